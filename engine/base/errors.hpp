@@ -1,0 +1,30 @@
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace Kelvane {
+
+/// Base of every failure that the engine and the game raise.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A caller passed a value that the operation cannot take.
+class ArgumentError : public Error {
+ public:
+  using Error::Error;
+};
+
+/// Something that had to exist does not.
+class NullReferenceError : public Error {
+ public:
+  using Error::Error;
+};
+
+/// The message of a captured exception, whatever its type.
+std::string MessageOf(const std::exception_ptr& failure);
+
+}  // namespace Kelvane
