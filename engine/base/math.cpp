@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Kelvane {
 
@@ -22,6 +23,12 @@ Vec3 ToEuler(Quat rotation) {
 Quat LookRotation(Vec3 forward) {
   const float pitch = std::atan2(-forward.y, std::hypot(forward.x, forward.z));
   return FromEuler(glm::degrees(Vec3{pitch, std::atan2(forward.x, forward.z), 0}));
+}
+
+int RoundToInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  if (std::isnan(value)) return 0;
+  return int(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
 }
 
 }  // namespace Kelvane

@@ -63,4 +63,7 @@ inline Quat Lerp(const Quat& from, const Quat& to, float t) { return glm::slerp(
 
 constexpr float Clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
 
+/// Rounds to the nearest whole number and halves to the even one: 2.5 gives 2, 3.5 gives 4. Saturates; NaN gives 0.
+int RoundToInt(double value);
+
 }  // namespace Kelvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace Kelvane {
+
+enum class LogChannel { Info, Warning, Error, Assert, Exception };
+
+std::string_view NameOf(LogChannel channel);
+
+/// The one log. Lines go to the standard error stream and to every hook. All of it may be called on any thread.
+namespace Log {
+
+void Write(LogChannel channel, std::string_view message);
+void Info(std::string_view message);
+void Warning(std::string_view message);
+void Error(std::string_view message);
+void Exception(const std::exception_ptr& failure);
+
+/// Runs on the thread that logs, never beside another hook. What a hook logs itself is not handed to the hooks.
+using Hook = std::function<void(LogChannel, std::string_view message)>;
+
+/// Whether lines are printed. Hooks get them either way.
+void SetPrinting(bool printing);
+
+}  // namespace Log
+}  // namespace Kelvane

@@ -1,0 +1,101 @@
+#include "engine/host/files.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace Kelvane::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void FailToWrite(const fs::path& path) {
+  throw IoError(fmt::format("Cannot write {}: {}", path.string(), std::generic_category().message(errno)));
+}
+
+class OpenFile {
+ public:
+  OpenFile(const fs::path& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (_descriptor >= 0) close(_descriptor);
+  }
+
+  std::optional<std::string> ReadAll() const {
+    std::string contents;
+    std::array<char, 1 << 16> buffer;
+    while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
+      if (count < 0 && errno != EINTR) return std::nullopt;
+      if (count > 0) contents.append(buffer.data(), count);
+    }
+    return contents;
+  }
+
+  bool WriteAll(std::string_view contents) const {
+    if (_descriptor < 0) return false;
+    while (!contents.empty()) {
+      const ssize_t count = write(_descriptor, contents.data(), contents.size());
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) contents.remove_prefix(count);
+    }
+    return true;
+  }
+
+  bool Flush() const { return fsync(_descriptor) == 0; }
+
+ private:
+  int _descriptor;
+};
+
+/// A failure shows when the file is opened.
+void MakeFolderOf(const fs::path& path) {
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadText(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void WriteAtomically(const fs::path& path, std::string_view contents) {
+  MakeFolderOf(path);
+  const fs::path draft = fs::path(path) += ".writing";
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.WriteAll(contents) || !file.Flush() || rename(draft.c_str(), path.c_str()) != 0) {
+    const int reason = errno;
+    unlink(draft.c_str());
+    errno = reason;
+    FailToWrite(path);
+  }
+  OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+}
+
+void Append(const fs::path& path, std::string_view contents) {
+  MakeFolderOf(path);
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+  if (!file.WriteAll(contents)) FailToWrite(path);
+}
+
+std::vector<fs::path> List(const fs::path& folder, std::string_view extension) {
+  std::vector<fs::path> files;
+  std::error_code ignored;
+  for (const auto& entry :
+       fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink, ignored)) {
+    if (!entry.is_regular_file(ignored)) continue;
+    if (extension.empty() || entry.path().extension() == extension) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+bool IsPlainName(std::string_view name) {
+  constexpr std::string_view Forbidden("/\\\0", 3);
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(Forbidden) == std::string_view::npos;
+}
+
+}  // namespace Kelvane::Files

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/errors.hpp"
+
+namespace Kelvane {
+
+/// A file or an archive could not be read or written.
+class IoError : public Error {
+ public:
+  using Error::Error;
+};
+
+/// Whole files. A std::string carries bytes as well as text. Writing makes missing folders, and throws IoError.
+namespace Files {
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadText(const std::filesystem::path& path);
+
+/// After a crash or a power cut the file holds the old contents or the new, never a mixture.
+void WriteAtomically(const std::filesystem::path& path, std::string_view contents);
+void Append(const std::filesystem::path& path, std::string_view contents);
+
+/// The files in a folder and below it, sorted; none when it is missing. An extension includes its dot.
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension = {});
+
+/// Whether a name from outside, joined to a folder, names something directly in that folder.
+bool IsPlainName(std::string_view name);
+
+}  // namespace Files
+}  // namespace Kelvane

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/color_text.hpp"
+#include "engine/base/date_time.hpp"
+#include "engine/base/format.hpp"
+
+namespace Kelvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(FormatText, FillsItemsInEveryStyle) {
+  EXPECT_EQ(FormatText("{1:D2}:{0:00} {{{2}}}", 5, -7, "x"), "-07:05 {x}");
+  EXPECT_EQ(FormatText("{0} {0:F2} {0:0.###} {1:N0} {1:X}", 0.1f, 1234567), "0.1 0.10 0.1 1,234,567 12D687");
+  EXPECT_EQ(FormatText("[{0,3}|{0,-3}] {1:F1}", 7, -0.01), "[  7|7  ] 0.0");
+}
+
+TEST(FormatText, LeavesAMalformedPatternAsItIs) {
+  for (const char* pattern : {"{", "}", "{}", "{1}", "{0", "{-1}", "{a}", "{0:Q}", "{0:D999}", "{0,99999999}"}) {
+    EXPECT_EQ(FormatText(pattern, 1), pattern);
+  }
+}
+
+TEST(DateTime, ReadsAndWritesIso8601) {
+  for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:01.25Z", "9999-12-31T23:59:59.9999999"}) {
+    EXPECT_EQ(DateTime::ParseIso8601(text).value().ToIso8601(), text);
+  }
+  EXPECT_EQ(DateTime::ParseIso8601("1970-01-01T02:30:00+02:30"), DateTime::FromUnix(0s));
+  EXPECT_EQ(DateTime::ParseIso8601("0001-01-01"), DateTime());
+  for (const char* text : {"", "2023-02-29", "0000-01-01", "2024-01-01T24:00", "2024-01-01x", "99999999999-1-1"}) {
+    EXPECT_FALSE(DateTime::ParseIso8601(text)) << text;
+  }
+}
+
+TEST(TimeSpan, ReadsAndWritesItsText) {
+  EXPECT_EQ(FormatTimeSpan(-(49h + 5s + 500ms)), "-2.01:00:05.5000000");
+  EXPECT_EQ(ParseTimeSpan("-2.01:00:05.5"), -(49h + 5s + 500ms));
+  EXPECT_EQ(ParseTimeSpan("00:01:00"), 1min);
+  EXPECT_FALSE(ParseTimeSpan("1.5"));
+  EXPECT_FALSE(ParseTimeSpan("00:60:00"));
+}
+
+TEST(ColorText, ReadsAndWritesHex) {
+  EXPECT_EQ(FormatColor(ParseColor("#f80").value()), "#FF8800");
+  EXPECT_EQ(FormatColor(ParseColor("#01020380").value()), "#01020380");
+  for (const char* text : {"", "fff", "#12345", "#12345g", "#-1-1-1"}) EXPECT_FALSE(ParseColor(text)) << text;
+}
+
+TEST(RoundToInt, TakesHalvesToTheEvenNumber) {
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToInt(3.5), 4);
+  EXPECT_EQ(RoundToInt(-0.5), 0);
+}
+
+}  // namespace
+}  // namespace Kelvane
