@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/math.hpp"
+
+/// The phone's screen, which on the desktop is the part of the window between the letterbox bars. Screen
+/// coordinates are pixels from its bottom left corner.
+namespace Kelvane::Screen {
+
+inline constexpr IVec2 DefaultSize{540, 1170};
+
+IVec2 Size();
+/// Width over height.
+float Aspect();
+/// The part that no notch or system bar covers.
+Rect SafeArea();
+/// That of a phone with this many pixels across, so that lengths in inches keep their share of the screen.
+float Dpi();
+
+/// For whoever hosts the game.
+void Resize(IVec2 size);
+void SetSafeInsets(float top, float bottom);
+
+}  // namespace Kelvane::Screen

@@ -1,0 +1,166 @@
+#include "engine/host/window.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/base/errors.hpp"
+#include "engine/host/screen.hpp"
+
+namespace Kelvane {
+namespace {
+
+constexpr float WidestAspect = 3.f / 4.f;
+constexpr float ShareOfDesktop = 0.9f;
+constexpr IVec2 SmallestWindow{216, 384};
+
+int contextsMade = 0;
+int currentContext = 0;
+
+[[noreturn]] void Fail(std::string_view what) { throw Error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+IVec2 SizeForDesktop() {
+  SDL_Rect desktop{};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::DefaultSize;
+  const Vec2 phone = Screen::DefaultSize;
+  return glm::round(phone * (static_cast<float>(desktop.h) * ShareOfDesktop / phone.y));
+}
+
+std::string NameOf(SDL_Keycode key) {
+  std::string name = SDL_GetKeyName(key == SDLK_AC_BACK ? SDLK_ESCAPE : key);
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return name;
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (options.Offscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  try {
+    Open(options);
+  } catch (...) {
+    Close();
+    throw;
+  }
+  currentContext = ++contextsMade;
+}
+
+Window::~Window() { Close(); }
+
+void Window::Open(const WindowOptions& options) {
+  // Without a display SDL falls back to a driver that shows nothing; take that only from whoever asked for it.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw Error("There is no display to open a window on");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+  const IVec2 size = options.Offscreen ? IVec2{1} : options.Size.value_or(SizeForDesktop());
+  _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!_window) Fail("The window cannot be opened");
+  _context = SDL_GL_CreateContext(_window);
+  if (!_context) Fail("OpenGL ES 3 is not available");
+  if (options.Offscreen) return;
+
+  SDL_SetWindowMinimumSize(_window, SmallestWindow.x, SmallestWindow.y);
+  SDL_GL_SetSwapInterval(1);
+  FitScreen();
+}
+
+void Window::Close() {
+  currentContext = 0;
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::CurrentContext() { return currentContext; }
+
+std::vector<InputEvent> Window::PollEvents() {
+  std::vector<InputEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (auto translated = Translate(event)) events.push_back(std::move(*translated));
+  }
+  FitScreen();
+  return events;
+}
+
+bool Window::IsMinimized() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED; }
+
+void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+void Window::FitScreen() {
+  SDL_GL_GetDrawableSize(_window, &_pixels.x, &_pixels.y);
+  const int width = std::min(_pixels.x, static_cast<int>(static_cast<float>(_pixels.y) * WidestAspect));
+  _screenCorner = {(_pixels.x - width) / 2, 0};
+  Screen::Resize({width, _pixels.y});
+}
+
+std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return TranslateMouse(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
+                            {event.button.x, event.button.y});
+    case SDL_MOUSEMOTION:
+      return TranslateMouse(PointerPhase::Move, {event.motion.x, event.motion.y});
+    case SDL_FINGERDOWN:
+      return TranslateTouch(PointerPhase::Down, event);
+    case SDL_FINGERMOTION:
+      return TranslateTouch(PointerPhase::Move, event);
+    case SDL_FINGERUP:
+      return TranslateTouch(PointerPhase::Up, event);
+    case SDL_MOUSEWHEEL:
+      return WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}};
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return KeyEvent{NameOf(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0};
+    case SDL_TEXTINPUT:
+      return TextEvent{event.text.text};
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return FocusEvent{true};
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusEvent{false};
+      return std::nullopt;
+    case SDL_QUIT:
+      return QuitEvent{};
+    default:
+      return std::nullopt;
+  }
+}
+
+PointerEvent Window::TranslateMouse(PointerPhase phase, IVec2 point) const {
+  IVec2 points;
+  SDL_GetWindowSize(_window, &points.x, &points.y);
+  return {phase, ToScreen((Vec2(point) + 0.5f) / Vec2(points))};
+}
+
+PointerEvent Window::TranslateTouch(PointerPhase phase, const SDL_Event& event) {
+  const std::optional<std::int64_t> id = event.tfinger.fingerId;
+  auto finger = std::ranges::find(_fingers, id);
+  if (finger == _fingers.end()) finger = std::ranges::find(_fingers, std::optional<std::int64_t>());
+  if (finger == _fingers.end()) finger = _fingers.emplace(finger);
+  *finger = phase == PointerPhase::Up ? std::nullopt : id;
+  return {phase, ToScreen({event.tfinger.x, event.tfinger.y}), static_cast<int>(finger - _fingers.begin())};
+}
+
+Vec2 Window::ToScreen(Vec2 shareOfWindow) const {
+  return Vec2{shareOfWindow.x, 1 - shareOfWindow.y} * Vec2(_pixels) - Vec2(_screenCorner);
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/input_event.hpp"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Kelvane {
+
+struct WindowOptions {
+  std::string Title;
+  /// Without one, the window is a phone's shape and fits the desktop.
+  std::optional<IVec2> Size;
+  /// Only a graphics context, which needs no display. It leaves `Screen` alone.
+  bool Offscreen = false;
+};
+
+/// The desktop window with its OpenGL ES 3 context. There is one at a time.
+class Window {
+ public:
+  /// Throws when there is no display, or no context to be had.
+  explicit Window(const WindowOptions& options);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  /// A number that no earlier context had, or 0 while there is no window.
+  static int CurrentContext();
+
+  /// What happened since the last call. Also keeps `Screen` at the window's size.
+  std::vector<InputEvent> PollEvents();
+  /// Where the screen's bottom left corner is in the window, which is letterboxed when wider than 3:4.
+  IVec2 ScreenCorner() const { return _screenCorner; }
+  bool IsMinimized() const;
+  void Present();
+
+ private:
+  void Open(const WindowOptions& options);
+  void Close();
+  void FitScreen();
+  std::optional<InputEvent> Translate(const SDL_Event& event);
+  PointerEvent TranslateMouse(PointerPhase phase, IVec2 point) const;
+  PointerEvent TranslateTouch(PointerPhase phase, const SDL_Event& event);
+  Vec2 ToScreen(Vec2 shareOfWindow) const;
+
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  IVec2 _pixels{0};
+  IVec2 _screenCorner{0};
+  /// The system's ids of the fingers that are down, by finger number.
+  std::vector<std::optional<std::int64_t>> _fingers;
+};
+
+}  // namespace Kelvane

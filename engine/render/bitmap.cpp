@@ -1,0 +1,87 @@
+#include "engine/render/bitmap.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/base/errors.hpp"
+
+namespace Kelvane {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface) {
+  if (!surface) throw Error(fmt::format("The picture cannot be read: {}", SDL_GetError()));
+  return {surface, SDL_FreeSurface};
+}
+
+/// SDL keeps the top row first.
+std::uint8_t* RowOf(SDL_Surface& surface, int y) {
+  return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(IVec2 size, PixelFormat format, std::uint8_t fill) : _size(size), _format(format) {
+  if (size.x < 0 || size.y < 0) throw ArgumentError("A bitmap cannot have a negative size");
+  _bytes.assign(RowLength() * size.y, fill);
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  const auto decoded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  const auto straight = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  Bitmap bitmap({straight->w, straight->h});
+  for (int y = 0; y < straight->h; ++y) {
+    const std::uint8_t* source = RowOf(*straight, y);
+    const auto row = bitmap.Row(y);
+    for (std::size_t red = 0; red < row.size(); red += 4) {
+      const std::uint8_t alpha = source[red + 3];
+      for (std::size_t channel = red; channel < red + 3; ++channel) row[channel] = source[channel] * alpha / 255;
+      row[red + 3] = alpha;
+    }
+  }
+  return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+  if (_format != PixelFormat::Rgba) throw ArgumentError("Only an RGBA bitmap can be saved");
+  const auto straight = Own(SDL_CreateRGBSurfaceWithFormat(0, _size.x, _size.y, 32, SDL_PIXELFORMAT_RGBA32));
+  for (int y = 0; y < _size.y; ++y) {
+    std::uint8_t* target = RowOf(*straight, y);
+    const auto row = Row(y);
+    for (std::size_t red = 0; red < row.size(); red += 4) {
+      const int alpha = row[red + 3];
+      for (std::size_t channel = red; channel < red + 3; ++channel) {
+        target[channel] = std::min(255, row[channel] * 255 / std::max(alpha, 1));
+      }
+      target[red + 3] = alpha;
+    }
+  }
+  if (IMG_SavePNG(straight.get(), file.c_str()) != 0) {
+    throw Error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+std::span<std::uint8_t> Bitmap::Row(int y) { return Bytes().subspan(RowLength() * y, RowLength()); }
+
+std::span<const std::uint8_t> Bitmap::Row(int y) const { return Bytes().subspan(RowLength() * y, RowLength()); }
+
+Color Bitmap::At(IVec2 pixel) const {
+  const auto bytes = Row(pixel.y).subspan(static_cast<std::size_t>(pixel.x) * 4, 4);
+  return {bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f, bytes[3] / 255.f};
+}
+
+void Bitmap::Paste(const Bitmap& source, IVec2 corner) {
+  const IVec2 end = corner + source._size;
+  if (source._format != _format || corner.x < 0 || corner.y < 0 || end.x > _size.x || end.y > _size.y) {
+    throw ArgumentError("The pasted bitmap does not fit");
+  }
+  const int offset = corner.x * static_cast<int>(_format);
+  for (int y = 0; y < source._size.y; ++y) std::ranges::copy(source.Row(y), Row(corner.y + y).begin() + offset);
+}
+
+}  // namespace Kelvane

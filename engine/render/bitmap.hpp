@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.hpp"
+
+namespace Kelvane {
+
+/// The value is the number of bytes in a pixel.
+enum class PixelFormat { Grey = 1, Rgba = 4 };
+
+/// Pixels in main memory. Rows run from the bottom up, like screen and texture coordinates, and colours are
+/// premultiplied by their alpha.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  /// Every byte is `fill`.
+  explicit Bitmap(IVec2 size, PixelFormat format = PixelFormat::Rgba, std::uint8_t fill = 0);
+
+  /// Reads PNG, WebP or SVG; an SVG comes at the size that it states. Throws for anything else.
+  static Bitmap Decode(std::string_view bytes);
+  void SavePng(const std::filesystem::path& file) const;
+
+  IVec2 Size() const { return _size; }
+  PixelFormat Format() const { return _format; }
+  std::span<std::uint8_t> Bytes() { return _bytes; }
+  std::span<const std::uint8_t> Bytes() const { return _bytes; }
+  std::span<std::uint8_t> Row(int y);
+  std::span<const std::uint8_t> Row(int y) const;
+  /// A pixel of an RGBA bitmap, as stored.
+  Color At(IVec2 pixel) const;
+
+  /// Copies `source`, which has this format and fits, with its bottom left corner at `corner`.
+  void Paste(const Bitmap& source, IVec2 corner);
+
+ private:
+  std::size_t RowLength() const { return static_cast<std::size_t>(_size.x) * static_cast<int>(_format); }
+
+  IVec2 _size{0};
+  PixelFormat _format = PixelFormat::Rgba;
+  std::vector<std::uint8_t> _bytes;
+};
+
+}  // namespace Kelvane

@@ -1,0 +1,60 @@
+#include "engine/render/gpu/gpu.hpp"
+
+#include <string_view>
+
+#include <GLES3/gl3.h>
+
+namespace Kelvane::Gpu {
+namespace {
+
+void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+}  // namespace
+
+void Apply(const DrawState& state) {
+  Switch(GL_BLEND, state.Blending != Blend::Opaque);
+  if (state.Blending == Blend::Multiply) {
+    glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  Switch(GL_DEPTH_TEST, state.DepthUse != Depth::Ignore);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(state.DepthUse == Depth::TestAndWrite);
+
+  Switch(GL_CULL_FACE, state.CullBackFaces);
+  glFrontFace(GL_CW);
+
+  Switch(GL_SCISSOR_TEST, state.Scissor.has_value());
+  if (state.Scissor) {
+    const IVec2 corner = glm::round(state.Scissor->Min);
+    const IVec2 size = glm::max(IVec2(glm::round(state.Scissor->Max)) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+  }
+}
+
+void Clear(Color color) {
+  const DriverCall call;
+  Apply({.DepthUse = Depth::TestAndWrite});
+  glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ClearDepth() {
+  const DriverCall call;
+  Apply({.DepthUse = Depth::TestAndWrite});
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+bool IsSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+DrawStatistics& Statistics() {
+  static DrawStatistics statistics;
+  return statistics;
+}
+
+}  // namespace Kelvane::Gpu

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "engine/base/math.hpp"
+
+namespace Kelvane {
+
+/// Colours are premultiplied everywhere, so `Alpha` also adds light: give the colour no alpha.
+enum class Blend { Opaque, Alpha, Multiply };
+enum class Depth { Ignore, Test, TestAndWrite };
+
+/// Everything that a draw depends on besides its shader, geometry and target.
+struct DrawState {
+  Blend Blending = Blend::Alpha;
+  Depth DepthUse = Depth::Ignore;
+  /// Front faces are clockwise on the screen.
+  bool CullBackFaces = false;
+  /// In pixels of the target.
+  std::optional<Rect> Scissor;
+};
+
+struct DrawStatistics {
+  int DrawCalls = 0;
+  int Triangles = 0;
+  /// Spent inside the graphics driver, which is where a software rasteriser does its work.
+  std::chrono::nanoseconds DriverTime{0};
+};
+
+/// The state of the graphics context.
+namespace Gpu {
+
+void Apply(const DrawState& state);
+/// Fills the bound target.
+void Clear(Color color);
+void ClearDepth();
+bool IsSoftware();
+
+/// Counts since they were last reset.
+DrawStatistics& Statistics();
+
+/// Books its lifetime as driver time.
+class DriverCall {
+ public:
+  DriverCall() = default;
+  DriverCall(const DriverCall&) = delete;
+  DriverCall& operator=(const DriverCall&) = delete;
+  ~DriverCall() { Statistics().DriverTime += std::chrono::steady_clock::now() - _start; }
+
+ private:
+  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+}  // namespace Gpu
+}  // namespace Kelvane

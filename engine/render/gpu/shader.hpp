@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/base/math.hpp"
+#include "engine/render/gpu/gpu_object.hpp"
+
+namespace Kelvane {
+
+/// A GLSL ES 3.0 program, compiled at its first use. The sources leave out the version and precision lines.
+class Shader {
+ public:
+  Shader(std::string vertexSource, std::string fragmentSource);
+
+  /// Makes it the program that draws, and whose uniforms `Set` stores. Throws with the compiler's message.
+  void Use();
+  void Set(const char* uniform, int value);
+  void Set(const char* uniform, float value);
+  void Set(const char* uniform, Vec2 value);
+  void Set(const char* uniform, Vec3 value);
+  void Set(const char* uniform, Vec4 value);
+  void Set(const char* uniform, std::span<const Vec4> values);
+  void Set(const char* uniform, const Mat4& value);
+
+ private:
+  void Link();
+  int Locate(const char* uniform) const;
+
+  std::string _vertexSource;
+  std::string _fragmentSource;
+  GpuObject _program{GpuObject::Kind::Program};
+};
+
+}  // namespace Kelvane
