@@ -1,0 +1,77 @@
+#include "engine/input/input.hpp"
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Kelvane::Input {
+namespace {
+
+using Keys = std::set<std::string, std::less<>>;
+
+struct State {
+  Keys HeldKeys;
+  Keys PressedKeys;
+  Keys ReleasedKeys;
+  Vec2 Position{0};
+  std::optional<int> HeldFinger;
+  bool PointerPressed = false;
+  bool PointerReleased = false;
+};
+
+State state;
+
+bool RecordPointer(const PointerEvent& event) {
+  if (state.HeldFinger && state.HeldFinger != event.Finger) return false;
+  state.Position = event.Position;
+  if (event.Phase == PointerPhase::Down) {
+    state.HeldFinger = event.Finger;
+    state.PointerPressed = true;
+  } else if (event.Phase == PointerPhase::Up && state.HeldFinger) {
+    state.HeldFinger.reset();
+    state.PointerReleased = true;
+  }
+  return true;
+}
+
+void RecordKey(const KeyEvent& event) {
+  if (event.IsDown && state.HeldKeys.insert(event.Key).second) state.PressedKeys.insert(event.Key);
+  if (!event.IsDown && state.HeldKeys.erase(event.Key) > 0) state.ReleasedKeys.insert(event.Key);
+}
+
+}  // namespace
+
+bool IsKeyHeld(std::string_view key) { return state.HeldKeys.contains(key); }
+
+bool WasKeyPressed(std::string_view key) { return state.PressedKeys.contains(key); }
+
+bool WasKeyReleased(std::string_view key) { return state.ReleasedKeys.contains(key); }
+
+Vec2 PointerPosition() { return state.Position; }
+
+bool IsPointerHeld() { return state.HeldFinger.has_value(); }
+
+bool WasPointerPressed() { return state.PointerPressed; }
+
+bool WasPointerReleased() { return state.PointerReleased; }
+
+void BeginFrame() {
+  state.PressedKeys.clear();
+  state.ReleasedKeys.clear();
+  state.PointerPressed = false;
+  state.PointerReleased = false;
+}
+
+bool Record(const InputEvent& event) {
+  if (const auto* pointer = std::get_if<PointerEvent>(&event)) return RecordPointer(*pointer);
+  if (const auto* key = std::get_if<KeyEvent>(&event)) RecordKey(*key);
+  if (const auto* focus = std::get_if<FocusEvent>(&event); focus && !focus->HasFocus) {
+    state.HeldKeys.clear();
+    state.HeldFinger.reset();
+  }
+  return true;
+}
+
+void Reset() { state = {}; }
+
+}  // namespace Kelvane::Input

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/math.hpp"
+#include "engine/host/input_event.hpp"
+
+/// The state of the keys and of the one pointer that the game follows: the first finger down, or the mouse.
+namespace Kelvane::Input {
+
+inline constexpr std::string_view BackKey = "escape";
+
+bool IsKeyHeld(std::string_view key);
+bool WasKeyPressed(std::string_view key);
+bool WasKeyReleased(std::string_view key);
+
+/// Pixels from the bottom left of the screen.
+Vec2 PointerPosition();
+bool IsPointerHeld();
+bool WasPointerPressed();
+bool WasPointerReleased();
+
+/// For whoever hosts the game: forgets what was pressed and released in the last frame.
+void BeginFrame();
+/// Takes in an event and says whether it counts; those of a second finger do not.
+bool Record(const InputEvent& event);
+void Reset();
+
+}  // namespace Kelvane::Input

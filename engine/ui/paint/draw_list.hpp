@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.hpp"
+
+namespace Kelvane {
+
+class Texture;
+
+/// The interface has three small shaders rather than one large one: a software rasteriser runs every branch.
+enum class PaintShader : uint8_t { Shape, Glyph, Picture };
+
+struct PaintMaterial {
+  PaintShader Shader = PaintShader::Shape;
+  const Texture* Picture = nullptr;
+
+  friend bool operator==(const PaintMaterial&, const PaintMaterial&) = default;
+};
+
+struct PaintVertex {
+  /// In window pixels.
+  Vec2 Position{0};
+  Vec2 Uv{0};
+  /// Shape: sharpness and the radius of its hole. Glyph: sharpness and the distance of its edge. Picture: greyness.
+  Vec2 Parameters{0};
+  /// Premultiplied.
+  std::array<uint8_t, 4> Tint{};
+};
+
+/// The polygons of a frame, gathered into few draw calls: a polygon joins an earlier batch of its material whenever
+/// nothing that was painted since lies under it.
+class DrawList {
+ public:
+  struct Batch {
+    PaintMaterial Material;
+    std::vector<uint32_t> Indices;
+    /// The bounds of each element in it.
+    std::vector<Rect> Covered;
+  };
+
+  /// Adds a convex polygon to the element that is being painted.
+  void Add(const PaintMaterial& material, std::span<const PaintVertex> polygon);
+  /// Files what was added since the last call as one element. Another material ends an element too.
+  void EndElement();
+  /// Keeps the memory for the next frame.
+  void Clear();
+
+  const std::vector<PaintVertex>& Vertices() const { return _vertices; }
+  std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+
+ private:
+  Batch& BatchForElement();
+
+  std::vector<PaintVertex> _vertices;
+  std::vector<Batch> _batches;
+  size_t _batchCount = 0;
+
+  PaintMaterial _elementMaterial;
+  std::vector<uint32_t> _elementIndices;
+  Rect _elementBounds;
+};
+
+}  // namespace Kelvane

@@ -1,0 +1,81 @@
+#include "engine/ui/paint/draw_list_renderer.hpp"
+
+#include "engine/render/gpu/gpu.hpp"
+#include "engine/render/gpu/texture.hpp"
+#include "engine/ui/paint/draw_list.hpp"
+
+namespace Kelvane {
+namespace {
+
+constexpr const char* VertexSource = R"(
+uniform vec2 screenSize;
+layout(location = 0) in vec2 vertexPosition;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec2 vertexParameters;
+layout(location = 3) in vec4 vertexTint;
+out vec2 uv;
+flat out vec2 parameters;
+out vec4 tint;
+void main() {
+  uv = vertexUv;
+  parameters = vertexParameters;
+  tint = vertexTint;
+  gl_Position = vec4(vertexPosition / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* FragmentInputs = R"(
+uniform sampler2D picture;
+in vec2 uv;
+flat in vec2 parameters;
+in vec4 tint;
+out vec4 color;
+)";
+
+constexpr const char* ShapeSource = R"(
+void main() {
+  float radii = length(uv);
+  color = tint * clamp(min(1.0 - radii, radii - parameters.y) * parameters.x + 0.5, 0.0, 1.0);
+})";
+
+constexpr const char* GlyphSource = R"(
+void main() {
+  color = tint * clamp((texture(picture, uv).r - parameters.y) * parameters.x + 0.5, 0.0, 1.0);
+})";
+
+constexpr const char* PictureSource = R"(
+void main() {
+  vec4 texel = texture(picture, uv);
+  float light = mix(dot(texel.rgb, vec3(0.3, 0.59, 0.11)), texel.a, 0.15);
+  color = vec4(mix(texel.rgb, vec3(light), parameters.x), texel.a) * tint;
+})";
+
+Shader MakeShader(const char* fragmentSource) { return {VertexSource, std::string(FragmentInputs) + fragmentSource}; }
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer()
+    : _shaders{MakeShader(ShapeSource), MakeShader(GlyphSource), MakeShader(PictureSource)},
+      _geometry(BufferUse::Streamed, {Attribute::Float2, Attribute::Float2, Attribute::Float2, Attribute::Bytes4}) {}
+
+void DrawListRenderer::Draw(const DrawList& list, Vec2 screenSize) {
+  if (list.Batches().empty()) return;
+  _indices.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
+  }
+  _geometry.Upload(list.Vertices(), _indices);
+
+  Gpu::Apply({});
+  int first = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Shader& shader = _shaders[static_cast<size_t>(batch.Material.Shader)];
+    shader.Use();
+    shader.Set("screenSize", screenSize);
+    if (batch.Material.Picture) batch.Material.Picture->Bind();
+    const int count = static_cast<int>(batch.Indices.size());
+    _geometry.Draw(first, count);
+    first += count;
+  }
+}
+
+}  // namespace Kelvane
