@@ -1,6 +1,7 @@
 #include "engine/ui/text/glyph_atlas.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.hpp"
 
