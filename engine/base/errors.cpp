@@ -1,5 +1,7 @@
 #include "engine/base/errors.hpp"
 
+#include "engine/base/log.hpp"
+
 namespace Kelvane {
 
 std::string MessageOf(const std::exception_ptr& failure) {
@@ -10,6 +12,16 @@ std::string MessageOf(const std::exception_ptr& failure) {
     return error.what();
   } catch (...) {
     return "Unknown exception";
+  }
+}
+
+bool RunAndLogFailure(FunctionRef<void()> action) {
+  try {
+    action();
+    return true;
+  } catch (...) {
+    Log::Exception(std::current_exception());
+    return false;
   }
 }
 

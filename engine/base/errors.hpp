@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/function_ref.hpp"
+
 namespace Kelvane {
 
 /// Base of every failure that the engine and the game raise.
@@ -26,5 +28,8 @@ class NullReferenceError : public Error {
 
 /// The message of a captured exception, whatever its type.
 std::string MessageOf(const std::exception_ptr& failure);
+
+/// For callbacks that must not stop their caller: logs what `action` throws, and says whether it got through.
+bool RunAndLogFailure(FunctionRef<void()> action);
 
 }  // namespace Kelvane
