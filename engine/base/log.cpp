@@ -75,6 +75,17 @@ void Warning(std::string_view message) { Write(LogChannel::Warning, message); }
 void Error(std::string_view message) { Write(LogChannel::Error, message); }
 void Exception(const std::exception_ptr& failure) { Write(LogChannel::Exception, MessageOf(failure)); }
 
+Disposable AddHook(Hook hook) {
+  State& state = TheState();
+  const std::lock_guard lock(state.Mutex);
+  const int id = state.NextHook++;
+  state.Hooks[id] = std::make_shared<Hook>(std::move(hook));
+  return Disposable([&state, id] {
+    const std::lock_guard lock(state.Mutex);
+    state.Hooks.erase(id);
+  });
+}
+
 void SetPrinting(bool printing) {
   State& state = TheState();
   const std::lock_guard lock(state.Mutex);

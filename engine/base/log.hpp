@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/base/disposable.hpp"
+
 namespace Kelvane {
 
 enum class LogChannel { Info, Warning, Error, Assert, Exception };
@@ -21,6 +23,7 @@ void Exception(const std::exception_ptr& failure);
 
 /// Runs on the thread that logs, never beside another hook. What a hook logs itself is not handed to the hooks.
 using Hook = std::function<void(LogChannel, std::string_view message)>;
+[[nodiscard]] Disposable AddHook(Hook hook);
 
 /// Whether lines are printed. Hooks get them either way.
 void SetPrinting(bool printing);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/host/java_bridge.hpp"
+
+namespace Kelvane {
+
+class Host;
+
+/// Plays the few Android classes that the game calls, and notes what they are asked to do in the journal "java".
+class DesktopJavaBridge final : public IJavaBridge {
+ public:
+  explicit DesktopJavaBridge(Host& host) : _host(host) {}
+
+  JavaObject Class(std::string_view name) override;
+  JavaObject New(std::string_view className) override;
+
+ private:
+  JavaObject Activity();
+  JavaObject SharedPreferences(const std::string& name);
+  JavaObject ConsentPlugin();
+  void Note(std::string_view method, std::string_view detail = {});
+
+  Host& _host;
+};
+
+}  // namespace Kelvane

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/host/device_info.hpp"
+#include "engine/host/haptics.hpp"
+#include "engine/host/java_bridge.hpp"
+#include "engine/host/journal.hpp"
+#include "engine/host/preference_store.hpp"
+#include "engine/reactive/subject.hpp"
+
+namespace Kelvane {
+
+enum class RuntimePlatform { Android };
+
+struct HostOptions {
+  /// Empty for `$XDG_DATA_HOME/zovavod`.
+  std::filesystem::path DataFolder;
+  /// Empty for `assets` beside the executable.
+  std::filesystem::path AssetFolder;
+  DeviceInfo Device;
+  /// Whether links reach the desktop's browser. They are journalled either way.
+  bool OpensLinks = false;
+};
+
+/// The phone that the game believes it runs on. A program makes one before anything else, and its window or driver
+/// tells it what happens to the app. Main thread only.
+class Host {
+ public:
+  /// Becomes the current host for as long as it lives. Throws IoError when the data folder cannot be made.
+  explicit Host(HostOptions options = {});
+  Host(const Host&) = delete;
+  ~Host();
+
+  static Host& Current();
+
+  RuntimePlatform Platform() const { return RuntimePlatform::Android; }
+  const DeviceInfo& Device() const { return _options.Device; }
+  /// Random, made once for a data folder.
+  std::string DeviceId();
+
+  const std::filesystem::path& DataFolder() const { return _options.DataFolder; }
+  const std::filesystem::path& AssetFolder() const { return _options.AssetFolder; }
+  int FreeDiskMegabytes() const;
+  /// Pretends that so much is free; nothing returns to the truth.
+  void OverrideFreeDiskMegabytes(std::optional<int> megabytes) { _freeDiskMegabytes = megabytes; }
+
+  PreferenceStore& Preferences() { return _preferences; }
+  /// `<data>/journal/<name>.jsonl`
+  Journal& JournalOf(std::string_view name);
+  IJavaBridge& Java() { return *_java; }
+  IHaptics& Haptics() { return *_haptics; }
+
+  bool IsNetworkReachable() const { return _networkReachable; }
+  void SetNetworkReachable(bool reachable) { _networkReachable = reachable; }
+
+  /// Hands a web or mail address to the system, and notes it in the journal "links".
+  void OpenUrl(const std::string& url);
+  std::string Clipboard() const;
+  void SetClipboard(const std::string& text);
+  void KeepScreenAwake(bool awake);
+
+  bool IsFocused() const { return _focused; }
+  /// As on a phone, losing focus is followed by a pause, and a resume comes before focus returns.
+  void SetFocused(bool focused);
+  Observable<bool> OnFocusChanged() { return _focusChanged; }
+  Observable<bool> OnPauseChanged() { return _pauseChanged; }
+
+  /// The link that started the app or last reached it; empty when there was none.
+  const std::string& LastDeepLink() const { return _lastDeepLink; }
+  void OpenDeepLink(std::string url);
+  Observable<std::string> OnDeepLink() { return _deepLinkOpened; }
+
+  /// Asks the program to end after this frame.
+  void RequestQuit() { _quitRequested = true; }
+  bool IsQuitRequested() const { return _quitRequested; }
+  /// Called by the program before it takes the game down. Only the first call counts.
+  void AnnounceQuit();
+  Observable<> OnQuitting() { return _quitting; }
+
+ private:
+  HostOptions _options;
+  Host* _previous;
+  PreferenceStore _preferences;
+  std::map<std::string, Journal, std::less<>> _journals;
+  std::unique_ptr<IJavaBridge> _java;
+  std::unique_ptr<IHaptics> _haptics;
+
+  std::optional<int> _freeDiskMegabytes;
+  std::string _lastDeepLink;
+  bool _networkReachable = true;
+  bool _focused = true;
+  bool _quitRequested = false;
+  bool _quitAnnounced = false;
+
+  Subject<bool> _focusChanged;
+  Subject<bool> _pauseChanged;
+  Subject<std::string> _deepLinkOpened;
+  Subject<> _quitting;
+};
+
+}  // namespace Kelvane

@@ -1,0 +1,110 @@
+"""Interface, level and booster sounds. All that has a pitch is in C major, like the music."""
+
+import random
+
+from studio import *
+
+
+def knock(pitch, seconds=0.12):
+    body = synth(seconds, f"sine {pitch}/{pitch * 0.6} | fade l 0.001 {seconds} {seconds - 0.002}")
+    tap = synth(0.03, f"pinknoise | bandpass {pitch * 4} 2q fade l 0 0.03 0.03")
+    return mix((0, 1, body), (0, 0.5, tap))
+
+
+def pop(low, high):
+    return synth(0.11, f"sine {low}/{high} | fade q 0.004 0.11 0.09")
+
+
+def whoosh(seconds, centre):
+    return synth(seconds, f"pinknoise | bandpass {centre} 1q flanger 0 6 40 70 1.2 fade h {seconds / 2} {seconds} {seconds / 2}")
+
+
+def sparkle(notes, seconds=0.9):
+    return jingle(seconds, 120, Part(CELESTA, notes), Part(GLOCKENSPIEL, notes, 55))
+
+
+def steps(count, interval, pitch):
+    return mix(*((step * interval, 1 - step % 2 * 0.3, knock(pitch * (1 + step % 2 * 0.2), 0.07)) for step in range(count)))
+
+
+def merge(low, high):
+    notes = f"{low}:0.15 {high}:1"
+    chime = jingle(0.8, 120, Part(MARIMBA, notes, 110), Part(CELESTA, notes, 80))
+    return Clip(mix((0, 0.5, pop(400, 900)), (0.02, 1, chime)), -16)
+
+
+def zap(seconds):
+    return synth(seconds, f"sawtooth 620/140 | tremolo 38 95 phaser 0.8 0.7 3 0.6 2 lowpass 3800 fade q 0.003 {seconds} 0.3")
+
+
+def fence_hum():
+    hum = synth(3, "sawtooth 110 | lowpass 700 tremolo 3 25 trim 0.5 2")
+    crackle = synth(0.05, "whitenoise | bandpass 3200 2q tremolo 90 100 fade l 0 0.05 0.05")
+    return mix((0, 1, hum), *((start, 0.5, crackle) for start in (0.3, 0.38, 1.1, 1.62)))
+
+
+def cart_roll():
+    rumble = synth(2.2, "brownnoise | bandpass 260 1q tremolo 7.5 45 fade q 0.6 2.2 0.6")
+    creak = voice(0.16, (520, 640, 600), [(1200, 1500)], wobble=(55, 0, 0.7))
+    return looped(mix((0, 0.7, rumble), (0, 1, steps(8, 0.2, 330)), (0.5, 0.25, creak)), 1.6)
+
+
+def farm_ambience():
+    chance = random.Random(4)
+    layers = [(0, 0.3, synth(36, "pinknoise | lowpass 700 highpass 120 tremolo 0.125 45 fade q 4 36 4"))]
+    for phrase in range(17):
+        start, pitch = phrase * 1.9 + chance.uniform(0, 1.2), chance.uniform(2300, 3700)
+        bend, pace, distance = chance.choice((0.72, 1.25, 1.4)), chance.uniform(0.1, 0.17), chance.uniform(0.08, 0.3)
+        chirp = synth(0.08, f"sine {pitch:.0f}/{pitch * bend:.0f} | fade h 0.03 0.08 0.05 pad 0 0.3 reverb 40")
+        layers += [(start + note * pace, distance, chirp) for note in range(chance.randint(2, 5))]
+    return looped(mix(*layers), 32)
+
+
+def win():
+    tune = "G4:0.33 C5 E5 G5:0.5 E5 A5 B5 C6:2"
+    chords = "-:1 C4+E4+G4 F4+A4:0.5 G4+B4 C4+E4+G4+C5:2"
+    parts = Part(MARIMBA, tune, 115), Part(FLUTE, tune, 85), Part(PIZZICATO, chords, 95), Part(TUBA, "-:1 C3 F2:0.5 G2 C2:1.5", 80)
+    return jingle(2.8, 150, *parts, Part(GLOCKENSPIEL, "-:3 C6:0.2 E6 G6 C7:1", 70))
+
+
+RECIPES = {
+    "ui/click": lambda: Clip(mix((0, 1, pop(520, 860)), (0, 0.4, knock(700, 0.04)))[: RATE // 11], -21),
+    "ui/locked": lambda: Clip(mix((0, 1, knock(260)), (0.1, 0.8, knock(210)))),
+    "ui/unlock": lambda: Clip(mix((0, 0.7, knock(800, 0.05)), (0.08, 1, sparkle("G5:0.15 C6 G6:1")))),
+    "ui/whoosh": lambda: Clip(whoosh(0.35, 1400), -24),
+    "ui/progress": lambda: Clip(jingle(0.8, 120, Part(MARIMBA, "C5:0.125 D5 E5 G5 A5 C6 D6 E6")), -21),
+    "ui/wheel": lambda: Clip(mix(*((0.05 * tick + 0.00012 * tick**3, 1, knock(900, 0.04)) for tick in range(24))), -24),
+    "ui/star": lambda: Clip(sparkle("E6:0.15 C7:1", 0.6), -21),
+    "ui/reward": lambda: Clip(sparkle("C5:0.15 E5 G5 C6 E6 G6:1", 1.3), -17),
+    **{
+        f"level/merge_{number}": lambda notes=notes: merge(*notes.split())
+        for number, notes in enumerate(("G4 C5", "A4 D5", "C5 E5", "D5 G5", "G5 C6"), 1)
+    },
+    "level/stack": lambda: Clip(pop(300, 720), -20),
+    "level/stack_full": lambda: Clip(jingle(0.7, 140, Part(MARIMBA, "E4+F4:0.4 C4+Db4:1", 115), Part(BASSOON, "E3:0.4 C3:0.8")), -17),
+    "level/restart": lambda: Clip(mix((0, 0.4, whoosh(0.3, 1200)), (0, 1, jingle(0.36, 120, Part(MARIMBA, "G5:0.14 E5 C5 G5"))))),
+    "level/steps_1": lambda: Clip(steps(4, 0.085, 420), -27),
+    "level/steps_2": lambda: Clip(steps(5, 0.075, 490), -27),
+    "level/bump_1": lambda: Clip(synth(0.28, "sine 240/130 | tremolo 22 50 fade q 0.003 0.28 0.27")),
+    "level/bump_2": lambda: Clip(synth(0.28, "sine 300/150 | tremolo 26 50 fade q 0.003 0.28 0.27")),
+    "level/fence_1": lambda: Clip(mix((0, 1, knock(310, 0.2)), (0.07, 0.35, knock(390)))),
+    "level/fence_2": lambda: Clip(mix((0, 1, knock(260, 0.2)), (0.08, 0.35, knock(350)))),
+    "level/electric_hit": lambda: Clip(zap(0.55), -20),
+    "level/electric_idle": lambda: Clip(fence_hum(), -35),
+    "level/ambience": lambda: Clip(farm_ambience(), -28),
+    "level/win": lambda: Clip(win(), -15),
+    "level/lose": lambda: Clip(jingle(2.2, 120, Part(CLARINET, "G4:0.6 F#4 F4 E4:1.6"), Part(PIZZICATO, "C3:0.6 B2 Bb2 A2:1", 100)), -18),
+    "cart/roll": lambda: Clip(cart_roll(), -25),
+    "cart/knock": lambda: Clip(mix((0, 1, knock(190, 0.22)), (0.06, 0.5, steps(3, 0.05, 520)))),
+    "cart/stack": lambda: Clip(mix((0, 1, knock(220, 0.2)), (0.05, 0.7, pop(260, 520)))),
+    "farmer/steps": lambda: Clip(looped(steps(4, 0.42, 190), 1.68), -31),
+    "wolf/walk": lambda: Clip(steps(4, 0.3, 240), -32),
+    "wolf/run": lambda: Clip(steps(8, 0.11, 270), -27),
+    "wolf/eat": lambda: Clip(mix((0, 1, knock(380)), (0.14, 0.8, knock(320)), (0.34, 1, pop(420, 140)))),
+    "wolf/siren": lambda: Clip(voice(1.4, (620, 880, 620, 880, 620), [(900, 900)], breath=0), -23),
+    "boosters/hint": lambda: Clip(jingle(1.2, 120, Part(VIBRAPHONE, "C5:0.14 D5 E5 F#5 G#5 A#5 C6:1", 105)), -18),
+    "boosters/saucer": lambda: Clip(looped(voice(2.4, (660, 660), [(700, 700)], (0, 1, 1, 1, 1, 1, 0), (7, 0.07, 0.3), 0), 2), -28),
+    "boosters/shuffle": lambda: Clip(
+        mix((0, 1, whoosh(1.8, 800)), (0.1, 0.8, jingle(1.9, 120, Part(HARP, "C4:0.16 E4 G4 A4 C5 E5 G5 A5 C6 A5 G5 E5 G5 A5 C6 E6:1"))))
+    ),
+}

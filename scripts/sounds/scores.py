@@ -1,0 +1,70 @@
+"""The music: two loops in C major."""
+
+from studio import *
+
+# Root, fifth and the chord's voicing.
+CHORDS = {
+    "C": ("C3", "G2", "G3 C4 E4"),
+    "Dm": ("D3", "A2", "A3 D4 F4"),
+    "D7": ("D3", "A2", "A3 C4 F#4"),
+    "Em": ("E2", "B2", "G3 B3 E4"),
+    "F": ("F2", "C3", "A3 C4 F4"),
+    "G": ("G2", "D3", "G3 B3 D4"),
+    "Am": ("A2", "E2", "A3 C4 E4"),
+}
+
+
+def accompany(chords, pattern):
+    """One bar of the pattern for each chord; it may name the root, the fifth, the chord and its notes 0 to 2."""
+    bars = []
+    for name in chords.split():
+        root, fifth, voicing = CHORDS[name]
+        bars.append(pattern.format(*voicing.split(), root=root, fifth=fifth, chord=voicing.replace(" ", "+")))
+    return " | ".join(bars)
+
+
+def loop(tempo, beats, parts):
+    return Clip(looped(perform(tempo, parts), beats * 60 / tempo, channels=2), loudness=-17, channels=2)
+
+
+def level_theme():
+    """A stroll: verse on the marimba, verse on the clarinet, a bridge on the flute, and the verse together."""
+    opening = """E5:0.5 G5 G5:1 E5:0.5 D5 C5:1 | A4:0.5 C5 E5:1 E5:1.5 -:0.5 | F5:0.5 A5 A5:1 G5:0.5 F5 E5:1 | D5:0.5 E5 D5 B4 G4:1 - |
+                 E5:0.5 G5 G5:1 E5:0.5 G5 C6:1 | A5:0.5 G5 F5:1 A5:1.5 -:0.5 |"""
+    asking = opening + " G5:0.5 E5 C5:1 D5:0.5 E5 C5:1 | D5:2 -:1 G4:0.5 B4 |"
+    answering = opening + " G5:0.5 F5 D5:1 B4:0.5 C5 D5:1 | C5:2 - |"
+    bridge = """A5:1.5 G5:0.5 F5:1 C5 | D5:1.5 E5:0.5 F5:1 G5 | G5:1.5 E5:0.5 B4:1 D5 | C5:0.5 D5 E5:2 -:1 |
+                F5:1.5 E5:0.5 D5:1 A5 | G5:1.5 E5:0.5 C5:1 E5 | F#5:1 A5 D5 F#5 | G5:2.5 -:1.5 |"""
+    echoes = "-:7 E6:0.5 C6 | -:7 D6:0.5 B5 | -:7 C6:0.5 F6 | -:6 G6:0.5 E6 C6:1"
+    chords = "C Am F G C F C G  C Am F G C F G C  F G Em Am Dm C D7 G  C Am F G C F G C"
+    return loop(104, 128, [
+        Part(MARIMBA, f"{asking} -:64 {answering}", 100, 56),
+        Part(CLARINET, f"-:32 {answering}", 66, 72),
+        Part(FLUTE, f"-:64 {bridge}", 72, 70),
+        Part(OCARINA, f"-:96 {answering}", 50, 76),
+        Part(GLOCKENSPIEL, f"-:32 {echoes} -:32 {echoes}", 52, 92),
+        Part(GUITAR, accompany(chords, "-:1 {chord}:0.5 - - {2} {chord} -"), 66, 38),
+        Part(PIZZICATO, accompany(chords, "{0}:1 - {1} -"), 54, 88),
+        Part(BASS, accompany(chords, "{root}:1 - {fifth} -"), 88),
+        Part(DRUMS, "A#4:0.5 A#4 A#4+C#2 A#4 A#4 A#4 A#4+E5 A#4 | " * 32, 42),
+    ])
+
+
+def home_theme():
+    """A slow waltz on the porch."""
+    opening = """G4:1 C5 E5 | G5:2 E5:1 | F5 A5 F5 | E5:2 C5:1 | D5 F5 A5 | G5:1.5 E5:0.5 C5:1 |"""
+    first = opening + " A4:1 D5 F#5 | G5:2 -:1 |" + opening + " B4:1 E5 D5 | C5:2 -:1 |"
+    second = """E5:1.5 A5:0.5 A5:1 | G5:2 E5:1 | F5:1.5 G5:0.5 A5:1 | G5:3 | F5:1 E5 D5 | E5 G5 C6 | A5:1.5 F#5:0.5 D5:1 | G5:2 -:1 |"""
+    last = opening + " B4:1 E5 D5 | C5:2 -:1 |"
+    chords = "C C F C Dm C D7 G  C C F C Dm C G C  Am Em F C Dm C D7 G  C C F C Dm C G C"
+    return loop(108, 96, [
+        Part(FLUTE, f"{first} -:24 {last}", 72, 70),
+        Part(ACCORDION, f"-:48 {second}", 62, 56),
+        Part(CELESTA, f"-:72 {last}", 62, 88),
+        Part(GUITAR, accompany(chords, "{root}:0.5 {0} {1} {2} {1} {0}"), 72, 42),
+        Part(STRINGS, accompany(chords, "{chord}:3"), 40, 80),
+        Part(BASS, accompany(chords, "{root}:3"), 76),
+    ])
+
+
+RECIPES = {"level": level_theme, "home": home_theme}

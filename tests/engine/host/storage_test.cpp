@@ -1,0 +1,64 @@
+#include "engine/host/files.hpp"
+#include "engine/host/md5.hpp"
+#include "engine/host/zip.hpp"
+#include "tests/support/host_test.hpp"
+
+namespace Kelvane {
+namespace {
+
+using testing::ElementsAre;
+using Storage = HostTest;
+
+TEST_F(Storage, AnAtomicWriteReplacesTheFileAndLeavesNoDraft) {
+  const auto folder = _host.DataFolder() / "new";
+  Files::WriteAtomically(folder / "file", "a longer first text");
+  Files::WriteAtomically(folder / "file", std::string("a\0b", 3));
+  EXPECT_EQ(Files::ReadText(folder / "file"), std::string("a\0b", 3));
+
+  EXPECT_THROW(Files::WriteAtomically(folder, "a folder is in the way"), IoError);
+  EXPECT_THAT(Files::List(_host.DataFolder()), ElementsAre(folder / "file"));
+  EXPECT_FALSE(Files::ReadText(folder));
+  EXPECT_FALSE(Files::ReadText(folder / "missing"));
+}
+
+TEST_F(Storage, PreferencesKeepTheirTypesBetweenRunsAndSurviveDamage) {
+  const auto file = _host.DataFolder() / "test.json";
+  {
+    PreferenceStore first(file);
+    first.SetInt("int", -3);
+    first.SetFloat("float", 2);
+    first.SetString("text", "grün");
+  }
+  const PreferenceStore second(file);
+  EXPECT_EQ(second.GetInt("int"), -3);
+  EXPECT_EQ(second.GetFloat("float"), 2);
+  EXPECT_EQ(second.GetInt("float", 9), 9);
+  EXPECT_EQ(second.GetString("text"), "grün");
+
+  Files::WriteAtomically(file, "{\"int\": ");
+  EXPECT_FALSE(PreferenceStore(file).HasKey("int"));
+}
+
+TEST_F(Storage, AFullJournalIsSetAside) {
+  Journal journal(_host.DataFolder() / "small.jsonl", 20);
+  for (int line = 0; line < 5; ++line) journal.Write({{"n", line}});
+  EXPECT_EQ(Files::ReadText(journal.File()), "{\"n\":4}\n");
+  EXPECT_EQ(Files::ReadText(_host.DataFolder() / "small.jsonl.old"), "{\"n\":2}\n{\"n\":3}\n");
+}
+
+TEST(Zip, UnpacksWhatItPackedAndRefusesDamageAndBombs) {
+  const std::vector<Zip::Entry> entries{{"a.json", std::string(100'000, 'a')}, {"folder/empty", ""}};
+  std::string archive = Zip::Pack(entries);
+  EXPECT_EQ(Zip::Unpack(archive), entries);
+
+  EXPECT_THROW(Zip::Unpack(archive, 99'999), IoError);
+  EXPECT_THROW(Zip::Unpack(archive.substr(0, archive.size() / 2)), IoError);
+  EXPECT_THROW(Zip::Unpack(""), IoError);
+  archive[45] ^= 0x55;
+  EXPECT_THROW(Zip::Unpack(archive), IoError);
+}
+
+TEST(Md5, MatchesTheReferenceDigest) { EXPECT_EQ(Md5("abc"), "900150983cd24fb0d6963f7d28e17f72"); }
+
+}  // namespace
+}  // namespace Kelvane

@@ -1,0 +1,78 @@
+#include "libs/utilities/collections.hpp"
+#include "libs/utilities/geometry.hpp"
+#include "libs/utilities/parameter_map.hpp"
+#include "libs/utilities/prefs.hpp"
+#include "libs/utilities/text.hpp"
+#include "tests/support/host_test.hpp"
+
+namespace Kelvane::Utilities {
+namespace {
+
+using PrefsTest = HostTest;
+
+TEST_F(PrefsTest, NestsPrefixesAndSpreadsValuesOverKeys) {
+  const Prefs outer("A");
+  Prefs prefs("B", &outer);
+  prefs.SetBool("flag", true);
+  prefs.SetVector3("at", {1, 2, 3});
+  EXPECT_EQ(_host.Preferences().GetInt("A.B.flag.b"), 1);
+  EXPECT_EQ(_host.Preferences().GetFloat("A.B.at.z"), 3);
+  EXPECT_EQ(Prefs("A.B").GetVector3("at"), Vec3(1, 2, 3));
+}
+
+TEST_F(PrefsTest, KeepsTheFirstDefaultUntilTheKeyIsDeleted) {
+  Prefs prefs("A");
+  EXPECT_EQ(prefs.GetInt("k", 7), 7);
+  EXPECT_EQ(prefs.GetInt("k", 9), 7);
+  EXPECT_FALSE(prefs.HasKey("k"));
+  prefs.SetInt("k", 3);
+  prefs.DeleteKey("k");
+  prefs.SetInt("k", 3);
+  EXPECT_TRUE(prefs.HasKey("k"));
+}
+
+TEST(Shuffle, LeavesNoItemInItsPlaceAndReachesEveryCycle) {
+  Random random(1);
+  std::set<std::vector<int>> orders;
+  for (int run = 0; run < 50; ++run) orders.insert(Shuffle(std::array{0, 1, 2}, random));
+  EXPECT_THAT(orders, testing::ElementsAre(std::vector{1, 2, 0}, std::vector{2, 0, 1}));
+  EXPECT_TRUE(Shuffle(std::vector<int>{}, random).empty());
+}
+
+TEST(ParameterMap, ConvertsWhatItCan) {
+  const auto map = ParameterMap::parse(R"({"half": 2.5, "minus": -2.9, "text": "12", "word": "abc",
+                                           "huge": 5000000000, "null": null, "yes": true})");
+  EXPECT_EQ(TryGetValue<int>(map, "half"), 2);
+  EXPECT_EQ(TryGetValue<int>(map, "minus"), -3);
+  for (const char* key : {"word", "huge", "null", "absent"}) EXPECT_FALSE(TryGetValue<int>(map, key)) << key;
+  for (const auto& [key, value] : std::map<std::string, int>{
+           {"minus", -2}, {"text", 12}, {"word", 9}, {"huge", 9}, {"null", 0}, {"yes", 1}, {"absent", 9}}) {
+    EXPECT_EQ(GetInt(map, key, 9), value) << key;
+  }
+  EXPECT_EQ(GetString(map, "half"), "2.5");
+}
+
+TEST(Text, ShortensBigNumbers) {
+  for (const auto& [number, text] : std::map<uint64_t, std::string>{{0, "0"},
+                                                                    {123'456, "123,456"},
+                                                                    {1'000'000'000, "1,000,000,000"},
+                                                                    {1'000'000'001, "1,000,000K"},
+                                                                    {1'000'000'000'001, "1,000,000M"},
+                                                                    {UINT64_MAX, "999,999,999B"}}) {
+    EXPECT_EQ(ToBigNumberString(number, ","), text);
+  }
+}
+
+TEST(Text, TruncatesBetweenCharacters) { EXPECT_EQ(Truncate("Hühner", 2), "Hü"); }
+
+TEST(Geometry, FindsPointsOnASegment) {
+  const Vec3 start{0, 0, 0};
+  const Vec3 end{4, 0, 0};
+  EXPECT_TRUE(OnLineInRange({2, 0.01f, 0}, start, end, 0.01f));
+  EXPECT_TRUE(OnLineInRange(start, start, end, 0));
+  EXPECT_FALSE(OnLineInRange({5, 0, 0}, start, end, 0.01f));
+  EXPECT_FALSE(OnLineInRange({2, 1, 0}, start, end, 0.01f));
+}
+
+}  // namespace
+}  // namespace Kelvane::Utilities

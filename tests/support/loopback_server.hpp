@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Kelvane {
+
+/// A real HTTP server on 127.0.0.1. It answers what it was told to serve and 404 otherwise; "/stall" never answers,
+/// and "/cut" breaks off in the middle of its body.
+class LoopbackServer {
+ public:
+  LoopbackServer();
+  ~LoopbackServer();
+
+  void Serve(std::string path, std::string body);
+  std::string Url(const std::string& path) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace Kelvane
