@@ -55,6 +55,11 @@ class Scope : public std::enable_shared_from_this<Scope> {
   /// Cancelled when the scope ends, for work that it asks of a longer-lived one.
   CancellationToken Token() const { return _cancellation.Token(); }
 
+  /// From now on none of its tasks is resumed: the first step of a shutdown that ends several scopes one by one.
+  void Silence() { _silenced = true; }
+  /// For a finalizer whose own work may have started tasks, before it takes away what they use.
+  void UnwindTasks();
+
   /// Unfinished coroutines of this scope and its descendants.
   size_t TaskCount() const;
 
@@ -62,8 +67,8 @@ class Scope : public std::enable_shared_from_this<Scope> {
   friend class Detail::TaskState;
 
   static const Object* CurrentOwner();
+  bool ResumesTasks() const { return !_tearingDown && !_silenced && (!_parent || _parent->ResumesTasks()); }
   void TearDown();
-  void UnwindTasks();
 
   std::shared_ptr<Scope> _parent;
   std::vector<std::shared_ptr<Scope>> _children;
@@ -75,6 +80,7 @@ class Scope : public std::enable_shared_from_this<Scope> {
   int _entries = 0;
   bool _ended = false;
   bool _tearingDown = false;
+  bool _silenced = false;
 };
 
 }  // namespace Kelvane

@@ -98,7 +98,7 @@ void TaskState::ResumeWaiters() {
   while (!ready.empty()) {
     const auto waiter = std::move(ready.back());
     ready.pop_back();
-    if (waiter->_frame && !waiter->_scope->_tearingDown && waiter->Run()) collect(*waiter);
+    if (waiter->_frame && waiter->_scope->ResumesTasks() && waiter->Run()) collect(*waiter);
   }
 }
 
