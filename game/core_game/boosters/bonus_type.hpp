@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/describe/type_fwd.hpp"
+
+namespace Kelvane::Zovavod {
+
+/// Everything that the player can be given. Those from Hint to TimerClock are the boosters.
+enum class BonusType {
+  None = 0,
+  Hint = 1,
+  Shuffle = 2,
+  Revive = 3,
+  AdditionalCell = 4,
+  NightLamp = 5,
+  TimerClock = 6,
+  Coins = 7,
+  TimeLimitedEvent = 11,
+  ZovavodPass = 12,
+  CollectionCards = 13,
+  CollectionWildCard = 14,
+  CollectionDuplicateToken = 15,
+  NoAds = 100,
+};
+void DescribeEnum(Enum<BonusType>& values);
+
+struct BonusRewardData {
+  BonusType Type = BonusType::None;
+  int Amount = 0;
+};
+
+/// The bonus of a payout's name, which is not always the bonus's own wire name; None for any other text.
+BonusType GetBonusType(std::string_view bonus);
+bool IsCollectionReward(BonusType type);
+/// Whether a booster has done its work in the frame in which it is used.
+bool ImmediateBooster(BonusType type);
+
+}  // namespace Kelvane::Zovavod

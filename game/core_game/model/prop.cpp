@@ -1,0 +1,41 @@
+#include "game/core_game/model/prop.hpp"
+
+#include "game/core_game/model/stored_vector.hpp"
+
+namespace Kelvane::Zovavod {
+
+void Prop::Describe(Type<Prop>& type) {
+  const auto getSize = [](const Prop& prop) { return StoredVector::From(Vec3(prop.Length(), prop.Width(), 0)); };
+  const auto setSize = [](Prop& prop, StoredVector size) { prop.SizeInt = ToElementSize({size.X, size.Y}); };
+  StoredVectorField(type, "pos", &Prop::Position);
+  type.Property("Size", getSize, setSize).Obsolete();
+  type.Field("dir", &Prop::Direction);
+  type.Field("sz", &Prop::SizeInt);
+  type.Field("tpe", &Prop::PropType);
+  type.Field("Id", &Prop::VariantType);
+  type.Field("skn", &Prop::SkinName);
+}
+
+void Prop::SetupCollider() {
+  constexpr float CellShare = 0.95f * Grid::CellSize;
+  constexpr float Height = 1.9f;
+  ColliderSize = {CellShare * static_cast<float>(Width()), Height, CellShare * static_cast<float>(Length())};
+  CenterOffset = Vec3{0};
+  if (!IsMovable(PropType)) return;
+  const int frontLength = PropType == PropType::Bloodsucker ? 3 : 2;
+  CenterOffset.z = Grid::CellSize / 2 * static_cast<float>(Length() - frontLength);
+}
+
+Bounds Prop::CalculateBounds(Vec3 position, Zovavod::Direction direction) const {
+  const Vec3 size = IsVertical(direction) ? ColliderSize : Vec3{ColliderSize.z, ColliderSize.y, ColliderSize.x};
+  return {position - ToVector3(direction) * CenterOffset.z, size};
+}
+
+CellBounds Prop::Cells() const {
+  const Vector2i size = IsVertical(Direction) ? Vector2i{Length(), Width()} : Vector2i{Width(), Length()};
+  const Vec3 firstCellCenter = CenterPosition() - Grid::CellToWorld(size - Vector2i{1, 1}) * 0.5f;
+  const Vector2i min = Grid::WorldToCell(firstCellCenter);
+  return {min, min + size};
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/core_game/model/direction.hpp"
+#include "game/core_game/model/element_types.hpp"
+#include "game/core_game/model/grid.hpp"
+
+namespace Kelvane::Zovavod {
+
+/// Anything that stands on the field, as plain data. Its scene object is found through the Spawner.
+struct Prop {
+  static void Describe(Type<Prop>& type);
+
+  /// In a document or a save, the centre of the footprint. A spawned movable keeps the centre of its front
+  /// two-by-two block here instead; CenterPosition is right for both.
+  Vec3 Position{0};
+  Zovavod::Direction Direction = Direction::Left;
+  ElementSize SizeInt = ElementSize::None;
+  Zovavod::PropType PropType = PropType::None;
+  int VariantType = 0;
+  Zovavod::SkinName SkinName = SkinName::Default;
+
+  /// A spawned movable's index among the movables of its level.
+  int Id = -1;
+  /// Takes part in collision checks.
+  bool IsActive = false;
+  /// The collision box, and its centre's offset from Position, while facing Down.
+  Vec3 ColliderSize{0};
+  Vec3 CenterOffset{0};
+
+  int Length() const { return ToCells(SizeInt).x; }
+  int Width() const { return ToCells(SizeInt).y; }
+  /// Whether the two are a pair.
+  bool Matches(const Prop& other) const {
+    return PropType == other.PropType && VariantType == other.VariantType && SkinName == other.SkinName;
+  }
+
+  /// Sizes the collision box for the kind and footprint. It is a little smaller than the footprint, so that
+  /// neighbours do not touch.
+  void SetupCollider();
+  Vec3 CenterPosition() const { return CalculateBounds().Center; }
+  Bounds CalculateBounds() const { return CalculateBounds(Position, Direction); }
+  /// The collision box that it would have in another place.
+  Bounds CalculateBounds(Vec3 position, Zovavod::Direction direction) const;
+  /// The cells of its footprint, or the nearest whole ones.
+  CellBounds Cells() const;
+};
+
+}  // namespace Kelvane::Zovavod
