@@ -12,6 +12,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
 add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers -Wimplicit-fallthrough)
+# libstdc++ 12 calls a function that it has deprecated from std::stable_sort, and clang 19 blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 # A fused multiply-add rounds differently, and the same seed must give the same run on every processor.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(ZOVAVOD_DEVELOPMENT=$<BOOL:${ZOVAVOD_DEVELOPMENT}>)

@@ -26,6 +26,10 @@ void Apply(const DrawState& state) {
   Switch(GL_CULL_FACE, state.CullBackFaces);
   glFrontFace(GL_CW);
 
+  Switch(GL_STENCIL_TEST, state.OncePerPixel);
+  glStencilFunc(GL_EQUAL, 0, ~0u);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+
   Switch(GL_SCISSOR_TEST, state.Scissor.has_value());
   if (state.Scissor) {
     const IVec2 corner = glm::round(state.Scissor->Min);
@@ -38,13 +42,13 @@ void Clear(Color color) {
   const DriverCall call;
   Apply({.DepthUse = Depth::TestAndWrite});
   glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void ClearDepth() {
   const DriverCall call;
   Apply({.DepthUse = Depth::TestAndWrite});
-  glClear(GL_DEPTH_BUFFER_BIT);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 bool IsSoftware() {

@@ -17,6 +17,8 @@ struct DrawState {
   Depth DepthUse = Depth::Ignore;
   /// Front faces are clockwise on the screen.
   bool CullBackFaces = false;
+  /// Until the depth is cleared, draws with this mark touch no pixel twice.
+  bool OncePerPixel = false;
   /// In pixels of the target.
   std::optional<Rect> Scissor;
 };

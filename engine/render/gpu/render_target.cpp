@@ -37,7 +37,7 @@ void RenderTarget::Bind() {
   } else {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->_object.Name(), 0);
   }
-  if (_options.HasDepth) AttachStorage(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (_options.HasDepth) AttachStorage(_depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
 void RenderTarget::AttachStorage(GpuObject& buffer, unsigned format, unsigned attachment) const {

@@ -1,0 +1,45 @@
+#include "engine/render/draw_queue.hpp"
+
+namespace Kelvane {
+namespace {
+
+/// Smaller shapes hide in the shadows of the larger ones that they adorn.
+constexpr float SmallestCasterPixels = 6;
+
+Color Dress(Color color, const ShapeLook& look) {
+  return Lerp(color * look.Tint, look.Cover.WithAlpha(color.A * look.Tint.A), look.Cover.A);
+}
+
+bool CastsShadow(const Shape& shape, float pixelsPerUnit) {
+  const auto& axes = shape.Transform;
+  const float squaredReach = std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])});
+  return shape.Flatness < 1 && std::sqrt(squaredReach) * pixelsPerUnit > SmallestCasterPixels;
+}
+
+}  // namespace
+
+void DrawQueue::Add(const Shape& shape, const Mat4& toWorld, const ShapeLook& look) {
+  Shape placed = shape;
+  const Vec3 right = toWorld[0];
+  const Vec3 up = toWorld[1];
+  const Vec3 forward = toWorld[2];
+  for (int column = 0; column < 4; ++column) {
+    const Vec3& local = shape.Transform[column];
+    placed.Transform[column] = right * local.x + up * local.y + forward * local.z;
+  }
+  placed.Transform[3] += Vec3(toWorld[3]);
+  placed.Color = Dress(shape.Color, look);
+  placed.Pattern.Color = Dress(shape.Pattern.Color, look);
+
+  const float pixelsPerUnit = _view->PixelsPerUnit(placed.Transform[3]);
+  _shapes.Add(placed, pixelsPerUnit);
+  if (look.CastsShadow && CastsShadow(placed, pixelsPerUnit)) _shapes.AddShadow(placed, pixelsPerUnit);
+}
+
+void DrawQueue::Paint(const Lighting& lighting) {
+  _shapes.PaintSolids(*_view, lighting);
+  _shapes.PaintTranslucent(*_view, lighting);
+  _quads.Paint(*_view, lighting);
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,158 @@
+#include "engine/render/model.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/color_text.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/render/model_document.hpp"
+
+namespace Kelvane {
+namespace {
+
+constexpr std::size_t DeepestPlacement = 8;
+constexpr float LeastRounding = 0.002f;
+
+Mat4 Placement(Vec3 at, Quat turn, Vec3 scale) {
+  return glm::scale(glm::translate(Mat4(1), at) * glm::mat4_cast(turn), scale);
+}
+
+Mat4 Mirror() { return glm::scale(Mat4(1), {-1, 1, 1}); }
+
+/// Where each repeat of a shape stands.
+std::vector<Mat4> Repeats(const ShapeDocument& shape) {
+  std::vector<Mat4> repeats;
+  for (int copy = 0; copy < shape.Copies; ++copy) {
+    const Mat4 placement = Placement(shape.At + shape.Step * static_cast<float>(copy), shape.Turn, shape.Size);
+    for (int turn = 0; turn < shape.Around; ++turn) {
+      repeats.push_back(glm::mat4_cast(FromEuler({0, 360.f * turn / shape.Around, 0})) * placement);
+      if (shape.Mirror) repeats.push_back(Mirror() * repeats.back());
+    }
+  }
+  return repeats;
+}
+
+void Stretch(Shape& shape, Vec3 extraSize) {
+  if (shape.Form != Form::Box) {
+    shape.Transform[3] *= 1.f + extraSize;
+    return;
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    const float growth = 1 + extraSize[axis] / 2 / glm::length(shape.Transform[axis]);
+    shape.Transform[axis] *= growth;
+    shape.Rounding[axis] /= growth;
+  }
+}
+
+}  // namespace
+
+/// Flattens a document into the parts and the pieces of one skin.
+class Model::Builder {
+ public:
+  Builder(const ModelDocument& document, int skin, const DocumentSource& source) : _skin(skin), _source(source) {
+    if (!document.Skins.empty()) _paints.push_back(&document.Skins[skin - 1]);
+    _paints.push_back(&document);
+    Parts.emplace_back();
+    AddContents(document, 0, Placement(document.At, document.Turn, Vec3(document.Scale)));
+  }
+
+  std::vector<Part> Parts;
+  std::vector<Piece> Pieces;
+
+ private:
+  void AddContents(const PartDocument& document, int part, const Mat4& frame) {
+    for (const ShapeDocument& shape : document.Shapes) {
+      if (!shape.Skins.empty() && std::ranges::find(shape.Skins, _skin) == shape.Skins.end()) continue;
+      for (const Mat4& repeat : Repeats(shape)) AddShape(shape, part, frame * repeat);
+    }
+    for (const PartDocument& child : document.Parts) {
+      AddPart(child, child.Mirror ? "Left" : "", part, frame);
+      if (child.Mirror) AddPart(child, "Right", part, frame * Mirror());
+    }
+  }
+
+  void AddPart(const PartDocument& document, const char* side, int parent, const Mat4& outerFrame) {
+    Mat4 frame = outerFrame * Placement(document.At, document.Turn, Vec3(document.Scale));
+    if (_depth > 0) return AddContents(document, parent, frame);
+    Parts.push_back({document.Name + side, parent, frame[3]});
+    frame[3] = {0, 0, 0, 1};
+    AddContents(document, static_cast<int>(Parts.size()) - 1, frame);
+  }
+
+  void AddShape(const ShapeDocument& document, int part, const Mat4& frame) {
+    if (!document.Model.empty()) return AddModel(document.Model, part, frame);
+
+    // A mirrored form is the same form, and its triangles must keep their winding.
+    const Mat4 transform = glm::determinant(frame) < 0 ? frame * Mirror() : frame;
+    const Vec3 rounding = glm::clamp(document.Round * 2.f / document.Size, LeastRounding, 1.f);
+    const Pattern* pattern = Find(&SkinDocument::Patterns, document.Paint);
+    Pieces.push_back({part,
+                      {.Transform = glm::scale(transform, Vec3(0.5f)),
+                       .Color = ColorOf(document.Paint),
+                       .Pattern = pattern ? *pattern : Pattern{},
+                       .Rounding = document.Form == Form::Ball   ? Vec3(1)
+                                   : document.Form == Form::Ring ? Vec3(rounding.x, 1, rounding.x)
+                                                                 : rounding,
+                       .Taper = document.Taper,
+                       .Gloss = document.Gloss,
+                       .Flatness = document.Flatness,
+                       .Glow = document.Glow,
+                       .Form = document.Form}});
+  }
+
+  void AddModel(const std::string& address, int part, const Mat4& frame) {
+    if (++_depth > DeepestPlacement) throw Error(fmt::format("The model \"{}\" places itself", address));
+    const ModelDocument& model = _source(address);
+    _paints.push_back(&model);
+    AddContents(model, part, frame * Placement(model.At, model.Turn, Vec3(model.Scale)));
+    _paints.pop_back();
+    --_depth;
+  }
+
+  Color ColorOf(const std::string& paint) const {
+    if (const Color* named = Find(&SkinDocument::Palette, paint)) return *named;
+    if (const auto literal = ParseColor(paint)) return *literal;
+    throw Error(fmt::format("No palette has the paint \"{}\"", paint));
+  }
+
+  template <class T>
+  const T* Find(std::map<std::string, T> SkinDocument::* table, const std::string& paint) const {
+    for (const SkinDocument* paints : _paints) {
+      if (const auto found = (paints->*table).find(paint); found != (paints->*table).end()) return &found->second;
+    }
+    return nullptr;
+  }
+
+  int _skin;
+  const DocumentSource& _source;
+  /// From the strongest to the weakest.
+  std::vector<const SkinDocument*> _paints;
+  std::size_t _depth = 0;
+};
+
+Model::Model(const ModelDocument& document, const DocumentSource& source) {
+  for (int skin = 1; skin <= std::max(static_cast<int>(document.Skins.size()), 1); ++skin) {
+    Builder builder(document, skin, source);
+    _parts = std::move(builder.Parts);
+    _skins.push_back(std::move(builder.Pieces));
+  }
+}
+
+std::span<const Model::Piece> Model::Pieces(int skin) const {
+  if (skin < 1 || skin > SkinCount()) throw ArgumentError(fmt::format("The model has no skin {}", skin));
+  return _skins[skin - 1];
+}
+
+std::vector<Shape> Model::RestingShapes(int skin, Vec3 extraSize) const {
+  std::vector<Shape> shapes;
+  for (const Piece& piece : Pieces(skin)) {
+    Shape& shape = shapes.emplace_back(piece.Shape);
+    for (int part = piece.Part; part > 0; part = _parts[part].Parent) shape.Transform[3] += _parts[part].Position;
+    Stretch(shape, extraSize);
+  }
+  return shapes;
+}
+
+}  // namespace Kelvane
