@@ -55,7 +55,8 @@ class Scope : public std::enable_shared_from_this<Scope> {
   /// Cancelled when the scope ends, for work that it asks of a longer-lived one.
   CancellationToken Token() const { return _cancellation.Token(); }
 
-  /// From now on none of its tasks is resumed: the first step of a shutdown that ends several scopes one by one.
+  /// From now on no task of it or of its descendants is resumed: the first step of a shutdown that ends several scopes
+  /// one by one.
   void Silence() { _silenced = true; }
   /// For a finalizer whose own work may have started tasks, before it takes away what they use.
   void UnwindTasks();

@@ -1,0 +1,99 @@
+#include "engine/assets/assets.hpp"
+
+#include "engine/host/files.hpp"
+
+namespace Kelvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+Assets* currentAssets = nullptr;
+
+bool StaysInside(const fs::path& name) {
+  return name.is_relative() && std::ranges::none_of(name, [](const fs::path& step) { return step == ".."; });
+}
+
+std::string AddressOf(fs::path name) { return name.replace_extension().generic_string(); }
+
+}  // namespace
+
+Assets::Assets(fs::path root) : _root(std::move(root)) {
+  if (currentAssets) throw Error("An asset library is already open");
+  currentAssets = this;
+}
+
+Assets::~Assets() {
+  _loaded.clear();
+  currentAssets = nullptr;
+}
+
+Assets& Assets::Current() {
+  if (!currentAssets) throw NullReferenceError("No asset library is open");
+  return *currentAssets;
+}
+
+void Assets::ReleaseUnused() {
+  // An asset may hold the last handle to another.
+  for (size_t released = 1; released > 0;) {
+    released = 0;
+    for (auto& [type, assets] : _loaded) {
+      released += std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+  }
+}
+
+bool Assets::HasFile(std::string_view name) const {
+  std::error_code ignored;
+  return _provided.contains(name) || (StaysInside(name) && fs::is_regular_file(_root / name, ignored));
+}
+
+std::string Assets::ReadFile(std::string_view name) const {
+  if (const auto provided = _provided.find(name); provided != _provided.end()) return provided->second;
+  std::optional<std::string> content = Files::ReadText(PathOf(name));
+  if (!content) throw AssetError(fmt::format("Asset \"{}\" does not exist", name));
+  return std::move(*content);
+}
+
+fs::path Assets::PathOf(std::string_view name) const {
+  if (!StaysInside(name)) throw AssetError(fmt::format("\"{}\" is outside the asset folder", name));
+  return _root / name;
+}
+
+bool Assets::Exists(std::string_view address) const {
+  if (address.empty() || !StaysInside(address)) return false;
+  if (HasFile(address) || HasFile(fmt::format("{}.json", address))) return true;
+  return std::ranges::binary_search(List(fs::path(address).parent_path().generic_string()), address);
+}
+
+std::vector<std::string> Assets::List(std::string_view label) const {
+  std::vector<std::string> addresses;
+  std::error_code ignored;
+  const auto options = fs::directory_options::follow_directory_symlink;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(PathOf(label), options, ignored)) {
+    if (entry.is_regular_file(ignored)) addresses.push_back(AddressOf(entry.path().lexically_relative(_root)));
+  }
+  for (const auto& [name, content] : _provided) {
+    if (label.empty() || name.starts_with(fmt::format("{}/", label))) addresses.push_back(AddressOf(name));
+  }
+  std::ranges::sort(addresses);
+  addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
+  return addresses;
+}
+
+std::shared_ptr<const void> Assets::Load(TypeId type, std::string_view address,
+                                         FunctionRef<std::shared_ptr<const void>()> load) {
+  auto& assets = _loaded[type];
+  if (const auto known = assets.find(address); known != assets.end()) {
+    if (!known->second) throw AssetError(fmt::format("Asset \"{}\" depends on itself", address));
+    return known->second;
+  }
+  const auto slot = assets.emplace(address, nullptr).first;
+  try {
+    return slot->second = load();
+  } catch (const std::exception& error) {
+    assets.erase(slot);
+    throw AssetError(fmt::format("{}: {}", address, error.what()));
+  }
+}
+
+}  // namespace Kelvane

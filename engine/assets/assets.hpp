@@ -1,0 +1,107 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/describe/json.hpp"
+
+namespace Kelvane {
+
+/// A missing or malformed asset. The message names it.
+class AssetError : public Error {
+ public:
+  using Error::Error;
+};
+
+/// The files that ship with the game. An address is a path under the asset folder, without its extension; a label is
+/// a folder of it. There is one library at a time.
+class Assets {
+ public:
+  explicit Assets(std::filesystem::path root);
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+  ~Assets();
+
+  static Assets& Current();
+
+  /// A counted handle to the one loaded copy. T is made by its `static shared_ptr<T> Load(Assets&, address)` if it has
+  /// one, and is otherwise a described type read from "<address>.json".
+  template <class T>
+  std::shared_ptr<const T> Load(std::string_view address) {
+    return std::static_pointer_cast<const T>(Load(TypeIdOf<T>(), address, [&]() -> std::shared_ptr<const void> {
+      if constexpr (requires { T::Load(*this, std::string(address)); }) {
+        return T::Load(*this, std::string(address));
+      } else {
+        auto document = std::make_shared<T>();
+        ReadJson(*document, ReadFile(std::string(address) + ".json"), JsonMode::Exact);
+        return document;
+      }
+    }));
+  }
+
+  /// Drops the assets to which nobody holds a handle.
+  void ReleaseUnused();
+
+  /// These take a file's name with its extension. A name that is absolute or holds ".." does not exist.
+  bool HasFile(std::string_view name) const;
+  std::string ReadFile(std::string_view name) const;
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  /// True when a file of any extension has this address.
+  bool Exists(std::string_view address) const;
+  /// The addresses under a label, at any depth, sorted.
+  std::vector<std::string> List(std::string_view label) const;
+
+  /// Makes a file exist that is not on disk.
+  void Provide(std::string name, std::string content) { _provided[std::move(name)] = std::move(content); }
+
+ private:
+  std::shared_ptr<const void> Load(TypeId type, std::string_view address,
+                                   FunctionRef<std::shared_ptr<const void>()> load);
+
+  std::filesystem::path _root;
+  std::map<std::string, std::string, std::less<>> _provided;
+  /// Null while an asset is being loaded.
+  std::map<TypeId, std::map<std::string, std::shared_ptr<const void>, std::less<>>> _loaded;
+};
+
+/// A described field that names an asset by its address. The asset is loaded when the field is read from a document,
+/// so a wrong address is reported with the document's name.
+template <class T>
+class Asset {
+ public:
+  Asset() = default;
+  explicit Asset(std::string address)
+      : _address(std::move(address)), _loaded(_address.empty() ? nullptr : Assets::Current().Load<T>(_address)) {}
+
+  const std::string& Address() const { return _address; }
+  const std::shared_ptr<const T>& Handle() const { return _loaded; }
+  explicit operator bool() const { return _loaded != nullptr; }
+  const T* operator->() const { return &**this; }
+  const T& operator*() const {
+    if (!_loaded) throw NullReferenceError(std::string(TypeIdOf<T>()->Name()) + " asset is not set");
+    return *_loaded;
+  }
+  friend bool operator==(const Asset& a, const Asset& b) { return a._loaded == b._loaded; }
+
+ private:
+  std::string _address;
+  std::shared_ptr<const T> _loaded;
+};
+
+template <class T>
+void ReadValue(Asset<T>& asset, const Json& json, JsonReader& reader) {
+  std::string address;
+  reader.Read(address, json);
+  asset = Asset<T>(std::move(address));
+}
+
+template <class T>
+void WriteValue(const Asset<T>& asset, Json& json, JsonWriter& writer) {
+  writer.Write(asset.Address(), json);
+}
+
+}  // namespace Kelvane
