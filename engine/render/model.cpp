@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/assets.hpp"
 #include "engine/base/color_text.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/render/model_document.hpp"
@@ -51,7 +52,7 @@ void Stretch(Shape& shape, Vec3 extraSize) {
 /// Flattens a document into the parts and the pieces of one skin.
 class Model::Builder {
  public:
-  Builder(const ModelDocument& document, int skin, const DocumentSource& source) : _skin(skin), _source(source) {
+  Builder(const ModelDocument& document, int skin, Assets& assets) : _skin(skin), _assets(assets) {
     if (!document.Skins.empty()) _paints.push_back(&document.Skins[skin - 1]);
     _paints.push_back(&document);
     Parts.emplace_back();
@@ -104,9 +105,9 @@ class Model::Builder {
 
   void AddModel(const std::string& address, int part, const Mat4& frame) {
     if (++_depth > DeepestPlacement) throw Error(fmt::format("The model \"{}\" places itself", address));
-    const ModelDocument& model = _source(address);
-    _paints.push_back(&model);
-    AddContents(model, part, frame * Placement(model.At, model.Turn, Vec3(model.Scale)));
+    const auto model = _assets.Load<ModelDocument>(address);
+    _paints.push_back(model.get());
+    AddContents(*model, part, frame * Placement(model->At, model->Turn, Vec3(model->Scale)));
     _paints.pop_back();
     --_depth;
   }
@@ -126,18 +127,21 @@ class Model::Builder {
   }
 
   int _skin;
-  const DocumentSource& _source;
+  Assets& _assets;
   /// From the strongest to the weakest.
   std::vector<const SkinDocument*> _paints;
   std::size_t _depth = 0;
 };
 
-Model::Model(const ModelDocument& document, const DocumentSource& source) {
-  for (int skin = 1; skin <= std::max(static_cast<int>(document.Skins.size()), 1); ++skin) {
-    Builder builder(document, skin, source);
-    _parts = std::move(builder.Parts);
-    _skins.push_back(std::move(builder.Pieces));
+std::shared_ptr<Model> Model::Load(Assets& assets, const std::string& address) {
+  const auto document = assets.Load<ModelDocument>(address);
+  auto model = std::make_shared<Model>();
+  for (int skin = 1; skin <= std::max(static_cast<int>(document->Skins.size()), 1); ++skin) {
+    Builder builder(*document, skin, assets);
+    model->_parts = std::move(builder.Parts);
+    model->_skins.push_back(std::move(builder.Pieces));
   }
+  return model;
 }
 
 std::span<const Model::Piece> Model::Pieces(int skin) const {

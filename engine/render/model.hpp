@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 
 namespace Kelvane {
 
-struct ModelDocument;
+class Assets;
 
 /// A figure of rigid parts, each a few shapes, ready to draw in any of its skins.
 class Model {
@@ -25,10 +25,9 @@ class Model {
     int Part = 0;
     Kelvane::Shape Shape;
   };
-  using DocumentSource = std::function<const ModelDocument&(const std::string& address)>;
 
-  /// `source` gives the models that this one places. Throws for a paint that nothing names.
-  Model(const ModelDocument& document, const DocumentSource& source);
+  /// From a ModelDocument.
+  static std::shared_ptr<Model> Load(Assets& assets, const std::string& address);
 
   std::span<const Part> Parts() const { return _parts; }
   int SkinCount() const { return static_cast<int>(_skins.size()); }

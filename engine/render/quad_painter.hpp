@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/describe/type_fwd.hpp"
 #include "engine/render/gpu/geometry.hpp"
 #include "engine/render/gpu/shader.hpp"
 
@@ -13,6 +14,8 @@ struct RenderView;
 
 /// How a picture in the world mixes with what is around it.
 struct QuadStyle {
+  static void Describe(Type<QuadStyle>& type);
+
   /// Lower orders are drawn first.
   int Order = 0;
   /// Shows through whatever stands in front of it.

@@ -1,0 +1,22 @@
+#include "engine/components.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/model_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/tilemap.hpp"
+#include "engine/scene/box_collider.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scene_context.hpp"
+
+namespace Kelvane {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Add<SceneContext, BoxCollider>();
+
+  registry.Add<Camera, ModelRenderer, ParticleSystem, SpriteRenderer, Tilemap>();
+  registry.AddShorthand("model", "ModelRenderer", "Model");
+  registry.AddShorthand("skin", "ModelRenderer", "Skin");
+}
+
+}  // namespace Kelvane

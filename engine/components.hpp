@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Kelvane {
+
+class ComponentRegistry;
+
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace Kelvane

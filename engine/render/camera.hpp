@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/lighting.hpp"
+#include "engine/render/render_view.hpp"
+#include "engine/scene/box_collider.hpp"
+
+namespace Kelvane {
+
+/// A base camera starts the picture afresh. An overlay camera draws only as part of a base camera's stack.
+enum class CameraRenderType { Base, Overlay };
+void DescribeEnum(Enum<CameraRenderType>& values);
+
+/// Looks along its node's +Z and covers the screen. What it sees on the layer `Scenery` is taken to lie flat behind
+/// everything else, and is drawn again only when it changes.
+class Camera final : public Component {
+ public:
+  static void Describe(Type<Camera>& type);
+
+  /// The base camera that was enabled last, if there is one.
+  static Camera* Main();
+
+  RenderView View() const;
+  bool Sees(Layer layer) const { return CullingMask & MaskOf(layer); }
+
+  /// Pixels from the bottom left of the screen, and the distance in front of the camera as Z.
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  Ray ScreenPointToRay(Vec2 screen) const;
+  /// The width and height of what an orthographic camera sees.
+  Vec2 VisibleSize() const;
+
+  CameraRenderType RenderType = CameraRenderType::Base;
+  /// Drawn over this camera, in order.
+  std::vector<Ref<Camera>> Stack;
+  LayerMask CullingMask = AllLayers;
+  Color Background{0, 0, 0, 1};
+  /// For an overlay camera.
+  bool ClearDepth = true;
+
+  bool IsOrthographic = true;
+  /// Half the height of the view.
+  float OrthographicSize = 5;
+  /// Vertical, in degrees.
+  float FieldOfView = 60;
+  float NearClip = 0.3f;
+  float FarClip = 200;
+
+  Lighting Light;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  /// Half the width and height of the view at that distance.
+  Vec2 HalfSizeAt(float distance) const;
+};
+
+}  // namespace Kelvane

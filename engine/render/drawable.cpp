@@ -1,0 +1,23 @@
+#include "engine/render/drawable.hpp"
+
+#include "engine/scene/roster.hpp"
+
+namespace Kelvane {
+
+void Drawable::OnEnable() {
+  MarkChanged();
+  Roster<Drawable>::Join(*this);
+}
+
+void Drawable::OnDisable() { Roster<Drawable>::Leave(*this); }
+
+void Drawable::MarkChanged() {
+  static unsigned latest = 0;
+  _revision = ++latest;
+}
+
+void Overlay::OnEnable() { Roster<Overlay>::Join(*this); }
+
+void Overlay::OnDisable() { Roster<Overlay>::Leave(*this); }
+
+}  // namespace Kelvane

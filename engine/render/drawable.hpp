@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace Kelvane {
+
+class Camera;
+class DrawQueue;
+
+/// Something in the world, shown by the cameras that see its node's layer.
+class Drawable : public Component {
+ public:
+  static void Describe(Type<Drawable>& type) { type.Bases<Component>(); }
+
+  virtual void Draw(DrawQueue& queue) const = 0;
+  /// Differs from every other drawable's, and from its own before any change of its content.
+  unsigned Revision() const { return _revision; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void MarkChanged();
+
+ private:
+  unsigned _revision = 0;
+};
+
+/// Something that draws itself over the world, as a canvas does.
+class Overlay : public Component {
+ public:
+  static void Describe(Type<Overlay>& type) { type.Bases<Component>(); }
+
+  /// It is drawn after this camera's world, if the camera sees its node's layer; without one, after every camera.
+  virtual Camera* TargetCamera() const = 0;
+  /// Among the overlays of one camera, lower orders are drawn first.
+  virtual int SortingOrder() const = 0;
+  /// On the bound target, which has the size of the screen.
+  virtual void Draw() = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace Kelvane

@@ -1,0 +1,126 @@
+#include "engine/render/renderer.hpp"
+
+#include <algorithm>
+
+#include "engine/host/screen.hpp"
+#include "engine/host/window.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/drawable.hpp"
+#include "engine/render/gpu/gpu.hpp"
+#include "engine/render/portrait.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/roster.hpp"
+
+namespace Kelvane {
+namespace {
+
+constexpr LayerMask SceneryLayers = MaskOf(Layer::Scenery);
+/// Canvases paint what is on the interface's layer.
+constexpr LayerMask LiveLayers = ~(SceneryLayers | MaskOf(Layer::UI));
+
+Renderer* current = nullptr;
+
+RenderTarget& ScreenSized(std::optional<RenderTarget>& target, RenderTargetOptions options) {
+  if (!target || target->Size() != Screen::Size()) target.emplace(Screen::Size(), options);
+  return *target;
+}
+
+std::vector<Drawable*> DrawablesOn(LayerMask layers) {
+  std::vector<Drawable*> drawables = Roster<Drawable>::All();
+  std::erase_if(drawables, [&](Drawable* drawable) { return !(MaskOf(drawable->GetNode().GetLayer()) & layers); });
+  return drawables;
+}
+
+template <class T>
+void Digest(std::size_t& digest, const T& value) {
+  digest = digest * 31 + std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
+}
+
+}  // namespace
+
+Renderer::Renderer() { current = this; }
+
+Renderer::~Renderer() { current = nullptr; }
+
+std::shared_ptr<Texture> Renderer::CaptureBlurred(const BlurOptions& options) {
+  if (!current || Window::CurrentContext() == 0) return nullptr;
+  return current->_screen.Blur(current->DrawFrame(), options);
+}
+
+RenderTarget& Renderer::DrawFrame() {
+  Portrait::PaintPending(_queue);
+  ScreenSized(_frame, {.HasDepth = true});
+  if (const Camera* camera = Camera::Main()) {
+    DrawBase(*camera);
+    for (const Ref<Camera>& stacked : camera->Stack) {
+      if (stacked && stacked->IsActiveAndEnabled()) DrawStacked(*stacked);
+    }
+  } else {
+    _frame->Bind();
+    Gpu::Clear({0, 0, 0, 1});
+  }
+  DrawOverlays(nullptr);
+  return *_frame;
+}
+
+void Renderer::DrawBase(const Camera& camera) {
+  const RenderView view = camera.View();
+  const Texture* scenery = SceneryOf(camera, view);
+  const auto drawables = DrawablesOn(camera.CullingMask & LiveLayers);
+  const bool smooth = Multisampling && !drawables.empty();
+
+  (smooth ? ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}) : *_frame).Bind();
+  if (scenery) {
+    Gpu::ClearDepth();
+    _screen.PaintGround(*scenery, view, camera.Light);
+  } else {
+    Gpu::Clear(camera.Background);
+  }
+  Paint(drawables, view, camera.Light);
+  if (smooth) _samples->CopyTo(*_frame);
+  DrawOverlays(&camera);
+}
+
+void Renderer::DrawStacked(const Camera& camera) {
+  if (const auto drawables = DrawablesOn(camera.CullingMask & LiveLayers); !drawables.empty()) {
+    if (camera.ClearDepth) Gpu::ClearDepth();
+    Paint(drawables, camera.View(), camera.Light);
+  }
+  DrawOverlays(&camera);
+}
+
+void Renderer::DrawOverlays(const Camera* camera) {
+  std::vector<Overlay*> overlays = Roster<Overlay>::All();
+  std::erase_if(overlays, [&](const Overlay* overlay) {
+    return overlay->TargetCamera() != camera || (camera && !camera->Sees(overlay->GetNode().GetLayer()));
+  });
+  std::ranges::stable_sort(overlays, {}, &Overlay::SortingOrder);
+  for (Overlay* overlay : overlays) overlay->Draw();
+}
+
+const Texture* Renderer::SceneryOf(const Camera& camera, const RenderView& view) {
+  const auto drawables = DrawablesOn(camera.CullingMask & SceneryLayers);
+  if (drawables.empty()) return nullptr;
+
+  std::size_t digest = 0;
+  Digest(digest, view);
+  for (const Drawable* drawable : drawables) {
+    Digest(digest, drawable->Revision());
+    Digest(digest, drawable->GetNode().WorldMatrix());
+  }
+  if (std::exchange(_sceneryDigest, digest) != digest) {
+    ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}).Bind();
+    Gpu::Clear(camera.Background);
+    Paint(drawables, view, {});
+    _samples->CopyTo(ScreenSized(_scenery, {.TextureSampling = Sampling::Nearest}));
+  }
+  return _scenery->Picture().get();
+}
+
+void Renderer::Paint(const std::vector<Drawable*>& drawables, const RenderView& view, const Lighting& lighting) {
+  _queue.Begin(view);
+  for (const Drawable* drawable : drawables) drawable->Draw(_queue);
+  _queue.Paint(lighting);
+}
+
+}  // namespace Kelvane

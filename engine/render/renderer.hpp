@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/draw_queue.hpp"
+#include "engine/render/gpu/render_target.hpp"
+#include "engine/render/screen_painter.hpp"
+
+namespace Kelvane {
+
+class Camera;
+class Drawable;
+
+/// Draws the main camera, its stack and the overlays into a frame of the screen's size. There is one at a time, and it
+/// touches the graphics context only when asked to draw.
+class Renderer {
+ public:
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  ~Renderer();
+
+  /// The screen as it is now, blurred; null in a run that does not draw.
+  static std::shared_ptr<Texture> CaptureBlurred(const BlurOptions& options = {});
+
+  RenderTarget& DrawFrame();
+  /// What DrawFrame drew last.
+  RenderTarget& Frame() { return *_frame; }
+
+  /// Smooths the edges of the world. Scenery, portraits and the interface are smooth either way.
+  bool Multisampling = true;
+
+ private:
+  void DrawBase(const Camera& camera);
+  void DrawStacked(const Camera& camera);
+  void DrawOverlays(const Camera* camera);
+  /// Null when the camera sees no scenery.
+  const Texture* SceneryOf(const Camera& camera, const RenderView& view);
+  void Paint(const std::vector<Drawable*>& drawables, const RenderView& view, const Lighting& lighting);
+
+  DrawQueue _queue;
+  ScreenPainter _screen;
+  std::optional<RenderTarget> _frame;
+  std::optional<RenderTarget> _samples;
+  std::optional<RenderTarget> _scenery;
+  /// Stands for all that the picture of the scenery was made from.
+  std::size_t _sceneryDigest = 0;
+};
+
+}  // namespace Kelvane
