@@ -1,0 +1,89 @@
+#include "engine/audio/audio_output.hpp"
+
+#include <array>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include "engine/base/log.hpp"
+#include "engine/base/math.hpp"
+
+namespace Kelvane {
+namespace {
+
+bool deviceIsOpen = false;
+/// Who holds each of the mixer's channels.
+std::array<const AudioChannel*, 32> holders{};
+
+int VacantChannel() {
+  for (int number = 0; number < std::ssize(holders); ++number) {
+    if (!holders[number] && !Mix_Playing(number)) return number;
+  }
+  return -1;
+}
+
+}  // namespace
+
+class AudioSamples {
+ public:
+  explicit AudioSamples(Mix_Chunk* chunk) : Chunk(chunk, Mix_FreeChunk) {}
+
+  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> Chunk;
+};
+
+AudioOutput::AudioOutput() {
+  deviceIsOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, /*allowed_changes=*/0) == 0;
+  if (deviceIsOpen) {
+    Mix_AllocateChannels(int(holders.size()));
+  } else {
+    Log::Info(fmt::format("There is no audio device, so the game is silent ({})", SDL_GetError()));
+  }
+}
+
+AudioOutput::~AudioOutput() {
+  if (std::exchange(deviceIsOpen, false)) Mix_CloseAudio();
+  holders.fill(nullptr);
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioSamples> AudioChannel::Decode(std::string_view ogg) {
+  if (!deviceIsOpen) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(ogg.data(), int(ogg.size())), /*freesrc=*/1);
+  if (!chunk) Log::Warning(fmt::format("A sound cannot be decoded: {}", SDL_GetError()));
+  return chunk ? std::make_shared<AudioSamples>(chunk) : nullptr;
+}
+
+AudioChannel::AudioChannel(std::shared_ptr<AudioSamples> samples, bool loop, float volume)
+    : _samples(std::move(samples)) {
+  if (!deviceIsOpen || !_samples) return;
+  _number = VacantChannel();
+  if (_number < 0) return;
+  holders[_number] = this;
+  SetVolume(volume);
+  Mix_PlayChannel(_number, _samples->Chunk.get(), loop ? -1 : 0);
+}
+
+AudioChannel::~AudioChannel() {
+  if (!IsOnDevice()) return;
+  Mix_HaltChannel(_number);
+  holders[_number] = nullptr;
+}
+
+void AudioChannel::SetVolume(float volume) {
+  if (IsOnDevice()) Mix_Volume(_number, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+void AudioChannel::SetPaused(bool paused) {
+  if (IsOnDevice()) paused ? Mix_Pause(_number) : Mix_Resume(_number);
+}
+
+void AudioChannel::LetRingOut() {
+  if (IsOnDevice()) holders[_number] = nullptr;
+}
+
+bool AudioChannel::IsOnDevice() const { return _number >= 0 && holders[_number] == this; }
+
+}  // namespace Kelvane
