@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/math.hpp"
 
 /// The phone's screen, which on the desktop is the part of the window between the letterbox bars. Screen
@@ -15,6 +17,9 @@ float Aspect();
 Rect SafeArea();
 /// That of a phone with this many pixels across, so that lengths in inches keep their share of the screen.
 float Dpi();
+
+/// Reads a size such as "540x1170", or throws.
+IVec2 ParseSize(std::string_view text);
 
 /// For whoever hosts the game.
 void Resize(IVec2 size);

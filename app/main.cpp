@@ -1,0 +1,34 @@
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/random.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/host/window.hpp"
+#include "engine/runtime/engine.hpp"
+#include "engine/runtime/window_loop.hpp"
+#include "game/starter/boot.hpp"
+
+int main(int argc, char** argv) try {
+  using namespace Kelvane;
+
+  HostOptions host{.Device = DeviceInfo::Detect(), .OpensLinks = true};
+  std::string size;
+  CLI::App command("Zovavod: swipe the animals out of the paddock and pair them up.");
+  command.set_version_flag("--version", "Zovavod " ZOVAVOD_VERSION);
+  command.add_option("--data-dir", host.DataFolder, "Where progress is kept ($XDG_DATA_HOME/zovavod)")->type_name("DIR");
+  command.add_option("--size", size, "The window's size, such as 540x1170")->type_name("WxH");
+  CLI11_PARSE(command, argc, argv);
+
+  Window window({.Title = "Zovavod", .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size))});
+  Random::Seed(std::random_device()());
+  const SystemClock clock;
+  Engine engine(clock, host);
+  Zovavod::Boot();
+  RunInWindow(engine, window);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "zovavod: " << error.what() << '\n';
+  return 1;
+}

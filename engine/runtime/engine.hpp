@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/assets.hpp"
+#include "engine/async/frame_loop.hpp"
+#include "engine/host/host.hpp"
+#include "engine/host/input_event.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/world.hpp"
+
+namespace Kelvane {
+
+/// Everything that a game runs on, from its host to its renderer. Whoever owns it, the window or the driver, hands it
+/// input and steps it.
+class Engine {
+ public:
+  Engine(const IClock& clock, HostOptions hostOptions);
+  Engine(const Engine&) = delete;
+  /// Tells the game that the app is quitting, then takes it down.
+  ~Engine();
+
+  /// It takes effect at the start of the next frame.
+  void Push(InputEvent event) { _events.push_back(std::move(event)); }
+  /// Runs one frame.
+  void Step() { _loop.Step(); }
+
+  Renderer& GetRenderer() { return _renderer; }
+
+  /// Whether frames are drawn, which needs a Window. The game runs alike either way.
+  bool IsDrawing = true;
+
+ private:
+  void TakeInput();
+
+  Host _host;
+  FrameLoop _loop;
+  Assets _assets;
+  Renderer _renderer;
+  World _world;
+  std::vector<InputEvent> _events;
+  DisposableSet _phases;
+};
+
+}  // namespace Kelvane

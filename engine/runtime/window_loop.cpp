@@ -1,0 +1,44 @@
+#include "engine/runtime/window_loop.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/host/window.hpp"
+#include "engine/render/gpu/gpu.hpp"
+#include "engine/runtime/engine.hpp"
+
+namespace Kelvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds FrameTime{16'666'667};
+/// So many more late frames than punctual ones show that a software rasteriser cannot afford to multisample.
+constexpr int LatenessLimit = 20;
+
+}  // namespace
+
+void RunInWindow(Engine& engine, Window& window) {
+  Renderer& renderer = engine.GetRenderer();
+  const bool isSoftware = Gpu::IsSoftware();
+  int lateness = 0;
+
+  for (auto due = Clock::now(); !Host::Current().IsQuitRequested(); std::this_thread::sleep_until(due)) {
+    for (InputEvent& event : window.PollEvents()) engine.Push(std::move(event));
+    engine.IsDrawing = !window.IsMinimized();
+    Gpu::Statistics() = {};
+    engine.Step();
+    if (engine.IsDrawing) {
+      renderer.Frame().CopyToWindow(window.ScreenCorner());
+      window.Present();
+    }
+
+    due += FrameTime;
+    const bool isLate = Clock::now() > due;
+    if (isLate) due = Clock::now();
+    lateness = std::clamp(lateness + (isLate ? 1 : -1), 0, LatenessLimit);
+    if (isSoftware && lateness == LatenessLimit) renderer.Multisampling = false;
+  }
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Kelvane::Tools {
+
+class Driver;
+class Session;
+
+/// Time, raw input, what the phone does, photographs and measurements.
+void AddSessionCommands(Driver& driver, Session& session);
+/// `expect`, the files that it can be pointed at, and the commands that run other commands.
+void AddScriptCommands(Driver& driver, Session& session);
+
+}  // namespace Kelvane::Tools

@@ -1,0 +1,41 @@
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/driver/driver.hpp"
+#include "tools/driver/session.hpp"
+
+int main(int argc, char** argv) try {
+  using namespace Kelvane;
+
+  Tools::SessionOptions options;
+  std::string size;
+  std::string utc;
+  std::string script;
+  bool strict = false;
+  CLI::App command("Plays Zovavod without a window: one command a line in, one line of JSON out.");
+  command.add_option("script", script, "The commands; standard input if not given")->check(CLI::ExistingFile);
+  command.add_option("--data-dir", options.DataFolder, "A new temporary folder if not given")->type_name("DIR");
+  command.add_option("--size", size, "The screen's size (540x1170)")->type_name("WxH");
+  command.add_option("--seed", options.Seed, "Of every random generator");
+  command.add_option("--utc", utc, "The date and time at the start")->type_name("ISO-8601");
+  command.add_option("--level", options.Level, "Start as a player who has come to this level")->check(CLI::PositiveNumber);
+  command.add_option("--level-file", options.LevelFile, "Play this level document as a preview")->check(CLI::ExistingFile);
+  command.add_flag("!--no-draw", options.Draws, "Draw nothing but shots");
+  command.add_flag("--strict", strict, "Stop at the first failure, and fail if the game logs an error");
+  CLI11_PARSE(command, argc, argv);
+
+  if (!size.empty()) options.Size = Screen::ParseSize(size);
+  if (!utc.empty()) {
+    options.Utc = DateTime::ParseIso8601(utc);
+    if (!options.Utc) throw ArgumentError("--utc takes a date such as 2026-01-31T12:00:00Z");
+  }
+
+  Tools::Session session(options);
+  std::ifstream file(script);
+  return Tools::Driver(session).Run(script.empty() ? std::cin : file, std::cout, strict) ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << "zovavod-drive: " << error.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,112 @@
+#include "tools/driver/session.hpp"
+
+#include "engine/base/log.hpp"
+#include "engine/base/random.hpp"
+#include "game/starter/boot.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+constexpr float FramesPerSecond = 60;
+constexpr int SwipeFrames = 6;
+
+}  // namespace
+
+Session::Session(SessionOptions options) : _options(std::move(options)) {
+  if (_options.Utc) _clock.SetUtc(*_options.Utc);
+  _logHook = Log::AddHook([this](LogChannel channel, std::string_view message) {
+    if (channel == LogChannel::Info || channel == LogChannel::Warning) return;
+    const std::lock_guard lock(_errorsLock);
+    _errors.emplace_back(message);
+  });
+}
+
+std::filesystem::path Session::DataFolder() const {
+  return _options.DataFolder.empty() ? _temporaryFolder.Path() : _options.DataFolder;
+}
+
+Engine& Session::Game() {
+  if (!_engine) Start();
+  return *_engine;
+}
+
+void Session::Start() {
+  Screen::Resize(_options.Size);
+  Random::Seed(_options.Seed);
+  if (_options.Draws) NeedGraphics();
+  _engine.emplace(_clock, HostOptions{.DataFolder = DataFolder()});
+  _engine->IsDrawing = _options.Draws;
+  // A software rasteriser is measured as it plays when it is short of time; photographs are always smooth.
+  _engine->GetRenderer().Multisampling = _options.Draws && !Gpu::IsSoftware();
+  Zovavod::Boot();
+}
+
+void Session::NeedGraphics() {
+  if (!_graphics) _graphics.emplace(WindowOptions{.Offscreen = true});
+}
+
+void Session::Quit() { _engine.reset(); }
+
+void Session::RunFrames(int count) {
+  Engine& engine = Game();
+  for (int frame = 0; frame < count; ++frame) {
+    _clock.Advance(ManualClock::Frame);
+    _statistics.Measure([&] { engine.Step(); });
+  }
+}
+
+void Session::RunSeconds(float seconds) { RunFrames(RoundToInt(seconds * FramesPerSecond)); }
+
+bool Session::RunUntil(const std::function<bool()>& condition, float seconds) {
+  Game();
+  for (int framesLeft = RoundToInt(seconds * FramesPerSecond); !condition(); --framesLeft) {
+    if (framesLeft <= 0) return false;
+    RunFrames(1);
+  }
+  return true;
+}
+
+void Session::Tap(Vec2 point) {
+  for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+    Game().Push(PointerEvent{phase, point});
+    RunFrames(1);
+  }
+}
+
+void Session::Swipe(Vec2 from, Vec2 to) {
+  for (int frame = 0; frame <= SwipeFrames; ++frame) {
+    const Vec2 point = Lerp(from, to, static_cast<float>(frame) / SwipeFrames);
+    Game().Push(PointerEvent{frame == 0 ? PointerPhase::Down : PointerPhase::Move, point});
+    RunFrames(1);
+  }
+  Game().Push(PointerEvent{PointerPhase::Up, to});
+  RunFrames(1);
+}
+
+void Session::PressKey(const std::string& key) {
+  for (const bool isDown : {true, false}) {
+    Game().Push(KeyEvent{key, isDown});
+    RunFrames(1);
+  }
+}
+
+Bitmap Session::Photograph() {
+  NeedGraphics();
+  Renderer& renderer = Game().GetRenderer();
+  const bool multisampling = std::exchange(renderer.Multisampling, true);
+  Bitmap picture = renderer.DrawFrame().Read();
+  renderer.Multisampling = multisampling;
+  return picture;
+}
+
+std::vector<std::string> Session::Errors() const {
+  const std::lock_guard lock(_errorsLock);
+  return _errors;
+}
+
+void Session::ForgetErrors() {
+  const std::lock_guard lock(_errorsLock);
+  _errors.clear();
+}
+
+}  // namespace Kelvane::Tools

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "engine/base/date_time.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/host/temporary_folder.hpp"
+#include "engine/host/window.hpp"
+#include "engine/runtime/engine.hpp"
+#include "tools/driver/frame_statistics.hpp"
+
+namespace Kelvane::Tools {
+
+struct SessionOptions {
+  /// Empty for a new temporary folder.
+  std::filesystem::path DataFolder;
+  IVec2 Size = Screen::DefaultSize;
+  std::uint64_t Seed = 1;
+  std::optional<DateTime> Utc;
+  /// Starts with the progress of a player who has come to this level.
+  std::optional<int> Level;
+  /// Plays this level document as a preview.
+  std::filesystem::path LevelFile;
+  /// Otherwise only photographs are drawn.
+  bool Draws = true;
+};
+
+/// The whole game without a window, on a clock that moves only when told. The game starts when it is first needed.
+class Session {
+ public:
+  explicit Session(SessionOptions options);
+
+  /// Changes hold from the next start of the game.
+  SessionOptions& Options() { return _options; }
+  std::filesystem::path DataFolder() const;
+  ManualClock& Clock() { return _clock; }
+  Engine& Game();
+  /// Ends the game as closing the window does. What needs it next starts it again, on the same data folder.
+  void Quit();
+
+  void RunFrames(int count);
+  void RunSeconds(float seconds);
+  /// Says whether the condition came true in time.
+  bool RunUntil(const std::function<bool()>& condition, float seconds);
+
+  /// These take screen coordinates, and run the frames that the gesture lasts.
+  void Tap(Vec2 point);
+  void Swipe(Vec2 from, Vec2 to);
+  void PressKey(const std::string& key);
+
+  Bitmap Photograph();
+  FrameStatistics& Statistics() { return _statistics; }
+  /// Every error and unobserved failure that has been logged.
+  std::vector<std::string> Errors() const;
+  void ForgetErrors();
+
+ private:
+  void Start();
+  void NeedGraphics();
+
+  SessionOptions _options;
+  TemporaryFolder _temporaryFolder;
+  ManualClock _clock;
+  FrameStatistics _statistics;
+  mutable std::mutex _errorsLock;
+  std::vector<std::string> _errors;
+  Disposable _logHook;
+  std::optional<Window> _graphics;
+  std::optional<Engine> _engine;
+};
+
+/// Between the driver's pixels, which count from the top left, and the screen's. It is its own inverse.
+inline Vec2 FlipY(Vec2 point) { return {point.x, static_cast<float>(Screen::Size().y) - point.y}; }
+
+}  // namespace Kelvane::Tools

@@ -1,0 +1,74 @@
+#include "tools/driver/commands.hpp"
+#include "tools/driver/driver.hpp"
+#include "tools/driver/session.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+/// The options are those of the command line, for a script that must say how it starts.
+void Restart(Session& session, Arguments& arguments) {
+  session.Quit();
+  SessionOptions& options = session.Options();
+  while (!arguments.IsEmpty()) {
+    const std::string option = arguments.Word();
+    if (option == "--level") {
+      options.Level = RoundToInt(arguments.Number());
+    } else if (option == "--level-file") {
+      options.LevelFile = arguments.Word();
+    } else if (option == "--size") {
+      options.Size = Screen::ParseSize(arguments.Word());
+    } else {
+      throw ArgumentError(fmt::format("There is no option \"{}\"", option));
+    }
+  }
+  session.Game();
+}
+
+void ReportStatistics(Session& session, Json& answer) {
+  session.Game();
+  const FrameStatistics statistics = std::exchange(session.Statistics(), {});
+  answer["frames"] = statistics.Frames();
+  answer["cpu_ms_p50"] = statistics.CpuMilliseconds(0.5);
+  answer["cpu_ms_p99"] = statistics.CpuMilliseconds(0.99);
+  answer["draw_calls"] = statistics.MostDrawCalls();
+  answer["triangles"] = statistics.MostTriangles();
+  answer["nodes"] = Node::Count();
+  answer["tasks"] = Scope::Root().TaskCount();
+  answer["rss_mb"] = ResidentMegabytes();
+}
+
+Host& HostOf(Session& session) {
+  session.Game();
+  return Host::Current();
+}
+
+}  // namespace
+
+void AddSessionCommands(Driver& driver, Session& session) {
+  driver.Add("wait", [&](Arguments& arguments, Json&) { session.RunSeconds(arguments.Number()); });
+  driver.Add("swipe", [&](Arguments& arguments, Json&) {
+    const Vec2 from = arguments.Point();
+    session.Swipe(from, arguments.Point());
+  });
+  driver.Add("key", [&](Arguments& arguments, Json&) { session.PressKey(arguments.Rest()); });
+  driver.Add("focus", [&](Arguments& arguments, Json&) {
+    session.Game().Push(FocusEvent{arguments.Switch()});
+    session.RunFrames(1);
+  });
+  driver.Add("offline", [&](Arguments& arguments, Json&) { HostOf(session).SetNetworkReachable(!arguments.Switch()); });
+  driver.Add("link", [&](Arguments& arguments, Json&) { HostOf(session).OpenDeepLink(arguments.Word()); });
+  driver.Add("clock", [&](Arguments& arguments, Json&) {
+    const std::chrono::duration<double> seconds(arguments.Number());
+    ManualClock& clock = session.Clock();
+    clock.SetUtc(DateTime::FromUnix(clock.SinceUnixEpoch() + std::chrono::duration_cast<TimeSpan>(seconds)));
+  });
+  driver.Add("quit", [&](Arguments&, Json&) { session.Quit(); });
+  driver.Add("restart", [&](Arguments& arguments, Json&) { Restart(session, arguments); });
+
+  driver.Add("shot", [&](Arguments& arguments, Json&) { session.Photograph().SavePng(arguments.Rest()); });
+  driver.Add("errors", [&](Arguments&, Json& answer) { answer["errors"] = session.Errors(); });
+  driver.Add("forget-errors", [&](Arguments&, Json&) { session.ForgetErrors(); });
+  driver.Add("stats", [&](Arguments&, Json& answer) { ReportStatistics(session, answer); });
+}
+
+}  // namespace Kelvane::Tools
