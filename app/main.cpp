@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/audio/audio_output.hpp"
 #include "engine/base/random.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/host/window.hpp"
@@ -17,11 +18,13 @@ int main(int argc, char** argv) try {
   std::string size;
   CLI::App command("Zovavod: swipe the animals out of the paddock and pair them up.");
   command.set_version_flag("--version", "Zovavod " ZOVAVOD_VERSION);
-  command.add_option("--data-dir", host.DataFolder, "Where progress is kept ($XDG_DATA_HOME/zovavod)")->type_name("DIR");
+  command.add_option("--data-dir", host.DataFolder, "Where progress is kept ($XDG_DATA_HOME/zovavod)")
+      ->type_name("DIR");
   command.add_option("--size", size, "The window's size, such as 540x1170")->type_name("WxH");
   CLI11_PARSE(command, argc, argv);
 
   Window window({.Title = "Zovavod", .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size))});
+  const AudioOutput speaker;
   Random::Seed(std::random_device()());
   const SystemClock clock;
   Engine engine(clock, host);

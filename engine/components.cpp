@@ -1,5 +1,7 @@
 #include "engine/components.hpp"
 
+#include "engine/animation/animator.hpp"
+#include "engine/animation/skeleton_animation.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -13,6 +15,7 @@ namespace Kelvane {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<SceneContext, BoxCollider>();
+  registry.Add<Animator, SkeletonAnimation>();
 
   registry.Add<Camera, ModelRenderer, ParticleSystem, SpriteRenderer, Tilemap>();
   registry.AddShorthand("model", "ModelRenderer", "Model");

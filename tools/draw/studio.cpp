@@ -53,7 +53,7 @@ void Studio::ShowModels(std::span<const std::string> addresses) {
   Camera& camera = *Camera::Main();
   camera.OrthographicSize = std::max(grid.y, grid.x / Screen::Aspect()) * pitch / 2;
   const float foreshortening = -camera.GetNode().Forward().y;
-  for (int index = 0; Node* figure : figures) {
+  for (int index = 0; Node * figure : figures) {
     const Vec2 place = (Vec2(index % columns, index / columns) - (grid - 1.f) / 2.f) * pitch;
     figure->SetLocalPosition({place.x, 0, -place.y / foreshortening});
     ++index;

@@ -20,8 +20,10 @@ int main(int argc, char** argv) try {
   command.add_option("--size", size, "The screen's size (540x1170)")->type_name("WxH");
   command.add_option("--seed", options.Seed, "Of every random generator");
   command.add_option("--utc", utc, "The date and time at the start")->type_name("ISO-8601");
-  command.add_option("--level", options.Level, "Start as a player who has come to this level")->check(CLI::PositiveNumber);
-  command.add_option("--level-file", options.LevelFile, "Play this level document as a preview")->check(CLI::ExistingFile);
+  command.add_option("--level", options.Level, "Start as a player who has come to this level")
+      ->check(CLI::PositiveNumber);
+  command.add_option("--level-file", options.LevelFile, "Play this level document as a preview")
+      ->check(CLI::ExistingFile);
   command.add_flag("!--no-draw", options.Draws, "Draw nothing but shots");
   command.add_flag("--strict", strict, "Stop at the first failure, and fail if the game logs an error");
   CLI11_PARSE(command, argc, argv);

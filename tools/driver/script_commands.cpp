@@ -110,7 +110,8 @@ void AddScriptCommands(Driver& driver, Session& session) {
   driver.Add("fails", [&](Arguments& arguments, Json& answer) { ExpectFailure(driver, arguments.Rest(), answer); });
   driver.Add("repeat", [&](Arguments& arguments, Json&) { Repeat(driver, arguments); });
 
-  driver.Add("file", [&](Arguments& arguments, Json& answer) { ReadFile(session.DataFolder() / arguments.Word(), answer); });
+  driver.Add("file",
+             [&](Arguments& arguments, Json& answer) { ReadFile(session.DataFolder() / arguments.Word(), answer); });
   driver.Add("write", [&](Arguments& arguments, Json&) {
     const auto path = session.DataFolder() / arguments.Word();
     Files::WriteAtomically(path, arguments.Rest());
