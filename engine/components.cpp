@@ -10,6 +10,7 @@
 #include "engine/scene/box_collider.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_context.hpp"
+#include "engine/ui/components.hpp"
 
 namespace Kelvane {
 
@@ -20,6 +21,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera, ModelRenderer, ParticleSystem, SpriteRenderer, Tilemap>();
   registry.AddShorthand("model", "ModelRenderer", "Model");
   registry.AddShorthand("skin", "ModelRenderer", "Skin");
+
+  RegisterInterfaceComponents(registry);
 }
 
 }  // namespace Kelvane

@@ -7,7 +7,6 @@ namespace Kelvane {
 
 Engine::Engine(const IClock& clock, HostOptions hostOptions)
     : _host(std::move(hostOptions)), _loop(clock), _assets(_host.AssetFolder()) {
-  Input::Reset();
   RegisterEngineComponents(_world.Registry());
   _phases.Add(_loop.Every(FramePhase::Input, [this] { TakeInput(); }));
   _phases.Add(_loop.Every(FramePhase::Draw, [this] {
@@ -20,7 +19,7 @@ Engine::~Engine() { _host.AnnounceQuit(); }
 void Engine::TakeInput() {
   Input::BeginFrame();
   for (const InputEvent& event : std::exchange(_events, {})) {
-    Input::Record(event);
+    _eventSystem.Handle(event);
     if (const auto* focus = std::get_if<FocusEvent>(&event)) _host.SetFocused(focus->HasFocus);
     if (std::holds_alternative<QuitEvent>(event)) _host.RequestQuit();
   }

@@ -6,6 +6,7 @@
 #include "engine/async/frame_loop.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/input_event.hpp"
+#include "engine/input/event_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
 
@@ -37,6 +38,7 @@ class Engine {
   FrameLoop _loop;
   Assets _assets;
   Renderer _renderer;
+  EventSystem _eventSystem;
   World _world;
   std::vector<InputEvent> _events;
   DisposableSet _phases;

@@ -7,6 +7,8 @@ class Session;
 
 /// Time, raw input, what the phone does, photographs and measurements.
 void AddSessionCommands(Driver& driver, Session& session);
+/// Finding, listing and tapping what is on the screen.
+void AddInterfaceCommands(Driver& driver, Session& session);
 /// `expect`, the files that it can be pointed at, and the commands that run other commands.
 void AddScriptCommands(Driver& driver, Session& session);
 

@@ -57,6 +57,7 @@ std::string Arguments::Rest() {
 Driver::Driver(Session& session) : _session(session) {
   Screen::Resize(session.Options().Size);
   AddSessionCommands(*this, session);
+  AddInterfaceCommands(*this, session);
   AddScriptCommands(*this, session);
 }
 

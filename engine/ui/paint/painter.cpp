@@ -65,7 +65,7 @@ void Painter::Shape(const RoundedRect& shape) {
   const Vec2 max = shape.Bounds.Max;
   const std::array<Vec2, 4> lines{min - blur / 2, min + radius, max - radius, max + blur / 2};
   const float reach = 1 + blur / 2 / radius;
-  const std::array<float, 4> offsets{-reach, 0, 0, reach};
+  const std::array<Vec2, 4> offsets{Vec2(-reach), Vec2(0), Vec2(0), Vec2(reach)};
   std::array<Tint, 4> tints;
   for (size_t row = 0; row < tints.size(); ++row) {
     tints[row] = Mix(Lerp(shape.Fill.Bottom, shape.Fill.Top, Clamp01((lines[row].y - min.y) / size.y)));
@@ -73,9 +73,9 @@ void Painter::Shape(const RoundedRect& shape) {
 
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
-      const Rect cell{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+      const Rect cell = SliceOf(lines, column, row);
       if (cell.Min.x >= cell.Max.x || cell.Min.y >= cell.Max.y || (hollow && row == 1 && column == 1)) continue;
-      const Rect uv{{offsets[column], offsets[row]}, {offsets[column + 1], offsets[row + 1]}};
+      const Rect uv = SliceOf(offsets, column, row);
       Emit({PaintShader::Shape}, MakeQuad(cell, uv, parameters, tints[row], tints[row + 1]));
     }
   }
@@ -84,6 +84,14 @@ void Painter::Shape(const RoundedRect& shape) {
 void Painter::Picture(const Texture& texture, const Rect& rect, const Rect& uv, Color tint) {
   const Tint mixed = Mix(tint);
   Emit({PaintShader::Picture, &texture}, MakeQuad(rect, uv, Vec2(_brush.Grey ? 1 : 0, 0), mixed, mixed));
+}
+
+void Painter::TurnedPicture(const Texture& texture, Vec2 center, Vec2 right, Color tint) {
+  const Placement outer = _brush.Place;
+  const glm::mat2 axes(outer.X, outer.Y);
+  _brush.Place = {outer.ToScreen(center), axes * right, axes * Vec2(-right.y, right.x)};
+  Picture(texture, {Vec2(-1), Vec2(1)}, WholePicture, tint);
+  _brush.Place = outer;
 }
 
 void Painter::Field(const Texture& atlas, const Rect& rect, const Rect& uv, const Gradient& fill, float edge,

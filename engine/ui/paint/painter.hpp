@@ -38,6 +38,11 @@ struct RoundedRect {
   float Band = 0;
 };
 
+/// One of the nine cells between four lines each way.
+inline Rect SliceOf(const std::array<Vec2, 4>& lines, size_t column, size_t row) {
+  return {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+}
+
 /// Turns shapes, glyphs and pictures into the polygons of a draw list: placed, tinted and clipped.
 class Painter {
  public:
@@ -60,6 +65,8 @@ class Painter {
     size_t _depth;
   };
 
+  static constexpr Rect WholePicture{Vec2(0), Vec2(1)};
+
   explicit Painter(DrawList& list) : _list(list) {}
 
   /// Starts a new element.
@@ -72,7 +79,9 @@ class Painter {
 
   void Shape(const RoundedRect& shape);
   /// `uv` has its origin at the picture's bottom left.
-  void Picture(const Texture& texture, const Rect& rect, const Rect& uv, Color tint = {});
+  void Picture(const Texture& texture, const Rect& rect, const Rect& uv = WholePicture, Color tint = {});
+  /// A square picture; `right` leads from its centre to the middle of its right edge.
+  void TurnedPicture(const Texture& texture, Vec2 center, Vec2 right, Color tint);
   /// Paints where a distance field exceeds `edge`; the field's values change by 1 over `range` units. `slant` leans
   /// the rectangle to the right, about its bottom.
   void Field(const Texture& atlas, const Rect& rect, const Rect& uv, const Gradient& fill, float edge, float range,

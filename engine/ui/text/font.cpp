@@ -8,7 +8,7 @@
 #include <hb-ft.h>
 #include <hb.h>
 
-#include "engine/base/errors.hpp"
+#include "engine/assets/assets.hpp"
 
 namespace Kelvane {
 
@@ -45,6 +45,10 @@ Font::Font(std::string fileContents) : _face(std::make_unique<Face>()) {
 }
 
 Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(Assets& assets, const std::string& address) {
+  return std::make_shared<Font>(assets.ReadFile(address + ".woff"));
+}
 
 std::vector<ShapedGlyph> Font::Shape(std::string_view text) const {
   const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), &hb_buffer_destroy);

@@ -8,8 +8,11 @@
 
 #include "engine/base/math.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/ui/text/glyph_atlas.hpp"
 
 namespace Kelvane {
+
+class Assets;
 
 /// One glyph of a shaped text. Lengths are in ems.
 struct ShapedGlyph {
@@ -37,9 +40,11 @@ class Font {
   /// Takes the bytes of a TrueType, OpenType or WOFF file; throws when they are none of these.
   explicit Font(std::string fileContents);
   ~Font();
+  static std::shared_ptr<Font> Load(Assets& assets, const std::string& address);
 
   std::vector<ShapedGlyph> Shape(std::string_view text) const;
   GlyphField DrawField(uint32_t glyph) const;
+  GlyphAtlas& Atlas() const { return _atlas; }
   /// The height of a capital letter, in ems.
   float CapHeight() const { return _capHeight; }
 
@@ -48,6 +53,7 @@ class Font {
 
   std::unique_ptr<Face> _face;
   float _capHeight = 0;
+  mutable GlyphAtlas _atlas{*this};
 };
 
 }  // namespace Kelvane

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/log.hpp"
+#include "engine/ui/text/font.hpp"
 
 namespace Kelvane {
 namespace {

@@ -5,9 +5,11 @@
 
 #include "engine/base/math.hpp"
 #include "engine/render/gpu/texture.hpp"
-#include "engine/ui/text/font.hpp"
 
 namespace Kelvane {
+
+class Font;
+struct GlyphField;
 
 /// The distance fields of one font's glyphs in one texture, each added when it is first painted.
 class GlyphAtlas {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "engine/base/disposable.hpp"
+#include "engine/host/input_event.hpp"
+#include "engine/input/pointer_handler.hpp"
+#include "engine/scene/ref.hpp"
+
+namespace Kelvane {
+
+class Node;
+
+/// Takes the player's presses to the components that handle them: to the interface first, and where that has nothing,
+/// to the field. There is one at a time.
+class EventSystem {
+ public:
+  EventSystem();
+  EventSystem(const EventSystem&) = delete;
+  ~EventSystem();
+
+  /// Throws when there is none.
+  static EventSystem& Current();
+
+  /// Records the event in `Input` and routes it.
+  void Handle(const InputEvent& event);
+
+  /// No press reaches anything while a lock is held.
+  Disposable Lock();
+  bool IsLocked() const { return !_locks->empty(); }
+  /// For debugging: lets go of the oldest lock, whoever holds it.
+  void BreakLock();
+
+  /// The interface's nodes that catch a press on that pixel, the front one first.
+  static std::vector<Node*> RaycastInterface(Vec2 pixel);
+  /// The node whose handlers a press on that pixel would reach.
+  Node* HandlerAt(Vec2 pixel) const;
+
+ private:
+  struct Press {
+    Pointer State;
+    Ref<Node> Pressed;
+    Ref<Node> Dragged;
+  };
+
+  Node* NodeAt(Vec2 pixel) const;
+  void Begin(Vec2 position);
+  void Move(Vec2 position);
+  void End(bool mayClick);
+
+  std::optional<Press> _press;
+  /// Shared with the guards, which may outlive the system.
+  std::shared_ptr<std::set<int>> _locks = std::make_shared<std::set<int>>();
+  int _nextLock = 0;
+};
+
+}  // namespace Kelvane

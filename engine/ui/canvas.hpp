@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.hpp"
+#include "engine/ui/paint/draw_list.hpp"
+#include "engine/ui/paint/draw_list_renderer.hpp"
+#include "engine/ui/paint/painter.hpp"
+
+namespace Kelvane {
+
+/// The root of an interface. It covers the screen and stands in its camera's world, with its origin at the centre.
+///
+/// A canvas inside another is only part of that one, until it overrides the sorting: then its tree is drawn at its own
+/// order.
+class Canvas final : public Overlay {
+ public:
+  static void Describe(Type<Canvas>& type);
+
+  /// The canvases that are drawn, from back to front.
+  static std::vector<Canvas*> InDrawOrder();
+
+  bool IsRoot() const { return &Root() == this; }
+  const Canvas& Root() const;
+  /// Pixels per canvas unit.
+  float ScaleFactor() const;
+  /// That of a root canvas.
+  Placement ScreenPlacement() const;
+  /// Follows the screen and the camera now, instead of in the late update.
+  void Fit();
+
+  /// The nodes of its tree that catch a press on that pixel, from back to front.
+  std::vector<Node*> Raycast(Vec2 pixel) const;
+
+  Camera* TargetCamera() const override;
+  int SortingOrder() const override { return Order; }
+  void Draw() override;
+  void LateUpdate() override;
+
+  /// Without one, the canvas is drawn over every camera.
+  Ref<Camera> WorldCamera;
+  float PlaneDistance = 10;
+  /// All of this size is always on the screen; one side may be longer.
+  Vec2 ReferenceResolution{1080, 1920};
+  int Order = 0;
+  bool OverrideSorting = false;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool DrawsItself() const { return IsActiveAndEnabled() && (OverrideSorting || IsRoot()); }
+  static bool IsDrawnApart(const Node& node);
+  static void PaintTree(const Node& node, Painter::Brush brush, Painter& painter);
+  static void RaycastTree(Node& node, const Placement& place, Vec2 pixel, std::vector<Node*>& hits);
+
+  DrawList _list;
+  std::shared_ptr<DrawListRenderer> _renderer;
+};
+
+/// How a node is painted, with the say of every element on it and above it.
+Painter::Brush BrushOf(const Node& node);
+
+}  // namespace Kelvane

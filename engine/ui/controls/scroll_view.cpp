@@ -1,0 +1,54 @@
+#include "engine/ui/controls/scroll_view.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/async/time.hpp"
+
+namespace Kelvane {
+namespace {
+
+// Rates are shares per second.
+constexpr float CoastFriction = 2.5f;
+constexpr float SpringRate = 14;
+constexpr float OverdragShare = 0.35f;
+
+}  // namespace
+
+void ScrollView::Describe(Type<ScrollView>& type) {
+  type.Bases<CanvasElement>();
+  type.Field("Content", &ScrollView::_content);
+}
+
+void ScrollView::ScrollTo(float offset) {
+  _offset = offset;
+  _offset = NearestRestingOffset();
+  _speed = 0;
+}
+
+void ScrollView::OnDrag(const Pointer& pointer) {
+  const float grip = _offset == NearestRestingOffset() ? 1 : OverdragShare;
+  _offset += pointer.Delta.y / GetRect().OnScreen().PixelsPerUnit() * grip;
+}
+
+void ScrollView::Update() {
+  const float step = Time::UnscaledDelta();
+  if (step <= 0) return;
+  if (_dragging) {
+    _speed = Lerp(_speed, (_offset - _lastOffset) / step, 0.5f);
+  } else {
+    _offset += _speed * step;
+    const float resting = NearestRestingOffset();
+    _speed *= std::exp(-(resting == _offset ? CoastFriction : SpringRate) * step);
+    _offset = Lerp(resting, _offset, std::exp(-SpringRate * step));
+  }
+  _lastOffset = _offset;
+}
+
+void ScrollView::Arrange() { _content->SetAnchoredPosition({_content->AnchoredPosition().x, _offset}); }
+
+float ScrollView::NearestRestingOffset() const {
+  return std::clamp(_offset, 0.f, std::max(_content->Size().y - GetRect().Size().y, 0.f));
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/input/pointer_handler.hpp"
+#include "engine/ui/canvas_element.hpp"
+
+namespace Kelvane {
+
+/// A window on a taller child, which the player drags. It coasts, and springs back from beyond its ends.
+class ScrollView final : public CanvasElement, public IDragHandler {
+ public:
+  static void Describe(Type<ScrollView>& type);
+
+  /// How far the content has moved up.
+  float Offset() const { return _offset; }
+  void ScrollTo(float offset);
+
+  void Update() override;
+  void Arrange() override;
+  void Paint(Painter& painter) override { painter.ClipTo(GetRect().Bounds()); }
+  bool Catches(Vec2 point) const override { return GetRect().Bounds().Contains(point); }
+  bool Admits(Vec2 point) const override { return Catches(point); }
+  void OnBeginDrag(const Pointer&) override { _dragging = true; }
+  void OnDrag(const Pointer& pointer) override;
+  void OnEndDrag(const Pointer&) override { _dragging = false; }
+
+ private:
+  float NearestRestingOffset() const;
+
+  /// Anchored, and with its pivot, at the top.
+  Ref<RectTransform> _content;
+  float _offset = 0;
+  float _lastOffset = 0;
+  float _speed = 0;
+  bool _dragging = false;
+};
+
+}  // namespace Kelvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/animation/tweens.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphics/graphic.hpp"
+
+/// The tweens of interface components, each tied to its component's node.
+namespace Kelvane::Tweens {
+
+Tween AnchoredMove(RectTransform& rect, Vec2 position, float seconds);
+Tween AnchoredMoveX(RectTransform& rect, float x, float seconds);
+Tween AnchoredMoveY(RectTransform& rect, float y, float seconds);
+Tween Width(RectTransform& rect, float width, float seconds);
+Tween Fade(CanvasGroup& group, float alpha, float seconds);
+Tween Fade(Graphic& graphic, float alpha, float seconds);
+Tween Tint(Graphic& graphic, Color tint, float seconds);
+
+}  // namespace Kelvane::Tweens

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/input/event_system.hpp"
+
+namespace Kelvane::Utilities::InputUtility {
+
+/// No press reaches anything until every holder has let go.
+inline Disposable DisableEventSystem() { return EventSystem::Current().Lock(); }
+/// Releases one hold, whoever has it.
+inline void ForceDebugDispose() { EventSystem::Current().BreakLock(); }
+
+}  // namespace Kelvane::Utilities::InputUtility

@@ -1,0 +1,67 @@
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "tests/support/interface_test.hpp"
+
+namespace Kelvane {
+namespace {
+
+class LayoutTest : public InterfaceTest {
+ protected:
+  Rect BoundsOf(std::string_view name) { return Inspection::BoundsOf(*_canvas->Find(name)); }
+  Text& Label(std::string keys) { return Show(fmt::format("{{{}}}", keys)).RequireComponent<Text>(); }
+};
+
+TEST_F(LayoutTest, AnchorsFollowTheScreenAndKeepWhatMovedTheNode) {
+  Node& bar = Show(R"({"name": "Bar", "anchor": "top-edge", "pivot": [0.5, 1], "size": [-80, 100],
+                       "children": [{"name": "Knob", "anchor": "right", "at": [-50, 0], "size": 20}]})");
+  EXPECT_EQ(BoundsOf("Bar"), (Rect{{40, 1820}, {1040, 1920}}));
+
+  bar.SetLocalPosition(bar.LocalPosition() - Vec3(0, 20, 0));
+  Screen::Resize({720, 960});
+  RunFrames();
+
+  EXPECT_EQ(BoundsOf("Bar"), (Rect{{20, 900}, {700, 950}}));
+  EXPECT_EQ(BoundsOf("Knob").Center(), Vec2(675, 925));
+}
+
+TEST_F(LayoutTest, WorldCornersAreWhereTheCameraSeesThem) {
+  auto& camera = Build(R"({"position": [3, 20, -9], "rotation": [58, 0, 0], "components": {"Camera": {}}})")
+                     .RequireComponent<Camera>();
+  _canvas->RequireComponent<Canvas>().WorldCamera = camera;
+  auto& rect = Show(R"({"anchor": "bottom-left", "at": [200, 300], "size": 100})").RequireComponent<RectTransform>();
+
+  EXPECT_LT(glm::distance(Vec2(camera.WorldToScreenPoint(rect.WorldCorners()[2])), Vec2(250, 350)), 0.01f);
+}
+
+TEST_F(LayoutTest, ColumnWrapsItsActiveChildren) {
+  Show(R"({"name": "Column", "size": [400, 0],
+           "components": {"ColumnLayout": {"Spacing": 10, "FitHeight": true, "Margins": {"Top": 30}}},
+           "children": [{"name": "A", "size": 100}, {"size": 500, "active": false}, {"name": "B", "size": [200, 60]}]})");
+
+  EXPECT_EQ(BoundsOf("Column").Size(), Vec2(400, 200));
+  EXPECT_EQ(BoundsOf("A"), (Rect{{490, 930}, {590, 1030}}));
+  EXPECT_EQ(BoundsOf("B"), (Rect{{440, 860}, {640, 920}}));
+}
+
+TEST_F(LayoutTest, TextWrapsAtSpacesThenShrinksThenOverflows) {
+  EXPECT_EQ(Label(R"("size": [300, 400], "text": "Sheep and cows\nhen")").Layout().LineCount, 3);
+
+  const TextLayout& shrunk = Label(R"("size": [200, 400], "text": "Weiterspielen")").Layout();
+  EXPECT_EQ(shrunk.LineCount, 1);
+  EXPECT_LT(shrunk.FontSize, 48);
+  EXPECT_FALSE(shrunk.Overflows);
+
+  EXPECT_TRUE(Label(R"("size": [60, 400], "text": "Weiterspielen")").Layout().Overflows);
+}
+
+TEST_F(LayoutTest, MonospacedTextIsMeasuredAndItsLinksAreHit) {
+  Text& label = Label(R"("size": [400, 100], "text": "<mspace=100>i<link=\"terms\">W</link>")");
+
+  EXPECT_EQ(label.Measure(1000).x, 200);
+  EXPECT_EQ(label.LinkAt({600, 960}), "terms");
+  EXPECT_EQ(label.LinkAt({500, 960}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Kelvane

@@ -1,0 +1,43 @@
+#include "tests/support/interface_test.hpp"
+
+namespace Kelvane {
+
+InterfaceTest::InterfaceTest() {
+  Screen::Resize({1080, 1920});
+  RegisterEngineComponents(_world.Registry());
+  _canvas = Build(R"({"name": "Canvas", "layer": "UI", "components": {"Canvas": {}}})");
+}
+
+InterfaceTest::~InterfaceTest() { Screen::Resize(Screen::DefaultSize); }
+
+Node& InterfaceTest::Show(std::string document) {
+  Node& node = Build(std::move(document));
+  node.SetParent(*_canvas);
+  node.SetLayerOfTree(Layer::UI);
+  RunFrames();
+  return node;
+}
+
+void InterfaceTest::Send(const InputEvent& event) {
+  _events.Handle(event);
+  RunFrames();
+  Input::BeginFrame();
+}
+
+void InterfaceTest::Tap(Vec2 pixel) {
+  Send(PointerEvent{PointerPhase::Down, pixel});
+  Send(PointerEvent{PointerPhase::Up, pixel});
+}
+
+void InterfaceTest::Tap(std::string_view name) {
+  const Node* node = Inspection::FindVisible(name);
+  ASSERT_TRUE(node) << name << " is not visible";
+  Tap(Inspection::BoundsOf(*node).Center());
+}
+
+void InterfaceTest::PressBack() {
+  Send(KeyEvent{.Key = std::string(Input::BackKey), .IsDown = true});
+  Send(KeyEvent{.Key = std::string(Input::BackKey), .IsDown = false});
+}
+
+}  // namespace Kelvane
