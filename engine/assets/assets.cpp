@@ -7,6 +7,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int SweepsOfGrace = 6;
+
 Assets* currentAssets = nullptr;
 
 bool StaysInside(const fs::path& name) {
@@ -33,12 +35,9 @@ Assets& Assets::Current() {
 }
 
 void Assets::ReleaseUnused() {
-  // An asset may hold the last handle to another.
-  for (size_t released = 1; released > 0;) {
-    released = 0;
-    for (auto& [type, assets] : _loaded) {
-      released += std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; });
-    }
+  for (auto& [type, assets] : _loaded) {
+    for (auto& [address, entry] : assets) entry.IdleSweeps = entry.Value.use_count() == 1 ? entry.IdleSweeps + 1 : 0;
+    std::erase_if(assets, [](const auto& asset) { return asset.second.IdleSweeps > SweepsOfGrace; });
   }
 }
 
@@ -84,12 +83,13 @@ std::shared_ptr<const void> Assets::Load(TypeId type, std::string_view address,
                                          FunctionRef<std::shared_ptr<const void>()> load) {
   auto& assets = _loaded[type];
   if (const auto known = assets.find(address); known != assets.end()) {
-    if (!known->second) throw AssetError(fmt::format("Asset \"{}\" depends on itself", address));
-    return known->second;
+    if (!known->second.Value) throw AssetError(fmt::format("Asset \"{}\" depends on itself", address));
+    known->second.IdleSweeps = 0;
+    return known->second.Value;
   }
-  const auto slot = assets.emplace(address, nullptr).first;
+  const auto slot = assets.emplace(address, Entry()).first;
   try {
-    return slot->second = load();
+    return slot->second.Value = load();
   } catch (const std::exception& error) {
     assets.erase(slot);
     throw AssetError(fmt::format("{}: {}", address, error.what()));

@@ -42,7 +42,8 @@ class Assets {
     }));
   }
 
-  /// Drops the assets to which nobody holds a handle.
+  /// Drops the assets that nobody has held or asked for during the last several calls. It is called at each change of
+  /// screen, and what a level needs should outlast a visit to the farm.
   void ReleaseUnused();
 
   /// These take a file's name with its extension. A name that is absolute or holds ".." does not exist.
@@ -59,13 +60,18 @@ class Assets {
   void Provide(std::string name, std::string content) { _provided[std::move(name)] = std::move(content); }
 
  private:
+  struct Entry {
+    /// Null while it is being loaded.
+    std::shared_ptr<const void> Value;
+    int IdleSweeps = 0;
+  };
+
   std::shared_ptr<const void> Load(TypeId type, std::string_view address,
                                    FunctionRef<std::shared_ptr<const void>()> load);
 
   std::filesystem::path _root;
   std::map<std::string, std::string, std::less<>> _provided;
-  /// Null while an asset is being loaded.
-  std::map<TypeId, std::map<std::string, std::shared_ptr<const void>, std::less<>>> _loaded;
+  std::map<TypeId, std::map<std::string, Entry, std::less<>>> _loaded;
 };
 
 /// A described field that names an asset by its address. The asset is loaded when the field is read from a document,

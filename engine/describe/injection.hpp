@@ -1,25 +1,16 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/fixed_text.hpp"
 #include "engine/base/type_id.hpp"
 
 namespace Kelvane {
 
-/// A binding's id as a compile-time text: `inline constexpr BindingId SystemCameraId = "SystemCameraId";`.
-template <size_t Size>
-struct BindingId {
-  constexpr BindingId(const char (&text)[Size]) { std::copy_n(text, Size, Text); }
-  constexpr operator std::string_view() const { return {Text, Size - 1}; }
-
-  char Text[Size];
-};
-
 /// A parameter that asks for the binding with an id.
-template <class T, BindingId Id>
+template <class T, FixedText Id>
 struct Named {
   operator T&() const { return Value; }
   T* Get() const { return &Value; }
@@ -62,7 +53,7 @@ struct Dependency<std::vector<T*>> {
   }
 };
 
-template <class T, BindingId Id>
+template <class T, FixedText Id>
 struct Dependency<Named<T, Id>> {
   static constexpr bool IsReference = false;
   static Named<T, Id> From(Resolver& resolver) {

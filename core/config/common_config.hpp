@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/config/config_section.hpp"
+#include "core/wallet/wallet_settings.hpp"
+
+namespace Kelvane::Core {
+
+enum class BlurMode { None, FastBlur, MediumBlur, DetailBlur };
+void DescribeEnum(Enum<BlurMode>& values);
+
+/// A hint of the loading screen.
+struct HintInfo {
+  static void Describe(Type<HintInfo>& type);
+
+  /// Empty for a general hint.
+  std::string Tag;
+  Utilities::AssetReference Ref;
+};
+
+/// The framework's own settings. Times are seconds.
+class CommonConfig final : public ConfigSection {
+ public:
+  static void Describe(Type<CommonConfig>& type);
+  std::string Name() const override { return "Common"; }
+
+  /// Each gives null when nothing matches.
+  const CurrencySettings* GetCurrencySettings(const WalletId& currency) const;
+  const NonConsumablesSettings* GetNonConsumableSettings(const WalletId& name) const;
+  const CollectionsSettings* GetCollectionSettings(const WalletId& collection) const;
+  const CollectionItemSettings* GetCollectionItemSettings(const WalletId& collection, const WalletId& item) const;
+
+  Color BlurDefaultColor{0.85f, 0.85f, 0.85f, 1};
+  float BlurFactor = 1;
+  int BlurIterations = 2;
+  Core::BlurMode BlurMode = BlurMode::FastBlur;
+  std::vector<std::string> BlurIgnoreLayers;
+
+  Utilities::AssetReference RefillBackground;
+  float RefillBackgroundFadeInTime = 0.1f;
+  float RefillBackgroundFadeOutTime = 0.1f;
+  float GdprDelay = 0.5f;
+
+  std::vector<CurrencySettings> Currencies;
+  std::vector<CollectionsSettings> Collections;
+  std::vector<NonConsumablesSettings> NonConsumables{{{.Name = "noads"}}};
+
+  std::vector<HintInfo> Hints;
+  /// A module that loads faster than this gets the blurred screen in place of a hint.
+  float AcceptableLoadingTime = 2;
+  float DebugLoadingDelay = 0;
+  float MinimumHintTime = 2;
+  float RemoteConfigTimeout = 2.5f;
+
+  Vec2 TabPopupCanvasRes{1080, 1920};
+  Vec2 TabScreenCanvasRes{1080, 1920};
+  Vec2 PhonePopupCanvasRes{1080, 1920};
+  Vec2 PhoneScreenCanvasRes{1080, 1920};
+
+  bool NewsFeedInteractAlert = false;
+  float NewsFeedImpressionDelay = 1;
+  float NewsFeedCreativeLoadTimeout = 10;
+  int NewsFeedStorageHandlerLimit = 10;
+
+  std::string LevelsLink;
+  int LevelsPackSize = 0;
+  int LevelsLoadTimeout = 6;
+  int GoogleConsentTimeout = 10;
+  /// The free disk space, in megabytes, below which the player is alerted; 0 for never.
+  int FreeMemoryAlertCount = 0;
+  int FreeMemoryAlertAlertDelayIOS = 5;
+  std::string RemoteCurrencyRatesUrl;
+};
+
+}  // namespace Kelvane::Core

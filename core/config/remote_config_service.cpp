@@ -1,0 +1,88 @@
+#include "core/config/remote_config_service.hpp"
+
+#include "core/config/config_service.hpp"
+#include "engine/base/strings.hpp"
+#include "engine/describe/json.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+int64_t ParseMember(const ScalarType& type, const std::string& text) {
+  const EnumMember* member = type.Members ? type.Members->Find(text) : nullptr;
+  if (member && member->Name == text) return member->Number;
+  if (const auto number = Strings::Parse<int64_t>(text)) return *number;
+  throw ArgumentError(fmt::format("Requested value '{}' was not found.", text));
+}
+
+std::optional<Scalar> ReadScalar(const IRemoteConfig& remote, const ScalarType& type, const std::string& key) {
+  if (type.Kind == ValueKind::Bool) return remote.TryGetBool(key);
+  if (type.Kind == ValueKind::Real) return remote.TryGetReal(key);
+  if (type.Kind == ValueKind::Text) return remote.TryGetText(key);
+  if (type.Kind == ValueKind::Integer || type.Bytes == 1) return remote.TryGetInteger(key);
+  const std::optional<std::string> name = remote.TryGetText(key);
+  return name ? std::optional<Scalar>(ParseMember(type, *name)) : std::nullopt;
+}
+
+/// Replaces a value by a document's. One that does not fit leaves the value as it was.
+void ReplaceFromJson(const ValueType& type, void* value, const std::string& text) {
+  const std::string before = WriteJson(type, value, JsonMode::Config);
+  const auto replace = [&](const std::string& document, JsonMode mode) {
+    if (type.Kind == ValueKind::Record && type.As<TypeInfo>().ResetToDefault) type.As<TypeInfo>().ResetToDefault(value);
+    ReadJson(type, value, document, mode);
+  };
+  try {
+    replace(text, {.Replace = true});
+  } catch (...) {
+    replace(before, JsonMode::Config);
+    throw;
+  }
+}
+
+}  // namespace
+
+void RemoteConfigService::Describe(Type<RemoteConfigService>& type) {
+  type.Bases<Service>();
+  RequireServiceIfBound<IRemoteConfig>(type);
+  RequireService<ConfigService>(type);
+}
+
+Task<> RemoteConfigService::InitializeAsync() {
+  if (_remote) {
+    AddDisposer(_remote->OnFeaturesUpdated().Subscribe([this] { OnFeaturesUpdated(); }));
+    OnFeaturesUpdated();
+  }
+  return {};
+}
+
+void RemoteConfigService::OnFeaturesUpdated() {
+  for (ConfigSection* section : _configs) {
+    const ObjectRef object = Reflect(*section);
+    bool changed = false;
+    for (const FieldInfo& field : object.Type.Fields) {
+      if (!field.RemoteProperty || !(_isFirstFetch || field.RemoteProperty->AlwaysUpdate)) continue;
+      try {
+        changed |= TryApply(field, object.Address);
+      } catch (const std::exception& error) {
+        LogException(std::make_exception_ptr(Error(
+            fmt::format("Failed to convert to {} ({})\n{}", field.GetType().Id->Name(), field.Key, error.what()))));
+      }
+    }
+    if (changed) section->OnConfigUpdated();
+  }
+  _isFirstFetch = false;
+}
+
+bool RemoteConfigService::TryApply(const FieldInfo& field, void* section) const {
+  const ValueType& type = field.GetType();
+  const std::string& key = field.RemoteProperty->Id;
+  if (const auto* scalarType = dynamic_cast<const ScalarType*>(&type)) {
+    const std::optional<Scalar> scalar = ReadScalar(*_remote, *scalarType, key);
+    if (scalar) field.Edit(section, [&](void* value) { scalarType->Set(value, *scalar); });
+    return scalar.has_value();
+  }
+  const std::optional<std::string> document = _remote->TryGetText(key);
+  if (document) field.Edit(section, [&](void* value) { ReplaceFromJson(type, value, *document); });
+  return document.has_value();
+}
+
+}  // namespace Kelvane::Core

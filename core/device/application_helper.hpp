@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/async/task.hpp"
+
+namespace Kelvane::Core::ApplicationHelper {
+
+enum class RestoreType { Unsupported, Foreground, Timer };
+
+/// True when the app comes to the foreground, false when it leaves it.
+Observable<bool> EveryApplicationForeground();
+
+/// Runs an action that should take the player out of the app: `Foreground` if it did within half a second.
+Task<RestoreType> CallAndWaitForApplicationRestore(std::function<void()> method);
+
+}  // namespace Kelvane::Core::ApplicationHelper

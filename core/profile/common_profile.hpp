@@ -1,0 +1,108 @@
+#pragma once
+
+#include <set>
+
+#include "core/levels/levels_info.hpp"
+#include "core/profile/bundle_data_model.hpp"
+#include "core/profile/common_states.hpp"
+#include "core/profile/profile_section.hpp"
+#include "engine/reactive/reactive_map.hpp"
+#include "sdk/environment.hpp"
+
+namespace Kelvane::Core {
+
+/// The framework's own save section: the settings and counters that many features share.
+class CommonProfile final : public ProfileSection {
+ public:
+  template <class T>
+  using Map = OrderedMap<std::string, T>;
+  using Names = std::set<std::string>;
+
+  static void Describe(Type<CommonProfile>& type);
+  std::string Name() const override { return "Common"; }
+
+  DateTime FirstOpen;
+  /// When the app last lost focus or quit.
+  std::optional<DateTime> PauseTime;
+  ReactiveProperty<float> TotalPlayTime;
+
+  // Consent and permissions
+  ReactiveProperty<ConsentStatus> GoogleConsent{ConsentStatus::Required};
+  ReactiveProperty<GdprState> Gdpr;
+  ReactiveProperty<AttState> Att;
+  ReactiveProperty<NotificationAccessState> NotificationAccessGranted;
+  ReactiveProperty<bool> RateUsAccepted;
+  ReactiveProperty<std::string> Email;
+
+  // Settings
+  ReactiveProperty<AudioState> Music;
+  ReactiveProperty<AudioState> Sounds;
+  ReactiveProperty<bool> Vibrations{true};
+
+  // Daily gift and progress chest
+  ReactiveProperty<int> DailyGiftGrade;
+  ReactiveProperty<std::optional<DateTime>> DailyGiftAvailableDate;
+  /// The points already shown; -1 until the load sets it.
+  ReactiveProperty<int> ProgressChestLastPoints{-1};
+  ReactiveProperty<int> ProgressChestGrade;
+  ReactiveProperty<int> ProgressChestPoints;
+
+  /// By track. Present once the section is ready, as are `BundleInfo` and `DeleteInfo`.
+  std::optional<Map<Core::LevelsInfo>> LevelsInfo;
+
+  // The wallet's storage
+  Map<ReactiveProperty<uint32_t>> Collections;
+  /// Expiry moments, in ticks from year 1.
+  Map<ReactiveProperty<TimeSpan>> Timers;
+  ReactiveMap<std::string, ReactiveProperty<bool>> NonConsumables;
+  ReactiveMap<std::string, ReactiveProperty<int>> Wallet;
+  Map<uint32_t> CollectionsCache;
+  Map<double> TimersCache;
+  Map<int> WalletCache;
+  /// The currencies to which a remote starting balance no longer applies.
+  Names UsedCurrencies;
+
+  // Campaigns and ads
+  ReactiveProperty<bool> SkipAds;
+  ReactiveProperty<int> RewardedVideoCounter;
+  ReactiveProperty<int> InterVideoCounter;
+  Map<ReactiveProperty<int>> RewardedProducts;
+  std::optional<Map<BundleDataModel>> BundleInfo;
+  /// The bundles whose clean-up has started and not finished.
+  std::optional<Names> DeleteInfo;
+  Names UsedDeepLinks;
+  Names ViewedLimitedTimeOffer;
+  ReactiveCollection<std::string> ViewedNews;
+  ReactiveProperty<bool> ConsentGivenEventSent;
+  ReactiveProperty<Tovrik::Environment> Env{Tovrik::Environment::Staging};
+
+  // Attribution
+  ReactiveProperty<bool> MistplayUser;
+  bool AdjustSupportNewEvents = false;
+  Names AdjustUniqueEventsSent;
+  Map<int> AdjustRepeatableEventsSent;
+  ReactiveProperty<double> LTV;
+
+  // Development tools
+  ReactiveProperty<bool> LogsWidgetEnabled;
+  ReactiveProperty<StatsOverlayModuleState> StatsOverlayFpsState{StatsOverlayModuleState::BACKGROUND};
+  ReactiveProperty<StatsOverlayModuleState> StatsOverlayRamState{StatsOverlayModuleState::BACKGROUND};
+  ReactiveProperty<StatsOverlayModuleState> StatsOverlayAudioState{StatsOverlayModuleState::BACKGROUND};
+  ReactiveProperty<StatsOverlayModuleState> StatsOverlayAdvancedState{StatsOverlayModuleState::BACKGROUND};
+
+  // What older versions saved. Only migrations read it.
+  ReactiveProperty<int> PassedLevels;
+  ReactiveProperty<int> RepeatLevel;
+  std::vector<int> RepeatLevelChain;
+  int LevelsCount = -1;
+  Map<EndlessPromoDataResult> EndlessPromoInfo;
+  Map<Names> EndlessPromoDeleteInfo;
+
+ private:
+  void SectionCreated() override;
+  void SectionLoaded() override;
+  void MigrateLevels();
+  void MigrateBundles();
+};
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/profile/version.hpp"
+#include "engine/async/task.hpp"
+#include "engine/describe/type.hpp"
+
+namespace Kelvane::Core {
+
+/// Base of a part of the player's save, kept in "profiles/<Name>.json". Its described fields are what is saved.
+class ProfileSection : public Object {
+ public:
+  struct Migration {
+    VersionNumber Target;
+    std::function<void(ProfileSection&)> Run;
+  };
+
+  static void Describe(Type<ProfileSection>& type);
+  virtual std::string Name() const;
+
+  /// At once, or once at the end of the frame. It does nothing before the section is ready.
+  void Save(bool immediately = false) { _sectionSaveRequest.OnNext(immediately); }
+
+  /// Ends when the section has been loaded or created, and migrated.
+  Task<> WaitForSection() const { return _sectionLoader.GetTask(); }
+  ReadOnlyReactiveProperty<bool> OnSectionReady() const { return _sectionReady; }
+  Observable<> OnSectionWillSave() const { return _sectionWillSave; }
+  Observable<> OnSectionDidSave() const { return _sectionDidSave; }
+
+  /// Of the build that last loaded it.
+  std::optional<std::string> Version;
+
+ protected:
+  /// For a section that had no readable file.
+  virtual void SectionCreated() {}
+  /// Once, after creation or migration.
+  virtual void SectionLoaded() {}
+
+  /// Saves the section whenever the reactive property, collection or map changes from now on.
+  template <class Reactive>
+  void SubscribeOn(const Reactive& value, bool immediately = false) {
+    const auto save = [this, immediately] { Save(immediately); };
+    if constexpr (requires { value.Changes(); }) {
+      _disposers += value.Changes().Subscribe(save);
+    } else {
+      _disposers += value.OnChanged().Subscribe(save);
+    }
+  }
+
+ private:
+  friend class ProfileService;
+
+  /// A hook or a migration that fails is logged, and the section becomes ready all the same.
+  void FinishLoading(bool justCreated);
+  void UpdateVersion();
+
+  CompletionSource<> _sectionLoader;
+  ReactiveProperty<bool> _sectionReady;
+  Subject<> _sectionWillSave;
+  Subject<> _sectionDidSave;
+  Subject<bool> _sectionSaveRequest;
+  DisposableSet _disposers;
+};
+
+/// For a section's `Describe`: `migrate` runs when a file older than `version` is loaded.
+template <class Section>
+void BumpToVersion(Type<Section>& type, std::string_view version, void (Section::*migrate)()) {
+  type.Mark(ProfileSection::Migration{
+      VersionNumber(version), [migrate](ProfileSection& section) { (static_cast<Section&>(section).*migrate)(); }});
+}
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/async/task.hpp"
+#include "engine/describe/type.hpp"
+
+namespace Kelvane {
+class Container;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+
+enum class ServiceState { Disabled, WaitingForDependencies, Initializing, Failed, Ready };
+void DescribeEnum(Enum<ServiceState>& values);
+
+constexpr bool IsInitializing(ServiceState state) {
+  return state == ServiceState::WaitingForDependencies || state == ServiceState::Initializing;
+}
+constexpr bool IsReady(ServiceState state) { return state == ServiceState::Ready; }
+constexpr bool IsDisabled(ServiceState state) {
+  return state == ServiceState::Disabled || state == ServiceState::Failed;
+}
+
+/// Takes the exceptions that services want in crash reports.
+class ICrashHandler {
+ public:
+  virtual ~ICrashHandler() = default;
+  virtual void Report(const std::exception_ptr& failure, const std::string& note) = 0;
+};
+
+/// Base of everything that lives as long as the app and has a start-up. It initialises once the services that it
+/// requires have finished loading, whether they succeeded or not.
+class Service : public Object {
+ public:
+  struct Requirement {
+    TypeId Required;
+    bool AtleastOne;
+  };
+
+  static void Describe(Type<Service>&) {}
+  void Construct(Container& container) { _container = &container; }
+
+  void CollectDependencies(const std::vector<Service*>& services);
+  /// Ends Ready or Failed, and never fails itself.
+  Task<> Load();
+  void Dispose();
+
+  /// Ends when `Load` has.
+  Task<> LoadAwaiter() const { return _loadAwaiter.GetTask(); }
+  /// Ends when the service's own initialisation begins.
+  Task<> StartAwaiter() const { return _startAwaiter.GetTask(); }
+  ServiceState State() const { return _state; }
+  const std::vector<Service*>& Dependencies() const { return _dependencies; }
+  virtual std::string LogTag() const;
+
+ protected:
+  virtual Task<> InitializeAsync() { return {}; }
+  /// An override ends by calling this one.
+  virtual void Terminate() { _state = ServiceState::Disabled; }
+  virtual bool EnableVerboseLogging() const { return false; }
+
+  void AddDisposer(Disposable disposable) { _disposers.Add(std::move(disposable)); }
+  DisposableSet& Disposers() { return _disposers; }
+
+  /// These three write only in builds with `ENABLE_CORE_LOGGING`. Any thread may log.
+  void VerboseLog(std::string_view message) const;
+  void Log(std::string_view message) const;
+  void LogWarning(std::string_view message) const;
+  void LogError(std::string_view message) const;
+  void LogException(const std::exception_ptr& failure, bool sendCrash = false, std::string_view note = {}) const;
+
+ private:
+  std::string Line(std::string_view level, std::string_view message) const;
+
+  std::vector<Service*> _dependencies;
+  CompletionSource<> _loadAwaiter;
+  CompletionSource<> _startAwaiter;
+  DisposableSet _disposers;
+  Container* _container = nullptr;
+  ServiceState _state = ServiceState::Disabled;
+  bool _collected = false;
+};
+
+/// For a service's `Describe`: it loads after every service that is a `Required`, and there must be one.
+template <class... Required>
+void RequireService(TypeInfo& type) {
+  (type.Marks.emplace_back(Service::Requirement{TypeIdOf<Required>(), true}), ...);
+}
+
+/// The same for services that need not exist.
+template <class... Required>
+void RequireServiceIfBound(TypeInfo& type) {
+  (type.Marks.emplace_back(Service::Requirement{TypeIdOf<Required>(), false}), ...);
+}
+
+}  // namespace Kelvane::Core

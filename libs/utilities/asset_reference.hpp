@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.hpp"
+
+namespace Kelvane::Utilities {
+
+/// Names an asset without loading it. Its text and JSON form is the address, then ":" and the sub-object if it has one.
+struct AssetReference {
+  AssetReference() = default;
+  /// From the text form. Empty pieces between colons are passed over.
+  explicit AssetReference(std::string_view text);
+  AssetReference(std::string address, std::string subObjectName);
+
+  std::string ToString() const;
+  bool IsEmpty() const { return Address.empty(); }
+  /// The asset library has something at the address.
+  bool IsValid() const { return Assets::Current().Exists(Address); }
+
+  /// Null, and nothing logged, when the asset cannot be loaded as a T.
+  template <class T>
+  std::shared_ptr<const T> TryLoad() const try {
+    return Assets::Current().Load<T>(Address);
+  } catch (const AssetError&) {
+    return nullptr;
+  }
+
+  friend bool operator==(const AssetReference&, const AssetReference&) = default;
+
+  std::string Address;
+  std::string SubObjectName;
+};
+
+/// Anything but a text reads as an empty reference, which is written as null.
+void ReadValue(AssetReference& reference, const Json& json, JsonReader& reader);
+void WriteValue(const AssetReference& reference, Json& json, JsonWriter& writer);
+
+/// The assets of those references that load as a T, in order.
+template <class T>
+std::vector<std::shared_ptr<const T>> LoadAllAssetReferences(const std::vector<AssetReference>& references) {
+  std::vector<std::shared_ptr<const T>> assets;
+  for (const AssetReference& reference : references) {
+    if (auto asset = reference.TryLoad<T>()) assets.push_back(std::move(asset));
+  }
+  return assets;
+}
+
+}  // namespace Kelvane::Utilities
