@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/assets.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/scene/world.hpp"
 
