@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/fixed_text.hpp"
+#include "engine/base/ordered_map.hpp"
+#include "engine/describe/enum_info.hpp"
+
+namespace Kelvane::Core {
+
+using EventParameters = OrderedMap<std::string, std::string>;
+
+/// A parameter's value: a text, a whole number, or an enumeration value by its description.
+struct EventValue {
+  EventValue(std::string text) : Text(std::move(text)) {}
+  EventValue(std::string_view text) : Text(text) {}
+  EventValue(const char* text) : Text(text) {}
+  template <std::integral Number>
+    requires(!std::is_same_v<Number, bool>)
+  EventValue(Number number) : Text(std::to_string(number)) {}
+  template <DescribedEnum E>
+  EventValue(E value) : Text(DescriptionOf(value)) {}
+
+  /// "on" or "off".
+  static EventValue Switch(bool on) { return on ? "on" : "off"; }
+
+  std::string Text;
+};
+
+/// Something that the player did, as it is reported. Event classes derive from `Event`.
+class AnalyticsEvent {
+ public:
+  explicit AnalyticsEvent(std::string name) : _name(std::move(name)) {}
+  virtual ~AnalyticsEvent() = default;
+
+  const std::string& Name() const { return _name; }
+  /// Sent at most once per install.
+  virtual bool IsUnique() const { return false; }
+
+  const EventParameters& GetParams() const { return _parameters; }
+  void AddParam(std::string_view name, EventValue value) { _parameters[std::string(name)] = std::move(value.Text); }
+  std::string ToString() const;
+
+ protected:
+  /// Turns the name into "<name>_<index>".
+  void SetIndex(int index) { _name += "_" + std::to_string(index); }
+
+ private:
+  std::string _name;
+  EventParameters _parameters;
+};
+
+/// An event class as the tools list it. Installers bind one for each class.
+struct EventSchema {
+  std::string_view Name;
+  std::vector<std::string_view> Parameters;
+};
+
+/// An event's wire name and parameter keys, said once: `using BuyEvent = Event<"buy", "source", "id">;`. Derive from it
+/// to give the parameters their types.
+template <FixedText WireName, FixedText... Keys>
+class Event : public AnalyticsEvent {
+  template <FixedText>
+  using ValueFor = EventValue;
+
+ public:
+  explicit Event(ValueFor<Keys>... values) : AnalyticsEvent(std::string(WireName)) {
+    (AddParam(Keys, std::move(values)), ...);
+  }
+
+  static EventSchema Schema() { return {WireName, {Keys...}}; }
+};
+
+/// For installers.
+template <class... Events>
+void BindEventSchemas(auto& container) {
+  (container.BindValue(Events::Schema()), ...);
+}
+
+}  // namespace Kelvane::Core

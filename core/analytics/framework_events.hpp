@@ -1,0 +1,149 @@
+#pragma once
+
+#include <string>
+
+#include "core/analytics/analytics_event.hpp"
+#include "core/campaigns/product_source.hpp"
+#include "core/profile/common_states.hpp"
+
+namespace Kelvane {
+class Container;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+
+void BindFrameworkEvents(Container& container);
+
+// The app
+
+struct AppLaunchEvent
+    : Event<"app_launch", "type", "music", "sound", "internet", "vibro", "free_memory", "free_ram", "load_time"> {
+  /// Sizes are megabytes.
+  struct Circumstances {
+    AudioState Music;
+    AudioState Sound;
+    bool Vibration;
+    bool Internet;
+    int FreeMemory;
+    int FreeRam;
+    float LoadTime;
+  };
+
+  /// Every launch that is reported is a cold one.
+  explicit AppLaunchEvent(const Circumstances& launch);
+};
+
+using FirstOpenEvent = Event<"first_open">;
+using StartupErrorEvent = Event<"startup_error", "message", "stack_trace">;
+using MemoryAlertEvent = Event<"memory_alert_shown">;
+
+struct ExitPopupEvent : Event<"exit_popup_shown", "result"> {
+  enum class ActionType { Exit, Cancel };
+  friend void DescribeEnum(Enum<ActionType>& values);
+  explicit ExitPopupEvent(ActionType result) : Event(result) {}
+};
+
+// Settings, links, sharing and rating
+
+using SettingsOpenEvent = Event<"settings_open">;
+using SettingsCloseEvent = Event<"settings_close">;
+
+struct LinkTappedEvent : Event<"links_tapped", "type"> {
+  enum class LinkType { Terms, PrivacyPolicy, Custom };
+  friend void DescribeEnum(Enum<LinkType>& values);
+  explicit LinkTappedEvent(LinkType link) : Event(link) {}
+  explicit LinkTappedEvent(std::string customLink) : Event(std::move(customLink)) {}
+};
+
+struct ShareTappedEvent : Event<"sharing_tapped", "result", "source"> {
+  explicit ShareTappedEvent(std::string appName) : Event(std::move(appName), "settings") {}
+};
+
+struct ContactUsTappedEvent : Event<"contact_us_tapped", "source"> {
+  enum class Source { RateReview, Settings };
+  friend void DescribeEnum(Enum<Source>& values);
+  explicit ContactUsTappedEvent(Source source) : Event(source) {}
+};
+
+struct RateReviewShownEvent : Event<"rate_review_shown", "result"> {
+  enum class Result { Closed, StoreOpen, MailOpen, MailNotFound, InvalidStoreUrl };
+  friend void DescribeEnum(Enum<Result>& values);
+  explicit RateReviewShownEvent(Result result) : Event(result) {}
+};
+
+// Consent and notifications
+
+enum class PermissionAction { NotAllowed, Allowed };
+void DescribeEnum(Enum<PermissionAction>& values);
+
+struct AttPermissionEvent : Event<"att_permission", "action"> {
+  explicit AttPermissionEvent(PermissionAction action) : Event(action) {}
+};
+
+struct NotificationPermissionEvent : Event<"notification_permission", "action"> {
+  explicit NotificationPermissionEvent(PermissionAction action) : Event(action) {}
+};
+
+struct NotificationOpenedEvent : Event<"notification_opened", "type", "id"> {
+  enum class NotificationSourceType { None, Local, Push };
+  friend void DescribeEnum(Enum<NotificationSourceType>& values);
+  NotificationOpenedEvent(NotificationSourceType type, std::string id) : Event(type, std::move(id)) {}
+};
+
+struct GoogleConsentShownEvent : Event<"cmp_show", "outcome", "outcome_tech", "source"> {
+  enum class OutcomeType { Consent, Unknown };
+  enum class SourceType { AppLaunch, Settings };
+  friend void DescribeEnum(Enum<OutcomeType>& values);
+  friend void DescribeEnum(Enum<SourceType>& values);
+  GoogleConsentShownEvent(OutcomeType outcome, int outcomeTech, SourceType source)
+      : Event(outcome, outcomeTech, source) {}
+};
+
+using PrivacyPolicyEvent = Event<"privacy_policy">;
+using PrivacyPolicyShownEvent = Event<"privacy_policy_shown">;
+
+// Campaigns, ads and purchases
+
+using CampaignShownEvent = Event<"campaign_shown", "source", "campaign">;
+using CampaignClosedEvent = Event<"campaign_closed", "source", "campaign">;
+using InterstitialAdEvent = Event<"interstitial_video", "source">;
+using InterstitialFailedEvent = Event<"interstitial_failed", "source">;
+using RewardedVideoEvent = Event<"rewarded_video", "source">;
+using RewardedVideoFailedEvent = Event<"rewarded_video_failed", "source">;
+using RewardedVideoRequestEvent = Event<"rewarded_video_request", "source">;
+using BuyEvent = Event<"buy", "source", "id">;
+using BuySuccessEvent = Event<"buy_success", "source", "id">;
+using BuyFailedEvent = Event<"buy_fail", "source", "id", "reason">;
+using EmailPopupShownEvent = Event<"email_popup_shown">;
+using EmailPopupSentEvent = Event<"email_popup_sent">;
+using EmailPopupClosedEvent = Event<"email_popup_closed">;
+using DailyGiftEvent = Event<"daily_gift">;
+using ProgressChestEvent = Event<"progress_chest">;
+
+struct NewsSectionTappedEvent : Event<"news_section_tapped", "source", "id"> {
+  NewsSectionTappedEvent(ProductSource source, std::string id) : Event(source, std::move(id)) {}
+};
+
+// The season pass
+
+namespace BattlePassAnalytics {
+enum class RewardsAvailableType { Available, Unavailable };
+enum class StatusType { Activated, NonActivated };
+enum class TrackType { Free, Paid };
+enum class StateType { Claimed, Locked, LockedAndAvailable, LockedAndUnavailable };
+void DescribeEnum(Enum<RewardsAvailableType>& values);
+void DescribeEnum(Enum<StatusType>& values);
+void DescribeEnum(Enum<TrackType>& values);
+void DescribeEnum(Enum<StateType>& values);
+}  // namespace BattlePassAnalytics
+
+using BattlePassActivateButtonTappedEvent = Event<"battle_pass_activate_button_tapped", "rewards", "stage">;
+using BattlePassExitEvent = Event<"battle_pass_exit", "status", "stage", "rewards">;
+using BattlePassOpenedEvent = Event<"battle_pass_opened", "status", "rewards", "stage">;
+using BattlePassPaidPopupShowedEvent = Event<"battle_pass_paid_popup_showed", "source", "rewards", "stage">;
+using BattlePassRewardClaimedEvent = Event<"battle_pass_reward_claimed", "track", "stage", "status">;
+using BattlePassRewardEarnedEvent = Event<"battle_pass_reward_earned", "stage", "status">;
+using BattlePassRewardTapped = Event<"battle_pass_reward_tapped", "track", "stage", "state">;
+using BattlePassTutorShowedEvent = Event<"battle_pass_tutor_showed", "source">;
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,87 @@
+#include "core/wallet/currency_wallet_handler.hpp"
+
+#include "core/config/common_config.hpp"
+#include "core/config/remote_config.hpp"
+#include "core/profile/common_profile.hpp"
+#include "libs/utilities/collections.hpp"
+
+namespace Kelvane::Core {
+
+bool CurrencyWalletHandler::IsCurrency(const WalletId& currency) const {
+  const CurrencySettings* settings = _config.GetCurrencySettings(currency);
+  return settings && settings->ValueType == CurrencyValueType::Currency;
+}
+
+int CurrencyWalletHandler::GetCached(const WalletId& currency) const {
+  if (!IsCurrency(currency)) FailUndefined(currency);
+  return Utilities::SafeGetValue(_profile.WalletCache, currency);
+}
+
+void CurrencyWalletHandler::Set(const WalletId& currency, int value) {
+  if (IsCurrency(currency)) Change(currency, value - Access(currency).Value());
+}
+
+void CurrencyWalletHandler::Change(const WalletId& currency, int value) {
+  if (value == 0 || !IsCurrency(currency)) return;
+  ReactiveProperty<int>& balance = Access(currency);
+  // What the player has earned or spent must never give way to a remote starting balance.
+  _profile.UsedCurrencies.insert(currency);
+  if (_caching) {
+    _profile.WalletCache[currency] += value;
+  } else {
+    balance.Set(balance.Value() + value);
+  }
+  SendChanges(currency, value);
+}
+
+void CurrencyWalletHandler::Conversion(const WalletId& currency, int value) {
+  if (!IsCurrency(currency)) return;
+  _profile.UsedCurrencies.insert(currency);
+  _profile.Wallet.Set(currency, ReactiveProperty(value));
+  SendChanges(currency, value);
+}
+
+void CurrencyWalletHandler::ApplyCache() {
+  if (_profile.WalletCache.empty()) return;
+  for (const auto& [currency, amount] : std::exchange(_profile.WalletCache, {})) {
+    if (!IsCurrency(currency)) continue;
+    ReactiveProperty<int>& balance = Access(currency);
+    balance.Set(balance.Value() + amount);
+  }
+  _profile.Save();
+}
+
+void CurrencyWalletHandler::SettleStartingBalances() {
+  if (!_remote) return;
+  for (const auto& [currency, balance] : _profile.Wallet) {
+    if (_profile.UsedCurrencies.contains(currency)) continue;
+    if (const auto remote = TryGetRemoteValue(currency)) _profile.Wallet.Find(currency)->Set(*remote);
+    _profile.UsedCurrencies.insert(currency);
+  }
+}
+
+ReactiveProperty<int>& CurrencyWalletHandler::Access(const WalletId& currency) {
+  if (!IsCurrency(currency)) FailUndefined(currency);
+  if (!_profile.Wallet.Contains(currency)) {
+    const std::optional<int> remote = TryGetRemoteValue(currency);
+    if (remote) _profile.UsedCurrencies.insert(currency);
+    const int start = remote.value_or(_config.GetCurrencySettings(currency)->Default);
+    _profile.Wallet.Set(currency, ReactiveProperty(start));
+    SendChanges(currency, start);
+  }
+  return *_profile.Wallet.Find(currency);
+}
+
+std::optional<int> CurrencyWalletHandler::TryGetRemoteValue(const std::string& currency) const {
+  const std::optional<int64_t> value =
+      _remote ? _remote->TryGetInteger("default_" + currency + "_count") : std::nullopt;
+  return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+}
+
+void CurrencyWalletHandler::SendChanges(const WalletId& currency, int value) {
+  if (value == 0) return;
+  _changed.OnNext(
+      {_config.GetCurrencySettings(currency), currency, value, GetCached(currency) + Access(currency).Value()});
+}
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/wallet/wallet_handler.hpp"
+
+namespace Kelvane::Core {
+
+class IRemoteConfig;
+
+/// Integer currencies. A balance has no limits: a caller that must not overspend tests it first.
+class CurrencyWalletHandler final : public CachingWalletHandler {
+ public:
+  CurrencyWalletHandler(CommonProfile& profile, const CommonConfig& config, IRemoteConfig* remote)
+      : CachingWalletHandler(profile, config), _remote(remote) {}
+
+  bool IsCurrency(const WalletId& currency) const;
+  /// The live balance. The first access creates it and reports the starting balance. Throws for other ids.
+  ReadOnlyReactiveProperty<int> Get(const WalletId& currency) { return Access(currency); }
+  int GetCached(const WalletId& currency) const;
+
+  void Set(const WalletId& currency, int value);
+  void Change(const WalletId& currency, int value);
+  /// Overwrites the balance with one that was kept elsewhere.
+  void Conversion(const WalletId& currency, int value);
+
+  void ApplyCache() override;
+  /// Gives every stored currency that is still untouched its remote starting balance, if it has one.
+  void SettleStartingBalances();
+
+ private:
+  ReactiveProperty<int>& Access(const WalletId& currency);
+  std::optional<int> TryGetRemoteValue(const std::string& currency) const;
+  void SendChanges(const WalletId& currency, int value);
+
+  IRemoteConfig* _remote;
+};
+
+}  // namespace Kelvane::Core
