@@ -5,6 +5,8 @@
 namespace Kelvane::Core {
 
 enum class AudioState { Enabled, Muted, TemporaryMuted };
+constexpr bool IsMuted(AudioState state) { return state != AudioState::Enabled; }
+
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
 enum class GdprState { NotAsked, Applied, Declined };
 enum class AttState { NotDetermined, Restricted, Denied, Authorized };

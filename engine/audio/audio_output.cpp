@@ -49,6 +49,8 @@ AudioOutput::~AudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+int AudioOutput::PlayingCount() { return deviceIsOpen ? Mix_Playing(-1) : 0; }
+
 std::shared_ptr<AudioSamples> AudioChannel::Decode(std::string_view ogg) {
   if (!deviceIsOpen) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(ogg.data(), int(ogg.size())), /*freesrc=*/1);

@@ -12,6 +12,9 @@ class AudioOutput {
   AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   ~AudioOutput();
+
+  /// How many sounds the device is playing.
+  static int PlayingCount();
 };
 
 /// Decoded samples, ready for the device.

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include <SDL.h>
@@ -67,6 +68,14 @@ std::string Host::DeviceId() {
   return _preferences.GetString(Key);
 }
 
+double Host::ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (double kilobytes = 0; word == "VmRSS:" && status >> kilobytes) return kilobytes / 1024;
+  }
+  return 0;
+}
+
 int Host::FreeDiskMegabytes() const {
   if (_freeDiskMegabytes) return *_freeDiskMegabytes;
   return int(std::min<uintmax_t>(fs::space(DataFolder()).available >> 20, INT_MAX));
@@ -81,6 +90,10 @@ void Host::OpenUrl(const std::string& url) {
   JournalOf("links").Write({{"url", url}});
   if (!_options.OpensLinks || !IsWebOrMail(url)) return;
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+}
+
+void Host::Share(const std::string& text, const fs::path& file) {
+  JournalOf("share").Write({{"text", text}, {"file", file.string()}});
 }
 
 std::string Host::Clipboard() const {

@@ -46,6 +46,8 @@ class Host {
 
   const std::filesystem::path& DataFolder() const { return _options.DataFolder; }
   const std::filesystem::path& AssetFolder() const { return _options.AssetFolder; }
+  /// The memory that the program takes up.
+  static double ResidentMegabytes();
   int FreeDiskMegabytes() const;
   /// Pretends that so much is free; nothing returns to the truth.
   void OverrideFreeDiskMegabytes(std::optional<int> megabytes) { _freeDiskMegabytes = megabytes; }
@@ -61,6 +63,8 @@ class Host {
 
   /// Hands a web or mail address to the system, and notes it in the journal "links".
   void OpenUrl(const std::string& url);
+  /// The share sheet, with a text or a file. On the desktop it is a line in the journal "share".
+  void Share(const std::string& text, const std::filesystem::path& file = {});
   std::string Clipboard() const;
   void SetClipboard(const std::string& text);
   void KeepScreenAwake(bool awake);

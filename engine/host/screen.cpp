@@ -12,6 +12,7 @@ constexpr float PhoneWidthInches = 2.7f;
 constexpr int LongestSide = 8192;
 
 IVec2 currentSize = DefaultSize;
+int targetFrameRate = 60;
 float topInset = 0;
 float bottomInset = 0;
 
@@ -24,6 +25,10 @@ float Aspect() { return static_cast<float>(currentSize.x) / static_cast<float>(c
 Rect SafeArea() { return {{0, bottomInset}, Vec2(currentSize) - Vec2{0, topInset}}; }
 
 float Dpi() { return static_cast<float>(currentSize.x) / PhoneWidthInches; }
+
+int TargetFrameRate() { return targetFrameRate; }
+
+void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
 IVec2 ParseSize(std::string_view text) {
   const auto sides = Strings::Split(text, 'x');

@@ -21,6 +21,10 @@ float Dpi();
 /// Reads a size such as "540x1170", or throws.
 IVec2 ParseSize(std::string_view text);
 
+/// Frames a second that the window aims at; 0 or less leaves the choice to the platform, which takes 60.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
 /// For whoever hosts the game.
 void Resize(IVec2 size);
 void SetSafeInsets(float top, float bottom);

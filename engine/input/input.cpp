@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "engine/reactive/subject.hpp"
+
 namespace Kelvane::Input {
 namespace {
 
@@ -15,13 +17,17 @@ struct State {
   Keys ReleasedKeys;
   Vec2 Position{0};
   std::optional<int> HeldFinger;
+  std::set<int> Fingers;
   bool PointerPressed = false;
   bool PointerReleased = false;
 };
 
 State state;
+Subject<InputEvent> events;
 
 bool RecordPointer(const PointerEvent& event) {
+  if (event.Phase == PointerPhase::Down) state.Fingers.insert(event.Finger);
+  if (event.Phase == PointerPhase::Up) state.Fingers.erase(event.Finger);
   if (state.HeldFinger && state.HeldFinger != event.Finger) return false;
   state.Position = event.Position;
   if (event.Phase == PointerPhase::Down) {
@@ -55,6 +61,10 @@ bool WasPointerPressed() { return state.PointerPressed; }
 
 bool WasPointerReleased() { return state.PointerReleased; }
 
+int TouchCount() { return static_cast<int>(state.Fingers.size()); }
+
+Observable<InputEvent> OnEvent() { return events; }
+
 void BeginFrame() {
   state.PressedKeys.clear();
   state.ReleasedKeys.clear();
@@ -63,10 +73,12 @@ void BeginFrame() {
 }
 
 bool Record(const InputEvent& event) {
+  events.OnNext(event);
   if (const auto* pointer = std::get_if<PointerEvent>(&event)) return RecordPointer(*pointer);
   if (const auto* key = std::get_if<KeyEvent>(&event)) RecordKey(*key);
   if (const auto* focus = std::get_if<FocusEvent>(&event); focus && !focus->HasFocus) {
     state.HeldKeys.clear();
+    state.Fingers.clear();
     state.HeldFinger.reset();
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include "engine/base/math.hpp"
 #include "engine/host/input_event.hpp"
+#include "engine/reactive/observable.hpp"
 
 /// The state of the keys and of the one pointer that the game follows: the first finger down, or the mouse.
 namespace Kelvane::Input {
@@ -19,6 +20,11 @@ Vec2 PointerPosition();
 bool IsPointerHeld();
 bool WasPointerPressed();
 bool WasPointerReleased();
+/// How many fingers are down, the followed one included.
+int TouchCount();
+
+/// Every event as it comes in, for tools that read text and the wheel.
+Observable<InputEvent> OnEvent();
 
 /// For whoever hosts the game: forgets what was pressed and released in the last frame.
 void BeginFrame();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/host/screen.hpp"
 #include "engine/host/window.hpp"
 #include "engine/render/gpu/gpu.hpp"
 #include "engine/runtime/engine.hpp"
@@ -12,9 +13,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::nanoseconds FrameTime{16'666'667};
 /// So many more late frames than punctual ones show that a software rasteriser cannot afford to multisample.
 constexpr int LatenessLimit = 20;
+
+std::chrono::nanoseconds FrameTime() {
+  const int rate = Screen::TargetFrameRate();
+  return std::chrono::nanoseconds(std::chrono::seconds(1)) / (rate > 0 ? rate : 60);
+}
 
 }  // namespace
 
@@ -33,7 +38,7 @@ void RunInWindow(Engine& engine, Window& window) {
       window.Present();
     }
 
-    due += FrameTime;
+    due += FrameTime();
     const bool isLate = Clock::now() > due;
     if (isLate) due = Clock::now();
     lateness = std::clamp(lateness + (isLate ? 1 : -1), 0, LatenessLimit);

@@ -1,7 +1,6 @@
 #include "tools/driver/frame_statistics.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 namespace Kelvane::Tools {
 
@@ -22,14 +21,6 @@ double FrameStatistics::CpuMilliseconds(double share) const {
   const auto rank = times.begin() + static_cast<int>(share * (Frames() - 1));
   std::ranges::nth_element(times, rank);
   return *rank;
-}
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (double kilobytes = 0; word == "VmRSS:" && status >> kilobytes) return kilobytes / 1024;
-  }
-  return 0;
 }
 
 }  // namespace Kelvane::Tools

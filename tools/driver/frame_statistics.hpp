@@ -24,7 +24,4 @@ class FrameStatistics {
   int _mostTriangles = 0;
 };
 
-/// Of this process, now.
-double ResidentMegabytes();
-
 }  // namespace Kelvane::Tools

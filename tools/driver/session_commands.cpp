@@ -34,7 +34,7 @@ void ReportStatistics(Session& session, Json& answer) {
   answer["triangles"] = statistics.MostTriangles();
   answer["nodes"] = Node::Count();
   answer["tasks"] = Scope::Root().TaskCount();
-  answer["rss_mb"] = ResidentMegabytes();
+  answer["rss_mb"] = Host::ResidentMegabytes();
 }
 
 Host& HostOf(Session& session) {

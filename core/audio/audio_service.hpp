@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/audio/audio_configs_cache.hpp"
+#include "core/audio/audio_memory_manager.hpp"
+#include "core/audio/sound_descriptor.hpp"
+#include "core/audio/voice_pool.hpp"
+#include "core/services/service.hpp"
+
+namespace Kelvane::Core {
+
+class CommonProfile;
+
+struct PlayOptions {
+  /// Restarts a sound that is still playing. Otherwise that one goes on, or overlaps if it is a one-shot.
+  bool FromBeginning = true;
+  /// Calls the play off until its fade-in is over.
+  CancellationToken Token;
+  /// With both, a newly started sound goes to this factor of its volume in so many seconds.
+  std::optional<float> Volume;
+  std::optional<float> Duration;
+};
+
+/// Plays, stops, pauses and resumes the configured sounds and music, and follows the player's two audio switches.
+///
+/// On each sound the newest request wins: it cancels the one at work. An operation ends with its fade, and a negative
+/// duration stands for the configured one. A category is named by `CategoryOf<Table>`.
+class AudioService final : public Service {
+ public:
+  AudioService(AudioConfig& config, CommonProfile& profile, SoundTables* tables);
+  static void Describe(Type<AudioService>& type);
+  std::string LogTag() const override { return "Audio"; }
+
+  /// Null when the sound has no clip, or the play was called off or overtaken. Fails for a key that is not configured.
+  Task<std::shared_ptr<SoundDescriptor>> PlaySound(SoundKey key, PlayOptions options = {});
+  /// True when the sound has ended; false when it did not start, or the token was cancelled first.
+  Task<bool> PlayAndWaitTillPlayed(SoundKey key, PlayOptions options = {});
+
+  /// These three do nothing to a sound that is not there.
+  Task<> StopSound(SoundKey key, float duration = -1);
+  Task<> PauseSound(SoundKey key, float duration = -1);
+  Task<> SetSoundVolume(SoundKey key, float volume, float duration = 0);
+
+  /// All at once.
+  Task<> StopAllSoundInCategory(std::string_view category, float duration = -1, std::vector<std::string> except = {});
+  /// One after another; when a newer request overtakes one of them, the rest are left alone.
+  Task<> PauseAllSoundsInCategory(std::string_view category, float duration = -1);
+  Task<> ResumeAllSoundsInCategory(std::string_view category, float duration = -1);
+
+  /// Its sounds go on in silence.
+  void SetCategoryMuted(std::string_view category, bool isMuted);
+
+ private:
+  Task<> InitializeAsync() override;
+
+  const AudioConfigsCache& Cache() const;
+  std::shared_ptr<SoundDescriptor> DescriptorOf(const std::string& key) const;
+  /// Cancels the request at work on the key. The token is cancelled by the next request in its turn.
+  CancellationToken TakeTurn(const std::string& key);
+
+  Task<> StopOthersIfSingle(const SoundProperties& sound);
+  std::shared_ptr<SoundDescriptor> CreateDescriptor(const SoundProperties& sound);
+  Task<> PauseInTurn(std::vector<std::string> keys, float duration);
+  Task<> ResumeInTurn(std::vector<std::string> keys, float duration);
+
+  void MuteCategories(AudioType type, bool isMuted);
+  void StopOnFocusLost();
+
+  AudioConfig& _config;
+  CommonProfile& _profile;
+  SoundTables* _tables;
+  std::optional<AudioConfigsCache> _cache;
+  AudioMemoryManager _memory{this, _config};
+  std::map<std::string, VoicePool, std::less<>> _pools;
+  /// The latest play of each key, closed or not.
+  std::map<std::string, std::shared_ptr<SoundDescriptor>> _descriptors;
+  std::map<std::string, CancellationSource> _turns;
+};
+
+}  // namespace Kelvane::Core
