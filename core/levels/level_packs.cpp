@@ -74,13 +74,10 @@ void RequireValidTag(std::string_view tag) {
   }
 }
 
-std::vector<PackRange> Split(int count, int packSize) {
+PackRange RangeOf(int level, int count, int packSize) {
   if (packSize <= 0) throw ArgumentError("The size of a level pack must be positive");
-  std::vector<PackRange> ranges;
-  for (int done = 0; done < count; done = ranges.back().To) {
-    ranges.push_back({done + 1, done + std::min(packSize, count - done)});
-  }
-  return ranges;
+  const int before = (level - 1) / packSize * packSize;
+  return {before + 1, before + std::min(packSize, count - before)};
 }
 
 std::vector<Zip::Entry> Unpack(std::string_view archive, PackRange range) {

@@ -51,8 +51,8 @@ std::optional<int> LevelNumberOf(std::string_view fileName);
 /// A tag names a folder that gets deleted, so anything but letters, digits, "_" and "-" is an error.
 void RequireValidTag(std::string_view tag);
 
-/// The packs of a track of `count` levels.
-std::vector<PackRange> Split(int count, int packSize);
+/// The pack that holds a level, in a track of `count` levels.
+PackRange RangeOf(int level, int count, int packSize);
 
 /// The level documents of an archive; whatever else it holds is left out. Throws IoError when it does not open, is
 /// too large, or lacks a level of the range.

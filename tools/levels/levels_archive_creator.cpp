@@ -34,11 +34,11 @@ void GenerateArchives(const std::filesystem::path& archivesFolder, std::string_v
                       std::span<const std::filesystem::path> levels, int packSize) {
   Core::LevelPacks::RequireValidTag(packName);
   Core::CloudLevelsInfo manifest{.Count = static_cast<int>(levels.size())};
-  const auto ranges = Core::LevelPacks::Split(manifest.Count, packSize);
   const auto folder = archivesFolder / packName;
   std::filesystem::remove_all(folder);
 
-  for (const Core::PackRange range : ranges) {
+  for (int first = 1; first <= manifest.Count; first += packSize) {
+    const Core::PackRange range = Core::LevelPacks::RangeOf(first, manifest.Count, packSize);
     std::vector<Zip::Entry> entries;
     for (int number = range.From; number <= range.To; ++number) {
       entries.push_back({Core::LevelPacks::LevelName(number), LevelFiles::ReadText(levels[number - 1])});

@@ -36,6 +36,9 @@ struct CellBounds {
   constexpr bool Contains(const CellBounds& other) const {
     return Contains(other.Min) && Contains(other.Max - Vector2i{1, 1});
   }
+  constexpr bool Overlaps(const CellBounds& other) const {
+    return Min.X < other.Max.X && other.Min.X < Max.X && Min.Y < other.Max.Y && other.Min.Y < Max.Y;
+  }
   friend bool operator==(const CellBounds&, const CellBounds&) = default;
 };
 

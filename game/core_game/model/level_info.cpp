@@ -1,6 +1,7 @@
 #include "game/core_game/model/level_info.hpp"
 
 #include "engine/describe/type.hpp"
+#include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/model/movable.hpp"
 
 namespace Kelvane::Zovavod {
@@ -101,6 +102,13 @@ LevelTags LevelInfo::LevelTags() const {
           .Cart = has(PropType::Cart),
           .AI = has(PropType::AI),
           .Bloodsucker = has(PropType::Bloodsucker)};
+}
+
+int LevelInfo::GetLevelTime(const BalanceConfig& config) const {
+  constexpr int Rounding = 10;
+  if (!IsRepeat) return LevelTime;
+  return static_cast<int>(std::ceil((1 - config.TimeDecreasePrecent) * static_cast<float>(LevelTime) / Rounding)) *
+         Rounding;
 }
 
 }  // namespace Kelvane::Zovavod

@@ -42,4 +42,12 @@ std::shared_ptr<Movable> Movable::CopyForSave() const {
   return copy;
 }
 
+void Movable::ReturnToStart() {
+  Position = StartPosition;
+  Direction = StartDirection;
+  ColliderSize = Vec3{0};
+  CenterOffset = Vec3{0};
+  Path.reset();
+}
+
 }  // namespace Kelvane::Zovavod

@@ -52,6 +52,8 @@ struct Movable : Prop {
   float RoadLeft() const { return Path ? Path->GetPathLength(CenterPosition()) : 0; }
   /// A copy for a save: it stands at the centre of its footprint, as the elements of a document do.
   std::shared_ptr<Movable> CopyForSave() const;
+  /// Puts it in its start place, as an element that has not been spawned yet.
+  void ReturnToStart();
 };
 
 using Movables = std::vector<std::shared_ptr<Movable>>;
@@ -59,6 +61,13 @@ using Movables = std::vector<std::shared_ptr<Movable>>;
 /// The element as the movable that it is, or null for an obstacle.
 inline Movable* AsMovable(Prop* element) {
   return element && IsMovable(element->PropType) ? static_cast<Movable*>(element) : nullptr;
+}
+
+/// The first that passes the test, or null.
+template <class Predicate>
+std::shared_ptr<Movable> FindFirst(const Movables& movables, Predicate test) {
+  const auto found = std::ranges::find_if(movables, test);
+  return found == movables.end() ? nullptr : *found;
 }
 
 }  // namespace Kelvane::Zovavod

@@ -17,7 +17,7 @@ void Prop::Describe(Type<Prop>& type) {
 }
 
 void Prop::SetupCollider() {
-  constexpr float CellShare = 0.95f * Grid::CellSize;
+  constexpr float CellShare = ColliderShare * Grid::CellSize;
   constexpr float Height = 1.9f;
   ColliderSize = {CellShare * static_cast<float>(Width()), Height, CellShare * static_cast<float>(Length())};
   CenterOffset = Vec3{0};

@@ -10,6 +10,9 @@ namespace Kelvane::Zovavod {
 struct Prop {
   static void Describe(Type<Prop>& type);
 
+  /// Collision boxes are this much of their cells, so that neighbours do not touch.
+  static constexpr float ColliderShare = 0.95f;
+
   /// In a document or a save, the centre of the footprint. A spawned movable keeps the centre of its front
   /// two-by-two block here instead; CenterPosition is right for both.
   Vec3 Position{0};
@@ -34,8 +37,7 @@ struct Prop {
     return PropType == other.PropType && VariantType == other.VariantType && SkinName == other.SkinName;
   }
 
-  /// Sizes the collision box for the kind and footprint. It is a little smaller than the footprint, so that
-  /// neighbours do not touch.
+  /// Sizes the collision box for the kind and footprint.
   void SetupCollider();
   Vec3 CenterPosition() const { return CalculateBounds().Center; }
   Bounds CalculateBounds() const { return CalculateBounds(Position, Direction); }
@@ -44,5 +46,7 @@ struct Prop {
   /// The cells of its footprint, or the nearest whole ones.
   CellBounds Cells() const;
 };
+
+inline bool IsAnimal(const Prop& element) { return element.PropType == PropType::Animal; }
 
 }  // namespace Kelvane::Zovavod

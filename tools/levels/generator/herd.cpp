@@ -51,12 +51,11 @@ class HerdPlacer {
     float score = LookScore() + PlayScore();
     for (int round = 0; round < Rounds; ++round) {
       const std::vector<Piece> before = _board.Pieces;
-      const Block patch = PickPatch();
-      Clear(patch);
-      Lay({patch.Min - 2, patch.Size + 4});
+      const Block changed = _recipe.Slides > 0 && _random.Chance(0.5f) ? WedgePiece() : ClearPatch();
+      Lay({changed.Min - 3, changed.Size + 6});
 
       // Early on a slightly worse herd is kept too, to get out of dead ends.
-      const float least = score - _random.Value() * 3 * (1 - Share(round, Rounds));
+      const float least = score - _random.Value() * 8 * (1 - Share(round, Rounds));
       float candidate = LookScore();
       if (candidate >= least) candidate += PlayScore();
       if (candidate >= least) {
@@ -69,11 +68,29 @@ class HerdPlacer {
   }
 
  private:
-  Block PickPatch() {
+  Block ClearPatch() {
     const Block interior = _paddock.Interior();
     const IVec2 size{_random.Range(1, 5), _random.Range(1, 5)};
     const IVec2 room = interior.Size - size + 1;
-    return {interior.Min + IVec2{_random.Range(0, room.x), _random.Range(0, room.y)}, size};
+    const Block patch{interior.Min + IVec2{_random.Range(0, room.x), _random.Range(0, room.y)}, size};
+    Clear(patch);
+    return patch;
+  }
+
+  /// Pushes a piece a cell along its lane, into the way of others. The gap it leaves lets the player slide it back.
+  Block WedgePiece() {
+    if (_board.Pieces.empty()) return _paddock.Interior();
+    Piece piece = _random.Pick(_board.Pieces);
+    piece.Place.Min[piece.Axis] += _random.Chance(0.5f) ? 1 : -1;
+    Clear(piece.Place);
+    MarkTaken();
+    TryPut(piece);
+    return piece.Place;
+  }
+
+  void MarkTaken() {
+    _taken = _board.Terrain;
+    for (const Piece& piece : _board.Pieces) _taken.Fill(piece.Place, PropType::Animal);
   }
 
   void Clear(const Block& patch) {
@@ -84,9 +101,7 @@ class HerdPlacer {
 
   /// Packs pieces into the free cells of an area, starting from one of its corners.
   void Lay(const Block& area) {
-    _taken = _board.Terrain;
-    for (const Piece& piece : _board.Pieces) _taken.Fill(piece.Place, PropType::Animal);
-
+    MarkTaken();
     const IVec2 backwards{_random.Range(0, 2), _random.Range(0, 2)};
     for (const IVec2 step : Block{{0, 0}, area.Size}.Cells()) {
       const IVec2 cell = area.Min + step + backwards * (area.Size - 1 - 2 * step);

@@ -1,0 +1,98 @@
+#include "core/levels/level_progress_service.hpp"
+
+#include "core/levels/level_loading_service.hpp"
+#include "core/levels/level_provider_service.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/base/random.hpp"
+
+namespace Kelvane::Core {
+
+using DefaultLevelsName::Common;
+using DefaultLevelsName::Repeat;
+
+void LevelProgressService::Describe(Type<LevelProgressService>& type) {
+  type.Bases<Service>();
+  RequireService<LevelProviderService>(type);
+}
+
+Task<LevelData> LevelProgressService::GetLevelData() {
+  co_await _tracksPlanned.GetTask();
+  co_return IsCommonLevelsMode() ? LevelData{Common, Track(Common).CurrentLevelNumber()}
+                                 : LevelData{Repeat, GetRepeatLevelNumber()};
+}
+
+Task<LevelData> LevelProgressService::GetNextLevelData() {
+  co_await _tracksPlanned.GetTask();
+  const int nextCommon = Track(Common).PassedLevels.Value() + 2;
+  if (nextCommon <= Track(Common).LevelsCount && !StayOnRepeat) co_return LevelData{Common, nextCommon};
+
+  LevelsInfo& repeat = Track(Repeat);
+  if (!repeat.IsFinished()) co_return LevelData{Repeat, repeat.CurrentLevelNumber()};
+  if (repeat.RandomLevelsChain.size() < 2) {
+    StartShuffledRound();
+    _profile.Save();
+  }
+  co_return LevelData{Repeat, repeat.RandomLevelsChain.at(std::min<size_t>(1, repeat.RandomLevelsChain.size() - 1))};
+}
+
+bool LevelProgressService::IsCommonLevelsMode() const { return !Track(Common).IsFinished() && !StayOnRepeat; }
+
+int LevelProgressService::GetRepeatLevelNumber() {
+  LevelsInfo& repeat = Track(Repeat);
+  if (!repeat.IsFinished()) {
+    repeat.RandomLevelsChain.clear();
+    return repeat.CurrentLevelNumber();
+  }
+  if (repeat.RandomLevelsChain.empty()) StartShuffledRound();
+  return repeat.RandomLevelsChain.front();
+}
+
+void LevelProgressService::Increase() {
+  ResetLevelAttempts();
+  LevelsInfo& track = CurrentTrack();
+  if (!track.IsFinished()) {
+    track.PassedLevels.Set(track.PassedLevels.Value() + 1);
+  } else if (!track.RandomLevelsChain.empty()) {
+    track.RandomLevelsChain.erase(track.RandomLevelsChain.begin());
+  }
+  track.CompletedLevelsCount.Set(track.CompletedLevelsCount.Value() + 1);
+  _profile.Save();
+}
+
+void LevelProgressService::Fail() { CurrentTrack().LevelAttempts.Set(CurrentTrack().LevelAttempts.Value() + 1); }
+
+void LevelProgressService::ResetLevelAttempts() { CurrentTrack().LevelAttempts.Set(1); }
+
+Task<> LevelProgressService::InitializeAsync() {
+  LoadTracks().Forget();
+  return {};
+}
+
+Task<> LevelProgressService::LoadTracks() {
+  std::vector<Task<>> loads;
+  for (const auto& [tag, track] : *_profile.LevelsInfo) loads.push_back(LoadTrack(tag));
+  co_await WhenAll(loads);
+  _tracksPlanned.TrySetResult();
+}
+
+Task<> LevelProgressService::LoadTrack(std::string tag) {
+  try {
+    co_await _loading.LoadLevels(tag);
+  } catch (const std::runtime_error&) {
+    LogException(std::current_exception());
+  }
+}
+
+LevelsInfo& LevelProgressService::Track(const std::string& tag) const { return _profile.LevelsInfo->at(tag); }
+
+LevelsInfo& LevelProgressService::CurrentTrack() const { return Track(IsCommonLevelsMode() ? Common : Repeat); }
+
+void LevelProgressService::StartShuffledRound() {
+  std::vector<int>& chain = Track(Repeat).RandomLevelsChain;
+  chain.resize(std::max(Track(Repeat).LevelsCount, 1));
+  std::iota(chain.begin(), chain.end(), 1);
+  Random::Game().Shuffle(chain);
+}
+
+}  // namespace Kelvane::Core

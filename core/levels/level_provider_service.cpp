@@ -1,0 +1,66 @@
+#include "core/levels/level_provider_service.hpp"
+
+#include "core/levels/level_loading_service.hpp"
+#include "core/levels/track_load.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/host/files.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+auto Holds(int number) {
+  return [number](const UpdatedLevelsPackInfo& pack) { return pack.UpdatedLevelsRange.Contains(number); };
+}
+
+}  // namespace
+
+void LevelProviderService::Describe(Type<LevelProviderService>& type) {
+  type.Bases<Service>();
+  RequireService<LevelLoadingService>(type);
+}
+
+Task<> LevelProviderService::PrepareLevels(std::string tag) { return _loading.LoadLevels(std::move(tag)); }
+
+Task<> LevelProviderService::WaitForLevelLoad(const std::string& tag, int number) const {
+  return _loading.WaitForLevelLoad(tag, number);
+}
+
+int LevelProviderService::GetLevelsCount(const std::string& tag) const {
+  return _profile.LevelsInfo->at(tag).LevelsCount;
+}
+
+bool LevelProviderService::IsLevelUpdated(const std::string& tag, int number) const {
+  return std::ranges::any_of(_loading.UpdatedLevelsPacks[tag], Holds(number));
+}
+
+bool LevelProviderService::RemoveFromUpdated(const std::string& tag, int number) {
+  return std::erase_if(_loading.UpdatedLevelsPacks[tag], Holds(number)) > 0;
+}
+
+void LevelProviderService::ClearUpdatedLevels() { _loading.UpdatedLevelsPacks.clear(); }
+
+Task<std::optional<std::string>> LevelProviderService::ReadLevel(std::string tag, int index) {
+  auto text = co_await ReadWhenDelivered(tag, index);
+  if (!text && !_loading.WaitForTrack(tag).IsCompleted()) {
+    co_await _loading.WaitForTrack(tag);
+    text = co_await ReadWhenDelivered(tag, index);
+  }
+  if (!text && _loading.GetRangeForLevel(tag, index)) {
+    TrackCache(tag).Remove();
+    co_await PrepareLevels(tag);
+    text = co_await ReadWhenDelivered(tag, index);
+  }
+  _profile.Save();
+  co_return text;
+}
+
+Task<std::optional<std::string>> LevelProviderService::ReadWhenDelivered(std::string tag, int index) {
+  co_await WaitForLevelLoad(tag, index);
+  const auto range = _loading.GetRangeForLevel(tag, index);
+  if (!range) co_return std::nullopt;
+  const TrackCache cache(tag);
+  cache.TryExtractToFolder(*range);
+  co_return Files::ReadText(cache.PathOf(LevelPacks::LevelName(index)));
+}
+
+}  // namespace Kelvane::Core

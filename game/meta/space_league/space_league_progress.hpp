@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/profile/profile_section.hpp"
+
+namespace Kelvane::Zovavod {
+
+/// What is saved of the space league, the endless mode that follows the campaign.
+class SpaceLeagueProgress final : public Core::ProfileSection {
+ public:
+  static void Describe(Type<SpaceLeagueProgress>& type);
+
+  ReactiveProperty<bool> IsSpaceModeOn;
+  /// The player's place when it was last looked at.
+  std::optional<int> LastLeaderboardPlace;
+  /// How often the place has changed since the board was last opened.
+  ReactiveProperty<int> MissedLeaderboardEvents;
+  bool NewLocationsPopupShowed = false;
+};
+
+}  // namespace Kelvane::Zovavod
