@@ -73,6 +73,14 @@ class Event : public AnalyticsEvent {
   static EventSchema Schema() { return {WireName, {Keys...}}; }
 };
 
+/// An event that is sent at most once per install.
+template <FixedText WireName, FixedText... Keys>
+class UniqueEvent : public Event<WireName, Keys...> {
+ public:
+  using Event<WireName, Keys...>::Event;
+  bool IsUnique() const override { return true; }
+};
+
 /// For installers.
 template <class... Events>
 void BindEventSchemas(auto& container) {

@@ -1,12 +1,13 @@
 #include "core/config/common_config.hpp"
 
+#include "libs/utilities/collections.hpp"
+
 namespace Kelvane::Core {
 namespace {
 
 template <class Settings>
 const Settings* FindByName(const std::vector<Settings>& list, const std::string& name) {
-  const auto found = std::ranges::find(list, name, &Settings::Name);
-  return found == list.end() ? nullptr : &*found;
+  return Utilities::FindBy(list, &Settings::Name, name);
 }
 
 }  // namespace

@@ -15,6 +15,13 @@ int FindIndex(const std::ranges::forward_range auto& items, auto matches) {
   return found == std::ranges::end(items) ? -1 : int(std::ranges::distance(std::ranges::begin(items), found));
 }
 
+/// The first item whose member has the value, or null.
+template <std::ranges::forward_range Items>
+auto* FindBy(Items& items, auto member, const auto& value) {
+  const auto found = std::ranges::find(items, value, member);
+  return found == std::ranges::end(items) ? nullptr : &*found;
+}
+
 bool Contains(const std::ranges::input_range auto& items, const auto& value) {
   return std::ranges::find(items, value) != std::ranges::end(items);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/campaigns/campaign_result.hpp"
+#include "core/campaigns/spot_parameters.hpp"
+#include "engine/async/task.hpp"
+#include "sdk/model/campaigns.hpp"
+
+namespace Kelvane::Core {
+
+/// The campaign that answered a spot, not yet run.
+struct CampaignHandle {
+  std::string Placement;
+  std::shared_ptr<const Tovrik::ICampaign> Campaign;
+  SpotParameters Parameters;
+};
+
+/// Finds and runs the campaigns of named spots.
+class ICampaignRunner {
+ public:
+  virtual ~ICampaignRunner() = default;
+
+  virtual bool AnyCampaignInProgress() const = 0;
+  /// A silent question is not counted as a visit to the spot.
+  virtual std::optional<CampaignHandle> CampaignFor(const std::string& spot, const SpotParameters& parameters,
+                                                    bool silent) = 0;
+  virtual Task<CampaignResult> RunCampaign(CampaignHandle handle, CancellationToken token) = 0;
+
+  /// `None` when the spot has no campaign.
+  Task<CampaignResult> RequestCampaign(const std::string& spot, const SpotParameters& parameters = {},
+                                       CancellationToken token = {});
+
+  bool SessionStarted() const { return _sessionStarted; }
+  /// Asked once per run, when the first module has loaded.
+  Task<CampaignResult> RequestSessionStartCampaign();
+
+ private:
+  bool _sessionStarted = false;
+};
+
+/// The runner of an app without a campaign back end. It notes each spot asked in the journal "spots".
+class NoCampaigns final : public ICampaignRunner {
+ public:
+  bool AnyCampaignInProgress() const override { return false; }
+  std::optional<CampaignHandle> CampaignFor(const std::string& spot, const SpotParameters& parameters,
+                                            bool silent) override;
+  Task<CampaignResult> RunCampaign(CampaignHandle, CancellationToken) override {
+    return FromResult(CampaignResult::None);
+  }
+};
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/services/service.hpp"
+#include "engine/base/date_time.hpp"
+#include "sdk/model/backend_records.hpp"
+
+namespace Kelvane::Core {
+
+/// Whoever syncs with the back end and so learns its time.
+class IServerTimeSource {
+ public:
+  virtual ~IServerTimeSource() = default;
+  /// At every sync, with its record if there is one.
+  virtual Observable<std::optional<Tovrik::ContextSyncTime>> OnSync() const = 0;
+};
+
+/// The time by the server's clock, for features that a changed device clock must not fool.
+class NetworkTimeService final : public Service {
+ public:
+  explicit NetworkTimeService(IServerTimeSource* source) : _source(source) {}
+  static void Describe(Type<NetworkTimeService>& type);
+
+  DateTime UtcNow() const;
+  /// The server's lead over the device at the last sync; zero without one.
+  TimeSpan NetworkTimeDelta() const { return _delta.value_or(TimeSpan()); }
+  bool IsTovrikHasTimeData() const { return _delta.has_value(); }
+
+  /// From a usable sync until `MarkAsUnprotected`.
+  ReadOnlyReactiveProperty<bool> IsNetworkTimeProtected() const { return _isProtected; }
+  /// The device's clock may have been changed since the last sync. The offset stays.
+  void MarkAsUnprotected() { _isProtected.Set(false); }
+
+ private:
+  Task<> InitializeAsync() override;
+  void OnTovrikSync(const std::optional<Tovrik::ContextSyncTime>& sync);
+
+  IServerTimeSource* _source;
+  std::optional<TimeSpan> _delta;
+  ReactiveProperty<bool> _isProtected;
+};
+
+}  // namespace Kelvane::Core

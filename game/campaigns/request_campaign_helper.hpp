@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/campaigns/campaign_runner.hpp"
+
+namespace Kelvane::Core {
+class BlurController;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class PopupsController;
+class TovrikServiceWrapper;
+
+/// Runs the campaign for a booster or a revive under a blur, and offers a retry until it pays or the player gives up,
+/// which gives `Aborted`.
+class RequestCampaignHelper final : public Object {
+ public:
+  void Construct(TovrikServiceWrapper& wrapper, PopupsController& popups, Core::BlurController& blur);
+
+  /// For an in-app offer only `NoInternet` calls for a retry.
+  Task<Core::CampaignResult> ProcessCampaign(std::optional<Core::CampaignHandle> handle, bool inApp = false);
+  Task<Core::CampaignResult> ProcessCampaign(const std::string& spot);
+
+ private:
+  TovrikServiceWrapper* _wrapper = nullptr;
+  PopupsController* _popups = nullptr;
+  Core::BlurController* _blur = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod

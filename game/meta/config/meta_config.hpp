@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config/config_section.hpp"
+#include "engine/async/task.hpp"
+
+namespace Kelvane::Zovavod {
+
+struct RemoteLocationTask {
+  static void Describe(Type<RemoteLocationTask>& type);
+
+  std::string Id;
+  /// Replaces the authored cost.
+  int Stars = 0;
+};
+
+struct RemoteLocation {
+  static void Describe(Type<RemoteLocation>& type);
+  const RemoteLocationTask* FindTask(const std::string& id) const;
+
+  std::string Id;
+  std::vector<RemoteLocationTask> Tasks;
+};
+
+/// Which source of locations is played, in what order and at what cost.
+struct RemoteLocationsConfig {
+  static void Describe(Type<RemoteLocationsConfig>& type);
+  const RemoteLocation* FindLocation(const std::string& id) const;
+
+  std::string Id;
+  std::vector<RemoteLocation> Locations;
+};
+
+class MetaConfig final : public Core::ConfigSection {
+ public:
+  static void Describe(Type<MetaConfig>& type);
+  void OnConfigLoaded() override { _loaded.TrySetResult(); }
+  Task<> LoadingTask() const { return _loaded.GetTask(); }
+
+  /// The stars of a won level.
+  int DefaultStarsAccrual = 1;
+  float LevelButtonAnimationDelay = 3;
+  int ProgressbarWildCardCount = 0;
+  bool ShowLoaderProgress = false;
+  std::optional<RemoteLocationsConfig> LocationsConfig;
+  std::string IntroFlowNewGeneratorId;
+  std::string IntroFlowOldGeneratorId;
+  bool CollectionsEnabled = true;
+
+ private:
+  CompletionSource<> _loaded;
+};
+
+}  // namespace Kelvane::Zovavod

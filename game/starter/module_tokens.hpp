@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "core/campaigns/spot_parameters.hpp"
+#include "core/modules/module_token.hpp"
+#include "engine/describe/type_fwd.hpp"
+
+namespace Kelvane::Zovavod {
+
+/// Why a module was opened.
+enum class LevelSource { WinScreen, AutoStart, RestartPause, RestartLost, MainScreen, NotEnoughStars, EarnStars };
+void DescribeEnum(Enum<LevelSource>& values);
+
+/// What the core game and the meta screen are started with.
+struct TokenArgs {
+  /// Stands in `Level` when `Json` is to be played.
+  static constexpr int Preview = -1;
+
+  /// The number of levels passed.
+  int Level = 0;
+  LevelSource Source = LevelSource::WinScreen;
+  /// A level document.
+  std::string Json;
+  /// The spot that the module asks once it is shown; empty for none.
+  std::string TovrikSpotName;
+  Core::SpotParameters TovrikParams;
+  /// Where the core game saves a picture of the level.
+  std::string ScreenshotPath;
+};
+
+enum class ZovavodResultType { Win, RestartLose, RestartPause, EndPreview, Home };
+
+struct ZovavodResult {
+  ZovavodResultType Type = ZovavodResultType::Win;
+  std::string TovrikSpotName;
+  Core::SpotParameters TovrikParams;
+};
+
+enum class MetaResultType { PlayGame, Restart };
+
+struct MetaResult {
+  LevelSource Source = LevelSource::WinScreen;
+  MetaResultType ResultType = MetaResultType::PlayGame;
+  std::string TovrikSpotName;
+  Core::SpotParameters TovrikParams;
+};
+
+class ZovavodToken final : public Core::ModuleTokenOf<ZovavodResult> {};
+class MetaModuleToken final : public Core::ModuleTokenOf<MetaResult> {};
+
+}  // namespace Kelvane::Zovavod

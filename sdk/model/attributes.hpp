@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Kelvane::Tovrik {
+
+/// A loosely typed value from the back end. Lists and objects stay JSON, and are equal only to themselves.
+using AttributeValue =
+    std::variant<std::monostate, bool, int64_t, double, std::string, std::shared_ptr<const nlohmann::ordered_json>>;
+using AttributeMap = std::map<std::string, AttributeValue>;
+
+}  // namespace Kelvane::Tovrik

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/date_time.hpp"
+#include "sdk/model/creatives.hpp"
+
+namespace Kelvane::Tovrik {
+
+/// One limited-time offer.
+struct LtoInfo {
+  /// Takes the window and the badge; the name and the spot stay.
+  void TakeUpdatesFrom(const LtoInfo& other);
+  std::string ToString() const;
+  /// Tells this showing of the offer from any other.
+  std::string GetOfferKey() const;
+  friend bool operator==(const LtoInfo&, const LtoInfo&) = default;
+
+  std::string CampaignName;
+  /// Where the game shows the badge.
+  std::string Spot;
+  DateTime StartTime;
+  DateTime EndTime;
+  LtoBadgeCreative BadgeCreative;
+};
+
+}  // namespace Kelvane::Tovrik
