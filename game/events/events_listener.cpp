@@ -13,7 +13,7 @@ BaseEventsListener::BaseEventsListener() {
 void BaseEventsListener::Describe(Type<BaseEventsListener>& type) { type.Bases<IEventsListener, IDisposable>(); }
 
 void BaseEventsListener::CheckScreenClick() {
-  const bool touched = Input::IsPointerDown() || Input::WasPointerPressed();
+  const bool touched = Input::IsPointerHeld() || Input::WasPointerPressed();
   if (!std::exchange(_lastFrameTouch, touched) && touched) InvokeGameEventTriggered(GameEventType::ANY_TOUCH);
 }
 
