@@ -1,0 +1,68 @@
+#include "game/core_game/view/view_data.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/render/model_renderer.hpp"
+#include "engine/scene/node.hpp"
+
+namespace Kelvane::Zovavod {
+
+void DescribeEnum(Enum<MovableType>& values) {
+  values.Add(MovableType::ANIMAL, "ANIMAL").Add(MovableType::MACHINE, "MACHINE");
+}
+
+void PropViewData::Describe(Type<PropViewData>& type) {
+  type.Bases<Component>();
+  type.Field("_renderer", &PropViewData::_renderer);
+}
+
+void MovableViewData::Describe(Type<MovableViewData>& type) {
+  type.Bases<PropViewData>();
+  type.Field("_animator", &MovableViewData::_animator);
+  type.Field("_shadow", &MovableViewData::_shadow);
+  type.Field("_movableType", &MovableViewData::_movableType);
+  type.Field("_shadowReach", &MovableViewData::_shadowReach);
+}
+
+void MovableViewData::Awake() {
+  _originalShadowPosition = _shadow->LocalPosition();
+  _originalShadowScale = _shadow->LocalScale();
+}
+
+void MovableViewData::SetLightSourceDirection(Vec3 direction) {
+  const Vec3 anchor = GetNode().TransformPoint(_originalShadowPosition) + direction * Vec3(1, 0, 1) * _shadowReach;
+  const float height = std::abs(anchor.y - _originalShadowPosition.y);
+  _shadow->SetPosition({anchor.x, _originalShadowPosition.y, anchor.z});
+  _shadow->SetLocalScale(_originalShadowScale * (1 - Clamp01(height / MaxShadowDistance)));
+}
+
+void ShockEffectReference::Describe(Type<ShockEffectReference>& type) {
+  type.Bases<Component>();
+  type.Field("SparksTransform", &ShockEffectReference::SparksTransform);
+  type.Field("SmokeTransform", &ShockEffectReference::SmokeTransform);
+}
+
+void AnimalViewData::Describe(Type<AnimalViewData>& type) {
+  type.Bases<MovableViewData>();
+  type.Field("_bones", &AnimalViewData::_bones);
+  type.Field("_shockReference", &AnimalViewData::_shockReference);
+}
+
+Node& AnimalViewData::RigHead() const {
+  Node* head = GetNode().Find("Head");
+  return head ? *head : GetNode();
+}
+
+void FaceTheViewer::Describe(Type<FaceTheViewer>& type) {
+  type.Bases<Component>();
+  type.Field("_part", &FaceTheViewer::_part);
+  type.Field("_turn", &FaceTheViewer::_turn);
+}
+
+void FaceTheViewer::Start() { _node = GetNode().Find(_part); }
+
+void FaceTheViewer::Update() {
+  const float sideways = GetNode().Forward().x;
+  if (_node && std::exchange(_sideways, sideways) != sideways) _node->SetLocalRotation(FromEuler(_turn * sideways));
+}
+
+}  // namespace Kelvane::Zovavod
