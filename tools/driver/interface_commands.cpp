@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/base/strings.hpp"
 #include "engine/ui/inspection.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
@@ -9,8 +8,6 @@
 namespace Kelvane::Tools {
 namespace {
 
-constexpr float DefaultPatience = 30;
-
 bool IsReady(std::string_view name) {
   const Node* node = Inspection::FindVisible(name);
   return node && (!Inspection::IsControl(*node) || Inspection::IsTappable(*node));
@@ -18,7 +15,7 @@ bool IsReady(std::string_view name) {
 
 void Until(Session& session, Arguments& arguments) {
   const std::string name = arguments.Word();
-  const float seconds = arguments.IsEmpty() ? DefaultPatience : arguments.Number();
+  const float seconds = arguments.NumberOr(Driver::Patience);
   session.Game();
   if (!session.RunUntil([&] { return IsReady(name); }, seconds)) {
     throw Error(fmt::format("{} did not appear within {} s", name, seconds));
@@ -26,11 +23,11 @@ void Until(Session& session, Arguments& arguments) {
 }
 
 void Tap(Session& session, Arguments& arguments) {
-  const std::string first = arguments.Word();
   session.Game();
-  if (const auto x = Strings::Parse<float>(first)) return session.Tap(FlipY({*x, arguments.Number()}));
-  const Node* node = Inspection::FindVisible(first);
-  if (!node) throw Error(fmt::format("{} is not visible", first));
+  if (arguments.NextIsNumber()) return session.Tap(arguments.Point());
+  const std::string name = arguments.Word();
+  const Node* node = Inspection::FindVisible(name);
+  if (!node) throw Error(fmt::format("{} is not visible", name));
   session.Tap(Inspection::BoundsOf(*node).Center());
 }
 

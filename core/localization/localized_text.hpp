@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include "engine/scene/component.hpp"
+
+namespace Kelvane::Core {
+
+class ILocalizer;
+
+/// Keeps its node's label in the player's language. Templates say `"key": "..."`.
+class LocalizedText final : public Component {
+ public:
+  static void Describe(Type<LocalizedText>& type);
+  void Construct(ILocalizer& localizer);
+
+ private:
+  std::string _key;
+  Disposable _localeChanges;
+};
+
+/// The key's text, or the key itself when it has none, so that a ready text may stand in for a key.
+std::string TextOrKey(const ILocalizer& localizer, const std::string& key);
+
+}  // namespace Kelvane::Core

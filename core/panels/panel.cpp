@@ -1,0 +1,121 @@
+#include "core/panels/panel.hpp"
+
+#include <algorithm>
+#include <utility>
+#include "core/ads/ads_mediator.hpp"
+#include "core/audio/audio_service.hpp"
+#include "core/audio/common_sounds.hpp"
+#include "core/panels/platform_navigation_stack.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/backdrop.hpp"
+
+namespace Kelvane::Core {
+
+void DescribeEnum(Enum<Panel::BackButtonHandle>& values) {
+  using enum Panel::BackButtonHandle;
+  values.Add(Ignore, "Ignore").Add(Block, "Block").Add(Hide, "Hide");
+}
+
+void Panel::Describe(Type<Panel>& type) {
+  type.Bases<Component>();
+  type.Field("_closeButtons", &Panel::CloseButtons);
+  type.Field("_blurBackground", &Panel::BlurBackground);
+  type.Field("_handleBackButtonClick", &Panel::_handleBackButtonClick);
+  type.Field("_supportBanner", &Panel::_supportBanner);
+  type.Field("_instantShow", &Panel::InstantShow);
+  type.Field("_instantHide", &Panel::InstantHide);
+  type.Field("_animators", &Panel::_animators);
+}
+
+void Panel::Construct(IAdsMediator* mediator, IPlatformNavigationStack& navigationStack, AudioService& audioService) {
+  _mediator = mediator;
+  _navigationStack = &navigationStack;
+  _audioService = &audioService;
+}
+
+Task<> Panel::WaitForState(PanelState requiredState) const { return WaitForValue<PanelState>(State(), requiredState); }
+
+Task<> Panel::ShowAsync() {
+  return _animationController.ShowAsync([this] { return RunInitializers(); }, InstantShow);
+}
+
+Task<> Panel::HideAsync() {
+  if (IsHiddenOrHiding(State().Value())) return WaitForState(PanelState::Hide);
+  return _animationController.HideAsync([this] { DeInitialize(); }, InstantHide);
+}
+
+Task<> Panel::ShowAndWaitForHideAsync() {
+  co_await ShowAsync();
+  co_await WaitForState(PanelState::Hide);
+}
+
+void Panel::Terminate() {
+  _animationController.Terminate([this] { DeInitialize(); });
+}
+
+void Panel::AddInitializer(std::function<Task<>()> initializer) {
+  const PanelState state = State().Value();
+  if (state == PanelState::Show || state == PanelState::Hiding) throw Error("Initializer can be added only when panel is hidden.");
+  _initializers.push_back(std::move(initializer));
+}
+
+Task<> Panel::RunInitializers() {
+  Initialize();
+  // By index and by copy, because an initializer may add another.
+  for (size_t index = 0; index < _initializers.size(); ++index) {
+    const auto initializer = _initializers[index];
+    co_await initializer();
+  }
+  _initializers.clear();
+}
+
+void Panel::Initialize() {
+  if (auto* backdrop = GetNode().GetComponent<Backdrop>()) backdrop->Blur = BlurBackground;
+  if (_handleBackButtonClick != BackButtonHandle::Ignore) KeepWhileShown(_navigationStack->Subscribe([this] { OnBackKey(); }));
+  if (!_supportBanner && _mediator) KeepWhileShown(_mediator->TemporaryDisableBanner());
+  for (const Ref<Button>& button : CloseButtons) {
+    KeepWhileShown(button->OnClick().Subscribe([this] {
+      if (IsShownOrShowing(State().Value())) HideByCloseButton();
+    }));
+  }
+}
+
+void Panel::OnBackKey() {
+  if (_handleBackButtonClick != BackButtonHandle::Hide || IsHiddenOrHiding(State().Value())) return;
+  const auto works = [](const Ref<Button>& button) { return button && button->IsActiveAndEnabled() && button->Interactable; };
+  if (!CloseButtons.empty() && std::ranges::none_of(CloseButtons, works)) return;
+  _audioService->PlaySound(CommonSounds::DefaultClick).Forget();
+  HideByCloseButton();
+}
+
+Task<> Panel::ShowCloseButtonsAfter(float showAfter, float appearTime) {
+  if (showAfter <= 0) co_return;
+  const auto present = [this](float alpha, bool interactable) {
+    for (const Ref<Button>& button : CloseButtons) {
+      if (!button) continue;
+      button->GetNode().GetOrAddComponent<CanvasGroup>().Alpha = alpha;
+      button->Interactable = interactable;
+    }
+  };
+  const Disposable restore([this, present, handle = std::exchange(_handleBackButtonClick, BackButtonHandle::Block)] {
+    _handleBackButtonClick = handle;
+    present(1, true);
+  });
+
+  for (float elapsed = 0; elapsed < showAfter + appearTime; elapsed += Time::Delta()) {
+    present(elapsed > showAfter ? (elapsed - showAfter) / appearTime : 0, false);
+    co_await NextFrame();
+    if (IsHiddenOrHiding(State().Value())) break;
+  }
+}
+
+void TakeUntilHide(Disposable disposable, Panel& panel) {
+  const auto held = std::make_shared<Disposable>(std::move(disposable));
+  panel.Own(panel.State().Changes().Subscribe([held](PanelState state) {
+    if (state == PanelState::Hide) held->Dispose();
+  }));
+}
+
+}  // namespace Kelvane::Core

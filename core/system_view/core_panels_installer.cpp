@@ -1,0 +1,32 @@
+#include "core/system_view/core_panels_installer.hpp"
+
+#include "core/panels/panel_bindings.hpp"
+#include "core/system_view/error_panel.hpp"
+#include "core/system_view/exit_popup.hpp"
+#include "core/system_view/info_panel.hpp"
+
+namespace Kelvane::Core {
+
+void CorePanelsInstaller::Describe(Type<CorePanelsInstaller>& type) {
+  type.Bases<Installer>();
+  type.Field("_loading", &CorePanelsInstaller::_loading);
+  type.Field("_appSplash", &CorePanelsInstaller::_appSplash);
+  type.Field("_exitPopup", &CorePanelsInstaller::_exitPopup);
+  type.Field("_consentBackground", &CorePanelsInstaller::_consentBackground);
+  type.Field("_errorPanel", &CorePanelsInstaller::_errorPanel);
+  type.Field("_infoPanel", &CorePanelsInstaller::_infoPanel);
+  type.Field("_spin", &CorePanelsInstaller::_spin);
+}
+
+void CorePanelsInstaller::InstallBindings(Container& container) {
+  using enum PanelParentType;
+  BindPanel<Panel>(container, _loading.IsEmpty() ? _appSplash : _loading, {System, Ids::LoadingId});
+  BindPanel<Panel>(container, _appSplash, {System, Ids::AppSplashId});
+  BindPanel<ExitPopup>(container, _exitPopup, {System, Ids::ExitId});
+  BindPanel<Panel>(container, _consentBackground, {System, Ids::ConsentBackgroundId});
+  BindPanel<ErrorPanel>(container, _errorPanel, {Overlay, Ids::ErrorPanelId});
+  BindPanel<InfoPanel>(container, _infoPanel, {Overlay, Ids::InfoPanelId});
+  BindPanel<Panel>(container, _spin, {Overlay, Ids::SpinId});
+}
+
+}  // namespace Kelvane::Core

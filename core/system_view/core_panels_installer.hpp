@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/scene_context.hpp"
+#include "libs/utilities/asset_reference.hpp"
+
+namespace Kelvane::Core {
+
+/// Binds the framework's own panels. The boot scene may name other templates for them.
+class CorePanelsInstaller final : public Installer {
+ public:
+  static void Describe(Type<CorePanelsInstaller>& type);
+
+  void InstallBindings(Container& container) override;
+
+ private:
+  /// Without one, the splash is also the loading screen.
+  Utilities::AssetReference _loading;
+  Utilities::AssetReference _appSplash{"templates/system/app_splash"};
+  Utilities::AssetReference _exitPopup{"templates/system/exit_popup"};
+  Utilities::AssetReference _consentBackground{"templates/system/consent_background"};
+  Utilities::AssetReference _errorPanel{"templates/system/error_panel"};
+  Utilities::AssetReference _infoPanel{"templates/system/info_panel"};
+  Utilities::AssetReference _spin{"templates/system/spinner"};
+};
+
+}  // namespace Kelvane::Core
