@@ -21,6 +21,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera, ModelRenderer, ParticleSystem, SpriteRenderer, Tilemap>();
   registry.AddShorthand("model", "ModelRenderer", "Model");
   registry.AddShorthand("skin", "ModelRenderer", "Skin");
+  registry.AddShorthand("motion", "SkeletonAnimation", "StartingAnimation");
 
   RegisterInterfaceComponents(registry);
 }

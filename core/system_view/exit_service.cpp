@@ -32,7 +32,7 @@ Task<> ExitService::ConfirmExit() {
   if (loader.State().Value() != PanelLoaderState::Unloaded) co_return;
   const Ref<ExitPopup> popup = co_await loader.LoadPanel();
   const bool exit = co_await popup->ShowAndWaitForResult() == Popup::Result::Ok;
-  _analytics.LogEvent(ExitPopupEvent(exit));
+  _analytics.LogEvent(ExitPopupEvent(exit ? ExitPopupEvent::ActionType::Exit : ExitPopupEvent::ActionType::Cancel));
   if (!exit) co_return;
   co_await Yield();
   Quit();

@@ -54,6 +54,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
   registry.AddShorthand("box", "Box", "Style");
   registry.AddShorthand("radius", "Box", "Radius");
   registry.AddShorthand("image", "Image", "Sprite");
+  registry.AddShorthand("tint", "Image", "Tint");
   registry.AddShorthand("text", "Text", "Text");
   registry.AddShorthand("font", "Text", "Style");
   registry.AddShorthand("font-size", "Text", "FontSize");

@@ -11,7 +11,7 @@ class ComponentRegistry;
 ///     "at", "pivot"    where the pivot is, from the anchor; it is the centre unless given
 ///     "size"           along a stretched axis, the difference from the parent's
 ///     "box", "radius"  a Box in that style of the theme
-///     "image"          an Image of that sprite
+///     "image", "tint"  an Image of that sprite
 ///     "text", "font", "font-size"    a Text; the font is a text style of the theme
 void RegisterInterfaceComponents(ComponentRegistry& registry);
 
