@@ -9,7 +9,8 @@ namespace Kelvane::Core {
 inline Disposable DisposableCounter(ReactiveProperty<int>& counter) {
   counter.Set(counter.Value() + 1);
   return Disposable([&counter] {
-    if (counter.Value() < 1) return Log::Error("DisposableCounter - unable to decrease value because it will be negative!");
+    if (counter.Value() < 1)
+      return Log::Error("DisposableCounter - unable to decrease value because it will be negative!");
     counter.Set(counter.Value() - 1);
   });
 }

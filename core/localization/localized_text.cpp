@@ -17,6 +17,8 @@ void LocalizedText::Construct(ILocalizer& localizer) {
   _localeChanges = localizer.OnLocaleChanged().Subscribe(show);
 }
 
-std::string TextOrKey(const ILocalizer& localizer, const std::string& key) { return localizer.TryTranslate(key).value_or(key); }
+std::string TextOrKey(const ILocalizer& localizer, const std::string& key) {
+  return localizer.TryTranslate(key).value_or(key);
+}
 
 }  // namespace Kelvane::Core

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "core/ads/ads_mediator.hpp"
 #include "core/audio/audio_service.hpp"
 #include "core/audio/common_sounds.hpp"
@@ -57,7 +58,8 @@ void Panel::Terminate() {
 
 void Panel::AddInitializer(std::function<Task<>()> initializer) {
   const PanelState state = State().Value();
-  if (state == PanelState::Show || state == PanelState::Hiding) throw Error("Initializer can be added only when panel is hidden.");
+  if (state == PanelState::Show || state == PanelState::Hiding)
+    throw Error("Initializer can be added only when panel is hidden.");
   _initializers.push_back(std::move(initializer));
 }
 
@@ -73,7 +75,8 @@ Task<> Panel::RunInitializers() {
 
 void Panel::Initialize() {
   if (auto* backdrop = GetNode().GetComponent<Backdrop>()) backdrop->Blur = BlurBackground;
-  if (_handleBackButtonClick != BackButtonHandle::Ignore) KeepWhileShown(_navigationStack->Subscribe([this] { OnBackKey(); }));
+  if (_handleBackButtonClick != BackButtonHandle::Ignore)
+    KeepWhileShown(_navigationStack->Subscribe([this] { OnBackKey(); }));
   if (!_supportBanner && _mediator) KeepWhileShown(_mediator->TemporaryDisableBanner());
   for (const Ref<Button>& button : CloseButtons) {
     KeepWhileShown(button->OnClick().Subscribe([this] {
@@ -84,7 +87,9 @@ void Panel::Initialize() {
 
 void Panel::OnBackKey() {
   if (_handleBackButtonClick != BackButtonHandle::Hide || IsHiddenOrHiding(State().Value())) return;
-  const auto works = [](const Ref<Button>& button) { return button && button->IsActiveAndEnabled() && button->Interactable; };
+  const auto works = [](const Ref<Button>& button) {
+    return button && button->IsActiveAndEnabled() && button->Interactable;
+  };
   if (!CloseButtons.empty() && std::ranges::none_of(CloseButtons, works)) return;
   _audioService->PlaySound(CommonSounds::DefaultClick).Forget();
   HideByCloseButton();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "core/panels/panel_animation_controller.hpp"
 #include "engine/scene/node.hpp"
 

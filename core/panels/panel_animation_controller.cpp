@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "engine/async/waits.hpp"
 #include "engine/scene/node.hpp"
 
@@ -16,7 +17,8 @@ Task<> PanelAnimationController::ShowAsync(std::function<Task<>()> initialize, b
   co_await initialize();
 
   std::vector<Step> steps;
-  for (const PanelAnimator& animator : _animators) steps.push_back({&animator, instantShow ? 0 : animator.ShowConfig.Delay});
+  for (const PanelAnimator& animator : _animators)
+    steps.push_back({&animator, instantShow ? 0 : animator.ShowConfig.Delay});
   const auto play = [instantShow](const PanelAnimator& animator) { animator.PlayShow(instantShow); };
   co_await AnimationTask(std::move(steps), play, &PanelAnimator::IsShowed, phase);
   if (!phase.IsCancellationRequested()) _state.Set(PanelState::Show);
@@ -34,7 +36,9 @@ Task<> PanelAnimationController::HideAsync(std::function<void()> deInitialize, b
   const CancellationToken phase = _phase.Renew();
   _state.Set(PanelState::Hiding);
 
-  const auto isInstant = [instantHide](const PanelAnimator& animator) { return instantHide || animator.HideConfig.UseInstance; };
+  const auto isInstant = [instantHide](const PanelAnimator& animator) {
+    return instantHide || animator.HideConfig.UseInstance;
+  };
   std::vector<Step> steps;
   for (const PanelAnimator& animator : _animators) {
     if (!isInstant(animator)) steps.push_back({&animator, animator.HideConfig.Delay});

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "core/panels/panel_animator.hpp"
 #include "core/panels/panel_state.hpp"
 #include "engine/async/task.hpp"

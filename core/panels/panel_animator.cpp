@@ -37,9 +37,12 @@ void PanelAnimator::PlayHide(bool instant) const { Play(HideConfig, instant, "pl
 
 bool PanelAnimator::IsRunning() const { return _animator && _animator->IsActiveAndEnabled(); }
 
-bool PanelAnimator::HasReached(std::string_view state) const { return !IsRunning() || _animator->CurrentState() == state; }
+bool PanelAnimator::HasReached(std::string_view state) const {
+  return !IsRunning() || _animator->CurrentState() == state;
+}
 
-void PanelAnimator::Play(const AnimationConfig& config, bool instant, std::string_view trigger, std::string_view opposite) const {
+void PanelAnimator::Play(const AnimationConfig& config, bool instant, std::string_view trigger,
+                         std::string_view opposite) const {
   if (!IsRunning()) return;
   Animator& animator = *_animator;
   if (!config.OverrideAnimatorController.empty()) animator.SetController(config.OverrideAnimatorController);

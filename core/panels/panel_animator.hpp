@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/describe/enum_info.hpp"
 #include "engine/describe/type_fwd.hpp"
 #include "engine/scene/ref.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "core/panels/panel_loader_kinds.hpp"
 #include "engine/di/container.hpp"
 
@@ -18,7 +19,8 @@ struct PanelBinding {
 template <class TPanel, class Kind, class... Arguments>
 void BindPanelLoader(Container& container, std::string_view id, Arguments... arguments) {
   using Loader = TypedPanelLoader<TPanel, Kind>;
-  auto binding = container.BindFactory<Loader>([arguments...](Container&) { return std::make_shared<Loader>(arguments...); });
+  auto binding =
+      container.BindFactory<Loader>([arguments...](Container&) { return std::make_shared<Loader>(arguments...); });
   binding.template As<IPanelOf<TPanel>, IPanel, IInitializable, IDisposable>().NonLazy();
   if (!id.empty()) binding.AlsoWithId(id);
 }
@@ -53,7 +55,8 @@ template <class TPanel>
 void RebindPanel(Container& container, const Utilities::AssetReference& reference, PanelBinding how) {
   if (container.IsStarted() && container.Has<IDisposable>(how.Id)) container.Resolve<IDisposable>(how.Id).Dispose();
   container.Unbind<IPanelOf<TPanel>>();
-  for (const TypeId contract : {TypeIdOf<IPanelOf<TPanel>>(), TypeIdOf<IPanel>(), TypeIdOf<IInitializable>(), TypeIdOf<IDisposable>()}) {
+  for (const TypeId contract :
+       {TypeIdOf<IPanelOf<TPanel>>(), TypeIdOf<IPanel>(), TypeIdOf<IInitializable>(), TypeIdOf<IDisposable>()}) {
     container.Unbind(contract, how.Id);
   }
   BindPanelLoader<TPanel, PanelLoaderFromAssets>(container, how.Id, reference, how.Parent, how.Options);

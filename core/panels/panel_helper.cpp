@@ -5,12 +5,15 @@
 namespace Kelvane::Core {
 
 void PanelHelper::AddLoader(IPanel& loader) {
-  if (_registeredLoaders.contains(&loader)) throw Error(fmt::format("Duplicated panel loader: {}", loader.PanelType().Name()));
-  _registeredLoaders[&loader] = loader.State().Subscribe([this, &loader](PanelLoaderState state) { OnLoaderState(loader, state); });
+  if (_registeredLoaders.contains(&loader))
+    throw Error(fmt::format("Duplicated panel loader: {}", loader.PanelType().Name()));
+  _registeredLoaders[&loader] =
+      loader.State().Subscribe([this, &loader](PanelLoaderState state) { OnLoaderState(loader, state); });
 }
 
 void PanelHelper::RemoveLoader(IPanel& loader) {
-  if (_registeredLoaders.erase(&loader) == 0) throw Error(fmt::format("Unexpected panel loader: {}", loader.PanelType().Name()));
+  if (_registeredLoaders.erase(&loader) == 0)
+    throw Error(fmt::format("Unexpected panel loader: {}", loader.PanelType().Name()));
 }
 
 bool PanelHelper::IsAnyPopupShown(const std::vector<TypeId>& exceptions) const {

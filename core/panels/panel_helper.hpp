@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/panels/panel_interface.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "engine/reactive/reactive_collection.hpp"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <variant>
+
 #include "core/panels/panel.hpp"
 
 namespace Kelvane::Core {

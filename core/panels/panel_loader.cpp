@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "core/modules/module_history.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "core/panels/popup.hpp"
@@ -21,7 +22,8 @@ bool IPanel::IsPopup() const { return PanelType().Is(TypeIdOf<PopupBase>()); }
 void PanelLoader::Describe(Type<PanelLoader>& type) { type.Bases<IPanel, IInitializable, IDisposable>(); }
 
 void PanelLoader::Construct(Container& container, PanelHelper& helper, IModuleHistory& history,
-                            Named<RectTransform, Ids::GamePopupsRootId> gameRoot, Named<RectTransform, Ids::SystemPopupsRootId> systemRoot,
+                            Named<RectTransform, Ids::GamePopupsRootId> gameRoot,
+                            Named<RectTransform, Ids::SystemPopupsRootId> systemRoot,
                             Named<RectTransform, Ids::OverlayPopupsRootId> overlayRoot) {
   _root = &container;
   _helper = &helper;
@@ -67,7 +69,8 @@ Task<> PanelLoader::Preload(bool sync) {
 }
 
 Task<Ref<Panel>> PanelLoader::LoadInstance(std::optional<PanelParent> parent) {
-  if (IsShowing()) throw Error(fmt::format("Can't load Panel {} from state {}", PanelType().Name(), NameOf(_state.Value())));
+  if (IsShowing())
+    throw Error(fmt::format("Can't load Panel {} from state {}", PanelType().Name(), NameOf(_state.Value())));
   co_await Preload(!HasFlagFast(_options, PanelOptions::AsyncLoad));
 
   Node& node = Instantiate(Resolve(parent.value_or(_defaultParent)), _current ? *_current : *_root);
@@ -78,8 +81,10 @@ Task<Ref<Panel>> PanelLoader::LoadInstance(std::optional<PanelParent> parent) {
     _state.Set(PanelLoaderState::Unloaded);
     throw Error(fmt::format("[PanelLoader]: Can't find TPanel in {}", GetLocationName()));
   }
-  std::erase_if(_instances, [panel](const Instance& instance) { return !instance.Shown || instance.Shown.Get() == panel; });
-  _instances.push_back({panel, panel->State().Changes().Subscribe([this, panel](PanelState state) { OnPanelState(*panel, state); })});
+  std::erase_if(_instances,
+                [panel](const Instance& instance) { return !instance.Shown || instance.Shown.Get() == panel; });
+  _instances.push_back(
+      {panel, panel->State().Changes().Subscribe([this, panel](PanelState state) { OnPanelState(*panel, state); })});
   co_return panel;
 }
 
@@ -109,12 +114,15 @@ void PanelLoader::UnloadPanel() {
 
 void PanelLoader::Release(Panel& panel) {
   Destroy(panel.GetNode());
-  std::erase_if(_instances, [&](const Instance& instance) { return !instance.Shown || instance.Shown.Get() == &panel; });
+  std::erase_if(_instances,
+                [&](const Instance& instance) { return !instance.Shown || instance.Shown.Get() == &panel; });
   SettleState();
 }
 
 void PanelLoader::SettleState() {
-  const auto isOnScreen = [](const Instance& instance) { return instance.Shown && instance.Shown->State().Value() != PanelState::Hide; };
+  const auto isOnScreen = [](const Instance& instance) {
+    return instance.Shown && instance.Shown->State().Value() != PanelState::Hide;
+  };
   // What is on the screen comes last, where it counts as the current panel.
   std::ranges::stable_partition(_instances, std::not_fn(isOnScreen));
   if (std::ranges::any_of(_instances, isOnScreen)) return _state.SetAndForceNotify(PanelLoaderState::Showing);

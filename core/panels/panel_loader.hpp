@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+
 #include "core/app/binding_ids.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "engine/di/lifecycle.hpp"
@@ -23,7 +24,8 @@ class PanelLoader : public virtual IPanel, public Object, public IInitializable,
  public:
   static void Describe(Type<PanelLoader>& type);
   void Construct(Container& container, PanelHelper& helper, IModuleHistory& history,
-                 Named<RectTransform, Ids::GamePopupsRootId> gameRoot, Named<RectTransform, Ids::SystemPopupsRootId> systemRoot,
+                 Named<RectTransform, Ids::GamePopupsRootId> gameRoot,
+                 Named<RectTransform, Ids::SystemPopupsRootId> systemRoot,
                  Named<RectTransform, Ids::OverlayPopupsRootId> overlayRoot);
 
   void Initialize() override;
@@ -39,7 +41,8 @@ class PanelLoader : public virtual IPanel, public Object, public IInitializable,
   void SetDefaultParent(PanelParent parent) override { _defaultParent = std::move(parent); }
 
  protected:
-  PanelLoader(PanelParent defaultParent, PanelOptions options) : _defaultParent(std::move(defaultParent)), _options(options) {}
+  PanelLoader(PanelParent defaultParent, PanelOptions options)
+      : _defaultParent(std::move(defaultParent)), _options(options) {}
 
   Task<Ref<Panel>> LoadInstance(std::optional<PanelParent> parent) override;
 

@@ -4,7 +4,8 @@
 
 namespace Kelvane::Core {
 
-PanelLoaderFromAssets::PanelLoaderFromAssets(Utilities::AssetReference reference, std::optional<PanelParent> parent, PanelOptions options)
+PanelLoaderFromAssets::PanelLoaderFromAssets(Utilities::AssetReference reference, std::optional<PanelParent> parent,
+                                             PanelOptions options)
     : PanelLoader(parent.value_or(PanelParentType::Game), options), _assetReference(std::move(reference)) {}
 
 bool PanelLoaderFromAssets::Load() {
@@ -14,11 +15,14 @@ bool PanelLoaderFromAssets::Load() {
 }
 
 Node& PanelLoaderFromAssets::Instantiate(Node& parent, Container& container) {
-  return Kelvane::Instantiate(*_originalAsset, parent, {.InjectFrom = &container, .Owner = &GetScope(), .Inactive = true});
+  return Kelvane::Instantiate(*_originalAsset, parent,
+                              {.InjectFrom = &container, .Owner = &GetScope(), .Inactive = true});
 }
 
 PanelLoaderFromScene::PanelLoaderFromScene(Ref<Panel> panel, PanelOptions options)
-    : PanelLoader(Ref<Node>(panel->GetNode().Parent()), options), _instance(panel), _originalRoot(panel->GetNode().Parent()) {
+    : PanelLoader(Ref<Node>(panel->GetNode().Parent()), options),
+      _instance(panel),
+      _originalRoot(panel->GetNode().Parent()) {
   _instance->GetNode().SetActive(false);
 }
 

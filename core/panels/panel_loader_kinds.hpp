@@ -32,7 +32,9 @@ class PanelLoaderFromScene : public PanelLoader {
   PanelLoaderFromScene(Ref<Panel> panel, PanelOptions options);
 
  protected:
-  std::string GetLocationName() const override { return "(Scene) " + (_instance ? _instance->GetNode().Name() : "null"); }
+  std::string GetLocationName() const override {
+    return "(Scene) " + (_instance ? _instance->GetNode().Name() : "null");
+  }
   bool Load() override { return static_cast<bool>(_instance); }
   Node& Instantiate(Node& parent, Container& container) override;
   void Destroy(Node& instance) override { instance.SetActive(false); }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+
 #include "core/panels/panel.hpp"
 
 namespace Kelvane::Core {
@@ -80,7 +81,8 @@ class PopupOf : public PopupBase {
 template <class TArguments, class TResult>
 class PopupWithArguments : public PopupOf<TResult> {
  public:
-  Task<TResult> ShowAndWaitForResult(TArguments arguments, std::optional<bool> instantShow = {}, std::optional<bool> instantHide = {}) {
+  Task<TResult> ShowAndWaitForResult(TArguments arguments, std::optional<bool> instantShow = {},
+                                     std::optional<bool> instantHide = {}) {
     UpdateArguments(std::move(arguments));
     return PopupOf<TResult>::ShowAndWaitForResult(instantShow, instantHide);
   }

@@ -1,6 +1,7 @@
 #include "core/system_view/error_panel.hpp"
 
 #include <algorithm>
+
 #include "core/localization/localized_text.hpp"
 #include "core/network/network_service.hpp"
 #include "engine/base/log.hpp"

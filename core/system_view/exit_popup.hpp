@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/panels/popup.hpp"
 
 namespace Kelvane {

@@ -12,11 +12,11 @@
 
 namespace Kelvane::Core {
 
-ExitService::ExitService(Container& container, IPlatformNavigationStack& navigationStack, IModuleHistory& history, AnalyticsService& analytics, NativeService& native)
+ExitService::ExitService(Container& container, IPlatformNavigationStack& navigationStack, IModuleHistory& history,
+                         AnalyticsService& analytics, NativeService& native)
     : _bindings(container), _analytics(analytics), _native(native) {
-  AddDisposer(history.OnModuleLoaded().Take(1).Subscribe([this, &navigationStack] {
-    AddDisposer(navigationStack.Subscribe([this] { OnExitPopup(); }));
-  }));
+  AddDisposer(history.OnModuleLoaded().Take(1).Subscribe(
+      [this, &navigationStack] { AddDisposer(navigationStack.Subscribe([this] { OnExitPopup(); })); }));
 }
 
 void ExitService::Describe(Type<ExitService>& type) {

@@ -12,7 +12,8 @@ class NativeService;
 /// Gives the back key its last meaning, under every screen that takes it: to ask whether to quit.
 class ExitService final : public Service {
  public:
-  ExitService(Container& container, IPlatformNavigationStack& navigationStack, IModuleHistory& history, AnalyticsService& analytics, NativeService& native);
+  ExitService(Container& container, IPlatformNavigationStack& navigationStack, IModuleHistory& history,
+              AnalyticsService& analytics, NativeService& native);
   static void Describe(Type<ExitService>& type);
   std::string LogTag() const override { return "ExitService"; }
 

@@ -1,6 +1,7 @@
 #include "core/system_view/fullscreen_spinner.hpp"
 
 #include <utility>
+
 #include "core/panels/platform_navigation_stack.hpp"
 #include "core/system_view/system_view.hpp"
 

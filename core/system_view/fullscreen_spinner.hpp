@@ -10,7 +10,8 @@ class SystemView;
 /// Keeps a spinner over everything, and the back key blocked, while any caller waits.
 class FullscreenSpinner final : public Service {
  public:
-  FullscreenSpinner(SystemView& systemView, IPlatformNavigationStack& navigationStack) : _systemView(systemView), _navigationStack(navigationStack) {}
+  FullscreenSpinner(SystemView& systemView, IPlatformNavigationStack& navigationStack)
+      : _systemView(systemView), _navigationStack(navigationStack) {}
   static void Describe(Type<FullscreenSpinner>& type);
 
   /// The caller waits until it lets go of the result. Only the first caller is held up until the spinner shows.

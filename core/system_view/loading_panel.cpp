@@ -1,6 +1,7 @@
 #include "core/system_view/loading_panel.hpp"
 
 #include <utility>
+
 #include "core/config/common_config.hpp"
 #include "core/modules/module_token.hpp"
 #include "core/system_view/screen_blur.hpp"

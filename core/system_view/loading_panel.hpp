@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "core/panels/panel.hpp"
 
 namespace Kelvane {

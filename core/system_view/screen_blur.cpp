@@ -1,6 +1,7 @@
 #include "core/system_view/screen_blur.hpp"
 
 #include <utility>
+
 #include "core/config/common_config.hpp"
 #include "core/modules/module_history.hpp"
 #include "engine/base/log.hpp"
@@ -37,7 +38,8 @@ LayerMask ScreenBlurV2::HiddenLayers() const {
 }
 
 void ScreenBlurV2::Release(const std::shared_ptr<Texture>& blurImageTexture) {
-  if (std::exchange(_blurredTexture, nullptr) != blurImageTexture) Kelvane::Log::Error("Trying to release unexpected blur texture");
+  if (std::exchange(_blurredTexture, nullptr) != blurImageTexture)
+    Kelvane::Log::Error("Trying to release unexpected blur texture");
 }
 
 void ScreenBlurV2::Terminate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "core/services/service.hpp"
 #include "engine/render/gpu/texture.hpp"
 #include "engine/scene/layers.hpp"

@@ -10,10 +10,15 @@
 
 namespace Kelvane::Core {
 
-SystemView::SystemView(Named<IPanelOf<Panel>, Ids::StaticSplashId> staticSplash, Named<IPanelOf<Panel>, Ids::AppSplashId> appSplash,
-                       Named<IPanelOf<Panel>, Ids::ConsentBackgroundId> consentBackground, Named<IPanelOf<Panel>, Ids::LoadingId> loading,
-                       Named<IPanelOf<Panel>, Ids::SpinId> spinner)
-    : StaticSplash(staticSplash), AppSplash(appSplash), ConsentBackground(consentBackground), Loading(loading), Spinner(spinner) {}
+SystemView::SystemView(Named<IPanelOf<Panel>, Ids::StaticSplashId> staticSplash,
+                       Named<IPanelOf<Panel>, Ids::AppSplashId> appSplash,
+                       Named<IPanelOf<Panel>, Ids::ConsentBackgroundId> consentBackground,
+                       Named<IPanelOf<Panel>, Ids::LoadingId> loading, Named<IPanelOf<Panel>, Ids::SpinId> spinner)
+    : StaticSplash(staticSplash),
+      AppSplash(appSplash),
+      ConsentBackground(consentBackground),
+      Loading(loading),
+      Spinner(spinner) {}
 
 void SystemView::Describe(Type<SystemView>& type) { type.Bases<Service>(); }
 

@@ -9,9 +9,10 @@ namespace Kelvane::Core {
 /// Holds the panels that cover start-up, loading and waiting. Other services reach them only through it.
 class SystemView final : public Service {
  public:
-  SystemView(Named<IPanelOf<Panel>, Ids::StaticSplashId> staticSplash, Named<IPanelOf<Panel>, Ids::AppSplashId> appSplash,
-             Named<IPanelOf<Panel>, Ids::ConsentBackgroundId> consentBackground, Named<IPanelOf<Panel>, Ids::LoadingId> loading,
-             Named<IPanelOf<Panel>, Ids::SpinId> spinner);
+  SystemView(Named<IPanelOf<Panel>, Ids::StaticSplashId> staticSplash,
+             Named<IPanelOf<Panel>, Ids::AppSplashId> appSplash,
+             Named<IPanelOf<Panel>, Ids::ConsentBackgroundId> consentBackground,
+             Named<IPanelOf<Panel>, Ids::LoadingId> loading, Named<IPanelOf<Panel>, Ids::SpinId> spinner);
   static void Describe(Type<SystemView>& type);
 
   /// Replaces the static splash by the app's.

@@ -6,8 +6,6 @@
 
 namespace Kelvane::Zovavod {
 
-void RegisterUiComponents(ComponentRegistry& registry) {
-  registry.Add<AppSplash, SpinnerPanel>();
-}
+void RegisterUiComponents(ComponentRegistry& registry) { registry.Add<AppSplash, SpinnerPanel>(); }
 
 }  // namespace Kelvane::Zovavod

@@ -14,7 +14,8 @@ namespace Kelvane::Utilities {
 
 void RegisterUtilityComponents(ComponentRegistry& registry) {
   registry.Add<CanvasSafeArea, HeaderSafeAreaFitter, RichTextCoordinatedSizeFitter>();
-  registry.Add<HyperlinkOpener, RichTextBackButton, MoveTouchController, MultipleGraphicsButton, Switch, TextSmoothCounter, TransformShaker>();
+  registry.Add<HyperlinkOpener, RichTextBackButton, MoveTouchController, MultipleGraphicsButton, Switch,
+               TextSmoothCounter, TransformShaker>();
 }
 
 }  // namespace Kelvane::Utilities

@@ -13,7 +13,9 @@ namespace Kelvane::Zovavod {
 namespace {
 
 constexpr float SecondsBeforeTip = 2;
-constexpr std::array TipsKeys{"loading.screen.tip1.zovavod", "loading.screen.tip4.zovavod", "loading.screen.tip5.zovavod", "loading.screen.tip7.zovavod", "loading.screen.tip8.zovavod"};
+constexpr std::array TipsKeys{"loading.screen.tip1.zovavod", "loading.screen.tip4.zovavod",
+                              "loading.screen.tip5.zovavod", "loading.screen.tip7.zovavod",
+                              "loading.screen.tip8.zovavod"};
 
 }  // namespace
 
@@ -23,7 +25,8 @@ void AppSplash::Describe(Type<AppSplash>& type) {
   type.Field("_loadingDots", &AppSplash::_loadingDots);
 }
 
-void AppSplash::Construct(Core::CommonProfile& commonProfile, Core::ILocalizer& localizer, Core::IPlatformNavigationStack& navigationStack) {
+void AppSplash::Construct(Core::CommonProfile& commonProfile, Core::ILocalizer& localizer,
+                          Core::IPlatformNavigationStack& navigationStack) {
   _commonProfile = &commonProfile;
   _localizer = &localizer;
   KeepWhileShown(navigationStack.Block());

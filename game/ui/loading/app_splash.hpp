@@ -17,7 +17,8 @@ namespace Kelvane::Zovavod {
 class AppSplash final : public Core::Panel {
  public:
   static void Describe(Type<AppSplash>& type);
-  void Construct(Core::CommonProfile& commonProfile, Core::ILocalizer& localizer, Core::IPlatformNavigationStack& navigationStack);
+  void Construct(Core::CommonProfile& commonProfile, Core::ILocalizer& localizer,
+                 Core::IPlatformNavigationStack& navigationStack);
 
  protected:
   void Initialize() override;

@@ -1,6 +1,7 @@
 #include "game/ui/loading/spinner_panel.hpp"
 
 #include <algorithm>
+
 #include "core/panels/panel_helper.hpp"
 
 namespace Kelvane::Zovavod {

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <span>
+
 #include "game/core_game/model/player_progress.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
 
-constexpr std::array Tags{"Pair", "AddCell", "Sound", "Share", "Hint", "Lamp", "Shuffle", "Ticker", "ZovavodPass", "Modes"};
+constexpr std::array Tags{"Pair", "AddCell", "Sound",  "Share",       "Hint",
+                          "Lamp", "Shuffle", "Ticker", "ZovavodPass", "Modes"};
 constexpr size_t BeginnerTagCount = 4;
 constexpr int LevelOfAllTags = 15;
 

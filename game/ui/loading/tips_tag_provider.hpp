@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/random.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,6 +1,7 @@
 #include "libs/utilities/layout/font_sizes.hpp"
 
 #include <algorithm>
+
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/scene/node.hpp"
@@ -14,7 +15,9 @@ void RichTextCoordinatedSizeFitter::Describe(Type<RichTextCoordinatedSizeFitter>
 
 void RichTextCoordinatedSizeFitter::Awake() {
   if (_labels.size() >= 2) return CoordinateSizes().Forget();
-  Log::Error(fmt::format("RichTextCoordinatedSizeFitter on object: {} - has an invalid list of objects. Remove or fix it.", GetNode().Name()));
+  Log::Error(
+      fmt::format("RichTextCoordinatedSizeFitter on object: {} - has an invalid list of objects. Remove or fix it.",
+                  GetNode().Name()));
 }
 
 Task<> RichTextCoordinatedSizeFitter::CoordinateSizes() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/async/task.hpp"
 #include "engine/ui/graphics/text.hpp"
 

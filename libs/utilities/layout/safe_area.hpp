@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/ui/layout/layout_group.hpp"
 
 namespace Kelvane::Utilities {

@@ -39,7 +39,8 @@ void RichTextBackButton::Describe(Type<RichTextBackButton>& type) {
 }
 
 void RichTextBackButton::Awake() {
-  Own(GetNode().RequireComponent<Button>().OnClick().Subscribe([this] { _hyperlinkOpener->OnPointerClick({Input::PointerPosition()}); }));
+  Own(GetNode().RequireComponent<Button>().OnClick().Subscribe(
+      [this] { _hyperlinkOpener->OnPointerClick({Input::PointerPosition()}); }));
 }
 
 }  // namespace Kelvane::Utilities

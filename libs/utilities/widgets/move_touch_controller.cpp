@@ -23,7 +23,8 @@ void MoveTouchController::Describe(Type<MoveTouchController>& type) {
 
 void MoveTouchController::Awake() {
   for (const Ref<Node>& handle : _modes) {
-    Own(handle->GetOrAddComponent<DragHandle>().Dragged.Subscribe([this](Vec2 pixel) { _transform->SetPosition(_canvas->ScreenToWorld(pixel)); }));
+    Own(handle->GetOrAddComponent<DragHandle>().Dragged.Subscribe(
+        [this](Vec2 pixel) { _transform->SetPosition(_canvas->ScreenToWorld(pixel)); }));
   }
 }
 

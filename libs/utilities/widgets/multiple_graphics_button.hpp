@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/ui/controls/button.hpp"
 
 namespace Kelvane::Utilities {

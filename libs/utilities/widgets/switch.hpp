@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/input/pointer_handler.hpp"
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"

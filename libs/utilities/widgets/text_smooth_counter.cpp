@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/async/time.hpp"
 #include "engine/base/format.hpp"
 #include "engine/scene/node.hpp"
@@ -37,12 +38,15 @@ void TextSmoothCounter::Update() {
   const bool rising = _targetValue > _visualValue;
   const uint64_t distance = rising ? _targetValue - _visualValue : _visualValue - _targetValue;
   const double t = _lerpTime > 0 ? (Time::Now() - _setTime) / _lerpTime : 1;
-  const uint64_t step = t >= 1 ? distance : std::min(static_cast<uint64_t>(std::ceil(static_cast<double>(distance) * t)), distance);
+  const uint64_t step =
+      t >= 1 ? distance : std::min(static_cast<uint64_t>(std::ceil(static_cast<double>(distance) * t)), distance);
   if (step == 0) return;
   _visualValue = rising ? _visualValue + step : _visualValue - step;
   Show(ToBigNumberString(_visualValue, ThinSpace));
 }
 
-void TextSmoothCounter::Show(const std::string& number) const { GetNode().RequireComponent<Text>().SetText(FormatText(_textFormat, number)); }
+void TextSmoothCounter::Show(const std::string& number) const {
+  GetNode().RequireComponent<Text>().SetText(FormatText(_textFormat, number));
+}
 
 }  // namespace Kelvane::Utilities

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "engine/scene/component.hpp"
 
 namespace Kelvane::Utilities {

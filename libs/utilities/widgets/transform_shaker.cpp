@@ -21,7 +21,8 @@ void TransformShaker::Shake() {
 void TransformShaker::Update() {
   if (!Shaking()) return;
   _shakeTime -= Time::Delta() * _decreaseFactor;
-  GetNode().SetLocalPosition(_originalPos + (Shaking() ? Random::Effects().InsideUnitSphere() * _shakeAmount : Vec3(0)));
+  GetNode().SetLocalPosition(_originalPos +
+                             (Shaking() ? Random::Effects().InsideUnitSphere() * _shakeAmount : Vec3(0)));
 }
 
 }  // namespace Kelvane::Utilities
