@@ -8,6 +8,7 @@
 #include "core/audio/common_sounds.hpp"
 #include "core/panels/platform_navigation_stack.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/backdrop.hpp"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/async/waits.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/scene/node.hpp"
 
 namespace Kelvane::Core {

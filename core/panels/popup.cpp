@@ -1,5 +1,7 @@
 #include "core/panels/popup.hpp"
 
+#include "engine/base/errors.hpp"
+
 namespace Kelvane::Core {
 
 void DescribeEnum(Enum<PlainPopupResult>& values) {
