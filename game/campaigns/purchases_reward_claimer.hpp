@@ -12,6 +12,7 @@ class PurchasesRewardClaimer {
 
   /// Ends when every queued purchase has been claimed.
   virtual Task<> AwaitCompletion() const = 0;
+  virtual Observable<> ClaimStarted() const = 0;
   virtual Observable<> ClaimFinished() const = 0;
 
   /// Popups start only while a screen holds this, and wait while anything holds a pause.
@@ -27,6 +28,7 @@ class PurchasesRewardClaimer {
 class NothingToClaim final : public PurchasesRewardClaimer {
  public:
   Task<> AwaitCompletion() const override { return {}; }
+  Observable<> ClaimStarted() const override { return {}; }
   Observable<> ClaimFinished() const override { return {}; }
   Disposable AllowClaiming() override { return {}; }
   Disposable PauseClaiming() override { return {}; }

@@ -60,6 +60,14 @@ SavedLevel& CommonLevelsProgress::GetSavedLevel() const {
   return _playerProgress;
 }
 
+void CommonLevelsProgress::WriteSavedLevel() const {
+  if (IsEventLevel()) {
+    _eventsProgress.Save();
+  } else {
+    _playerProgress.Save();
+  }
+}
+
 Task<std::shared_ptr<LevelInfo>> CommonLevelsProgress::GetLevelInfo() {
   const Loaded loaded = co_await GetLevel(co_await _levelProgressService.GetLevelData());
   DropSavedLevelIfUpdated(loaded);
@@ -133,7 +141,7 @@ Task<LevelType> CommonLevelsProgress::TypeOfLevel(Core::LevelData level) {
 void CommonLevelsProgress::DropSavedLevelIfUpdated(const Loaded& loaded) {
   if (loaded.Result != Core::LoadLevelResult::Updated) return;
   GetSavedLevel().ClearSavedLevel();
-  _playerProgress.Save();
+  WriteSavedLevel();
   _levelProvider.ClearUpdatedLevels();
 }
 

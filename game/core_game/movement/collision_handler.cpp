@@ -1,17 +1,18 @@
 #include "game/core_game/movement/collision_handler.hpp"
 
+#include "game/core_game/movement/mover.hpp"
+
 namespace Kelvane::Zovavod {
 
-void ICollisionHandler::HitAll(std::vector<Prop*> others) {
+void CollisionHandler::HitAll(std::vector<Prop*> others) {
   for (Prop* other : others) Hit(*other);
 }
 
-Disposable CollisionHandlerController::Register(const Movable& movable, ICollisionHandler& handler) {
+Movable& CollisionHandler::Model() const { return _mover->MoveData(); }
+
+Disposable CollisionHandlerController::Register(const Movable& movable, CollisionHandler& handler) {
   _handlers[&movable] = &handler;
-  return Disposable([this, key = &movable, registered = &handler] {
-    // A revive spawns the same movable again, perhaps before its last spawn has been taken down.
-    if (_handlers.contains(key) && _handlers.at(key) == registered) _handlers.erase(key);
-  });
+  return Disposable([this, &movable] { _handlers.erase(&movable); });
 }
 
 void CollisionHandlerController::HandleHit(Movable& initiator, const std::vector<Prop*>& others) {

@@ -7,7 +7,17 @@
 #include "game/core_game/model/level_info.hpp"
 #include "game/core_game/rules/level_lost_reason.hpp"
 
+namespace Kelvane::Core {
+class LevelProgressService;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Zovavod {
+
+class AnalyticsHelper;
+class CommonLevelsProgress;
+class GameState;
+class LevelStack;
+struct TokenArgs;
 
 /// The flow of the level in the core-game scene. The field, the HUD and the tutorials follow its events.
 class ILevelState {
@@ -47,6 +57,72 @@ class ILevelState {
   /// These start an ending, unless the level is stopped already.
   virtual void OnLevelLost(LevelLostReason reason) = 0;
   virtual void OnLevelCompleted() = 0;
+};
+
+/// Holds the current level and whether it is running. LevelOpening, LevelWinFlow and LevelLoseFlow take it through its
+/// life, with the popups, sounds and reports that go with each step.
+class LevelState final : public Object, public ILevelState {
+ public:
+  LevelState(TokenArgs& args, GameState& gameState, LevelStack& levelStack, CommonLevelsProgress& levelsProgress,
+             Core::LevelProgressService& levelCounters, AnalyticsHelper& analyticsHelper);
+  static void Describe(Type<LevelState>& type);
+
+  Observable<std::shared_ptr<LevelInfo>> OnResetLevel() const override { return _onResetLevel; }
+  Observable<> OnGameReady() const override { return _onGameReady; }
+  Observable<LevelLostReason> OnBeforeRevive() const override { return _onBeforeRevive; }
+  Observable<LevelLostReason> OnRevive() const override { return _onRevive; }
+  Observable<> OnPlayOn() const override { return _onPlayOn; }
+  Observable<> OnWinScreenBlurShow() const override { return _onWinScreenBlurShow; }
+  Observable<> OnNextLevelTransition() const override { return _onNextLevelTransition; }
+  /// An ending has begun.
+  Observable<LevelLostReason> OnLost() const { return _onLost; }
+  Observable<> OnWon() const { return _onWon; }
+
+  const std::shared_ptr<LevelInfo>& CurrentLevel() const override { return _level; }
+  ReadOnlyReactiveProperty<bool> IsLevelStopped() const override { return _isLevelStopped; }
+  LevelLostReason LostReason() const override { return _lostReason; }
+  bool IsGameLooping() const override;
+  bool RestoredLevel() const override { return _restoredLevel; }
+  bool AddedCellAvailable() const override;
+
+  /// The level stays as it was when its document cannot be read.
+  Task<> ResetLevel(bool test) override;
+  void RestartLevel() override;
+  void OnLevelLost(LevelLostReason reason) override;
+  void OnLevelCompleted() override;
+
+  void PlayOn();
+  void Revive();
+  void ShowWinScreen() { _onWinScreenBlurShow.OnNext(); }
+  void LeaveWinScreen() { _onNextLevelTransition.OnNext(); }
+
+ private:
+  Task<std::shared_ptr<LevelInfo>> GetLevelInfo();
+  void Restore(LevelInfo& level);
+  void Run();
+
+  TokenArgs& _args;
+  GameState& _gameState;
+  LevelStack& _levelStack;
+  CommonLevelsProgress& _levelsProgress;
+  Core::LevelProgressService& _levelCounters;
+  AnalyticsHelper& _analyticsHelper;
+
+  std::shared_ptr<LevelInfo> _level;
+  bool _restoredLevel = false;
+  ReactiveProperty<bool> _isLevelStopped;
+  LevelLostReason _lostReason = LevelLostReason::None;
+  Disposable _lostHold;
+
+  Subject<std::shared_ptr<LevelInfo>> _onResetLevel;
+  Subject<> _onGameReady;
+  Subject<LevelLostReason> _onBeforeRevive;
+  Subject<LevelLostReason> _onRevive;
+  Subject<> _onPlayOn;
+  Subject<> _onWinScreenBlurShow;
+  Subject<> _onNextLevelTransition;
+  Subject<LevelLostReason> _onLost;
+  Subject<> _onWon;
 };
 
 }  // namespace Kelvane::Zovavod

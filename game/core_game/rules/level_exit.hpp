@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/starter/module_tokens.hpp"
+
+namespace Kelvane::Zovavod {
+
+class TipsTagProvider;
+
+/// Ends the core-game module, with a tip for the loading screen that follows.
+class LevelExit {
+ public:
+  LevelExit(ZovavodToken& token, TokenArgs& args, TipsTagProvider& tips);
+
+  /// The level is a document from the editor.
+  bool IsPreview() const { return _args.Level < 0; }
+  void Finish(ZovavodResult result) const;
+
+ private:
+  ZovavodToken& _token;
+  TokenArgs& _args;
+  TipsTagProvider& _tips;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/async/object.hpp"
+#include "engine/async/task.hpp"
+
+namespace Kelvane::Core {
+class AnalyticsService;
+class BlurController;
+class LevelProgressService;
+class VibrationService;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class AnalyticsHelper;
+class BoostersProfile;
+class CommonLevelsProgress;
+class GameState;
+class LevelExit;
+class LevelFlowSounds;
+class LevelState;
+class MetaCurrency;
+class PopupsController;
+class TovrikServiceWrapper;
+
+/// What follows a win: the rewards at once, then the popup, and from there the way to the next level.
+class LevelWinFlow final : public Object {
+ public:
+  LevelWinFlow(LevelState& levelState, GameState& gameState, LevelExit& exit, LevelFlowSounds& sounds,
+               PopupsController& popups, CommonLevelsProgress& levelsProgress,
+               Core::LevelProgressService& levelCounters, MetaCurrency& stars, BoostersProfile& boostersProfile,
+               TovrikServiceWrapper& campaigns, Core::BlurController& blur, Core::VibrationService& vibration,
+               Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper);
+
+ private:
+  Task<> Run();
+  Task<> Continue();
+
+  LevelState& _levelState;
+  GameState& _gameState;
+  LevelExit& _exit;
+  LevelFlowSounds& _sounds;
+  PopupsController& _popups;
+  CommonLevelsProgress& _levelsProgress;
+  Core::LevelProgressService& _levelCounters;
+  MetaCurrency& _stars;
+  BoostersProfile& _boostersProfile;
+  TovrikServiceWrapper& _campaigns;
+  Core::BlurController& _blur;
+  Core::VibrationService& _vibration;
+  Core::AnalyticsService& _analytics;
+  AnalyticsHelper& _analyticsHelper;
+};
+
+}  // namespace Kelvane::Zovavod
