@@ -1,5 +1,7 @@
 #include "engine/render/draw_queue.hpp"
 
+#include <numbers>
+
 namespace Kelvane {
 namespace {
 
@@ -10,10 +12,9 @@ Color Dress(Color color, const ShapeLook& look) {
   return Lerp(color * look.Tint, look.Cover.WithAlpha(color.A * look.Tint.A), look.Cover.A);
 }
 
-bool CastsShadow(const Shape& shape, float pixelsPerUnit) {
+float LongestAxis(const Shape& shape) {
   const auto& axes = shape.Transform;
-  const float squaredReach = std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])});
-  return shape.Flatness < 1 && std::sqrt(squaredReach) * pixelsPerUnit > SmallestCasterPixels;
+  return std::sqrt(std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])}));
 }
 
 }  // namespace
@@ -28,12 +29,16 @@ void DrawQueue::Add(const Shape& shape, const Mat4& toWorld, const ShapeLook& lo
     placed.Transform[column] = right * local.x + up * local.y + forward * local.z;
   }
   placed.Transform[3] += Vec3(toWorld[3]);
+  const float longestAxis = LongestAxis(placed);
+  if (!_view->MayShow(placed.Transform[3], longestAxis * std::numbers::sqrt3_v<float>)) return;
+
   placed.Color = Dress(shape.Color, look);
   placed.Pattern.Color = Dress(shape.Pattern.Color, look);
 
   const float pixelsPerUnit = _view->PixelsPerUnit(placed.Transform[3]);
   _shapes.Add(placed, pixelsPerUnit);
-  if (look.CastsShadow && CastsShadow(placed, pixelsPerUnit)) _shapes.AddShadow(placed, pixelsPerUnit);
+  const bool isCaster = look.CastsShadow && shape.Flatness < 1 && longestAxis * pixelsPerUnit > SmallestCasterPixels;
+  if (isCaster) _shapes.AddShadow(placed, pixelsPerUnit);
 }
 
 void DrawQueue::Paint(const Lighting& lighting) {

@@ -52,11 +52,8 @@ void Stretch(Shape& shape, Vec3 extraSize) {
 /// Flattens a document into the parts and the pieces of one skin.
 class Model::Builder {
  public:
-  Builder(const ModelDocument& document, int skin, Assets& assets) : _skin(skin), _assets(assets) {
-    if (!document.Skins.empty()) _paints.push_back(&document.Skins[skin - 1]);
-    _paints.push_back(&document);
-    Parts.emplace_back();
-    AddContents(document, 0, Placement(document.At, document.Turn, Vec3(document.Scale)));
+  Builder(const ModelDocument& document, int skin, Assets& assets) : Parts(1), _assets(assets) {
+    AddModel(document, skin, 0, Mat4(1));
   }
 
   std::vector<Part> Parts;
@@ -76,14 +73,14 @@ class Model::Builder {
 
   void AddPart(const PartDocument& document, const char* side, int parent, const Mat4& outerFrame) {
     Mat4 frame = outerFrame * Placement(document.At, document.Turn, Vec3(document.Scale));
-    if (_depth > 0) return AddContents(document, parent, frame);
+    if (_depth > 1) return AddContents(document, parent, frame);
     Parts.push_back({document.Name + side, parent, frame[3]});
     frame[3] = {0, 0, 0, 1};
     AddContents(document, static_cast<int>(Parts.size()) - 1, frame);
   }
 
   void AddShape(const ShapeDocument& document, int part, const Mat4& frame) {
-    if (!document.Model.empty()) return AddModel(document.Model, part, frame);
+    if (!document.Model.empty()) return AddModel(*_assets.Load<ModelDocument>(document.Model), document.Skin, part, frame);
 
     // A mirrored form is the same form, and its triangles must keep their winding.
     const Mat4 transform = glm::determinant(frame) < 0 ? frame * Mirror() : frame;
@@ -103,12 +100,16 @@ class Model::Builder {
                        .Form = document.Form}});
   }
 
-  void AddModel(const std::string& address, int part, const Mat4& frame) {
-    if (++_depth > DeepestPlacement) throw Error(fmt::format("The model \"{}\" places itself", address));
-    const auto model = _assets.Load<ModelDocument>(address);
-    _paints.push_back(model.get());
-    AddContents(*model, part, frame * Placement(model->At, model->Turn, Vec3(model->Scale)));
-    _paints.pop_back();
+  void AddModel(const ModelDocument& model, int skin, int part, const Mat4& frame) {
+    if (++_depth > DeepestPlacement) throw Error("A model places itself");
+    if (skin < 1 || skin > model.SkinCount()) throw Error(fmt::format("A placed model has no skin {}", skin));
+    const int outerSkin = std::exchange(_skin, skin);
+    const std::size_t outerPaints = _paints.size();
+    if (!model.Skins.empty()) _paints.push_back(&model.Skins[skin - 1]);
+    _paints.push_back(&model);
+    AddContents(model, part, frame * Placement(model.At, model.Turn, Vec3(model.Scale)));
+    _paints.resize(outerPaints);
+    _skin = outerSkin;
     --_depth;
   }
 
@@ -126,7 +127,7 @@ class Model::Builder {
     return nullptr;
   }
 
-  int _skin;
+  int _skin = 1;
   Assets& _assets;
   /// From the strongest to the weakest.
   std::vector<const SkinDocument*> _paints;
@@ -136,7 +137,7 @@ class Model::Builder {
 std::shared_ptr<Model> Model::Load(Assets& assets, const std::string& address) {
   const auto document = assets.Load<ModelDocument>(address);
   auto model = std::make_shared<Model>();
-  for (int skin = 1; skin <= std::max(static_cast<int>(document->Skins.size()), 1); ++skin) {
+  for (int skin = 1; skin <= document->SkinCount(); ++skin) {
     Builder builder(*document, skin, assets);
     model->_parts = std::move(builder.Parts);
     model->_skins.push_back(std::move(builder.Pieces));

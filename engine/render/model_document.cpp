@@ -22,6 +22,7 @@ void Pattern::Describe(Type<Pattern>& type) {
 void ShapeDocument::Describe(Type<ShapeDocument>& type) {
   type.Field("Form", &ShapeDocument::Form);
   type.Field("Model", &ShapeDocument::Model);
+  type.Field("Skin", &ShapeDocument::Skin);
   type.Field("At", &ShapeDocument::At);
   type.Field("Size", &ShapeDocument::Size);
   type.Field("Turn", &ShapeDocument::Turn);

@@ -14,8 +14,9 @@ struct ShapeDocument {
   static void Describe(Type<ShapeDocument>& type);
 
   Kelvane::Form Form = Form::Ball;
-  /// The address of a model whose shapes stand here instead, scaled by `Size`.
+  /// The address of a model whose shapes stand here instead, scaled by `Size`, and the skin that it wears.
   std::string Model;
+  int Skin = 1;
   Vec3 At{0};
   Vec3 Size{1};
   Quat Turn = NoRotation;
@@ -61,6 +62,8 @@ struct SkinDocument {
 /// A document under `models/`. Its own paints hold wherever a skin, or a model that places it, names no other.
 struct ModelDocument : PartDocument, SkinDocument {
   static void Describe(Type<ModelDocument>& type);
+
+  int SkinCount() const { return Skins.empty() ? 1 : static_cast<int>(Skins.size()); }
 
   std::vector<SkinDocument> Skins;
 };

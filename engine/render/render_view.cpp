@@ -16,4 +16,11 @@ float RenderView::PixelsPerUnit(Vec3 point) const {
   return Magnification / std::max(distance, 0.01f);
 }
 
+bool RenderView::MayShow(Vec3 center, float radius) const {
+  const Vec4 clip = ViewProjection * Vec4(center, 1);
+  const float reach = radius * Magnification * 2;
+  return (std::abs(clip.x) - clip.w) * static_cast<float>(Size.x) < reach &&
+         (std::abs(clip.y) - clip.w) * static_cast<float>(Size.y) < reach;
+}
+
 }  // namespace Kelvane

@@ -11,6 +11,8 @@ struct RenderView {
 
   /// How many pixels a unit of length covers at a point.
   float PixelsPerUnit(Vec3 point) const;
+  /// False only for a ball that is wholly off the screen.
+  bool MayShow(Vec3 center, float radius) const;
 
   Mat4 ViewProjection;
   Vec3 Right;

@@ -2,6 +2,8 @@
 
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/node.hpp"
+#include "game/meta/events/time_limited_events_progress.hpp"
+#include "game/meta/space_league/space_league_progress.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -14,6 +16,16 @@ void DustEffectData::Describe(Type<DustEffectData>& type) {
 void DustEffectSource::Describe(Type<DustEffectSource>& type) {
   type.Field("RegularData", &DustEffectSource::RegularData);
   type.Field("SpaceLeagueData", &DustEffectSource::SpaceLeagueData);
+  type.Field("ModesData", &DustEffectSource::ModesData);
+}
+
+DustEffectData DustEffectSelector::Current() const {
+  if (_spaceLeague.IsSpaceModeOn.Value()) return _source.SpaceLeagueData;
+  const std::string& event = _events.CurrentEvent.Value();
+  if (event.empty()) return _source.RegularData;
+  const auto type = TimeLimitedEventTypeUtil::TryGetEventType(event);
+  if (!type) throw Error("Not found eventType for " + event);
+  return _source.ModesData.contains(*type) ? _source.ModesData.at(*type) : DustEffectData{};
 }
 
 void DustEffect::Describe(Type<DustEffect>& type) {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <map>
-#include <string>
 
 #include "game/core_game/effects/following_effect.hpp"
+#include "game/meta/events/event_types.hpp"
 
 namespace Kelvane {
 class ParticleSystem;
 }
 
 namespace Kelvane::Zovavod {
+
+class SpaceLeagueProgress;
+class TimeLimitedEventsProgress;
 
 /// The default is dust that is not seen.
 struct DustEffectData {
@@ -26,17 +29,22 @@ struct DustEffectSource {
 
   DustEffectData RegularData;
   DustEffectData SpaceLeagueData;
+  std::map<TimeLimitedEventType, DustEffectData> ModesData;
 };
 
 /// Picks the dust of the mode that is being played.
 class DustEffectSelector {
  public:
-  explicit DustEffectSelector(const DustEffectSource& source) : _source(source) {}
+  DustEffectSelector(DustEffectSource& source, SpaceLeagueProgress& spaceLeague, TimeLimitedEventsProgress& events)
+ : _source(source), _spaceLeague(spaceLeague), _events(events) {}
 
-  DustEffectData Current() const { return _source.RegularData; }
+  /// Throws for an event of no known type.
+  DustEffectData Current() const;
 
  private:
   const DustEffectSource& _source;
+  SpaceLeagueProgress& _spaceLeague;
+  TimeLimitedEventsProgress& _events;
 };
 
 struct DustEffectInfo {

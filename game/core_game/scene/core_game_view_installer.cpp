@@ -1,0 +1,57 @@
+#include "game/core_game/scene/core_game_view_installer.hpp"
+
+#include "game/core_game/effects/effect_pools.hpp"
+#include "game/core_game/lighting/shader_light_controller.hpp"
+#include "game/core_game/lighting/time_of_the_day_manager.hpp"
+#include "game/core_game/scene/core_game_view_controller.hpp"
+#include "game/core_game/scene/level_fitters.hpp"
+#include "game/core_game/scene/props_source_setup.hpp"
+#include "game/meta/events/time_limited_events_progress.hpp"
+#include "game/meta/space_league/space_league_progress.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+template <class T>
+Binding<T> BindFromTree(Container& container, Node& root) {
+  T* component = root.GetComponentInChildren<T>();
+  if (!component) throw NullReferenceError(fmt::format("{} has no {}", root.Path(), TypeOf<T>().Name()));
+  return container.BindInstance(*component);
+}
+
+}  // namespace
+
+void CoreGameViewInstaller::Describe(Type<CoreGameViewInstaller>& type) {
+  type.Bases<Installer>();
+  type.Field("_fenceLayer", &CoreGameViewInstaller::_fenceLayer);
+  type.Field("_paddockLayer", &CoreGameViewInstaller::_paddockLayer);
+  type.Field("_fieldMaterialsSetup", &CoreGameViewInstaller::_fieldMaterialsSetup);
+  type.Field("_eventFieldConfig", &CoreGameViewInstaller::_eventFieldConfig);
+  type.Field("_dustEffectSource", &CoreGameViewInstaller::_dustEffectSource);
+  type.Field("_idleSynchronizer", &CoreGameViewInstaller::_idleSynchronizer);
+}
+
+void CoreGameViewInstaller::InstallBindings(Container& container) {
+  Node& stage = GetNode();
+  container.BindInstance(*_fenceLayer).WithId(FenceLayerId);
+  container.BindInstance(*_paddockLayer).WithId(PaddockLayerId);
+  BindFromTree<LevelFieldFitter>(container, stage);
+  BindFromTree<LevelCameraFitter>(container, stage).Also<ICameraProvider>();
+
+  container.BindInstance(_fieldMaterialsSetup);
+  container.BindInstance(_eventFieldConfig);
+  container.Bind<GridBrushProvider>();
+  container.Bind<PropsSetupProvider>();
+  BindFromTree<LevelFieldViewController>(container, stage);
+  container.Bind<CoreGameViewController>().WithBases().NonLazy();
+
+  BindFromTree<ShaderLightController>(container, stage);
+  BindFromTree<TimeOfTheDayManager>(container, stage).As<ITimeOfTheDayManager>();
+
+  BindFromTree<EffectPools>(container, stage);
+  container.BindInstance(_dustEffectSource);
+  container.Bind<DustEffectSelector>();
+  container.BindInstance(_idleSynchronizer);
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/scene_context.hpp"
+#include "game/core_game/effects/dust_effect.hpp"
+#include "game/core_game/scene/field_looks.hpp"
+#include "game/core_game/view/idle_animation.hpp"
+
+namespace Kelvane::Zovavod {
+
+class GameGridLayerView;
+
+/// Binds all that shows a level's field: its camera, scenery, tiles, light and effects, which stand under its node.
+class CoreGameViewInstaller final : public Installer {
+ public:
+  static void Describe(Type<CoreGameViewInstaller>& type);
+
+  void InstallBindings(Container& container) override;
+
+ private:
+  Ref<GameGridLayerView> _fenceLayer;
+  Ref<GameGridLayerView> _paddockLayer;
+  FieldMaterialsSetup _fieldMaterialsSetup;
+  EventFieldConfig _eventFieldConfig;
+  DustEffectSource _dustEffectSource;
+  AnimalIdleAnimationSynchronizer _idleSynchronizer;
+};
+
+}  // namespace Kelvane::Zovavod

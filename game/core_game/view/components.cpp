@@ -1,0 +1,31 @@
+#include "game/core_game/view/components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "game/core_game/effects/effect_pools.hpp"
+#include "game/core_game/effects/shock_effect.hpp"
+#include "game/core_game/lighting/shader_light_controller.hpp"
+#include "game/core_game/lighting/time_of_the_day_manager.hpp"
+#include "game/core_game/scene/core_game_view_controller.hpp"
+#include "game/core_game/scene/core_game_view_installer.hpp"
+#include "game/core_game/scene/level_fitters.hpp"
+#include "game/core_game/view/animal_animator.hpp"
+#include "game/core_game/view/in_game_view.hpp"
+#include "game/core_game/view/movable_animators.hpp"
+#include "game/core_game/view/transform_follower.hpp"
+
+namespace Kelvane::Zovavod {
+
+void RegisterLevelViewComponents(ComponentRegistry& registry) {
+  registry.Add<CoreGameViewInstaller, GameGridLayerView, LevelFieldViewController>();
+  registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter>();
+  registry.Add<ShaderLightController, LightController, PointLight, TimeOfTheDayManager>();
+
+  registry.Add<BarrierView, AnimalInGameView, CartInGameView, FarmerInGameView, WolfInGameView, TransformFollower>();
+  registry.Add<PropViewData, MovableViewData, AnimalViewData, ShockEffectReference, FaceTheViewer>();
+  registry.Add<AnimalAnimator, CartAnimator, FarmerAnimator, WolfAnimator>();
+  registry.Add<GenerateRandomIdleIndex, GenerateCarsRandomIdleIndex>();
+
+  registry.Add<EffectPools, DustEffect, EmojiEffect, HeadStarsEffect, ShockEffect, StarsTimerAnimation>();
+}
+
+}  // namespace Kelvane::Zovavod
