@@ -80,7 +80,8 @@ class Model::Builder {
   }
 
   void AddShape(const ShapeDocument& document, int part, const Mat4& frame) {
-    if (!document.Model.empty()) return AddModel(*_assets.Load<ModelDocument>(document.Model), document.Skin, part, frame);
+    if (!document.Model.empty())
+      return AddModel(*_assets.Load<ModelDocument>(document.Model), document.Skin, part, frame);
 
     // A mirrored form is the same form, and its triangles must keep their winding.
     const Mat4 transform = glm::determinant(frame) < 0 ? frame * Mirror() : frame;

@@ -3,6 +3,7 @@
 #include "core/audio/audio_invoker.hpp"
 #include "core/panels/components.hpp"
 #include "engine/scene/world.hpp"
+#include "game/core_game/view/components.hpp"
 #include "game/ui/components.hpp"
 #include "libs/utilities/components.hpp"
 
@@ -13,6 +14,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Add<Core::AudioInvoker, Core::ButtonAudioInvoker>();
   Core::RegisterPanelComponents(registry);
   RegisterUiComponents(registry);
+  RegisterLevelViewComponents(registry);
 }
 
 void Boot() {

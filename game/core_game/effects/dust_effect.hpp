@@ -36,7 +36,7 @@ struct DustEffectSource {
 class DustEffectSelector {
  public:
   DustEffectSelector(DustEffectSource& source, SpaceLeagueProgress& spaceLeague, TimeLimitedEventsProgress& events)
- : _source(source), _spaceLeague(spaceLeague), _events(events) {}
+      : _source(source), _spaceLeague(spaceLeague), _events(events) {}
 
   /// Throws for an event of no known type.
   DustEffectData Current() const;

@@ -92,8 +92,9 @@ void TimeOfTheDayManager::FadeLampToSuitTheTime() {
   const float intensity = isEarly ? LampLimitedIntensity : LampFullIntensity;
   if (std::exchange(_lampIntensity, intensity) == intensity) return;
   _intensityTween.Kill();
-  _intensityTween = Tweens::Field(_lightController->GetNode(), _lightController->Lantern.Intensity, intensity, LampFadeDuration)
-                        .SetEase(Ease::Linear);
+  _intensityTween =
+      Tweens::Field(_lightController->GetNode(), _lightController->Lantern.Intensity, intensity, LampFadeDuration)
+          .SetEase(Ease::Linear);
 }
 
 void TimeOfTheDayManager::ResetLamp() {

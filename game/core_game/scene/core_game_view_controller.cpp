@@ -38,13 +38,21 @@ CoreGameViewController::CoreGameViewController(LevelFieldViewController& fieldVi
                                                TimeLimitedEventsProgress& events, GridBrushProvider& brushes,
                                                PropsSetupProvider& props, Core::AssetLoadService& assets,
                                                MusicProvider& music)
-    : _fieldView(fieldView), _materials(materials), _eventFields(eventFields), _spaceLeague(spaceLeague), _events(events),
-      _brushes(brushes), _props(props), _assets(assets), _music(music) {}
+    : _fieldView(fieldView),
+      _materials(materials),
+      _eventFields(eventFields),
+      _spaceLeague(spaceLeague),
+      _events(events),
+      _brushes(brushes),
+      _props(props),
+      _assets(assets),
+      _music(music) {}
 
 void CoreGameViewController::Describe(Type<CoreGameViewController>& type) { type.Bases<Core::IInitializableAsync>(); }
 
 template <class T>
-Task<std::shared_ptr<const T>> CoreGameViewController::Load(FieldLook look, Utilities::AssetReference FieldLook::* part) {
+Task<std::shared_ptr<const T>> CoreGameViewController::Load(FieldLook look,
+                                                            Utilities::AssetReference FieldLook::* part) {
   if (auto asset = co_await _assets.LoadAsync<T>(look.*part, ForThisModule)) co_return asset;
   ReportMissing(look.*part);
   co_return Assets::Current().Load<T>((_materials.Regular.*part).Address);

@@ -153,7 +153,8 @@ Task<> AnimalAnimator::Shock() {
   const AnimalViewData& viewData = View().GetAnimalViewData();
   const float duration = _balanceConfig->ElectricShockDuration;
   _shockEffect = _effectPools->Get<ShockEffect>();
-  _shockEffect->Play(View().HeadPoint(), {viewData.Renderer(), viewData.ShockBones(), viewData.ShockReference()}, duration);
+  _shockEffect->Play(View().HeadPoint(), {viewData.Renderer(), viewData.ShockBones(), viewData.ShockReference()},
+                     duration);
   co_await _shockEffect->PlayFadeToRegular(duration);
   StopEffects();
 }

@@ -86,12 +86,14 @@ void GenerateRandomIdleIndex::EndSpecialIdle() {
   _synchronizer->DecreaseCurrentNumberOfUniqueAnimations(_synchronizer->MaxUniqueAnimations);
 }
 
-std::optional<int> GenerateRandomIdleIndex::SpecialIdleLimit(const AnimalIdleAnimationSynchronizer& synchronizer) const {
+std::optional<int> GenerateRandomIdleIndex::SpecialIdleLimit(
+    const AnimalIdleAnimationSynchronizer& synchronizer) const {
   if (synchronizer.UniqueAnimationNumber > 0) return std::nullopt;
   return synchronizer.MaxUniqueAnimations;
 }
 
-std::optional<int> GenerateCarsRandomIdleIndex::SpecialIdleLimit(const AnimalIdleAnimationSynchronizer& synchronizer) const {
+std::optional<int> GenerateCarsRandomIdleIndex::SpecialIdleLimit(
+    const AnimalIdleAnimationSynchronizer& synchronizer) const {
   if (synchronizer.UniqueAnimationNumber > synchronizer.MaxUniqueCarsAnimations) return std::nullopt;
   return synchronizer.MaxUniqueCarsAnimations;
 }
