@@ -56,6 +56,8 @@ struct LevelTags {
   bool AI = false;
   bool Bloodsucker = false;
 
+  /// As game events carry them.
+  int Bits() const { return Timer | ElectricFence << 1 | Cart << 2 | AI << 3 | Bloodsucker << 4; }
   friend bool operator==(const LevelTags&, const LevelTags&) = default;
 };
 

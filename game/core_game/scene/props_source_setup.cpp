@@ -46,19 +46,25 @@ void Skin::Describe(Type<Skin>& type) {
 void AnimalInfo::Describe(Type<AnimalInfo>& type) {
   type.Bases<PropInfo>();
   type.Field("AnimalSkins", &AnimalInfo::AnimalSkins);
+  type.Field("PropSounds", &AnimalInfo::PropSounds);
 }
 
 void CartInfo::Describe(Type<CartInfo>& type) {
   type.Bases<PropInfo>();
   type.Field("StackTexture", &CartInfo::StackTexture);
+  type.Field("PropSounds", &CartInfo::PropSounds);
 }
 
 void AIInfo::Describe(Type<AIInfo>& type) {
   type.Bases<PropInfo>();
   type.Field("StackTexture", &AIInfo::StackTexture);
+  type.Field("PropSounds", &AIInfo::PropSounds);
 }
 
-void BloodsuckerInfo::Describe(Type<BloodsuckerInfo>& type) { type.Bases<PropInfo>(); }
+void BloodsuckerInfo::Describe(Type<BloodsuckerInfo>& type) {
+  type.Bases<PropInfo>();
+  type.Field("PropSounds", &BloodsuckerInfo::PropSounds);
+}
 
 void PropsSourceSetup::Describe(Type<PropsSourceSetup>& type) {
   type.Field("BarrierSetup", &PropsSourceSetup::BarrierSetup);

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/template.hpp"
 #include "game/core_game/model/prop.hpp"
+#include "game/core_game/sounds/sound_setups.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -33,22 +34,27 @@ struct AnimalInfo : PropInfo {
   static void Describe(Type<AnimalInfo>& type);
 
   std::vector<Skin> AnimalSkins;
+  Asset<PropSoundsSetup> PropSounds;
 };
 
 struct CartInfo : PropInfo {
   static void Describe(Type<CartInfo>& type);
 
   Asset<Sprite> StackTexture;
+  Asset<CartSoundsSetup> PropSounds;
 };
 
 struct AIInfo : PropInfo {
   static void Describe(Type<AIInfo>& type);
 
   Asset<Sprite> StackTexture;
+  Asset<StatedPropSoundsSetup> PropSounds;
 };
 
 struct BloodsuckerInfo : PropInfo {
   static void Describe(Type<BloodsuckerInfo>& type);
+
+  Asset<WolfSoundsSetup> PropSounds;
 };
 
 /// How the elements of one mode of the game look and sound, by kind and variant. Asking for a kind that has no scene

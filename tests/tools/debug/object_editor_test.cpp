@@ -1,0 +1,82 @@
+#include "tools/debug/gui/object_editor.hpp"
+
+#include "engine/base/ordered_map.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/input/input.hpp"
+#include "tests/support/scene_test.hpp"
+#include "tools/debug/gui/gui_tools.hpp"
+#include "tools/debug/gui/immediate_gui.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+struct Settings {
+  static void Describe(Type<Settings>& type) {
+    type.Field("Count", &Settings::Count);
+    type.Field("Share", &Settings::Share).Range(0, 1);
+    type.Field("Icons", &Settings::Icons);
+  }
+
+  uint8_t Count = 7;
+  float Share = 1.2345f;
+  OrderedMap<std::string, std::string> Icons{{"old", "atlas:coin"}};
+};
+
+class ObjectEditor : public SceneTest {
+ protected:
+  ObjectEditor() {
+    Screen::Resize({int(ImmediateGui::Width), Height});
+    RunFrames(2);
+  }
+  ~ObjectEditor() override {
+    Screen::Resize(Screen::DefaultSize);
+    Input::Reset();
+  }
+
+  void Send(const InputEvent& event) {
+    Input::Record(event);
+    RunFrames();
+    Input::BeginFrame();
+  }
+
+  void Click(int row, float x) {
+    const Vec2 point{x, Height - 16 - float(row) * RowHeight};
+    for (const auto phase : {PointerPhase::Move, PointerPhase::Down, PointerPhase::Up})
+      Send(PointerEvent{phase, point});
+  }
+
+  /// At the end of the row's text.
+  void Append(int row, std::string text) {
+    Click(row, 350);
+    Send(TextEvent{std::move(text)});
+  }
+
+  static constexpr int Height = 600;
+  static constexpr float RowHeight = 26;
+  Settings _settings;
+  int _edits = 0;
+  Disposable _drawing = _scene.Root().AddComponent<ImmediateGui>().Add([this] {
+    const Disposable window = GUITools::BeginWindow("Test", ImmediateGui::SafeArea());
+    _edits += GUITools::DrawFields(Reflect(_settings));
+  });
+};
+
+TEST_F(ObjectEditor, WritesBackOnlyWhatWasEdited) {
+  EXPECT_EQ(_edits, 0);
+  Append(0, "x");
+  EXPECT_EQ(_settings.Count, 7);
+  Send(KeyEvent{"backspace"});
+  Send(KeyEvent{"backspace", false});
+  Send(TextEvent{"77"});
+  EXPECT_EQ(_settings.Count, 255);
+  EXPECT_EQ(_settings.Share, 1.2345f);
+}
+
+TEST_F(ObjectEditor, RenamingAKeyMovesItsWholeValue) {
+  Click(2, 40);
+  Append(3, "er");
+  EXPECT_THAT(_settings.Icons, testing::ElementsAre(testing::Pair("older", "atlas:coin")));
+}
+
+}  // namespace
+}  // namespace Kelvane::Tools

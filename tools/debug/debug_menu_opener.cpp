@@ -1,0 +1,21 @@
+#include "tools/debug/debug_menu_opener.hpp"
+
+#include "engine/async/time.hpp"
+#include "engine/input/input.hpp"
+#include "tools/debug/debug_menu.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+constexpr int HoldFingers = 3;
+constexpr double HoldSeconds = 1.5;
+
+}  // namespace
+
+void DebugMenuOpener::Tick() {
+  if (Input::WasPointerPressed()) _lastTapTime = Time::Real();
+  const bool held = Input::TouchCount() == HoldFingers && Time::Real() - _lastTapTime > HoldSeconds;
+  if (held || Input::WasKeyReleased("f8")) _debugMenu.Open();
+}
+
+}  // namespace Kelvane::Tools

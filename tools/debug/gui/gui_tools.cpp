@@ -1,0 +1,191 @@
+#include "tools/debug/gui/gui_tools.hpp"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include "engine/base/strings.hpp"
+#include "libs/utilities/prefs.hpp"
+
+namespace Kelvane::Tools::GUITools {
+namespace {
+
+constexpr float SectionMargin = 3;
+
+ImVec4 ToImGui(Color color) { return {color.R, color.G, color.B, color.A}; }
+
+/// Draws the label and gives the editor its id and its width.
+std::string BeginField(std::string_view label, float size) {
+  FieldLabel(label, size);
+  return fmt::format("##{}", label);
+}
+
+void FollowFinger() {
+  if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) && ImGui::IsMouseDragging(0)) {
+    // A drag that starts on a slider, a text or the scroll bar is theirs.
+    const bool onBackground = !ImGui::IsAnyItemActive() || ImGui::GetActiveID() == ImGui::GetCurrentWindow()->MoveId;
+    if (onBackground) ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
+  }
+}
+
+}  // namespace
+
+Disposable BeginWindow(const char* name, const Rect& area, float opacity) {
+  ImGui::SetNextWindowPos({area.Min.x, area.Min.y});
+  ImGui::SetNextWindowSize({area.Size().x, area.Size().y});
+  ImGui::SetNextWindowBgAlpha(opacity);
+  ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+  return Disposable(ImGui::End);
+}
+
+Disposable BeginScrollView(const char* name, int rowsBelow) { return BeginList(name, -rowsBelow); }
+
+Disposable BeginList(const char* name, int rows) {
+  const float height = float(rows) * ImGui::GetFrameHeightWithSpacing();
+  ImGui::BeginChild(name, {0, height}, false,
+                    ImGuiWindowFlags_AlwaysVerticalScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
+  return Disposable([] {
+    FollowFinger();
+    ImGui::EndChild();
+  });
+}
+
+Disposable BeginSection(const std::string& title) {
+  const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
+  ImGui::BeginGroup();
+  ImGui::PushID(title.c_str());
+  if (!title.empty()) Label(title, {1, 0.81f, 0.27f});
+  return Disposable([right] {
+    ImGui::PopID();
+    ImGui::EndGroup();
+    const ImVec2 low{ImGui::GetItemRectMin().x - SectionMargin, ImGui::GetItemRectMin().y - SectionMargin};
+    const ImVec2 high{right + SectionMargin, ImGui::GetItemRectMax().y + SectionMargin};
+    ImGui::GetWindowDrawList()->AddRect(low, high, ImGui::GetColorU32(ImGuiCol_Border), SectionMargin);
+    ImGui::Dummy({0, SectionMargin});
+  });
+}
+
+Disposable BeginId(std::string_view id) {
+  ImGui::PushID(std::string(id).c_str());
+  return Disposable(ImGui::PopID);
+}
+
+Disposable BeginDisabled(bool disabled) {
+  ImGui::BeginDisabled(disabled);
+  return Disposable(ImGui::EndDisabled);
+}
+
+void SameRow() { ImGui::SameLine(); }
+
+void Label(std::string_view text, Color color) {
+  ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(color));
+  ImGui::TextWrapped("%s", std::string(text).c_str());
+  ImGui::PopStyleColor();
+}
+
+void FieldLabel(std::string_view text, float size) {
+  if (!text.empty()) {
+    const float start = ImGui::GetCursorPosX();
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::SameLine();
+    ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start + size));
+  }
+  ImGui::SetNextItemWidth(-FLT_MIN);
+}
+
+bool Button(const std::string& label, float width) { return ImGui::Button(label.c_str(), {width, 0}); }
+
+bool Button(const std::string& label, float width, Color color) {
+  ImGui::PushStyleColor(ImGuiCol_Button, ToImGui(color));
+  const bool pressed = Button(label, width);
+  ImGui::PopStyleColor();
+  return pressed;
+}
+
+int ButtonRow(const std::vector<std::string>& labels) {
+  const float width = ShareOfRow(int(labels.size()));
+  int pressed = -1;
+  for (int index = 0; index < std::ssize(labels); ++index) {
+    if (index > 0) SameRow();
+    if (Button(labels[index], width)) pressed = index;
+  }
+  return pressed;
+}
+
+float ShareOfRow(int count) {
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
+  return (ImGui::GetContentRegionAvail().x + gap) / float(count) - gap;
+}
+
+bool DrawFoldout(const std::string& label, bool open) {
+  ImGui::SetNextItemOpen(open);
+  return ImGui::CollapsingHeader(label.c_str());
+}
+
+bool IsFolded(const std::string& sectionName, Utilities::Prefs& prefs) {
+  const std::string key = sectionName + "_fold-state";
+  const bool open = DrawFoldout(sectionName, prefs.GetBool(key));
+  prefs.SetBool(key, open);
+  return open;
+}
+
+bool DrawToggle(const std::string& label, bool& value) { return ImGui::Checkbox(label.c_str(), &value); }
+
+bool DrawToggle(const std::string& label, ReactiveProperty<bool>& property) {
+  bool value = property.Value();
+  if (!DrawToggle(label, value)) return false;
+  property.Set(value);
+  return true;
+}
+
+bool DrawToggleField(std::string_view label, bool& value, float size) {
+  return DrawToggle(BeginField(label, size), value);
+}
+
+bool DrawTextField(std::string_view label, std::string& value, float size) {
+  return ImGui::InputText(BeginField(label, size).c_str(), &value);
+}
+
+void DrawReadOnlyField(std::string_view label, std::string value, float size) {
+  ImGui::InputText(BeginField(label, size).c_str(), &value, ImGuiInputTextFlags_ReadOnly);
+}
+
+bool DrawIntField(std::string_view label, int64_t& value, int64_t min, int64_t max, float size) {
+  std::string text = std::to_string(value);
+  const auto typed = DrawTextField(label, text, size) ? Strings::Parse<int64_t>(text) : std::nullopt;
+  if (typed) value = std::clamp(*typed, min, max);
+  return typed.has_value();
+}
+
+bool DrawFloatField(std::string_view label, double& value, float size) {
+  std::string text = fmt::format("{:.7g}", value);
+  if (!DrawTextField(label, text, size)) return false;
+  const auto typed = Strings::Parse<double>(Strings::Replace(text, ",", "."));
+  if (!typed || !std::isfinite(*typed)) return false;
+  value = *typed;
+  return true;
+}
+
+bool DrawSliderField(std::string_view label, double& value, double min, double max, int decimals, float size) {
+  const std::string format = fmt::format("%.{}f", decimals);
+  return ImGui::SliderScalar(BeginField(label, size).c_str(), ImGuiDataType_Double, &value, &min, &max, format.c_str());
+}
+
+bool DrawDropdownList(std::string_view label, int& index, std::span<const std::string> options, float size) {
+  std::vector<const char*> texts;
+  for (const std::string& option : options) texts.push_back(option.c_str());
+  return ImGui::Combo(BeginField(label, size).c_str(), &index, texts.data(), int(texts.size()));
+}
+
+bool DrawEnumField(std::string_view label, int64_t& number, const EnumInfo& enumeration) {
+  std::vector<std::string> names;
+  for (const EnumMember& member : enumeration.Members) names.emplace_back(member.Name);
+  const EnumMember* current = enumeration.Find(number);
+  int index = current ? int(current - enumeration.Members.data()) : -1;
+  if (!DrawDropdownList(label, index, names)) return false;
+  number = enumeration.Members[index].Number;
+  return true;
+}
+
+}  // namespace Kelvane::Tools::GUITools

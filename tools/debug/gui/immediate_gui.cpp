@@ -1,0 +1,187 @@
+#include "tools/debug/gui/immediate_gui.hpp"
+
+#include <imgui.h>
+#include <imgui_freetype.h>
+#include <imgui_internal.h>
+
+#include "engine/assets/assets.hpp"
+#include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
+#include "engine/host/host.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/gpu/geometry.hpp"
+#include "engine/render/gpu/gpu.hpp"
+#include "engine/render/gpu/shader.hpp"
+#include "engine/render/gpu/texture.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+constexpr float FontSize = 17;
+/// Glyphs are drawn this much larger than their size in units, to stay sharp on a big screen.
+constexpr float FontDetail = 2;
+
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 size;
+out vec2 at;
+out vec4 tint;
+void main() {
+  at = uv;
+  tint = vec4(color.rgb * color.a, color.a);
+  gl_Position = vec4(position / size * vec2(2, -2) + vec2(-1, 1), 0, 1);
+})";
+
+constexpr const char* FragmentShader = R"(
+uniform sampler2D glyphs;
+in vec2 at;
+in vec4 tint;
+out vec4 result;
+void main() { result = tint * texture(glyphs, at).r; })";
+
+constexpr std::pair<ImGuiKey, std::string_view> KeyNames[] = {{ImGuiKey_Tab, "tab"},
+                                                              {ImGuiKey_LeftArrow, "left"},
+                                                              {ImGuiKey_RightArrow, "right"},
+                                                              {ImGuiKey_UpArrow, "up"},
+                                                              {ImGuiKey_DownArrow, "down"},
+                                                              {ImGuiKey_Home, "home"},
+                                                              {ImGuiKey_End, "end"},
+                                                              {ImGuiKey_Delete, "delete"},
+                                                              {ImGuiKey_Backspace, "backspace"},
+                                                              {ImGuiKey_Enter, "return"},
+                                                              {ImGuiKey_A, "a"},
+                                                              {ImGuiKey_C, "c"},
+                                                              {ImGuiKey_V, "v"},
+                                                              {ImGuiKey_X, "x"},
+                                                              {ImGuiKey_Z, "z"}};
+
+float PixelsPerUnit() { return Screen::SafeArea().Size().x / ImmediateGui::Width; }
+
+Bitmap BuildFont(ImFontAtlas& atlas) {
+  std::string font = Assets::Current().ReadFile("fonts/body.woff");
+  ImFontConfig config;
+  config.FontDataOwnedByAtlas = false;
+  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  atlas.AddFontFromMemoryTTF(font.data(), int(font.size()), FontSize * FontDetail, &config);
+
+  unsigned char* pixels = nullptr;
+  IVec2 size;
+  atlas.GetTexDataAsAlpha8(&pixels, &size.x, &size.y);
+  Bitmap bitmap(size, PixelFormat::Grey);
+  std::copy_n(pixels, bitmap.Bytes().size(), bitmap.Bytes().begin());
+  return bitmap;
+}
+
+void SetUpStyle(ImGuiStyle& style) {
+  style.WindowPadding = {6, 6};
+  style.FramePadding = {6, 3};
+  style.ItemSpacing = {5, 4};
+  style.IndentSpacing = 10;
+  style.FrameRounding = 4;
+  style.GrabRounding = 4;
+  style.WindowBorderSize = 0;
+  style.AntiAliasedLinesUseTex = false;
+}
+
+void SetUpClipboard(ImGuiIO& io) {
+  io.SetClipboardTextFn = [](void*, const char* text) { Host::Current().SetClipboard(text); };
+  io.GetClipboardTextFn = [](void*) {
+    static std::string text;
+    text = Host::Current().Clipboard();
+    return text.c_str();
+  };
+}
+
+}  // namespace
+
+struct ImmediateGui::Painter {
+  void Paint(const ImDrawList& list) {
+    Triangles.Upload(std::vector(list.VtxBuffer.begin(), list.VtxBuffer.end()),
+                     std::vector<uint32_t>(list.IdxBuffer.begin(), list.IdxBuffer.end()));
+    const float height = float(Screen::Size().y);
+    for (const ImDrawCmd& command : list.CmdBuffer) {
+      const Vec4 clip =
+          Vec4(command.ClipRect.x, command.ClipRect.y, command.ClipRect.z, command.ClipRect.w) * PixelsPerUnit();
+      Gpu::Apply({.Scissor = Rect{{clip.x, height - clip.w}, {clip.z, height - clip.y}}});
+      Triangles.Draw(int(command.IdxOffset), int(command.ElemCount));
+    }
+  }
+
+  Texture Glyphs;
+  Shader Program{VertexShader, FragmentShader};
+  Geometry Triangles{BufferUse::Streamed, {Attribute::Float2, Attribute::Float2, Attribute::Bytes4}};
+};
+
+ImmediateGui::ImmediateGui() : _context(ImGui::CreateContext()) {
+  ImGui::SetCurrentContext(_context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.FontGlobalScale = 1 / FontDetail;
+  for (const auto& [key, name] : KeyNames) io.KeyMap[key] = key;
+  SetUpClipboard(io);
+  SetUpStyle(ImGui::GetStyle());
+  _painter.reset(new Painter{Texture(BuildFont(*io.Fonts))});
+  _input = Input::OnEvent().Subscribe([this](const InputEvent& event) { TakeIn(event); });
+}
+
+ImmediateGui::~ImmediateGui() { ImGui::DestroyContext(_context); }
+
+Disposable ImmediateGui::Add(std::function<void()> draw) {
+  return _pass.Subscribe([draw = std::move(draw)] {
+    try {
+      draw();
+    } catch (...) {
+      Log::Exception(std::current_exception());
+      ImGui::ErrorCheckEndFrameRecover(nullptr);
+    }
+  });
+}
+
+Rect ImmediateGui::SafeArea() {
+  const Rect area = Screen::SafeArea();
+  const float height = float(Screen::Size().y);
+  return {Vec2(area.Min.x, height - area.Max.y) / PixelsPerUnit(),
+          Vec2(area.Max.x, height - area.Min.y) / PixelsPerUnit()};
+}
+
+void ImmediateGui::Update() {
+  ImGui::SetCurrentContext(_context);
+  FeedInput();
+  ImGui::NewFrame();
+  _pass.OnNext();
+  ImGui::Render();
+}
+
+void ImmediateGui::Draw() {
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (!data || data->TotalIdxCount == 0) return;
+  _painter->Program.Use();
+  _painter->Program.Set("size", Vec2(data->DisplaySize.x, data->DisplaySize.y));
+  _painter->Glyphs.Bind();
+  for (const ImDrawList* list : std::span(data->CmdLists, data->CmdListsCount)) _painter->Paint(*list);
+}
+
+void ImmediateGui::TakeIn(const InputEvent& event) {
+  ImGuiIO& io = _context->IO;
+  if (const auto* text = std::get_if<TextEvent>(&event)) io.AddInputCharactersUTF8(text->Text.c_str());
+  if (const auto* wheel = std::get_if<WheelEvent>(&event)) io.MouseWheel += wheel->Turn.y;
+}
+
+void ImmediateGui::FeedInput() {
+  ImGuiIO& io = _context->IO;
+  const Vec2 size = Vec2(Screen::Size()) / PixelsPerUnit();
+  const Vec2 pointer = Input::PointerPosition() / PixelsPerUnit();
+  io.DisplaySize = {size.x, size.y};
+  io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
+  io.MousePos = {pointer.x, size.y - pointer.y};
+  // A press that ends within its own frame still counts as down for that frame.
+  io.MouseDown[0] = Input::IsPointerHeld() || Input::WasPointerPressed();
+  for (const auto& [key, name] : KeyNames) io.KeysDown[key] = Input::IsKeyHeld(name) || Input::WasKeyPressed(name);
+  io.KeyCtrl = Input::IsKeyHeld("left ctrl") || Input::IsKeyHeld("right ctrl");
+  io.KeyShift = Input::IsKeyHeld("left shift") || Input::IsKeyHeld("right shift");
+}
+
+}  // namespace Kelvane::Tools
