@@ -60,9 +60,7 @@ void ProfileService::Tick() {
 }
 
 void ProfileService::LateTick() {
-  for (ProfileSection* section : std::vector(_dirty)) {
-    SaveSectionToDisk(*section);
-  }
+  for (ProfileSection* section : std::vector(_dirty)) SaveSectionToDisk(*section);
 }
 
 Task<> ProfileService::InitializeAsync() {

@@ -64,7 +64,7 @@ std::optional<std::string> ReadText(const fs::path& path) { return OpenFile(path
 
 void WriteAtomically(const fs::path& path, std::string_view contents) {
   MakeFolderOf(path);
-  const fs::path draft = fs::path(path) += ".writing";
+  const fs::path draft = path.parent_path() / ("temp_" + path.filename().string());
   const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
   if (!file.WriteAll(contents) || !file.Flush() || rename(draft.c_str(), path.c_str()) != 0) {
     const int reason = errno;

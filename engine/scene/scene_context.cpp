@@ -4,13 +4,14 @@
 
 namespace Kelvane {
 
-Container& SceneContext::Run(Container* parent, const std::function<void(Container&)>& first) {
+Container& SceneContext::Run(Container* parent, const InstallFunction& first, const InstallFunction& last) {
   Scene& scene = GetNode().GetScene();
   const Scope::Entry entry(scene.GetScope());
   Container& container = scene.CreateContainer(parent);
   scene.Root().Inject(container);
   if (first) first(container);
   for (Installer* installer : GetNode().GetComponents<Installer>()) installer->InstallBindings(container);
+  if (last) last(container);
   container.Start();
   return container;
 }

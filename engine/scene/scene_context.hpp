@@ -7,6 +7,8 @@
 
 namespace Kelvane {
 
+using InstallFunction = std::function<void(Container&)>;
+
 /// Binds a group of things. It stands on the node of a `SceneContext`, and its fields are the scene objects it binds.
 class Installer : public Component {
  public:
@@ -18,8 +20,9 @@ class Installer : public Component {
 /// Makes its scene's container from the installers on its own node, in their order.
 class SceneContext final : public Component {
  public:
-  /// `first` binds before the installers do. Then the scene's components are injected and the container starts.
-  Container& Run(Container* parent, const std::function<void(Container&)>& first = {});
+  /// `first` binds before the installers do and `last` after them. Then the scene's components are injected and the
+  /// container starts.
+  Container& Run(Container* parent, const InstallFunction& first = {}, const InstallFunction& last = {});
 
   /// Only after `Run`.
   Container& GetContainer() const;

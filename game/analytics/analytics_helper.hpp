@@ -12,15 +12,12 @@ class CommonProfile;
 namespace Kelvane::Zovavod {
 
 class CommonLevelsProgress;
-class SpaceLeagueProgress;
-class TimeLimitedEventsProgress;
 
 /// Tells analytics where the player stands.
 class AnalyticsHelper final : public Object {
  public:
-  AnalyticsHelper(SpaceLeagueProgress& spaceLeague, TimeLimitedEventsProgress& events,
-                  Core::AnalyticsService& analytics, Core::CommonProfile& profile, CommonLevelsProgress& levels)
-      : _spaceLeague(spaceLeague), _events(events), _analytics(analytics), _profile(profile), _levels(levels) {}
+  AnalyticsHelper(Core::AnalyticsService& analytics, Core::CommonProfile& profile, CommonLevelsProgress& levels)
+      : _analytics(analytics), _profile(profile), _levels(levels) {}
 
   /// The current event's id, "space" or "default".
   std::string GetLevelMode() const;
@@ -29,8 +26,6 @@ class AnalyticsHelper final : public Object {
   Task<> LogUserProperties() const;
 
  private:
-  SpaceLeagueProgress& _spaceLeague;
-  TimeLimitedEventsProgress& _events;
   Core::AnalyticsService& _analytics;
   Core::CommonProfile& _profile;
   CommonLevelsProgress& _levels;

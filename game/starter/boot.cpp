@@ -1,25 +1,23 @@
 #include "game/starter/boot.hpp"
 
-#include "core/audio/audio_invoker.hpp"
-#include "core/panels/components.hpp"
+#include "core/app/bootstrapper.hpp"
+#include "core/components.hpp"
 #include "engine/scene/world.hpp"
-#include "game/core_game/view/components.hpp"
-#include "game/ui/components.hpp"
+#include "game/components.hpp"
 #include "libs/utilities/components.hpp"
 
 namespace Kelvane::Zovavod {
 
 void RegisterComponents(ComponentRegistry& registry) {
   Utilities::RegisterUtilityComponents(registry);
-  registry.Add<Core::AudioInvoker, Core::ButtonAudioInvoker>();
-  Core::RegisterPanelComponents(registry);
-  RegisterUiComponents(registry);
-  RegisterLevelViewComponents(registry);
+  Core::RegisterCoreComponents(registry);
+  RegisterGameComponents(registry);
 }
 
-void Boot() {
+void Boot(std::function<void(Container&)> installTools) {
   RegisterComponents(World::Current().Registry());
-  World::Current().LoadScene("scenes/boot");
+  Scene& boot = World::Current().LoadScene("scenes/boot");
+  boot.Root().RequireComponent<Core::Bootstrapper>().StartApp(std::move(installTools)).Forget();
 }
 
 }  // namespace Kelvane::Zovavod

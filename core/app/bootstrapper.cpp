@@ -1,0 +1,86 @@
+#include "core/app/bootstrapper.hpp"
+
+#include "core/analytics/analytics_service.hpp"
+#include "core/analytics/framework_events.hpp"
+#include "core/app/base_app.hpp"
+#include "core/app/build_info.hpp"
+#include "core/services/service_loading.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
+#include "engine/host/host.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/graphics/text.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+void LogAppInfo() {
+  const BuildInfo& build = BuildInfo::Info();
+  Log::Info(fmt::format(
+      "[{}][Bootstrapper]: App starter.\nIdentifier={}\nProductName=Zovavod\nVersion={}\nNumber={}\nType={}\n"
+      "Environment={}\nDistributor={}\nBranch={}\nCommit={}",
+      Time::FrameCount(), Host::Current().Device().PackageName, build.Version, build.Number, NameOf(build.Type),
+      NameOf(build.Environment), NameOf(build.Distributor), build.Branch, build.Commit));
+}
+
+}  // namespace
+
+void Bootstrapper::Describe(Type<Bootstrapper>& type) {
+  type.Bases<Component>();
+  type.Field("_debugVersionPanel", &Bootstrapper::_debugVersionPanel);
+}
+
+std::string Bootstrapper::GetAppVersion() {
+  const BuildInfo& build = BuildInfo::Info();
+  return build.IsValid ? fmt::format("{} {}", build.Number, build.Version) : BuildInfo::PlatformVersion();
+}
+
+Task<> Bootstrapper::StartApp(InstallFunction installTools) {
+  if (ENABLE_CORE_LOGGING) LogAppInfo();
+  Host::Current().KeepScreenAwake(true);
+  auto* context = GetNode().GetScene().Root().GetComponentInChildren<SceneContext>();
+  if (!context) throw NullReferenceError("Add a SceneContext to the boot scene");
+  if (BuildInfo::IsDevelopment()) co_await ShowDevelopmentLabel();
+
+  Container& container = context->Run(nullptr, {}, installTools);
+  co_await NextFrame();
+  _services = container.ResolveAll<Service>();
+  if (auto* analytics = container.TryResolve<AnalyticsService>()) ReportStartupErrorsTo(*analytics);
+  co_await LoadServices();
+  container.Resolve<BaseApp>().InternalStartGame();
+  _errorHook.Dispose();
+}
+
+void Bootstrapper::OnDestroy() {
+  _errorHook.Dispose();
+  for (Service* service : _services) service->Dispose();
+}
+
+Task<> Bootstrapper::ShowDevelopmentLabel() {
+  if (_debugVersionPanel) {
+    _debugVersionPanel->SetActive(true);
+    _debugVersionPanel->GetComponentInChildren<Text>()->SetText("DEV " + GetAppVersion());
+  }
+  return DelayFrames(2);
+}
+
+Task<> Bootstrapper::LoadServices() {
+  for (Service* service : _services) service->CollectDependencies(_services);
+  // Both kinds of build work out the order, because that is what finds a cycle.
+  std::vector<Service*> ordered = InStartOrder(_services);
+  if (!BuildInfo::IsDevelopment()) return LoadTogether(_services);
+  _services = std::move(ordered);
+  return LoadOneByOne(_services);
+}
+
+void Bootstrapper::ReportStartupErrorsTo(AnalyticsService& analytics) {
+  // Failures that nobody awaited are logged too, so this one hook sees them as well. The log keeps no stack traces.
+  _errorHook = Log::AddHook([self = Ref<Component>(this), &analytics](LogChannel channel, std::string_view message) {
+    if (channel == LogChannel::Info || channel == LogChannel::Warning) return;
+    FrameLoop::Post([self, &analytics, event = StartupErrorEvent(message, "")] {
+      if (self) analytics.LogEvent(event);
+    });
+  });
+}
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,112 @@
+#include "core/app/core_installer.hpp"
+
+#include "core/ads/ads_mediator.hpp"
+#include "core/analytics/analytics_profile.hpp"
+#include "core/analytics/analytics_service.hpp"
+#include "core/analytics/framework_events.hpp"
+#include "core/analytics/vendor_drivers.hpp"
+#include "core/app/base_app.hpp"
+#include "core/app/bindings.hpp"
+#include "core/app/engine_events_facade.hpp"
+#include "core/app/user_info.hpp"
+#include "core/assets/asset_load_service.hpp"
+#include "core/audio/audio_config.hpp"
+#include "core/audio/audio_service.hpp"
+#include "core/campaigns/campaign_runner.hpp"
+#include "core/config/common_config.hpp"
+#include "core/config/config_service.hpp"
+#include "core/config/remote_config_service.hpp"
+#include "core/device/memory_service.hpp"
+#include "core/device/native_service.hpp"
+#include "core/haptics/vibration_service.hpp"
+#include "core/levels/level_loading_service.hpp"
+#include "core/levels/level_progress_service.hpp"
+#include "core/levels/level_provider_service.hpp"
+#include "core/localization/string_table_localizer.hpp"
+#include "core/modules/module_history.hpp"
+#include "core/modules/module_load_service.hpp"
+#include "core/navigation/navigation_service.hpp"
+#include "core/network/network_service.hpp"
+#include "core/network/network_time_service.hpp"
+#include "core/panels/panel_bindings.hpp"
+#include "core/panels/panel_helper.hpp"
+#include "core/panels/platform_navigation_stack.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/profile/profile_service.hpp"
+#include "core/system_view/exit_service.hpp"
+#include "core/system_view/fullscreen_spinner.hpp"
+#include "core/system_view/screen_blur.hpp"
+#include "core/system_view/system_view.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/assets/asset_catalog.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+void BindHelpers(Container& container) {
+  container.Bind<PanelHelper>();
+  container.Bind<PlatformNavigationStack>().As<IPlatformNavigationStack>().NonLazy();
+  container.Bind<EngineEventsFacade>().WithBases();
+  container.Bind<NavigationService::Request>();
+  container.Bind<StringTables>();
+  container.BindValue(WalletEnumeration::OfNonConsumables<NonConsumableType>());
+  BindFrameworkEvents(container);
+}
+
+/// What a back end or a vendor's library would do.
+void BindOutsideWorld(Container& container) {
+  container.Bind<ShippedAssetCatalog>().As<IAssetCatalog>();
+  container.Bind<NoCampaigns>().As<ICampaignRunner>();
+  container.Bind<NoAds>().As<IAdsMediator>();
+  for (const auto vendor : std::initializer_list<std::string_view>{Vendors::Tovrik, Vendors::Firebase, Vendors::AppMetrica}) {
+    container.Bind<JournalAnalyticsBackend>(vendor).As<IAnalyticsBackend>().WithId(vendor);
+  }
+}
+
+void BindServices(Container& container) {
+  BindService<MemoryService, NativeService, NavigationService, SystemView, StaticLogoHider, UserInfo>(container);
+  BindService<ConfigService, RemoteConfigService, ProfileService, NetworkService, NetworkTimeService>(container);
+  BindService<AnalyticsService, FullscreenSpinner, Wallet, AudioService, AssetLoadService>(container);
+  BindService<ExitService, ModuleLoadService, VibrationService, StringTableLocalizer>(container);
+  BindService<TovrikDriver, FirebaseDriver, AppMetricaDriver>(container);
+  BindService<LevelProviderService, LevelLoadingService, LevelProgressService>(container);
+  BindService<ScreenBlurV2>(container);
+  container.Bind<BlurController>().WithBases().NonLazy();
+}
+
+}  // namespace
+
+void CoreInstaller::Describe(Type<CoreInstaller>& type) {
+  type.Bases<Installer>();
+  type.Field("_systemCamera", &CoreInstaller::_systemCamera);
+  type.Field("_gamePopupsRoot", &CoreInstaller::_gamePopupsRoot);
+  type.Field("_systemPopupsRoot", &CoreInstaller::_systemPopupsRoot);
+  type.Field("_overlayPopupsRoot", &CoreInstaller::_overlayPopupsRoot);
+  type.Field("_staticSplashPanel", &CoreInstaller::_staticSplashPanel);
+}
+
+void CoreInstaller::InstallBindings(Container& container) {
+  BindSceneObjects(container);
+  BindHelpers(container);
+  BindOutsideWorld(container);
+  BindProfileSection<CommonProfile, AnalyticsProfile>(container);
+  BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig>(container);
+  BindServices(container);
+}
+
+void CoreInstaller::BindSceneObjects(Container& container) const {
+  Node& root = GetNode().GetScene().Root();
+  container.BindInstance(root.RequireComponent<BaseApp>());
+  container.BindInstance(root).WithId(Ids::RootTransform);
+  container.BindInstance(*_systemCamera).WithId(Ids::SystemCameraId);
+  container.BindInstance(*_gamePopupsRoot).WithId(Ids::GamePopupsRootId);
+  container.BindInstance(*_systemPopupsRoot).WithId(Ids::SystemPopupsRootId);
+  container.BindInstance(*_overlayPopupsRoot).WithId(Ids::OverlayPopupsRootId);
+  container.Bind<ModuleHistory>(_systemCamera.Get()).WithBases();
+  BindPanel<Panel>(container, _staticSplashPanel, {.Id = Ids::StaticSplashId, .Options = PanelOptions::ShowAtStart});
+}
+
+}  // namespace Kelvane::Core

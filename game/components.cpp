@@ -1,0 +1,20 @@
+#include "game/components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "game/core_game/view/components.hpp"
+#include "game/meta/home/home_screen.hpp"
+#include "game/meta/meta_installer.hpp"
+#include "game/starter/zovavod_app.hpp"
+#include "game/starter/zovavod_installer.hpp"
+#include "game/ui/components.hpp"
+
+namespace Kelvane::Zovavod {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+  registry.Add<ZovavodApp, ZovavodInstaller>();
+  registry.Add<MetaInstaller, HomeScreen>();
+  RegisterLevelViewComponents(registry);
+  RegisterUiComponents(registry);
+}
+
+}  // namespace Kelvane::Zovavod

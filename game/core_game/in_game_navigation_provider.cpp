@@ -1,0 +1,31 @@
+#include "game/core_game/in_game_navigation_provider.hpp"
+
+#include "core/audio/audio_service.hpp"
+#include "engine/async/waits.hpp"
+#include "game/audio/sound_tables.hpp"
+#include "game/core_game/model/common_levels_progress.hpp"
+#include "game/starter/links/launch_source_helper.hpp"
+#include "game/starter/module_tokens.hpp"
+#include "game/ui/loading/tips_tag_provider.hpp"
+
+namespace Kelvane::Zovavod {
+
+InGameNavigationProvider::InGameNavigationProvider(CommonLevelsProgress& levels, LaunchSourceHelper& launchSource,
+                                                   TipsTagProvider& tips, Core::AudioService& audio, ZovavodToken& token)
+    : _levels(levels), _launchSource(launchSource), _tips(tips), _audio(audio), _token(token), _currentLevel(levels.CurrentLevelNumber()) {}
+
+Task<> InGameNavigationProvider::GoTo(NavigationRequest request) {
+  if (request.Where == NavigationRequest::Target::MainScreen) co_return;
+  _needToGoToMeta = true;
+  co_await WaitForCampaigns();
+  // Without the signal, on which the router would hand it straight back.
+  _launchSource.LastDeepLinkParam = request.Link;
+  co_await NextFrame();
+
+  _audio.StopAllSoundInCategory(Core::CategoryOf<InGameSounds>).Forget();
+  _audio.StopAllSoundInCategory(Core::CategoryOf<AmbientMusicCategory>, 0).Forget();
+  const bool wonMeanwhile = _levels.CurrentLevelNumber() > _currentLevel;
+  _token.Finish({wonMeanwhile ? ZovavodResultType::Win : ZovavodResultType::Home}, _tips.GetTipsTag());
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/starter/links/navigation_provider.hpp"
+
+namespace Kelvane::Core {
+class AudioService;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class CommonLevelsProgress;
+class TipsTagProvider;
+class ZovavodToken;
+
+/// Hands every request for a page on to the meta screen: it makes the link pending again and ends the level.
+class InGameNavigationProvider final : public NavigationProvider {
+ public:
+  InGameNavigationProvider(CommonLevelsProgress& levels, LaunchSourceHelper& launchSource, TipsTagProvider& tips,
+                           Core::AudioService& audio, ZovavodToken& token);
+
+  /// A request has begun to leave the level, so popups skip their own follow-ups.
+  bool NeedToGoToMeta() const { return _needToGoToMeta; }
+
+ private:
+  Task<> GoTo(NavigationRequest request) override;
+
+  CommonLevelsProgress& _levels;
+  LaunchSourceHelper& _launchSource;
+  TipsTagProvider& _tips;
+  Core::AudioService& _audio;
+  ZovavodToken& _token;
+  int _currentLevel;
+  bool _needToGoToMeta = false;
+};
+
+}  // namespace Kelvane::Zovavod

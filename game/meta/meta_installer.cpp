@@ -1,0 +1,26 @@
+#include "game/meta/meta_installer.hpp"
+
+#include "game/meta/home/home_screen.hpp"
+#include "game/starter/links/navigation_provider.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// The farm has one page, so every link to a page leads to where the player already is.
+class HomeNavigationProvider final : public NavigationProvider {
+  Task<> GoTo(NavigationRequest) override { return {}; }
+};
+
+}  // namespace
+
+void MetaInstaller::Describe(Type<MetaInstaller>& type) {
+  type.Bases<Installer>();
+  type.Field("_homeScreen", &MetaInstaller::_homeScreen);
+}
+
+void MetaInstaller::InstallBindings(Container& container) {
+  container.BindInstance(*_homeScreen).As<Core::IInitializableAsync, Core::IBeginable>();
+  container.Bind<HomeNavigationProvider>().NonLazy();
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/describe/type_fwd.hpp"
+#include "engine/reactive/subject.hpp"
+
+namespace Kelvane::Zovavod {
+
+enum class LaunchSource { Icon, Notification, Other };
+void DescribeEnum(Enum<LaunchSource>& values);
+
+/// How the app was opened, and what the meta screen carries from one visit to the next.
+class LaunchSourceHelper {
+ public:
+  static constexpr std::string_view AppKey = "zovavod://";
+  static constexpr std::string_view NewsFeedPageKey = "newsfeed";
+  static constexpr std::string_view CollectionPageKey = "cards";
+  static constexpr std::string_view ModesPageKey = "modes";
+  static constexpr std::string_view AreasPageKey = "areas";
+  static constexpr std::string_view SettingsPageKey = "settings";
+  static constexpr std::string_view EmailClientKey = "settings_email";
+  static constexpr std::string_view OpenDemoModeKey = "open_{0}_demo";
+  static constexpr std::string_view OpenSpotKey = "open_spot_";
+  static constexpr std::string_view LevelProgress = "levelprogress?";
+
+  /// Makes the link pending and says so.
+  void SetDeepLinkParam(std::string link);
+  Observable<> DeepLinkSet() const { return _deepLinkSet; }
+
+  Zovavod::LaunchSource LaunchSource = LaunchSource::Icon;
+  /// The pending deep link; empty for none.
+  std::string LastDeepLinkParam;
+  bool MainMenuShowed = false;
+  bool ShowModesOnStart = false;
+
+ private:
+  Subject<> _deepLinkSet;
+};
+
+}  // namespace Kelvane::Zovavod

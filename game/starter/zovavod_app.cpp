@@ -1,0 +1,158 @@
+#include "game/starter/zovavod_app.hpp"
+
+#include "core/ads/ads_mediator.hpp"
+#include "core/levels/level_provider_service.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/system_view/error_panel.hpp"
+#include "core/system_view/system_view.hpp"
+#include "engine/base/log.hpp"
+#include "engine/host/host.hpp"
+#include "game/analytics/analytics_helper.hpp"
+#include "game/core_game/boosters/game_modules_profile.hpp"
+#include "game/core_game/model/level_info.hpp"
+#include "game/core_game/model/balance_config.hpp"
+#include "game/core_game/model/common_levels_progress.hpp"
+#include "game/core_game/model/player_progress.hpp"
+#include "game/meta/progress/meta_currency.hpp"
+#include "game/meta/progress/meta_progress.hpp"
+
+namespace Kelvane::Zovavod {
+
+void ZovavodApp::Describe(Type<ZovavodApp>& type) {
+  type.Bases<BaseApp>();
+  type.Field("_zovavodScene", &ZovavodApp::_zovavodScene);
+  type.Field("_metaScene", &ZovavodApp::_metaScene);
+}
+
+void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameModulesProfile& modules, Core::IAdsMediator& ads,
+                 MetaProgress& metaProgress, MetaCurrency& stars, CommonLevelsProgress& levels,
+                 Core::LevelProviderService& levelProvider, Core::CommonProfile& profile, Core::SystemView& systemView,
+                 Core::IPanelOf<Core::ErrorPanel>& errorPanel, AnalyticsHelper& analyticsHelper, LevelPreview* preview) {
+  _balance = &balance;
+  _modules = &modules;
+  _ads = &ads;
+  _metaProgress = &metaProgress;
+  _stars = &stars;
+  _levels = &levels;
+  _levelProvider = &levelProvider;
+  _profile = &profile;
+  _systemView = &systemView;
+  _errorPanel = &errorPanel;
+  _analyticsHelper = &analyticsHelper;
+  _preview = preview;
+
+  if (player.IsFirstGame) profile.Vibrations.Set(balance.HapticDefault);
+  Host::Current().KeepScreenAwake(false);
+}
+
+ZovavodApp::Step ZovavodApp::StepTo(Screen screen, LevelSource source, const auto& result) const {
+  return {screen, {.Level = screen == Screen::Level ? PassedLevels() : 0, .Source = source, .TovrikSpotName = result.TovrikSpotName, .TovrikParams = result.TovrikParams}};
+}
+
+Task<> ZovavodApp::Run() {
+  for (std::optional<Step> step;;) {
+    try {
+      if (!step) step = co_await PrepareFirstStep();
+      step = co_await (step->Where == Screen::Level ? PlayZovavod(step->Args) : PlayMeta(step->Args));
+      continue;
+    } catch (...) {
+      Log::Exception(std::current_exception());
+    }
+    co_await OfferRetry();
+  }
+}
+
+Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
+  co_await _levels->Initialize();
+  if (_preview) co_return Step{Screen::Level, {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};
+  AddStarsIfNeeded();
+  co_return co_await ChooseZovavodOrMeta(LevelSource::AutoStart, {});
+}
+
+Task<ZovavodApp::Step> ZovavodApp::PlayZovavod(TokenArgs args) {
+  const Disposable bannerRequest = RequestBannerWhenShown(args.Source);
+  const Disposable dropBanner([this] { _ads->IsBannerRequired().Set(false); });
+  co_await _levelProvider->WaitForLevelLoad(Core::DefaultLevelsName::Common, args.Level);
+  const ZovavodResult result = (co_await PlayModule<ZovavodToken>(_zovavodScene, args))->Result;
+
+  switch (result.Type) {
+    case ZovavodResultType::Win:
+      co_return co_await ChooseZovavodOrMeta(LevelSource::WinScreen, result);
+    case ZovavodResultType::RestartLose:
+      co_return StepTo(Screen::Level, LevelSource::RestartLost, result);
+    case ZovavodResultType::RestartPause:
+      co_return StepTo(Screen::Level, LevelSource::RestartPause, result);
+    case ZovavodResultType::EndPreview:
+      co_return Step{Screen::Level, args};
+    case ZovavodResultType::Home:
+      co_return StepTo(Screen::Meta, LevelSource::MainScreen, result);
+  }
+}
+
+Task<ZovavodApp::Step> ZovavodApp::PlayMeta(TokenArgs args) {
+  const MetaResult result = (co_await PlayModule<MetaModuleToken>(_metaScene, args))->Result;
+  co_return StepTo(result.ResultType == MetaResultType::PlayGame ? Screen::Level : Screen::Meta, result.Source, result);
+}
+
+Task<> ZovavodApp::OfferRetry() {
+  co_await DiscardFailedModule();
+  const Ref<Core::ErrorPanel> panel = co_await _errorPanel->LoadPanel();
+  // There is nothing behind the panel to go back to, so Retry is the only way out of it.
+  co_await panel->ShowAndWaitForHideAsync(Core::ErrorPanel::ErrorModel{
+      .Type = Core::ErrorPanel::ErrorType::Failed,
+      .DescriptionKey = Core::ErrorPanel::SomethingWentWrongKey,
+      .ActionButtonEnabled = true,
+      .ActionButtonKey = "retry",
+      .CloseButtonEnabled = false,
+  });
+}
+
+Task<ZovavodApp::Step> ZovavodApp::ChooseZovavodOrMeta(LevelSource source, ZovavodResult result) {
+  if (!_levels->IsEventLevel() && PassedLevels() < _balance->LevelsBeforeHomeOpen) co_return StepTo(Screen::Level, source, result);
+
+  Step meta{Screen::Meta, {.Source = source}};
+  if (result.TovrikSpotName == "win_screen_next_level") {
+    meta.Args.TovrikSpotName = _levels->IsSpaceLeague() ? "victoryMainScreenOpenedSpace" : "victoryMainScreenOpened";
+    meta.Args.TovrikParams = co_await VictoryParameters();
+  }
+  co_return meta;
+}
+
+Task<Core::SpotParameters> ZovavodApp::VictoryParameters() {
+  const LevelType nextLevelType = co_await _levels->GetLevelType(/*isNextLevel=*/true);
+  Core::SpotParameters parameters{
+      {"mode", _analyticsHelper->GetLevelMode()},
+      {"nextLevelType", NameOf(nextLevelType)},
+      {"hintAvailable", _modules->IsModuleUnlocked(GameModuleType::BoosterHint)},
+      {"shuffleAvailable", _modules->IsModuleUnlocked(GameModuleType::BoosterShuffle)},
+      {"lampAvailable", _modules->IsModuleUnlocked(GameModuleType::BoosterLamp)},
+      {"timerAvailable", _modules->IsModuleUnlocked(GameModuleType::BoosterClock)},
+  };
+  for (const auto& [key, number] : _levels->GetLevelsNumberParams(/*isRealLevelNumber=*/false)) parameters[key] = number;
+  co_return parameters;
+}
+
+int ZovavodApp::PassedLevels() const { return _profile->LevelsInfo.value()[Core::DefaultLevelsName::Common].PassedLevels.Value(); }
+
+void ZovavodApp::AddStarsIfNeeded() {
+  if (_levels->IsEventLevel() || _metaProgress->IsEarnStarsShown) return;
+  if (const int passed = _levels->LevelsPassed().Value(); passed > 0) _stars->AddStars(passed, "default");
+  _metaProgress->IsEarnStarsShown = true;
+  _metaProgress->Save();
+}
+
+Disposable ZovavodApp::RequestBannerWhenShown(LevelSource source) {
+  const bool atStart = source == LevelSource::AutoStart;
+  const Core::Panel* cover = (atStart ? _systemView->AppSplash : _systemView->Loading).CurrentPanel();
+  if (!cover) return {};
+  const Core::PanelState leaving = atStart ? Core::PanelState::Hiding : Core::PanelState::Hide;
+  return cover->State().Where([leaving](Core::PanelState state) { return state == leaving; }).Take(1).Subscribe([this] { RequestBanner(); });
+}
+
+void ZovavodApp::RequestBanner() {
+  const bool required = _balance->ShowBanner && (_levels->CurrentLevelNumber() >= _balance->ShowBannerFromLevel || _levels->IsSpaceLeague());
+  if (required) _ads->SetBannerBackgroundColor(_balance->BannerBackgroundColor == "transparent" ? Color{0, 0, 0, 0} : Color{});
+  _ads->IsBannerRequired().Set(required);
+}
+
+}  // namespace Kelvane::Zovavod

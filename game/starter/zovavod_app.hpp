@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "core/app/base_app.hpp"
+#include "core/panels/panel_interface.hpp"
+#include "game/starter/module_tokens.hpp"
+
+namespace Kelvane::Core {
+class ErrorPanel;
+class IAdsMediator;
+class LevelProviderService;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class AnalyticsHelper;
+class BalanceConfig;
+class CommonLevelsProgress;
+class GameModulesProfile;
+class MetaCurrency;
+class MetaProgress;
+class PlayerProgress;
+
+/// Bound by a tool that wants the app to play this level document, over and over, instead of the game.
+struct LevelPreview {
+  std::string Json;
+};
+
+/// The game's main road: decides from the result of each module which one comes next.
+class ZovavodApp final : public Core::BaseApp {
+ public:
+  static void Describe(Type<ZovavodApp>& type);
+  void Construct(PlayerProgress& player, BalanceConfig& balance, GameModulesProfile& modules, Core::IAdsMediator& ads,
+                 MetaProgress& metaProgress, MetaCurrency& stars, CommonLevelsProgress& levels,
+                 Core::LevelProviderService& levelProvider, Core::CommonProfile& profile, Core::SystemView& systemView,
+                 Core::IPanelOf<Core::ErrorPanel>& errorPanel, AnalyticsHelper& analyticsHelper, LevelPreview* preview);
+
+ private:
+  enum class Screen { Level, Meta };
+  struct Step {
+    Screen Where;
+    TokenArgs Args;
+  };
+
+  void StartGame() override { Run().Forget(); }
+  Task<> Run();
+  /// Each of these three gives the step that follows it.
+  Task<Step> PrepareFirstStep();
+  Task<Step> PlayZovavod(TokenArgs args);
+  Task<Step> PlayMeta(TokenArgs args);
+  Task<> OfferRetry();
+
+  Task<Step> ChooseZovavodOrMeta(LevelSource source, ZovavodResult result);
+  Task<Core::SpotParameters> VictoryParameters();
+  Step StepTo(Screen screen, LevelSource source, const auto& result) const;
+  int PassedLevels() const;
+  void AddStarsIfNeeded();
+  /// Once the panel that covers the loading goes.
+  Disposable RequestBannerWhenShown(LevelSource source);
+  void RequestBanner();
+
+  std::string _zovavodScene;
+  std::string _metaScene;
+
+  BalanceConfig* _balance = nullptr;
+  GameModulesProfile* _modules = nullptr;
+  Core::IAdsMediator* _ads = nullptr;
+  MetaProgress* _metaProgress = nullptr;
+  MetaCurrency* _stars = nullptr;
+  CommonLevelsProgress* _levels = nullptr;
+  Core::LevelProviderService* _levelProvider = nullptr;
+  Core::CommonProfile* _profile = nullptr;
+  Core::SystemView* _systemView = nullptr;
+  Core::IPanelOf<Core::ErrorPanel>* _errorPanel = nullptr;
+  AnalyticsHelper* _analyticsHelper = nullptr;
+  LevelPreview* _preview = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod

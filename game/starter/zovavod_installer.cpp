@@ -1,0 +1,94 @@
+#include "game/starter/zovavod_installer.hpp"
+
+#include "core/app/bindings.hpp"
+#include "core/wallet/wallet_enumerations.hpp"
+#include "engine/scene/node.hpp"
+#include "game/analytics/analytics_helper.hpp"
+#include "game/analytics/game_analytics_events.hpp"
+#include "game/audio/audio_service_wrapper.hpp"
+#include "game/audio/meta_audio_service_wrapper.hpp"
+#include "game/audio/music_provider.hpp"
+#include "game/audio/sound_tables.hpp"
+#include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/campaigns/tovrik_service_wrapper.hpp"
+#include "game/core_game/boosters/boosters_config.hpp"
+#include "game/core_game/boosters/boosters_profile.hpp"
+#include "game/core_game/boosters/currency_type.hpp"
+#include "game/core_game/boosters/game_modules_profile.hpp"
+#include "game/core_game/model/balance_config.hpp"
+#include "game/core_game/model/common_levels_progress.hpp"
+#include "game/core_game/model/player_progress.hpp"
+#include "game/core_game/rules/runtime_manager.hpp"
+#include "game/meta/config/meta_config.hpp"
+#include "game/meta/events/time_limited_events_config.hpp"
+#include "game/meta/events/time_limited_events_progress.hpp"
+#include "game/meta/progress/meta_analytics_progress.hpp"
+#include "game/meta/progress/meta_currency.hpp"
+#include "game/meta/progress/meta_locations_cache.hpp"
+#include "game/meta/progress/meta_progress.hpp"
+#include "game/meta/space_league/space_league_progress.hpp"
+#include "game/ui/loading/tips_tag_provider.hpp"
+#include "game/starter/links/deep_links_handler.hpp"
+#include "game/starter/links/launch_source_helper.hpp"
+#include "game/starter/links/link_navigator_instruction.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+void BindSections(Container& container) {
+  Core::BindProfileSection<PlayerProgress, BoostersProfile, GameModulesProfile>(container);
+  Core::BindProfileSection<MetaProgress, TimeLimitedEventsProgress, SpaceLeagueProgress>(container);
+  Core::BindProfileSection<MetaAnalyticsProgress, MetaLocationsCache>(container);
+  Core::BindConfigSection<BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(container);
+}
+
+void BindCurrencies(Container& container) {
+  container.BindValue(Core::WalletEnumeration::OfCurrencies<CurrencyType>());
+  container.BindValue(Core::WalletEnumeration::OfCurrencies<EventCurrencyType>());
+  container.BindValue(Core::WalletEnumeration::OfNonConsumables<TimeLimitedEventType>());
+  container.Bind<MetaCurrency>();
+}
+
+void BindAudio(Container& container) {
+  container.BindValue(AudioCategories::All());
+  container.Bind<AudioServiceWrapper>().NonLazy();
+  container.Bind<MetaAudioServiceWrapper>();
+  container.Bind<MusicProvider>();
+}
+
+void BindCampaigns(Container& container) {
+  container.Bind<TovrikServiceWrapper>();
+  container.Bind<NothingToClaim>().As<PurchasesRewardClaimer>();
+}
+
+void BindLinks(Container& container) {
+  container.Bind<LaunchSourceHelper>();
+  // In this order, so that the link that opened the app stays pending until a screen can follow it.
+  container.Bind<DeepLinksHandler>().Also<IInitializable>();
+  container.Bind<LinkNavigatorInstruction>().Also<Core::INavigatorInstruction, IInitializable>();
+}
+
+}  // namespace
+
+void ZovavodInstaller::Describe(Type<ZovavodInstaller>& type) {
+  type.Bases<Installer>();
+  type.Field("_levelObjectContainer", &ZovavodInstaller::_levelObjectContainer);
+  type.Field("_hapticConfig", &ZovavodInstaller::_hapticConfig);
+}
+
+void ZovavodInstaller::InstallBindings(Container& container) {
+  BindSections(container);
+  BindCurrencies(container);
+  BindAudio(container);
+  BindCampaigns(container);
+  BindLinks(container);
+  BindGameAnalyticsEvents(container);
+  container.Bind<AnalyticsHelper>();
+  container.Bind<TipsTagProvider>();
+  container.Bind<RuntimeManager>().WithBases();
+  container.Bind<CommonLevelsProgress>();
+  container.BindInstance(*_levelObjectContainer).WithId("PropContainer");
+  container.Bind<ZovavodHaptic>(_hapticConfig).As<IHaptic>();
+}
+
+}  // namespace Kelvane::Zovavod
