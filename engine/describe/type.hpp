@@ -83,7 +83,8 @@ class Type final : public TypeInfo {
   }
 
   /// Runs after a document has been read into an object.
-  void OnDeserialized(void (T::*hook)()) {
+  template <class Owner>
+  void OnDeserialized(void (Owner::*hook)()) {
     AfterRead.push_back([hook](void* object) { (static_cast<T*>(object)->*hook)(); });
   }
 

@@ -2,8 +2,8 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/localization/localizer.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
