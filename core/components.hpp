@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace Kelvane {
 class ComponentRegistry;
 }  // namespace Kelvane

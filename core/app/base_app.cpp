@@ -26,13 +26,12 @@ std::vector<Camera*> BaseCamerasOf(const Scene& scene) {
 
 }  // namespace
 
-void BaseApp::Describe(Type<BaseApp>& type) {
-  type.Bases<Component>();
-}
+void BaseApp::Describe(Type<BaseApp>& type) { type.Bases<Component>(); }
 
 void BaseApp::Construct(ICampaignRunner& campaigns, MemoryService& memory, CommonConfig& config, SystemView& systemView,
-                        ModuleHistory& history, AnalyticsService& analytics, Named<Camera, Ids::SystemCameraId> systemCamera,
-                        CommonProfile& profile, NetworkService& network, ProfileService& profileService) {
+                        ModuleHistory& history, AnalyticsService& analytics,
+                        Named<Camera, Ids::SystemCameraId> systemCamera, CommonProfile& profile,
+                        NetworkService& network, ProfileService& profileService) {
   _campaigns = &campaigns;
   _memory = &memory;
   _config = &config;

@@ -61,7 +61,8 @@ void BindOutsideWorld(Container& container) {
   container.Bind<ShippedAssetCatalog>().As<IAssetCatalog>();
   container.Bind<NoCampaigns>().As<ICampaignRunner>();
   container.Bind<NoAds>().As<IAdsMediator>();
-  for (const auto vendor : std::initializer_list<std::string_view>{Vendors::Tovrik, Vendors::Firebase, Vendors::AppMetrica}) {
+  for (const auto vendor :
+       std::initializer_list<std::string_view>{Vendors::Tovrik, Vendors::Firebase, Vendors::AppMetrica}) {
     container.Bind<JournalAnalyticsBackend>(vendor).As<IAnalyticsBackend>().WithId(vendor);
   }
 }

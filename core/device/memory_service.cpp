@@ -34,7 +34,9 @@ Task<> MemoryService::CheckFreeMemoryAlert() {
 
 int MemoryService::GetFreeMemorySpace() const { return _native.Wrapper().GetFreeMemorySpace(); }
 
-int MemoryService::GetFreeRam() const { return static_cast<int>(std::ceil(_native.Wrapper().GetFreeRam() / 1'048'576.0)); }
+int MemoryService::GetFreeRam() const {
+  return static_cast<int>(std::ceil(_native.Wrapper().GetFreeRam() / 1'048'576.0));
+}
 
 int MemoryService::MissingMegabytes() const {
   return _config.FreeMemoryAlertCount == 0 ? 0 : _config.FreeMemoryAlertCount - GetFreeMemorySpace();
@@ -53,7 +55,9 @@ Task<> MemoryService::ShowAlert(int missingMegabytes) {
 
   CancellationSource waits;
   const Disposable endWaits([&waits] { waits.Cancel(); });
-  const auto foreground = [&waits] { return WaitForValue(ApplicationHelper::EveryApplicationForeground(), true, waits.Token()); };
+  const auto foreground = [&waits] {
+    return WaitForValue(ApplicationHelper::EveryApplicationForeground(), true, waits.Token());
+  };
   if (co_await WhenAny(answer, foreground()) == 0 && answer.Result() == ErrorPanelResult::Retry) {
     const Task<> cameBack = foreground();
     _native.Wrapper().OpenMemorySettings();

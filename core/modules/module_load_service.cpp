@@ -6,7 +6,8 @@
 namespace Kelvane::Core {
 
 ModuleLoadService::ModuleLoadService(IPlatformNavigationStack& navigationStack, IModuleHistory& history) {
-  AddDisposer(history.OnModuleUnloaded().Subscribe([this, &navigationStack] { _backKeyBlock = navigationStack.Block(); }));
+  AddDisposer(
+      history.OnModuleUnloaded().Subscribe([this, &navigationStack] { _backKeyBlock = navigationStack.Block(); }));
   AddDisposer(history.OnModuleLoaded().Subscribe([this] { _backKeyBlock.Dispose(); }));
 }
 

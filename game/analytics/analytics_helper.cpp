@@ -3,8 +3,8 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/base/strings.hpp"
-#include "game/core_game/model/level_info.hpp"
 #include "game/core_game/model/common_levels_progress.hpp"
+#include "game/core_game/model/level_info.hpp"
 #include "game/core_game/rules/level_lost_reason.hpp"
 
 namespace Kelvane::Zovavod {
@@ -15,8 +15,12 @@ std::string AnalyticsHelper::GetLevelMode() const {
 }
 
 void AnalyticsHelper::LogUserProperties(int levelNumber) const {
-  const auto inTrack = [count = std::max(_levels.GetLevelsCount(), 0)](int number) { return std::clamp(number, 0, count); };
-  _analytics.LogUserProperties({{"game_mode", GetLevelMode()}, {"level", inTrack(levelNumber)}, {"max_level", inTrack(_levels.CurrentLevelNumber())}});
+  const auto inTrack = [count = std::max(_levels.GetLevelsCount(), 0)](int number) {
+    return std::clamp(number, 0, count);
+  };
+  _analytics.LogUserProperties({{"game_mode", GetLevelMode()},
+                                {"level", inTrack(levelNumber)},
+                                {"max_level", inTrack(_levels.CurrentLevelNumber())}});
 }
 
 Task<> AnalyticsHelper::LogUserProperties() const {

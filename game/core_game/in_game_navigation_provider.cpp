@@ -11,8 +11,14 @@
 namespace Kelvane::Zovavod {
 
 InGameNavigationProvider::InGameNavigationProvider(CommonLevelsProgress& levels, LaunchSourceHelper& launchSource,
-                                                   TipsTagProvider& tips, Core::AudioService& audio, ZovavodToken& token)
-    : _levels(levels), _launchSource(launchSource), _tips(tips), _audio(audio), _token(token), _currentLevel(levels.CurrentLevelNumber()) {}
+                                                   TipsTagProvider& tips, Core::AudioService& audio,
+                                                   ZovavodToken& token)
+    : _levels(levels),
+      _launchSource(launchSource),
+      _tips(tips),
+      _audio(audio),
+      _token(token),
+      _currentLevel(levels.CurrentLevelNumber()) {}
 
 Task<> InGameNavigationProvider::GoTo(NavigationRequest request) {
   if (request.Where == NavigationRequest::Target::MainScreen) co_return;

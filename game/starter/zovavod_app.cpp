@@ -9,9 +9,9 @@
 #include "engine/host/host.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/core_game/boosters/game_modules_profile.hpp"
-#include "game/core_game/model/level_info.hpp"
 #include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/model/common_levels_progress.hpp"
+#include "game/core_game/model/level_info.hpp"
 #include "game/core_game/model/player_progress.hpp"
 #include "game/meta/progress/meta_currency.hpp"
 #include "game/meta/progress/meta_progress.hpp"
@@ -24,10 +24,12 @@ void ZovavodApp::Describe(Type<ZovavodApp>& type) {
   type.Field("_metaScene", &ZovavodApp::_metaScene);
 }
 
-void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameModulesProfile& modules, Core::IAdsMediator& ads,
-                 MetaProgress& metaProgress, MetaCurrency& stars, CommonLevelsProgress& levels,
-                 Core::LevelProviderService& levelProvider, Core::CommonProfile& profile, Core::SystemView& systemView,
-                 Core::IPanelOf<Core::ErrorPanel>& errorPanel, AnalyticsHelper& analyticsHelper, LevelPreview* preview) {
+void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameModulesProfile& modules,
+                           Core::IAdsMediator& ads, MetaProgress& metaProgress, MetaCurrency& stars,
+                           CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider,
+                           Core::CommonProfile& profile, Core::SystemView& systemView,
+                           Core::IPanelOf<Core::ErrorPanel>& errorPanel, AnalyticsHelper& analyticsHelper,
+                           LevelPreview* preview) {
   _balance = &balance;
   _modules = &modules;
   _ads = &ads;
@@ -46,7 +48,11 @@ void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameM
 }
 
 ZovavodApp::Step ZovavodApp::StepTo(Screen screen, LevelSource source, const auto& result) const {
-  return {screen, {.Level = screen == Screen::Level ? PassedLevels() : 0, .Source = source, .TovrikSpotName = result.TovrikSpotName, .TovrikParams = result.TovrikParams}};
+  return {screen,
+          {.Level = screen == Screen::Level ? PassedLevels() : 0,
+           .Source = source,
+           .TovrikSpotName = result.TovrikSpotName,
+           .TovrikParams = result.TovrikParams}};
 }
 
 Task<> ZovavodApp::Run() {
@@ -64,7 +70,9 @@ Task<> ZovavodApp::Run() {
 
 Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   co_await _levels->Initialize();
-  if (_preview) co_return Step{Screen::Level, {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};
+  if (_preview)
+    co_return Step{Screen::Level,
+                   {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};
   AddStarsIfNeeded();
   co_return co_await ChooseZovavodOrMeta(LevelSource::AutoStart, {});
 }
@@ -108,7 +116,8 @@ Task<> ZovavodApp::OfferRetry() {
 }
 
 Task<ZovavodApp::Step> ZovavodApp::ChooseZovavodOrMeta(LevelSource source, ZovavodResult result) {
-  if (!_levels->IsEventLevel() && PassedLevels() < _balance->LevelsBeforeHomeOpen) co_return StepTo(Screen::Level, source, result);
+  if (!_levels->IsEventLevel() && PassedLevels() < _balance->LevelsBeforeHomeOpen)
+    co_return StepTo(Screen::Level, source, result);
 
   Step meta{Screen::Meta, {.Source = source}};
   if (result.TovrikSpotName == "win_screen_next_level") {
@@ -128,11 +137,14 @@ Task<Core::SpotParameters> ZovavodApp::VictoryParameters() {
       {"lampAvailable", _modules->IsModuleUnlocked(GameModuleType::BoosterLamp)},
       {"timerAvailable", _modules->IsModuleUnlocked(GameModuleType::BoosterClock)},
   };
-  for (const auto& [key, number] : _levels->GetLevelsNumberParams(/*isRealLevelNumber=*/false)) parameters[key] = number;
+  for (const auto& [key, number] : _levels->GetLevelsNumberParams(/*isRealLevelNumber=*/false))
+    parameters[key] = number;
   co_return parameters;
 }
 
-int ZovavodApp::PassedLevels() const { return _profile->LevelsInfo.value()[Core::DefaultLevelsName::Common].PassedLevels.Value(); }
+int ZovavodApp::PassedLevels() const {
+  return _profile->LevelsInfo.value()[Core::DefaultLevelsName::Common].PassedLevels.Value();
+}
 
 void ZovavodApp::AddStarsIfNeeded() {
   if (_levels->IsEventLevel() || _metaProgress->IsEarnStarsShown) return;
@@ -146,12 +158,16 @@ Disposable ZovavodApp::RequestBannerWhenShown(LevelSource source) {
   const Core::Panel* cover = (atStart ? _systemView->AppSplash : _systemView->Loading).CurrentPanel();
   if (!cover) return {};
   const Core::PanelState leaving = atStart ? Core::PanelState::Hiding : Core::PanelState::Hide;
-  return cover->State().Where([leaving](Core::PanelState state) { return state == leaving; }).Take(1).Subscribe([this] { RequestBanner(); });
+  return cover->State().Where([leaving](Core::PanelState state) { return state == leaving; }).Take(1).Subscribe([this] {
+    RequestBanner();
+  });
 }
 
 void ZovavodApp::RequestBanner() {
-  const bool required = _balance->ShowBanner && (_levels->CurrentLevelNumber() >= _balance->ShowBannerFromLevel || _levels->IsSpaceLeague());
-  if (required) _ads->SetBannerBackgroundColor(_balance->BannerBackgroundColor == "transparent" ? Color{0, 0, 0, 0} : Color{});
+  const bool required = _balance->ShowBanner &&
+                        (_levels->CurrentLevelNumber() >= _balance->ShowBannerFromLevel || _levels->IsSpaceLeague());
+  if (required)
+    _ads->SetBannerBackgroundColor(_balance->BannerBackgroundColor == "transparent" ? Color{0, 0, 0, 0} : Color{});
   _ads->IsBannerRequired().Set(required);
 }
 

@@ -27,10 +27,10 @@
 #include "game/meta/progress/meta_locations_cache.hpp"
 #include "game/meta/progress/meta_progress.hpp"
 #include "game/meta/space_league/space_league_progress.hpp"
-#include "game/ui/loading/tips_tag_provider.hpp"
 #include "game/starter/links/deep_links_handler.hpp"
 #include "game/starter/links/launch_source_helper.hpp"
 #include "game/starter/links/link_navigator_instruction.hpp"
+#include "game/ui/loading/tips_tag_provider.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/boosters/boosters_profile.hpp"
-#include "game/core_game/model/level_info.hpp"
 #include "game/core_game/model/common_levels_progress.hpp"
+#include "game/core_game/model/level_info.hpp"
 #include "game/meta/progress/meta_currency.hpp"
 #include "game/starter/links/link_navigator_instruction.hpp"
 #include "game/ui/loading/tips_tag_provider.hpp"
@@ -17,15 +17,16 @@
 namespace Kelvane::Zovavod {
 
 void HomeScreen::Describe(Type<HomeScreen>& type) {
-  type.Bases<Component,IInitializableAsync,IBeginable>();
+  type.Bases<Component, IInitializableAsync, IBeginable>();
   type.Field("_playButton", &HomeScreen::_playButton);
   type.Field("_levelLabel", &HomeScreen::_levelLabel);
   type.Field("_starsLabel", &HomeScreen::_starsLabel);
 }
 
-void HomeScreen::Construct(const TokenArgs& args, MetaModuleToken& token, CommonLevelsProgress& levels, BoostersProfile& boosters,
-                 MetaCurrency& stars, AnalyticsHelper& analyticsHelper, TovrikServiceWrapper& campaigns,
-                 LinkNavigatorInstruction& links, TipsTagProvider& tips, Core::AudioService& audio, Core::ILocalizer& localizer) {
+void HomeScreen::Construct(const TokenArgs& args, MetaModuleToken& token, CommonLevelsProgress& levels,
+                           BoostersProfile& boosters, MetaCurrency& stars, AnalyticsHelper& analyticsHelper,
+                           TovrikServiceWrapper& campaigns, LinkNavigatorInstruction& links, TipsTagProvider& tips,
+                           Core::AudioService& audio, Core::ILocalizer& localizer) {
   _args = &args;
   _token = &token;
   _levels = &levels;
@@ -78,7 +79,8 @@ Task<Core::SpotParameters> HomeScreen::LevelOpenedParameters() {
       {"cellQuantity", std::string(_boosters->GetQuantity(BonusType::AdditionalCell))},
       {"reviveQuantity", std::string(_boosters->GetQuantity(BonusType::Revive))},
   };
-  for (const auto& [key, number] : _levels->GetLevelsNumberParams(/*isRealLevelNumber=*/false)) parameters[key] = number;
+  for (const auto& [key, number] : _levels->GetLevelsNumberParams(/*isRealLevelNumber=*/false))
+    parameters[key] = number;
   co_return parameters;
 }
 

@@ -30,7 +30,8 @@ class HomeScreen final : public Component, public Core::IInitializableAsync, pub
   static void Describe(Type<HomeScreen>& type);
   void Construct(const TokenArgs& args, MetaModuleToken& token, CommonLevelsProgress& levels, BoostersProfile& boosters,
                  MetaCurrency& stars, AnalyticsHelper& analyticsHelper, TovrikServiceWrapper& campaigns,
-                 LinkNavigatorInstruction& links, TipsTagProvider& tips, Core::AudioService& audio, Core::ILocalizer& localizer);
+                 LinkNavigatorInstruction& links, TipsTagProvider& tips, Core::AudioService& audio,
+                 Core::ILocalizer& localizer);
 
   Task<> InitializeAsync() override;
   void Begin() override;

@@ -17,7 +17,8 @@ class LaunchSourceHelper;
 /// Takes in the link that opened the app and those that come while it runs. Links of other schemes are ignored.
 class DeepLinksHandler final : public Object, public IInitializable {
  public:
-  DeepLinksHandler(LaunchSourceHelper& launchSource, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper)
+  DeepLinksHandler(LaunchSourceHelper& launchSource, Core::AnalyticsService& analytics,
+                   AnalyticsHelper& analyticsHelper)
       : _launchSource(launchSource), _analytics(analytics), _analyticsHelper(analyticsHelper) {}
 
   void Initialize() override;

@@ -24,7 +24,8 @@ std::optional<NavigationRequest> Classify(const std::string& link, bool isIntern
     if (has(word)) return NavigationRequest{target, link};
   }
   for (const TimeLimitedEventType event : ValuesOf<TimeLimitedEventType>()) {
-    if (has(FormatText(Keys::OpenDemoModeKey, WireNameOf(event)))) return NavigationRequest{EventLocation, link, WireNameOf(event)};
+    if (has(FormatText(Keys::OpenDemoModeKey, WireNameOf(event))))
+      return NavigationRequest{EventLocation, link, WireNameOf(event)};
   }
   if (has(Keys::LevelProgress) || !isInternal) return std::nullopt;
   return NavigationRequest{MainScreen, link};

@@ -12,7 +12,17 @@ class LaunchSourceHelper;
 
 /// Where a link leads.
 struct NavigationRequest {
-  enum class Target { Spot, EventsPage, AreasPage, NewsFeed, Collections, EmailClient, Settings, EventLocation, MainScreen };
+  enum class Target {
+    Spot,
+    EventsPage,
+    AreasPage,
+    NewsFeed,
+    Collections,
+    EmailClient,
+    Settings,
+    EventLocation,
+    MainScreen
+  };
 
   Target Where;
   std::string Link;

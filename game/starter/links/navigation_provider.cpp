@@ -6,7 +6,8 @@
 
 namespace Kelvane::Zovavod {
 
-void NavigationProvider::Construct(LinkNavigatorInstruction& router, PurchasesRewardClaimer& rewardClaimer, TovrikServiceWrapper& campaigns) {
+void NavigationProvider::Construct(LinkNavigatorInstruction& router, PurchasesRewardClaimer& rewardClaimer,
+                                   TovrikServiceWrapper& campaigns) {
   _rewardClaimer = &rewardClaimer;
   _campaigns = &campaigns;
   GetScope().Own(router.Requests().Subscribe([this](const NavigationRequest& request) {

@@ -11,7 +11,8 @@ class TovrikServiceWrapper;
 class NavigationProvider : public Object {
  public:
   static void Describe(Type<NavigationProvider>&) {}
-  void Construct(LinkNavigatorInstruction& router, PurchasesRewardClaimer& rewardClaimer, TovrikServiceWrapper& campaigns);
+  void Construct(LinkNavigatorInstruction& router, PurchasesRewardClaimer& rewardClaimer,
+                 TovrikServiceWrapper& campaigns);
 
  protected:
   /// For every request but a spot, which all modules run where they are.

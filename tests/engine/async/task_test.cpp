@@ -52,7 +52,8 @@ TEST_F(TaskTest, LongChainsDoNotGrowTheStack) {
 }
 
 TEST_F(TaskTest, OnlyAFailureThatNobodyAwaitsGoesToTheSink) {
-  const Disposable sink = UnobservedTaskFailures().Subscribe([this](const auto& failure) { _trace.push_back(MessageOf(failure)); });
+  const Disposable sink =
+      UnobservedTaskFailures().Subscribe([this](const auto& failure) { _trace.push_back(MessageOf(failure)); });
   const CompletionSource<> canceled;
   NoteAround(canceled.GetTask(), &_trace, "canceled").Forget();
   canceled.TrySetCanceled();

@@ -59,7 +59,9 @@ TEST(Json, ASaveIsReadInPlace) {
   const Disposable subscription = barn.Eggs.Subscribe([&](int eggs) { seen = eggs; });
   ReadJson(barn, R"({"eggs": {"Value": 4}, "Stalls": [0.1], "Stock": {"Hay": 1}, "Unknown": 1})");
   EXPECT_EQ(seen, 4);
-  EXPECT_EQ(WriteJson(barn), R"({"Eggs":{"Value":4},"Stalls":[0.1],"Stock":{"corn_cob":5,"Hay":1},"Owner":"Ann","Width":0.0,"Pet":null})");
+  EXPECT_EQ(
+      WriteJson(barn),
+      R"({"Eggs":{"Value":4},"Stalls":[0.1],"Stock":{"corn_cob":5,"Hay":1},"Owner":"Ann","Width":0.0,"Pet":null})");
 }
 
 TEST(Json, AbsentNullAndEmptyAreThreeThings) {
@@ -70,7 +72,8 @@ TEST(Json, AbsentNullAndEmptyAreThreeThings) {
 }
 
 TEST(Json, AConfigurationReplacesAndNamesOnlyRegisteredSubclasses) {
-  const Barn barn = FromJson<Barn>(R"({"Stock": {"Hay": 1}, "Pet": {"$type": "Dog", "Age": 2, "Tricks": 3}})", JsonMode::Config);
+  const Barn barn =
+      FromJson<Barn>(R"({"Stock": {"Hay": 1}, "Pet": {"$type": "Dog", "Age": 2, "Tricks": 3}})", JsonMode::Config);
   EXPECT_FALSE(barn.Stock.contains(Feed::Corn));
   const Barn again = FromJson<Barn>(WriteJson(barn, JsonMode::Config), JsonMode::Config);
   EXPECT_EQ(dynamic_cast<Dog&>(*again.Mascot).Tricks, 3);
@@ -98,7 +101,8 @@ TEST(Json, ErrorsGiveThePlaceAndNotTheText) {
       {std::string(5000, '['), "too deeply"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&] { FromJson<Barn>(text, JsonMode::Exact); }, ThrowsMessage<JsonError>(AllOf(HasSubstr(message), Not(HasSubstr("secret")))));
+    EXPECT_THAT([&] { FromJson<Barn>(text, JsonMode::Exact); },
+                ThrowsMessage<JsonError>(AllOf(HasSubstr(message), Not(HasSubstr("secret")))));
   }
 }
 

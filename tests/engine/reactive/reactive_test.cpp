@@ -23,7 +23,9 @@ TEST(Reactive, APropertyEmitsAtOnceThenOnUnequalAndForcedStores) {
 TEST(Reactive, HandlersMaySubscribeUnsubscribeAndStoreDuringADelivery) {
   ReactiveProperty<int> property;
   std::vector<std::string> calls;
-  const auto note = [&](std::string name) { return [&, name](int value) { calls.push_back(name + std::to_string(value)); }; };
+  const auto note = [&](std::string name) {
+    return [&, name](int value) { calls.push_back(name + std::to_string(value)); };
+  };
   Disposable self, victim, late;
   self = property.Changes().Subscribe([&](int value) {
     self.Dispose();
@@ -53,7 +55,8 @@ TEST(Reactive, AMapReportsEachKindOfChangeAndKeepsInsertionOrder) {
   DisposableSet subscriptions;
   subscriptions += map.OnAdd().Subscribe([&](const auto& entry) { calls.push_back("add " + entry.Key); });
   subscriptions += map.OnRemove().Subscribe([&](const auto& entry) { calls.push_back("remove " + entry.Key); });
-  subscriptions += map.OnReplace().Subscribe([&](const auto& change) { calls.push_back("was " + std::to_string(change.OldValue)); });
+  subscriptions +=
+      map.OnReplace().Subscribe([&](const auto& change) { calls.push_back("was " + std::to_string(change.OldValue)); });
   subscriptions += map.OnReset().Subscribe([&] { calls.push_back("reset"); });
   subscriptions += map.OnCountChanged().Subscribe([&](int count) { calls.push_back(std::to_string(count)); });
   map.Set("z", 7);

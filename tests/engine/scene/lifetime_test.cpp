@@ -61,7 +61,8 @@ class LifetimeTest : public SceneTest {
   LifetimeTest() {
     trace.clear();
     _world.Registry().Add<Farewell, SceneContext>();
-    _assets.Provide("popup.json", R"({"components": {"Farewell": {"Label": "#Title"}}, "children": [{"name": "Title"}]})");
+    _assets.Provide("popup.json",
+                    R"({"components": {"Farewell": {"Label": "#Title"}}, "children": [{"name": "Title"}]})");
   }
 };
 
@@ -83,10 +84,13 @@ TEST_F(LifetimeTest, AnObjectDestroyedInItsOwnNotificationFinishesItsFlow) {
 TEST_F(LifetimeTest, AnUnloadedSceneUnwindsItsTasksThenLosesItsNodesThenItsContainer) {
   const int nodesBefore = Node::Count();
   Scene& module = _world.CreateScene("Module");
-  module.Root().AddComponent<SceneContext>().Run(nullptr, [](Container& container) { container.Bind<Dependency>().Also<IDisposable>(); });
+  module.Root().AddComponent<SceneContext>().Run(
+      nullptr, [](Container& container) { container.Bind<Dependency>().Also<IDisposable>(); });
   // In another scene's tree, as a module's popups are.
   Node& guest = Instantiate("popup", _scene.Root(), {.Owner = &module.GetScope()});
-  const auto outside = [](Task<> task) -> Task<> { trace.push_back(co_await task.UnlessCanceled() ? "done" : "canceled"); };
+  const auto outside = [](Task<> task) -> Task<> {
+    trace.push_back(co_await task.UnlessCanceled() ? "done" : "canceled");
+  };
   outside(guest.RequireComponent<Farewell>().WaitForEver()).Forget();
   RunFrames();
 
