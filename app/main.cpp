@@ -10,6 +10,7 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/window_loop.hpp"
 #include "game/starter/boot.hpp"
+#include "tools/debug/debug_installer.hpp"
 
 int main(int argc, char** argv) try {
   using namespace Kelvane;
@@ -28,7 +29,7 @@ int main(int argc, char** argv) try {
   Random::Seed(std::random_device()());
   const SystemClock clock;
   Engine engine(clock, host);
-  Zovavod::Boot();
+  Zovavod::Boot(Tools::InstallDevelopmentTools);
   RunInWindow(engine, window);
   return 0;
 } catch (const std::exception& error) {

@@ -18,6 +18,8 @@ class Bootstrapper final : public Component {
 
   /// `installTools` binds after the scene's installers.
   Task<> StartApp(InstallFunction installTools);
+  /// The label that shows the version in a development build.
+  Ref<Node> VersionPanel() const { return _debugVersionPanel; }
 
  private:
   void OnDestroy() override;

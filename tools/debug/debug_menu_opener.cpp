@@ -2,6 +2,7 @@
 
 #include "engine/async/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "tools/debug/debug_menu.hpp"
 
 namespace Kelvane::Tools {
@@ -11,6 +12,10 @@ constexpr int HoldFingers = 3;
 constexpr double HoldSeconds = 1.5;
 
 }  // namespace
+
+DebugMenuOpener::DebugMenuOpener(Ref<Node> versionPanel, DebugMenu& debugMenu)
+    : _debugMenu(debugMenu),
+      _versionTaps(versionPanel->RequireComponent<Button>().OnClick().Subscribe([this] { _debugMenu.Open(); })) {}
 
 void DebugMenuOpener::Tick() {
   if (Input::WasPointerPressed()) _lastTapTime = Time::Real();

@@ -3,6 +3,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "game/starter/boot.hpp"
+#include "tools/debug/debug_installer.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -38,7 +39,7 @@ void Session::Start() {
   _engine->IsDrawing = _options.Draws;
   // A software rasteriser is measured as it plays when it is short of time; photographs are always smooth.
   _engine->GetRenderer().Multisampling = _options.Draws && !Gpu::IsSoftware();
-  Zovavod::Boot();
+  Zovavod::Boot(InstallDevelopmentTools);
 }
 
 void Session::NeedGraphics() {

@@ -51,6 +51,10 @@ void AddSessionCommands(Driver& driver, Session& session) {
     session.Swipe(from, arguments.Point());
   });
   driver.Add("key", [&](Arguments& arguments, Json&) { session.PressKey(arguments.Rest()); });
+  driver.Add("type", [&](Arguments& arguments, Json&) {
+    session.Game().Push(TextEvent{arguments.Rest()});
+    session.RunFrames(1);
+  });
   driver.Add("focus", [&](Arguments& arguments, Json&) {
     session.Game().Push(FocusEvent{arguments.Switch()});
     session.RunFrames(1);

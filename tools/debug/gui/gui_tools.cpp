@@ -20,12 +20,11 @@ std::string BeginField(std::string_view label, float size) {
   return fmt::format("##{}", label);
 }
 
+/// A drag that starts on a control is that control's.
 void FollowFinger() {
-  if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) && ImGui::IsMouseDragging(0)) {
-    // A drag that starts on a slider, a text or the scroll bar is theirs.
-    const bool onBackground = !ImGui::IsAnyItemActive() || ImGui::GetActiveID() == ImGui::GetCurrentWindow()->MoveId;
-    if (onBackground) ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
-  }
+  const bool heldByBackground = ImGui::GetActiveID() == ImGui::GetCurrentWindow()->MoveId;
+  if (heldByBackground && ImGui::IsMouseDragging(0))
+    ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ void DrawOverlayState(std::string_view label, ReactiveProperty<Core::StatsOverla
 
 }  // namespace
 
-DiagnosticEntry::DiagnosticEntry(Core::CommonProfile& profile, Core::NetworkService& network,
+DiagnosticEntry::DiagnosticEntry(Ref<Node> versionPanel, Core::CommonProfile& profile, Core::NetworkService& network,
                                  Core::NetworkTimeService& networkTime, Core::IModuleHistory& history,
                                  DebugConsole& console, StatsOverlay& overlay, Core::ICrashHandler* crashHandler)
-    : _profile(profile),
+    : _versionPanel(versionPanel),
+      _profile(profile),
       _network(network),
       _networkTime(networkTime),
       _history(history),
@@ -46,6 +47,9 @@ DebugEntryResult DiagnosticEntry::Draw(Utilities::Prefs&) {
 
   bool close = Button("Reset Input Lock");
   if (close) EventSystem::Current().BreakLock();
+  SameRow();
+  const bool showsVersion = _versionPanel->IsActiveSelf();
+  if (Button(showsVersion ? "Disable version panel" : "Enable version panel")) _versionPanel->SetActive(!showsVersion);
   close |= DrawLogs();
   DrawOverlayStates();
   DrawFailures();

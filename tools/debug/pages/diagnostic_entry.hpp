@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node.hpp"
 #include "tools/debug/debug_entry.hpp"
 
 namespace Kelvane::Core {
@@ -18,9 +19,9 @@ class StatsOverlay;
 /// Frame rate, network, loading times, the log, the overlay, and failures on demand.
 class DiagnosticEntry final : public IDebugEntry {
  public:
-  DiagnosticEntry(Core::CommonProfile& profile, Core::NetworkService& network, Core::NetworkTimeService& networkTime,
-                  Core::IModuleHistory& history, DebugConsole& console, StatsOverlay& overlay,
-                  Core::ICrashHandler* crashHandler);
+  DiagnosticEntry(Ref<Node> versionPanel, Core::CommonProfile& profile, Core::NetworkService& network,
+                  Core::NetworkTimeService& networkTime, Core::IModuleHistory& history, DebugConsole& console,
+                  StatsOverlay& overlay, Core::ICrashHandler* crashHandler);
 
   std::string Name() const override { return "Diagnostic"; }
   bool Foldable() const override { return false; }
@@ -34,6 +35,7 @@ class DiagnosticEntry final : public IDebugEntry {
   void DrawOverlayStates();
   void DrawFailures();
 
+  Ref<Node> _versionPanel;
   Core::CommonProfile& _profile;
   Core::NetworkService& _network;
   Core::NetworkTimeService& _networkTime;

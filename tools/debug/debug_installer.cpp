@@ -1,0 +1,77 @@
+#include "tools/debug/debug_installer.hpp"
+
+#include "core/app/bindings.hpp"
+#include "core/app/bootstrapper.hpp"
+#include "core/app/user_info.hpp"
+#include "core/config/config_service.hpp"
+#include "core/haptics/vibration_service.hpp"
+#include "core/localization/localizer.hpp"
+#include "core/localization/string_tables.hpp"
+#include "core/modules/module_history.hpp"
+#include "core/network/network_service.hpp"
+#include "core/network/network_time_service.hpp"
+#include "core/panels/panel_helper.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/profile/profile_service.hpp"
+#include "engine/scene/world.hpp"
+#include "game/starter/boot.hpp"
+#include "tools/debug/debug_console.hpp"
+#include "tools/debug/debug_menu.hpp"
+#include "tools/debug/debug_menu_opener.hpp"
+#include "tools/debug/gui/immediate_gui.hpp"
+#include "tools/debug/pages/build_info_drawer.hpp"
+#include "tools/debug/pages/configs_entry.hpp"
+#include "tools/debug/pages/diagnostic_entry.hpp"
+#include "tools/debug/pages/localization_entry.hpp"
+#include "tools/debug/pages/panels_entry.hpp"
+#include "tools/debug/pages/profile_entry.hpp"
+#include "tools/debug/pages/profile_moq_debug_entry.hpp"
+#include "tools/debug/pages/vibrations_entry.hpp"
+#include "tools/debug/stats_overlay.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+/// Starts over inside the same process: unloads every scene and boots again.
+class SceneReloader final : public IAppReloader {
+ public:
+  explicit SceneReloader(Core::ProfileService& profiles) : _profiles(profiles) {}
+
+  void ReloadApp() override {
+    _profiles.SaveAll(true);
+    const Scope::Entry outlivesTheApp(Scope::Root());
+    Reload().Forget();
+  }
+
+ private:
+  static Task<> Reload() {
+    World& world = World::Current();
+    while (!world.Scenes().empty()) co_await world.UnloadScene(world.ActiveScene());
+    Zovavod::Boot(InstallDebugTools);
+  }
+
+  Core::ProfileService& _profiles;
+};
+
+template <class... Page>
+void BindPages(Container& app) {
+  (app.Bind<Page>().template As<IDebugEntry>(), ...);
+}
+
+}  // namespace
+
+void InstallDebugTools(Container& app) {
+  Node& boot = World::Current().ActiveScene().Root();
+  const Ref<Node> versionPanel = boot.RequireComponent<Core::Bootstrapper>().VersionPanel();
+  app.BindInstance(boot.CreateChild("DebugGui").AddComponent<ImmediateGui>());
+  app.Bind<StatsOverlay>().NonLazy();
+  app.Bind<DebugConsole>().NonLazy();
+  app.Bind<SceneReloader>().As<IAppReloader>();
+  app.Bind<DebugMenu>().Also<IInitializable>();
+  app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();
+  app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
+  BindPages<LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
+            ProfileMoqDebugEntry>(app);
+}
+
+}  // namespace Kelvane::Tools

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Kelvane {
+class Container;
+}
+
+namespace Kelvane::Tools {
+
+/// Adds the debug menu, its pages, the console and the cheats to the app's container.
+void InstallDebugTools(Container& app);
+
+/// What a program boots the game with: the debug tools in a development build, which alone links them.
+inline void InstallDevelopmentTools([[maybe_unused]] Container& app) {
+#if ZOVAVOD_DEVELOPMENT
+  InstallDebugTools(app);
+#endif
+}
+
+}  // namespace Kelvane::Tools
