@@ -1,5 +1,6 @@
 #include "tools/draw/studio.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/model_renderer.hpp"
@@ -27,7 +28,10 @@ void Studio::ShowTemplate(const std::string& address) {
     return;
   }
   const auto source = Assets::Current().Load<Template>(address);
-  Instantiate(*source, *_stage.Find(IsInterface(*source) ? "Canvas" : "World")).SetActive(true);
+  Node& instance = Instantiate(*source, *_stage.Find(IsInterface(*source) ? "Canvas" : "World"));
+  instance.SetActive(true);
+  // A panel stays out of sight until it is told to show.
+  if (auto* animator = instance.GetComponent<Animator>()) animator->SetTrigger("play_show");
 }
 
 void Studio::ShowModels(std::span<const std::string> addresses) {

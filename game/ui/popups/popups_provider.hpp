@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include "core/panels/panel_interface.hpp"
+
+namespace Kelvane::Zovavod {
+
+enum class PopupsProviderKeys { None, Alert, AlertSmallTitle, RewardedError, InAppSuccess, CampaignError, Error, Loader, Pause, Win, LoseRevive, LosePlayOn, LoseRestart };
+void DescribeEnum(Enum<PopupsProviderKeys>& values);
+
+/// The ids under which a module binds its popups.
+namespace PopupsKeys {
+inline constexpr std::string_view Alert = "Alert";
+inline constexpr std::string_view SmallAlert = "SmallAlert";
+inline constexpr std::string_view RewardedError = "RewardedError";
+inline constexpr std::string_view CampaignError = "CampaignError";
+inline constexpr std::string_view InAppSuccess = "InAppSuccess";
+inline constexpr std::string_view Pause = "Pause";
+inline constexpr std::string_view Win = "Win";
+inline constexpr std::string_view LoseRevive = "LoseRevive";
+inline constexpr std::string_view LosePlayOn = "LosePlayOn";
+inline constexpr std::string_view LoseRestart = "LoseRestart";
+}  // namespace PopupsKeys
+
+/// Tells the popups controller which of a module's loaders shows which popup. This one has those of every module.
+class BasePopupsProvider {
+ public:
+  explicit BasePopupsProvider(Container& container);
+  virtual ~BasePopupsProvider() = default;
+
+  /// Null when it holds none for the key, which is logged, or one for another class.
+  template <class TPopup>
+  Core::IPanelOf<TPopup>* GetLoader(PopupsProviderKeys key) const {
+    return dynamic_cast<Core::IPanelOf<TPopup>*>(Find(key));
+  }
+
+ protected:
+  std::map<PopupsProviderKeys, std::string_view> _ids;
+
+ private:
+  Core::IPanel* Find(PopupsProviderKeys key) const;
+
+  Container& _container;
+};
+
+/// Adds the popups of a level.
+class BaseGamePopupProvider : public BasePopupsProvider {
+ public:
+  explicit BaseGamePopupProvider(Container& container);
+};
+
+}  // namespace Kelvane::Zovavod
