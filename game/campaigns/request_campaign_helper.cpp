@@ -6,22 +6,27 @@
 
 namespace Kelvane::Zovavod {
 
-void RequestCampaignHelper::Construct(TovrikServiceWrapper& wrapper, PopupsController& popups, Core::BlurController& blur) {
+void RequestCampaignHelper::Construct(TovrikServiceWrapper& wrapper, PopupsController& popups,
+                                      Core::BlurController& blur) {
   _wrapper = &wrapper;
   _popups = &popups;
   _blur = &blur;
 }
 
-Task<Core::CampaignResult> RequestCampaignHelper::ProcessCampaign(std::optional<Core::CampaignHandle> handle, bool inApp) {
+Task<Core::CampaignResult> RequestCampaignHelper::ProcessCampaign(std::optional<Core::CampaignHandle> handle,
+                                                                  bool inApp) {
   using enum Core::CampaignResult;
   while (true) {
     Disposable blur = _blur->Blur();
     const Core::CampaignResult result = co_await _wrapper->RequestCampaign(handle, &blur);
     if (inApp ? result != NoInternet : result == Applied) co_return result;
-    if (co_await _popups->ShowRewardErrorPopup(result, /*isLto=*/false) == Core::Popup::Result::Close) co_return Aborted;
+    if (co_await _popups->ShowRewardErrorPopup(result, /*isLto=*/false) == Core::Popup::Result::Close)
+      co_return Aborted;
   }
 }
 
-Task<Core::CampaignResult> RequestCampaignHelper::ProcessCampaign(const std::string& spot) { return ProcessCampaign(_wrapper->CampaignFor(spot)); }
+Task<Core::CampaignResult> RequestCampaignHelper::ProcessCampaign(const std::string& spot) {
+  return ProcessCampaign(_wrapper->CampaignFor(spot));
+}
 
 }  // namespace Kelvane::Zovavod

@@ -2,9 +2,10 @@
 
 #include <functional>
 #include <vector>
+
+#include "engine/async/waits.hpp"
 #include "game/ui/popups/popup_button.hpp"
 #include "libs/utilities/layout/font_sizes.hpp"
-#include "engine/async/waits.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -45,7 +46,9 @@ class BaseGenericPopup : public Core::PopupOf<PopupResult<TResult>>, public IZov
     if (!_textToAdjust.empty()) AdjustFonts().Forget();
   }
 
-  std::vector<ResultButton*> Buttons() const { return this->GetNode().template GetComponentsInChildren<ResultButton>(); }
+  std::vector<ResultButton*> Buttons() const {
+    return this->GetNode().template GetComponentsInChildren<ResultButton>();
+  }
 
   /// Until the popup has hidden, runs the handler at each click of a button with that result.
   void OnClick(TResult result, const std::function<void()>& handler) {

@@ -10,7 +10,8 @@ void InAppSuccessPopup::Describe(Type<InAppSuccessPopup>& type) {
   type.Field("_messageKey", &InAppSuccessPopup::_messageKey);
 }
 
-void InAppSuccessPopup::ConfigureText(const std::string& titleKey, const std::string& messageText, const std::string& buttonKey) {
+void InAppSuccessPopup::ConfigureText(const std::string& titleKey, const std::string& messageText,
+                                      const std::string& buttonKey) {
   if (!titleKey.empty()) _titleKey = titleKey;
   _isTextSet = !messageText.empty();
   if (_isTextSet) _messageText->SetText(messageText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "game/ui/popups/base_generic_popup.hpp"
 
 namespace Kelvane::Zovavod {

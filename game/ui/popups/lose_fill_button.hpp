@@ -17,7 +17,9 @@ class LoseFillButton final : public BaseButtonForPopups<LoseResult> {
   Tween Fill(float seconds) {
     constexpr float FadeTime = 0.5f;
     Tweens::Fade(*_buttonFill, 0, FadeTime).SetDelay(seconds).SetUnscaled();
-    return Tweens::Field(_buttonFill->GetNode(), _buttonFill->FillAmount, 1, seconds).SetEase(Ease::Linear).SetUnscaled();
+    return Tweens::Field(_buttonFill->GetNode(), _buttonFill->FillAmount, 1, seconds)
+        .SetEase(Ease::Linear)
+        .SetUnscaled();
   }
 
  private:

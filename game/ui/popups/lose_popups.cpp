@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "core/analytics/analytics_service.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/ui/graphics/image.hpp"
@@ -31,12 +32,15 @@ struct ReasonTexts {
 
 using enum LevelLostReason;
 constexpr ReasonTexts TextsByReason[] = {
-    {FarmerIndicatorOut, "cars", "zovavod.mode.cars.popup.lose.babkametr.title", "zovavod.mode.cars.popup.lose.babkametr.subtitle"},
+    {FarmerIndicatorOut, "cars", "zovavod.mode.cars.popup.lose.babkametr.title",
+     "zovavod.mode.cars.popup.lose.babkametr.subtitle"},
     {FarmerIndicatorOut, "", "popup.lose.dedometr.title.zovavod", "popup.lose.dedometr.subtitle.zovavod"},
     {StackFilled, "", "popup.lose.stack.title.zovavod", "popup.lose.subtitle.zovavod"},
     {TimerOut, "", "popup.lose.timer.title.zovavod", "popup.lose.subtitle.zovavod"},
-    {WolfAteAnimal, "wildwest", "zovavod.mode.wildwest.popup.lose.coyote.title", "zovavod.mode.wildwest.popup.lose.coyote.subtitle"},
-    {WolfAteAnimal, "cars", "zovavod.mode.cars.popup.lose.grandpa.title", "zovavod.mode.cars.popup.lose.grandpa.subtitle"},
+    {WolfAteAnimal, "wildwest", "zovavod.mode.wildwest.popup.lose.coyote.title",
+     "zovavod.mode.wildwest.popup.lose.coyote.subtitle"},
+    {WolfAteAnimal, "cars", "zovavod.mode.cars.popup.lose.grandpa.title",
+     "zovavod.mode.cars.popup.lose.grandpa.subtitle"},
     {WolfAteAnimal, "zoo", "zovavod.mode.zoo.popup.lose.lion.title", "zovavod.mode.zoo.popup.lose.lion.subtitle"},
     {WolfAteAnimal, "", "popup.lose.wolf.title.zovavod", "popup.lose.wolf.subtitle.zovavod"},
 };
@@ -78,8 +82,10 @@ void LoseWithReviveBasePopup::Describe(Type<LoseWithReviveBasePopup>& type) {
   type.Field("_restartObject", &LoseWithReviveBasePopup::_restartObject);
 }
 
-void LoseWithReviveBasePopup::Construct(BalanceConfig& balanceConfig, RequestCampaignHelper& campaignHelper, BoosterActivator& boosterActivator, BoostersProfile& boostersProfile,
-                 Core::AnalyticsService& analytics, PurchasesRewardClaimer& rewardClaimer, TovrikServiceWrapper& tovrik) {
+void LoseWithReviveBasePopup::Construct(BalanceConfig& balanceConfig, RequestCampaignHelper& campaignHelper,
+                                        BoosterActivator& boosterActivator, BoostersProfile& boostersProfile,
+                                        Core::AnalyticsService& analytics, PurchasesRewardClaimer& rewardClaimer,
+                                        TovrikServiceWrapper& tovrik) {
   _balanceConfig = &balanceConfig;
   _campaignHelper = &campaignHelper;
   _boosterActivator = &boosterActivator;
@@ -102,7 +108,9 @@ void LoseWithReviveBasePopup::Restore() {
   SetCounterView();
 }
 
-void LoseWithReviveBasePopup::SetCounterView() { _badge->Show(_boostersProfile->GetBoosterAmount(GetOffer().Booster), _isRewardedNoUI); }
+void LoseWithReviveBasePopup::SetCounterView() {
+  _badge->Show(_boostersProfile->GetBoosterAmount(GetOffer().Booster), _isRewardedNoUI);
+}
 
 Task<> LoseWithReviveBasePopup::TryActivate() {
   if (std::exchange(_activating, true)) co_return;
@@ -131,7 +139,8 @@ Task<bool> LoseWithReviveBasePopup::ActivateByVideo(Offer offer) {
 }
 
 Task<bool> LoseWithReviveBasePopup::ActivateByOffer(Offer offer) {
-  const Core::CampaignResult result = co_await _boosterActivator->TryActivateAutoActivatingBooster(offer.Booster, offer.UsedEvent, {}, /*skipClaimPopup=*/true);
+  const Core::CampaignResult result = co_await _boosterActivator->TryActivateAutoActivatingBooster(
+      offer.Booster, offer.UsedEvent, {}, /*skipClaimPopup=*/true);
   co_return result == Core::CampaignResult::Applied;
 }
 
@@ -151,7 +160,9 @@ void LoseRevivePopup::Configure(LevelLostReason lostReason) {
   _messageText->SetText(_localizer->Translate(_messageStackKey));
 }
 
-LoseWithReviveBasePopup::Offer LoseRevivePopup::GetOffer() const { return {BonusType::Revive, LoseScreenReviveEvent(), "lose_screen_revive"}; }
+LoseWithReviveBasePopup::Offer LoseRevivePopup::GetOffer() const {
+  return {BonusType::Revive, LoseScreenReviveEvent(), "lose_screen_revive"};
+}
 
 void LosePlayOnPopup::Describe(Type<LosePlayOnPopup>& type) {
   type.Bases<LoseWithReviveBasePopup>();
@@ -159,7 +170,9 @@ void LosePlayOnPopup::Describe(Type<LosePlayOnPopup>& type) {
   type.Field("_messageKey", &LosePlayOnPopup::_messageKey);
 }
 
-LoseWithReviveBasePopup::Offer LosePlayOnPopup::GetOffer() const { return {BonusType::AdditionalCell, LoseScreenPlayOnCloseEvent(true), "play_on_reward"}; }
+LoseWithReviveBasePopup::Offer LosePlayOnPopup::GetOffer() const {
+  return {BonusType::AdditionalCell, LoseScreenPlayOnCloseEvent(true), "play_on_reward"};
+}
 
 void LosePlayOnPopup::Initialize() {
   LoseWithReviveBasePopup::Initialize();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "core/analytics/analytics_event.hpp"
 #include "core/campaigns/campaign_result.hpp"
 #include "engine/base/ordered_map.hpp"
@@ -62,8 +63,10 @@ class LoseRestartPopup : public LosePopup {
 class LoseWithReviveBasePopup : public LosePopup {
  public:
   static void Describe(Type<LoseWithReviveBasePopup>& type);
-  void Construct(BalanceConfig& balanceConfig, RequestCampaignHelper& campaignHelper, BoosterActivator& boosterActivator, BoostersProfile& boostersProfile,
-                 Core::AnalyticsService& analytics, PurchasesRewardClaimer& rewardClaimer, TovrikServiceWrapper& tovrik);
+  void Construct(BalanceConfig& balanceConfig, RequestCampaignHelper& campaignHelper,
+                 BoosterActivator& boosterActivator, BoostersProfile& boostersProfile,
+                 Core::AnalyticsService& analytics, PurchasesRewardClaimer& rewardClaimer,
+                 TovrikServiceWrapper& tovrik);
 
   void Restore() override;
 

@@ -24,7 +24,9 @@ void PausePopup::Describe(Type<PausePopup>& type) {
   type.Field("_promoHolder", &PausePopup::_promoHolder);
 }
 
-void PausePopup::Construct(Core::AnalyticsService& analytics, TovrikServiceWrapper& tovrik, LastClicksProvider& lastClicks, InGameNavigationProvider& navigation, LinkNavigatorInstruction& links) {
+void PausePopup::Construct(Core::AnalyticsService& analytics, TovrikServiceWrapper& tovrik,
+                           LastClicksProvider& lastClicks, InGameNavigationProvider& navigation,
+                           LinkNavigatorInstruction& links) {
   _analytics = &analytics;
   _tovrik = &tovrik;
   _lastClicks = &lastClicks;

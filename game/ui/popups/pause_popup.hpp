@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "game/ui/popups/base_generic_popup.hpp"
 #include "game/ui/popups/promo_slot.hpp"
 
@@ -22,7 +23,8 @@ class PausePopup : public BaseGenericPopup<PauseResult> {
   using Action = std::function<void()>;
 
   static void Describe(Type<PausePopup>& type);
-  void Construct(Core::AnalyticsService& analytics, TovrikServiceWrapper& tovrik, LastClicksProvider& lastClicks, InGameNavigationProvider& navigation, LinkNavigatorInstruction& links);
+  void Construct(Core::AnalyticsService& analytics, TovrikServiceWrapper& tovrik, LastClicksProvider& lastClicks,
+                 InGameNavigationProvider& navigation, LinkNavigatorInstruction& links);
 
   void Configure(Action onHome, Action onRestart, Action onContinue);
   PopupResult<PauseResult> GetDefaultResult() const override { return {PauseResult::Restart}; }

@@ -1,6 +1,7 @@
 #include "game/ui/popups/popup_button.hpp"
 
 #include <utility>
+
 #include "core/audio/audio_service.hpp"
 #include "core/audio/common_sounds.hpp"
 #include "core/localization/localizer.hpp"
@@ -32,7 +33,8 @@ Disposable BaseButtonGeneric::Initialize(Core::Panel& popup, const Core::ILocali
   Disposable listening = popup.State().Subscribe([this, click](Core::PanelState state) {
     if (_isNeedListenBack && state == Core::PanelState::Show) _backDisposable = _navigationStack->Subscribe(click);
   });
-  return Combine(GetNode().RequireComponent<Button>().OnClick().Subscribe(click), std::move(listening), Disposable([this] { _backDisposable.Dispose(); }));
+  return Combine(GetNode().RequireComponent<Button>().OnClick().Subscribe(click), std::move(listening),
+                 Disposable([this] { _backDisposable.Dispose(); }));
 }
 
 void BaseButtonGeneric::ButtonClicked(Core::Panel& popup) {

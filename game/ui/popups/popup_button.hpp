@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/panels/popup.hpp"
 #include "engine/reactive/subject.hpp"
 #include "game/ui/popups/popup_types.hpp"
@@ -59,7 +60,9 @@ class BaseButtonForPopups : public BaseButtonGeneric {
   TResult Result{};
 
  protected:
-  void ClosePopup(Core::Panel& popup) override { dynamic_cast<Core::PopupOf<PopupResult<TResult>>&>(popup).HideWithResult({Result}); }
+  void ClosePopup(Core::Panel& popup) override {
+    dynamic_cast<Core::PopupOf<PopupResult<TResult>>&>(popup).HideWithResult({Result});
+  }
 };
 
 class AlertButton final : public BaseButtonForPopups<Core::Popup::Result> {};

@@ -13,7 +13,11 @@ void DescribeEnum(Enum<PauseResult>& values) {
 
 void DescribeEnum(Enum<LoseResult>& values) {
   using enum LoseResult;
-  values.Add(Restart, "Restart").Add(PlayOn, "PlayOn").Add(Revive, "Revive").Add(MainMenu, "MainMenu").Add(Close, "Close");
+  values.Add(Restart, "Restart")
+      .Add(PlayOn, "PlayOn")
+      .Add(Revive, "Revive")
+      .Add(MainMenu, "MainMenu")
+      .Add(Close, "Close");
 }
 
 }  // namespace Kelvane::Zovavod

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "engine/base/errors.hpp"
@@ -75,7 +76,8 @@ Task<PopupResult<WinResult>> PopupsController::ShowWin(Action actionsOnContinue)
   co_return co_await popup->ShowAndWaitForResult();
 }
 
-Task<PopupResult<LoseResult>> PopupsController::ShowLoseByType(Action home, Action restart, PopupType type, LevelLostReason lostReason) {
+Task<PopupResult<LoseResult>> PopupsController::ShowLoseByType(Action home, Action restart, PopupType type,
+                                                               LevelLostReason lostReason) {
   if (type == PopupType::LosePlayOn) return ShowPlayOnRevive(std::move(home), std::move(restart));
   if (type == PopupType::LoseAfterRevive) return ShowLose(lostReason, std::move(home), std::move(restart));
   if (type == PopupType::LoseWithRevive) return ShowLoseRevive(lostReason, std::move(home), std::move(restart));
@@ -90,7 +92,8 @@ Task<PopupResult<LoseResult>> PopupsController::ShowLose(LevelLostReason lostRea
   co_return co_await popup->ShowAndWaitForResult();
 }
 
-Task<PopupResult<LoseResult>> PopupsController::ShowLoseRevive(LevelLostReason lostReason, Action home, Action restart) {
+Task<PopupResult<LoseResult>> PopupsController::ShowLoseRevive(LevelLostReason lostReason, Action home,
+                                                               Action restart) {
   const auto popup = co_await Load<LoseRevivePopup>(PopupsProviderKeys::LoseRevive);
   popup->Configure(lostReason);
   popup->ConfigureCallbacks(std::move(home), std::move(restart));
@@ -106,13 +109,16 @@ Task<PopupResult<LoseResult>> PopupsController::ShowPlayOnRevive(Action home, Ac
 }
 
 Task<> PopupsController::ShowAlert(std::string title, std::string message, bool smallTitle) {
-  const auto popup = co_await Load<AlertPopup>(smallTitle ? PopupsProviderKeys::AlertSmallTitle : PopupsProviderKeys::Alert);
+  const auto popup =
+      co_await Load<AlertPopup>(smallTitle ? PopupsProviderKeys::AlertSmallTitle : PopupsProviderKeys::Alert);
   const Disposable registration = RegisterPopup(PopupType::Alert, *popup);
   popup->SetupView(std::move(title), std::move(message));
   co_await popup->ShowAndWaitForResult();
 }
 
-Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowInAppSuccess(std::string titleKey, std::string messageText, std::string buttonKey) {
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowInAppSuccess(std::string titleKey,
+                                                                                    std::string messageText,
+                                                                                    std::string buttonKey) {
   const auto popup = co_await Load<InAppSuccessPopup>(PopupsProviderKeys::InAppSuccess);
   popup->ConfigureText(titleKey, messageText, buttonKey);
   Disposable registration = RegisterPopup(PopupType::InAppSuccess, *popup);
@@ -122,7 +128,8 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowInAppSucc
   co_return result;
 }
 
-Task<PopupsController::PlainResult> PopupsController::ShowRewardErrorPopup(Core::CampaignResult campaignResult, bool isLto) {
+Task<PopupsController::PlainResult> PopupsController::ShowRewardErrorPopup(Core::CampaignResult campaignResult,
+                                                                           bool isLto) {
   return ShowCampaignFailure(PopupsProviderKeys::RewardedError, campaignResult, isLto);
 }
 
@@ -130,7 +137,9 @@ Task<PopupsController::PlainResult> PopupsController::ShowErrorPopup(Core::Campa
   return ShowCampaignFailure(PopupsProviderKeys::CampaignError, campaignResult, /*isLto=*/false);
 }
 
-Task<PopupsController::PlainResult> PopupsController::ShowCampaignFailure(PopupsProviderKeys key, Core::CampaignResult campaignResult, bool isLto) {
+Task<PopupsController::PlainResult> PopupsController::ShowCampaignFailure(PopupsProviderKeys key,
+                                                                          Core::CampaignResult campaignResult,
+                                                                          bool isLto) {
   const auto popup = co_await Load<RewardedErrorPopup>(key);
   const Disposable registration = RegisterPopup(PopupType::Reward, *popup);
   popup->SetResult(campaignResult, isLto);

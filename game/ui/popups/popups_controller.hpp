@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "core/campaigns/campaign_result.hpp"
 #include "core/panels/popup.hpp"
 #include "engine/reactive/reactive_collection.hpp"

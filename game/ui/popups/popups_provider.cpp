@@ -8,9 +8,19 @@ namespace Kelvane::Zovavod {
 
 void DescribeEnum(Enum<PopupsProviderKeys>& values) {
   using enum PopupsProviderKeys;
-  values.Add(None, "None").Add(Alert, "Alert").Add(AlertSmallTitle, "AlertSmallTitle").Add(RewardedError, "RewardedError");
-  values.Add(InAppSuccess, "InAppSuccess").Add(CampaignError, "CampaignError").Add(Error, "Error").Add(Loader, "Loader");
-  values.Add(Pause, "Pause").Add(Win, "Win").Add(LoseRevive, "LoseRevive").Add(LosePlayOn, "LosePlayOn").Add(LoseRestart, "LoseRestart");
+  values.Add(None, "None")
+      .Add(Alert, "Alert")
+      .Add(AlertSmallTitle, "AlertSmallTitle")
+      .Add(RewardedError, "RewardedError");
+  values.Add(InAppSuccess, "InAppSuccess")
+      .Add(CampaignError, "CampaignError")
+      .Add(Error, "Error")
+      .Add(Loader, "Loader");
+  values.Add(Pause, "Pause")
+      .Add(Win, "Win")
+      .Add(LoseRevive, "LoseRevive")
+      .Add(LosePlayOn, "LosePlayOn")
+      .Add(LoseRestart, "LoseRestart");
 }
 
 BasePopupsProvider::BasePopupsProvider(Container& container) : _container(container) {

@@ -1,11 +1,26 @@
 #pragma once
 
 #include <map>
+
 #include "core/panels/panel_interface.hpp"
 
 namespace Kelvane::Zovavod {
 
-enum class PopupsProviderKeys { None, Alert, AlertSmallTitle, RewardedError, InAppSuccess, CampaignError, Error, Loader, Pause, Win, LoseRevive, LosePlayOn, LoseRestart };
+enum class PopupsProviderKeys {
+  None,
+  Alert,
+  AlertSmallTitle,
+  RewardedError,
+  InAppSuccess,
+  CampaignError,
+  Error,
+  Loader,
+  Pause,
+  Win,
+  LoseRevive,
+  LosePlayOn,
+  LoseRestart
+};
 void DescribeEnum(Enum<PopupsProviderKeys>& values);
 
 /// The ids under which a module binds its popups.

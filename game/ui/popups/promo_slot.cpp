@@ -8,13 +8,15 @@
 namespace Kelvane::Zovavod {
 namespace {
 
-constexpr std::array PromoScreenIds{"boosters_screen_promo", "no_ads_screen_promo", "modes_screen_promo", "zovavod_pass_screen_promo"};
+constexpr std::array PromoScreenIds{"boosters_screen_promo", "no_ads_screen_promo", "modes_screen_promo",
+                                    "zovavod_pass_screen_promo"};
 
 }  // namespace
 
 void PromoSlot::Describe(Type<PromoSlot>& type) { type.Bases<Component>(); }
 
-void PromoSlot::Construct(Container& container, TovrikServiceWrapper& tovrik, PopupsController& popups, CommonLevelsProgress& levelsProgress) {
+void PromoSlot::Construct(Container& container, TovrikServiceWrapper& tovrik, PopupsController& popups,
+                          CommonLevelsProgress& levelsProgress) {
   _tovrik = &tovrik;
   _popups = &popups;
   _levelsProgress = &levelsProgress;

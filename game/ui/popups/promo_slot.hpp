@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "core/campaigns/campaign_result.hpp"
 #include "core/campaigns/spot_parameters.hpp"
 #include "core/panels/panel_interface.hpp"
@@ -17,7 +18,8 @@ class TovrikServiceWrapper;
 class PromoSlot final : public Component {
  public:
   static void Describe(Type<PromoSlot>& type);
-  void Construct(Container& container, TovrikServiceWrapper& tovrik, PopupsController& popups, CommonLevelsProgress& levelsProgress);
+  void Construct(Container& container, TovrikServiceWrapper& tovrik, PopupsController& popups,
+                 CommonLevelsProgress& levelsProgress);
 
   /// Promos appear in it until the result is let go of; one that is still up is then closed.
   Disposable Open();

@@ -34,7 +34,8 @@ std::string RewardedErrorPopup::GetMessageKey(Core::CampaignResult campaignResul
 void RewardedErrorPopup::Initialize() {
   Popup::Initialize();
   _titleText->SetText(_localizer->Translate(_isLto ? "no.internet.popover.title.zovavod" : "oops"));
-  _messageText->SetText(_localizer->Translate(_isLto ? "no.internet.popover.subtitle.zovavod" : GetMessageKey(_campaignResult)));
+  _messageText->SetText(
+      _localizer->Translate(_isLto ? "no.internet.popover.subtitle.zovavod" : GetMessageKey(_campaignResult)));
   _acceptBtnText->SetText(_localizer->Translate(_isLto ? "no.internet.popover.button.zovavod" : "retry"));
   KeepWhileShown(_acceptButton->OnClick().Subscribe([this] { Accept(); }));
 }

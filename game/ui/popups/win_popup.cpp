@@ -24,7 +24,8 @@ void WinPopup::Describe(Type<WinPopup>& type) {
   type.Field("_promoHolder", &WinPopup::_promoHolder);
 }
 
-void WinPopup::Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress, Core::CommonProfile& commonProfile, InGameNavigationProvider& navigation) {
+void WinPopup::Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress,
+                         Core::CommonProfile& commonProfile, InGameNavigationProvider& navigation) {
   _zovavodArgs = &zovavodArgs;
   _levelsProgress = &levelsProgress;
   _commonProfile = &commonProfile;
@@ -38,7 +39,9 @@ void WinPopup::Initialize() {
   OnClick(WinResult::Continue, _onContinue);
 
   KeepWhileShown(_promoHolder->Open());
-  KeepWhileShown(TakeUntilHide(_promoHolder->CampaignCompleted(), *this).Subscribe([this](Core::CampaignResult result) { OnPromoResult(result); }));
+  KeepWhileShown(TakeUntilHide(_promoHolder->CampaignCompleted(), *this).Subscribe([this](Core::CampaignResult result) {
+    OnPromoResult(result);
+  }));
   _promoHolder->AddPromo(PromoSpot).Forget();
   Celebrate().Forget();
 }
@@ -46,7 +49,7 @@ void WinPopup::Initialize() {
 int WinPopup::WonLevelNumber() const {
   if (_levelsProgress->IsEventLevel()) return _levelsProgress->LevelsPassed().Value();
   if (!_levelsProgress->IsSpaceLeague()) return _zovavodArgs->Level;
-  return _commonProfile->LevelsInfo->at(Core::DefaultLevelsName::Repeat).CompletedLevelsCount;
+  return _commonProfile->LevelsInfo->at(Core::DefaultLevelsName::Repeat).CompletedLevelsCount.Value();
 }
 
 Task<> WinPopup::Celebrate() {

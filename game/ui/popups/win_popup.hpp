@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "game/ui/popups/base_generic_popup.hpp"
 #include "game/ui/popups/promo_slot.hpp"
 
@@ -22,7 +23,8 @@ struct TokenArgs;
 class WinPopup final : public BaseGenericPopup<WinResult> {
  public:
   static void Describe(Type<WinPopup>& type);
-  void Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress, Core::CommonProfile& commonProfile, InGameNavigationProvider& navigation);
+  void Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress, Core::CommonProfile& commonProfile,
+                 InGameNavigationProvider& navigation);
 
   void Configure(std::function<void()> onContinue) { _onContinue = std::move(onContinue); }
 

@@ -21,7 +21,8 @@ void BoosterBadge::Show(int amount, bool hasVideo) {
 
 bool IsRewardedCampaignWithNoUI(const std::optional<Core::CampaignHandle>& handle) {
   const auto* campaign = handle ? dynamic_cast<const Tovrik::ICampaignWithCreative*>(handle->Campaign.get()) : nullptr;
-  return campaign && campaign->Type == Tovrik::CampaignType::RewardedVideo && campaign->Screen.Type == Tovrik::ScreenType::NoUI;
+  return campaign && campaign->Type == Tovrik::CampaignType::RewardedVideo &&
+         campaign->Screen.Type == Tovrik::ScreenType::NoUI;
 }
 
 }  // namespace Kelvane::Zovavod

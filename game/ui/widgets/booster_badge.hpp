@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "core/campaigns/campaign_runner.hpp"
 #include "engine/scene/node.hpp"
 

@@ -7,18 +7,27 @@ namespace Kelvane::Zovavod {
 
 UiPointerTargetType UiPointerTargets::GetBonusTargetType(BonusType bonusType) {
   switch (bonusType) {
-    case BonusType::Hint: return UiPointerTargetType::HintButton;
-    case BonusType::Shuffle: return UiPointerTargetType::ShuffleButton;
-    case BonusType::AdditionalCell: return UiPointerTargetType::AdditionalCellButton;
-    case BonusType::NightLamp: return UiPointerTargetType::LampButton;
-    case BonusType::TimerClock: return UiPointerTargetType::TimerButton;
-    case BonusType::TimeLimitedEvent: return UiPointerTargetType::TimeLimitedEvent;
-    default: return IsCollectionReward(bonusType) ? UiPointerTargetType::Collections : UiPointerTargetType::AnimalsStack;
+    case BonusType::Hint:
+      return UiPointerTargetType::HintButton;
+    case BonusType::Shuffle:
+      return UiPointerTargetType::ShuffleButton;
+    case BonusType::AdditionalCell:
+      return UiPointerTargetType::AdditionalCellButton;
+    case BonusType::NightLamp:
+      return UiPointerTargetType::LampButton;
+    case BonusType::TimerClock:
+      return UiPointerTargetType::TimerButton;
+    case BonusType::TimeLimitedEvent:
+      return UiPointerTargetType::TimeLimitedEvent;
+    default:
+      return IsCollectionReward(bonusType) ? UiPointerTargetType::Collections : UiPointerTargetType::AnimalsStack;
   }
 }
 
 UiPointerTargets::PositionConverter UiPointerTargets::SeenBy(Camera& systemCamera) {
-  return [&systemCamera](const RectTransform& point) { return systemCamera.ScreenToWorldPoint({point.OnScreen().Origin, systemCamera.NearClip}); };
+  return [&systemCamera](const RectTransform& point) {
+    return systemCamera.ScreenToWorldPoint({point.OnScreen().Origin, systemCamera.NearClip});
+  };
 }
 
 UiPointerTargets::PositionConverter UiPointerTargets::GetPositionConverter(UiPointerTargetType type) {

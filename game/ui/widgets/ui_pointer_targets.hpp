@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+
 #include "engine/ui/rect_transform.hpp"
 #include "game/core_game/boosters/bonus_type.hpp"
 
@@ -11,7 +12,27 @@ class Camera;
 
 namespace Kelvane::Zovavod {
 
-enum class UiPointerTargetType { None, HomeLevelButtonTutor, HomeLevelButton, HomeTasksButtonTutor, TasksDoItButtonTutor, HomeSpaceLeagueButton, HintButton, ShuffleButton, LampButton, TimerButton, AdditionalCellButton, AnimalsStack, NotEnoughStarsButtonTutor, TimeLimitedEvent, TasksDoItSecondButtonTutor, TasksDoItThirdButtonTutor, Collections, FirstAvailableCollection, FirstAvailableCollectionCard };
+enum class UiPointerTargetType {
+  None,
+  HomeLevelButtonTutor,
+  HomeLevelButton,
+  HomeTasksButtonTutor,
+  TasksDoItButtonTutor,
+  HomeSpaceLeagueButton,
+  HintButton,
+  ShuffleButton,
+  LampButton,
+  TimerButton,
+  AdditionalCellButton,
+  AnimalsStack,
+  NotEnoughStarsButtonTutor,
+  TimeLimitedEvent,
+  TasksDoItSecondButtonTutor,
+  TasksDoItThirdButtonTutor,
+  Collections,
+  FirstAvailableCollection,
+  FirstAvailableCollectionCard
+};
 
 /// The named places of the screen that rewards fly to and tutorials point at.
 class UiPointerTargets {
@@ -27,8 +48,12 @@ class UiPointerTargets {
 
   void SetTargetPoint(UiPointerTargetType type, Ref<RectTransform> point) { _targets[type].Point = point; }
   /// An empty function takes the entry away.
-  void SetPositionConverter(UiPointerTargetType type, PositionConverter converter) { _targets[type].Converter = std::move(converter); }
-  void SetTargetCustomAction(UiPointerTargetType type, CustomAction action) { _targets[type].Action = std::move(action); }
+  void SetPositionConverter(UiPointerTargetType type, PositionConverter converter) {
+    _targets[type].Converter = std::move(converter);
+  }
+  void SetTargetCustomAction(UiPointerTargetType type, CustomAction action) {
+    _targets[type].Action = std::move(action);
+  }
 
   RectTransform* GetTargetPoint(UiPointerTargetType type) { return _targets[type].Point.Get(); }
   /// Without one of its own, the target's world position.
