@@ -71,6 +71,17 @@ TEST_F(TweenTest, DiesWithItsNodeOrItsScope) {
   EXPECT_EQ(ofNode.Status(), TaskStatus::Succeeded);
 }
 
+TEST_F(TweenTest, ATokenKillsTheTweenAndCancelsItsWaiter) {
+  CancellationSource source;
+  const Task<> waiter = Tweens::LocalMoveX(_node, 5, 1).AsTask(source.Token());
+  RunFrames(5);
+  source.Cancel();
+  const float stoppedAt = X();
+  RunSeconds(1);
+  EXPECT_EQ(waiter.Status(), TaskStatus::Canceled);
+  EXPECT_EQ(X(), stoppedAt);
+}
+
 TEST_F(TweenTest, ASequenceChainsItsTweensInEveryLoop) {
   std::vector<float> seen;
   const auto note = [&] { seen.push_back(X()); };
