@@ -9,6 +9,8 @@ class Session;
 void AddSessionCommands(Driver& driver, Session& session);
 /// Finding, listing and tapping what is on the screen.
 void AddInterfaceCommands(Driver& driver, Session& session);
+/// Looking at a level and playing it.
+void AddLevelCommands(Driver& driver, Session& session);
 /// `expect`, the files that it can be pointed at, and the commands that run other commands.
 void AddScriptCommands(Driver& driver, Session& session);
 

@@ -58,6 +58,7 @@ Driver::Driver(Session& session) : _session(session) {
   Screen::Resize(session.Options().Size);
   AddSessionCommands(*this, session);
   AddInterfaceCommands(*this, session);
+  AddLevelCommands(*this, session);
   AddScriptCommands(*this, session);
 }
 

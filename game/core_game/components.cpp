@@ -1,0 +1,19 @@
+#include "game/core_game/components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "game/core_game/core_game_installer.hpp"
+#include "game/core_game/movement/mover.hpp"
+#include "game/core_game/movement/patrol_collision_handlers.hpp"
+#include "game/core_game/movement/swipe_detector.hpp"
+#include "game/core_game/movement/swipeable_collision_handlers.hpp"
+#include "game/core_game/scene/level_objects.hpp"
+
+namespace Kelvane::Zovavod {
+
+void RegisterLevelComponents(ComponentRegistry& registry) {
+  registry.Add<LevelBarrier, LevelAnimal, LevelCart, LevelFarmer, LevelWolf>();
+  registry.Add<Mover, SwipeDetector, TouchDetector>();
+  registry.Add<AnimalCollisionHandler, CartCollisionHandler, FarmerCollisionHandler, WolfCollisionHandler>();
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/async/object.hpp"
+#include "engine/async/task.hpp"
+
+namespace Kelvane::Core {
+class CommonProfile;
+class LevelProgressService;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+class BoostersConfig;
+class GameModulesProfile;
+class PlayerProgress;
+}  // namespace Kelvane::Zovavod
+
+namespace Kelvane::Tools {
+
+/// Gives the profile what a player has who has come to a level. Numbers past the common track go on in the repeat one.
+class HeadStart final : public Object {
+ public:
+  HeadStart(int level, Core::CommonProfile& profile, Zovavod::PlayerProgress& playerProgress,
+            Zovavod::GameModulesProfile& modules, Zovavod::BoostersConfig& boosters,
+            Core::LevelProgressService& levels);
+
+ private:
+  Task<> Apply(int level);
+  void UnlockBoosters(int level);
+
+  Core::CommonProfile& _profile;
+  Zovavod::PlayerProgress& _playerProgress;
+  Zovavod::GameModulesProfile& _modules;
+  Zovavod::BoostersConfig& _boosters;
+  Core::LevelProgressService& _levels;
+};
+
+}  // namespace Kelvane::Tools
