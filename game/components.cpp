@@ -1,6 +1,7 @@
 #include "game/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/core_game/components.hpp"
 #include "game/core_game/view/components.hpp"
 #include "game/meta/home/home_screen.hpp"
 #include "game/meta/meta_installer.hpp"
@@ -13,6 +14,7 @@ namespace Kelvane::Zovavod {
 void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<ZovavodApp, ZovavodInstaller>();
   registry.Add<MetaInstaller, HomeScreen>();
+  RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);
 }

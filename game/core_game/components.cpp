@@ -7,10 +7,12 @@
 #include "game/core_game/movement/swipe_detector.hpp"
 #include "game/core_game/movement/swipeable_collision_handlers.hpp"
 #include "game/core_game/scene/level_objects.hpp"
+#include "game/core_game/sounds/sounds_installer.hpp"
 
 namespace Kelvane::Zovavod {
 
 void RegisterLevelComponents(ComponentRegistry& registry) {
+  registry.Add<CoreGameInstaller, SoundsInstaller>();
   registry.Add<LevelBarrier, LevelAnimal, LevelCart, LevelFarmer, LevelWolf>();
   registry.Add<Mover, SwipeDetector, TouchDetector>();
   registry.Add<AnimalCollisionHandler, CartCollisionHandler, FarmerCollisionHandler, WolfCollisionHandler>();

@@ -19,6 +19,7 @@
 #include "game/core_game/model/common_levels_progress.hpp"
 #include "game/core_game/model/player_progress.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
+#include "game/core_game/scene/level_object_pools.hpp"
 #include "game/meta/config/meta_config.hpp"
 #include "game/meta/events/time_limited_events_config.hpp"
 #include "game/meta/events/time_limited_events_progress.hpp"
@@ -87,7 +88,8 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   container.Bind<TipsTagProvider>();
   container.Bind<RuntimeManager>().WithBases();
   container.Bind<CommonLevelsProgress>();
-  container.BindInstance(*_levelObjectContainer).WithId("PropContainer");
+  container.BindInstance(*_levelObjectContainer).WithId(PropContainerId);
+  container.Bind<LevelObjectPools>();
   container.Bind<ZovavodHaptic>(_hapticConfig).As<IHaptic>();
 }
 

@@ -3,7 +3,10 @@
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "game/starter/boot.hpp"
+#include "game/starter/zovavod_app.hpp"
 #include "tools/debug/debug_installer.hpp"
+#include "tools/driver/head_start.hpp"
+#include "tools/levels/level_files.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -39,7 +42,14 @@ void Session::Start() {
   _engine->IsDrawing = _options.Draws;
   // A software rasteriser is measured as it plays when it is short of time; photographs are always smooth.
   _engine->GetRenderer().Multisampling = _options.Draws && !Gpu::IsSoftware();
-  Zovavod::Boot(InstallDevelopmentTools);
+  Zovavod::Boot([this](Container& container) { InstallTools(container); });
+}
+
+void Session::InstallTools(Container& container) {
+  InstallDevelopmentTools(container);
+  // Only once, so that a later start finds the progress that has been made since.
+  if (const auto level = std::exchange(_options.Level, std::nullopt)) container.Bind<HeadStart>(*level).NonLazy();
+  if (!_options.LevelFile.empty()) container.BindValue(Zovavod::LevelPreview{LevelFiles::ReadText(_options.LevelFile)});
 }
 
 void Session::NeedGraphics() {

@@ -59,6 +59,7 @@ class Session {
 
  private:
   void Start();
+  void InstallTools(Container& container);
   void NeedGraphics();
 
   SessionOptions _options;

@@ -37,9 +37,10 @@ void PathFinder::CalculateData(const LevelInfo& level) {
 Vector2i PathFinder::FinishPoint() const {
   constexpr int Column = 2;
   constexpr int RowsPastTheStack = 2;
-  const int row = Grid::WorldToCell(_stackPoint.GetLevelStackPoint()).X - RowsPastTheStack;
   // A window of an extreme shape must not put the finish out of reach, or on the road around the paddock.
-  return {std::max(LowestRow, std::min(row, _paddock.Min.X - 4)), Column};
+  const int highestRow = _paddock.Min.X - 4;
+  const int row = _stackPoint ? Grid::WorldToCell(_stackPoint->GetLevelStackPoint()).X - RowsPastTheStack : highestRow;
+  return {std::max(LowestRow, std::min(row, highestRow)), Column};
 }
 
 Path PathFinder::GetPoints(Vec3 position, int length) const {

@@ -21,7 +21,8 @@ class ILevelStackPoint {
 /// met step by step.
 class PathFinder {
  public:
-  explicit PathFinder(ILevelStackPoint& stackPoint) : _stackPoint(stackPoint) {}
+  /// In a scene without a stack, roads end a little below the field.
+  explicit PathFinder(ILevelStackPoint* stackPoint) : _stackPoint(stackPoint) {}
 
   void CalculateData(const LevelInfo& level);
 
@@ -42,7 +43,7 @@ class PathFinder {
   std::vector<Vector2i> FreeSteps(Vector2i point) const;
   std::vector<Vector2i> FindPath(Vector2i start, int length) const;
 
-  ILevelStackPoint& _stackPoint;
+  ILevelStackPoint* _stackPoint;
   std::set<Vector2i> _blocked;
   CellBounds _searchable;
   CellBounds _paddock;

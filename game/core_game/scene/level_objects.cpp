@@ -6,6 +6,7 @@
 #include "game/core_game/movement/move_controller.hpp"
 #include "game/core_game/movement/mover.hpp"
 #include "game/core_game/movement/swipe_detector.hpp"
+#include "game/core_game/sounds/movable_feedback_factory.hpp"
 #include "game/core_game/view/animal_animator.hpp"
 #include "game/core_game/view/in_game_view.hpp"
 
@@ -23,10 +24,11 @@ void LevelBarrier::OnDespawned() { GetNode().RequireComponent<BarrierView>().DeI
 void LevelMovableObject::Describe(Type<LevelMovableObject>& type) { type.Bases<LevelObject>(); }
 
 void LevelMovableObject::Construct(MoveController& moveController, CollisionHandlerController& collisionHandlers,
-                                   RuntimeManager& runtimeManager) {
+                                   RuntimeManager& runtimeManager, MovableFeedbackFactory& feedbackFactory) {
   _moveController = &moveController;
   _collisionHandlers = &collisionHandlers;
   _runtimeManager = &runtimeManager;
+  _feedbackFactory = &feedbackFactory;
 }
 
 void LevelMovableObject::Initialize(const std::shared_ptr<Prop>& element, PropViewData& viewData) {
@@ -43,6 +45,7 @@ void LevelMovableObject::Initialize(const std::shared_ptr<Prop>& element, PropVi
   collisionHandler.Initialize(GetMover());
   InitializeParts();
   _spawn += _collisionHandlers->Register(*_movable, collisionHandler);
+  _spawn += _feedbackFactory->Attach(_movable);
   _spawn += _moveController->AddMover(GetMover());
   for (IPauseable* part : GetNode().GetComponents<IPauseable>()) _spawn += _runtimeManager->AddPauseable(*part);
 }

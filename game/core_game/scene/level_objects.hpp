@@ -10,6 +10,7 @@ namespace Kelvane::Zovavod {
 class AnimalAnimator;
 class CollisionHandlerController;
 class MovableAnimator;
+class MovableFeedbackFactory;
 class MovableInGameView;
 class MoveController;
 class Mover;
@@ -36,7 +37,7 @@ class LevelMovableObject : public LevelObject {
  public:
   static void Describe(Type<LevelMovableObject>& type);
   void Construct(MoveController& moveController, CollisionHandlerController& collisionHandlers,
-                 RuntimeManager& runtimeManager);
+                 RuntimeManager& runtimeManager, MovableFeedbackFactory& feedbackFactory);
 
   void Initialize(const std::shared_ptr<Prop>& element, PropViewData& viewData) override;
   void OnDespawned() override;
@@ -58,6 +59,7 @@ class LevelMovableObject : public LevelObject {
   MoveController* _moveController = nullptr;
   CollisionHandlerController* _collisionHandlers = nullptr;
   RuntimeManager* _runtimeManager = nullptr;
+  MovableFeedbackFactory* _feedbackFactory = nullptr;
   std::shared_ptr<Movable> _movable;
 };
 

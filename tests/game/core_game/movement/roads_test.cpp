@@ -26,7 +26,7 @@ class PathFinderTest : public testing::Test, public ILevelStackPoint {
   }
 
   Vector2i _stack{-10, 7};
-  PathFinder _roads{*this};
+  PathFinder _roads{this};
 };
 
 TEST_F(PathFinderTest, ARoadHugsThePaddockAndKeepsOnlyItsCorners) {

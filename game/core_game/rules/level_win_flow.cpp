@@ -1,0 +1,82 @@
+#include "game/core_game/rules/level_win_flow.hpp"
+
+#include "core/analytics/analytics_service.hpp"
+#include "core/haptics/vibration_service.hpp"
+#include "core/system_view/screen_blur.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/base/strings.hpp"
+#include "game/analytics/analytics_helper.hpp"
+#include "game/analytics/game_analytics_events.hpp"
+#include "game/campaigns/tovrik_service_wrapper.hpp"
+#include "game/core_game/boosters/boosters_profile.hpp"
+#include "game/core_game/model/common_levels_progress.hpp"
+#include "game/core_game/model/saved_level.hpp"
+#include "game/core_game/rules/game_state.hpp"
+#include "game/core_game/rules/level_exit.hpp"
+#include "game/core_game/rules/level_flow_sounds.hpp"
+#include "game/core_game/rules/level_state.hpp"
+#include "game/meta/progress/meta_currency.hpp"
+#include "game/ui/popups/popups_controller.hpp"
+
+namespace Kelvane::Zovavod {
+
+LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelExit& exit, LevelFlowSounds& sounds,
+                           PopupsController& popups, CommonLevelsProgress& levelsProgress,
+                           Core::LevelProgressService& levelCounters, MetaCurrency& stars,
+                           BoostersProfile& boostersProfile, TovrikServiceWrapper& campaigns,
+                           Core::BlurController& blur, Core::VibrationService& vibration,
+                           Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper)
+    : _levelState(levelState),
+      _gameState(gameState),
+      _exit(exit),
+      _sounds(sounds),
+      _popups(popups),
+      _levelsProgress(levelsProgress),
+      _levelCounters(levelCounters),
+      _stars(stars),
+      _boostersProfile(boostersProfile),
+      _campaigns(campaigns),
+      _blur(blur),
+      _vibration(vibration),
+      _analytics(analytics),
+      _analyticsHelper(analyticsHelper) {
+  GetScope().Own(levelState.OnWon().Subscribe([this] { Run().Forget(); }));
+}
+
+Task<> LevelWinFlow::Run() {
+  constexpr float WinDelay = 1.5f;
+  const int levelNumber = _levelState.LevelInfoNumber();
+  _stars.AddStars("default");
+  _boostersProfile.ResetReviveUsed();
+  _levelCounters.Increase();
+  _analyticsHelper.LogUserProperties(levelNumber);
+  _levelsProgress.GetSavedLevel() = {};
+  _levelsProgress.WriteSavedLevel();
+
+  co_await Delay(WinDelay, Clock::Unscaled);
+  co_await _campaigns.RequestCampaign("level_won");
+  _vibration.PerformHaptic(Core::HapticType::LightImpact);
+  _sounds.Win();
+  _analytics.LogEvent(LevelCompleteEvent(levelNumber, _analyticsHelper.GetLevelMode()));
+
+  const Disposable hold = _gameState.Hold();
+  const Disposable blur = _blur.Blur();
+  _levelState.ShowWinScreen();
+  _sounds.StopLevelSounds();
+  co_await _popups.ShowWin([this] { Continue().Forget(); });
+  _levelState.LeaveWinScreen();
+}
+
+Task<> LevelWinFlow::Continue() {
+  if (_exit.IsPreview()) co_return _exit.Finish({.Type = ZovavodResultType::EndPreview});
+  _sounds.ResumeMusic();
+  ZovavodResult result{.Type = ZovavodResultType::Win, .TovrikSpotName = "win_screen_next_level"};
+  if (!_levelsProgress.CurrentTleFinished()) {
+    const LevelType nextType = co_await _levelsProgress.GetLevelType(true);
+    result.TovrikParams["levelType"] = Strings::ToLower(NameOf(nextType));
+    _analytics.LogEvent(WinScreenNextLevelEvent(nextType));
+  }
+  _exit.Finish(result);
+}
+
+}  // namespace Kelvane::Zovavod
