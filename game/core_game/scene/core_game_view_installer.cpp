@@ -1,5 +1,11 @@
 #include "game/core_game/scene/core_game_view_installer.hpp"
 
+#include "game/core_game/boosters/tornado/shuffle_booster.hpp"
+#include "game/core_game/boosters/tornado/shuffle_visualizer.hpp"
+#include "game/core_game/boosters/ufo/ufo.hpp"
+#include "game/core_game/boosters/ufo/ufo_helper.hpp"
+#include "game/core_game/movement/trajectory_follower.hpp"
+#include "game/core_game/scene/camera_helpers.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/lighting/time_of_the_day_manager.hpp"
@@ -52,6 +58,13 @@ void CoreGameViewInstaller::InstallBindings(Container& container) {
   container.BindInstance(_dustEffectSource);
   container.Bind<DustEffectSelector>();
   container.BindInstance(_idleSynchronizer);
+
+  BindFromTree<Ufo>(container, stage);
+  BindFromTree<BezierPathTrajectory>(container, stage);
+  container.Bind<CanvasProjectionToGridTracker>();
+  container.Bind<UfoHelper>().NonLazy();
+  BindFromTree<ShuffleVisualizer>(container, stage);
+  container.Bind<ShuffleBooster>().NonLazy();
 }
 
 }  // namespace Kelvane::Zovavod

@@ -1,5 +1,8 @@
 #include "game/core_game/scene/level_fitters.hpp"
 
+#include "core/ads/ads_mediator.hpp"
+#include "core/wallet/wallet.hpp"
+#include "game/core_game/boosters/bonus_type.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
@@ -7,6 +10,9 @@
 
 namespace Kelvane::Zovavod {
 namespace {
+
+/// Pixels between a banner and the interface.
+constexpr int BannerGap = 30;
 
 float ByParity(Vec2 oddAndEven, int cells) { return cells % 2 != 0 ? oddAndEven.x : oddAndEven.y; }
 
@@ -67,6 +73,11 @@ void LevelCameraFitter::Describe(Type<LevelCameraFitter>& type) {
   type.Field("_defaultSize", &LevelCameraFitter::_defaultSize);
 }
 
+void LevelCameraFitter::Construct(Core::IAdsMediator& adsMediator, Core::Wallet& wallet) {
+  _adsMediator = &adsMediator;
+  Own(wallet.NonConsumables.Get(BonusType::NoAds).Subscribe([this](bool owned) { _noAds = _noAds || owned; }));
+}
+
 void LevelCameraFitter::Resize(const LevelInfo&) { Fit(); }
 
 void LevelCameraFitter::Update() {
@@ -78,6 +89,7 @@ Rect LevelCameraFitter::FreeArea() const {
   const float scale = std::min(scales.x, scales.y);
   Rect area = Screen::SafeArea();
   area.Min.y += _bottomUIHeight * scale;
+  if (!_noAds) area.Min.y += static_cast<float>(_adsMediator->BannerHeight() + BannerGap);
   area.Max.y -= _topUIHeight * scale;
   return area;
 }

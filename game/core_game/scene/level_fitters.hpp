@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.hpp"
 #include "engine/reactive/subject.hpp"
 #include "game/core_game/scene/level_field.hpp"
 
 namespace Kelvane {
 class Camera;
+}
+
+namespace Kelvane::Core {
+class IAdsMediator;
+class Wallet;
 }
 
 namespace Kelvane::Zovavod {
@@ -52,6 +59,7 @@ class ICameraProvider {
 class LevelCameraFitter final : public Component, public ILevelFitter, public ICameraProvider {
  public:
   static void Describe(Type<LevelCameraFitter>& type);
+  void Construct(Core::IAdsMediator& adsMediator, Core::Wallet& wallet);
 
   Camera& GetCamera() const override { return *_camera; }
   void Resize(const LevelInfo& level) override;
@@ -72,6 +80,8 @@ class LevelCameraFitter final : public Component, public ILevelFitter, public IC
   /// The size at which the field is measured.
   float _defaultSize = 5;
 
+  Core::IAdsMediator* _adsMediator = nullptr;
+  bool _noAds = false;
   std::optional<Rect> _fittedArea;
   Subject<> _cameraSizeChanged;
 };

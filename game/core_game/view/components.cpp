@@ -1,6 +1,11 @@
 #include "game/core_game/view/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/core_game/boosters/tornado/shuffle_visualizer.hpp"
+#include "game/core_game/boosters/ufo/ufo.hpp"
+#include "game/core_game/boosters/ufo/ufo_abduction.hpp"
+#include "game/core_game/movement/trajectory_follower.hpp"
+#include "game/core_game/scene/camera_helpers.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/effects/shock_effect.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
@@ -17,7 +22,7 @@ namespace Kelvane::Zovavod {
 
 void RegisterLevelViewComponents(ComponentRegistry& registry) {
   registry.Add<CoreGameViewInstaller, GameGridLayerView, LevelFieldViewController>();
-  registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter>();
+  registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter, CameraSizeDynamic>();
   registry.Add<ShaderLightController, LightController, PointLight, TimeOfTheDayManager>();
 
   registry.Add<BarrierView, AnimalInGameView, CartInGameView, FarmerInGameView, WolfInGameView, TransformFollower>();
@@ -26,6 +31,7 @@ void RegisterLevelViewComponents(ComponentRegistry& registry) {
   registry.Add<GenerateRandomIdleIndex, GenerateCarsRandomIdleIndex>();
 
   registry.Add<EffectPools, DustEffect, EmojiEffect, HeadStarsEffect, ShockEffect, StarsTimerAnimation>();
+  registry.Add<Ufo, UfoAbduction, BezierPathTrajectory, TrajectoryFollower, ShuffleVisualizer, Tornado>();
 }
 
 }  // namespace Kelvane::Zovavod
