@@ -1,0 +1,171 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/components.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/host/window.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gpu/gpu.hpp"
+#include "engine/render/model_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/tilemap.hpp"
+#include "tests/support/scene_test.hpp"
+
+namespace Kelvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+constexpr Color Black{0, 0, 0, 1};
+
+/// A camera that looks straight down on ten units of ground, and a flat blob that is red or, in its second skin, blue.
+class RendererTest : public SceneTest {
+ protected:
+  RendererTest() {
+    Screen::Resize({100, 100});
+    RegisterEngineComponents(_world.Registry());
+    _assets.Provide("test/blob.json", R"({"Palette": {"Coat": "#FF0000"}, "Skins": [{}, {"Palette": {"Coat": "#0000FF"}}],
+      "Parts": [{"Name": "Body", "Shapes": [{"Size": 2, "Paint": "Coat", "Flatness": 1}]}]})");
+    _camera = Build(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "components": {"Camera": {"Background": "#00FF00"}}})")
+                  .GetComponent<Camera>();
+  }
+  ~RendererTest() override { Screen::Resize(Screen::DefaultSize); }
+
+  Color SeenAt(Vec3 world) { return _renderer.DrawFrame().Read().At(IVec2(_camera->WorldToScreenPoint(world))); }
+
+  Window _graphics{{.Offscreen = true}};
+  Renderer _renderer;
+  Camera* _camera = nullptr;
+};
+
+TEST_F(RendererTest, ShowsTheNearestShapeOfTheLayersThatTheCameraSees) {
+  Node& upper = Build(R"({"model": "test/blob", "skin": 2, "layer": "Objects", "position": [2, 3, 3]})");
+  Build(R"({"model": "test/blob", "position": [2, 0, 3]})");
+  EXPECT_EQ(SeenAt({2, 0, 3}), Blue);
+  EXPECT_EQ(SeenAt({-2, 0, 3}), Green);
+  EXPECT_EQ(SeenAt({2, 0, -3}), Green);
+
+  upper.Find("Body")->SetLocalPosition({-4, 0, 0});
+  EXPECT_EQ(SeenAt({-2, 0, 3}), Blue);
+  EXPECT_EQ(SeenAt({2, 0, 3}), Red);
+  _camera->CullingMask = MaskOf(Layer::Default);
+  EXPECT_EQ(SeenAt({-2, 0, 3}), Green);
+}
+
+TEST_F(RendererTest, AStackedCameraDrawsOverItsBase) {
+  _camera->CullingMask = MaskOf(Layer::Default);
+  Build(R"({"model": "test/blob", "position": [0, 5, 0]})");
+  Build(R"({"model": "test/blob", "skin": 2, "layer": "Effects"})");
+  auto& overlay = Build(R"({"position": [0, 20, 0], "rotation": [90, 0, 0],
+    "components": {"Camera": {"RenderType": "Overlay", "Layers": ["Effects"]}}})").RequireComponent<Camera>();
+  EXPECT_EQ(SeenAt(Vec3(0)), Red);
+  _camera->Stack.emplace_back(overlay);
+  EXPECT_EQ(SeenAt(Vec3(0)), Blue);
+  overlay.ClearDepth = false;
+  EXPECT_EQ(SeenAt(Vec3(0)), Red);
+}
+
+TEST_F(RendererTest, ManyModelsCostNoMoreDrawCallsThanOneAndSceneryIsDrawnOnlyWhenItChanges) {
+  const auto cost = [this] {
+    Gpu::Statistics() = {};
+    _renderer.DrawFrame();
+    return Gpu::Statistics();
+  };
+  Node& tree = Build(R"({"model": "test/blob", "layer": "Scenery", "position": [3, 0, 3]})");
+  EXPECT_GT(cost().Triangles, 2);
+  EXPECT_EQ(cost().Triangles, 2);
+  tree.RequireComponent<ModelRenderer>().SetSkin(2);
+  EXPECT_EQ(SeenAt({3, 0, 3}), Blue);
+  tree.SetLocalPosition({-3, 0, 3});
+  EXPECT_EQ(SeenAt({3, 0, 3}), Green);
+
+  for (int count = 0; count < 20; ++count) Build(fmt::format(R"({{"model": "test/blob", "skin": {}}})", count % 2 + 1));
+  EXPECT_EQ(cost().DrawCalls, 2);
+}
+
+TEST_F(RendererTest, NightSparesOnlyTheLightAreasOnSceneryAndModelsAlike) {
+  Build(R"({"model": "test/blob", "layer": "Scenery", "position": [3, 0, -3]})");
+  Build(R"({"model": "test/blob", "position": [-3, 0, -3]})");
+  _camera->Light = {.OutsideColor = Black, .InsideColor = {}, .SoftEdge = {0.9f, 1}};
+  for (const float x : {3.f, -3.f}) {
+    _camera->Light.Areas[4] = {{x, 0, -3}, 3};
+    EXPECT_EQ(SeenAt({x, 0, -3}), Red);
+    EXPECT_EQ(SeenAt({-x, 0, -3}), Black);
+  }
+  _camera->Light.Lantern = {.Position = {0, 0, 3}, .Reach = {2, 2}, .Intensity = 1};
+  EXPECT_EQ(SeenAt({0, 0, 3}), Green);
+}
+
+TEST_F(RendererTest, PortraitsShowTheirSkinAndCapturesAreBlurred) {
+  _assets.Provide("test/face.json", R"({"Model": "test/blob", "Width": 4})");
+  Build(R"({"rotation": [90, 0, 0], "components": {"SpriteRenderer": {"Sprite": "test/face#2", "Size": 8}}})");
+  EXPECT_EQ(SeenAt(Vec3(0)), Blue);
+  EXPECT_EQ(SeenAt({3, 0, 3}), Green);
+  EXPECT_THROW(_assets.Load<Sprite>("test/face#3"), Error);
+
+  const Sprite blurred(Renderer::CaptureBlurred({.Strength = 8}));
+  RenderTarget copy({100, 100});
+  copy.Bind();
+  ScreenPainter().PaintGround(blurred.Picture(), _camera->View(), {});
+  const Color besideTheBlob = copy.Read().At({74, 50});
+  EXPECT_GT(besideTheBlob.B, 0.05f);
+  EXPECT_GT(besideTheBlob.G, 0.5f);
+}
+
+TEST_F(RendererTest, ScreenPointsAndRaysAgreeInBothProjections) {
+  _camera->GetNode().SetRotation(FromEuler({58, 20, 0}));
+  const Vec3 point{3, 0, 14};
+  for (const bool isOrthographic : {true, false}) {
+    _camera->IsOrthographic = isOrthographic;
+    const Vec3 screen = _camera->WorldToScreenPoint(point);
+    const Vec4 clip = _camera->View().ViewProjection * Vec4(point, 1);
+    EXPECT_NEAR(glm::distance((Vec2(clip) / clip.w + 1.f) * 50.f, Vec2(screen)), 0, 1e-2);
+    EXPECT_NEAR(glm::distance(_camera->ScreenPointToRay(screen).AtHeight(0), point), 0, 1e-3);
+  }
+}
+
+TEST_F(RendererTest, MirroredPartsComeInPairsAndFaultyModelsAreNamed) {
+  _assets.Provide("test/ears.json", R"({"Parts": [{"Name": "Head", "At": [0, 2, 0], "Scale": 2,
+    "Parts": [{"Name": "Ear", "At": [1, 0, 0], "Mirror": true}]}]})");
+  const Node& figure = Build(R"({"model": "test/ears"})");
+  EXPECT_EQ(figure.Find("EarLeft")->Position(), Vec3(2, 2, 0));
+  EXPECT_EQ(figure.Find("EarRight")->Position(), Vec3(-2, 2, 0));
+
+  _assets.Provide("test/unpainted.json", R"({"Shapes": [{"Paint": "Coat"}]})");
+  _assets.Provide("test/endless.json", R"({"Shapes": [{"Model": "test/endless"}]})");
+  for (const std::string address : {"test/unpainted", "test/endless", "test/absent"}) {
+    EXPECT_THAT([&] { _assets.Load<Model>(address); }, ThrowsMessage<Error>(HasSubstr(address)));
+  }
+}
+
+TEST_F(RendererTest, ParticlesTrailPauseAndRunOut) {
+  auto& dust = Build(R"({"components": {"ParticleSystem": {"Burst": 3, "Lifetime": 0.5, "LeavesTrail": true}}})")
+                   .RequireComponent<ParticleSystem>();
+  RunFrames(2);
+  dust.GetNode().SetPosition({5, 0, 0});
+  dust.Pause();
+  RunSeconds(1);
+  ASSERT_EQ(dust.Particles().size(), 3u);
+  EXPECT_EQ(dust.Particles()[0].Position, Vec3(0));
+  dust.Play();
+  RunSeconds(0.6f);
+  EXPECT_FALSE(dust.HasParticles());
+}
+
+TEST_F(RendererTest, TilesMergeIntoRectanglesThatCoverEachCellOnce) {
+  auto& map = Build(R"({"components": {"Tilemap": {}}})").RequireComponent<Tilemap>();
+  const auto water = std::make_shared<Tile>();
+  for (const IVec2 cell : {IVec2{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}) map.SetTile(cell, water);
+  map.SetTile({2, 1}, std::make_shared<Tile>());
+  const auto patches = map.Patches();
+  ASSERT_EQ(patches.size(), 3u);
+  EXPECT_EQ(patches[0].Max, IVec2(2, 2));
+  EXPECT_EQ(patches[1].Max, IVec2(3, 1));
+  EXPECT_EQ(map.WorldBounds(), (Rect{{0, 0}, {3, 2}}));
+}
+
+}  // namespace
+}  // namespace Kelvane
