@@ -67,7 +67,9 @@ void Renderer::DrawBase(const Camera& camera) {
   const RenderView view = camera.View();
   const Texture* scenery = SceneryOf(camera, view);
   const auto drawables = DrawablesOn(camera.CullingMask & LiveLayers);
-  const bool smooth = Multisampling && !drawables.empty();
+  // Depth does not come along when the samples are merged.
+  const bool sharesDepth = std::ranges::any_of(camera.Stack, [](const auto& above) { return above && !above->ClearDepth; });
+  const bool smooth = Multisampling && !drawables.empty() && !sharesDepth;
 
   (smooth ? ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}) : *_frame).Bind();
   if (scenery) {
