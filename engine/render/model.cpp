@@ -146,6 +146,19 @@ std::shared_ptr<Model> Model::Load(Assets& assets, const std::string& address) {
   return model;
 }
 
+int Model::FindPart(std::string_view name) const {
+  const auto part = std::ranges::find(_parts, name, &Part::Name);
+  return part == _parts.end() ? -1 : static_cast<int>(part - _parts.begin());
+}
+
+bool Model::IsWithin(int part, int ancestor) const {
+  return part >= 0 && (part == ancestor || IsWithin(_parts[part].Parent, ancestor));
+}
+
+Vec3 Model::RestingPosition(int part) const {
+  return part < 0 ? Vec3(0) : RestingPosition(_parts[part].Parent) + _parts[part].Position;
+}
+
 std::span<const Model::Piece> Model::Pieces(int skin) const {
   if (skin < 1 || skin > SkinCount()) throw ArgumentError(fmt::format("The model has no skin {}", skin));
   return _skins[skin - 1];
@@ -155,7 +168,7 @@ std::vector<Shape> Model::RestingShapes(int skin, Vec3 extraSize) const {
   std::vector<Shape> shapes;
   for (const Piece& piece : Pieces(skin)) {
     Shape& shape = shapes.emplace_back(piece.Shape);
-    for (int part = piece.Part; part > 0; part = _parts[part].Parent) shape.Transform[3] += _parts[part].Position;
+    shape.Transform[3] += RestingPosition(piece.Part);
     Stretch(shape, extraSize);
   }
   return shapes;

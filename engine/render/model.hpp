@@ -30,6 +30,12 @@ class Model {
   static std::shared_ptr<Model> Load(Assets& assets, const std::string& address);
 
   std::span<const Part> Parts() const { return _parts; }
+  /// -1 when there is none.
+  int FindPart(std::string_view name) const;
+  /// Whether the part is `ancestor` or hangs from it.
+  bool IsWithin(int part, int ancestor) const;
+  /// In the model's own space.
+  Vec3 RestingPosition(int part) const;
   int SkinCount() const { return static_cast<int>(_skins.size()); }
   /// Skins count from 1.
   std::span<const Piece> Pieces(int skin = 1) const;

@@ -1,5 +1,7 @@
 #include "engine/render/portrait.hpp"
 
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/draw_queue.hpp"
@@ -12,21 +14,67 @@ namespace {
 
 constexpr float DepthRange = 20;
 
+/// Keeps the smoothed edge inside the picture.
+constexpr float Margin = 0.015f;
+
 using Unpainted = Roster<Portrait>;
+
+std::vector<Shape> Pose(const PortraitDocument& document, int skin) {
+  const Model& model = *document.Model;
+  const int shown = model.FindPart(document.OnlyPart);
+  const int enlarged = model.FindPart(document.EnlargedPart);
+  if (shown < 0 || enlarged < 0) throw AssetError(fmt::format("{} lacks a named part", document.Model.Address()));
+
+  std::vector<Shape> shapes;
+  for (const Model::Piece& piece : model.Pieces(skin)) {
+    if (!model.IsWithin(piece.Part, shown)) continue;
+    Shape& shape = shapes.emplace_back(piece.Shape);
+    shape.Transform[3] += model.RestingPosition(piece.Part) - model.RestingPosition(enlarged);
+    if (model.IsWithin(piece.Part, enlarged)) shape.Transform *= document.Enlargement;
+  }
+  return shapes;
+}
+
+/// What the shapes cover, on the camera's own X and Y.
+Rect Cover(const std::vector<Shape>& shapes, Quat turn) {
+  Rect cover{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Shape& shape : shapes) {
+    for (int axis = 0; axis < 2; ++axis) {
+      const Vec4 along = glm::mat3_cast(turn)[axis] * shape.Transform;
+      const float reach = glm::dot(glm::abs(Vec3(along)), 1.f - shape.Rounding) + glm::length(Vec3(along) * shape.Rounding);
+      cover.Min[axis] = std::min(cover.Min[axis], along.w - reach);
+      cover.Max[axis] = std::max(cover.Max[axis], along.w + reach);
+    }
+  }
+  return cover;
+}
+
+Shape Silhouette(Shape shape, float thickness) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const float growth = 1 + thickness / glm::length(shape.Transform[axis]);
+    shape.Transform[axis] *= growth;
+    shape.Rounding[axis] = 1 - (1 - shape.Rounding[axis]) / growth;
+  }
+  shape.Flatness = 1;
+  return shape;
+}
 
 }  // namespace
 
 void PortraitDocument::Describe(Type<PortraitDocument>& type) {
   type.Field("Model", &PortraitDocument::Model);
   type.Field("Turn", &PortraitDocument::Turn);
-  type.Field("Focus", &PortraitDocument::Focus);
-  type.Field("Width", &PortraitDocument::Width);
+  type.Field("OnlyPart", &PortraitDocument::OnlyPart);
+  type.Field("EnlargedPart", &PortraitDocument::EnlargedPart);
+  type.Field("Enlargement", &PortraitDocument::Enlargement);
+  type.Field("Outline", &PortraitDocument::Outline);
+  type.Field("OutlineColor", &PortraitDocument::OutlineColor);
   type.Field("Pixels", &PortraitDocument::Pixels);
 }
 
 Portrait::Portrait(const PortraitDocument& document, int skin)
     : _document(document),
-      _shapes(document.Model->RestingShapes(skin)),
+      _shapes(Pose(document, skin)),
       _target(IVec2(document.Pixels), {.TextureSampling = Sampling::Mipmapped}) {
   Unpainted::Join(*this);
 }
@@ -42,14 +90,22 @@ void Portrait::PaintPending(DrawQueue& queue) {
 }
 
 void Portrait::Paint(DrawQueue& queue) {
-  const float half = _document.Width / 2;
-  const Mat4 eye = glm::translate(Mat4(1), _document.Focus) * glm::mat4_cast(_document.Turn);
-  queue.Begin({eye, glm::orthoLH_NO(-half, half, -half, half, -DepthRange, DepthRange), _target.Size()});
-  for (const Shape& shape : _shapes) queue.Add(shape, Mat4(1));
+  const Rect cover = Cover(_shapes, _document.Turn);
+  const float width = std::max(cover.Size().x, cover.Size().y) / (1 - 2 * (_document.Outline + Margin));
+  const Vec2 low = cover.Center() - width / 2;
+  const Mat4 projection = glm::orthoLH_NO(low.x, low.x + width, low.y, low.y + width, -DepthRange, DepthRange);
+  queue.Begin({glm::mat4_cast(_document.Turn), projection, _target.Size()});
 
   RenderTarget easel(_target.Size(), {.HasDepth = true, .Multisampled = true});
   easel.Bind();
   Gpu::Clear({0, 0, 0, 0});
+  if (_document.Outline > 0) {
+    const ShapeLook rim{.Cover = _document.OutlineColor};
+    for (const Shape& shape : _shapes) queue.Add(Silhouette(shape, _document.Outline * width), Mat4(1), rim);
+    queue.Paint({});
+    Gpu::ClearDepth();
+  }
+  for (const Shape& shape : _shapes) queue.Add(shape, Mat4(1));
   queue.Paint({});
   easel.CopyTo(_target);
 }

@@ -13,10 +13,16 @@ struct PortraitDocument {
   static void Describe(Type<PortraitDocument>& type);
 
   Asset<Kelvane::Model> Model;
-  /// The camera's rotation, the point that it looks at, and the width that it takes in.
+  /// The camera's rotation. It frames whatever is shown.
   Quat Turn = NoRotation;
-  Vec3 Focus{0};
-  float Width = 2;
+  /// Shows only this part and what hangs from it.
+  std::string OnlyPart;
+  /// Draws one part larger than life.
+  std::string EnlargedPart;
+  float Enlargement = 1;
+  /// A rim around the figure, as a share of the picture's width.
+  float Outline = 0;
+  Color OutlineColor;
   int Pixels = 192;
 };
 

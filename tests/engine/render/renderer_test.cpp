@@ -100,8 +100,8 @@ TEST_F(RendererTest, NightSparesOnlyTheLightAreasOnSceneryAndModelsAlike) {
 }
 
 TEST_F(RendererTest, PortraitsShowTheirSkinAndCapturesAreBlurred) {
-  _assets.Provide("test/face.json", R"({"Model": "test/blob", "Width": 4})");
-  Build(R"({"rotation": [90, 0, 0], "components": {"SpriteRenderer": {"Sprite": "test/face#2", "Size": 8}}})");
+  _assets.Provide("test/face.json", R"({"Model": "test/blob"})");
+  Build(R"({"rotation": [90, 0, 0], "components": {"SpriteRenderer": {"Sprite": "test/face#2", "Size": 4}}})");
   EXPECT_EQ(SeenAt(Vec3(0)), Blue);
   EXPECT_EQ(SeenAt({3, 0, 3}), Green);
   EXPECT_THROW(_assets.Load<Sprite>("test/face#3"), Error);
