@@ -41,7 +41,8 @@ Rect Cover(const std::vector<Shape>& shapes, Quat turn) {
   for (const Shape& shape : shapes) {
     for (int axis = 0; axis < 2; ++axis) {
       const Vec4 along = glm::mat3_cast(turn)[axis] * shape.Transform;
-      const float reach = glm::dot(glm::abs(Vec3(along)), 1.f - shape.Rounding) + glm::length(Vec3(along) * shape.Rounding);
+      const float reach =
+          glm::dot(glm::abs(Vec3(along)), 1.f - shape.Rounding) + glm::length(Vec3(along) * shape.Rounding);
       cover.Min[axis] = std::min(cover.Min[axis], along.w - reach);
       cover.Max[axis] = std::max(cover.Max[axis], along.w + reach);
     }

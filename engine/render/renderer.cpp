@@ -68,7 +68,8 @@ void Renderer::DrawBase(const Camera& camera) {
   const Texture* scenery = SceneryOf(camera, view);
   const auto drawables = DrawablesOn(camera.CullingMask & LiveLayers);
   // Depth does not come along when the samples are merged.
-  const bool sharesDepth = std::ranges::any_of(camera.Stack, [](const auto& above) { return above && !above->ClearDepth; });
+  const bool sharesDepth =
+      std::ranges::any_of(camera.Stack, [](const auto& above) { return above && !above->ClearDepth; });
   const bool smooth = Multisampling && !drawables.empty() && !sharesDepth;
 
   (smooth ? ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}) : *_frame).Bind();

@@ -13,7 +13,8 @@ Vec3 Midpoint(Vec3 a, Vec3 b) { return (a + b) / 2.f; }
 
 Vec3 PathSegment::GetPoint(float t) const {
   const float s = 1 - t;
-  return s * s * s * Start.Anchor + 3 * s * s * t * Start.Control + 3 * s * t * t * End.Control + t * t * t * End.Anchor;
+  return s * s * s * Start.Anchor + 3 * s * s * t * Start.Control + 3 * s * t * t * End.Control +
+         t * t * t * End.Anchor;
 }
 
 float PathSegment::Length() const {
@@ -21,7 +22,8 @@ float PathSegment::Length() const {
   const Vec3 b = End.Control - Start.Control;
   const Vec3 c = End.Anchor - End.Control;
   const float polygon = glm::length(a) + glm::length(b) + glm::length(c);
-  const float flatness = std::abs(glm::dot(HeadingOf(a), HeadingOf(b))) + std::abs(glm::dot(HeadingOf(b), HeadingOf(c)));
+  const float flatness =
+      std::abs(glm::dot(HeadingOf(a), HeadingOf(b))) + std::abs(glm::dot(HeadingOf(b), HeadingOf(c)));
   if (flatness > 1.98f || polygon < (4 - flatness) * 8) return polygon;
 
   const Vec3 first = Midpoint(Start.Anchor, Start.Control);
@@ -33,7 +35,8 @@ float PathSegment::Length() const {
 }
 
 BezierPath::BezierPath(Vec3 center)
-    : _points{center - Axis::Right, center + Vec3(-0.5f, 0.5f, 0), center + Vec3(0.5f, -0.5f, 0), center + Axis::Right} {}
+    : _points{center - Axis::Right, center + Vec3(-0.5f, 0.5f, 0), center + Vec3(0.5f, -0.5f, 0),
+              center + Axis::Right} {}
 
 PathSegment BezierPath::GetSegment(int index) const {
   const int first = index * 3;

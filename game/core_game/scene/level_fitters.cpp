@@ -2,10 +2,10 @@
 
 #include "core/ads/ads_mediator.hpp"
 #include "core/wallet/wallet.hpp"
-#include "game/core_game/boosters/bonus_type.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
+#include "game/core_game/boosters/bonus_type.hpp"
 #include "game/core_game/model/level_info.hpp"
 
 namespace Kelvane::Zovavod {

@@ -13,7 +13,7 @@ class Camera;
 namespace Kelvane::Core {
 class IAdsMediator;
 class Wallet;
-}
+}  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 

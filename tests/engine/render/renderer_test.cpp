@@ -27,10 +27,13 @@ class RendererTest : public SceneTest {
   RendererTest() {
     Screen::Resize({100, 100});
     RegisterEngineComponents(_world.Registry());
-    _assets.Provide("test/blob.json", R"({"Palette": {"Coat": "#FF0000"}, "Skins": [{}, {"Palette": {"Coat": "#0000FF"}}],
+    _assets.Provide("test/blob.json",
+                    R"({"Palette": {"Coat": "#FF0000"}, "Skins": [{}, {"Palette": {"Coat": "#0000FF"}}],
       "Parts": [{"Name": "Body", "Shapes": [{"Size": 2, "Paint": "Coat", "Flatness": 1}]}]})");
-    _camera = Build(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "components": {"Camera": {"Background": "#00FF00"}}})")
-                  .GetComponent<Camera>();
+    _camera =
+        Build(
+            R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "components": {"Camera": {"Background": "#00FF00"}}})")
+            .GetComponent<Camera>();
   }
   ~RendererTest() override { Screen::Resize(Screen::DefaultSize); }
 
@@ -60,7 +63,8 @@ TEST_F(RendererTest, AStackedCameraDrawsOverItsBase) {
   Build(R"({"model": "test/blob", "position": [0, 5, 0]})");
   Build(R"({"model": "test/blob", "skin": 2, "layer": "Effects"})");
   auto& overlay = Build(R"({"position": [0, 20, 0], "rotation": [90, 0, 0],
-    "components": {"Camera": {"RenderType": "Overlay", "Layers": ["Effects"]}}})").RequireComponent<Camera>();
+    "components": {"Camera": {"RenderType": "Overlay", "Layers": ["Effects"]}}})")
+                      .RequireComponent<Camera>();
   EXPECT_EQ(SeenAt(Vec3(0)), Red);
   _camera->Stack.emplace_back(overlay);
   EXPECT_EQ(SeenAt(Vec3(0)), Blue);

@@ -44,7 +44,8 @@ TEST_F(BoxColliderTest, AnOverlapIsReportedOnceEachTimeItStarts) {
   BoxCollider& wolf = Box({0, 0, 0});
   BoxCollider& sheep = Box({5, 0, 0});
   int meetings = 0;
-  const auto listening = wolf.OnOverlapStarted().Subscribe([&](Ref<BoxCollider> met) { meetings += met.Get() == &sheep; });
+  const auto listening =
+      wolf.OnOverlapStarted().Subscribe([&](Ref<BoxCollider> met) { meetings += met.Get() == &sheep; });
   for (const float x : {5.f, 1.f, 0.5f, 5.f, 1.f}) {
     sheep.GetNode().SetPosition({x, 0, 0});
     RunFrames(3);

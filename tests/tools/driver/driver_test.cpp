@@ -25,14 +25,16 @@ class DriverTest : public testing::Test {
 };
 
 TEST_F(DriverTest, ExpectationsFailWhenTheyShould) {
-  _driver.Execute(R"(write save.json {"stars": 3, "name": "old farm", "events": [{"id": 1, "ok": true}, {"id": 2, "ok": true}]})");
+  _driver.Execute(
+      R"(write save.json {"stars": 3, "name": "old farm", "events": [{"id": 1, "ok": true}, {"id": 2, "ok": true}]})");
   _driver.Execute("file save.json");
-  for (const std::string claim : {"stars == 3", "stars < 4", "name has farm", "name == old farm", "events.count == 2", "events.-1.id == 2",
+  for (const std::string claim :
+       {"stars == 3", "stars < 4", "name has farm", "name == old farm", "events.count == 2", "events.-1.id == 2",
         R"(events has {"id": 2})", R"(events counts 2 {"ok": true})", R"(events lacks {"id": 3})"}) {
     EXPECT_NO_THROW(_driver.Execute("expect content." + claim)) << claim;
   }
   for (const std::string claim : {"stars != 3", "stars > 3", "coins == 0", "name has barn", "events.2.id == 1",
-        R"(events has {"id": 2, "ok": false})", R"(events lacks {"id": 1})", "stars is 3"}) {
+                                  R"(events has {"id": 2, "ok": false})", R"(events lacks {"id": 1})", "stars is 3"}) {
     EXPECT_THROW(_driver.Execute("expect content." + claim), Error) << claim;
   }
 }

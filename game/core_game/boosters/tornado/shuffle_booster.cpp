@@ -10,9 +10,12 @@
 
 namespace Kelvane::Zovavod {
 
-ShuffleBooster::ShuffleBooster(ShuffleVisualizer& visualizer, BoosterActivator& boosterActivator, ILevelState& levelState,
-                               ILevelStack& levelStack, CollisionDetector& collisionDetector)
-    : _visualizer(visualizer), _boosterActivator(boosterActivator), _levelState(levelState), _levelStack(levelStack),
+ShuffleBooster::ShuffleBooster(ShuffleVisualizer& visualizer, BoosterActivator& boosterActivator,
+                               ILevelState& levelState, ILevelStack& levelStack, CollisionDetector& collisionDetector)
+    : _visualizer(visualizer),
+      _boosterActivator(boosterActivator),
+      _levelState(levelState),
+      _levelStack(levelStack),
       _collisionDetector(collisionDetector) {
   Scope& scene = GetScope();
   scene.Own(boosterActivator.BoosterActivated().Subscribe([this](BonusType booster) {
@@ -27,7 +30,8 @@ void ShuffleBooster::Shuffle() {
   const Movables& field = _levelState.CurrentLevel()->Movables;
   const auto [staticAnimals, movedAnimals] = BoosterProcessor::ProcessShuffle(
       _levelStack.Animals(), field, GetFreeAnimals(field, _collisionDetector), Random::Game());
-  _visualizer.ShuffleAnimals(staticAnimals, movedAnimals, [this] { _boosterActivator.FinishBooster(BonusType::Shuffle); });
+  _visualizer.ShuffleAnimals(staticAnimals, movedAnimals,
+                             [this] { _boosterActivator.FinishBooster(BonusType::Shuffle); });
 }
 
 }  // namespace Kelvane::Zovavod

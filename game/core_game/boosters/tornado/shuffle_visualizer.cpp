@@ -47,9 +47,9 @@ void ShuffleVisualizer::Describe(Type<ShuffleVisualizer>& type) {
   type.Field("_colorTimeCoeficient", &ShuffleVisualizer::_colorTimeCoeficient);
 }
 
-void ShuffleVisualizer::Construct(Named<GameGridLayerView, PaddockLayerId> paddock, ShaderLightController& lightController,
-                                  ITimeOfTheDayManager& timeOfDay, RuntimeManager& runtimeManager,
-                                  Core::AudioService& audio, Spawner& spawner) {
+void ShuffleVisualizer::Construct(Named<GameGridLayerView, PaddockLayerId> paddock,
+                                  ShaderLightController& lightController, ITimeOfTheDayManager& timeOfDay,
+                                  RuntimeManager& runtimeManager, Core::AudioService& audio, Spawner& spawner) {
   _paddock = paddock.Get();
   _lightController = &lightController;
   _timeOfDay = &timeOfDay;
@@ -104,10 +104,11 @@ void ShuffleVisualizer::Show() {
   Node& tornado = _tornado->GetNode();
   tornado.SetPosition({start.x, 0, start.y});
   tornado.SetActive(true);
-  _tornadoMoveTween = Tweens::Move(tornado, {end.x, 0, end.y}, _timeMoveTornado).SetEase(_speedCurve).OnComplete([this] {
-    _tornado->GetNode().SetActive(false);
-    ReportEnd();
-  });
+  _tornadoMoveTween =
+      Tweens::Move(tornado, {end.x, 0, end.y}, _timeMoveTornado).SetEase(_speedCurve).OnComplete([this] {
+        _tornado->GetNode().SetActive(false);
+        ReportEnd();
+      });
   _visualizationTweens.push_back(_tornadoMoveTween);
 }
 
@@ -143,21 +144,23 @@ Tween ShuffleVisualizer::WhirlUp(Node& animal) {
   const Vec2 around = random.InsideUnitCircle() * height * _circleMulpitlyer;
   const Vec3 seat{around.x, height, around.y};
   const Node& container = *_tornado->RotationContainer;
-  return Tweens::Custom(animal, _timeMoveAnimalToTornado + random.Range(0.f, LongestExtraRise), [&animal, &container, seat] {
-    const Vec3 start = container.InverseTransformPoint(animal.Position());
-    const Quat turn = glm::inverse(container.Rotation()) * animal.Rotation();
-    return [&animal, &container, seat, start, turn](float progress) {
-      animal.SetPosition(container.TransformPoint(Lerp(start, seat, progress)));
-      animal.SetRotation(container.Rotation() * turn);
-    };
-  });
+  return Tweens::Custom(animal, _timeMoveAnimalToTornado + random.Range(0.f, LongestExtraRise),
+                        [&animal, &container, seat] {
+                          const Vec3 start = container.InverseTransformPoint(animal.Position());
+                          const Quat turn = glm::inverse(container.Rotation()) * animal.Rotation();
+                          return [&animal, &container, seat, start, turn](float progress) {
+                            animal.SetPosition(container.TransformPoint(Lerp(start, seat, progress)));
+                            animal.SetRotation(container.Rotation() * turn);
+                          };
+                        });
 }
 
 Tween ShuffleVisualizer::SetDown(Node& animal, Vec3 formerPlace, const Movable& model) {
   const Quat facing = FromEuler(DirectionToEulerAngles(model.Direction));
   const PathPoint landing{model.Position, model.Position + _second};
   const auto begin = [&animal, control = formerPlace + _first, landing, facing] {
-    return [&animal, curve = PathSegment{{animal.Position(), control}, landing}, turn = animal.Rotation(), facing](float t) {
+    return [&animal, curve = PathSegment{{animal.Position(), control}, landing}, turn = animal.Rotation(),
+            facing](float t) {
       animal.SetPosition(curve.GetPoint(t));
       animal.SetRotation(Lerp(turn, facing, t));
     };

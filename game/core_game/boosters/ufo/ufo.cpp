@@ -153,7 +153,9 @@ Task<> Ufo::FlyLeg(CancellationToken token) {
 
   co_await Tweens::Rotate(GetNode(), Facing(Target() - origin), _turnSpeed).AsTask(token);
   const auto show = [this, origin, scaleCurve](float progress) { ShowLeg(origin, progress, scaleCurve); };
-  co_await Tweens::Value(GetNode(), 0.f, 1.f, seconds, show).SetEase(share < 1 ? _shortSpeedCurve : _speedCurve).AsTask(token);
+  co_await Tweens::Value(GetNode(), 0.f, 1.f, seconds, show)
+      .SetEase(share < 1 ? _shortSpeedCurve : _speedCurve)
+      .AsTask(token);
 }
 
 void Ufo::ShowLeg(Vec3 origin, float progress, const Curve* scaleCurve) {

@@ -29,13 +29,20 @@ bool IsFetchedBefore(const std::shared_ptr<Movable>& a, const std::shared_ptr<Mo
 UfoHelper::UfoHelper(Ufo& ufo, BezierPathTrajectory& trajectory, CanvasProjectionToGridTracker& canvasProjection,
                      BoosterActivator& boosterActivator, ILevelState& levelState, LevelProgress& levelProgress,
                      ILevelStack& levelStack, Core::AnalyticsService& analytics)
-    : _ufo(ufo), _ufoTrajectory(trajectory), _canvasProjection(canvasProjection), _boosterActivator(boosterActivator),
-      _levelState(levelState), _levelProgress(levelProgress), _levelStack(levelStack), _analytics(analytics) {
+    : _ufo(ufo),
+      _ufoTrajectory(trajectory),
+      _canvasProjection(canvasProjection),
+      _boosterActivator(boosterActivator),
+      _levelState(levelState),
+      _levelProgress(levelProgress),
+      _levelStack(levelStack),
+      _analytics(analytics) {
   Scope& scene = GetScope();
   scene.Own(boosterActivator.BoosterActivated().Subscribe([this](BonusType booster) {
     if (booster == BonusType::Hint) CollectAnimals().Forget();
   }));
-  scene.Own(ufo.OnAnimalCollectionCompleted().Subscribe([this](const Movables& animals) { Deliver(animals).Forget(); }));
+  scene.Own(
+      ufo.OnAnimalCollectionCompleted().Subscribe([this](const Movables& animals) { Deliver(animals).Forget(); }));
   scene.Own(levelProgress.OnInterrupting().Subscribe([this] {
     if (!_ufo.IsFlying()) return;
     _ufo.ForceFinish();

@@ -24,7 +24,8 @@ class LevelViewTest : public SceneTest {
   }
 
   AnimalViewData& SpawnPig() {
-    return Instantiate("templates/level/views/pig", _scene.Root(), {.InjectFrom = &_container}).RequireComponent<AnimalViewData>();
+    return Instantiate("templates/level/views/pig", _scene.Root(), {.InjectFrom = &_container})
+        .RequireComponent<AnimalViewData>();
   }
 
   AnimalIdleAnimationSynchronizer _synchronizer;
