@@ -26,6 +26,8 @@ struct SessionOptions {
   std::filesystem::path LevelFile;
   /// Otherwise only photographs are drawn.
   bool Draws = true;
+  /// Binds after the game's installers, and may replace what they bound.
+  std::function<void(Container&)> Install;
 };
 
 /// The whole game without a window, on a clock that moves only when told. The game starts when it is first needed.

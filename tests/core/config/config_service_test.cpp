@@ -1,0 +1,92 @@
+#include "core/config/config_service.hpp"
+
+#include "core/app/build_info.hpp"
+#include "core/config/common_config.hpp"
+#include "core/config/remote_config_service.hpp"
+#include "tests/support/fake_remote_config.hpp"
+#include "tests/support/scene_test.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Tuning final : public ConfigSection {
+ public:
+  static void Describe(Type<Tuning>& type) {
+    type.Bases<ConfigSection>();
+    type.Field("Count", &Tuning::Count).Remote("count");
+    type.Field("Blur", &Tuning::Blur).Remote("blur");
+    type.Field("Steps", &Tuning::Steps).Remote("steps", /*alwaysUpdate=*/true);
+  }
+  void OnConfigUpdated() override { ++Updates; }
+
+  int Count = 0;
+  BlurMode Blur = BlurMode::None;
+  std::vector<int> Steps{1};
+  int Updates = 0;
+};
+
+class ConfigTest : public SceneTest {
+ protected:
+  ConfigTest() { TypeOf<Tuning>(); }
+  void Load() { ConfigService({&_tuning}).Load().Forget(); }
+
+  Tuning _tuning;
+  FakeRemoteConfig _remote;
+  RemoteConfigService _remoteService{&_remote, {&_tuning}};
+};
+
+TEST_F(ConfigTest, OnlyADevelopmentBuildPrefersTheCopyOnTheDevice) {
+  _assets.Provide("Configs/Tuning.json", R"({"Count": 1})");
+  _tuning.Count = 2;
+  ConfigService({&_tuning}).SaveCurrentConfigOnDevice();
+  for (const auto& [type, count] : {std::pair(BuildType::Release, 1), std::pair(BuildType::Development, 2)}) {
+    const Disposable build = BuildInfo::Override({.Type = type});
+    Load();
+    EXPECT_EQ(_tuning.Count, count);
+  }
+}
+
+TEST_F(ConfigTest, ABadDocumentIsReportedByItsPlaceAlone) {
+  _assets.Provide("Configs/Tuning.json", R"({"ApiKey": "secret" "Count": 1})");
+  Load();
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Tuning.json"), HasSubstr("column"), Not(HasSubstr("secret")))));
+}
+
+TEST_F(ConfigTest, LaterRemotePassesTouchOnlyWhatUpdatesAlways) {
+  _remote.Values = {{"count", int64_t{4'294'967'297}}, {"blur", "DetailBlur"}, {"steps", "[2, 3]"}};
+  _remoteService.Load().Forget();
+  EXPECT_EQ(_tuning.Count, 1);
+  EXPECT_EQ(_tuning.Blur, BlurMode::DetailBlur);
+  EXPECT_EQ(_tuning.Updates, 1);
+
+  _remote.Values = {{"count", int64_t{9}}, {"steps", "[4]"}};
+  _remote.Updated.OnNext();
+  EXPECT_EQ(_tuning.Count, 1);
+  EXPECT_THAT(_tuning.Steps, ElementsAre(4));
+}
+
+TEST_F(ConfigTest, ARemoteValueOfTheWrongFormChangesNothing) {
+  _remote.Values = {{"count", int64_t{5}}, {"blur", "detailblur"}, {"steps", R"([7, "x"])"}};
+  _remoteService.Load().Forget();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to convert to BlurMode (Blur)"), HasSubstr("(Steps)")));
+  EXPECT_EQ(_tuning.Count, 5);
+  EXPECT_THAT(_tuning.Steps, ElementsAre(1));
+}
+
+TEST(BuildInfo, AnyFaultInTheRecordMakesADevelopmentBuild) {
+  const BuildInfo good = BuildInfo::Parse(R"({"BUILD_TYPE": "Release", "SUBMODULES": "a\\nb|"})");
+  EXPECT_EQ(good.Type, BuildType::Release);
+  EXPECT_THAT(good.Submodules(), ElementsAre("a\nb", ""));
+  for (const auto& text : std::vector<std::optional<std::string>>{std::nullopt, R"({"BUILD_TYPE": 1, "EXTRA": 1})"}) {
+    EXPECT_FALSE(BuildInfo::Parse(text).IsValid);
+    EXPECT_EQ(BuildInfo::Parse(text).Type, BuildType::Development);
+  }
+}
+
+}  // namespace
+}  // namespace Kelvane::Core

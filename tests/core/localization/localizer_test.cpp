@@ -1,0 +1,50 @@
+#include <regex>
+
+#include "core/localization/string_table_localizer.hpp"
+#include "tests/support/scene_test.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LocalizerTest : public SceneTest {
+ protected:
+  StringTables _tables;
+  StringTableLocalizer _localizer{_tables};
+};
+
+/// Each key with the format items of its text.
+std::map<std::string, std::set<std::string>> ShapeOf(const StringTables::Table& table) {
+  const std::regex item(R"(\{\d+)");
+  std::map<std::string, std::set<std::string>> shape;
+  for (const auto& [key, text] : table) shape[key].insert(std::sregex_token_iterator(text.begin(), text.end(), item), {});
+  return shape;
+}
+
+TEST_F(LocalizerTest, EveryLanguageHasEveryKeyWithTheSameItems) {
+  const auto& locales = StringTables::AvailableLocales();
+  for (const Locale& locale : locales) {
+    EXPECT_THAT(ShapeOf(_tables.TableOf(locale)), testing::ContainerEq(ShapeOf(_tables.TableOf(locales.front())))) << locale.Code;
+  }
+}
+
+TEST_F(LocalizerTest, AMissingKeyIsReportedUnlessItWasOnlyTried) {
+  EXPECT_EQ(_localizer.TryTranslate("no.such.key"), std::nullopt);
+  EXPECT_EQ(_localizer.Translate("no.such.key"), "");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no.such.key")));
+}
+
+TEST_F(LocalizerTest, DurationsHaveAClockFormAndAUnitForm) {
+  const std::tuple<TimeSpan, std::string, std::string> cases[] = {
+      {0s, "00:00", "0m 0s "}, {1h + 2min + 3s, "01:02:03", "1h 2m "}, {48h + 4min + 5s, "2:00:04:05", "2d 0h "}};
+  for (const auto& [time, clock, units] : cases) {
+    EXPECT_EQ(_localizer.TranslateTime(time, true), clock);
+    EXPECT_EQ(_localizer.TranslateTime(time, false), units);
+  }
+  _tables.SelectedLocale.Set(StringTables::AvailableLocales()[1]);
+  EXPECT_EQ(_localizer.TranslateTime(61s, false), "1Min 1Sek ");
+}
+
+}  // namespace
+}  // namespace Kelvane::Core

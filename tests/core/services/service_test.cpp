@@ -1,0 +1,83 @@
+#include "core/app/bindings.hpp"
+#include "core/services/service_loading.hpp"
+#include "engine/async/waits.hpp"
+#include "tests/support/host_test.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct IFeed {};
+
+template <int Number, class... Required>
+class Numbered final : public Service, public IFeed {
+ public:
+  static void Describe(Type<Numbered>& type) {
+    type.template Bases<Service>();
+    if (sizeof...(Required) == 0) type.template Bases<IFeed>();
+    RequireService<Required...>(type);
+  }
+  std::string LogTag() const override { return std::to_string(Number); }
+
+  CompletionSource<> Start;
+
+ private:
+  Task<> InitializeAsync() override { return Start.GetTask(); }
+};
+
+class Selfish final : public Service {
+ public:
+  static void Describe(Type<Selfish>& type) {
+    type.Bases<Service>();
+    RequireService<Selfish>(type);
+  }
+};
+
+class ServiceTest : public HostTest {
+ protected:
+  template <class... T>
+  std::vector<Service*> Collect() {
+    BindService<T...>(_container);
+    const auto services = _container.ResolveAll<Service>();
+    for (Service* service : services) service->CollectDependencies(services);
+    return services;
+  }
+
+  Container _container;
+};
+
+TEST_F(ServiceTest, AServiceWaitsForEveryImplementationEvenThoseThatFail) {
+  using Eater = Numbered<3, IFeed>;
+  const Task<> loading = LoadTogether(Collect<Eater, Numbered<1>, Numbered<2>>());
+  auto& eater = _container.Resolve<Eater>();
+
+  _container.Resolve<Numbered<1>>().Start.TrySetException(std::make_exception_ptr(Error("no hay")));
+  EXPECT_EQ(eater.State(), ServiceState::WaitingForDependencies);
+  _container.Resolve<Numbered<2>>().Start.TrySetCanceled();
+  EXPECT_EQ(_container.Resolve<Numbered<2>>().State(), ServiceState::Failed);
+  EXPECT_EQ(eater.State(), ServiceState::Initializing);
+  eater.Start.TrySetResult();
+
+  EXPECT_EQ(eater.State(), ServiceState::Ready);
+  EXPECT_EQ(loading.Status(), TaskStatus::Succeeded);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no hay")));
+}
+
+TEST_F(ServiceTest, TheStartOrderTakesTheFirstServiceThatIsFree) {
+  std::vector<std::string> order;
+  for (const Service* service : InStartOrder(Collect<Numbered<3, Numbered<1>>, Numbered<1>, Numbered<2>>())) {
+    order.push_back(service->LogTag());
+  }
+  EXPECT_THAT(order, ElementsAre("1", "3", "2"));
+}
+
+TEST_F(ServiceTest, AMissingRequirementIsLoggedAndACycleIsAnError) {
+  const auto services = Collect<Numbered<1, IFeed>, Selfish>();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ERROR][1]: Required service IFeed")));
+  EXPECT_THAT([&] { InStartOrder(services); }, testing::ThrowsMessage<Error>(HasSubstr("cycle: Selfish")));
+}
+
+}  // namespace
+}  // namespace Kelvane::Core

@@ -1,0 +1,130 @@
+#include "core/ads/ads_mediator.hpp"
+#include "core/app/bindings.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/host/host.hpp"
+#include "game/meta/progress/meta_currency.hpp"
+#include "game/starter/links/launch_source_helper.hpp"
+#include "game/starter/links/link_navigator_instruction.hpp"
+#include "game/starter/module_tokens.hpp"
+#include "tests/support/game_test.hpp"
+#include "tests/support/scripted_campaigns.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+/// The app with an empty scene in place of the level, which the test finishes by hand.
+class ZovavodAppTest : public GameTest {
+ protected:
+  ZovavodAppTest() {
+    Provide("scenes/core_game.json", R"({"name": "Level", "components": {"SceneContext": {}}})");
+    Replace<Core::ICampaignRunner>(_campaigns);
+  }
+
+  static std::string Screen() { return World::Current().ActiveScene().Name(); }
+  void Pass(int levels) { Resolve<Core::CommonProfile>().LevelsInfo->at("common").PassedLevels.Set(levels); }
+  void Finish(ZovavodResult result) {
+    Resolve<ZovavodToken>().Finish(std::move(result));
+    Drive("wait 4");
+  }
+
+  Core::ScriptedCampaigns _campaigns;
+};
+
+TEST_F(ZovavodAppTest, EachResultLeadsToItsModule) {
+  Drive("wait 4");
+  EXPECT_EQ(Resolve<TokenArgs>().Source, LevelSource::AutoStart);
+
+  Finish({ZovavodResultType::RestartLose, "lose_screen_restart"});
+  EXPECT_EQ(Resolve<TokenArgs>().Source, LevelSource::RestartLost);
+  EXPECT_EQ(Resolve<TokenArgs>().TovrikSpotName, "lose_screen_restart");
+
+  Pass(6);
+  Finish({ZovavodResultType::Win, "win_screen_next_level"});
+  EXPECT_EQ(Screen(), "Meta");
+  EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "victoryMainScreenOpened"));
+  EXPECT_EQ(_campaigns.LastParameters["victoryMainScreenOpened"].at("hintAvailable"), Core::SpotValue(false));
+
+  Drive("tap Play\n wait 4");
+  EXPECT_EQ(Resolve<TokenArgs>().Level, 6);
+  EXPECT_EQ(Resolve<TokenArgs>().TovrikSpotName, "levelOpened");
+  EXPECT_TRUE(Resolve<Core::IAdsMediator>().IsBannerRequired().Value());
+  Finish({ZovavodResultType::Home});
+  EXPECT_FALSE(Resolve<Core::IAdsMediator>().IsBannerRequired().Value());
+  EXPECT_THAT(World::Current().Scenes(), SizeIs(2));
+}
+
+TEST_F(ZovavodAppTest, AModuleThatFailsIsReportedAndRetried) {
+  _campaigns.Script("session_start", []() -> Task<Core::CampaignResult> { throw Error("no luck"); });
+  Drive("until ErrorPanel/Retry");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no luck")));
+  EXPECT_EQ(Screen(), "Boot");
+  Drive("tap ErrorPanel/Retry\n wait 4");
+  EXPECT_EQ(Screen(), "Level");
+}
+
+TEST_F(ZovavodAppTest, AFailedServiceIsAStartupErrorAndTheGameStartsAnyway) {
+  class Broken final : public Core::Service {
+    Task<> InitializeAsync() override { throw Error("broken"); }
+  };
+  _installers.push_back(Core::BindService<Broken>);
+  Drive("wait 4");
+  EXPECT_EQ(Screen(), "Level");
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  ASSERT_THAT(Events("startup_error"), SizeIs(1));
+  EXPECT_EQ(Events("startup_error")[0]["message"], "broken");
+}
+
+TEST_F(ZovavodAppTest, AGarbageSaveIsSetAsideAndTheGameStarts) {
+  Drive("write profiles/Common.json garbage\n wait 4");
+  EXPECT_EQ(Screen(), "Level");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to load Common")));
+  EXPECT_EQ(Drive("file profiles/Common.json.unreadable")["exists"], true);
+}
+
+TEST_F(ZovavodAppTest, TooLittleDiskSpaceHoldsTheStartEvenOffline) {
+  _installers.push_back([](Container&) { Host::Current().OverrideFreeDiskMegabytes(1); });
+  Drive("offline on\n until ErrorPanel/Retry\n tap ErrorPanel/Retry\n wait 2\n until ErrorPanel/Retry");
+  EXPECT_EQ(Screen(), "Boot");
+
+  Host::Current().OverrideFreeDiskMegabytes(std::nullopt);
+  Drive("tap ErrorPanel/Retry\n wait 4");
+  EXPECT_EQ(Screen(), "Level");
+  EXPECT_THAT(Events("memory_alert_shown"), SizeIs(1));
+}
+
+TEST_F(ZovavodAppTest, OnlyLinksOfOurSchemeAreFollowed) {
+  Drive("wait 4");
+  Pass(1);
+  Finish({ZovavodResultType::Home});
+  Drive("link https://open_spot_stranger\n link zovavod://open_spot_cards\n wait 0.1");
+  EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "cards"));
+  EXPECT_THAT(Events("deeplink_open"), SizeIs(1));
+}
+
+TEST(LinkNavigatorInstruction, TheFirstCommandWordDecides) {
+  using enum NavigationRequest::Target;
+  LaunchSourceHelper launchSource;
+  LinkNavigatorInstruction router(launchSource);
+  std::optional<NavigationRequest::Target> target;
+  const Disposable watch = router.Requests().Subscribe([&](const NavigationRequest& request) { target = request.Where; });
+
+  const std::tuple<std::string, bool, std::optional<NavigationRequest::Target>> cases[] = {
+      {"open_spot_cards", false, Spot}, {"areas/MODES", false, EventsPage}, {"settings_email", false, EmailClient},
+      {"open_christmas_demo", false, EventLocation}, {"promo123", true, MainScreen}, {"promo123", false, std::nullopt},
+      {"levelprogress?x", true, std::nullopt},
+  };
+  for (const auto& [link, isInternal, expected] : cases) {
+    target.reset();
+    router.NavigateTo(link, isInternal);
+    EXPECT_EQ(target, expected) << link;
+  }
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod

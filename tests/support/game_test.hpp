@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/di/container.hpp"
+#include "tools/driver/driver.hpp"
+#include "tools/driver/session.hpp"
+
+namespace Kelvane {
+
+/// The whole game behind the driver, started by the first command. Logged errors fail the test, unless it takes them.
+class GameTest : public testing::Test {
+ protected:
+  GameTest();
+  /// Quits while whatever a test has bound into the game still exists.
+  void TearDown() override;
+
+  /// Runs driver commands, one a line, and gives the last answer. A command that fails throws.
+  Json Drive(std::string_view commands);
+  /// From the newest scene's container.
+  template <class T>
+  T& Resolve(std::string_view id = {}) {
+    return World::Current().ActiveScene().GetContainer()->Resolve<T>(id);
+  }
+
+  /// Makes every start of the game bind this object in place of its own `Contract`.
+  template <class Contract>
+  void Replace(Contract& replacement) {
+    _installers.push_back([&replacement](Container& container) {
+      container.Unbind<Contract>();
+      container.BindInstance(replacement);
+    });
+  }
+  /// Makes every start of the game find this asset file in place of the shipped one.
+  void Provide(std::string name, std::string content);
+
+  /// The parameters of each analytics event of that name so far.
+  std::vector<Json> Events(std::string_view name);
+  std::vector<std::string> TakeErrors();
+
+  std::vector<std::function<void(Container&)>> _installers;
+  Tools::Session _session{{.Draws = false}};
+  Tools::Driver _driver{_session};
+};
+
+}  // namespace Kelvane
