@@ -4,12 +4,12 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
+#include "core/audio/audio_service.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
 #include "core/device/application_helper.hpp"
 #include "core/device/native_service.hpp"
 #include "core/localization/localizer.hpp"
-#include "core/profile/profile_service.hpp"
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {
@@ -21,7 +21,9 @@ constexpr const char* DescriptionKey = "popup.not.enough.space.text.android";
 
 void MemoryService::Describe(Type<MemoryService>& type) {
   type.Bases<Service>();
-  RequireService<NativeService, RemoteConfigService, ProfileService>(type);
+  RequireService<NativeService, RemoteConfigService>(type);
+  // The alert's button clicks.
+  RequireService<AudioService>(type);
 }
 
 Task<> MemoryService::CheckFreeMemoryAlert() {

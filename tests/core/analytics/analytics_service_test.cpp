@@ -37,14 +37,16 @@ class AnalyticsTest : public HostTest {
 };
 
 TEST_F(AnalyticsTest, EarlyEventsWaitAndEachDriverFiltersForItself) {
-  _config.FirebaseDriverData.EventsData = {{.Name = "buy", .DisabledParams = {"id"}}, {.Name = "daily_gift", .FullyDisabled = true}};
+  _config.FirebaseDriverData.EventsData = {{.Name = "buy", .DisabledParams = {"id"}},
+                                           {.Name = "daily_gift", .FullyDisabled = true}};
   _analytics.UpdateParams<BuyEvent>("source", "custom");
   _analytics.LogEvent(BuyEvent("store", 7));
   _analytics.LogEvent(DailyGiftEvent());
   EXPECT_THAT(Sent("tovrik"), IsEmpty());
 
   StartDrivers();
-  EXPECT_THAT(Sent("tovrik"), ElementsAre(R"({"event":"buy","params":{"source":"custom","id":"7"}})", R"({"event":"daily_gift","params":{}})"));
+  EXPECT_THAT(Sent("tovrik"), ElementsAre(R"({"event":"buy","params":{"source":"custom","id":"7"}})",
+                                          R"({"event":"daily_gift","params":{}})"));
   EXPECT_THAT(Sent("firebase"), ElementsAre(R"({"event":"buy","params":{"source":"custom"}})"));
 }
 
@@ -68,7 +70,9 @@ TEST_F(AnalyticsTest, UserPropertiesGoOnlyToEnabledDriversThatListThem) {
 }
 
 TEST(AppLaunchEvent, PutsSizesInBucketsAndRoundsTheTimeToEven) {
-  const EventParameters sent = AppLaunchEvent({.Music = AudioState::TemporaryMuted, .FreeMemory = 500, .FreeRam = 50, .LoadTime = 2.125f}).GetParams();
+  const EventParameters sent =
+      AppLaunchEvent({.Music = AudioState::TemporaryMuted, .FreeMemory = 500, .FreeRam = 50, .LoadTime = 2.125f})
+          .GetParams();
   EXPECT_EQ(sent.at("music"), "off");
   EXPECT_EQ(sent.at("free_memory"), "many");
   EXPECT_EQ(sent.at("free_ram"), "100");

@@ -5,8 +5,8 @@
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/di/container.hpp"
-#include "libs/utilities/embedded_assets.hpp"
 #include "engine/host/files.hpp"
+#include "libs/utilities/embedded_assets.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Core {
@@ -40,7 +40,9 @@ class AssetLoadServiceTest : public SceneTest {
 
 TEST_F(AssetLoadServiceTest, OneLoadServesTheModuleAndIsDroppedWithIt) {
   _assets.Provide("numbers.json", "[1]");
-  const auto load = [&] { return _service.LoadAsync<Numbers>(Utilities::AssetReference("numbers"), HandleBehavior::ClearOnModuleChange); };
+  const auto load = [&] {
+    return _service.LoadAsync<Numbers>(Utilities::AssetReference("numbers"), HandleBehavior::ClearOnModuleChange);
+  };
   const auto first = load(), second = load();
   RunFrames();
   EXPECT_THAT(*first.Result(), ElementsAre(1));
@@ -55,7 +57,8 @@ TEST_F(AssetLoadServiceTest, OneLoadServesTheModuleAndIsDroppedWithIt) {
 
 TEST_F(AssetLoadServiceTest, DownloadFailuresAreResults) {
   std::vector<float> reports;
-  const auto several = _service.TryDownloadAsync(std::vector<std::string>{"fine", "broken"}, [&](float done) { reports.push_back(done); });
+  const auto several = _service.TryDownloadAsync(std::vector<std::string>{"fine", "broken"},
+                                                 [&](float done) { reports.push_back(done); });
   RunSeconds(2);
   EXPECT_EQ(several.Result(), DownloadResult::UnknownError);
   EXPECT_THAT(reports, ElementsAre(0.25f, 0.5f, 0.75f, 0.5f));

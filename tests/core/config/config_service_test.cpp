@@ -54,7 +54,8 @@ TEST_F(ConfigTest, OnlyADevelopmentBuildPrefersTheCopyOnTheDevice) {
 TEST_F(ConfigTest, ABadDocumentIsReportedByItsPlaceAlone) {
   _assets.Provide("Configs/Tuning.json", R"({"ApiKey": "secret" "Count": 1})");
   Load();
-  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Tuning.json"), HasSubstr("column"), Not(HasSubstr("secret")))));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("Tuning.json"), HasSubstr("column"), Not(HasSubstr("secret")))));
 }
 
 TEST_F(ConfigTest, LaterRemotePassesTouchOnlyWhatUpdatesAlways) {

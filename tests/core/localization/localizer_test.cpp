@@ -18,14 +18,16 @@ class LocalizerTest : public SceneTest {
 std::map<std::string, std::set<std::string>> ShapeOf(const StringTables::Table& table) {
   const std::regex item(R"(\{\d+)");
   std::map<std::string, std::set<std::string>> shape;
-  for (const auto& [key, text] : table) shape[key].insert(std::sregex_token_iterator(text.begin(), text.end(), item), {});
+  for (const auto& [key, text] : table)
+    shape[key].insert(std::sregex_token_iterator(text.begin(), text.end(), item), {});
   return shape;
 }
 
 TEST_F(LocalizerTest, EveryLanguageHasEveryKeyWithTheSameItems) {
   const auto& locales = StringTables::AvailableLocales();
   for (const Locale& locale : locales) {
-    EXPECT_THAT(ShapeOf(_tables.TableOf(locale)), testing::ContainerEq(ShapeOf(_tables.TableOf(locales.front())))) << locale.Code;
+    EXPECT_THAT(ShapeOf(_tables.TableOf(locale)), testing::ContainerEq(ShapeOf(_tables.TableOf(locales.front()))))
+        << locale.Code;
   }
 }
 

@@ -78,7 +78,8 @@ TEST_F(ProfileServiceTest, MigrationsNewerThanTheFileRunInNumericOrder) {
 TEST_F(ProfileServiceTest, DeferredSavesCoalesceAndAreAnnouncedOnceTheFileIsInPlace) {
   Start();
   std::vector<std::string> announced;
-  const Disposable watch = Common().OnSectionDidSave().Subscribe([&] { announced.push_back(Files::ReadText(File("Common.json")).value()); });
+  const Disposable watch =
+      Common().OnSectionDidSave().Subscribe([&] { announced.push_back(Files::ReadText(File("Common.json")).value()); });
   Common().Vibrations.Set(false);
   Common().Email.Set("a@b.c");
   EXPECT_THAT(announced, IsEmpty());
@@ -99,7 +100,8 @@ TEST_F(ProfileServiceTest, AFailedWriteKeepsTheOldFileAndIsNotRetriedEveryFrame)
   std::filesystem::create_directory(File("temp_Common.json"));
   Common().Email.Set("new");
   RunFrames(3);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't save section Common"), HasSubstr("Failed to save section Common")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("Can't save section Common"), HasSubstr("Failed to save section Common")));
   EXPECT_THAT(Files::ReadText(File("Common.json")).value(), HasSubstr("old"));
 }
 

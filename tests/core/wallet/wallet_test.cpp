@@ -16,7 +16,8 @@ class WalletTest : public HostTest {
   WalletTest() {
     ReadJson(_config, R"({
       "Currencies": [{"Name": "coin", "Default": 5}, {"Name": "gem"}, {"Name": "boost", "ValueType": "Timer"}],
-      "Collections": [{"Name": "farm", "Items": [{"Id": "element_3", "Name": "pig", "Quality": "Rare"}]}]})", JsonMode::Config);
+      "Collections": [{"Name": "farm", "Items": [{"Id": "element_3", "Name": "pig", "Quality": "Rare"}]}]})",
+             JsonMode::Config);
     Restart();
   }
 
@@ -24,7 +25,8 @@ class WalletTest : public HostTest {
     _wallet = std::make_shared<Wallet>(_config, _profile, _remoteService, std::vector<WalletEnumeration*>());
     _watch = _wallet->OnChanged().Subscribe([this](const Wallet::Changes& changes) {
       std::string line = changes.Source + ":";
-      for (const auto& record : changes.Records) line += fmt::format(" {} {:+} = {}", record.Currency, record.Change, record.Final);
+      for (const auto& record : changes.Records)
+        line += fmt::format(" {} {:+} = {}", record.Currency, record.Change, record.Final);
       _announced.push_back(line);
     });
     _wallet->Load().Forget();
@@ -40,13 +42,16 @@ class WalletTest : public HostTest {
 };
 
 TEST_F(WalletTest, EachCallIsAnnouncedOnceAndInnerFramesFirst) {
-  _wallet->ChangeWallet([&] {
-    _wallet->Currencies.Change("coin", -12);
-    _wallet->Add({{"gem", 2.9}, {"boost", 30}}, "inner");
-  }, "outer");
+  _wallet->ChangeWallet(
+      [&] {
+        _wallet->Currencies.Change("coin", -12);
+        _wallet->Add({{"gem", 2.9}, {"boost", 30}}, "inner");
+      },
+      "outer");
   _wallet->Add("unknown", 1, "nothing");
   _wallet->NonConsumables.Change(NonConsumableType::NoAds, true);
-  EXPECT_THAT(_announced, ElementsAre("inner: gem +2 = 2 boost +30 = 30", "outer: coin +5 = 5 coin -12 = -7", "nothing:", "default: noads +1 = 1"));
+  EXPECT_THAT(_announced, ElementsAre("inner: gem +2 = 2 boost +30 = 30", "outer: coin +5 = 5 coin -12 = -7",
+                                      "nothing:", "default: noads +1 = 1"));
 }
 
 TEST_F(WalletTest, AnActionThatThrowsStillClosesItsFrame) {
@@ -85,14 +90,17 @@ TEST_F(WalletTest, ATimerRunsOnFromItsExpiryOrFromNow) {
   _wallet->Set("boost", 100, "b");
   _wallet->Remove("boost", 120, "c");
   _wallet->Add("boost", 10, "d");
-  EXPECT_THAT(_announced, ElementsAre("a: boost +60 = 60", "b: boost +70 = 100", "c: boost -120 = 0", "d: boost +10 = 10"));
+  EXPECT_THAT(_announced,
+              ElementsAre("a: boost +60 = 60", "b: boost +70 = 100", "c: boost -120 = 0", "d: boost +10 = 10"));
 }
 
 TEST_F(WalletTest, ACollectionTellsNewItemsFromDuplicatesAndOwnsNoUnknownOne) {
   std::vector<std::string> added;
-  const Disposable watch = _wallet->Collections.OnAdded().Subscribe([&](const auto& addition) { added.push_back(addition.Item); });
+  const Disposable watch =
+      _wallet->Collections.OnAdded().Subscribe([&](const auto& addition) { added.push_back(addition.Item); });
   _wallet->SetItems({{"farm", "pig"}, {"farm", "pig"}, {"farm", "pig", false}, {"farm", "pig", false}}, "chest");
-  EXPECT_THAT(_announced, ElementsAre("chest: unique_rare_farm +1 = 1 duplicate_rare_farm +1 = 1 duplicate_rare_farm -1 = 0"));
+  EXPECT_THAT(_announced,
+              ElementsAre("chest: unique_rare_farm +1 = 1 duplicate_rare_farm +1 = 1 duplicate_rare_farm -1 = 0"));
   EXPECT_THAT(added, ElementsAre("pig"));
   EXPECT_FALSE(_wallet->Collections.IsOwned("farm", "dragon"));
 }

@@ -112,11 +112,13 @@ TEST(LinkNavigatorInstruction, TheFirstCommandWordDecides) {
   LaunchSourceHelper launchSource;
   LinkNavigatorInstruction router(launchSource);
   std::optional<NavigationRequest::Target> target;
-  const Disposable watch = router.Requests().Subscribe([&](const NavigationRequest& request) { target = request.Where; });
+  const Disposable watch =
+      router.Requests().Subscribe([&](const NavigationRequest& request) { target = request.Where; });
 
   const std::tuple<std::string, bool, std::optional<NavigationRequest::Target>> cases[] = {
-      {"open_spot_cards", false, Spot}, {"areas/MODES", false, EventsPage}, {"settings_email", false, EmailClient},
-      {"open_christmas_demo", false, EventLocation}, {"promo123", true, MainScreen}, {"promo123", false, std::nullopt},
+      {"open_spot_cards", false, Spot},        {"areas/MODES", false, EventsPage},
+      {"settings_email", false, EmailClient},  {"open_christmas_demo", false, EventLocation},
+      {"promo123", true, MainScreen},          {"promo123", false, std::nullopt},
       {"levelprogress?x", true, std::nullopt},
   };
   for (const auto& [link, isInternal, expected] : cases) {
