@@ -76,14 +76,19 @@ void PortraitDocument::Describe(Type<PortraitDocument>& type) {
 Portrait::Portrait(const PortraitDocument& document, int skin)
     : _document(document),
       _shapes(Pose(document, skin)),
-      _target(IVec2(document.Pixels), {.TextureSampling = Sampling::Mipmapped}) {
-  Unpainted::Join(*this);
-}
+      _target(IVec2(document.Pixels), {.TextureSampling = Sampling::Mipmapped}) {}
 
 Portrait::~Portrait() { Unpainted::Leave(*this); }
 
+const Texture& Portrait::Picture() {
+  if (!std::exchange(_isWanted, true)) Unpainted::Join(*this);
+  return _isPainted ? *_target.Picture() : _blank;
+}
+
+bool Portrait::AnyPending() { return !Unpainted::All().empty(); }
+
 void Portrait::PaintPending(DrawQueue& queue) {
-  while (!Unpainted::All().empty()) {
+  while (AnyPending()) {
     Portrait& portrait = *Unpainted::All().front();
     Unpainted::Leave(portrait);
     portrait.Paint(queue);
@@ -109,6 +114,7 @@ void Portrait::Paint(DrawQueue& queue) {
   for (const Shape& shape : _shapes) queue.Add(shape, Mat4(1));
   queue.Paint({});
   easel.CopyTo(_target);
+  _isPainted = true;
 }
 
 }  // namespace Kelvane

@@ -26,16 +26,18 @@ struct PortraitDocument {
   int Pixels = 192;
 };
 
-/// A picture of a model in one skin, on a clear ground. It is painted ahead of the next frame that is drawn.
+/// A picture of a model in one skin, on a clear ground. It is clear until it has been asked for and a
+/// frame has begun.
 class Portrait {
  public:
   Portrait(const PortraitDocument& document, int skin);
   Portrait(const Portrait&) = delete;
   ~Portrait();
 
+  static bool AnyPending();
   static void PaintPending(DrawQueue& queue);
 
-  const std::shared_ptr<Texture>& Picture() const { return _target.Picture(); }
+  const Texture& Picture();
 
  private:
   void Paint(DrawQueue& queue);
@@ -43,6 +45,9 @@ class Portrait {
   PortraitDocument _document;
   std::vector<Shape> _shapes;
   RenderTarget _target;
+  Texture _blank{Bitmap(IVec2{1})};
+  bool _isWanted = false;
+  bool _isPainted = false;
 };
 
 }  // namespace Kelvane

@@ -63,6 +63,15 @@ RenderTarget& Renderer::DrawFrame() {
   return *_frame;
 }
 
+Bitmap Renderer::Photograph() {
+  const bool multisampling = std::exchange(Multisampling, true);
+  do {
+    DrawFrame();
+  } while (Portrait::AnyPending());
+  Multisampling = multisampling;
+  return _frame->Read();
+}
+
 void Renderer::DrawBase(const Camera& camera) {
   const RenderView view = camera.View();
   const Texture* scenery = SceneryOf(camera, view);

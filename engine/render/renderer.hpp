@@ -24,6 +24,8 @@ class Renderer {
   static std::shared_ptr<Texture> CaptureBlurred(const BlurOptions& options = {});
 
   RenderTarget& DrawFrame();
+  /// A frame at its best: smooth, and with every portrait in it.
+  Bitmap Photograph();
   /// What DrawFrame drew last.
   RenderTarget& Frame() { return *_frame; }
 

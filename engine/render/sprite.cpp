@@ -20,11 +20,11 @@ std::shared_ptr<Sprite> Sprite::Load(Assets& assets, const std::string& address)
   if (!assets.HasFile(document + ".json")) throw AssetError(fmt::format("There is no picture \"{}\"", address));
   const int skin = mark == std::string::npos ? 1 : Strings::Parse<int>(address.substr(mark + 1)).value_or(0);
   sprite->_portrait = std::make_shared<Portrait>(*assets.Load<PortraitDocument>(document), skin);
-  sprite->_picture = sprite->_portrait->Picture();
   return sprite;
 }
 
 const Texture& Sprite::Picture() const {
+  if (_portrait) return _portrait->Picture();
   if (_picture) return *_picture;
   try {
     _picture = std::make_shared<Texture>(Bitmap::Decode(std::exchange(_encoded, {})), Sampling::Mipmapped);

@@ -41,7 +41,7 @@ int main(int argc, char** argv) try {
     clock.Advance(ManualClock::Frame);
     engine.Step();
   }
-  engine.GetRenderer().DrawFrame().Read().SavePng(output);
+  engine.GetRenderer().Photograph().SavePng(output);
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "zovavod-draw: " << error.what() << '\n';

@@ -15,11 +15,14 @@ class FrameStatistics {
   int Frames() const { return static_cast<int>(_milliseconds.size()); }
   /// Of the game's own work, without the graphics driver's; `share` is 0.5 for the median.
   double CpuMilliseconds(double share) const;
+  /// With the driver's.
+  double FrameMilliseconds(double share) const;
   int MostDrawCalls() const { return _mostDrawCalls; }
   int MostTriangles() const { return _mostTriangles; }
 
  private:
   std::vector<float> _milliseconds;
+  std::vector<float> _frameMilliseconds;
   int _mostDrawCalls = 0;
   int _mostTriangles = 0;
 };

@@ -63,7 +63,10 @@ void Session::RunFrames(int count) {
   Engine& engine = Game();
   for (int frame = 0; frame < count; ++frame) {
     _clock.Advance(ManualClock::Frame);
-    _statistics.Measure([&] { engine.Step(); });
+    _statistics.Measure([&] {
+      engine.Step();
+      if (engine.IsDrawing) Gpu::Finish();
+    });
   }
 }
 
@@ -104,11 +107,7 @@ void Session::PressKey(const std::string& key) {
 
 Bitmap Session::Photograph() {
   NeedGraphics();
-  Renderer& renderer = Game().GetRenderer();
-  const bool multisampling = std::exchange(renderer.Multisampling, true);
-  Bitmap picture = renderer.DrawFrame().Read();
-  renderer.Multisampling = multisampling;
-  return picture;
+  return Game().GetRenderer().Photograph();
 }
 
 std::vector<std::string> Session::Errors() const {

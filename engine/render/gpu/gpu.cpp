@@ -51,6 +51,11 @@ void ClearDepth() {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void Finish() {
+  const DriverCall call;
+  glFinish();
+}
+
 bool IsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name.starts_with("llvmpipe") || name.starts_with("softpipe");

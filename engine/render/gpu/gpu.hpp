@@ -37,6 +37,8 @@ void Apply(const DrawState& state);
 /// Fills the bound target.
 void Clear(Color color);
 void ClearDepth();
+/// Waits until all that was asked for has been drawn, as presenting a frame does.
+void Finish();
 bool IsSoftware();
 
 /// Counts since they were last reset.

@@ -37,7 +37,7 @@ class RendererTest : public SceneTest {
   }
   ~RendererTest() override { Screen::Resize(Screen::DefaultSize); }
 
-  Color SeenAt(Vec3 world) { return _renderer.DrawFrame().Read().At(IVec2(_camera->WorldToScreenPoint(world))); }
+  Color SeenAt(Vec3 world) { return _renderer.Photograph().At(IVec2(_camera->WorldToScreenPoint(world))); }
 
   Window _graphics{{.Offscreen = true}};
   Renderer _renderer;
