@@ -30,6 +30,7 @@ void ReportStatistics(Session& session, Json& answer) {
   answer["frames"] = statistics.Frames();
   answer["cpu_ms_p50"] = statistics.CpuMilliseconds(0.5);
   answer["cpu_ms_p99"] = statistics.CpuMilliseconds(0.99);
+  answer["frame_ms_p50"] = statistics.FrameMilliseconds(0.5);
   answer["draw_calls"] = statistics.MostDrawCalls();
   answer["triangles"] = statistics.MostTriangles();
   answer["nodes"] = Node::Count();

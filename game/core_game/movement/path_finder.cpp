@@ -7,6 +7,7 @@ namespace {
 
 /// Roads reach this far Down, whatever the level's size.
 constexpr int LowestRow = -45;
+constexpr int RowsPastTheStack = 2;
 
 int Dot(Vector2i a, Vector2i b) { return a.X * b.X + a.Y * b.Y; }
 
@@ -34,9 +35,10 @@ void PathFinder::CalculateData(const LevelInfo& level) {
   _searchable = {{LowestRow, level.Bounds().Min.Y}, level.Bounds().Max + Vector2i{1, 1}};
 }
 
+Vec3 PathFinder::GetLevelStackPoint() const { return Grid::CellToWorld(FinishPoint() + Vector2i{RowsPastTheStack, 0}); }
+
 Vector2i PathFinder::FinishPoint() const {
   constexpr int Column = 2;
-  constexpr int RowsPastTheStack = 2;
   // A window of an extreme shape must not put the finish out of reach, or on the road around the paddock.
   const int highestRow = _paddock.Min.X - 4;
   const int row = _stackPoint ? Grid::WorldToCell(_stackPoint->GetLevelStackPoint()).X - RowsPastTheStack : highestRow;

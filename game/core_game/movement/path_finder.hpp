@@ -29,6 +29,8 @@ class PathFinder {
   /// Whether a body two cells wide that stands here is clear of the paddock.
   bool CanStartPathFinding(Vec3 position) const { return !IsBlocked(Grid::WorldToCell(position)); }
   CellBounds PaddockBounds() const { return _paddock; }
+  /// Where the road passes under the stack.
+  Vec3 GetLevelStackPoint() const;
   /// Where every road ends. It follows the camera's fit.
   Vector2i FinishPoint() const;
 

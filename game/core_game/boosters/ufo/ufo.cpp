@@ -58,14 +58,14 @@ void Ufo::Describe(Type<Ufo>& type) {
 }
 
 void Ufo::Construct(ShaderLightController& lightController, ITimeOfTheDayManager& timeOfDay, Core::AudioService& audio,
-                    Spawner& spawner, ILevelStack& levelStack, ILevelStackPoint& stackPoint, BoostersProfile& boosters,
+                    Spawner& spawner, ILevelStack& levelStack, PathFinder& pathFinder, BoostersProfile& boosters,
                     ICameraProvider& cameraProvider) {
   _lightController = &lightController;
   _timeOfDay = &timeOfDay;
   _audio = &audio;
   _spawner = &spawner;
   _levelStack = &levelStack;
-  _stackPoint = &stackPoint;
+  _pathFinder = &pathFinder;
   _boosters = &boosters;
   _cameraProvider = &cameraProvider;
 }
@@ -78,7 +78,7 @@ Task<> Ufo::StartFollowing(Movables targets) {
   Reset();
   const CancellationToken token = _flight.Token();
   const Camera& camera = _cameraProvider->GetCamera();
-  const Vec2 stack = camera.WorldToScreenPoint(_stackPoint->GetLevelStackPoint());
+  const Vec2 stack = camera.WorldToScreenPoint(_pathFinder->GetLevelStackPoint());
   _lastPoint = camera.ScreenPointToRay(stack + ExitOffset * static_cast<float>(Screen::Size().x)).AtHeight(0);
   _animalsToCollect = std::move(targets);
   GetNode().SetPosition(_trajectoryFollower->FirstPoint());
@@ -164,7 +164,7 @@ void Ufo::ShowLeg(Vec3 origin, float progress, const Curve* scaleCurve) {
   saucer.SetPosition(Lerp(origin, Target(), progress));
   saucer.SetRotation(Facing(Target() - origin));
   saucer.SetLocalScale(Vec3(scaleCurve ? std::max(scaleCurve->Evaluate(progress) * _scaleFactor + 1, 0.f) : 1));
-  const bool isOverStack = saucer.Position().z <= _stackPoint->GetLevelStackPoint().z;
+  const bool isOverStack = saucer.Position().z <= _pathFinder->GetLevelStackPoint().z;
   if (_animalsToCollect.empty() && isOverStack) CompleteCollection();
 }
 

@@ -18,7 +18,7 @@ namespace Kelvane::Zovavod {
 class BoostersProfile;
 class ICameraProvider;
 class ILevelStack;
-class ILevelStackPoint;
+class PathFinder;
 class ITimeOfTheDayManager;
 class ShaderLightController;
 class Spawner;
@@ -29,7 +29,7 @@ class Ufo final : public Component {
  public:
   static void Describe(Type<Ufo>& type);
   void Construct(ShaderLightController& lightController, ITimeOfTheDayManager& timeOfDay, Core::AudioService& audio,
-                 Spawner& spawner, ILevelStack& levelStack, ILevelStackPoint& stackPoint, BoostersProfile& boosters,
+                 Spawner& spawner, ILevelStack& levelStack, PathFinder& pathFinder, BoostersProfile& boosters,
                  ICameraProvider& cameraProvider);
 
   /// The animals that it has carried to the stack, all Hinted; never none.
@@ -80,7 +80,7 @@ class Ufo final : public Component {
   Core::AudioService* _audio = nullptr;
   Spawner* _spawner = nullptr;
   ILevelStack* _levelStack = nullptr;
-  ILevelStackPoint* _stackPoint = nullptr;
+  PathFinder* _pathFinder = nullptr;
   BoostersProfile* _boosters = nullptr;
   ICameraProvider* _cameraProvider = nullptr;
 
