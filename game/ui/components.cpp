@@ -1,6 +1,15 @@
 #include "game/ui/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/ui/hud/boosters_ui.hpp"
+#include "game/ui/hud/core_ui.hpp"
+#include "game/ui/hud/farmer_indicator.hpp"
+#include "game/ui/hud/game_lto_controller.hpp"
+#include "game/ui/hud/hud_installer.hpp"
+#include "game/ui/hud/level_stack_view.hpp"
+#include "game/ui/hud/level_title.hpp"
+#include "game/ui/hud/safe_area_helper.hpp"
+#include "game/ui/hud/timer_view.hpp"
 #include "game/ui/loading/app_splash.hpp"
 #include "game/ui/loading/spinner_panel.hpp"
 #include "game/ui/popups/alert_popup.hpp"
@@ -11,6 +20,7 @@
 #include "game/ui/popups/rewarded_error_popup.hpp"
 #include "game/ui/popups/win_popup.hpp"
 #include "game/ui/widgets/booster_badge.hpp"
+#include "game/ui/widgets/button_shake_animation.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -22,7 +32,11 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<LosePopup, LoseRestartPopup, LoseRevivePopup, LosePlayOnPopup>();
   registry.Add<AlertButton, WinButton, PauseButton, LoseButton, LoseFillButton, PromoSlot>();
 
-  registry.Add<BoosterBadge>();
+  registry.Add<HudInstaller, CoreUI, SafeAreaHelper, LevelTitle, GameLtoController>();
+  registry.Add<ProgressBar, TimerView, FarmerIndicator, FarmerProgressAnimator>();
+  registry.Add<LevelStackView, StackElementView, BoostersUI, BoosterVisual>();
+
+  registry.Add<BoosterBadge, ButtonShakeAnimation>();
 }
 
 }  // namespace Kelvane::Zovavod

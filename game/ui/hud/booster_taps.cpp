@@ -16,18 +16,24 @@ namespace {
 /// The hint reports its own use, when it knows what it has found.
 BoosterActivator::UsedEvent UsedEventOf(BonusType booster) {
   switch (booster) {
-    case BonusType::Shuffle: return ShuffleUsedEvent();
-    case BonusType::NightLamp: return LampUsedEvent();
-    case BonusType::TimerClock: return ClockUsedEvent();
-    case BonusType::AdditionalCell: return AddCellUsedEvent();
-    default: return std::nullopt;
+    case BonusType::Shuffle:
+      return ShuffleUsedEvent();
+    case BonusType::NightLamp:
+      return LampUsedEvent();
+    case BonusType::TimerClock:
+      return ClockUsedEvent();
+    case BonusType::AdditionalCell:
+      return AddCellUsedEvent();
+    default:
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
 bool BoosterTaps::OffersVideo(BonusType booster) const {
-  return IsRewardedCampaignWithNoUI(_tovrik.CampaignFor(BoosterActivator::TappedCampaign(booster), {}, /*silent=*/true));
+  return IsRewardedCampaignWithNoUI(
+      _tovrik.CampaignFor(BoosterActivator::TappedCampaign(booster), {}, /*silent=*/true));
 }
 
 Task<> BoosterTaps::Activate(BonusType booster) {
@@ -42,14 +48,16 @@ Task<> BoosterTaps::Activate(BonusType booster) {
     return _activator.TryActivate(booster, UsedEventOf(booster));
   }
   const auto campaign = _tovrik.CampaignFor(BoosterActivator::TappedCampaign(booster));
-  if (IsRewardedCampaignWithNoUI(campaign)) return _activator.TryActivateRewarded(booster, UsedEventOf(booster), campaign);
+  if (IsRewardedCampaignWithNoUI(campaign))
+    return _activator.TryActivateRewarded(booster, UsedEventOf(booster), campaign);
   return _activator.TryActivate(booster, UsedEventOf(booster), campaign);
 }
 
 Task<> BoosterTaps::ActivateAddCell() {
   constexpr BonusType Cell = BonusType::AdditionalCell;
   _audio.PlaySound(UiSounds::Click).Forget();
-  if (OffersVideo(Cell) && _profile.GetBoosterAmount(Cell) < 1) return _activator.TryActivateRewarded(Cell, UsedEventOf(Cell));
+  if (OffersVideo(Cell) && _profile.GetBoosterAmount(Cell) < 1)
+    return _activator.TryActivateRewarded(Cell, UsedEventOf(Cell));
   _lastClicks.SetLastSpotName(BoosterActivator::TappedCampaign(Cell));
   return _activator.TryActivate(Cell, UsedEventOf(Cell));
 }

@@ -18,8 +18,14 @@ class TovrikServiceWrapper;
 /// Turns a tap on a booster's button into the right request to the activator.
 class BoosterTaps final : public Object {
  public:
-  BoosterTaps(BoosterActivator& activator, BoostersProfile& profile, ILevelState& levelState, TovrikServiceWrapper& tovrik, LastClicksProvider& lastClicks, Core::AudioService& audio)
-      : _activator(activator), _profile(profile), _levelState(levelState), _tovrik(tovrik), _lastClicks(lastClicks), _audio(audio) {}
+  BoosterTaps(BoosterActivator& activator, BoostersProfile& profile, ILevelState& levelState,
+              TovrikServiceWrapper& tovrik, LastClicksProvider& lastClicks, Core::AudioService& audio)
+      : _activator(activator),
+        _profile(profile),
+        _levelState(levelState),
+        _tovrik(tovrik),
+        _lastClicks(lastClicks),
+        _audio(audio) {}
 
   Task<> Activate(BonusType booster);
   /// Whether a tap with none left would play a video at once.

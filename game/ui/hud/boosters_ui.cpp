@@ -1,9 +1,9 @@
 #include "game/ui/hud/boosters_ui.hpp"
 
 #include <utility>
+
 #include "core/audio/audio_service.hpp"
 #include "core/wallet/wallet.hpp"
-#include "engine/di/container.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
@@ -15,6 +15,7 @@
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/events/events_listener.hpp"
 #include "game/ui/hud/booster_taps.hpp"
+#include "game/ui/hud/hud_pointer_targets.hpp"
 #include "game/ui/hud/level_stack_view.hpp"
 
 namespace Kelvane::Zovavod {
@@ -38,8 +39,10 @@ void BoostersUI::Describe(Type<BoostersUI>& type) {
   type.Field("_stackView", &BoostersUI::_stackView);
 }
 
-void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, PurchasesRewardClaimer& rewardClaimer, IEventsListener* events, ILevelState& levelState, ILevelStack& stack, LevelTimer& timer, BoosterActivator& activator, BoostersProfile& profile,
-                 BoostersConfig& config, GameModulesProfile& modules, BoosterTaps& taps) {
+void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, PurchasesRewardClaimer& rewardClaimer,
+                           IEventsListener* events, HudPointerTargets& pointerTargets, ILevelState& levelState,
+                           ILevelStack& stack, LevelTimer& timer, BoosterActivator& activator, BoostersProfile& profile,
+                           BoostersConfig& config, GameModulesProfile& modules, BoosterTaps& taps) {
   _levelState = &levelState;
   _stack = &stack;
   _timer = &timer;
@@ -48,6 +51,7 @@ void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, Purc
   _config = &config;
   _modules = &modules;
   _taps = &taps;
+  _pointerTargets = &pointerTargets;
 
   for (const BonusType booster : SlidingBoosters) Visual(booster).SlideOut(/*immediately=*/true);
   for (const auto& [booster, visual] : _boosters) {
@@ -55,7 +59,8 @@ void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, Purc
     visual->SetState(BoosterVisual::BoosterUIState::Disabled);
     Own(visual->GetButton().OnClick().Subscribe([&taps, booster] { taps.Activate(booster).Forget(); }));
   }
-  Own(levelState.OnResetLevel().Subscribe([&audio] { audio.StopAllSoundInCategory(Core::CategoryOf<BoosterSounds>).Forget(); }));
+  Own(levelState.OnResetLevel().Subscribe(
+      [&audio] { audio.StopAllSoundInCategory(Core::CategoryOf<BoosterSounds>).Forget(); }));
   Own(rewardClaimer.ClaimFinished().Subscribe([this] { UpdateBadgesView(); }));
   // What comes from any other source is shown when it lands on its button.
   Own(wallet.OnChanged().Subscribe([this](const Core::Wallet::Changes& changes) {
@@ -203,8 +208,9 @@ void BoostersUI::UpdateBadgesView() {
 void BoostersUI::UpdatePointerTarget(BonusType booster) {
   const BoosterVisual& visual = Visual(booster);
   const bool onButton = visual.IsSlidIn() && !visual.IsHidden();
-  _stackView->SetPointerTarget(UiPointerTargets::GetBonusTargetType(booster), onButton ? visual.GetButton().GetRect() : _stackView->CenterPoint(),
-                               [this, booster, onButton] { OnRewardLanded(booster, onButton); });
+  _pointerTargets->Set(UiPointerTargets::GetBonusTargetType(booster),
+                       onButton ? visual.GetButton().GetRect() : _stackView->CenterPoint(),
+                       [this, booster, onButton] { OnRewardLanded(booster, onButton); });
 }
 
 void BoostersUI::OnRewardLanded(BonusType booster, bool onButton) {

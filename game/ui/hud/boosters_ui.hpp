@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+
 #include "engine/base/ordered_map.hpp"
 #include "game/core_game/boosters/bonus_type.hpp"
 #include "game/core_game/tutorials/tutor_name.hpp"
 #include "game/ui/hud/booster_visual.hpp"
 
 namespace Kelvane::Core {
+class AudioService;
 class Wallet;
 }  // namespace Kelvane::Core
 
@@ -17,17 +19,21 @@ class BoosterTaps;
 class BoostersConfig;
 class BoostersProfile;
 class GameModulesProfile;
+class HudPointerTargets;
 class IEventsListener;
 class ILevelStack;
 class ILevelState;
 class LevelStackView;
 class LevelTimer;
+class PurchasesRewardClaimer;
 
 /// The five booster buttons: which are there, what a tap on each would do, and when each asks for attention.
 class BoostersUI final : public Component {
  public:
   static void Describe(Type<BoostersUI>& type);
-  void Construct(Container& container, ILevelState& levelState, ILevelStack& stack, LevelTimer& timer, BoosterActivator& activator, BoostersProfile& profile,
+  void Construct(Core::Wallet& wallet, Core::AudioService& audio, PurchasesRewardClaimer& rewardClaimer,
+                 IEventsListener* events, HudPointerTargets& pointerTargets, ILevelState& levelState,
+                 ILevelStack& stack, LevelTimer& timer, BoosterActivator& activator, BoostersProfile& profile,
                  BoostersConfig& config, GameModulesProfile& modules, BoosterTaps& taps);
 
   /// The lamp and the clock come in only once the timer has called for them.
@@ -46,7 +52,7 @@ class BoostersUI final : public Component {
 
   BoosterVisual& Visual(BonusType booster) const { return *_boosters.at(booster); }
   void FollowLevel();
-  void FollowBoosters(Container& container);
+  void FollowBoosters();
   void FollowEvents(IEventsListener& events);
 
   void OnResetLevel();
@@ -81,6 +87,7 @@ class BoostersUI final : public Component {
   BoostersConfig* _config = nullptr;
   GameModulesProfile* _modules = nullptr;
   BoosterTaps* _taps = nullptr;
+  HudPointerTargets* _pointerTargets = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

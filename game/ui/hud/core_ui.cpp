@@ -32,8 +32,9 @@ void CoreUI::Describe(Type<CoreUI>& type) {
   type.Field("_farmerButton", &CoreUI::_farmerButton);
 }
 
-void CoreUI::Construct(ILevelState& levelState, ILevelProgress& levelProgress, LevelObjectHelper& objects, BoosterActivator& boosters, PauseFlow& pause, LevelExit& levelExit,
-                 LevelSpots& spots, TovrikServiceWrapper& tovrik, BalanceConfig& balance, Core::AudioService& audio) {
+void CoreUI::Construct(ILevelState& levelState, ILevelProgress& levelProgress, LevelObjectHelper& objects,
+                       BoosterActivator& boosters, PauseFlow& pause, LevelExit& levelExit, LevelSpots& spots,
+                       TovrikServiceWrapper& tovrik, BalanceConfig& balance, Core::AudioService& audio) {
   _levelProgress = &levelProgress;
   _spots = &spots;
   _tovrik = &tovrik;

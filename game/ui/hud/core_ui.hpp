@@ -27,8 +27,9 @@ struct LevelInfo;
 class CoreUI final : public Component, public Core::IBeginable {
  public:
   static void Describe(Type<CoreUI>& type);
-  void Construct(ILevelState& levelState, ILevelProgress& levelProgress, LevelObjectHelper& objects, BoosterActivator& boosters, PauseFlow& pause, LevelExit& levelExit,
-                 LevelSpots& spots, TovrikServiceWrapper& tovrik, BalanceConfig& balance, Core::AudioService& audio);
+  void Construct(ILevelState& levelState, ILevelProgress& levelProgress, LevelObjectHelper& objects,
+                 BoosterActivator& boosters, PauseFlow& pause, LevelExit& levelExit, LevelSpots& spots,
+                 TovrikServiceWrapper& tovrik, BalanceConfig& balance, Core::AudioService& audio);
 
   void Begin() override;
 

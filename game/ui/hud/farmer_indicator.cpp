@@ -1,6 +1,7 @@
 #include "game/ui/hud/farmer_indicator.hpp"
 
 #include <algorithm>
+
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/ui_tweens.hpp"
@@ -30,7 +31,8 @@ void FarmerProgressAnimator::Describe(Type<FarmerProgressAnimator>& type) {
 }
 
 void FarmerProgressAnimator::Awake() {
-  Own(GetNode().RequireComponent<ProgressBar>().OnProgressChanged().Subscribe([this](const ProgressBar::Change& change) { Show(change); }));
+  Own(GetNode().RequireComponent<ProgressBar>().OnProgressChanged().Subscribe(
+      [this](const ProgressBar::Change& change) { Show(change); }));
 }
 
 void FarmerProgressAnimator::Show(const ProgressBar::Change& change) {
@@ -41,7 +43,9 @@ void FarmerProgressAnimator::Show(const ProgressBar::Change& change) {
         .Append(Tweens::Tint(*_icon, Color{}, RecoverTime))
         .SetUnscaled();
   }
-  const std::string& mood = change.Value >= ScaredFrom ? _scaryAnim : change.Value >= NervousFrom ? _nervousAnim : _funnyAnim;
+  const std::string& mood = change.Value >= ScaredFrom    ? _scaryAnim
+                            : change.Value >= NervousFrom ? _nervousAnim
+                                                          : _funnyAnim;
   _skeleton->Play(mood, /*loop=*/true).Forget();
 }
 
@@ -51,10 +55,13 @@ void FarmerIndicator::Describe(Type<FarmerIndicator>& type) {
   type.Field("_byEvent", &FarmerIndicator::_byEvent);
 }
 
-void FarmerIndicator::Construct(Container& container, ILevelState& levelState, ILevelProgress& levelProgress, CommonLevelsProgress& levelsProgress) {
+void FarmerIndicator::Construct(Container& container, ILevelState& levelState, ILevelProgress& levelProgress,
+                                CommonLevelsProgress& levelsProgress) {
   _levelState = &levelState;
   Own(levelState.OnResetLevel().Subscribe([&] { SetUp(container, levelsProgress.CurrentEvent()); }));
-  Own(levelProgress.OnFarmerIndicatorValueChanged().Merge(levelProgress.OnFarmerIndicatorValueReset()).Subscribe([this](FarmerHits hits) { Show(hits); }));
+  Own(levelProgress.OnFarmerIndicatorValueChanged()
+          .Merge(levelProgress.OnFarmerIndicatorValueReset())
+          .Subscribe([this](FarmerHits hits) { Show(hits); }));
 }
 
 void FarmerIndicator::SetUp(Container& container, const std::string& event) {
@@ -73,7 +80,8 @@ void FarmerIndicator::Show(FarmerHits hits) {
   if (!_bar) return;
   const int allowed = std::max(_levelState->CurrentLevel()->AiHits, 1);
   const int count = std::min(hits.Count, allowed);
-  _bar->SetProgress(static_cast<float>(count) / static_cast<float>(allowed), fmt::format("{}/{}", count, allowed), hits.Animated ? FillTime : 0);
+  _bar->SetProgress(static_cast<float>(count) / static_cast<float>(allowed), fmt::format("{}/{}", count, allowed),
+                    hits.Animated ? FillTime : 0);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/ordered_map.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/ui/hud/progress_bar.hpp"
 #include "libs/utilities/asset_reference.hpp"
@@ -35,7 +37,8 @@ class FarmerProgressAnimator final : public Component {
 class FarmerIndicator final : public Component {
  public:
   static void Describe(Type<FarmerIndicator>& type);
-  void Construct(Container& container, ILevelState& levelState, ILevelProgress& levelProgress, CommonLevelsProgress& levelsProgress);
+  void Construct(Container& container, ILevelState& levelState, ILevelProgress& levelProgress,
+                 CommonLevelsProgress& levelsProgress);
 
  private:
   void SetUp(Container& container, const std::string& event);

@@ -1,6 +1,7 @@
 #include "game/ui/hud/game_lto_controller.hpp"
 
 #include <utility>
+
 #include "core/device/device_type.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/ui_tweens.hpp"
@@ -27,7 +28,9 @@ void GameLtoController::Construct(Container& container, CommonLevelsProgress& le
 }
 
 void GameLtoController::Initialize() {
-  const Utilities::AssetReference& offers = _levelsProgress->IsEventLevel() ? _tleLtos : _levelsProgress->IsSpaceLeague() ? _spaceLtos : _regularLtos;
+  const Utilities::AssetReference& offers = _levelsProgress->IsEventLevel()    ? _tleLtos
+                                            : _levelsProgress->IsSpaceLeague() ? _spaceLtos
+                                                                               : _regularLtos;
   if (_offers) _offers->Destroy();
   if (!offers.IsEmpty()) _offers = Instantiate(offers.Address, _root->GetNode(), {.InjectFrom = _container});
 
@@ -50,7 +53,9 @@ Task<> GameLtoController::Hide(bool instantly) {
 
 Task<> GameLtoController::SlideTo(float x, bool instantly) {
   Tweens::KillAll(_root->GetNode());
-  const Tween slide = Tweens::AnchoredMoveX(*_root, x, _moveDurationSec).SetEase(_isShown ? Ease::OutBack : Ease::OutQuad).SetUnscaled();
+  const Tween slide = Tweens::AnchoredMoveX(*_root, x, _moveDurationSec)
+                          .SetEase(_isShown ? Ease::OutBack : Ease::OutQuad)
+                          .SetUnscaled();
   if (instantly) slide.Complete();
   return slide.AsTask();
 }

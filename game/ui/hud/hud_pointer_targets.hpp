@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+
 #include "core/app/binding_ids.hpp"
 #include "engine/describe/injection.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
@@ -10,7 +11,8 @@ namespace Kelvane::Zovavod {
 /// Enters the HUD's rectangles among the app's pointer targets, and withdraws their actions when the level ends.
 class HudPointerTargets {
  public:
-  HudPointerTargets(UiPointerTargets& targets, Named<Camera, Core::Ids::SystemCameraId> systemCamera) : _targets(targets), _systemCamera(systemCamera) {}
+  HudPointerTargets(UiPointerTargets& targets, Named<Camera, Core::Ids::SystemCameraId> systemCamera)
+      : _targets(targets), _systemCamera(systemCamera) {}
 
   void Set(UiPointerTargetType type, RectTransform& point, UiPointerTargets::CustomAction onLanding) {
     _targets.SetTargetPoint(type, point);

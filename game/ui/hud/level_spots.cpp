@@ -16,7 +16,8 @@ Core::SpotParameters LevelSpots::Common() const {
 
 Core::SpotParameters LevelSpots::OnLevelOpened() const {
   Core::SpotParameters parameters = Common();
-  for (const auto& [name, number] : _levelsProgress.GetLevelsNumberParams(/*isRealLevelNumber=*/true)) parameters[name] = number;
+  for (const auto& [name, number] : _levelsProgress.GetLevelsNumberParams(/*isRealLevelNumber=*/true))
+    parameters[name] = number;
   return parameters;
 }
 
@@ -28,6 +29,8 @@ Task<Core::SpotParameters> LevelSpots::OnGoingHome() const {
   co_return parameters;
 }
 
-const char* LevelSpots::HomeSpot() const { return _levelsProgress.IsSpaceLeague() ? "pauseMainScreenOpenedSpace" : "pauseMainScreenOpened"; }
+const char* LevelSpots::HomeSpot() const {
+  return _levelsProgress.IsSpaceLeague() ? "pauseMainScreenOpenedSpace" : "pauseMainScreenOpened";
+}
 
 }  // namespace Kelvane::Zovavod

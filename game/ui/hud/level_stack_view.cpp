@@ -1,6 +1,7 @@
 #include "game/ui/hud/level_stack_view.hpp"
 
 #include <algorithm>
+
 #include "core/haptics/vibration_service.hpp"
 #include "engine/animation/tweens.hpp"
 #include "engine/async/waits.hpp"
@@ -35,7 +36,8 @@ void LevelStackView::Describe(Type<LevelStackView>& type) {
   type.Field("_elementTemplate", &LevelStackView::_elementTemplate);
 }
 
-void LevelStackView::Construct(ILevelStack& stack, PropsSetupProvider& props, AudioServiceWrapper& audio, Core::VibrationService& vibration, HudPointerTargets& pointerTargets) {
+void LevelStackView::Construct(ILevelStack& stack, PropsSetupProvider& props, AudioServiceWrapper& audio,
+                               Core::VibrationService& vibration, HudPointerTargets& pointerTargets) {
   _stack = &stack;
   _props = &props;
   _audio = &audio;
@@ -55,7 +57,8 @@ void LevelStackView::Initialize() {
   Own(_stack->OnPlaceAdded().Subscribe([this] { Shake(); }));
 
   using enum UiPointerTargetType;
-  for (const UiPointerTargetType type : {AnimalsStack, TimeLimitedEvent, Collections}) _pointerTargets->Set(type, CenterPoint(), [this] { Shake(); });
+  for (const UiPointerTargetType type : {AnimalsStack, TimeLimitedEvent, Collections})
+    _pointerTargets->Set(type, CenterPoint(), [this] { Shake(); });
   if (_stack->AddedCellAvailable()) return;
   _additionalCell->SetActive(false);
   _stackTransform->SetWidth(_stackTransform->Size().x - _withoutCellWidthChange);
@@ -69,7 +72,7 @@ void LevelStackView::Shake() const { _shakeAnimation->Play(); }
 
 void LevelStackView::AddMovableToStack(const StackArrival& arrival) {
   auto& view = _pool->Get<StackElementView>();
-  view.SetGraphic(_props->Setup->GetStackPicture(*arrival.Added), arrival.Added->State.Value() == ElementState::Hinted);
+  view.SetGraphic(_props->Setup->GetStackPicture(*arrival.Added), arrival.Added->State() == ElementState::Hinted);
 
   const auto match = std::ranges::find(_entries, arrival.Match, &Entry::Element);
   const bool hasMatch = match != _entries.end();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "engine/di/lifecycle.hpp"
 #include "engine/scene/node_pool.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -28,7 +29,8 @@ class PropsSetupProvider;
 class LevelStackView final : public Component, public ILevelStackPoint, public IInitializable {
  public:
   static void Describe(Type<LevelStackView>& type);
-  void Construct(ILevelStack& stack, PropsSetupProvider& props, AudioServiceWrapper& audio, Core::VibrationService& vibration, HudPointerTargets& pointerTargets);
+  void Construct(ILevelStack& stack, PropsSetupProvider& props, AudioServiceWrapper& audio,
+                 Core::VibrationService& vibration, HudPointerTargets& pointerTargets);
 
   void Initialize() override;
   Vec3 GetLevelStackPoint() const override;

@@ -15,7 +15,8 @@ void LevelTitle::Describe(Type<LevelTitle>& type) {
   type.Field("_middle", &LevelTitle::_middle);
 }
 
-void LevelTitle::Construct(ILevelState& levelState, TokenArgs& args, CommonLevelsProgress& levelsProgress, Core::CommonProfile& profile, Core::ILocalizer& localizer) {
+void LevelTitle::Construct(ILevelState& levelState, TokenArgs& args, CommonLevelsProgress& levelsProgress,
+                           Core::CommonProfile& profile, Core::ILocalizer& localizer) {
   _args = &args;
   _levelsProgress = &levelsProgress;
   _profile = &profile;
@@ -41,7 +42,8 @@ std::string LevelTitle::Caption() const {
     const int rounds = _profile->LevelsInfo->at(Core::DefaultLevelsName::Repeat).CompletedLevelsCount.Value();
     return fmt::format("{} {}", _localizer->Translate("round.number.title.zovavod"), rounds + 1);
   }
-  return fmt::format("{} {}", _localizer->Translate("level.number.title.zovavod"), _levelsProgress->LevelsPassed().Value() + 1);
+  return fmt::format("{} {}", _localizer->Translate("level.number.title.zovavod"),
+                     _levelsProgress->LevelsPassed().Value() + 1);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/ui/graphics/text.hpp"
 
 namespace Kelvane::Core {
@@ -19,7 +20,8 @@ struct TokenArgs;
 class LevelTitle final : public Component {
  public:
   static void Describe(Type<LevelTitle>& type);
-  void Construct(ILevelState& levelState, TokenArgs& args, CommonLevelsProgress& levelsProgress, Core::CommonProfile& profile, Core::ILocalizer& localizer);
+  void Construct(ILevelState& levelState, TokenArgs& args, CommonLevelsProgress& levelsProgress,
+                 Core::CommonProfile& profile, Core::ILocalizer& localizer);
 
  private:
   void SetUp(const LevelInfo& level);

@@ -25,19 +25,34 @@ namespace Kelvane::Zovavod {
 
 using Core::CategoryOf;
 
-PauseFlow::PauseFlow(ILevelState& levelState, LevelExit& levelExit, LevelSpots& spots, PopupsController& popups, Core::AudioService& audio, Core::AnalyticsService& analytics,
-            TovrikServiceWrapper& tovrik, PurchasesRewardClaimer& rewardClaimer, CommonLevelsProgress& levelsProgress, Core::IPlatformNavigationStack& navigationStack)
-    : _levelState(levelState), _levelExit(levelExit), _spots(spots), _popups(popups), _audio(audio), _analytics(analytics), _tovrik(tovrik), _rewardClaimer(rewardClaimer), _levelsProgress(levelsProgress), _navigationStack(navigationStack) {}
+PauseFlow::PauseFlow(ILevelState& levelState, LevelExit& levelExit, LevelSpots& spots, PopupsController& popups,
+                     Core::AudioService& audio, Core::AnalyticsService& analytics, TovrikServiceWrapper& tovrik,
+                     PurchasesRewardClaimer& rewardClaimer, CommonLevelsProgress& levelsProgress,
+                     Core::IPlatformNavigationStack& navigationStack)
+    : _levelState(levelState),
+      _levelExit(levelExit),
+      _spots(spots),
+      _popups(popups),
+      _audio(audio),
+      _analytics(analytics),
+      _tovrik(tovrik),
+      _rewardClaimer(rewardClaimer),
+      _levelsProgress(levelsProgress),
+      _navigationStack(navigationStack) {}
 
-void PauseFlow::Describe(Type<PauseFlow>& type) { type.Bases<Core::IInitializableAsync, Core::IBeginable, IDisposable>(); }
+void PauseFlow::Describe(Type<PauseFlow>& type) {
+  type.Bases<Core::IInitializableAsync, Core::IBeginable, IDisposable>();
+}
 
-void PauseFlow::Construct(LevelTimer& timer, BoosterActivator& boosters, RuntimeManager& runtime, BalanceConfig& balance, PlayerProgress& playerProgress) {
+void PauseFlow::Construct(LevelTimer& timer, BoosterActivator& boosters, RuntimeManager& runtime,
+                          BalanceConfig& balance, PlayerProgress& playerProgress) {
   _runtime = &runtime;
   _balance = &balance;
   _playerProgress = &playerProgress;
 
   const Observable<> refusals = timer.OnTimerOut().Merge(timer.OnTimerOutLost()).Merge(boosters.OnBeforePopupShow());
-  const Observable<> permissions = boosters.CampaignEnded().Merge(_levelState.OnRevive().AsUnit()).Merge(_levelState.OnPlayOn());
+  const Observable<> permissions =
+      boosters.CampaignEnded().Merge(_levelState.OnRevive().AsUnit()).Merge(_levelState.OnPlayOn());
   _disposables += refusals.Subscribe([this] { DisablePauseAccess(); });
   _disposables += permissions.Subscribe([this] { EnablePauseAccess(); });
   _disposables += _popups.ActivePopups().OnCountChanged().Subscribe([this](int count) {
@@ -49,8 +64,14 @@ void PauseFlow::Construct(LevelTimer& timer, BoosterActivator& boosters, Runtime
 }
 
 Task<> PauseFlow::InitializeAsync() {
-  _disposables += _navigationStack.Subscribe([this] { ShowPause(/*quiet=*/false).Forget(); });
+  _disposables += _navigationStack.Block();
   return {};
+}
+
+void PauseFlow::Begin() {
+  _isAlreadyBegun = true;
+  // Only now, because the exit service takes the key when the first module has loaded.
+  _disposables += _navigationStack.Subscribe([this] { ShowPause(/*quiet=*/false).Forget(); });
 }
 
 Task<> PauseFlow::ShowPause(bool quiet) {
@@ -94,7 +115,8 @@ void PauseFlow::Restart() {
   _levelState.RestartLevel();
   _audio.PlaySound(InGameSounds::Restart).Forget();
   _analytics.LogEvent(PauseScreenRestartEvent());
-  _levelExit.Finish({_levelExit.IsPreview() ? ZovavodResultType::EndPreview : ZovavodResultType::RestartPause, "pause_screen_restart"});
+  _levelExit.Finish({_levelExit.IsPreview() ? ZovavodResultType::EndPreview : ZovavodResultType::RestartPause,
+                     "pause_screen_restart"});
 }
 
 void PauseFlow::StopLevelSounds() {

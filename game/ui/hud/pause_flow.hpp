@@ -28,13 +28,16 @@ class TovrikServiceWrapper;
 /// Pauses a level, for the pause button, the back key or a lost focus, and carries out what the player then chooses.
 class PauseFlow final : public Object, public Core::IInitializableAsync, public Core::IBeginable, public IDisposable {
  public:
-  PauseFlow(ILevelState& levelState, LevelExit& levelExit, LevelSpots& spots, PopupsController& popups, Core::AudioService& audio, Core::AnalyticsService& analytics,
-            TovrikServiceWrapper& tovrik, PurchasesRewardClaimer& rewardClaimer, CommonLevelsProgress& levelsProgress, Core::IPlatformNavigationStack& navigationStack);
+  PauseFlow(ILevelState& levelState, LevelExit& levelExit, LevelSpots& spots, PopupsController& popups,
+            Core::AudioService& audio, Core::AnalyticsService& analytics, TovrikServiceWrapper& tovrik,
+            PurchasesRewardClaimer& rewardClaimer, CommonLevelsProgress& levelsProgress,
+            Core::IPlatformNavigationStack& navigationStack);
   static void Describe(Type<PauseFlow>& type);
-  void Construct(LevelTimer& timer, BoosterActivator& boosters, RuntimeManager& runtime, BalanceConfig& balance, PlayerProgress& playerProgress);
+  void Construct(LevelTimer& timer, BoosterActivator& boosters, RuntimeManager& runtime, BalanceConfig& balance,
+                 PlayerProgress& playerProgress);
 
   Task<> InitializeAsync() override;
-  void Begin() override { _isAlreadyBegun = true; }
+  void Begin() override;
   void Dispose() override { _disposables.Dispose(); }
 
   /// Does nothing while pausing is refused. A quiet pause makes no click, and waits for running campaigns first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/reactive/subject.hpp"
 #include "engine/ui/graphics/text.hpp"
 

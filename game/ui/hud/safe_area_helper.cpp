@@ -1,6 +1,7 @@
 #include "game/ui/hud/safe_area_helper.hpp"
 
 #include <utility>
+
 #include "core/ads/ads_mediator.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/host/screen.hpp"
@@ -13,7 +14,8 @@ namespace Kelvane::Zovavod {
 
 void SafeAreaHelper::Construct(Core::IAdsMediator& mediator, Core::Wallet& wallet, BalanceConfig& balanceConfig) {
   _mediator = &mediator;
-  Own(wallet.NonConsumables.Get("noads").Subscribe([this, &balanceConfig](bool owned) { _noAds = owned || !balanceConfig.ShowBanner; }));
+  Own(wallet.NonConsumables.Get("noads").Subscribe(
+      [this, &balanceConfig](bool owned) { _noAds = owned || !balanceConfig.ShowBanner; }));
   Update();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/hud/timer_view.hpp"
 
 #include <algorithm>
+
 #include "engine/scene/node.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "game/core_game/rules/level_state.hpp"
@@ -25,7 +26,8 @@ void TimerView::Describe(Type<TimerView>& type) {
 
 void TimerView::Construct(ILevelState& levelState, LevelTimer& timer) {
   _timer = &timer;
-  Own(levelState.OnResetLevel().Subscribe([this](const std::shared_ptr<LevelInfo>& level) { GetNode().SetActive(level->WithTimer); }));
+  Own(levelState.OnResetLevel().Subscribe(
+      [this](const std::shared_ptr<LevelInfo>& level) { GetNode().SetActive(level->WithTimer); }));
   Own(timer.OnTimerValueChanged().Subscribe([this](int seconds) { Show(seconds, /*ticking=*/true); }));
   Own(timer.OnTimerValueReset().Subscribe([this](int seconds) { Show(seconds, /*ticking=*/false); }));
   Own(timer.OnExpired().Subscribe([this] { FlashTimeOut(); }));
@@ -35,7 +37,8 @@ void TimerView::Show(int seconds, bool ticking) {
   if (_timer->TotalTime() <= 0) return;
   seconds = std::max(seconds, 0);
   const float progress = static_cast<float>(ticking ? seconds - 1 : seconds) / static_cast<float>(_timer->TotalTime());
-  GetNode().RequireComponent<ProgressBar>().SetProgress(Clamp01(progress), fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60), FillTime);
+  GetNode().RequireComponent<ProgressBar>().SetProgress(
+      Clamp01(progress), fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60), FillTime);
   if (seconds <= _timeToPulse) Pulse();
 }
 
