@@ -4,6 +4,7 @@
 #include "tools/driver/driver.hpp"
 #include "tools/driver/level_player.hpp"
 #include "tools/driver/live_level.hpp"
+#include "tools/driver/random_player.hpp"
 #include "tools/driver/session.hpp"
 
 namespace Kelvane::Tools {
@@ -81,6 +82,10 @@ void AddLevelCommands(Driver& driver, Session& session) {
     session.Game();
     answer["moves"] = LevelPlayer(session).Play(arguments.IsEmpty() ? INT_MAX : RoundToInt(arguments.Number()));
     answer["state"] = WireNameOf(LiveLevel::CurrentState());
+  });
+  driver.Add("random-play", [&](Arguments& arguments, Json& answer) {
+    const RandomPlayer::Tally tally = RandomPlayer(session, session.Options().Seed).Play(RoundToInt(arguments.Number()));
+    answer.update({{"wins", tally.Wins}, {"losses", tally.Losses}, {"restarts", tally.Restarts}});
   });
   driver.Add("move", [&](Arguments& arguments, Json&) { Move(session, arguments); });
   driver.Add("until-rest", [&](Arguments&, Json&) { LevelPlayer(session).WaitForRest(); });

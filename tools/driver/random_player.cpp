@@ -1,0 +1,221 @@
+#include "tools/driver/random_player.hpp"
+
+#include <map>
+#include <set>
+
+#include "core/wallet/wallet.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/inspection.hpp"
+#include "game/core_game/boosters/currency_type.hpp"
+#include "game/core_game/model/level_info.hpp"
+#include "game/core_game/movement/collision_detector.hpp"
+#include "game/core_game/movement/free_animals.hpp"
+#include "game/core_game/rules/level_stack.hpp"
+#include "tools/driver/level_player.hpp"
+#include "tools/driver/live_level.hpp"
+#include "tools/driver/session.hpp"
+
+namespace Kelvane::Tools {
+
+using namespace Zovavod;
+
+namespace {
+
+constexpr int InputsBetweenWayChecks = 200;
+constexpr size_t RememberedInputs = 12;
+
+std::vector<Inspection::Widget> Controls() {
+  std::vector<Inspection::Widget> controls = Inspection::Widgets();
+  std::erase_if(controls, [](const Inspection::Widget& widget) { return !widget.Tappable; });
+  return controls;
+}
+
+Movables Pieces() {
+  const auto level = LiveLevel::Find();
+  Movables pieces = level ? level->Info().Movables : Movables();
+  std::erase_if(pieces, [](const auto& movable) { return !IsSwipeable(movable->PropType); });
+  return pieces;
+}
+
+/// It takes swipes, and something on it is waiting for one.
+bool IsLevelPlayable() {
+  const auto level = LiveLevel::Find();
+  const Movables pieces = Pieces();
+  const auto isIdle = [](const auto& piece) { return piece->State() == ElementState::Idle; };
+  return level && level->TakesSwipes() && !pieces.empty() && std::ranges::all_of(pieces, isIdle);
+}
+
+bool HasUnpairedAnimal(const LiveLevel& level) {
+  const Movables stacked = level.Get<LevelStack>().AnimalsWithPending();
+  std::set<std::shared_ptr<Movable>> movables(stacked.begin(), stacked.end());
+  movables.insert(level.Info().Movables.begin(), level.Info().Movables.end());
+  std::map<std::pair<int, int>, int> counts;
+  for (const auto& movable : movables) {
+    if (IsAnimal(*movable)) ++counts[{movable->VariantType, static_cast<int>(movable->SkinName)}];
+  }
+  return std::ranges::any_of(counts, [](const auto& kind) { return kind.second % 2 != 0; });
+}
+
+}  // namespace
+
+RandomPlayer::Tally RandomPlayer::Play(int inputs) {
+  JumpToLevel();
+  for (_inputs = 1; _inputs <= inputs; ++_inputs) {
+    MakeInput();
+    _session.RunFrames(_random.Chance(0.025f) ? _random.Range(30, 180) : _random.Range(0, 8));
+    if (Host::Current().IsQuitRequested()) RestartApp();
+    CountOutcome();
+    CheckInvariants();
+    if (_inputs % InputsBetweenWayChecks == 0) FindWayToLevel();
+  }
+  return _tally;
+}
+
+void RandomPlayer::MakeInput() {
+  struct Choice {
+    /// In a thousand, while a level is being played and at other times.
+    int InLevel, Elsewhere;
+    std::string (RandomPlayer::*Make)();
+  };
+  static constexpr Choice Choices[] = {
+      {310, 60, &RandomPlayer::SwipePiece},     {500, 0, &RandomPlayer::SwipeFreePiece},
+      {30, 40, &RandomPlayer::SwipeAnywhere},   {60, 440, &RandomPlayer::TapControl},
+      {20, 200, &RandomPlayer::DoubleTapControl}, {40, 120, &RandomPlayer::TapAnywhere},
+      {10, 70, &RandomPlayer::PressBack},       {12, 35, &RandomPlayer::LeaveAndReturn},
+      {10, 25, &RandomPlayer::SwitchNetwork},   {5, 7, &RandomPlayer::RestartApp},
+      {3, 3, &RandomPlayer::JumpToLevel},
+  };
+  const bool inLevel = LiveLevel::CurrentState() == PlayState::Playing;
+  int roll = _random.Range(0, 1000);
+  const Choice* choice = Choices;
+  while ((roll -= inLevel ? choice->InLevel : choice->Elsewhere) >= 0) ++choice;
+
+  _recent.push_back((this->*choice->Make)());
+  if (_recent.size() > RememberedInputs) _recent.pop_front();
+}
+
+std::string RandomPlayer::SwipePiece() {
+  const Movables pieces = Pieces();
+  if (pieces.empty()) return SwipeAnywhere();
+  const std::shared_ptr<Movable> piece = _random.Pick(pieces);
+  return Swipe(*piece, _random.Chance(0.3f) ? GetOpposite(piece->Direction) : piece->Direction);
+}
+
+std::string RandomPlayer::SwipeFreePiece() {
+  const LiveLevel level = LiveLevel::Find().value();
+  const auto& detector = level.Get<CollisionDetector>();
+  const Movables free = GetFreeAnimals(level.Info().Movables, detector);
+  if (free.empty()) return SwipePiece();
+  auto piece = FindFirst(free, [&](const auto& animal) { return level.Get<ILevelStack>().CheckIfCanMerge(*animal); });
+  if (!piece) piece = _random.Pick(free);
+  return Swipe(*piece, FindFreeWay(*piece, detector).value());
+}
+
+std::string RandomPlayer::Swipe(const Movable& piece, Direction direction) {
+  LevelPlayer(_session).Swipe(piece, direction);
+  return fmt::format("move {} {}", piece.Id, NameOf(direction));
+}
+
+std::string RandomPlayer::SwipeAnywhere() {
+  const Vec2 from = AnyPoint();
+  _session.Swipe(from, AnyPoint());
+  return "swipe anywhere";
+}
+
+std::string RandomPlayer::TapControl() {
+  const std::vector<Inspection::Widget> controls = Controls();
+  if (controls.empty()) return TapAnywhere();
+  const Inspection::Widget& control = _random.Pick(controls);
+  _session.Tap(control.Bounds.Center());
+  return "tap " + control.Path;
+}
+
+std::string RandomPlayer::DoubleTapControl() {
+  const std::string first = TapControl();
+  _session.Tap(Input::PointerPosition());
+  return first + " twice";
+}
+
+std::string RandomPlayer::TapAnywhere() {
+  _session.Tap(AnyPoint());
+  return "tap anywhere";
+}
+
+std::string RandomPlayer::PressBack() {
+  _session.PressKey(std::string(Input::BackKey));
+  return "key escape";
+}
+
+std::string RandomPlayer::LeaveAndReturn() {
+  Host::Current().SetFocused(false);
+  _session.RunFrames(_random.Range(0, 20));
+  Host::Current().SetFocused(true);
+  return "focus off and on";
+}
+
+std::string RandomPlayer::SwitchNetwork() {
+  Host::Current().SetNetworkReachable(!Host::Current().IsNetworkReachable());
+  return "switch network";
+}
+
+std::string RandomPlayer::RestartApp() {
+  ++_tally.Restarts;
+  _session.Quit();
+  _session.RunFrames(_random.Range(1, 30));
+  return "restart";
+}
+
+std::string RandomPlayer::JumpToLevel() {
+  // Half of the time among the first levels, where each mechanic and booster is taught.
+  const int level = _random.Range(1, _random.Chance(0.5f) ? 61 : 311);
+  _session.Quit();
+  _session.Options().Level = level;
+  _session.RunSeconds(1);
+  auto& wallet = World::Current().Scenes().front()->GetContainer()->Resolve<Core::Wallet>();
+  for (int booster = 0; booster <= static_cast<int>(CurrencyType::TimerClock); ++booster) {
+    wallet.Set(static_cast<CurrencyType>(booster), _random.Range(0, 12), "debug");
+  }
+  return fmt::format("restart --level {}", level);
+}
+
+void RandomPlayer::CountOutcome() {
+  const PlayState state = LiveLevel::CurrentState();
+  const bool isOver = state == PlayState::Won || state == PlayState::Lost;
+  if (!std::exchange(_wasOver, isOver) && isOver) ++(state == PlayState::Won ? _tally.Wins : _tally.Losses);
+}
+
+void RandomPlayer::CheckInvariants() const {
+  if (const auto errors = _session.Errors(); !errors.empty()) Fail("the game logged \"" + errors.front() + '"');
+  const PlayState state = LiveLevel::CurrentState();
+  const bool isOn = state == PlayState::Playing || state == PlayState::Paused;
+  if (isOn && HasUnpairedAnimal(*LiveLevel::Find())) Fail("an animal has no partner");
+}
+
+void RandomPlayer::FindWayToLevel() {
+  constexpr int Attempts = 40;
+  // Longer than a shock lasts.
+  constexpr float SecondsToSettle = 30;
+  for (int attempt = 0; attempt < Attempts; ++attempt) {
+    const auto takesSwipes = [] { return LiveLevel::Find() && LiveLevel::Find()->TakesSwipes(); };
+    _session.RunUntil([&] { return IsLevelPlayable() || !takesSwipes(); }, SecondsToSettle);
+    if (IsLevelPlayable()) return;
+    if (takesSwipes()) Fail("the level neither ends nor comes to rest");
+    TapControl();
+    _session.RunSeconds(1);
+    if (Host::Current().IsQuitRequested()) RestartApp();
+  }
+  Fail("no input leads back to a level");
+}
+
+Vec2 RandomPlayer::AnyPoint() {
+  const int x = _random.Range(0, Screen::Size().x);
+  return Vec2(x, _random.Range(0, Screen::Size().y));
+}
+
+void RandomPlayer::Fail(std::string_view problem) const {
+  const auto level = LiveLevel::Find();
+  throw Error(fmt::format("After {} inputs, on level {}, {}. The last were: {}", _inputs, level ? level->Info().LevelNumber : 0,
+                          problem, fmt::join(_recent, "; ")));
+}
+
+}  // namespace Kelvane::Tools
