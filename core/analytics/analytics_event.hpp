@@ -43,13 +43,17 @@ class AnalyticsEvent {
   void AddParam(std::string_view name, EventValue value) { _parameters[std::string(name)] = std::move(value.Text); }
   std::string ToString() const;
 
- protected:
-  /// Turns the name into "<name>_<index>".
-  void SetIndex(int index) { _name += "_" + std::to_string(index); }
-
  private:
   std::string _name;
   EventParameters _parameters;
+};
+
+/// An event that is sent, recorded and excluded as "<name>_<index>".
+class AnalyticsEventWithIndex : public AnalyticsEvent {
+ public:
+  AnalyticsEventWithIndex(const std::string& name, int index) : AnalyticsEvent(name + "_" + std::to_string(index)), Index(index) {}
+
+  const int Index;
 };
 
 /// An event class as the tools list it. Installers bind one for each class.

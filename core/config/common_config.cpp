@@ -46,18 +46,17 @@ void CommonConfig::Describe(Type<CommonConfig>& type) {
   type.Field("TabScreenCanvasRes", &Self::TabScreenCanvasRes);
   type.Field("PhonePopupCanvasRes", &Self::PhonePopupCanvasRes);
   type.Field("PhoneScreenCanvasRes", &Self::PhoneScreenCanvasRes);
-  type.Field("NewsFeedInteractAlert", &Self::NewsFeedInteractAlert).Remote("news_feed_interact_alert");
-  type.Field("NewsFeedImpressionDelay", &Self::NewsFeedImpressionDelay).Remote("news_feed_impression_delay");
-  type.Field("NewsFeedCreativeLoadTimeout", &Self::NewsFeedCreativeLoadTimeout)
-      .Remote("news_feed_creative_load_timeout");
+  type.Field("NewsFeedInteractAlert", &Self::NewsFeedInteractAlert).Remote(NewsFeedInteractAlertFeature);
+  type.Field("NewsFeedImpressionDelay", &Self::NewsFeedImpressionDelay).Remote(NewsFeedImpressionDelayFeature);
+  type.Field("NewsFeedCreativeLoadTimeout", &Self::NewsFeedCreativeLoadTimeout).Remote(NewsFeedCreativeLoadTimeoutFeature);
   type.Field("NewsFeedStorageHandlerLimit", &Self::NewsFeedStorageHandlerLimit);
-  type.Field("LevelsLink", &Self::LevelsLink).Remote("levels_link");
+  type.Field("LevelsLink", &Self::LevelsLink).Remote(LevelsLinkFeature);
   type.Field("LevelsPackSize", &Self::LevelsPackSize);
   type.Field("LevelsLoadTimeout", &Self::LevelsLoadTimeout);
-  type.Field("GoogleConsentTimeout", &Self::GoogleConsentTimeout).Remote("google_consent_timeout");
-  type.Field("FreeMemoryAlertCount", &Self::FreeMemoryAlertCount).Remote("free_memory_alert_count");
+  type.Field("GoogleConsentTimeout", &Self::GoogleConsentTimeout).Remote(GoogleConsentTimeoutFeature);
+  type.Field("FreeMemoryAlertCount", &Self::FreeMemoryAlertCount).Remote(FreeMemoryAlertCountFeature);
   type.Field("FreeMemoryAlertAlertDelayIOS", &Self::FreeMemoryAlertAlertDelayIOS);
-  type.Field("RemoteCurrencyRatesUrl", &Self::RemoteCurrencyRatesUrl).Remote("remote_currency_rates_url");
+  type.Field("RemoteCurrencyRatesUrl", &Self::RemoteCurrencyRatesUrl).Remote(RemoteCurrencyRatesUrlFeature);
 }
 
 const CurrencySettings* CommonConfig::GetCurrencySettings(const WalletId& currency) const {

@@ -23,6 +23,16 @@ struct HintInfo {
 /// The framework's own settings. Times are seconds.
 class CommonConfig final : public ConfigSection {
  public:
+  static constexpr const char* NewsFeedInteractAlertFeature = "news_feed_interact_alert";
+  static constexpr const char* NewsFeedImpressionDelayFeature = "news_feed_impression_delay";
+  static constexpr const char* NewsFeedCreativeLoadTimeoutFeature = "news_feed_creative_load_timeout";
+  static constexpr const char* LevelsLinkFeature = "levels_link";
+  static constexpr const char* GoogleConsentTimeoutFeature = "google_consent_timeout";
+  static constexpr const char* FreeMemoryAlertCountFeature = "free_memory_alert_count";
+  static constexpr const char* RemoteCurrencyRatesUrlFeature = "remote_currency_rates_url";
+  /// The field of this one is in the campaign runner's section.
+  static constexpr const char* NewsFeedBonusNotUsedDeepLinkErrorFeature = "news_feed_bonus_not_used_deep_link_error";
+
   static void Describe(Type<CommonConfig>& type);
   std::string Name() const override { return "Common"; }
 

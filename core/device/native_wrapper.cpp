@@ -7,6 +7,8 @@
 
 namespace Kelvane::Core {
 
+void MoqNativeWrapper::Quit() { Host::Current().RequestQuit(); }
+
 void AndroidNativeWrapper::ShowGdpr(const GdprPopup& popup) {
   const JavaObject plugin = _java.Class("com.brivalo.plugin.gdpr.GdprPlugin");
   const auto callback = std::make_shared<JavaProxy>("com.brivalo.plugin.gdpr.GdprPlugin$GdprPopupCallback");

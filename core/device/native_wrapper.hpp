@@ -32,6 +32,20 @@ class INativeWrapper {
   virtual void Quit() = 0;
 };
 
+/// Fixed answers, for a platform without Android's classes.
+class MoqNativeWrapper final : public INativeWrapper {
+ public:
+  static constexpr int DefaultFreeRam = -1;
+  static constexpr int DefaultFreeMemorySpace = 100;
+
+  void ShowGdpr(const GdprPopup&) override {}
+  void OpenMemorySettings() override {}
+  std::string GetUserPreferenceString(const std::string&, const std::string& defaultValue) override { return defaultValue; }
+  int GetFreeRam() override { return DefaultFreeRam; }
+  int GetFreeMemorySpace() override { return DefaultFreeMemorySpace; }
+  void Quit() override;
+};
+
 class AndroidNativeWrapper final : public INativeWrapper {
  public:
   explicit AndroidNativeWrapper(IJavaBridge& java) : _java(java), _currentActivity(CurrentActivity()) {}

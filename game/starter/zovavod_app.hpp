@@ -30,6 +30,15 @@ struct LevelPreview {
 /// The game's main road: decides from the result of each module which one comes next.
 class ZovavodApp final : public Core::BaseApp {
  public:
+  // The ids of the season pass's creatives.
+  static constexpr FixedText ZovavodPassPromoVozaId = "zovavod_pass_started_promo_voza";
+  static constexpr FixedText ZovavodPassPromoChristmasId = "zovavod_pass_started_promo_christmas";
+  static constexpr FixedText ZovavodPassPromoValentineId = "zovavod_pass_started_promo_valentine";
+  static constexpr FixedText ZovavodPassPurchaseVozaId = "zovavod_pass_popup_voza";
+  static constexpr FixedText ZovavodPassPurchaseSpecialId = "zovavod_pass_popup_special";
+  static constexpr FixedText ZovavodPassSuccessId = "zovavod_pass_success_popup";
+  static constexpr FixedText ZovavodPassSuccessVozaId = "zovavod_pass_success_popup_voza";
+
   static void Describe(Type<ZovavodApp>& type);
   void Construct(PlayerProgress& player, BalanceConfig& balance, GameModulesProfile& modules, Core::IAdsMediator& ads,
                  MetaProgress& metaProgress, MetaCurrency& stars, CommonLevelsProgress& levels,

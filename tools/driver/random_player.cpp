@@ -26,7 +26,8 @@ constexpr size_t RememberedInputs = 12;
 
 std::vector<Inspection::Widget> Controls() {
   std::vector<Inspection::Widget> controls = Inspection::Widgets();
-  std::erase_if(controls, [](const Inspection::Widget& widget) { return !widget.Tappable; });
+  // The version label opens the debug menu, which no player has.
+  std::erase_if(controls, [](const auto& widget) { return !widget.Tappable || widget.Path.ends_with("/Version"); });
   return controls;
 }
 

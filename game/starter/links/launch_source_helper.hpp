@@ -23,6 +23,8 @@ class LaunchSourceHelper {
   static constexpr std::string_view EmailClientKey = "settings_email";
   static constexpr std::string_view OpenDemoModeKey = "open_{0}_demo";
   static constexpr std::string_view OpenSpotKey = "open_spot_";
+  static constexpr std::string_view OpenSpotMainLto7Key = "open_spot_mainLto7";
+  static constexpr std::string_view ZovavodPassKey = "zovavodpass";
   static constexpr std::string_view LevelProgress = "levelprogress?";
 
   /// Makes the link pending and says so.
