@@ -51,7 +51,8 @@ class AnalyticsEvent {
 /// An event that is sent, recorded and excluded as "<name>_<index>".
 class AnalyticsEventWithIndex : public AnalyticsEvent {
  public:
-  AnalyticsEventWithIndex(const std::string& name, int index) : AnalyticsEvent(name + "_" + std::to_string(index)), Index(index) {}
+  AnalyticsEventWithIndex(const std::string& name, int index)
+      : AnalyticsEvent(name + "_" + std::to_string(index)), Index(index) {}
 
   const int Index;
 };

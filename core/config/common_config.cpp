@@ -48,7 +48,8 @@ void CommonConfig::Describe(Type<CommonConfig>& type) {
   type.Field("PhoneScreenCanvasRes", &Self::PhoneScreenCanvasRes);
   type.Field("NewsFeedInteractAlert", &Self::NewsFeedInteractAlert).Remote(NewsFeedInteractAlertFeature);
   type.Field("NewsFeedImpressionDelay", &Self::NewsFeedImpressionDelay).Remote(NewsFeedImpressionDelayFeature);
-  type.Field("NewsFeedCreativeLoadTimeout", &Self::NewsFeedCreativeLoadTimeout).Remote(NewsFeedCreativeLoadTimeoutFeature);
+  type.Field("NewsFeedCreativeLoadTimeout", &Self::NewsFeedCreativeLoadTimeout)
+      .Remote(NewsFeedCreativeLoadTimeoutFeature);
   type.Field("NewsFeedStorageHandlerLimit", &Self::NewsFeedStorageHandlerLimit);
   type.Field("LevelsLink", &Self::LevelsLink).Remote(LevelsLinkFeature);
   type.Field("LevelsPackSize", &Self::LevelsPackSize);

@@ -40,7 +40,9 @@ class MoqNativeWrapper final : public INativeWrapper {
 
   void ShowGdpr(const GdprPopup&) override {}
   void OpenMemorySettings() override {}
-  std::string GetUserPreferenceString(const std::string&, const std::string& defaultValue) override { return defaultValue; }
+  std::string GetUserPreferenceString(const std::string&, const std::string& defaultValue) override {
+    return defaultValue;
+  }
   int GetFreeRam() override { return DefaultFreeRam; }
   int GetFreeMemorySpace() override { return DefaultFreeMemorySpace; }
   void Quit() override;

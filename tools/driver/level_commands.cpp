@@ -84,7 +84,8 @@ void AddLevelCommands(Driver& driver, Session& session) {
     answer["state"] = WireNameOf(LiveLevel::CurrentState());
   });
   driver.Add("random-play", [&](Arguments& arguments, Json& answer) {
-    const RandomPlayer::Tally tally = RandomPlayer(session, session.Options().Seed).Play(RoundToInt(arguments.Number()));
+    const RandomPlayer::Tally tally =
+        RandomPlayer(session, session.Options().Seed).Play(RoundToInt(arguments.Number()));
     answer.update({{"wins", tally.Wins}, {"losses", tally.Losses}, {"restarts", tally.Restarts}});
   });
   driver.Add("move", [&](Arguments& arguments, Json&) { Move(session, arguments); });

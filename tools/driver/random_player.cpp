@@ -79,11 +79,11 @@ void RandomPlayer::MakeInput() {
     std::string (RandomPlayer::*Make)();
   };
   static constexpr Choice Choices[] = {
-      {310, 60, &RandomPlayer::SwipePiece},     {500, 0, &RandomPlayer::SwipeFreePiece},
-      {30, 40, &RandomPlayer::SwipeAnywhere},   {60, 440, &RandomPlayer::TapControl},
+      {310, 60, &RandomPlayer::SwipePiece},       {500, 0, &RandomPlayer::SwipeFreePiece},
+      {30, 40, &RandomPlayer::SwipeAnywhere},     {60, 440, &RandomPlayer::TapControl},
       {20, 200, &RandomPlayer::DoubleTapControl}, {40, 120, &RandomPlayer::TapAnywhere},
-      {10, 70, &RandomPlayer::PressBack},       {12, 35, &RandomPlayer::LeaveAndReturn},
-      {10, 25, &RandomPlayer::SwitchNetwork},   {5, 7, &RandomPlayer::RestartApp},
+      {10, 70, &RandomPlayer::PressBack},         {12, 35, &RandomPlayer::LeaveAndReturn},
+      {10, 25, &RandomPlayer::SwitchNetwork},     {5, 7, &RandomPlayer::RestartApp},
       {3, 3, &RandomPlayer::JumpToLevel},
   };
   const bool inLevel = LiveLevel::CurrentState() == PlayState::Playing;
@@ -215,8 +215,8 @@ Vec2 RandomPlayer::AnyPoint() {
 
 void RandomPlayer::Fail(std::string_view problem) const {
   const auto level = LiveLevel::Find();
-  throw Error(fmt::format("After {} inputs, on level {}, {}. The last were: {}", _inputs, level ? level->Info().LevelNumber : 0,
-                          problem, fmt::join(_recent, "; ")));
+  throw Error(fmt::format("After {} inputs, on level {}, {}. The last were: {}", _inputs,
+                          level ? level->Info().LevelNumber : 0, problem, fmt::join(_recent, "; ")));
 }
 
 }  // namespace Kelvane::Tools
