@@ -26,4 +26,12 @@ std::span<const Zovavod::ElementSize> VariantFootprints(Zovavod::PropType type) 
   }
 }
 
+bool VariantExists(const Zovavod::Prop& element) {
+  const auto footprints = VariantFootprints(element.PropType);
+  const int skin = static_cast<int>(element.SkinName);
+  return element.VariantType >= 0 && element.VariantType < std::ssize(footprints) &&
+         footprints[element.VariantType] == element.SizeInt &&
+         (IsAnimal(element) ? skin >= 1 && skin <= AnimalSkinCount : skin == 0);
+}
+
 }  // namespace Kelvane::Tools

@@ -103,7 +103,12 @@ Task<LevelType> CommonLevelsProgress::GetLevelType(bool isNextLevel) {
 Task<CommonLevelsProgress::Loaded> CommonLevelsProgress::GetLevel(Core::LevelData level) {
   constexpr size_t LevelsCacheCapacity = 3;
   if (_cache.contains(level)) co_return Loaded{_cache.at(level), Core::LoadLevelResult::Successful};
-  const Loaded loaded = co_await _levelProvider.GetLevel<LevelInfo>(level.Tag, level.Index);
+  Loaded loaded;
+  try {
+    loaded = co_await _levelProvider.GetLevel<LevelInfo>(level.Tag, level.Index);
+  } catch (const Error& failure) {
+    Log::Error(fmt::format("Level {} of {} is damaged: {}", level.Index, level.Tag, failure.what()));
+  }
   if (loaded.Level) {
     if (_cache.size() >= LevelsCacheCapacity) _cache.clear();
     _cache.emplace(level, loaded.Level);
@@ -130,12 +135,8 @@ Task<CommonLevelsProgress::Loaded> CommonLevelsProgress::GetNumberedLevel(Core::
 }
 
 Task<LevelType> CommonLevelsProgress::TypeOfLevel(Core::LevelData level) {
-  try {
-    if (const Loaded loaded = co_await GetLevel(level); loaded.Level) co_return loaded.Level->LevelType;
-  } catch (const Error& failure) {
-    Log::Error(failure.what());
-  }
-  co_return LevelType::Standard;
+  const Loaded loaded = co_await GetLevel(level);
+  co_return loaded.Level ? loaded.Level->LevelType : LevelType::Standard;
 }
 
 void CommonLevelsProgress::DropSavedLevelIfUpdated(const Loaded& loaded) {

@@ -56,7 +56,7 @@ class CommonLevelsProgress final : public Object {
   /// Standard when the level cannot be read.
   Task<LevelType> GetLevelType(bool isNextLevel);
   Task<LevelType> GetEventLevelType(std::string eventId, int levelIndex) { return TypeOfLevel({eventId, levelIndex}); }
-  /// Everyone gets the same object until the cache is emptied.
+  /// Everyone gets the same object until the cache is emptied. A damaged document is logged, and counts as Failed.
   Task<Loaded> GetLevel(Core::LevelData level);
   void ClearCache() { _cache.clear(); }
 

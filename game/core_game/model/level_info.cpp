@@ -2,6 +2,7 @@
 
 #include "engine/describe/type.hpp"
 #include "game/core_game/model/balance_config.hpp"
+#include "game/core_game/model/level_validation.hpp"
 #include "game/core_game/model/movable.hpp"
 
 namespace Kelvane::Zovavod {
@@ -61,6 +62,8 @@ void LevelInfo::OnDeserialized() {
     const auto& [upLeft, lowRight] = *PaddockFullRect;
     std::vector<Vector2i>& ground = GridData[GridLayerType::PaddockGround][GridLayerBrushId::Paddock];
     ground.clear();
+    if (!HasValidSize() || !Bounds().Contains(upLeft) || !Bounds().Contains(lowRight))
+      throw InvalidLevelError("The paddock is off the field");
     for (int x = upLeft.X; x <= lowRight.X; ++x) {
       for (int y = lowRight.Y; y <= upLeft.Y; ++y) ground.push_back({x, y});
     }
@@ -72,6 +75,10 @@ void LevelInfo::OnDeserialized() {
     if (element.PropType == PropType::Barrier) Props.push_back(std::make_shared<Prop>(element));
     if (IsMovable(element.PropType)) Movables.push_back(std::make_shared<Movable>(element));
   }
+}
+
+bool LevelInfo::HasValidSize() const {
+  return std::min(LevelSize.X, LevelSize.Y) > 0 && std::max(LevelSize.X, LevelSize.Y) <= GameConstants::MaxLevelSize;
 }
 
 CellBounds LevelInfo::Bounds() const {

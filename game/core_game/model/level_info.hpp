@@ -99,6 +99,7 @@ struct LevelInfo {
   /// Derives the paddock's cells, `Props` and `Movables` from the document.
   void OnDeserialized();
 
+  bool HasValidSize() const;
   /// The level with its road.
   CellBounds Bounds() const;
   /// The smallest rectangle around the paddock's ground.

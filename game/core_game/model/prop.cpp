@@ -1,12 +1,17 @@
 #include "game/core_game/model/prop.hpp"
 
+#include "game/core_game/model/game_constants.hpp"
 #include "game/core_game/model/stored_vector.hpp"
 
 namespace Kelvane::Zovavod {
 
 void Prop::Describe(Type<Prop>& type) {
-  const auto getSize = [](const Prop& prop) { return StoredVector::From(Vec3(prop.Length(), prop.Width(), 0)); };
-  const auto setSize = [](Prop& prop, StoredVector size) { prop.SizeInt = ToElementSize({size.X, size.Y}); };
+  const auto getSize = [](const Prop&) { return StoredVector{}; };
+  const auto setSize = [](Prop& prop, StoredVector size) {
+    const bool isWhole =
+        size.ToVec3() == glm::round(glm::clamp(size.ToVec3(), Vec3{0}, Vec3{GameConstants::MaxLevelSize}));
+    prop.SizeInt = isWhole ? ToElementSize({size.X, size.Y}) : ElementSize::None;
+  };
   StoredVectorField(type, "pos", &Prop::Position);
   type.Property("Size", getSize, setSize).Obsolete();
   type.Field("dir", &Prop::Direction);

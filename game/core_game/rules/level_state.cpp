@@ -3,22 +3,38 @@
 #include "engine/base/log.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/core_game/model/common_levels_progress.hpp"
+#include "game/core_game/model/level_validation.hpp"
 #include "game/core_game/model/saved_level.hpp"
 #include "game/core_game/rules/game_state.hpp"
 #include "game/core_game/rules/level_stack.hpp"
+#include "game/core_game/scene/props_source_setup.hpp"
 #include "game/starter/module_tokens.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+bool IsSound(const SavedLevel& saved, const LevelInfo& level) {
+  try {
+    ValidateSavedLevel(saved, level);
+    return true;
+  } catch (const InvalidLevelError& fault) {
+    Log::Error(fmt::format("The saved level makes no sense, so it starts afresh: {}", fault.what()));
+    return false;
+  }
+}
+
+}  // namespace
 
 LevelState::LevelState(TokenArgs& args, GameState& gameState, LevelStack& levelStack,
                        CommonLevelsProgress& levelsProgress, Core::LevelProgressService& levelCounters,
-                       AnalyticsHelper& analyticsHelper)
+                       AnalyticsHelper& analyticsHelper, PropsSetupProvider& propsSetup)
     : _args(args),
       _gameState(gameState),
       _levelStack(levelStack),
       _levelsProgress(levelsProgress),
       _levelCounters(levelCounters),
-      _analyticsHelper(analyticsHelper) {}
+      _analyticsHelper(analyticsHelper),
+      _propsSetup(propsSetup) {}
 
 void LevelState::Describe(Type<LevelState>& type) { type.Bases<ILevelState>(); }
 
@@ -89,22 +105,28 @@ void LevelState::Revive() {
 
 Task<std::shared_ptr<LevelInfo>> LevelState::GetLevelInfo() {
   try {
-    if (!_args.Json.empty()) co_return std::make_shared<LevelInfo>(FromJson<LevelInfo>(_args.Json, JsonMode::Level));
-    _levelsProgress.ClearCache();
-    if (_levelsProgress.IsEventLevel())
-      co_return co_await _levelsProgress.GetEventLevelInfo(_levelsProgress.CurrentEvent());
-    co_return co_await _levelsProgress.GetLevelInfo();
+    const std::shared_ptr<LevelInfo> level = co_await ReadLevel();
+    if (!level) throw Error("There is no document");
+    ValidateLevel(*level, [this](const Prop& element) { return _propsSetup.Setup->Has(element); });
+    co_return level;
   } catch (const Error& failure) {
     Log::Error(fmt::format("The level cannot be read: {}", failure.what()));
     co_return nullptr;
   }
 }
 
+Task<std::shared_ptr<LevelInfo>> LevelState::ReadLevel() {
+  if (!_args.Json.empty())
+    return FromResult(std::make_shared<LevelInfo>(FromJson<LevelInfo>(_args.Json, JsonMode::Level)));
+  _levelsProgress.ClearCache();
+  if (_levelsProgress.IsEventLevel()) return _levelsProgress.GetEventLevelInfo(_levelsProgress.CurrentEvent());
+  return _levelsProgress.GetLevelInfo();
+}
+
 void LevelState::Restore(LevelInfo& level) {
   SavedLevel& saved = _levelsProgress.GetSavedLevel();
-  _restoredLevel = saved.HasLevel() && _args.Json.empty();
-  if (!saved.HasLevel()) saved.ClearSavedLevel();
-  if (!_restoredLevel) return;
+  _restoredLevel = saved.HasLevel() && _args.Json.empty() && IsSound(saved, level);
+  if (!_restoredLevel) return saved.ClearSavedLevel();
   // Copies, since play must not move what the section would write if it were saved as it stands.
   level.Movables.clear();
   std::ranges::transform(saved.OnFieldAnimals, std::back_inserter(level.Movables), &Movable::CopyForSave);

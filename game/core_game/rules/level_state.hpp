@@ -17,6 +17,7 @@ class AnalyticsHelper;
 class CommonLevelsProgress;
 class GameState;
 class LevelStack;
+class PropsSetupProvider;
 struct TokenArgs;
 
 /// The flow of the level in the core-game scene. The field, the HUD and the tutorials follow its events.
@@ -64,7 +65,8 @@ class ILevelState {
 class LevelState final : public Object, public ILevelState {
  public:
   LevelState(TokenArgs& args, GameState& gameState, LevelStack& levelStack, CommonLevelsProgress& levelsProgress,
-             Core::LevelProgressService& levelCounters, AnalyticsHelper& analyticsHelper);
+             Core::LevelProgressService& levelCounters, AnalyticsHelper& analyticsHelper,
+             PropsSetupProvider& propsSetup);
   static void Describe(Type<LevelState>& type);
 
   Observable<std::shared_ptr<LevelInfo>> OnResetLevel() const override { return _onResetLevel; }
@@ -97,7 +99,9 @@ class LevelState final : public Object, public ILevelState {
   void LeaveWinScreen() { _onNextLevelTransition.OnNext(); }
 
  private:
+  /// Null, and an error in the log, for a level that cannot be read or played.
   Task<std::shared_ptr<LevelInfo>> GetLevelInfo();
+  Task<std::shared_ptr<LevelInfo>> ReadLevel();
   void Restore(LevelInfo& level);
   void Run();
 
@@ -107,6 +111,7 @@ class LevelState final : public Object, public ILevelState {
   CommonLevelsProgress& _levelsProgress;
   Core::LevelProgressService& _levelCounters;
   AnalyticsHelper& _analyticsHelper;
+  PropsSetupProvider& _propsSetup;
 
   std::shared_ptr<LevelInfo> _level;
   bool _restoredLevel = false;

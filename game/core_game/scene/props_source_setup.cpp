@@ -107,4 +107,12 @@ const Asset<Sprite>& PropsSourceSetup::GetStackPicture(const Prop& prop) const {
   }
 }
 
+bool PropsSourceSetup::Has(const Prop& prop) const {
+  if (!IsMovable(prop.PropType) && prop.PropType != PropType::Barrier) return false;
+  if (prop.VariantType < 0 || prop.VariantType >= GetPropCount(prop.PropType)) return false;
+  if (ToElementSize(GetPropInfo(prop.PropType, prop.VariantType).Size) != prop.SizeInt) return false;
+  return !IsAnimal(prop) ||
+         std::ranges::count(AnimalSetup[prop.VariantType].AnimalSkins, prop.SkinName, &Skin::SkinName) > 0;
+}
+
 }  // namespace Kelvane::Zovavod

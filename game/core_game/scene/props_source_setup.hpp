@@ -62,6 +62,8 @@ struct BloodsuckerInfo : PropInfo {
 struct PropsSourceSetup {
   static void Describe(Type<PropsSourceSetup>& type);
 
+  /// Whether it has that variant, with that footprint and skin. Any element may be asked about.
+  bool Has(const Prop& prop) const;
   int GetPropCount(PropType propType) const;
   const PropInfo& GetPropInfo(PropType propType, int id) const;
   const Template& GetPropViewTemplate(const Prop& prop) const;

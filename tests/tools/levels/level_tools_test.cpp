@@ -71,9 +71,9 @@ TEST(LevelCheck, NamesEachKindOfFault) {
   const std::pair<std::string, std::function<void(LevelInfo&, std::vector<Prop>&)>> faults[]{
       {"no time", [](auto& level, auto&) { level.WithTimer = true; }},
       {"allows no hits", [](auto& level, auto&) { level.AiHits = 0; }},
-      {"variant that does not", [](auto&, auto& elements) { elements[0].VariantType = 6; }},
-      {"size of its variant", [](auto&, auto& elements) { elements[0].VariantType = 0; }},
-      {"skin that does not", [](auto&, auto& elements) { elements[0].SkinName = SkinName::Default; }},
+      {"There is no Animal", [](auto&, auto& elements) { elements[0].VariantType = 6; }},
+      {"There is no Animal", [](auto&, auto& elements) { elements[0].VariantType = 0; }},
+      {"There is no Animal", [](auto&, auto& elements) { elements[0].SkinName = SkinName::Default; }},
       {"odd number", [](auto&, auto& elements) { elements[0].SkinName = SkinName::Skin_2; }},
       {"off the grid", [&](auto&, auto& elements) { move(elements[0], Direction::Down, 0.25f); }},
       {"overlaps", [&](auto&, auto& elements) { move(elements[0], Direction::Left, 1); }},

@@ -76,17 +76,21 @@ float Coverage(const Paddock& paddock) {
 }
 
 float Score(const Paddock& paddock, float openShare) {
+  constexpr int LongestRun = 8;
   int open = 0;
   int total = 0;
   int stubs = 0;
+  int overlong = 0;
   for (const Block& run : Runs(paddock)) {
     const int length = run.Size.x * run.Size.y;
     total += length;
     open += paddock.Board.Terrain[run.Min] == PropType::None ? length : 0;
     stubs += length == 1 ? 1 : 0;
+    // A side that is all exit no longer looks like a paddock's, and one that is all fence wastes its lanes.
+    overlong += std::max(0, length - LongestRun);
   }
   const float excess = std::abs(static_cast<float>(open) / static_cast<float>(total) - openShare);
-  return Coverage(paddock) - 1.5f * excess - 0.1f * static_cast<float>(stubs);
+  return Coverage(paddock) - 1.5f * excess - 0.1f * static_cast<float>(stubs) - 0.012f * static_cast<float>(overlong);
 }
 
 void Electrify(Paddock& paddock, Random& random) {
@@ -104,7 +108,7 @@ void BuildFence(Paddock& paddock, const Recipe& recipe, Random& random) {
     paddock.Board.Terrain[corner] = PropType::RegularFence;
   }
 
-  constexpr int Drafts = 40;
+  constexpr int Drafts = 120;
   Paddock draft = paddock;
   float bestScore = std::numeric_limits<float>::lowest();
   for (int count = 0; count < Drafts; ++count) {

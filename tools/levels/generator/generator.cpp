@@ -122,7 +122,7 @@ float Distance(const LevelInfo& level, const Recipe& recipe) {
   int covered = 0;
   for (const Piece& piece : board.Pieces) covered += piece.Length() * Piece::Width;
   const float bare = std::max(0.f, recipe.Density - static_cast<float>(covered) / static_cast<float>(ground));
-  return 8 * bare + 5 * std::abs(difficulty.CarelessLoss - recipe.Loss) +
+  return 12 * bare + 5 * std::abs(difficulty.CarelessLoss - recipe.Loss) +
          0.3f * static_cast<float>(std::abs(difficulty.Slides - recipe.Slides) +
                                    2 * std::max(0, recipe.Depth - difficulty.StackDepth));
 }
@@ -145,7 +145,7 @@ void Validate(const Recipe& recipe) {
 
 LevelInfo GenerateLevel(const Recipe& recipe) {
   constexpr int MostAttempts = 30;
-  constexpr int MostDrafts = 6;
+  constexpr int MostDrafts = 8;
   Validate(recipe);
   Random random(recipe.Seed);
   std::optional<LevelInfo> best;

@@ -165,7 +165,7 @@ class HerdPlacer {
       offPattern += PreferredAxis(_recipe.Pattern, offset, size).value_or(piece.Axis) != piece.Axis ? 1 : 0;
       vertical += piece.Axis == VerticalAxis ? 1 : 0;
     }
-    float unevenness = std::max(0.f, std::abs(Share(vertical, count) - 0.5f) - 0.12f);
+    float unevenness = 2 * std::max(0.f, std::abs(Share(vertical, count) - 0.5f) - 0.12f);
     for (const int length : _recipe.Lengths) {
       unevenness +=
           std::max(0.f, std::abs(Share(CountAnimals(length), count) - Share(1, _recipe.Lengths.size())) - 0.1f);

@@ -151,7 +151,7 @@ void DecoratePaddock(Paddock& paddock, Random& random) {
 
   const auto isUnreached = [&](const Block& block) { return reached.IsAll(block, false); };
   for (const IVec2 size : {IVec2{2, 2}, IVec2{1, 2}, IVec2{2, 1}, IVec2{1, 1}}) {
-    const float chance = size == IVec2{2, 2} ? 0.8f : 0.3f;
+    const float chance = size == IVec2{2, 2} ? 0.8f : 0.1f;
     for (const IVec2 cell : paddock.Interior().Cells()) {
       const Block block{cell, size};
       if (std::ranges::all_of(paddock.Images(block), isUnreached) && random.Chance(chance)) {

@@ -1,0 +1,156 @@
+#include "core/levels/track_load.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/host/files.hpp"
+#include "game/core_game/boosters/booster_activator.hpp"
+#include "game/core_game/model/balance_config.hpp"
+#include "game/core_game/model/player_progress.hpp"
+#include "game/core_game/rules/level_stack.hpp"
+#include "game/core_game/rules/level_state.hpp"
+#include "game/meta/progress/meta_currency.hpp"
+#include "tests/support/level_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// Six pairs, each in a row that is open at both ends. Ids 0 to 5 are on the right, and their partners 6 to 11.
+const std::vector<std::string> SixPairs{"########", ".aaaAAA.", ".aaaAAA.", ".bbbBBB.", ".bbbBBB.",
+                                        ".cccCCC.", ".cccCCC.", ".dddDDD.", ".dddDDD.", ".eeeEEE.",
+                                        ".eeeEEE.", ".lllLLL.", ".lllLLL.", "########"};
+
+class LevelRules : public LevelTest {
+ protected:
+  void SetUp() override { Open(SixPairs); }
+
+  void FillStack() { Send({0, 1, 2, 3, 4}, "Right"); }
+  Core::LevelsInfo& Track() { return Resolve<Core::CommonProfile>().LevelsInfo->at("common"); }
+};
+
+TEST_F(LevelRules, AWinPaysAStarCountsTheLevelAndLeavesNothingSaved) {
+  const int stars = Resolve<MetaCurrency>().StarsAmount().Value();
+  Drive("play 3\nfocus off\nfocus on\nuntil PausePopup/Continue\ntap PausePopup/Continue");
+  ExpectWinnable();
+  Drive("until WinPopup/Continue");
+
+  EXPECT_EQ(Resolve<MetaCurrency>().StarsAmount().Value(), stars + 1);
+  EXPECT_EQ(Events("level_completed").back()["level_number"], "60");
+  Drive("restart\nuntil Play");
+  EXPECT_EQ(Track().PassedLevels.Value(), LevelNumber);
+  EXPECT_FALSE(Resolve<PlayerProgress>().HasLevel());
+}
+
+TEST_F(LevelRules, FiveUnmatchedAnimalsLoseAndAReviveReturnsThree) {
+  const CellBounds start = Piece(4)->Cells();
+  const auto last = Piece(4);
+  const int revives = Count(BonusType::Revive);
+  FillStack();
+  EXPECT_EQ(AwaitLoss(), "StackFilled");
+
+  Revive();
+  EXPECT_EQ(Stack().size(), 2);
+  EXPECT_EQ(Field().size(), 10);
+  EXPECT_EQ(last->Cells(), start);
+  EXPECT_EQ(Count(BonusType::Revive), revives - 1);
+  EXPECT_EQ(Track().LevelAttempts.Value(), 2);
+  ExpectWinnable();
+}
+
+TEST_F(LevelRules, AnArrivalAtAFullStackIsKeptAcrossAQuitAndReturnedByARevive) {
+  Send({0, 1, 2, 3}, "Right");
+  Drive("quit");
+  // Two that the hint sets down together can fill the stack with one left over; here the save says so.
+  const auto file = _session.DataFolder() / "profiles/PlayerProgress.json";
+  Json saved = Json::parse(Files::ReadText(file).value());
+  for (int count = 0; count < 2; ++count) {
+    saved["StackAnimals"].push_back(saved["OnFieldAnimals"][0]);
+    saved["OnFieldAnimals"].erase(0);
+  }
+  Files::WriteAtomically(file, saved.dump());
+
+  QuitAndResume();
+  QuitAndResume();
+  Revive();
+  EXPECT_EQ(Stack().size(), 2);
+  EXPECT_EQ(Field().size(), 10);
+  ExpectWinnable();
+}
+
+TEST_F(LevelRules, PlayingOnAddsTheSixthCellAndTheNextLossOffersARevive) {
+  Resolve<BalanceConfig>().UnlimitedRevives = false;
+  const int cells = Count(BonusType::AdditionalCell);
+  FillStack();
+  Drive("until LosePlayOnPopup");
+  Revive();
+  EXPECT_EQ(Drive("level")["capacity"], 6);
+  EXPECT_EQ(Stack().size(), 5);
+  EXPECT_EQ(Count(BonusType::AdditionalCell), cells - 1);
+
+  Send({5}, "Right");
+  Drive("until LoseRevivePopup");
+}
+
+TEST_F(LevelRules, ARestartAfterALossBeginsAfresh) {
+  FillStack();
+  Drive("until Restart\ntap Restart\nwait 1\nuntil-level\nwait 1");
+  EXPECT_EQ(Field().size(), 12);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(Events("level_open").size(), 2);
+}
+
+TEST_F(LevelRules, AQuitRestoresTheFieldTheStackAndWhoeverWasOnTheRoad) {
+  Send({0}, "Right");
+  Send({6}, "Left");
+  Send({1}, "Right");
+  Resolve<BoosterActivator>().TryActivate(BonusType::AdditionalCell).Forget();
+  Drive("move 8 Left\nwait 0.6");
+  ASSERT_EQ(Piece(8)->State(), ElementState::OnRoad);
+  const Json standing = Drive("level")["movables"][0]["cells"];
+
+  QuitAndResume();
+  Drive("until-level\nuntil-rest");
+  const Json level = Drive("level");
+  EXPECT_EQ(level["capacity"], 6);
+  EXPECT_EQ(level["stack"].size(), 2);
+  EXPECT_EQ(level["movables"].size(), 8);
+  EXPECT_EQ(level["movables"][0]["cells"], standing);
+  EXPECT_EQ(Events("level_open").size(), 1);
+  ExpectWinnable();
+}
+
+TEST_F(LevelRules, QuittingDoesNotUndoALoss) {
+  FillStack();
+  QuitAndResume();
+  EXPECT_EQ(AwaitLoss(), "StackFilled");
+  Revive();
+  ExpectWinnable();
+}
+
+TEST_F(LevelRules, EscapePausesAndNothingWalksUntilItIsOver) {
+  Drive("move 0 Right\nwait 0.3\nkey escape\nuntil PausePopup/Continue");
+  const Vec3 position = Piece(0)->Position;
+  Drive("wait 3");
+  EXPECT_EQ(State(), "paused");
+  EXPECT_EQ(Piece(0)->Position, position);
+  Drive("tap PausePopup/Continue\nuntil-level\nuntil-rest");
+  EXPECT_EQ(Stack().size(), 1);
+}
+
+TEST_F(LevelRules, ANextLevelThatCannotBeReadStillLetsTheWinContinueAndThenLeadsHome) {
+  Files::WriteAtomically(Core::TrackCache("common").PathOf("Level_61.json"), "{");
+  Files::WriteAtomically(Core::TrackCache("common").PathOf("Level_62.json"), "{");
+  Drive("play\nuntil WinPopup/Continue\ntap WinPopup/Continue\nuntil Play\ntap Play\nwait 1\nuntil Play");
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The level cannot be read")));
+}
+
+using Carts = LevelTest;
+
+TEST_F(Carts, KeepTheirCellsAndDoNotHoldTheWinBack) {
+  Open({"########", ".1111...", ".1111...", ".2222...", ".2222...", ".333....", ".333....", ".aaaAAA.", ".aaaAAA.",
+        "########"});
+  Send({0, 1}, "Left");
+  EXPECT_EQ(Stack().size(), 2);
+  ExpectWinnable();
+  EXPECT_EQ(Field().size(), 1);
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,86 @@
+#include "game/core_game/rules/level_timer.hpp"
+
+#include "game/core_game/boosters/booster_activator.hpp"
+#include "tests/support/level_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+class TimerLevel : public LevelTest {
+ protected:
+  void OpenWith(int seconds, bool withWolf = false) {
+    LevelInfo level =
+        SketchLevel({"##########", "#.aaa.AAA.", "#.aaa.AAA.", "#........#", "#........#", "##########"}, withWolf);
+    level.WithTimer = true;
+    level.LevelTime = seconds;
+    level.LevelType = LevelType::Timer;
+    Open(level);
+  }
+
+  int SecondsLeft() { return Resolve<LevelTimer>().CurrentTimerValue(); }
+  void Use(BonusType booster) { Resolve<BoosterActivator>().TryActivate(booster).Forget(); }
+};
+
+TEST_F(TimerLevel, CountsFromTheFirstSwipeAndOnlyWhileThePlayGoesOn) {
+  OpenWith(60);
+  Drive("wait 3");
+  EXPECT_EQ(SecondsLeft(), 60);
+  Drive("move 1 Left\nwait 5.3");
+  EXPECT_EQ(SecondsLeft(), 55);
+  Drive("key escape\nwait 10");
+  EXPECT_EQ(SecondsLeft(), 55);
+  QuitAndResume();
+  EXPECT_EQ(SecondsLeft(), 55);
+}
+
+TEST_F(TimerLevel, TimeUpLosesAndAReviveGivesHalfBackToASingleCountdown) {
+  OpenWith(15);
+  Send({1}, "Left");
+  EXPECT_EQ(AwaitLoss(), "TimerOut");
+  Revive();
+  EXPECT_EQ(SecondsLeft(), 7);
+  Drive("move 1 Left\nwait 3.3");
+  EXPECT_EQ(SecondsLeft(), 4);
+}
+
+TEST_F(TimerLevel, AnimalsThatAreOnTheirWayMayStillWin) {
+  OpenWith(2);
+  Drive("move 0 Right\nwait 0.5\nmove 1 Right");
+  ASSERT_TRUE(RunUntil([&] { return SecondsLeft() == 0; }));
+  ASSERT_FALSE(Field().empty());
+  Drive("until WinPopup");
+}
+
+TEST_F(TimerLevel, TheWolfsWalkDoesNotKeepTimeUpWaiting) {
+  OpenWith(60, true);
+  // With both animals held by a shock, nothing stands idle and only the wolf walks.
+  for (const int id : {0, 1}) Piece(id)->ElementState.Set(ElementState::Shocked);
+  Resolve<LevelTimer>().SetTimeSpeed(30);
+  EXPECT_EQ(AwaitLoss(), "TimerOut");
+}
+
+TEST_F(TimerLevel, TheClockAndTheLampAreOfferedOnceAndEachTakesAUnit) {
+  OpenWith(20);
+  std::vector<std::pair<std::string, int>> offers;
+  const auto& timer = Resolve<LevelTimer>();
+  const Disposable lamp = timer.OnCanShowLamp().Subscribe([&] { offers.emplace_back("lamp", SecondsLeft()); });
+  const Disposable clock = timer.OnCanShowClock().Subscribe([&] { offers.emplace_back("clock", SecondsLeft()); });
+  Send({1}, "Left");
+  ASSERT_TRUE(RunUntil([&] { return SecondsLeft() == 10; }));
+  EXPECT_EQ(offers, (decltype(offers){{"clock", 17}, {"lamp", 16}}));
+
+  const int clocks = Count(BonusType::TimerClock);
+  const int lamps = Count(BonusType::NightLamp);
+  Use(BonusType::TimerClock);
+  Use(BonusType::NightLamp);
+  EXPECT_EQ(SecondsLeft(), 15);
+
+  QuitAndResume();
+  EXPECT_EQ(SecondsLeft(), 15);
+  EXPECT_EQ(Count(BonusType::TimerClock), clocks - 1);
+  EXPECT_EQ(Count(BonusType::NightLamp), lamps - 1);
+  Drive("focus off\nfile profiles/PlayerProgress.json\nexpect content.UsedLamp == true");
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
