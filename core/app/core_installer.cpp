@@ -3,6 +3,7 @@
 #include "core/ads/ads_mediator.hpp"
 #include "core/analytics/analytics_profile.hpp"
 #include "core/analytics/analytics_service.hpp"
+#include "core/analytics/attribution_backend.hpp"
 #include "core/analytics/framework_events.hpp"
 #include "core/analytics/vendor_drivers.hpp"
 #include "core/app/base_app.hpp"
@@ -65,6 +66,7 @@ void BindOutsideWorld(Container& container) {
        std::initializer_list<std::string_view>{Vendors::Tovrik, Vendors::Firebase, Vendors::AppMetrica}) {
     container.Bind<JournalAnalyticsBackend>(vendor).As<IAnalyticsBackend>().WithId(vendor);
   }
+  container.Bind<DesktopAttributionBackend>().As<IAttributionBackend>();
 }
 
 void BindServices(Container& container) {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/base/log.hpp"
 #include "engine/host/desktop_java_bridge.hpp"
@@ -32,7 +33,8 @@ HostOptions WithFolders(HostOptions options) {
 
   std::error_code failure;
   fs::create_directories(options.DataFolder, failure);
-  if (failure) throw IoError(fmt::format("Cannot use {}: {}", options.DataFolder.string(), failure.message()));
+  if (!failure && access(options.DataFolder.c_str(), W_OK) != 0) failure.assign(errno, std::generic_category());
+  if (failure) throw IoError(fmt::format("Cannot save to {}: {}", options.DataFolder.string(), failure.message()));
   return options;
 }
 

@@ -32,7 +32,7 @@ struct HostOptions {
 /// tells it what happens to the app. Main thread only.
 class Host {
  public:
-  /// Becomes the current host for as long as it lives. Throws IoError when the data folder cannot be made.
+  /// Becomes the current host for as long as it lives. Throws IoError when the data folder cannot be written.
   explicit Host(HostOptions options = {});
   Host(const Host&) = delete;
   ~Host();

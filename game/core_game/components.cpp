@@ -8,6 +8,8 @@
 #include "game/core_game/movement/swipeable_collision_handlers.hpp"
 #include "game/core_game/scene/level_objects.hpp"
 #include "game/core_game/sounds/sounds_installer.hpp"
+#include "game/core_game/tutorials/tutor_views.hpp"
+#include "game/core_game/tutorials/tutorials_installer.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -16,6 +18,7 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
   registry.Add<LevelBarrier, LevelAnimal, LevelCart, LevelFarmer, LevelWolf>();
   registry.Add<Mover, SwipeDetector, TouchDetector>();
   registry.Add<AnimalCollisionHandler, CartCollisionHandler, FarmerCollisionHandler, WolfCollisionHandler>();
+  registry.Add<TutorialsInstaller, GamePointer, TutorMessage>();
 }
 
 }  // namespace Kelvane::Zovavod

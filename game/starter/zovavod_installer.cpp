@@ -20,6 +20,9 @@
 #include "game/core_game/model/player_progress.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/scene/level_object_pools.hpp"
+#include "game/core_game/tutorials/ftue_events_sender.hpp"
+#include "game/core_game/tutorials/tutor_progress.hpp"
+#include "game/core_game/tutorials/tutorial_config.hpp"
 #include "game/meta/config/meta_config.hpp"
 #include "game/meta/events/time_limited_events_config.hpp"
 #include "game/meta/events/time_limited_events_progress.hpp"
@@ -40,7 +43,9 @@ void BindSections(Container& container) {
   Core::BindProfileSection<PlayerProgress, BoostersProfile, GameModulesProfile>(container);
   Core::BindProfileSection<MetaProgress, TimeLimitedEventsProgress, SpaceLeagueProgress>(container);
   Core::BindProfileSection<MetaAnalyticsProgress, MetaLocationsCache>(container);
-  Core::BindConfigSection<BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(container);
+  Core::BindProfileSection<TutorProgress, FtueProfile>(container);
+  Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
+      container);
 }
 
 void BindCurrencies(Container& container) {

@@ -14,7 +14,14 @@
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"
 #include "engine/scene/world.hpp"
+#include "game/core_game/model/common_levels_progress.hpp"
+#include "game/core_game/rules/level_state.hpp"
+#include "game/core_game/scene/spawner.hpp"
 #include "game/starter/boot.hpp"
+#include "tools/debug/core_game/debug_hotkey.hpp"
+#include "tools/debug/core_game/debug_profile.hpp"
+#include "tools/debug/core_game/debug_swiper.hpp"
+#include "tools/debug/core_game/zovavod_session_entry.hpp"
 #include "tools/debug/debug_console.hpp"
 #include "tools/debug/debug_menu.hpp"
 #include "tools/debug/debug_menu_opener.hpp"
@@ -53,6 +60,23 @@ class SceneReloader final : public IAppReloader {
   Core::ProfileService& _profiles;
 };
 
+void InstallLevelTools(Container* module) {
+  if (!module->Has<Zovavod::ILevelState>()) return;
+  module->Bind<DebugSwiper>();
+  module->BindShared(module->Create<DebugHotkey>());
+  module->BindShared(module->Create<ZovavodSessionEntry>()).As<IDebugEntry>();
+}
+
+/// Gives every level that loads its cheats and hotkeys.
+class LevelToolsInstaller {
+ public:
+  explicit LevelToolsInstaller(Core::IModuleHistory& modules)
+      : _loads(modules.OnModuleLoaded().Subscribe(InstallLevelTools)) {}
+
+ private:
+  Disposable _loads;
+};
+
 template <class... Page>
 void BindPages(Container& app) {
   (app.Bind<Page>().template As<IDebugEntry>(), ...);
@@ -72,6 +96,9 @@ void InstallDebugTools(Container& app) {
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
   BindPages<LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
             ProfileMoqDebugEntry>(app);
+
+  Core::BindProfileSection<DebugProfile>(app);
+  app.Bind<LevelToolsInstaller>().NonLazy();
 }
 
 }  // namespace Kelvane::Tools

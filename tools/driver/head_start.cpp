@@ -5,14 +5,34 @@
 #include "game/core_game/boosters/boosters_config.hpp"
 #include "game/core_game/boosters/game_modules_profile.hpp"
 #include "game/core_game/model/player_progress.hpp"
+#include "game/core_game/tutorials/tutor_progress.hpp"
 
 namespace Kelvane::Tools {
 
 using namespace Zovavod;
 
+namespace {
+
+// Where the common track brings in each new thing.
+constexpr int FirstMixedLevel = 4;
+constexpr int FirstCartLevel = 16;
+constexpr int FirstTimerLevel = 20;
+constexpr int FirstElectricLevel = 24;
+constexpr int FirstFarmerLevel = 32;
+constexpr int SecondTimerLevel = 35;
+constexpr int FirstWolfLevel = 43;
+
+}  // namespace
+
 HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& playerProgress,
-                     GameModulesProfile& modules, BoostersConfig& boosters, Core::LevelProgressService& levels)
-    : _profile(profile), _playerProgress(playerProgress), _modules(modules), _boosters(boosters), _levels(levels) {
+                     GameModulesProfile& modules, BoostersConfig& boosters, TutorProgress& tutors,
+                     Core::LevelProgressService& levels)
+    : _profile(profile),
+      _playerProgress(playerProgress),
+      _modules(modules),
+      _boosters(boosters),
+      _tutors(tutors),
+      _levels(levels) {
   Apply(level).Forget();
 }
 
@@ -25,11 +45,10 @@ Task<> HeadStart::Apply(int level) {
       .PassedLevels.Set(std::max(0, level - 1 - common.LevelsCount));
   _playerProgress.ClearSavedLevel();
   UnlockBoosters(level);
+  TeachTutorials(level);
 }
 
 void HeadStart::UnlockBoosters(int level) {
-  constexpr int FirstTimerLevel = 20;
-  constexpr int SecondTimerLevel = 35;
   if (level > _boosters.HintShowLevel) _modules.UnlockModule(GameModuleType::BoosterHint);
   if (level > _boosters.ShuffleShowLevel) _modules.UnlockModule(GameModuleType::BoosterShuffle);
   if (level > FirstTimerLevel) {
@@ -37,6 +56,23 @@ void HeadStart::UnlockBoosters(int level) {
     _modules.Attempts[GameModuleType::BoosterClock] = 1;
   }
   if (level > SecondTimerLevel) _modules.UnlockModule(GameModuleType::BoosterClock);
+}
+
+void HeadStart::TeachTutorials(int level) {
+  const auto teach = [&](int taughtIn, std::initializer_list<TutorName> names) {
+    if (level > taughtIn) _tutors.CompletedTutors.insert(_tutors.CompletedTutors.end(), names);
+  };
+  using enum TutorName;
+  teach(FirstMixedLevel, {TUTOR_TWO_DIFFERENT_ANIMALS_IN_STACK});
+  teach(_boosters.HintShowLevel, {TUTOR_BOOSTER_HINT});
+  teach(_boosters.ShuffleShowLevel,
+        {TUTOR_BOOSTER_SHUFFLE, TUTOR_ALMOST_FULL_STACK, TUTOR_ALMOST_FULL_STACK_WITHOUT_CELL});
+  teach(FirstCartLevel, {TUTOR_CART_INFO, TUTOR_CART_IN_STACK});
+  teach(FirstTimerLevel, {TUTOR_TIMER, TUTOR_TIMER_OUT, TUTOR_BOOSTER_LAMP});
+  teach(FirstElectricLevel, {TUTOR_ELECTRIC_INFO, TUTOR_ELECTRIC_HIT});
+  teach(FirstFarmerLevel, {TUTOR_FARMER_INFO});
+  teach(SecondTimerLevel, {TUTOR_BOOSTER_CLOCK});
+  teach(FirstWolfLevel, {TUTOR_WOLF_INFO});
 }
 
 }  // namespace Kelvane::Tools

@@ -12,6 +12,7 @@ namespace Kelvane::Zovavod {
 class BoostersConfig;
 class GameModulesProfile;
 class PlayerProgress;
+class TutorProgress;
 }  // namespace Kelvane::Zovavod
 
 namespace Kelvane::Tools {
@@ -20,17 +21,19 @@ namespace Kelvane::Tools {
 class HeadStart final : public Object {
  public:
   HeadStart(int level, Core::CommonProfile& profile, Zovavod::PlayerProgress& playerProgress,
-            Zovavod::GameModulesProfile& modules, Zovavod::BoostersConfig& boosters,
+            Zovavod::GameModulesProfile& modules, Zovavod::BoostersConfig& boosters, Zovavod::TutorProgress& tutors,
             Core::LevelProgressService& levels);
 
  private:
   Task<> Apply(int level);
   void UnlockBoosters(int level);
+  void TeachTutorials(int level);
 
   Core::CommonProfile& _profile;
   Zovavod::PlayerProgress& _playerProgress;
   Zovavod::GameModulesProfile& _modules;
   Zovavod::BoostersConfig& _boosters;
+  Zovavod::TutorProgress& _tutors;
   Core::LevelProgressService& _levels;
 };
 

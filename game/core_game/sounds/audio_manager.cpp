@@ -1,33 +1,32 @@
 #include "game/core_game/sounds/audio_manager.hpp"
 
 #include "core/profile/common_profile.hpp"
-#include "engine/async/waits.hpp"
+#include "engine/async/time.hpp"
 #include "engine/base/random.hpp"
+#include "game/core_game/rules/level_state.hpp"
+#include "game/core_game/scene/props_source_setup.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
-
-constexpr float FadeDelay = 1;
-constexpr float FadeSeconds = 0.5f;
 
 float DrawPause() { return Random::Sound().Range(3.f, 10.f); }
 
 }  // namespace
 
-void AudioManager::RegisterAnimal(std::shared_ptr<Movable> animal, Asset<PropSoundsSetup> sounds) {
-  CommonAnimalAudio& variant = _variants[animal->VariantType];
-  if (variant.Animals.empty()) {
-    variant.Sounds = std::move(sounds);
-    variant.SecondsToNextCall = DrawPause();
-    variant.Source.SetVolume(_started ? 1 : 0);
-  }
-  variant.Animals.push_back(std::move(animal));
+AudioManager::AudioManager(ILevelState& levelState, PropsSetupProvider& propsSetup, Core::CommonProfile& profile)
+    : _levelState(levelState), _propsSetup(propsSetup), _profile(profile) {
+  _restarts = levelState.OnGameReady().Merge(levelState.OnRevive().AsUnit()).Subscribe([this] { Restart(); });
 }
 
-Task<> AudioManager::StartManager() {
-  _started = true;
-  co_await Delay(FadeDelay);
-  for (auto& [type, variant] : _variants) variant.Source.FadeTo(1, FadeSeconds).Forget();
+void AudioManager::Restart() {
+  _variants.clear();
+  for (const auto& movable : _levelState.CurrentLevel()->Movables) {
+    if (IsAnimal(*movable)) _variants[movable->VariantType].Animals.push_back(movable);
+  }
+  for (auto& [type, variant] : _variants) {
+    variant.Sounds = _propsSetup.Setup->AnimalSetup.at(type).PropSounds;
+    variant.SecondsToNextCall = DrawPause();
+  }
 }
 
 void AudioManager::Tick() {

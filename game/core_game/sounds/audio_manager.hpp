@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 
 #include "engine/di/lifecycle.hpp"
 #include "game/core_game/model/movable.hpp"
@@ -13,15 +12,13 @@ class CommonProfile;
 
 namespace Kelvane::Zovavod {
 
-/// The background of animal voices: now and then one animal of each variant on the field calls out.
-class AudioManager final : public Object, public ITickable {
- public:
-  explicit AudioManager(Core::CommonProfile& profile) : _profile(profile) {}
+class ILevelState;
+class PropsSetupProvider;
 
-  void RegisterAnimal(std::shared_ptr<Movable> animal, Asset<PropSoundsSetup> sounds);
-  /// Fades the voices in, once every animal is there.
-  Task<> StartManager();
-  void Reset() { _variants.clear(); }
+/// The background of animal voices: now and then one animal of each variant on the field calls out.
+class AudioManager final : public ITickable {
+ public:
+  AudioManager(ILevelState& levelState, PropsSetupProvider& propsSetup, Core::CommonProfile& profile);
 
   void Tick() override;
 
@@ -34,9 +31,13 @@ class AudioManager final : public Object, public ITickable {
     float SecondsToNextCall = 0;
   };
 
+  void Restart();
+
+  ILevelState& _levelState;
+  PropsSetupProvider& _propsSetup;
   Core::CommonProfile& _profile;
   std::map<int, CommonAnimalAudio> _variants;
-  bool _started = false;
+  Disposable _restarts;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -4,11 +4,11 @@
 #include "core/haptics/vibration_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/di/container.hpp"
+#include "game/core_game/model/movable.hpp"
 #include "game/core_game/rules/game_timer_manager.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
 #include "game/core_game/sounds/animal_feedback.hpp"
-#include "game/core_game/sounds/audio_manager.hpp"
 #include "game/core_game/sounds/prop_sound_players.hpp"
 #include "game/core_game/sounds/wolf_sound_player.hpp"
 
@@ -20,7 +20,6 @@ Disposable MovableFeedbackFactory::Attach(const std::shared_ptr<Movable>& movabl
   switch (movable->PropType) {
     case PropType::Animal: {
       const auto& sounds = setup.AnimalSetup.at(variant).PropSounds;
-      _container.Resolve<AudioManager>().RegisterAnimal(movable, sounds);
       return Combine(Drive(_container.Create<AnimalAudioSource>(sounds), *movable),
                      Drive(_container.Create<AnimalHaptics>(), *movable));
     }

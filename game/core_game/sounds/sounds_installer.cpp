@@ -2,6 +2,8 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "game/core_game/rules/level_state.hpp"
+#include "game/core_game/scene/props_source_setup.hpp"
 #include "game/core_game/sounds/audio_manager.hpp"
 #include "game/core_game/sounds/game_sounds_disabler.hpp"
 #include "game/core_game/sounds/movable_feedback_factory.hpp"
@@ -16,7 +18,7 @@ void SoundsInstaller::Describe(Type<SoundsInstaller>& type) {
 
 void SoundsInstaller::InstallBindings(Container& container) {
   container.BindValue(*_commonSounds);
-  container.Bind<AudioManager>().Also<ITickable>();
+  container.Bind<AudioManager>().As<ITickable>();
   container.Bind<MovableFeedbackFactory>();
   container.Bind<GameSoundsDisabler>().As<IInitializable>();
 }

@@ -40,7 +40,7 @@ void BoostersUI::Describe(Type<BoostersUI>& type) {
 }
 
 void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, PurchasesRewardClaimer& rewardClaimer,
-                           IEventsListener* events, HudPointerTargets& pointerTargets, ILevelState& levelState,
+                           IEventsListener& events, HudPointerTargets& pointerTargets, ILevelState& levelState,
                            ILevelStack& stack, LevelTimer& timer, BoosterActivator& activator, BoostersProfile& profile,
                            BoostersConfig& config, GameModulesProfile& modules, BoosterTaps& taps) {
   _levelState = &levelState;
@@ -68,7 +68,7 @@ void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, Purc
   }));
   FollowLevel();
   FollowBoosters();
-  if (events) FollowEvents(*events);
+  FollowEvents(events);
 }
 
 void BoostersUI::FollowLevel() {

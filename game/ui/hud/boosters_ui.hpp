@@ -32,7 +32,7 @@ class BoostersUI final : public Component {
  public:
   static void Describe(Type<BoostersUI>& type);
   void Construct(Core::Wallet& wallet, Core::AudioService& audio, PurchasesRewardClaimer& rewardClaimer,
-                 IEventsListener* events, HudPointerTargets& pointerTargets, ILevelState& levelState,
+                 IEventsListener& events, HudPointerTargets& pointerTargets, ILevelState& levelState,
                  ILevelStack& stack, LevelTimer& timer, BoosterActivator& activator, BoostersProfile& profile,
                  BoostersConfig& config, GameModulesProfile& modules, BoosterTaps& taps);
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core_game/boosters/game_modules_profile.hpp"
+#include "game/core_game/model/direction.hpp"
+#include "game/core_game/tutorials/tutor_name.hpp"
+#include "game/events/events_listener.hpp"
+
+namespace Kelvane::Zovavod {
+
+/// What a step waits for: a game event, or the unlock of a booster.
+struct CompleteAction {
+  bool Accepts(const GameEvent& event) const {
+    if (Module != GameModuleType::NONE || event.Type != CompleteType) return false;
+    return CompleteAmount < 0 || (ExactAmount ? event.Amount == CompleteAmount : event.Amount >= CompleteAmount);
+  }
+
+  GameEventType CompleteType = GameEventType::NONE;
+  /// Negative for any amount; otherwise the least that will do.
+  int64_t CompleteAmount = -1;
+  bool ExactAmount = false;
+  GameModuleType Module = GameModuleType::NONE;
+};
+
+/// Where the hand shows and how it moves, in the level's world.
+struct PointerInfo {
+  Vec3 PointerStartPos{0};
+  /// Zero for a tapping hand.
+  Vec3 PointerDragDirection{0};
+  /// The id of an animal to start on instead, or -1.
+  int AnimalToFollow = -1;
+  /// The hand steps aside when this happens, and comes back after the delay unless that is 0.
+  std::optional<CompleteAction> HideRule;
+  float RepeatDelay = 0;
+};
+
+struct MessageInfo {
+  std::string MessageKey;
+  /// Up is the top of the screen, anything else the bottom.
+  Direction Alignment = Direction::Down;
+  /// It does not close by itself.
+  bool Held = false;
+};
+
+/// One step of a tutorial. With neither a pointer nor a message it only waits.
+struct Tutor {
+  bool ShowsSomething() const { return Pointer || Message; }
+  bool WaitsForTouch() const { return Action.CompleteType == GameEventType::ANY_TOUCH; }
+
+  CompleteAction Action;
+  std::optional<PointerInfo> Pointer;
+  std::optional<MessageInfo> Message;
+  /// It gives way when another tutorial is triggered.
+  bool CanBeIgnored = false;
+  /// Takes the level's number.
+  std::function<void(int)> OnStart;
+  std::function<void()> OnComplete;
+};
+
+struct TutorScenario {
+  TutorName Name = TutorName::NONE;
+  std::vector<Tutor> Tutorials;
+};
+
+}  // namespace Kelvane::Zovavod

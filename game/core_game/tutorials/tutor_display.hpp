@@ -1,0 +1,95 @@
+#pragma once
+
+#include <list>
+
+#include "core/modules/module_token.hpp"
+#include "engine/di/lifecycle.hpp"
+#include "game/core_game/tutorials/tutor.hpp"
+
+namespace Kelvane::Zovavod {
+
+class BoosterActivator;
+class BoostersUI;
+class CoreUI;
+class GamePointer;
+class ILevelState;
+class TutorialProgress;
+class TutorList;
+class TutorMessage;
+
+/// Runs a level's own scenario and the independent tutorials that are not done yet.
+///
+/// Each follows the game's events by itself, but only one step is on the screen at a time. A step with something to
+/// show waits for its turn: the level's own first, then the others by priority and in the order they came due.
+class TutorDisplay final : public IInitializable, public Core::IBeginable, public ITickable, public IDisposable {
+ public:
+  TutorDisplay(TutorList& tutorList, TutorialProgress& progress, GamePointer& pointer, TutorMessage& message,
+               ILevelState& levelState, GameModulesProfile& modulesProfile, IEventsListener& events);
+  void Construct(BoosterActivator& boosterActivator, CoreUI& coreUI, BoostersUI& boostersUI);
+  static void Describe(Type<TutorDisplay>& type);
+
+  void Initialize() override;
+  void Begin() override;
+  void Tick() override;
+  void Dispose() override { _subscriptions.Dispose(); }
+
+  bool HasActiveTutor() const { return _showing.has_value(); }
+  /// Explains a part of the HUD that the player has tapped, as soon as the screen is free.
+  void ShowMessage(TutorName name);
+  /// Does nothing while something is on the screen.
+  void ShowAnimalHint(Tutor hint);
+  /// Clears the screen. The step that was on it still waits for its event.
+  void HideCurrentTutor();
+
+ private:
+  enum class Origin { Level, Independent, Request };
+
+  /// One tutorial on its way through its steps.
+  struct Run {
+    const Tutor& Step() const { return Scenario.Tutorials[Index]; }
+    bool IsOver() const { return Index == Scenario.Tutorials.size(); }
+    bool IsDue() const { return !IsOver() && !Shown && Step().ShowsSomething(); }
+
+    TutorScenario Scenario;
+    Origin From;
+    size_t Index = 0;
+    /// The current step has had its turn on the screen.
+    bool Shown = false;
+    /// Counts up from one due step to the next.
+    int DueOrder = 0;
+  };
+
+  struct Showing {
+    /// Null once the step is done, while its message waits out its least time.
+    Run* Owner;
+    bool HasMessage;
+    bool Touched = false;
+  };
+
+  void Reset();
+  void OnEvent(const GameEvent& event);
+  void OnModuleUnlocked(GameModuleType module);
+  void Trigger(Run& run);
+  void CompleteStep(Run& run);
+  void UpdateShowing();
+  Run* NextDue();
+  void Show(Run& run);
+  bool IsAlreadyCompleted(const Tutor& step) const;
+  bool IsOnScreen(const Run& run) const { return _showing && _showing->Owner == &run; }
+
+  TutorList& _tutorList;
+  TutorialProgress& _progress;
+  GamePointer& _pointer;
+  TutorMessage& _message;
+  ILevelState& _levelState;
+  GameModulesProfile& _modulesProfile;
+  IEventsListener& _events;
+  CoreUI* _coreUI = nullptr;
+
+  std::list<Run> _runs;
+  std::optional<Showing> _showing;
+  int _dueSteps = 0;
+  DisposableSet _subscriptions;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/animation/tween.hpp"
+#include "engine/scene/component.hpp"
+#include "game/core_game/tutorials/tutor.hpp"
+
+namespace Kelvane {
+class CanvasGroup;
+class RectTransform;
+class SkeletonAnimation;
+class Text;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+class ILocalizer;
+}
+
+namespace Kelvane::Zovavod {
+
+class BalanceConfig;
+class BoostersUI;
+class ICameraProvider;
+
+/// The hand that taps or drags over the field.
+class GamePointer final : public Component {
+ public:
+  static void Describe(Type<GamePointer>& type);
+  void Construct(ICameraProvider& cameraProvider, IEventsListener& events);
+
+  void Setup(const PointerInfo& info);
+  void Hide();
+
+ private:
+  void Gesture();
+  void Vanish();
+  void OnHideRuleEvent(const GameEvent& event);
+  /// The point of the parent's rectangle that shows a point of the field.
+  Vec3 ToParent(Vec3 world) const;
+
+  Ref<SkeletonAnimation> _hand;
+  Ref<CanvasGroup> _group;
+  float _dragTime = 1;
+  /// In canvas units.
+  float _dragDistance = 240;
+  float _fadeTime = 0.2f;
+
+  ICameraProvider* _cameraProvider = nullptr;
+  IEventsListener* _events = nullptr;
+  PointerInfo _info;
+  Tween _gesture;
+  Tween _fade;
+  DisposableSet _hideRule;
+};
+
+/// The farmer's speech bubble, at the top or the bottom of the screen.
+class TutorMessage final : public Component {
+ public:
+  static void Describe(Type<TutorMessage>& type);
+  void Construct(Core::ILocalizer& localizer, BalanceConfig& balanceConfig, BoostersUI& boostersUI);
+
+  void Setup(const MessageInfo& info);
+  void Hide();
+
+  /// It has been up long enough to be read.
+  bool CanHide() const;
+  /// It is not held, and its time is up.
+  bool HasExpired() const;
+
+ private:
+  float SecondsShown() const;
+
+  Ref<Text> _message;
+  Ref<CanvasGroup> _group;
+  Ref<RectTransform> _background;
+  Ref<Node> _upParent;
+  Ref<Node> _downParent;
+  float _fadeTime = 0.4f;
+  float _minBackHeight = 265;
+  /// Above and below the text together.
+  float _padding = 80;
+  /// How much lower it hangs while the lamp or the clock is there.
+  float _topBoostersOffset = 0;
+
+  Core::ILocalizer* _localizer = nullptr;
+  BalanceConfig* _balanceConfig = nullptr;
+  BoostersUI* _boostersUI = nullptr;
+  bool _held = false;
+  double _shownAt = 0;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,151 @@
+#include "engine/ui/rect_transform.hpp"
+#include "game/core_game/boosters/game_modules_profile.hpp"
+#include "game/core_game/tutorials/tutor_display.hpp"
+#include "game/core_game/tutorials/tutor_progress.hpp"
+#include "game/core_game/tutorials/tutor_views.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Tutorials : public GameTest {
+ protected:
+  void Open(int level) { Drive(fmt::format("restart --level {}\nuntil Play\ntap Play\nuntil-level", level)); }
+  bool IsVisible(std::string_view name) { return Drive(fmt::format("visible {}", name))["visible"]; }
+  bool IsPlaying() { return Drive("level")["state"] == "playing"; }
+  void Touch() { Drive("tap 5 600"); }
+
+  /// Empty when no bubble shows.
+  std::string Bubble() {
+    for (const Json answer = Drive("ui"); const Json& node : answer["nodes"]) {
+      if (node["path"].get<std::string>().ends_with("TutorMessage/Words")) return node["text"];
+    }
+    return {};
+  }
+
+  std::vector<std::string> Shown() {
+    std::vector<std::string> names;
+    for (const Json& event : Events("tutorial_shown")) names.push_back(event["type"]);
+    return names;
+  }
+
+  Vec2 Fingertip() {
+    return Resolve<GamePointer>().GetNode().RequireComponent<RectTransform>().ScreenBounds().Center();
+  }
+
+  /// Plays as one who only copies the hand.
+  void FollowTheHand() {
+    for (int turn = 0; turn < 200 && IsPlaying(); ++turn) {
+      _session.RunSeconds(0.3f);
+      if (!IsVisible("TutorPointer/Hand")) continue;
+      const Vec2 from = Fingertip();
+      _session.RunSeconds(1);
+      _session.Swipe(from, Fingertip());
+      _session.RunSeconds(0.3f);
+    }
+  }
+};
+
+TEST_F(Tutorials, FollowingTheHandWinsTheFirstThreeLevelsAndFillsTheFunnel) {
+  for (int level = 1; level <= 3; ++level) {
+    Drive("until-level");
+    FollowTheHand();
+    ASSERT_EQ(Drive("level")["state"], "won") << level;
+    Drive("until Continue\ntap Continue\nuntil Play\ntap Play");
+  }
+  EXPECT_THAT(Shown(), ElementsAre("TUTOR_SWIPE_ANIMAL", "TUTOR_MOVE_BACKWARDS", "TUTOR_BARLEY_BREAK"));
+  for (const char* name : {"tutorial_started", "tutorial_finished", "ftue_level1_open", "ftue_level1_move",
+                           "ftue_level1_merge", "ftue_victory_shown", "ftue_victory_continue", "ftue_level2_open",
+                           "ftue_victory2_shown", "ftue_backwards_tutorial"}) {
+    EXPECT_EQ(Events(name).size(), 1u) << name;
+  }
+  Drive(R"(journal attribution
+           expect lines counts 1 {"token": "tut0rl"})");
+}
+
+TEST_F(Tutorials, TheIdleHandComesAfterFiveSecondsUpToLevelNine) {
+  Open(9);
+  Drive("wait 4");
+  EXPECT_FALSE(IsVisible("TutorPointer/Hand"));
+  Drive("wait 2");
+  EXPECT_TRUE(IsVisible("TutorPointer/Hand"));
+  Drive("play 1\nwait 1");
+  EXPECT_FALSE(IsVisible("TutorPointer/Hand"));
+  Open(10);
+  Drive("wait 8");
+  EXPECT_FALSE(IsVisible("TutorPointer/Hand"));
+}
+
+TEST_F(Tutorials, EachNewThingIsExplainedWhereItFirstAppears) {
+  for (const auto& [level, word] : std::map<int, std::string>{{7, "saucer"},
+                                                              {13, "tornado"},
+                                                              {16, "Carts"},
+                                                              {20, "Night"},
+                                                              {24, "electric"},
+                                                              {32, "farmer"},
+                                                              {43, "wolf"}}) {
+    Open(level);
+    Drive("wait 8");
+    EXPECT_THAT(Bubble(), HasSubstr(word)) << level;
+    Touch();
+    Drive("wait 1");
+    EXPECT_EQ(Bubble(), "") << level;
+  }
+}
+
+TEST_F(Tutorials, TheLampAndTheClockAreExplainedWhenTheyAreOffered) {
+  for (const auto& [level, button] : std::map<int, std::string>{{20, "Lamp"}, {35, "Clock"}}) {
+    Open(level);
+    Drive(fmt::format("wait 4\nplay 1\nuntil {} 200\nwait 1", button));
+    EXPECT_THAT(Bubble(), HasSubstr(level == 20 ? "lamp" : "clock"));
+  }
+}
+
+TEST_F(Tutorials, WhatComesDueBehindABubbleIsShownAfterIt) {
+  Open(7);
+  Drive("wait 4");
+  Resolve<GameModulesProfile>().UnlockModule(GameModuleType::BoosterShuffle);
+  Drive("wait 1");
+  EXPECT_THAT(Bubble(), HasSubstr("saucer"));
+  Touch();
+  Drive("wait 1");
+  EXPECT_THAT(Bubble(), HasSubstr("tornado"));
+  EXPECT_THAT(Resolve<TutorProgress>().CompletedTutors, testing::Contains(TutorName::TUTOR_BOOSTER_HINT));
+}
+
+TEST_F(Tutorials, ATouchOnABubbleThatWasHiddenEarlyDoesNotCarryOverToTheNext) {
+  Open(7);
+  Drive("until TutorMessage/Words");
+  Touch();
+  Drive("wait 0.5");
+  EXPECT_THAT(Bubble(), HasSubstr("saucer"));
+  Resolve<TutorDisplay>().HideCurrentTutor();
+  Resolve<GameModulesProfile>().UnlockModule(GameModuleType::BoosterShuffle);
+  Drive("wait 4");
+  EXPECT_THAT(Bubble(), HasSubstr("tornado"));
+  Touch();
+  Drive("wait 1");
+  EXPECT_EQ(Bubble(), "");
+}
+
+TEST_F(Tutorials, AStepThatIsAlreadyDoneLeavesTheDisplayFree) {
+  Open(3);
+  Drive("move 2\nuntil TutorMessage/Words\nmove 0 Left\nwait 0.8\nmove 3 Up\nwait 2");
+  EXPECT_FALSE(Resolve<TutorDisplay>().HasActiveTutor());
+  Drive("until TutorPointer/Hand 10");
+}
+
+TEST_F(Tutorials, TappingTheTimerExplainsItForAWhile) {
+  Open(50);
+  Drive("until Timer\nwait 1\ntap Timer\nwait 1");
+  EXPECT_THAT(Bubble(), HasSubstr("Night"));
+  Drive("wait 5");
+  EXPECT_EQ(Bubble(), "");
+  EXPECT_EQ(Events("tutor_progressbar_shown").size(), 1u);
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Kills the game again and again, mostly in the middle of a save, and checks what each next start finds."""
+
+import argparse
+import json
+import random
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+from game_process import GameProcess, Gone, passed_levels
+
+
+class Killer(threading.Thread):
+    """Kills after a delay; if it aims, not before a file is being written."""
+
+    def __init__(self, game, data, delay, aims):
+        super().__init__(daemon=True)
+        self.game, self.data, self.delay, self.aims = game, data, delay, aims
+        self.passed = 0
+
+    def run(self):
+        time.sleep(self.delay)
+        self.passed = passed_levels(self.data)
+        deadline = time.monotonic() + 5
+        while self.aims and not drafts(self.data) and time.monotonic() < deadline:
+            pass
+        self.game.process.kill()
+
+
+def drafts(data):
+    return list((data / "profiles").glob("*.writing"))
+
+
+def check_start(game, data, least_passed):
+    for file in (data / "profiles").glob("*.json"):
+        json.loads(file.read_bytes())
+    game.reach_level()
+    game.save()
+    assert not game.ask("errors")["errors"], game.ask("errors")
+    assert not list((data / "profiles").glob("*.unreadable*")), "A section could not be read"
+    assert passed_levels(data) >= least_passed, f"Passed levels fell from {least_passed} to {passed_levels(data)}"
+
+
+def play_until_killed(game):
+    try:
+        while True:
+            if game.ask("play 2").get("state") != "playing":
+                game.reach_level()
+            game.save()
+    except Gone:
+        game.end()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+
+    with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
+        data, passed, torn = Path(folder), 0, 0
+        for kill in range(options.kills + 1):
+            game = GameProcess(options.driver, data, "--seed", str(kill))
+            # Every fifth is killed while it starts up, and so is checked only by the start after it.
+            if kill % 5 != 0 or kill == options.kills:
+                check_start(game, data, passed)
+            if kill == options.kills:
+                game.end()
+                break
+            killer = Killer(game, data, chance.uniform(0, 0.25), aims=kill % 5 > 1)
+            killer.start()
+            play_until_killed(game)
+            passed = max(passed, killer.passed)
+            torn += bool(drafts(data))
+        print(f"{options.kills} kills, {torn} of them inside a write; {passed} levels passed, and none lost")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,76 @@
+#include "core/audio/audio_config.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/host/host.hpp"
+#include "tests/support/game_test.hpp"
+#include "tools/debug/core_game/debug_hotkey.hpp"
+#include "tools/debug/debug_menu.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+using testing::ElementsAre;
+
+class DebugTools : public GameTest {
+ protected:
+  int PassedLevels() { return Resolve<Core::CommonProfile>().LevelsInfo->at("common").PassedLevels.Value(); }
+};
+
+TEST(DebugHotkey, StepsFromNightLevelToNightLevel) {
+  for (const auto& [passed, next] : std::map<int, int>{{0, 19}, {19, 34}, {20, 34}, {93, 94}, {94, 104}}) {
+    EXPECT_EQ(DebugHotkey::NextNightStop(passed), next);
+  }
+}
+
+#if ZOVAVOD_DEVELOPMENT
+
+TEST_F(DebugTools, F8OpensTheMenuWithTheLevelsCheatsAndHoldsTheGamesInput) {
+  Drive("until Pause\nkey f8\ntap Pause\nwait 1\nvisible PausePopup\nexpect visible == false");
+  std::vector<std::string> pages;
+  for (const IDebugEntry* entry : Resolve<DebugMenu>().Entries()) pages.push_back(entry->Name());
+  EXPECT_THAT(pages, ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Configs", "Panels Tools",
+                                 "Vibrations", "Profile", "Profile Moq"));
+}
+
+// The menu's controls are no nodes, so these two tap where they lie when it is scrolled to its end.
+constexpr const char* OpenMenu = "until-level\nkey f8\nwait 0.1";
+constexpr const char* ScrollToTheEnd = "swipe 14 500 14 -9000\nwait 0.1";
+
+TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
+  Drive(OpenMenu);
+  Drive(ScrollToTheEnd);
+  Drive("tap 200 895\nwait 0.1\ntap 200 1008\nwait 0.1\ntap 480 1085\ntype 0");
+  EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
+  Drive("restart\nuntil-level");
+  EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
+}
+
+TEST_F(DebugTools, ASnapshotBringsTheProfileBack) {
+  Drive(OpenMenu);
+  Drive(ScrollToTheEnd);
+  Drive("tap 200 1085");
+  Drive(ScrollToTheEnd);
+  Drive("tap 350 1088\ntype start\ntap 75 1088");
+  Resolve<Core::CommonProfile>().RateUsAccepted.Set(true);
+  Drive("focus off\nfocus on\ntap 200 900");
+  EXPECT_TRUE(Host::Current().IsQuitRequested());
+  Drive("restart\nuntil-level");
+  EXPECT_FALSE(Resolve<Core::CommonProfile>().RateUsAccepted.Value());
+}
+
+TEST_F(DebugTools, HotkeysStepThroughTheLevelsButNotBelowTheFirst) {
+  Drive("until-level\nkey left\nuntil-level");
+  EXPECT_EQ(PassedLevels(), 0);
+  Drive("key right\nwait 0.5\nlevel\nexpect number == 2\nkey n\nwait 0.5\nlevel\nexpect number == 20");
+}
+
+#else
+
+TEST_F(DebugTools, AreAbsentFromTheReleaseGame) {
+  Drive("until Pause\nkey f8\nkey right\ntap Pause\nuntil PausePopup 2");
+  EXPECT_EQ(PassedLevels(), 0);
+}
+
+#endif
+
+}  // namespace
+}  // namespace Kelvane::Tools

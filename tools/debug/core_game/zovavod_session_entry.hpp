@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/async/task.hpp"
+#include "engine/di/container.hpp"
+#include "game/core_game/boosters/bonus_type.hpp"
+#include "tools/debug/debug_entry.hpp"
+
+namespace Kelvane::Zovavod {
+class CommonLevelsProgress;
+}
+
+namespace Kelvane::Tools {
+
+class DebugProfile;
+
+/// The cheats of a level: jump, skip, reset, boosters, sounds, timer speed and the fast mode.
+class ZovavodSessionEntry final : public Object, public IDebugEntry {
+ public:
+  ZovavodSessionEntry(Container& level, Zovavod::CommonLevelsProgress& levels, DebugProfile& profile);
+
+  std::string Name() const override { return "Cheats"; }
+  bool Foldable() const override { return false; }
+  float SortingWeight() const override { return 0.1f; }
+  DebugEntryResult Draw(Utilities::Prefs& prefs) override;
+
+ private:
+  enum class LevelsState { NotLoaded, Loading, Loaded };
+
+  void DrawLevels();
+  void DrawBoosters();
+  void DrawToggles();
+  void DrawButtons();
+
+  Task<> LoadAllLevelsAsync();
+  void LoadLevel(int index);
+  void SkipLevel();
+  void SetPassedLevels(const std::string& track, int count);
+  void GrantStars();
+  /// Pressed is the index of "+1", "+5" or "Clear".
+  void ChangeBooster(Zovavod::BonusType booster, int pressed);
+  void RestartLevel();
+
+  /// A cheat may reach anything in the level.
+  Container& _level;
+  Zovavod::CommonLevelsProgress& _levels;
+  DebugProfile& _profile;
+  LevelsState _levelsState;
+  int64_t _customLevelNumber = 1;
+  Zovavod::BonusType _pickedBooster = Zovavod::BonusType::Hint;
+  DebugEntryResult _result = DebugEntryResult::Nothing;
+  Disposable _fastMode;
+};
+
+}  // namespace Kelvane::Tools
