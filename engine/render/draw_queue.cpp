@@ -2,11 +2,13 @@
 
 #include <numbers>
 
+#include "engine/render/gpu/render_target.hpp"
+
 namespace Kelvane {
 namespace {
 
 /// Smaller shapes hide in the shadows of the larger ones that they adorn.
-constexpr float SmallestCasterPixels = 6;
+constexpr float SmallestCaster = 0.2f;
 
 Color Dress(Color color, const ShapeLook& look) {
   return Lerp(color * look.Tint, look.Cover.WithAlpha(color.A * look.Tint.A), look.Cover.A);
@@ -18,6 +20,11 @@ float LongestAxis(const Shape& shape) {
 }
 
 }  // namespace
+
+void DrawQueue::Begin(const RenderView& view, RenderTarget& target) {
+  target.Bind();
+  _view = view;
+}
 
 void DrawQueue::Add(const Shape& shape, const Mat4& toWorld, const ShapeLook& look) {
   Shape placed = shape;
@@ -35,15 +42,11 @@ void DrawQueue::Add(const Shape& shape, const Mat4& toWorld, const ShapeLook& lo
   placed.Color = Dress(shape.Color, look);
   placed.Pattern.Color = Dress(shape.Pattern.Color, look);
 
-  const float pixelsPerUnit = _view->PixelsPerUnit(placed.Transform[3]);
-  _shapes.Add(placed, pixelsPerUnit);
-  const bool isCaster = look.CastsShadow && shape.Flatness < 1 && longestAxis * pixelsPerUnit > SmallestCasterPixels;
-  if (isCaster) _shapes.AddShadow(placed, pixelsPerUnit);
+  _shapes.Add(placed, *_view, look.CastsShadow && shape.Flatness < 1 && longestAxis > SmallestCaster);
 }
 
 void DrawQueue::Paint(const Lighting& lighting) {
-  _shapes.PaintSolids(*_view, lighting);
-  _shapes.PaintTranslucent(*_view, lighting);
+  _shapes.Paint(*_view, lighting);
   _quads.Paint(*_view, lighting);
 }
 

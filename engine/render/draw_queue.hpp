@@ -8,6 +8,8 @@
 
 namespace Kelvane {
 
+class RenderTarget;
+
 /// How all the shapes of one object differ from their model.
 struct ShapeLook {
   Color Tint;
@@ -19,7 +21,8 @@ struct ShapeLook {
 /// Gathers what one pass shows, and draws it in batches.
 class DrawQueue {
  public:
-  void Begin(const RenderView& view) { _view = view; }
+  /// Binds the target.
+  void Begin(const RenderView& view, RenderTarget& target);
   const RenderView& View() const { return *_view; }
 
   void Add(const Shape& shape, const Mat4& toWorld, const ShapeLook& look = {});

@@ -100,10 +100,9 @@ void Portrait::Paint(DrawQueue& queue) {
   const float width = std::max(cover.Size().x, cover.Size().y) / (1 - 2 * (_document.Outline + Margin));
   const Vec2 low = cover.Center() - width / 2;
   const Mat4 projection = glm::orthoLH_NO(low.x, low.x + width, low.y, low.y + width, -DepthRange, DepthRange);
-  queue.Begin({glm::mat4_cast(_document.Turn), projection, _target.Size()});
 
   RenderTarget easel(_target.Size(), {.HasDepth = true, .Multisampled = true});
-  easel.Bind();
+  queue.Begin({glm::mat4_cast(_document.Turn), projection, _target.Size()}, easel);
   Gpu::Clear({0, 0, 0, 0});
   if (_document.Outline > 0) {
     const ShapeLook rim{.Cover = _document.OutlineColor};

@@ -81,22 +81,23 @@ void Renderer::DrawBase(const Camera& camera) {
       std::ranges::any_of(camera.Stack, [](const auto& above) { return above && !above->ClearDepth; });
   const bool smooth = Multisampling && !drawables.empty() && !sharesDepth;
 
-  (smooth ? ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}) : *_frame).Bind();
+  _queue.Begin(view, smooth ? ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}) : *_frame);
   if (scenery) {
     Gpu::ClearDepth();
     _screen.PaintGround(*scenery, view, camera.Light);
   } else {
     Gpu::Clear(camera.Background);
   }
-  Paint(drawables, view, camera.Light);
+  Paint(drawables, camera.Light);
   if (smooth) _samples->CopyTo(*_frame);
   DrawOverlays(&camera);
 }
 
 void Renderer::DrawStacked(const Camera& camera) {
   if (const auto drawables = DrawablesOn(camera.CullingMask & LiveLayers); !drawables.empty()) {
+    _queue.Begin(camera.View(), *_frame);
     if (camera.ClearDepth) Gpu::ClearDepth();
-    Paint(drawables, camera.View(), camera.Light);
+    Paint(drawables, camera.Light);
   }
   DrawOverlays(&camera);
 }
@@ -115,22 +116,22 @@ const Texture* Renderer::SceneryOf(const Camera& camera, const RenderView& view)
   if (drawables.empty()) return nullptr;
 
   std::size_t digest = 0;
-  Digest(digest, view);
+  Digest(digest, view.ViewProjection);
+  Digest(digest, view.Size);
   for (const Drawable* drawable : drawables) {
     Digest(digest, drawable->Revision());
     Digest(digest, drawable->GetNode().WorldMatrix());
   }
   if (std::exchange(_sceneryDigest, digest) != digest) {
-    ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}).Bind();
+    _queue.Begin(view, ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}));
     Gpu::Clear(camera.Background);
-    Paint(drawables, view, {});
+    Paint(drawables, {});
     _samples->CopyTo(ScreenSized(_scenery, {.TextureSampling = Sampling::Nearest}));
   }
   return _scenery->Picture().get();
 }
 
-void Renderer::Paint(const std::vector<Drawable*>& drawables, const RenderView& view, const Lighting& lighting) {
-  _queue.Begin(view);
+void Renderer::Paint(const std::vector<Drawable*>& drawables, const Lighting& lighting) {
   for (const Drawable* drawable : drawables) drawable->Draw(_queue);
   _queue.Paint(lighting);
 }

@@ -38,7 +38,7 @@ class Renderer {
   void DrawOverlays(const Camera* camera);
   /// Null when the camera sees no scenery.
   const Texture* SceneryOf(const Camera& camera, const RenderView& view);
-  void Paint(const std::vector<Drawable*>& drawables, const RenderView& view, const Lighting& lighting);
+  void Paint(const std::vector<Drawable*>& drawables, const Lighting& lighting);
 
   DrawQueue _queue;
   ScreenPainter _screen;

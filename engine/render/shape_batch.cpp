@@ -23,12 +23,6 @@ float CurvatureRadius(const Shape& shape) {
   return std::sqrt((radii.x + radii.y + radii.z) / 3);
 }
 
-VertexLayout ShapeLayout() {
-  using enum Attribute;
-  static_assert(sizeof(Shape) == 36 * sizeof(float), "The layout mirrors Shape");
-  return {Float3, Float3, Float3, Float3, Float4, Float4, Float3, Float4, Float, Float4, Float4};
-}
-
 }  // namespace
 
 void ShapeBatch::Add(const Shape& shape, float pixelsPerUnit) {
@@ -47,11 +41,7 @@ void ShapeBatch::Flush(const std::function<void(Form)>& beforeForm) {
     for (int detail = 0; detail < DetailCount; ++detail) {
       Bucket& bucket = _buckets[static_cast<int>(form)][detail];
       if (bucket.Shapes.empty()) continue;
-      if (!bucket.Mesh) {
-        const ShapeMesh mesh(form, DetailsOf(form)[detail].Segments);
-        bucket.Mesh.emplace(BufferUse::Static, VertexLayout{Attribute::Float3, Attribute::Float3}, ShapeLayout());
-        bucket.Mesh->Upload(mesh.Vertices, mesh.Indices);
-      }
+      if (!bucket.Mesh) ShapeMesh(form, DetailsOf(form)[detail].Segments).UploadTo(bucket.Mesh);
       bucket.Mesh->DrawInstances(bucket.Shapes);
       bucket.Shapes.clear();
     }

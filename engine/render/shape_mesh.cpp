@@ -60,6 +60,12 @@ Outline Profile(Form form, int segments) {
   return profile;
 }
 
+VertexLayout ShapeLayout() {
+  using enum Attribute;
+  static_assert(sizeof(Shape) == 36 * sizeof(float), "The layout mirrors Shape");
+  return {Float3, Float3, Float3, Float3, Float4, Float4, Float3, Float4, Float, Float4, Float4};
+}
+
 }  // namespace
 
 ShapeMesh::ShapeMesh(Form form, int segments) {
@@ -100,6 +106,18 @@ ShapeMesh::ShapeMesh(Form form, int segments) {
     addTriangle(0, column, column + stride);
     addTriangle(lid, lid + column + stride, lid + column);
   }
+}
+
+ShapeMesh ShapeMesh::Card() {
+  ShapeMesh card;
+  for (const Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}) card.Vertices.push_back({Vec3(0), {corner, 0}});
+  card.Indices = {0, 1, 2, 0, 2, 3};
+  return card;
+}
+
+void ShapeMesh::UploadTo(std::optional<Geometry>& geometry) const {
+  geometry.emplace(BufferUse::Static, VertexLayout{Attribute::Float3, Attribute::Float3}, ShapeLayout());
+  geometry->Upload(Vertices, Indices);
 }
 
 }  // namespace Kelvane

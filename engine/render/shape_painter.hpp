@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/render/gpu/shader.hpp"
+#include "engine/render/ball_batch.hpp"
 #include "engine/render/shape_batch.hpp"
+#include "engine/render/shape_shaders.hpp"
 
 namespace Kelvane {
 
@@ -11,23 +12,23 @@ struct RenderView;
 /// Draws shapes, and the shadows that they cast on the ground.
 class ShapePainter {
  public:
-  ShapePainter();
-
-  void Add(const Shape& shape, float pixelsPerUnit);
-  void AddShadow(const Shape& shape, float pixelsPerUnit);
-
-  /// The opaque shapes, then the shadows.
-  void PaintSolids(const RenderView& view, const Lighting& lighting);
-  void PaintTranslucent(const RenderView& view, const Lighting& lighting);
+  void Add(const Shape& shape, const RenderView& view, bool castsShadow);
+  void Paint(const RenderView& view, const Lighting& lighting);
 
  private:
-  void Paint(ShapeBatch& batch, const RenderView& view, const Lighting& lighting);
+  using Carrier = ShapeShaders::Carrier;
+
+  void PaintShadows(const RenderView& view, const Lighting& lighting);
 
   ShapeBatch _opaque;
   ShapeBatch _translucent;
   ShapeBatch _shadows;
-  Shader _surfaceShader;
-  Shader _shadowShader;
+  BallBatch _balls;
+  BallBatch _ballShadows;
+  Shader _surfaceShader = ShapeShaders::Surface(Carrier::Mesh);
+  Shader _shadowShader = ShapeShaders::Shadow(Carrier::Mesh);
+  Shader _ballShader = ShapeShaders::Surface(Carrier::Card);
+  Shader _ballShadowShader = ShapeShaders::Shadow(Carrier::Card);
 };
 
 }  // namespace Kelvane

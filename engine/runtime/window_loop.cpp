@@ -13,8 +13,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// So many more late frames than punctual ones show that a software rasteriser cannot afford to multisample.
-constexpr int LatenessLimit = 20;
 
 std::chrono::nanoseconds FrameTime() {
   const int rate = Screen::TargetFrameRate();
@@ -25,8 +23,7 @@ std::chrono::nanoseconds FrameTime() {
 
 void RunInWindow(Engine& engine, Window& window) {
   Renderer& renderer = engine.GetRenderer();
-  const bool isSoftware = Gpu::IsSoftware();
-  int lateness = 0;
+  renderer.Multisampling = !Gpu::IsSoftware();
 
   for (auto due = Clock::now(); !Host::Current().IsQuitRequested(); std::this_thread::sleep_until(due)) {
     for (InputEvent& event : window.PollEvents()) engine.Push(std::move(event));

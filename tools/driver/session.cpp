@@ -106,6 +106,7 @@ void Session::PressKey(const std::string& key) {
 }
 
 Bitmap Session::Photograph() {
+  if (getenv("RAW")) return Game().GetRenderer().Frame().Read();
   NeedGraphics();
   return Game().GetRenderer().Photograph();
 }

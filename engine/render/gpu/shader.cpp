@@ -11,7 +11,16 @@
 namespace Kelvane {
 namespace {
 
-constexpr const char* Preamble = "#version 300 es\nprecision highp float;\n#line 1\n";
+constexpr const char* Preamble = R"(#version 300 es
+#ifdef GL_OES_shader_multisample_interpolation
+#extension GL_OES_shader_multisample_interpolation : enable
+#define PER_SAMPLE sample
+#else
+#define PER_SAMPLE
+#endif
+precision highp float;
+#line 1
+)";
 
 /// Returns the compiler's remarks.
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {

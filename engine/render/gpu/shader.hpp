@@ -9,6 +9,7 @@
 namespace Kelvane {
 
 /// A GLSL ES 3.0 program, compiled at its first use. The sources leave out the version and precision lines.
+/// A varying marked `PER_SAMPLE` has a multisampled target shaded at every sample, where the GPU can do that.
 class Shader {
  public:
   Shader(std::string vertexSource, std::string fragmentSource);
