@@ -36,7 +36,8 @@ void BallBatch::SortFromTheBack() {
   for (const float depth : _depths) ++places[sliceOf(depth)];
   std::exclusive_scan(places.begin(), places.end(), places.begin(), 0);
   _sorted.resize(_balls.size());
-  for (std::size_t index = 0; index < _balls.size(); ++index) _sorted[places[sliceOf(_depths[index])]++] = _balls[index];
+  for (std::size_t index = 0; index < _balls.size(); ++index)
+    _sorted[places[sliceOf(_depths[index])]++] = _balls[index];
 }
 
 }  // namespace Kelvane

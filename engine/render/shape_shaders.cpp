@@ -175,7 +175,8 @@ void main() {
 
 Shader Assemble(Carrier carrier, std::string_view vertexMain, std::string_view fragment) {
   const std::string switches = fmt::format("#define CARD {:d}\n", carrier == Carrier::Card);
-  return {fmt::format("{}{}{}{}", switches, Lighting::ShaderSource, VertexSource, vertexMain), fmt::format("{}{}", switches, fragment)};
+  return {fmt::format("{}{}{}{}", switches, Lighting::ShaderSource, VertexSource, vertexMain),
+          fmt::format("{}{}", switches, fragment)};
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void Tilemap::Draw(DrawQueue& queue) const {
 
 void Tilemap::Build() const {
   _pieces.clear();
-  for (const Patch& patch : Patches()) BuildPatch(patch);
+  for (const Patch& patch : Patches()) BuildPatch(Grown(patch));
   std::vector<Vec2> posts;
   for (const auto& [key, tile] : _cells) {
     const IVec2 cell{key.first, key.second};
@@ -93,6 +93,23 @@ void Tilemap::Build() const {
       if (tile->Post && GetTile(cell - step) != tile.get()) BuildRun(cell, step, *tile, posts);
     }
   }
+}
+
+/// Overlapping its neighbours of the same tile, so that no seam shows between them.
+Tilemap::Patch Tilemap::Grown(Patch patch) const {
+  const auto isFilled = [&](IVec2 min, IVec2 max) {
+    for (int x = min.x; x < max.x; ++x) {
+      for (int y = min.y; y < max.y; ++y) {
+        if (GetTile({x, y}) != patch.Tile) return false;
+      }
+    }
+    return true;
+  };
+  for (const IVec2 step : {IVec2{1, 0}, IVec2{0, 1}}) {
+    while (isFilled(patch.Min - step, patch.Max)) patch.Min -= step;
+    while (isFilled(patch.Min, patch.Max + step)) patch.Max += step;
+  }
+  return patch;
 }
 
 void Tilemap::BuildPatch(const Patch& patch) const {

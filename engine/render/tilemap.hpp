@@ -53,6 +53,7 @@ class Tilemap final : public Drawable {
   };
 
   void Build() const;
+  Patch Grown(Patch patch) const;
   void BuildPatch(const Patch& patch) const;
   void BuildRun(IVec2 start, IVec2 step, const Tile& tile, std::vector<Vec2>& posts) const;
   void Place(const Tile& tile, const Asset<Model>& model, Vec2 point, float yaw = 0, Vec3 extraSize = Vec3{0}) const;

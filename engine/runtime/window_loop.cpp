@@ -13,7 +13,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-
 std::chrono::nanoseconds FrameTime() {
   const int rate = Screen::TargetFrameRate();
   return std::chrono::nanoseconds(std::chrono::seconds(1)) / (rate > 0 ? rate : 60);
@@ -35,11 +34,7 @@ void RunInWindow(Engine& engine, Window& window) {
       window.Present();
     }
 
-    due += FrameTime();
-    const bool isLate = Clock::now() > due;
-    if (isLate) due = Clock::now();
-    lateness = std::clamp(lateness + (isLate ? 1 : -1), 0, LatenessLimit);
-    if (isSoftware && lateness == LatenessLimit) renderer.Multisampling = false;
+    due = std::max<Clock::time_point>(due + FrameTime(), Clock::now());
   }
 }
 

@@ -32,4 +32,11 @@ double FrameStatistics::CpuMilliseconds(double share) const { return Percentile(
 
 double FrameStatistics::FrameMilliseconds(double share) const { return Percentile(_frameMilliseconds, share); }
 
+double FrameStatistics::StallMilliseconds() const {
+  constexpr float Budget = 1000.f / 60;
+  double stall = 0;
+  for (const float frame : _frameMilliseconds) stall += std::max(frame - Budget, 0.f);
+  return stall;
+}
+
 }  // namespace Kelvane::Tools

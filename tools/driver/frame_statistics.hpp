@@ -17,6 +17,8 @@ class FrameStatistics {
   double CpuMilliseconds(double share) const;
   /// With the driver's.
   double FrameMilliseconds(double share) const;
+  /// By how much the frames outlasted a sixtieth of a second, in all: the time that a player waits for loading.
+  double StallMilliseconds() const;
   int MostDrawCalls() const { return _mostDrawCalls; }
   int MostTriangles() const { return _mostTriangles; }
 

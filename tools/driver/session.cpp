@@ -40,7 +40,6 @@ void Session::Start() {
   if (_options.Draws) NeedGraphics();
   _engine.emplace(_clock, HostOptions{.DataFolder = DataFolder()});
   _engine->IsDrawing = _options.Draws;
-  // A software rasteriser is measured as it plays when it is short of time; photographs are always smooth.
   _engine->GetRenderer().Multisampling = _options.Draws && !Gpu::IsSoftware();
   Zovavod::Boot([this](Container& container) { InstallTools(container); });
 }
@@ -106,7 +105,6 @@ void Session::PressKey(const std::string& key) {
 }
 
 Bitmap Session::Photograph() {
-  if (getenv("RAW")) return Game().GetRenderer().Frame().Read();
   NeedGraphics();
   return Game().GetRenderer().Photograph();
 }

@@ -1,0 +1,121 @@
+"""measure.py BUILD [start] [frames] [endurance]: the game's speed and memory at 540x1170, beside a bare program's."""
+
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
+from driver import LEVELS, Driver
+
+STARTS = 7
+ANIMAL = 4
+
+
+def report(what, value, unit="", at_most=None, at_least=None):
+    if at_most is not None:
+        verdict = f"{'met' if value <= at_most else 'MISSED'} (at most {at_most:.5g})"
+    elif at_least is not None:
+        verdict = f"{'met' if value >= at_least else 'MISSED'} (at least {at_least:.5g})"
+    else:
+        verdict = ""
+    print(f"{what:<52}{round(value, 2):>10g} {unit:<4}{verdict}", flush=True)
+
+
+def milliseconds_since(start):
+    return (time.perf_counter() - start) * 1000
+
+
+def measure_floor(build):
+    start = time.perf_counter()
+    with subprocess.Popen(Path(build) / "zovavod-floor", stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL) as floor:
+        if not floor.stdout.readline():
+            raise RuntimeError("zovavod-floor drew nothing")
+        first_frame = milliseconds_since(start)
+        status = Path(f"/proc/{floor.pid}/status").read_text(encoding="utf-8")
+        return first_frame, int(re.search(r"VmRSS:\s*(\d+)", status)[1]) / 1024
+
+
+def busiest_level():
+    def animals(file):
+        return sum(element.get("tpe") == ANIMAL for element in json.loads(file.read_bytes())["AllLevelElements"])
+
+    return int(max(sorted(LEVELS.glob("Level_*.json")), key=animals).stem.removeprefix("Level_"))
+
+
+def enter_level(game):
+    """From the start of the game or from a win, by way of the farm if that comes up."""
+    while game("wait 0.1", "level")["state"] != "playing":
+        for button in ("Continue", "Play"):
+            if game(f"visible {button}")["visible"]:
+                game(f"until {button}", f"tap {button}")
+    game("until-level")
+
+
+def measure_first_level(build):
+    start = time.perf_counter()
+    with Driver(build) as game:
+        game("wait 0.017")
+        first_frame = milliseconds_since(start)
+        return first_frame, first_frame + game("stats", "until-level", "stats")["stall_ms"]
+
+
+def start(build):
+    # In turns, so that a busy moment of the machine hits both.
+    runs = [(*measure_floor(build), *measure_first_level(build)) for _ in range(STARTS)]
+    floor, _, first_frame, first_level = map(statistics.median, zip(*runs))
+    report("Floor: first frame", floor, "ms")
+    report("First frame", first_frame, "ms", at_most=1.5 * floor)
+    report("First level takes swipes, without prescribed waits", first_level, "ms", at_most=1000)
+
+
+def frames(build):
+    floor_memory = measure_floor(build)[1]
+    number = busiest_level()
+    with Driver(build, "--level", number) as game:
+        enter_level(game)
+        played = game("wait 1", "stats", "play 12", "stats")
+        print(f"Level {number}, the busiest, over {played['frames']} frames of play:")
+        report("  Own work in a frame, median", played["cpu_ms_p50"], "ms", at_most=1)
+        report("  Own work in a frame, 99th percentile", played["cpu_ms_p99"], "ms", at_most=3)
+        report("  Draw calls", played["draw_calls"], at_most=60)
+        report("  Triangles", played["triangles"], at_most=50000)
+        report("  Frames a second, with the rasteriser", 1000 / played["frame_ms_p50"], at_least=60)
+        report("  Floor: memory", floor_memory, "MB")
+        report("  Memory above the floor", played["rss_mb"] - floor_memory, "MB", at_most=80)
+
+        game("play", "until Continue", "stats")
+        enter_level(game)
+        report("  Next level, without prescribed waits", game("stats")["stall_ms"], "ms", at_most=100)
+
+
+def endurance(build):
+    def win_up_to(last):
+        while True:
+            enter_level(game)
+            number = game("level")["number"]
+            game("play", "until Continue")
+            if number >= last:
+                return game("wait 3", "stats")
+
+    with Driver(build, "--no-draw") as game:
+        began = time.perf_counter()
+        early = win_up_to(5)
+        late = win_up_to(100)
+        game_seconds = (early["frames"] + late["frames"]) / 60
+        report("Without drawing, times real time", game_seconds * 1000 / milliseconds_since(began), at_least=100)
+        report("After 100 levels: more nodes than after 5", late["nodes"] - early["nodes"], at_most=0)
+        report("After 100 levels: more tasks than after 5", late["tasks"] - early["tasks"], at_most=0)
+        report("After 100 levels: more memory than after 5", late["rss_mb"] - early["rss_mb"], "MB", at_most=5)
+
+
+if __name__ == "__main__":
+    print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
+    for part in (start, frames, endurance):
+        if part.__name__ in sys.argv[2:] or len(sys.argv) == 2:
+            part(sys.argv[1])
