@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/node.hpp"
+#include "engine/ui/canvas_group.hpp"
+
+namespace Kelvane::Core {
+
+class CommonConfig;
+
+/// The dimmed background of the flights.
+class RefillBackgroundController {
+ public:
+  RefillBackgroundController(const CommonConfig& commonConfig, Node& parent) : _commonConfig(commonConfig), _parent(parent) {}
+
+  bool IsBackgroundShowing() const { return static_cast<bool>(_background); }
+  /// One that is fading out comes back. Without a configured template there is none.
+  void ShowBackground(int sortingOrder);
+  void HideBackground();
+
+ private:
+  const CommonConfig& _commonConfig;
+  Node& _parent;
+  Ref<CanvasGroup> _background;
+};
+
+}  // namespace Kelvane::Core
