@@ -4,6 +4,7 @@
 #include "game/core_game/components.hpp"
 #include "game/core_game/view/components.hpp"
 #include "game/meta/home/home_screen.hpp"
+#include "game/meta/home/won_stars.hpp"
 #include "game/meta/meta_installer.hpp"
 #include "game/starter/zovavod_app.hpp"
 #include "game/starter/zovavod_installer.hpp"
@@ -13,7 +14,7 @@ namespace Kelvane::Zovavod {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<ZovavodApp, ZovavodInstaller>();
-  registry.Add<MetaInstaller, HomeScreen>();
+  registry.Add<MetaInstaller, HomeScreen, WonStars>();
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);

@@ -34,6 +34,7 @@
 #include "core/panels/platform_navigation_stack.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"
+#include "core/refill/refill_service.hpp"
 #include "core/system_view/exit_service.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/screen_blur.hpp"
@@ -73,7 +74,7 @@ void BindServices(Container& container) {
   BindService<MemoryService, NativeService, NavigationService, SystemView, StaticLogoHider, UserInfo>(container);
   BindService<ConfigService, RemoteConfigService, ProfileService, NetworkService, NetworkTimeService>(container);
   BindService<AnalyticsService, FullscreenSpinner, Wallet, AudioService, AssetLoadService>(container);
-  BindService<ExitService, ModuleLoadService, VibrationService, StringTableLocalizer>(container);
+  BindService<RefillService, ExitService, ModuleLoadService, VibrationService, StringTableLocalizer>(container);
   BindService<TovrikDriver, FirebaseDriver, AppMetricaDriver>(container);
   BindService<LevelProviderService, LevelLoadingService, LevelProgressService>(container);
   BindService<ScreenBlurV2>(container);

@@ -1,11 +1,18 @@
 #include "core/panels/components.hpp"
 
+#include "core/haptics/haptic_invoker.hpp"
 #include "core/localization/localized_text.hpp"
+#include "core/refill/refill_target.hpp"
 #include "core/system_view/core_panels_installer.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"
 #include "core/system_view/loading_panel.hpp"
+#include "core/wallet/wallet_currency_count_bar.hpp"
+#include "core/widgets/button_click_animator.hpp"
+#include "core/widgets/canvas_fitting.hpp"
+#include "core/widgets/scene_object_toggle.hpp"
+#include "core/widgets/system_close_popup.hpp"
 #include "engine/scene/component_registry.hpp"
 
 namespace Kelvane::Core {
@@ -15,6 +22,11 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
 
   registry.Add<LocalizedText>();
   registry.AddShorthand("key", "LocalizedText", "Key");
+
+  registry
+      .Add<RefillTarget, RefillTargetScaler, RefillObject, WalletCurrencyCountBar, HorizontalWalletCurrencyCountBar>();
+  registry.Add<CanvasRefResolutionApplier, FullscreenSafeArea, BannerSafeArea>();
+  registry.Add<ButtonClickAnimator, SceneObjectToggle, SystemClosePopup, HapticInvoker, ButtonHapticInvoker>();
 }
 
 }  // namespace Kelvane::Core

@@ -24,7 +24,9 @@ void RefillBackgroundController::HideBackground() {
   if (!_background) return;
   Node& node = _background->GetNode();
   Tweens::KillAll(node);
-  Tweens::Fade(*_background, 0, _commonConfig.RefillBackgroundFadeOutTime).SetEase(Ease::Linear).OnComplete([&node] { node.Destroy(); });
+  Tweens::Fade(*_background, 0, _commonConfig.RefillBackgroundFadeOutTime).SetEase(Ease::Linear).OnComplete([&node] {
+    node.Destroy();
+  });
 }
 
 }  // namespace Kelvane::Core

@@ -10,7 +10,8 @@ class CommonConfig;
 /// The dimmed background of the flights.
 class RefillBackgroundController {
  public:
-  RefillBackgroundController(const CommonConfig& commonConfig, Node& parent) : _commonConfig(commonConfig), _parent(parent) {}
+  RefillBackgroundController(const CommonConfig& commonConfig, Node& parent)
+      : _commonConfig(commonConfig), _parent(parent) {}
 
   bool IsBackgroundShowing() const { return static_cast<bool>(_background); }
   /// One that is fading out comes back. Without a configured template there is none.

@@ -76,9 +76,10 @@ void RefillObject::ShowValue(int value) {
 void RefillObject::PlayUpdateValueAnimation() {
   const RefillUpdateValueSettings& settings = _updateValueSettings;
   _pulse.Kill();
-  _pulse = Tweens::Sequence(GetNode())
-               .Append(Tweens::Scale(GetNode(), settings.EnterToScale, settings.EnterDuration).SetEase(settings.EnterEase))
-               .Append(Tweens::Scale(GetNode(), settings.ExitToScale, settings.ExitDuration).SetEase(settings.ExitEase));
+  _pulse =
+      Tweens::Sequence(GetNode())
+          .Append(Tweens::Scale(GetNode(), settings.EnterToScale, settings.EnterDuration).SetEase(settings.EnterEase))
+          .Append(Tweens::Scale(GetNode(), settings.ExitToScale, settings.ExitDuration).SetEase(settings.ExitEase));
 }
 
 }  // namespace Kelvane::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/refill/tween_animation.hpp"
 #include "engine/scene/component.hpp"
 

@@ -1,6 +1,7 @@
 #include "core/refill/refill_service.hpp"
 
 #include <algorithm>
+
 #include "core/config/common_config.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/panels/platform_navigation_stack.hpp"
@@ -11,8 +12,14 @@
 
 namespace Kelvane::Core {
 
-RefillService::RefillService(Named<RectTransform, Ids::GamePopupsRootId> root, Wallet& wallet, Container& container, IModuleHistory& moduleHistory, CommonConfig& commonConfig, IPlatformNavigationStack& navigationStack)
-    : _root(root.Value.GetNode()), _wallet(wallet), _bindings(container), _navigationStack(navigationStack), _background(commonConfig, _root) {
+RefillService::RefillService(Named<RectTransform, Ids::GamePopupsRootId> root, Wallet& wallet, Container& container,
+                             IModuleHistory& moduleHistory, CommonConfig& commonConfig,
+                             IPlatformNavigationStack& navigationStack)
+    : _root(root.Value.GetNode()),
+      _wallet(wallet),
+      _bindings(container),
+      _navigationStack(navigationStack),
+      _background(commonConfig, _root) {
   AddDisposer(moduleHistory.OnModuleUnloaded().Subscribe([this] { TerminateAnimationQueue(); }));
 }
 
@@ -21,7 +28,9 @@ void RefillService::Describe(Type<RefillService>& type) { type.Bases<Service>();
 Disposable RefillService::RegisterResourceRefillObjectTarget(RefillTarget& target) {
   std::erase_if(_refillingTargets, std::logical_not());
   _refillingTargets.emplace_back(target);
-  return _wallet.Currencies.Get(target.RefillObjectTargetType).Subscribe([this, &target](int value) { OnCurrenciesChange(target, value); });
+  return _wallet.Currencies.Get(target.RefillObjectTargetType).Subscribe([this, &target](int value) {
+    OnCurrenciesChange(target, value);
+  });
 }
 
 void RefillService::OnCurrenciesChange(RefillTarget& target, int value) {
@@ -51,7 +60,8 @@ Task<> RefillService::VisualizeRefillingAnimation() {
 
     const Disposable mask = target->ShowMask(_root.RequireComponent<Canvas>().TargetCamera());
     if (!target->Preview) {
-      co_await ShowPreview(target, {target->Count(), target->PreviewStartDelay, target->DefaultPreviewStartPosition, target->DefaultPreviewFinishPosition, target->PreviewMotion});
+      co_await ShowPreview(target, {target->Count(), target->PreviewStartDelay, target->DefaultPreviewStartPosition,
+                                    target->DefaultPreviewFinishPosition, target->PreviewMotion});
     }
     if (target) co_await TryDelayCurrency(target->RefillObjectTargetType);
     if (target && target->Preview) co_await ShowRefillingAnimation(target);
@@ -74,7 +84,8 @@ Task<> RefillService::ShowPreview(Ref<RefillTarget> target, PreviewFlight flight
   target->StartPosition = flight.FinishPosition;
   item.CounterEnabled(flight.ShowCounter);
   item.AddAmount(std::max(flight.Count, target->Count()));
-  const Tween move = TweenAnimation::MoveItem(item.GetNode(), flight.StartPosition, flight.FinishPosition, flight.Motion);
+  const Tween move =
+      TweenAnimation::MoveItem(item.GetNode(), flight.StartPosition, flight.FinishPosition, flight.Motion);
   co_await WhenAll(item.ShowInstanceAnimation(), move.AsTask(_module.Token()));
 }
 
@@ -84,9 +95,11 @@ Task<> RefillService::ShowRefillingAnimation(Ref<RefillTarget> target) {
   std::vector<Task<>> flights;
   for (int index = 0; index < copies; ++index) {
     const float delay = static_cast<float>(index) * (target->StartMoveDelay + target->InstanceDelay);
-    flights.push_back(MoveResourceRefillObject(target, InstantiateResourceRefillObject(*target, target->StartPosition, index), delay));
+    flights.push_back(MoveResourceRefillObject(
+        target, InstantiateResourceRefillObject(*target, target->StartPosition, index), delay));
   }
-  flights.push_back(MoveResourceRefillObject(target, target->Preview, static_cast<float>(copies) * target->StartMoveDelay));
+  flights.push_back(
+      MoveResourceRefillObject(target, target->Preview, static_cast<float>(copies) * target->StartMoveDelay));
   co_await WhenAll(std::move(flights));
 }
 
@@ -108,8 +121,10 @@ Task<> RefillService::TryDelayCurrency(std::string currency) {
   return Delay(seconds, _module.Token());
 }
 
-RefillObject& RefillService::InstantiateResourceRefillObject(const RefillTarget& target, Vec2 startPosition, int index) {
-  auto& item = Instantiate(*target.RefillObjectTemplate, _root, {.InjectFrom = &_bindings}).RequireComponent<RefillObject>();
+RefillObject& RefillService::InstantiateResourceRefillObject(const RefillTarget& target, Vec2 startPosition,
+                                                             int index) {
+  auto& item =
+      Instantiate(*target.RefillObjectTemplate, _root, {.InjectFrom = &_bindings}).RequireComponent<RefillObject>();
   item.Initialize(target, startPosition, index);
   std::erase_if(_items, std::logical_not());
   _items.emplace_back(item);
@@ -121,9 +136,10 @@ void RefillService::SetStartPosition(const std::string& currency, Vec2 position)
 }
 
 RefillTarget* RefillService::NewestTarget(const std::string& currency) const {
-  const auto newest = std::find_if(_refillingTargets.rbegin(), _refillingTargets.rend(), [&](const Ref<RefillTarget>& target) {
-    return target && target->IsActiveAndEnabled() && target->RefillObjectTargetType == currency;
-  });
+  const auto newest =
+      std::find_if(_refillingTargets.rbegin(), _refillingTargets.rend(), [&](const Ref<RefillTarget>& target) {
+        return target && target->IsActiveAndEnabled() && target->RefillObjectTargetType == currency;
+      });
   return newest == _refillingTargets.rend() ? nullptr : newest->Get();
 }
 

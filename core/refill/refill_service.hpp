@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+
 #include "core/app/binding_ids.hpp"
 #include "core/refill/refill_background_controller.hpp"
 #include "core/refill/refill_target.hpp"
@@ -28,7 +29,8 @@ class RefillService final : public Service {
     bool ShowBackground = true;
   };
 
-  RefillService(Named<RectTransform, Ids::GamePopupsRootId> root, Wallet& wallet, Container& container, IModuleHistory& moduleHistory, CommonConfig& commonConfig, IPlatformNavigationStack& navigationStack);
+  RefillService(Named<RectTransform, Ids::GamePopupsRootId> root, Wallet& wallet, Container& container,
+                IModuleHistory& moduleHistory, CommonConfig& commonConfig, IPlatformNavigationStack& navigationStack);
   static void Describe(Type<RefillService>& type);
 
   bool InProgress() const { return _isVisualizing || _background.IsBackgroundShowing(); }
@@ -42,7 +44,9 @@ class RefillService final : public Service {
   Task<> ShowPreviewObject(std::string currency, PreviewFlight flight);
   void SetStartPosition(const std::string& currency, Vec2 position);
   /// Holds the currency's next copies back, once.
-  void SetCurrencyDelay(std::string currency, float delaySec) { _currenciesDelays.emplace_back(std::move(currency), delaySec); }
+  void SetCurrencyDelay(std::string currency, float delaySec) {
+    _currenciesDelays.emplace_back(std::move(currency), delaySec);
+  }
 
  private:
   Task<> VisualizeRefillingAnimation();

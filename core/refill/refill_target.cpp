@@ -1,6 +1,7 @@
 #include "core/refill/refill_target.hpp"
 
 #include <algorithm>
+
 #include "core/refill/refill_service.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/render/camera.hpp"

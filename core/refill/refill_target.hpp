@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/refill/refill_object.hpp"
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/template.hpp"

@@ -28,6 +28,8 @@ class ICrashHandler {
  public:
   virtual ~ICrashHandler() = default;
   virtual void Report(const std::exception_ptr& failure, const std::string& note) = 0;
+  /// Goes with every later report.
+  virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
 };
 
 /// Base of everything that lives as long as the app and has a start-up. It initialises once the services that it

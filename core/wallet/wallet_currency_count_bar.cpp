@@ -52,7 +52,8 @@ void WalletCurrencyCountBar::OnCurrencyUpdate(int count) {
   if (_mode == AnimationMode::Disable) return ApplyValue(count);
   _counting.Kill();
   // In doubles, which hold every balance exactly.
-  _counting = Tweens::Value<double>(GetNode(), _shown, count, _duration, [this](double value) { ApplyValue(static_cast<int>(std::lround(value))); });
+  _counting = Tweens::Value<double>(GetNode(), _shown, count, _duration,
+                                    [this](double value) { ApplyValue(static_cast<int>(std::lround(value))); });
   _mode == AnimationMode::Default ? _counting.SetEase(_defaultCurve) : _counting.SetEase(_customCurve);
 }
 

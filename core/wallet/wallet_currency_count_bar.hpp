@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/animation/curve.hpp"
 #include "engine/animation/tween.hpp"
 #include "engine/assets/assets.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
 

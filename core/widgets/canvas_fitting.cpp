@@ -14,7 +14,8 @@
 namespace Kelvane::Core {
 
 void DescribeEnum(Enum<CanvasRefResolutionApplier::CanvasType>& values) {
-  values.Add(CanvasRefResolutionApplier::CanvasType::Popup, "Popup").Add(CanvasRefResolutionApplier::CanvasType::Screen, "Screen");
+  values.Add(CanvasRefResolutionApplier::CanvasType::Popup, "Popup")
+      .Add(CanvasRefResolutionApplier::CanvasType::Screen, "Screen");
 }
 
 void CanvasRefResolutionApplier::Describe(Type<CanvasRefResolutionApplier>& type) {
@@ -33,7 +34,8 @@ Task<> CanvasRefResolutionApplier::SetMatchAfter(Task<> loading) {
 }
 
 void CanvasRefResolutionApplier::SetMatch() {
-  if (!_commonConfig) return Log::Error(fmt::format("Canvas matcher on object {} didn't get injection.", GetNode().Name()));
+  if (!_commonConfig)
+    return Log::Error(fmt::format("Canvas matcher on object {} didn't get injection.", GetNode().Name()));
   const CommonConfig& config = *_commonConfig;
   const bool screen = _type == CanvasType::Screen;
   const Vec2 onTablet = screen ? config.TabScreenCanvasRes : config.TabPopupCanvasRes;
@@ -42,7 +44,8 @@ void CanvasRefResolutionApplier::SetMatch() {
 }
 
 void FullscreenSafeArea::OnEnable() {
-  if (auto* rect = GetNode().GetComponentInParent<RectTransform>()) Utilities::CanvasSafeArea::ApplySafeArea(Screen::SafeArea(), *rect);
+  if (auto* rect = GetNode().GetComponentInParent<RectTransform>())
+    Utilities::CanvasSafeArea::ApplySafeArea(Screen::SafeArea(), *rect);
 }
 
 void BannerSafeArea::Construct(IAdsMediator* mediator, Wallet& wallet) {
@@ -51,7 +54,9 @@ void BannerSafeArea::Construct(IAdsMediator* mediator, Wallet& wallet) {
 }
 
 int BannerSafeArea::BottomOffset() const {
-  return !_wallet || !_mediator || _wallet->NonConsumables.Get(NonConsumableType::NoAds).Value() ? 0 : _mediator->BannerHeight();
+  return !_wallet || !_mediator || _wallet->NonConsumables.Get(NonConsumableType::NoAds).Value()
+             ? 0
+             : _mediator->BannerHeight();
 }
 
 }  // namespace Kelvane::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/task.hpp"
 #include "engine/scene/component.hpp"
 #include "libs/utilities/layout/safe_area.hpp"
 

@@ -21,7 +21,8 @@ class SceneObjectToggle final : public Component {
 
  protected:
   void Awake() override {
-    Own(GetNode().RequireComponent<Kelvane::Toggle>().OnValueChanged().Subscribe([this](bool value) { Toggle(value); }));
+    Own(GetNode().RequireComponent<Kelvane::Toggle>().OnValueChanged().Subscribe(
+        [this](bool value) { Toggle(value); }));
   }
 
  private:

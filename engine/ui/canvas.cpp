@@ -86,7 +86,7 @@ Placement Canvas::ScreenPlacement() const {
   return {Vec2(Screen::Size()) / 2.f, {factor, 0}, {0, factor}};
 }
 
-Camera* Canvas::TargetCamera() const { return Root().WorldCamera.Get(); }
+Camera* Canvas::TargetCamera() const { return (WorldCamera ? WorldCamera : Root().WorldCamera).Get(); }
 
 void Canvas::OnEnable() {
   Overlay::OnEnable();

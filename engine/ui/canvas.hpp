@@ -37,7 +37,7 @@ class Canvas final : public Overlay {
   void Draw() override;
   void LateUpdate() override;
 
-  /// Without one, the canvas is drawn over every camera.
+  /// Without one, a root canvas is drawn over every camera, and any other with its root.
   Ref<Camera> WorldCamera;
   float PlaneDistance = 10;
   /// All of this size is always on the screen; one side may be longer.

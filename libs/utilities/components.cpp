@@ -1,6 +1,7 @@
 #include "libs/utilities/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "libs/utilities/layout/camera_size.hpp"
 #include "libs/utilities/layout/font_sizes.hpp"
 #include "libs/utilities/layout/safe_area.hpp"
 #include "libs/utilities/widgets/hyperlink_opener.hpp"
@@ -16,6 +17,7 @@ void RegisterUtilityComponents(ComponentRegistry& registry) {
   registry.Add<CanvasSafeArea, HeaderSafeAreaFitter, RichTextCoordinatedSizeFitter>();
   registry.Add<HyperlinkOpener, RichTextBackButton, MoveTouchController, MultipleGraphicsButton, Switch,
                TextSmoothCounter, TransformShaker>();
+  registry.Add<CameraSize>();
 }
 
 }  // namespace Kelvane::Utilities

@@ -75,6 +75,17 @@ ShapedText::Paragraph ShapedText::BreakLines(const TextFrame& frame, float fontS
   return paragraph;
 }
 
+ShapedText::Paragraph ShapedText::BreakEvenly(TextFrame frame, float fontSize) const {
+  Paragraph best = BreakLines(frame, fontSize);
+  while (best.Lines.size() > 1 && frame.Wrap && !best.Overflows) {
+    frame.Size.x = best.Size.x - 1;
+    Paragraph narrower = BreakLines(frame, fontSize);
+    if (narrower.Overflows || narrower.Lines.size() > best.Lines.size()) break;
+    best = std::move(narrower);
+  }
+  return best;
+}
+
 float ShapedText::FittingSize(const TextFrame& frame) const {
   if (frame.MinFontSize >= frame.FontSize || !BreakLines(frame, frame.FontSize).Overflows) return frame.FontSize;
   float fitting = frame.MinFontSize;
@@ -88,7 +99,8 @@ float ShapedText::FittingSize(const TextFrame& frame) const {
 
 TextLayout ShapedText::Arrange(const TextFrame& frame) const {
   const float fontSize = FittingSize(frame);
-  const Paragraph paragraph = BreakLines(frame, fontSize);
+  const bool centered = frame.Alignment.x == 0.5f;
+  const Paragraph paragraph = centered ? BreakEvenly(frame, fontSize) : BreakLines(frame, fontSize);
   TextLayout layout{.FontSize = fontSize,
                     .Size = paragraph.Size,
                     .LineCount = static_cast<int>(paragraph.Lines.size()),

@@ -89,6 +89,8 @@ class ShapedText {
   float AdvanceOf(const Glyph& glyph, float fontSize, float tracking) const;
   Line MeasureLine(size_t begin, size_t end, float fontSize, float tracking) const;
   Paragraph BreakLines(const TextFrame& frame, float fontSize) const;
+  /// Breaks into as many lines, but of even lengths, so that no word is left alone on the last.
+  Paragraph BreakEvenly(TextFrame frame, float fontSize) const;
   float FittingSize(const TextFrame& frame) const;
 
   std::vector<TextRun> _runs;

@@ -13,6 +13,10 @@ class LevelExit {
 
   /// The level is a document from the editor.
   bool IsPreview() const { return _args.Level < 0; }
+  /// Brings the module's arguments up to date after a win. A preview stays one.
+  void RecordWin(int passedLevels) {
+    if (!IsPreview()) _args.Level = passedLevels;
+  }
   void Finish(ZovavodResult result) const;
 
  private:

@@ -59,6 +59,7 @@ Task<> LevelWinFlow::Run() {
   _sounds.Win();
   _analytics.LogEvent(LevelCompleteEvent(levelNumber, _analyticsHelper.GetLevelMode()));
 
+  _exit.RecordWin(_levelsProgress.LevelsPassed().Value());
   const Disposable hold = _gameState.Hold();
   const Disposable blur = _blur.Blur();
   _levelState.ShowWinScreen();

@@ -10,7 +10,6 @@
 #include "game/core_game/boosters/boosters_profile.hpp"
 #include "game/core_game/model/common_levels_progress.hpp"
 #include "game/core_game/model/level_info.hpp"
-#include "game/meta/progress/meta_currency.hpp"
 #include "game/starter/links/link_navigator_instruction.hpp"
 #include "game/ui/loading/tips_tag_provider.hpp"
 
@@ -20,18 +19,16 @@ void HomeScreen::Describe(Type<HomeScreen>& type) {
   type.Bases<Component, IInitializableAsync, IBeginable>();
   type.Field("_playButton", &HomeScreen::_playButton);
   type.Field("_levelLabel", &HomeScreen::_levelLabel);
-  type.Field("_starsLabel", &HomeScreen::_starsLabel);
 }
 
 void HomeScreen::Construct(const TokenArgs& args, MetaModuleToken& token, CommonLevelsProgress& levels,
-                           BoostersProfile& boosters, MetaCurrency& stars, AnalyticsHelper& analyticsHelper,
-                           TovrikServiceWrapper& campaigns, LinkNavigatorInstruction& links, TipsTagProvider& tips,
-                           Core::AudioService& audio, Core::ILocalizer& localizer) {
+                           BoostersProfile& boosters, AnalyticsHelper& analyticsHelper, TovrikServiceWrapper& campaigns,
+                           LinkNavigatorInstruction& links, TipsTagProvider& tips, Core::AudioService& audio,
+                           Core::ILocalizer& localizer) {
   _args = &args;
   _token = &token;
   _levels = &levels;
   _boosters = &boosters;
-  _stars = &stars;
   _analyticsHelper = &analyticsHelper;
   _campaigns = &campaigns;
   _links = &links;
@@ -42,7 +39,6 @@ void HomeScreen::Construct(const TokenArgs& args, MetaModuleToken& token, Common
 
 Task<> HomeScreen::InitializeAsync() {
   _levelLabel->SetText(_localizer->Translate("home.level.zovavod", _levels->GetRealLevelNumber()));
-  Own(_stars->StarsAmount().Subscribe([this](int stars) { _starsLabel->SetText(std::to_string(stars)); }));
   return _analyticsHelper->LogUserProperties();
 }
 

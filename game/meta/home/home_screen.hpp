@@ -20,7 +20,6 @@ class AnalyticsHelper;
 class BoostersProfile;
 class CommonLevelsProgress;
 class LinkNavigatorInstruction;
-class MetaCurrency;
 class TipsTagProvider;
 class TovrikServiceWrapper;
 
@@ -29,9 +28,8 @@ class HomeScreen final : public Component, public Core::IInitializableAsync, pub
  public:
   static void Describe(Type<HomeScreen>& type);
   void Construct(const TokenArgs& args, MetaModuleToken& token, CommonLevelsProgress& levels, BoostersProfile& boosters,
-                 MetaCurrency& stars, AnalyticsHelper& analyticsHelper, TovrikServiceWrapper& campaigns,
-                 LinkNavigatorInstruction& links, TipsTagProvider& tips, Core::AudioService& audio,
-                 Core::ILocalizer& localizer);
+                 AnalyticsHelper& analyticsHelper, TovrikServiceWrapper& campaigns, LinkNavigatorInstruction& links,
+                 TipsTagProvider& tips, Core::AudioService& audio, Core::ILocalizer& localizer);
 
   Task<> InitializeAsync() override;
   void Begin() override;
@@ -43,13 +41,11 @@ class HomeScreen final : public Component, public Core::IInitializableAsync, pub
 
   Ref<Button> _playButton;
   Ref<Text> _levelLabel;
-  Ref<Text> _starsLabel;
 
   const TokenArgs* _args = nullptr;
   MetaModuleToken* _token = nullptr;
   CommonLevelsProgress* _levels = nullptr;
   BoostersProfile* _boosters = nullptr;
-  MetaCurrency* _stars = nullptr;
   AnalyticsHelper* _analyticsHelper = nullptr;
   TovrikServiceWrapper* _campaigns = nullptr;
   LinkNavigatorInstruction* _links = nullptr;

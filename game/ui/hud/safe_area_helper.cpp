@@ -4,6 +4,7 @@
 
 #include "core/ads/ads_mediator.hpp"
 #include "core/wallet/wallet.hpp"
+#include "core/wallet/wallet_enumerations.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
@@ -14,8 +15,9 @@ namespace Kelvane::Zovavod {
 
 void SafeAreaHelper::Construct(Core::IAdsMediator& mediator, Core::Wallet& wallet, BalanceConfig& balanceConfig) {
   _mediator = &mediator;
-  Own(wallet.NonConsumables.Get("noads").Subscribe(
-      [this, &balanceConfig](bool owned) { _noAds = owned || !balanceConfig.ShowBanner; }));
+  Own(wallet.NonConsumables.Get(Core::NonConsumableType::NoAds).Subscribe([this, &balanceConfig](bool owned) {
+    _noAds = owned || !balanceConfig.ShowBanner;
+  }));
   Update();
 }
 

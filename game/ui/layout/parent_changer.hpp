@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/scene/node.hpp"
 
-namespace Kelvane::Zovavod {
-
-namespace ParentChanger {
+namespace Kelvane::Zovavod::ParentChanger {
 
 /// Lends a node to another parent, without moving it. Letting go of the result takes it back and runs the action.
 inline Disposable SetParent(Node& object, Node& newParent, std::function<void()> disposeAction = {}) {
@@ -17,6 +16,4 @@ inline Disposable SetParent(Node& object, Node& newParent, std::function<void()>
   return back;
 }
 
-}  // namespace ParentChanger
-
-}  // namespace Kelvane::Zovavod
+}  // namespace Kelvane::Zovavod::ParentChanger

@@ -1,6 +1,7 @@
 #include "game/ui/layout/screen_adaptation.hpp"
 
 #include <algorithm>
+
 #include "engine/host/screen.hpp"
 #include "engine/ui/graphics/image.hpp"
 
@@ -31,7 +32,8 @@ void RawImageTileToHeightMatcher::Describe(Type<RawImageTileToHeightMatcher>& ty
 }
 
 void RawImageTileToHeightMatcher::Recalculate() {
-  if (const Texture* picture = _rawImage->Picture()) _rawImage->Tiles.y = _rectTransform->Size().y / static_cast<float>(picture->Size().y);
+  if (const Texture* picture = _rawImage->Picture())
+    _rawImage->Tiles.y = _rectTransform->Size().y / static_cast<float>(picture->Size().y);
 }
 
 void ResolutionSettings::Describe(Type<ResolutionSettings>& type) {
@@ -52,7 +54,8 @@ void ChangeUIByResolution::Describe(Type<ChangeUIByResolution>& type) {
 }
 
 void ChangeUIByResolution::Start() {
-  const auto match = std::ranges::find_if(_shiftSettings, [](const ResolutionSettings& settings) { return settings.Matches(Screen::Aspect()); });
+  const auto match = std::ranges::find_if(
+      _shiftSettings, [](const ResolutionSettings& settings) { return settings.Matches(Screen::Aspect()); });
   if (match != _shiftSettings.end()) Apply(*match);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/node.hpp"
 #include "engine/ui/layout/grid_layout.hpp"
 
@@ -80,7 +81,9 @@ class ChangeUIScaleByResolution final : public ChangeUIByResolution {
 /// Only vertically.
 class ChangeUIPositionByResolution final : public ChangeUIByResolution {
  private:
-  void Apply(const ResolutionSettings& settings) override { GetNode().SetLocalPosition(GetNode().LocalPosition() + Axis::Up * settings.Shift.y); }
+  void Apply(const ResolutionSettings& settings) override {
+    GetNode().SetLocalPosition(GetNode().LocalPosition() + Axis::Up * settings.Shift.y);
+  }
 };
 
 }  // namespace Kelvane::Zovavod

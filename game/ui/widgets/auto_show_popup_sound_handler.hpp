@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/panels/panel.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/widgets/button_click_animator.hpp"
 
 namespace Kelvane {

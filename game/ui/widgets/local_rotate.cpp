@@ -1,6 +1,7 @@
 #include "game/ui/widgets/local_rotate.hpp"
 
 #include <algorithm>
+
 #include "engine/animation/tweens.hpp"
 
 namespace Kelvane::Zovavod {
@@ -18,7 +19,8 @@ void LocalRotate::Awake() {
   Vec3 turn(0);
   turn[std::clamp(_axis, 0, 2)] = _spinRotationAngle;
   _transform->SetLocalRotation(NoRotation);
-  const Tween spin = Tweens::LocalRotateBy(*_transform, turn, _spinDuration).SetLoops(Tween::Forever).SetEase(Ease::Linear);
+  const Tween spin =
+      Tweens::LocalRotateBy(*_transform, turn, _spinDuration).SetLoops(Tween::Forever).SetEase(Ease::Linear);
   if (!_easyCurve.Keys.empty()) spin.SetEase(_easyCurve);
 }
 

@@ -1,6 +1,5 @@
 #include "game/ui/widgets/slider_visuals.hpp"
 
-
 namespace Kelvane::Zovavod {
 
 void SliderVisual::Describe(Type<SliderVisual>& type) {
@@ -10,7 +9,8 @@ void SliderVisual::Describe(Type<SliderVisual>& type) {
 }
 
 void SliderVisual::Awake() {
-  Own(_slider->OnValueChanged().Subscribe([this](float value) { Show(Lerp(_mappingValues.x, _mappingValues.y, Clamp01(value))); }));
+  Own(_slider->OnValueChanged().Subscribe(
+      [this](float value) { Show(Lerp(_mappingValues.x, _mappingValues.y, Clamp01(value))); }));
 }
 
 void SliderImageFill::Describe(Type<SliderImageFill>& type) {

@@ -31,12 +31,14 @@ void SwitchToggle::SetOn(bool isOn) {
 void SwitchToggle::OnPointerClick(const Pointer&) {
   if (_animation.IsActive() || !_isIntaractable) return;
   _isOn = !_isOn;
-  _animation = Tweens::Value<float>(GetNode(), !_isOn, _isOn, _toggleTime, [this](float onness) { Show(onness); }).SetUnscaled();
+  _animation =
+      Tweens::Value<float>(GetNode(), !_isOn, _isOn, _toggleTime, [this](float onness) { Show(onness); }).SetUnscaled();
   _onValueChanged.OnNext(_isOn);
 }
 
 void SwitchToggle::Show(float onness) {
-  for (const Ref<Graphic>& knob : {_onImage, _offImage}) knob->GetRect().SetAnchoredPosition(Lerp(_offPosition, _onPosition, onness));
+  for (const Ref<Graphic>& knob : {_onImage, _offImage})
+    knob->GetRect().SetAnchoredPosition(Lerp(_offPosition, _onPosition, onness));
   _onImage->Tint.A = _onText->Tint.A = onness;
   _offImage->Tint.A = _offText->Tint.A = 1 - onness;
 }

@@ -36,11 +36,13 @@ class UIFactory {
  public:
   using Templates = std::map<TypeId, Asset<Template>>;
 
-  UIFactory(Templates menus, Container& container, UIDialogsParent& parent) : _menus(std::move(menus)), _container(container), _parent(parent) {}
+  UIFactory(Templates menus, Container& container, UIDialogsParent& parent)
+      : _menus(std::move(menus)), _container(container), _parent(parent) {}
 
   template <std::derived_from<UIMenu> T>
   T& Create(Node* parent = nullptr) const {
-    Node& menu = Instantiate(*_menus.at(TypeIdOf<T>()), parent ? *parent : _parent.GetNode(), {.InjectFrom = &_container});
+    Node& menu =
+        Instantiate(*_menus.at(TypeIdOf<T>()), parent ? *parent : _parent.GetNode(), {.InjectFrom = &_container});
     return menu.RequireComponent<T>();
   }
 

@@ -1,6 +1,7 @@
 #include "libs/utilities/layout/camera_size.hpp"
 
 #include <algorithm>
+
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
