@@ -25,6 +25,11 @@ if(ZOVAVOD_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ZOVAVOD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/cached-compile" "${PROJECT_SOURCE_DIR}")

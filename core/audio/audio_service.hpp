@@ -8,8 +8,8 @@
 
 #include "core/audio/audio_configs_cache.hpp"
 #include "core/audio/audio_memory_manager.hpp"
+#include "core/audio/audio_service_sources_controller.hpp"
 #include "core/audio/sound_descriptor.hpp"
-#include "core/audio/voice_pool.hpp"
 #include "core/services/service.hpp"
 
 namespace Kelvane::Core {
@@ -76,7 +76,7 @@ class AudioService final : public Service {
   SoundTables* _tables;
   std::optional<AudioConfigsCache> _cache;
   AudioMemoryManager _memory{this, _config};
-  std::map<std::string, VoicePool, std::less<>> _pools;
+  std::map<std::string, AudioServiceSourcesController, std::less<>> _pools;
   /// The latest play of each key, closed or not.
   std::map<std::string, std::shared_ptr<SoundDescriptor>> _descriptors;
   std::map<std::string, CancellationSource> _turns;

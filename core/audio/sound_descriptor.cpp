@@ -52,7 +52,7 @@ Task<> SoundDescriptor::ApplyVolume(float factor, float fadeSeconds, Cancellatio
   return _voice->FadeTo(_customVolume * _properties.Volume, fadeSeconds, token);
 }
 
-Task<> SoundDescriptor::StopWith(Ref<Node> target) {
+Task<> SoundDescriptor::SetTarget(Ref<Node> target) {
   while (!IsDisposed() && target && target->IsActive()) co_await NextFrame();
   co_await Stop(TriggeredFadeOutDelay);
 }

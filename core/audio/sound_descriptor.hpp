@@ -33,7 +33,7 @@ class SoundDescriptor final : public Object {
   Task<> ApplyVolume(float factor, float fadeSeconds, CancellationToken token = {});
 
   /// Fades the sound out when the node is destroyed or deactivated.
-  Task<> StopWith(Ref<Node> target);
+  Task<> SetTarget(Ref<Node> target);
 
   float TriggeredFadeOutDelay = 0.2f;
 

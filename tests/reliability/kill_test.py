@@ -30,7 +30,7 @@ class Killer(threading.Thread):
 
 
 def drafts(data):
-    return list((data / "profiles").glob("*.writing"))
+    return list((data / "profiles").glob("temp_*"))
 
 
 def check_start(game, data, least_passed):

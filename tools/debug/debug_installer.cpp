@@ -18,6 +18,9 @@
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/spawner.hpp"
 #include "game/starter/boot.hpp"
+#include "tools/debug/configs/analytics_config_drawer.hpp"
+#include "tools/debug/configs/common_config_drawer.hpp"
+#include "tools/debug/configs/configs_entry.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
 #include "tools/debug/core_game/debug_profile.hpp"
 #include "tools/debug/core_game/debug_swiper.hpp"
@@ -27,7 +30,6 @@
 #include "tools/debug/debug_menu_opener.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
 #include "tools/debug/pages/build_info_drawer.hpp"
-#include "tools/debug/pages/configs_entry.hpp"
 #include "tools/debug/pages/diagnostic_entry.hpp"
 #include "tools/debug/pages/localization_entry.hpp"
 #include "tools/debug/pages/panels_entry.hpp"
@@ -96,6 +98,8 @@ void InstallDebugTools(Container& app) {
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
   BindPages<LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
             ProfileMoqDebugEntry>(app);
+  app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
 
   Core::BindProfileSection<DebugProfile>(app);
   app.Bind<LevelToolsInstaller>().NonLazy();

@@ -57,7 +57,7 @@ class ObjectEditor : public SceneTest {
   int _edits = 0;
   Disposable _drawing = _scene.Root().AddComponent<ImmediateGui>().Add([this] {
     const Disposable window = GUITools::BeginWindow("Test", ImmediateGui::SafeArea());
-    _edits += GUITools::DrawFields(Reflect(_settings));
+    _edits += GUITools::DrawSimpleFields(Reflect(_settings));
   });
 };
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/describe/json.hpp"
+#include "libs/utilities/collections.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
 // A member is edited as its JSON form, in which every kind of container can be rearranged alike.
@@ -221,10 +222,10 @@ bool WriteBack(const FieldInfo& field, void* object, const Json& edited, const J
 
 }  // namespace
 
-bool DrawFields(ObjectRef object) {
+bool DrawSimpleFields(ObjectRef object, std::initializer_list<std::string_view> exclude) {
   bool changed = false;
   for (const FieldInfo& field : object.Type.Fields) {
-    if (field.IsHidden || field.IsObsolete) continue;
+    if (field.IsHidden || field.IsObsolete || Utilities::Contains(exclude, field.Key)) continue;
     Json original;
     field.Visit(object.Address,
                 [&](const void* value) { JsonWriter(JsonMode::Config).Write(field.GetType(), value, original); });

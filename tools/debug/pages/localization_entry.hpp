@@ -20,10 +20,15 @@ class LocalizationEntry final : public IDebugEntry {
 
  private:
   void StepLocale(int step);
+  void DrawChecker();
+  /// Of the key's text in every language.
+  void DisplayMissingSymbols();
 
   Core::StringTables& _tables;
   Core::ILocalizer& _localizer;
+  bool _checkerIsOpen = false;
   std::string _key;
+  std::string _missingSymbols;
 };
 
 }  // namespace Kelvane::Tools

@@ -9,9 +9,9 @@
 namespace Kelvane::Core {
 
 /// The voices of one category, which are muted together. Taking one never fails: the cap only bounds how many are kept.
-class VoicePool {
+class AudioServiceSourcesController {
  public:
-  explicit VoicePool(const CategorySettings& category);
+  explicit AudioServiceSourcesController(const CategorySettings& category);
 
   /// The voice is back in the pool when the taker drops it.
   std::shared_ptr<Voice> Take();

@@ -1,4 +1,4 @@
-#include "tools/debug/pages/configs_entry.hpp"
+#include "tools/debug/configs/configs_entry.hpp"
 
 #include "core/config/config_service.hpp"
 #include "engine/host/host.hpp"
@@ -43,7 +43,10 @@ bool ConfigsEntry::DrawSection(Core::ConfigSection& section, Utilities::Prefs& p
     const auto file = Core::ConfigService::DeviceCopyOf(section);
     if (std::filesystem::exists(file)) Host::Current().Share("", file);
   }
-  return DrawFields(Reflect(section));
+  for (IConfigSectionDrawer* drawer : _drawers) {
+    if (drawer->Draws(section)) return drawer->DrawInternal(prefs, section);
+  }
+  return DrawSimpleFields(Reflect(section));
 }
 
 }  // namespace Kelvane::Tools

@@ -1,4 +1,4 @@
-#include "core/audio/voice_pool.hpp"
+#include "core/audio/audio_service_sources_controller.hpp"
 
 namespace Kelvane::Core {
 namespace {
@@ -7,11 +7,12 @@ bool IsIdle(const std::shared_ptr<Voice>& voice) { return voice.use_count() == 1
 
 }  // namespace
 
-VoicePool::VoicePool(const CategorySettings& category) : _cap(category.SingleMode ? 1 : category.MaxPoolSize) {
+AudioServiceSourcesController::AudioServiceSourcesController(const CategorySettings& category)
+    : _cap(category.SingleMode ? 1 : category.MaxPoolSize) {
   for (int count = 0; count < category.InitialPoolSize; ++count) _voices.push_back(std::make_shared<Voice>());
 }
 
-std::shared_ptr<Voice> VoicePool::Take() {
+std::shared_ptr<Voice> AudioServiceSourcesController::Take() {
   const auto idle = std::ranges::find_if(_voices, IsIdle);
   const auto voice = idle != _voices.end() ? *idle : _voices.emplace_back(std::make_shared<Voice>());
   voice->SetMuted(_muted);
@@ -21,7 +22,7 @@ std::shared_ptr<Voice> VoicePool::Take() {
   return voice;
 }
 
-void VoicePool::SetMuted(bool muted) {
+void AudioServiceSourcesController::SetMuted(bool muted) {
   _muted = muted;
   for (const auto& voice : _voices) voice->SetMuted(muted);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kelvane::Fuzz {
+
+/// Something that reads bytes from outside. It may refuse them with an `Error`; anything else is a finding.
+struct Target {
+  std::string_view Name;
+  /// Good inputs to start from.
+  std::vector<std::string> (*Seeds)();
+  void (*Read)(std::string_view bytes);
+};
+
+extern const Target Levels, Manifests, Packs, Saves, RichText;
+
+}  // namespace Kelvane::Fuzz
