@@ -29,8 +29,14 @@ int LevelProviderService::GetLevelsCount(const std::string& tag) const {
   return _profile.LevelsInfo->at(tag).LevelsCount;
 }
 
+void LevelProviderService::RemoveLevelFolder(const std::string& tag) const { TrackCache(tag).Remove(); }
+
+const std::vector<UpdatedLevelsPackInfo>& LevelProviderService::GetUpdatedLevels(const std::string& tag) const {
+  return _loading.UpdatedLevelsPacks[tag];
+}
+
 bool LevelProviderService::IsLevelUpdated(const std::string& tag, int number) const {
-  return std::ranges::any_of(_loading.UpdatedLevelsPacks[tag], Holds(number));
+  return std::ranges::any_of(GetUpdatedLevels(tag), Holds(number));
 }
 
 bool LevelProviderService::RemoveFromUpdated(const std::string& tag, int number) {
@@ -46,7 +52,7 @@ Task<std::optional<std::string>> LevelProviderService::ReadLevel(std::string tag
     text = co_await ReadWhenDelivered(tag, index);
   }
   if (!text && _loading.GetRangeForLevel(tag, index)) {
-    TrackCache(tag).Remove();
+    RemoveLevelFolder(tag);
     co_await PrepareLevels(tag);
     text = co_await ReadWhenDelivered(tag, index);
   }

@@ -11,6 +11,7 @@ namespace Kelvane::Core {
 
 class CommonProfile;
 class LevelLoadingService;
+struct UpdatedLevelsPackInfo;
 
 enum class LoadLevelResult {
   Successful,
@@ -44,7 +45,10 @@ class LevelProviderService final : public Service {
   Task<> PrepareLevels(std::string tag);
   Task<> WaitForLevelLoad(const std::string& tag, int number) const;
   int GetLevelsCount(const std::string& tag) const;
+  void RemoveLevelFolder(const std::string& tag) const;
 
+  /// The packs of the track that have changed in this run.
+  const std::vector<UpdatedLevelsPackInfo>& GetUpdatedLevels(const std::string& tag) const;
   bool IsLevelUpdated(const std::string& tag, int number) const;
   /// Says whether the level's pack was marked as updated.
   bool RemoveFromUpdated(const std::string& tag, int number);

@@ -17,6 +17,14 @@ void LevelTest::Open(const LevelInfo& level) {
   Drive("tap Play\nuntil-level");
 }
 
+void LevelTest::OpenSixPairs() {
+  std::vector<std::string> rows{"########"};
+  for (const char* row : {".aaaAAA.", ".bbbBBB.", ".cccCCC.", ".dddDDD.", ".eeeEEE.", ".lllLLL."})
+    rows.insert(rows.end(), 2, row);
+  rows.push_back("########");
+  Open(rows);
+}
+
 void LevelTest::QuitAndResume() {
   Drive("restart\nuntil Play\ntap Play");
   ASSERT_TRUE(RunUntil([&] { return State() != "none"; }));

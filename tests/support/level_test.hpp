@@ -14,6 +14,8 @@ class LevelTest : public GameTest {
 
   void Open(const LevelInfo& level);
   void Open(const std::vector<std::string>& rows) { Open(SketchLevel(rows)); }
+  /// Each pair stands in a row that is open at both ends: ids 0 to 5 on the right, their partners 6 to 11 on the left.
+  void OpenSixPairs();
   /// Closes the game and comes back to the level, without waiting for it to take swipes.
   void QuitAndResume();
 

@@ -74,6 +74,9 @@ struct PaddockRect {
 struct LevelInfo {
   static void Describe(Type<LevelInfo>& type);
 
+  /// Of this layout. Documents do not carry it.
+  static constexpr std::string_view INFO_VERSION = "3.3.0";
+
   std::optional<PaddockRect> PaddockFullRect;
   GridTileData GridData;
   bool WithTimer = false;

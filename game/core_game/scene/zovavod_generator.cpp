@@ -1,6 +1,7 @@
 #include "game/core_game/scene/zovavod_generator.hpp"
 
 #include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
 #include "game/core_game/movement/collision_detector.hpp"
 #include "game/core_game/movement/map_point_locker.hpp"
 #include "game/core_game/movement/mover.hpp"
@@ -97,6 +98,7 @@ void ZovavodGenerator::Revive() {
 }
 
 void ZovavodGenerator::PaintTiles(const LevelInfo& level) {
+  Log::Info("GenerateTilemap start");
   for (const auto& [type, layer] : _layers) {
     layer->Setup(level.GridData.contains(type) ? level.GridData.at(type) : TilemapTileData{}, *_brushes.Setup);
   }

@@ -73,7 +73,9 @@ std::optional<TimeLimitedEventType> TryGetEventType(std::string_view id) {
 }
 
 bool HasEvent(Core::Wallet& wallet, TimeLimitedEventType eventType) {
-  return wallet.NonConsumables.Get(eventType).Value() || wallet.Currencies.Get(eventType).Value() > 0;
+  // The wallet knows a mode as a currency only once the mode is configured.
+  const bool isCounted = wallet.Currencies.IsCurrency(eventType) && wallet.Currencies.Get(eventType).Value() > 0;
+  return isCounted || wallet.NonConsumables.Get(WireNameOf(eventType)).Value();
 }
 
 bool HasEvent(Core::Wallet& wallet, std::string_view eventId) {

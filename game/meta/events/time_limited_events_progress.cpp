@@ -6,6 +6,7 @@ namespace Kelvane::Zovavod {
 
 void EventProgressData::Describe(Type<EventProgressData>& type) {
   type.Field("IsPurchased", &EventProgressData::IsPurchased);
+  type.Field("CurrentLocation", &EventProgressData::CurrentLocation);
   type.Field("ConfigItemData", &EventProgressData::ConfigItemData);
   type.Field("IsLocationFinished", &EventProgressData::IsLocationFinished);
   type.Field("LastAvailableTaskIds", &EventProgressData::LastAvailableTaskIds);
@@ -36,6 +37,7 @@ void TimeLimitedEventsProgress::Describe(Type<TimeLimitedEventsProgress>& type) 
   type.Field("CurrentEvent", &TimeLimitedEventsProgress::CurrentEvent);
   type.Field("Progressions", &TimeLimitedEventsProgress::Progressions);
   type.Field("LastEventIds", &TimeLimitedEventsProgress::LastEventIds);
+  type.Field("CachedLocationsSource", &TimeLimitedEventsProgress::CachedLocationsSource);
   type.Field("LastTimeModeOpen", &TimeLimitedEventsProgress::LastTimeModeOpen);
   type.Field("CurrentTleModeBubbleShown", &TimeLimitedEventsProgress::CurrentTleModeBubbleShown);
   type.Field("EventSourceType", &TimeLimitedEventsProgress::EventSourceType);

@@ -5,6 +5,8 @@
 #include "game/core_game/model/saved_level.hpp"
 #include "game/core_game/tutorials/tutor_name.hpp"
 #include "game/meta/events/time_limited_events_config.hpp"
+#include "game/meta/progress/meta_locations_cache.hpp"
+#include "game/meta/progress/meta_progress.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -14,6 +16,7 @@ struct EventProgressData : SavedLevel {
 
   /// The mode is open for good.
   bool IsPurchased = false;
+  LocationProgressModel CurrentLocation;
   /// Stands in when the configuration no longer has the mode.
   std::optional<EventConfigItemData> ConfigItemData;
   bool IsLocationFinished = false;
@@ -50,6 +53,7 @@ class TimeLimitedEventsProgress final : public Core::ProfileSection {
   OrderedMap<std::string, EventProgressData> Progressions;
   /// The modes that have been announced as new.
   std::vector<std::string> LastEventIds;
+  Zovavod::CachedLocationsSource CachedLocationsSource;
   DateTime LastTimeModeOpen;
   std::vector<std::string> CurrentTleModeBubbleShown;
   Zovavod::EventSourceType EventSourceType = EventSourceType::None;

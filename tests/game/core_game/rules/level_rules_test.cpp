@@ -12,14 +12,9 @@
 namespace Kelvane::Zovavod {
 namespace {
 
-/// Six pairs, each in a row that is open at both ends. Ids 0 to 5 are on the right, and their partners 6 to 11.
-const std::vector<std::string> SixPairs{"########", ".aaaAAA.", ".aaaAAA.", ".bbbBBB.", ".bbbBBB.",
-                                        ".cccCCC.", ".cccCCC.", ".dddDDD.", ".dddDDD.", ".eeeEEE.",
-                                        ".eeeEEE.", ".lllLLL.", ".lllLLL.", "########"};
-
 class LevelRules : public LevelTest {
  protected:
-  void SetUp() override { Open(SixPairs); }
+  void SetUp() override { OpenSixPairs(); }
 
   void FillStack() { Send({0, 1, 2, 3, 4}, "Right"); }
   Core::LevelsInfo& Track() { return Resolve<Core::CommonProfile>().LevelsInfo->at("common"); }
@@ -32,6 +27,7 @@ TEST_F(LevelRules, AWinPaysAStarCountsTheLevelAndLeavesNothingSaved) {
   Drive("until WinPopup/Continue");
 
   EXPECT_EQ(Resolve<MetaCurrency>().StarsAmount().Value(), stars + 1);
+  EXPECT_THAT(Drive("ui").dump(), testing::HasSubstr("Level 60 complete"));
   EXPECT_EQ(Events("level_completed").back()["level_number"], "60");
   Drive("restart\nuntil Play");
   EXPECT_EQ(Track().PassedLevels.Value(), LevelNumber);
