@@ -31,7 +31,6 @@ class CommonLevelsProgress final : public Object {
   bool IsEventLevel() const { return !CurrentEvent().empty(); }
   std::string GetCurrentPackName() const;
   ReadOnlyReactiveProperty<int> LevelsPassed() const { return ActiveTrack().PassedLevels; }
-  int CommonLevelsPassed() const { return Track(Core::DefaultLevelsName::Common).PassedLevels.Value(); }
   int CurrentLevelNumber() const { return ActiveTrack().CurrentLevelNumber(); }
   /// The number that the player is shown.
   int GetRealLevelNumber() const;
