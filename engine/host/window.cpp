@@ -9,6 +9,11 @@
 #include "engine/base/errors.hpp"
 #include "engine/host/screen.hpp"
 
+#if __has_feature(address_sanitizer)
+/// Mesa leaves some of its set-up unfreed, and has been unloaded by the time LeakSanitizer looks for its name.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+#endif
+
 namespace Kelvane {
 namespace {
 

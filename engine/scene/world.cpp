@@ -61,6 +61,15 @@ Scene& World::CreateScene(std::string name) {
 
 Task<> World::UnloadScene(Scene& scene) { return _unloading.emplace_back(Unloading{scene._scope}).Done.GetTask(); }
 
+Task<> World::UnloadAllScenes() {
+  Task<> last;
+  for (const auto& scene : _scenes | std::views::reverse) {
+    scene->GetScope().Silence();
+    last = UnloadScene(*scene);
+  }
+  return last;
+}
+
 Scene& World::ActiveScene() const {
   if (_scenes.empty()) throw NullReferenceError("No scene is loaded");
   return *_scenes.back();

@@ -28,6 +28,8 @@ class World {
   /// At the end of the frame the scene's scope ends: its tasks are unwound, its container's `IDisposable`s are called,
   /// its nodes go, and then its container.
   Task<> UnloadScene(Scene& scene);
+  /// All at the end of this frame, the newest first. None of their tasks runs again meanwhile.
+  Task<> UnloadAllScenes();
 
   /// In the order they were loaded.
   const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }

@@ -54,8 +54,7 @@ class SceneReloader final : public IAppReloader {
 
  private:
   static Task<> Reload() {
-    World& world = World::Current();
-    while (!world.Scenes().empty()) co_await world.UnloadScene(world.ActiveScene());
+    co_await World::Current().UnloadAllScenes();
     Zovavod::Boot(InstallDebugTools);
   }
 

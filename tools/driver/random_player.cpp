@@ -26,8 +26,7 @@ constexpr size_t RememberedInputs = 12;
 
 std::vector<Inspection::Widget> Controls() {
   std::vector<Inspection::Widget> controls = Inspection::Widgets();
-  // The version label opens the debug menu, which no player has.
-  std::erase_if(controls, [](const auto& widget) { return !widget.Tappable || widget.Path.ends_with("/Version"); });
+  std::erase_if(controls, [](const Inspection::Widget& widget) { return !widget.Tappable; });
   return controls;
 }
 
@@ -60,6 +59,8 @@ bool HasUnpairedAnimal(const LiveLevel& level) {
 }  // namespace
 
 RandomPlayer::Tally RandomPlayer::Play(int inputs) {
+  // The debug menu has buttons that throw on purpose.
+  _session.Options().HasDebugTools = false;
   JumpToLevel();
   for (_inputs = 1; _inputs <= inputs; ++_inputs) {
     MakeInput();

@@ -45,7 +45,7 @@ void Session::Start() {
 }
 
 void Session::InstallTools(Container& container) {
-  InstallDevelopmentTools(container);
+  if (_options.HasDebugTools) InstallDevelopmentTools(container);
   // Only once, so that a later start finds the progress that has been made since.
   if (const auto level = std::exchange(_options.Level, std::nullopt)) container.Bind<HeadStart>(*level).NonLazy();
   if (!_options.LevelFile.empty()) container.BindValue(Zovavod::LevelPreview{LevelFiles::ReadText(_options.LevelFile)});

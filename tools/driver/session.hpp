@@ -26,6 +26,8 @@ struct SessionOptions {
   std::filesystem::path LevelFile;
   /// Otherwise only photographs are drawn.
   bool Draws = true;
+  /// Those of a development build.
+  bool HasDebugTools = true;
   /// Binds after the game's installers, and may replace what they bound.
   std::function<void(Container&)> Install;
 };
