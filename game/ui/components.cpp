@@ -14,6 +14,7 @@
 #include "game/ui/loading/app_splash.hpp"
 #include "game/ui/loading/spinner_panel.hpp"
 #include "game/ui/popups/alert_popup.hpp"
+#include "game/ui/popups/common_rewarded_screen.hpp"
 #include "game/ui/popups/in_app_success_popup.hpp"
 #include "game/ui/popups/lose_popups.hpp"
 #include "game/ui/popups/pause_popup.hpp"
@@ -28,6 +29,7 @@
 #include "game/ui/widgets/local_rotate.hpp"
 #include "game/ui/widgets/slider_visuals.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
+#include "game/ui/widgets/ui_counter.hpp"
 #include "game/ui/widgets/ui_menu.hpp"
 #include "game/ui/widgets/video_player_focus_processor.hpp"
 
@@ -37,7 +39,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<AppSplash, SpinnerPanel>();
 
   registry.Add<PopupsInstaller, BasePanelsInstaller, CoreGamePanelsInstaller>();
-  registry.Add<AlertPopup, InAppSuccessPopup, RewardedErrorPopup, WinPopup, PausePopup>();
+  registry.Add<AlertPopup, InAppSuccessPopup, RewardedErrorPopup, CommonRewardedScreen, WinPopup, PausePopup>();
   registry.Add<LosePopup, LoseRestartPopup, LoseRevivePopup, LosePlayOnPopup>();
   registry.Add<AlertButton, WinButton, PauseButton, LoseButton, LoseFillButton, PromoSlot>();
 
@@ -47,7 +49,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 
   registry.Add<BoosterBadge, ButtonShakeAnimation>();
   registry.Add<ButtonClickScale, ButtonClickShake, ImageTextButton, SwitchToggle, LocalRotate>();
-  registry.Add<SliderImageFill, SliderRadialHandleRotate, UIDialogsParent, UIMenu>();
+  registry.Add<SliderImageFill, SliderRadialHandleRotate, uiCounter, UIDialogsParent, UIMenu>();
   registry.Add<AutoShowPopupSoundHandler, EventSystemTracker, VideoPlayerFocusProcessor>();
   registry.Add<CenteredGridLayoutGroup, ExpandWidthToMaxLayout, RawImageTileToHeightMatcher>();
   registry.Add<ChangeUIScaleByResolution, ChangeUIPositionByResolution>();

@@ -22,6 +22,7 @@ int main(int argc, char** argv) try {
   command.add_option("--utc", utc, "The date and time at the start")->type_name("ISO-8601");
   command.add_option("--level", options.Level, "Start as a player who has come to this level")
       ->check(CLI::PositiveNumber);
+  command.add_option("--language", options.Language, "The device's language (en)");
   command.add_option("--level-file", options.LevelFile, "Play this level document as a preview")
       ->check(CLI::ExistingFile);
   command.add_flag("!--no-draw", options.Draws, "Draw nothing but shots");

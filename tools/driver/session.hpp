@@ -18,6 +18,8 @@ struct SessionOptions {
   /// Empty for a new temporary folder.
   std::filesystem::path DataFolder;
   IVec2 Size = Screen::DefaultSize;
+  /// That of the device.
+  std::string Language = "en";
   std::uint64_t Seed = 1;
   std::optional<DateTime> Utc;
   /// Starts with the progress of a player who has come to this level.

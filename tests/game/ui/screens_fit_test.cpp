@@ -1,0 +1,91 @@
+#include <cstdlib>
+
+#include "core/config/common_config.hpp"
+#include "core/modules/module_token.hpp"
+#include "core/system_view/error_panel.hpp"
+#include "core/system_view/fullscreen_spinner.hpp"
+#include "core/system_view/info_panel.hpp"
+#include "core/system_view/system_view.hpp"
+#include "engine/scene/template.hpp"
+#include "engine/ui/inspection.hpp"
+#include "game/ui/popups/popups_controller.hpp"
+#include "tests/support/level_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// Opens every screen at one size in one language. With ZOVAVOD_PHOTOS set to a folder, it also photographs them.
+class ScreensFitTest : public LevelTest, public testing::WithParamInterface<std::tuple<const char*, const char*>> {
+ protected:
+  void SetUp() override {
+    _session.Options().Size = Screen::ParseSize(std::get<0>(GetParam()));
+    _session.Options().Language = std::get<1>(GetParam());
+    if (_photos) _session.Photograph();
+  }
+
+  void Check(std::string_view screen) {
+    _session.RunSeconds(1);
+    const Vec2 size = Screen::Size();
+    for (const Inspection::Widget& widget : Inspection::Widgets()) {
+      EXPECT_FALSE(widget.Overflows) << screen << ": " << widget.Path;
+      const bool inside = glm::all(glm::greaterThanEqual(widget.Bounds.Min, Vec2(0))) &&
+                          glm::all(glm::lessThanEqual(widget.Bounds.Max, size));
+      EXPECT_TRUE(inside) << screen << ": " << widget.Path;
+    }
+    if (_photos)
+      Drive(fmt::format("shot {}/{}_{}_{}.png", _photos, std::get<0>(GetParam()), std::get<1>(GetParam()), screen));
+  }
+
+  void CheckPopup(std::string_view screen, const Task<>& showing) {
+    Check(screen);
+    EXPECT_FALSE(showing.IsCompleted()) << screen;
+    for (Core::IPanel* loader : Resolve<Container>().ResolveAll<Core::IPanel>()) loader->UnloadPanel();
+  }
+
+  const char* _photos = std::getenv("ZOVAVOD_PHOTOS");
+};
+
+TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
+  using enum LevelLostReason;
+  LevelInfo level = SketchLevel({"aaa.AAA", "aaa.AAA", "bbb.BBB", "bbb.BBB", "FF.....", "FF....."});
+  level.WithTimer = true;
+  level.LevelTime = 100;
+  level.AiHits = 3;
+  Open(level);
+  Drive("until Pause");
+  Check("level");
+
+  auto& popups = Resolve<PopupsController>();
+  CheckPopup("pause", popups.ShowPause({}, {}, {}));
+  CheckPopup("win", popups.ShowWin({}));
+  CheckPopup("revive_stack", popups.ShowLoseRevive(StackFilled, {}, {}));
+  CheckPopup("revive_timer", popups.ShowLoseRevive(TimerOut, {}, {}));
+  CheckPopup("play_on", popups.ShowPlayOnRevive({}, {}));
+  CheckPopup("lose_farmer", popups.ShowLose(FarmerIndicatorOut, {}, {}));
+  CheckPopup("lose_wolf", popups.ShowLose(WolfAteAnimal, {}, {}));
+  CheckPopup("no_reward", popups.ShowRewardErrorPopup(Core::CampaignResult::None, /*isLto=*/false));
+  CheckPopup("success", popups.ShowInAppSuccess("", "", ""));
+  CheckPopup("offline", popups.ShowErrorPopup(/*isNoInternet=*/true));
+  CheckPopup("info", Resolve<Core::IPanelOf<Core::InfoPanel>>().LoadPanel().Result()->ShowAndWaitForResult(
+                         {.MessageKey = Core::ErrorPanel::BonusNotAvailableKey}));
+
+  for (const Core::HintInfo& hint : Resolve<Core::CommonConfig>().Hints) {
+    Resolve<Core::ModuleToken>().NextHint = hint.Tag;
+    auto& systemView = Resolve<Core::SystemView>();
+    systemView.ShowLoading(0).Forget();
+    Check("hint_" + hint.Tag);
+    systemView.Loading.UnloadPanel();
+  }
+
+  Drive("tap Pause\nuntil Home\ntap Home\nuntil Play");
+  Check("farm");
+  Drive("key escape");
+  Check("exit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, ScreensFitTest,
+                         testing::Combine(testing::Values("540x1170", "720x1280", "768x1024"),
+                                          testing::Values("en", "de")));
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
