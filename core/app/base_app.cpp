@@ -14,6 +14,7 @@
 #include "engine/host/host.hpp"
 #include "engine/render/camera.hpp"
 #include "libs/utilities/scene_tools.hpp"
+#include "libs/utilities/widgets/input_utility.hpp"
 
 namespace Kelvane::Core {
 namespace {
@@ -71,8 +72,11 @@ Task<> BaseApp::PlayModuleInternal(std::string scene, std::shared_ptr<ModuleToke
   Container& container = *_module->GetContainer();
 
   _history->BlurCullingLayerIgnore(MaskOf(Layer::UI));
+  // The loading screen stops catching presses before it has quite gone, and the module is not listening yet.
+  Disposable inputLock = Utilities::InputUtility::DisableEventSystem();
   co_await _systemView->HideLoading();
   _history->SendModuleLoaded(container);
+  inputLock.Dispose();
   if (_campaigns->SessionStarted()) {
     co_await _memory->CheckFreeMemoryAlert();
   } else {
