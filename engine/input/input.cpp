@@ -19,7 +19,6 @@ struct State {
   std::optional<int> HeldFinger;
   std::set<int> Fingers;
   bool PointerPressed = false;
-  bool PointerReleased = false;
 };
 
 State state;
@@ -33,9 +32,8 @@ bool RecordPointer(const PointerEvent& event) {
   if (event.Phase == PointerPhase::Down) {
     state.HeldFinger = event.Finger;
     state.PointerPressed = true;
-  } else if (event.Phase == PointerPhase::Up && state.HeldFinger) {
+  } else if (event.Phase == PointerPhase::Up) {
     state.HeldFinger.reset();
-    state.PointerReleased = true;
   }
   return true;
 }
@@ -59,8 +57,6 @@ bool IsPointerHeld() { return state.HeldFinger.has_value(); }
 
 bool WasPointerPressed() { return state.PointerPressed; }
 
-bool WasPointerReleased() { return state.PointerReleased; }
-
 int TouchCount() { return static_cast<int>(state.Fingers.size()); }
 
 Observable<InputEvent> OnEvent() { return events; }
@@ -69,7 +65,6 @@ void BeginFrame() {
   state.PressedKeys.clear();
   state.ReleasedKeys.clear();
   state.PointerPressed = false;
-  state.PointerReleased = false;
 }
 
 bool Record(const InputEvent& event) {

@@ -19,7 +19,6 @@ bool WasKeyReleased(std::string_view key);
 Vec2 PointerPosition();
 bool IsPointerHeld();
 bool WasPointerPressed();
-bool WasPointerReleased();
 /// How many fingers are down, the followed one included.
 int TouchCount();
 

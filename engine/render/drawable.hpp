@@ -34,6 +34,8 @@ class Overlay : public Component {
   virtual Camera* TargetCamera() const = 0;
   /// Among the overlays of one camera, lower orders are drawn first.
   virtual int SortingOrder() const = 0;
+  /// Nothing that is drawn before it shows through.
+  virtual bool CoversScreen() const { return false; }
   /// On the bound target, which has the size of the screen.
   virtual void Draw() = 0;
 

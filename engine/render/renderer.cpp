@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/time.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/host/window.hpp"
 #include "engine/render/camera.hpp"
@@ -31,6 +32,15 @@ std::vector<Drawable*> DrawablesOn(LayerMask layers) {
   return drawables;
 }
 
+bool IsCoveredByItsStack(const Camera& base) {
+  return std::ranges::any_of(Roster<Overlay>::All(), [&](const Overlay* overlay) {
+    Camera* camera = overlay->TargetCamera();
+    const bool stacked =
+        camera && camera->IsActiveAndEnabled() && std::ranges::count(base.Stack, Ref<Camera>(camera)) > 0;
+    return stacked && camera->Sees(overlay->GetNode().GetLayer()) && overlay->CoversScreen();
+  });
+}
+
 template <class T>
 void Digest(std::size_t& digest, const T& value) {
   digest = digest * 31 + std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
@@ -47,11 +57,17 @@ std::shared_ptr<Texture> Renderer::CaptureBlurred(const BlurOptions& options) {
   return current->_screen.Blur(current->DrawFrame(), options);
 }
 
+std::shared_ptr<Texture> Renderer::BlurLastFrame() {
+  if (!current || current->_frameNumber != Time::FrameCount() - 1) return nullptr;
+  return current->_screen.Blur(*current->_frame, {});
+}
+
 RenderTarget& Renderer::DrawFrame() {
+  _frameNumber = Time::FrameCount();
   Portrait::PaintPending(_queue);
   ScreenSized(_frame, {.HasDepth = true});
   if (const Camera* camera = Camera::Main()) {
-    DrawBase(*camera);
+    IsCoveredByItsStack(*camera) ? _frame->Bind() : DrawBase(*camera);
     for (const Ref<Camera>& stacked : camera->Stack) {
       if (stacked && stacked->IsActiveAndEnabled()) DrawStacked(*stacked);
     }

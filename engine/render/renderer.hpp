@@ -23,6 +23,9 @@ class Renderer {
   /// The screen as it is now, blurred; null in a run that does not draw.
   static std::shared_ptr<Texture> CaptureBlurred(const BlurOptions& options = {});
 
+  /// The same of the frame before this one, which saves drawing it again; null unless that frame was drawn.
+  static std::shared_ptr<Texture> BlurLastFrame();
+
   RenderTarget& DrawFrame();
   /// A frame at its best: smooth, and with every portrait in it.
   Bitmap Photograph();
@@ -43,6 +46,7 @@ class Renderer {
   DrawQueue _queue;
   ScreenPainter _screen;
   std::optional<RenderTarget> _frame;
+  std::optional<std::int64_t> _frameNumber;
   std::optional<RenderTarget> _samples;
   std::optional<RenderTarget> _scenery;
   /// Stands for all that the picture of the scenery was made from.

@@ -7,6 +7,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/roster.hpp"
 #include "engine/ui/canvas_element.hpp"
+#include "engine/ui/screen_cover.hpp"
 
 namespace Kelvane {
 namespace {
@@ -125,6 +126,8 @@ bool Canvas::IsDrawnApart(const Node& node) {
     return &canvas->GetNode() == &node && canvas->OverrideSorting;
   });
 }
+
+bool Canvas::CoversScreen() const { return DrawsItself() && ScreenCover::AnyIn(*this); }
 
 void Canvas::Draw() {
   if (!DrawsItself()) return;

@@ -34,6 +34,7 @@ class Canvas final : public Overlay {
 
   Camera* TargetCamera() const override;
   int SortingOrder() const override { return Order; }
+  bool CoversScreen() const override;
   void Draw() override;
   void LateUpdate() override;
 

@@ -42,7 +42,7 @@ void ExpandAnchor(const Json& value, Json& components) {
 }  // namespace
 
 void RegisterInterfaceComponents(ComponentRegistry& registry) {
-  registry.Add<RectTransform, Canvas, CanvasGroup, RectMask, HitArea>();
+  registry.Add<RectTransform, Canvas, CanvasGroup, RectMask, HitArea, ScreenCover>();
   registry.Add<Box, Image, Text, Backdrop, CanvasParticles>();
   registry.Add<LayoutElement, RowLayout, ColumnLayout, GridLayout>();
   registry.Add<Button, Toggle, Slider, ScrollView>();

@@ -2,12 +2,6 @@
 
 namespace Kelvane::Tweens {
 
-Tween AnchoredMove(RectTransform& rect, Vec2 position, float seconds) {
-  return To(
-      rect.GetNode(), [&rect] { return rect.AnchoredPosition(); },
-      [&rect](Vec2 value) { rect.SetAnchoredPosition(value); }, position, seconds);
-}
-
 Tween AnchoredMoveX(RectTransform& rect, float x, float seconds) {
   const auto set = [&rect](float value) { rect.SetAnchoredPosition({value, rect.AnchoredPosition().y}); };
   return To(rect.GetNode(), [&rect] { return rect.AnchoredPosition().x; }, set, x, seconds);

@@ -7,7 +7,6 @@
 /// The tweens of interface components, each tied to its component's node.
 namespace Kelvane::Tweens {
 
-Tween AnchoredMove(RectTransform& rect, Vec2 position, float seconds);
 Tween AnchoredMoveX(RectTransform& rect, float x, float seconds);
 Tween AnchoredMoveY(RectTransform& rect, float y, float seconds);
 Tween Width(RectTransform& rect, float width, float seconds);

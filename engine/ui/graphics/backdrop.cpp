@@ -4,19 +4,29 @@
 
 #include "engine/host/screen.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/roster.hpp"
 
 namespace Kelvane {
 
 void Backdrop::Describe(Type<Backdrop>& type) {
-  type.Bases<CanvasElement>();
+  type.Bases<ScreenCover>();
   type.Field("Shade", &Backdrop::Shade);
   type.Field("Dim", &Backdrop::Dim);
-  type.Field("Opacity", &Backdrop::Opacity);
   type.Field("Blur", &Backdrop::Blur);
+}
+
+void Backdrop::OnDisable() {
+  ScreenCover::OnDisable();
+  _picture.reset();
+  _needsPicture = true;
 }
 
 void Backdrop::LateUpdate() {
   if (!Blur || !std::exchange(_needsPicture, false)) return;
+  // The last frame may still show another panel, which has only just stepped aside for this one.
+  if (Roster<ScreenCover>::All().size() == 1) _picture = Renderer::BlurLastFrame();
+  if (_picture) return;
+
   _takingPicture = true;
   const Disposable done([this] { _takingPicture = false; });
   _picture = Renderer::CaptureBlurred();
@@ -27,7 +37,7 @@ void Backdrop::Restyle(Painter::Brush& brush) const {
 }
 
 void Backdrop::Paint(Painter& painter) {
-  painter.Use({.Tint = Color{}.WithAlpha(painter.CurrentBrush().Tint.A * Opacity)});
+  painter.Use({.Tint = Color{}.WithAlpha(painter.CurrentBrush().Tint.A)});
   const Rect screen{Vec2(0), Screen::Size()};
   if (_picture) {
     painter.Picture(*_picture, screen, Painter::WholePicture, Shade);

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/render/gpu/texture.hpp"
-#include "engine/ui/canvas_element.hpp"
+#include "engine/ui/screen_cover.hpp"
 
 namespace Kelvane {
 
 /// Dims the screen behind its node's tree and takes the presses that miss it. It can also blur it, with a picture that
 /// it takes once, on its first frame.
-class Backdrop final : public CanvasElement {
+class Backdrop final : public ScreenCover {
  public:
   static void Describe(Type<Backdrop>& type);
 
@@ -22,16 +22,15 @@ class Backdrop final : public CanvasElement {
   Color Shade{0.46f, 0.44f, 0.58f};
   /// Covers the screen where there is no picture.
   Color Dim{0.09f, 0.06f, 0.2f, 0.62f};
-  float Opacity = 1;
   bool Blur = true;
 
  protected:
-  void OnEnable() override { _needsPicture = true; }
-  void OnDisable() override { _picture.reset(); }
+  bool IsOpaque() const override { return _picture != nullptr; }
+  void OnDisable() override;
 
  private:
   std::shared_ptr<Texture> _picture;
-  bool _needsPicture = false;
+  bool _needsPicture = true;
   bool _takingPicture = false;
 };
 

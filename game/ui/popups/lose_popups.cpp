@@ -5,7 +5,6 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/localization/localizer.hpp"
-#include "engine/ui/graphics/image.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
@@ -49,8 +48,7 @@ constexpr ReasonTexts TextsByReason[] = {
 
 void LosePopup::Describe(Type<LosePopup>& type) {
   type.Bases<BaseGenericPopup>();
-  type.Field("_reasonImage", &LosePopup::_reasonImage);
-  type.Field("_reasonSprites", &LosePopup::_reasonSprites);
+  type.Field("_pictures", &LosePopup::_pictures);
 }
 
 void LosePopup::ConfigureCallbacks(std::function<void()> home, std::function<void()> restart) {
@@ -72,7 +70,7 @@ void LosePopup::ShowReason(LevelLostReason reason) {
   if (texts == std::end(TextsByReason)) return;
   _titleText->SetText(_localizer->Translate(texts->Title));
   _messageText->SetText(_localizer->Translate(texts->Message));
-  if (_reasonSprites.contains(reason)) _reasonImage->SetSprite(_reasonSprites.at(reason));
+  for (const auto& [pictured, picture] : _pictures) picture->SetActive(pictured == reason);
 }
 
 void LoseWithReviveBasePopup::Describe(Type<LoseWithReviveBasePopup>& type) {

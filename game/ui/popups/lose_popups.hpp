@@ -11,10 +11,6 @@
 #include "game/ui/popups/base_generic_popup.hpp"
 #include "game/ui/popups/lose_fill_button.hpp"
 
-namespace Kelvane {
-class Image;
-}  // namespace Kelvane
-
 namespace Kelvane::Core {
 class AnalyticsService;
 }  // namespace Kelvane::Core
@@ -44,9 +40,7 @@ class LosePopup : public BaseGenericPopup<LoseResult> {
   void ShowReason(LevelLostReason reason);
 
  private:
-  Ref<Image> _reasonImage;
-  /// Sprite addresses.
-  OrderedMap<LevelLostReason, std::string> _reasonSprites;
+  OrderedMap<LevelLostReason, Ref<Node>> _pictures;
   std::function<void()> _home;
   std::function<void()> _restart;
   CommonLevelsProgress* _levelsProgress = nullptr;
