@@ -49,12 +49,13 @@ def busiest_level():
 
 
 def enter_level(game):
-    """From the start of the game or from a win, by way of the farm if that comes up."""
-    while game("wait 0.1", "level")["state"] != "playing":
-        for button in ("Continue", "Play"):
-            if game(f"visible {button}")["visible"]:
-                game(f"until {button}", f"tap {button}")
-    game("until-level")
+    """From the farm. Gives the statistics of the way in."""
+    return game("until Play", "wait 1", "stats", "tap Play", "until-level", "stats")
+
+
+def win(game):
+    """And goes back to the farm."""
+    return game("play", "until WinPopup/Continue", "tap WinPopup/Continue", "until Play", "wait 3", "stats")
 
 
 def measure_first_level(build):
@@ -89,25 +90,21 @@ def frames(build):
         report("  Floor: memory", floor_memory, "MB")
         report("  Memory above the floor", played["rss_mb"] - floor_memory, "MB", at_most=80)
 
-        game("play", "until Continue", "stats")
-        enter_level(game)
-        report("  Next level, without prescribed waits", game("stats")["stall_ms"], "ms", at_most=100)
+
+        game("key escape", "until Home", "tap Home")
+        report("  Entering it again, without prescribed waits", enter_level(game)["stall_ms"], "ms", at_most=100)
 
 
 def endurance(build):
-    def win_up_to(last):
-        while True:
-            enter_level(game)
-            number = game("level")["number"]
-            game("play", "until Continue")
-            if number >= last:
-                return game("wait 3", "stats")
-
     with Driver(build, "--no-draw") as game:
         began = time.perf_counter()
-        early = win_up_to(5)
-        late = win_up_to(100)
-        game_seconds = (early["frames"] + late["frames"]) / 60
+        game("until-level")
+        wins = [win(game)]
+        while len(wins) < 100:
+            game("tap Play", "until-level")
+            wins.append(win(game))
+        early, late = wins[4], wins[-1]
+        game_seconds = sum(won["frames"] for won in wins) / 60
         report("Without drawing, times real time", game_seconds * 1000 / milliseconds_since(began), at_least=100)
         report("After 100 levels: more nodes than after 5", late["nodes"] - early["nodes"], at_most=0)
         report("After 100 levels: more tasks than after 5", late["tasks"] - early["tasks"], at_most=0)

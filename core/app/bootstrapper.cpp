@@ -5,6 +5,7 @@
 #include "core/app/base_app.hpp"
 #include "core/app/build_info.hpp"
 #include "core/services/service_loading.hpp"
+#include "engine/async/frame_loop.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
@@ -43,6 +44,8 @@ Task<> Bootstrapper::StartApp(InstallFunction installTools) {
   if (BuildInfo::IsDevelopment()) co_await ShowDevelopmentLabel();
 
   Container& container = context->Run(nullptr, {}, installTools);
+  // The splash is on the screen before any service loads.
+  co_await Yield(FramePhase::EndOfFrame);
   co_await NextFrame();
   _services = container.ResolveAll<Service>();
   if (auto* analytics = container.TryResolve<AnalyticsService>()) ReportStartupErrorsTo(*analytics);

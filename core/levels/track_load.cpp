@@ -28,7 +28,9 @@ bool TrackCache::TryExtractToFolder(PackRange range) const {
   } catch (const IoError& damage) {
     Log::Warning(fmt::format("Dropping {}: {}", path.string(), damage.what()));
   }
-  for (const Zip::Entry& level : levels) Files::WriteAtomically(PathOf(level.Name), level.Contents);
+  std::map<std::string, std::string_view> files;
+  for (const Zip::Entry& level : levels) files[level.Name] = level.Contents;
+  Files::WriteAllAtomically(path.parent_path(), files);
   std::filesystem::remove(path);
   return !levels.empty();
 }

@@ -46,6 +46,7 @@ class OpenFile {
     return true;
   }
 
+  void BeginFlush() const { sync_file_range(_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE); }
   bool Flush() const { return fsync(_descriptor) == 0; }
 
  private:
@@ -63,16 +64,29 @@ void MakeFolderOf(const fs::path& path) {
 std::optional<std::string> ReadText(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
 void WriteAtomically(const fs::path& path, std::string_view contents) {
-  MakeFolderOf(path);
-  const fs::path draft = path.parent_path() / ("temp_" + path.filename().string());
-  const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.WriteAll(contents) || !file.Flush() || rename(draft.c_str(), path.c_str()) != 0) {
+  WriteAllAtomically(fs::absolute(path).parent_path(), {{path.filename().string(), contents}});
+}
+
+void WriteAllAtomically(const fs::path& folder, const std::map<std::string, std::string_view>& files) {
+  const auto draftOf = [&](const std::string& name) { return folder / ("temp_" + name); };
+  const auto require = [&](bool succeeded, const std::string& failedName) {
+    if (succeeded) return;
     const int reason = errno;
-    unlink(draft.c_str());
+    for (const auto& [name, contents] : files) unlink(draftOf(name).c_str());
     errno = reason;
-    FailToWrite(path);
+    FailToWrite(folder / failedName);
+  };
+
+  MakeFolderOf(draftOf({}));
+  std::map<std::string, OpenFile> drafts;
+  for (const auto& [name, contents] : files) {
+    const OpenFile& draft = drafts.try_emplace(name, draftOf(name), O_WRONLY | O_CREAT | O_TRUNC).first->second;
+    require(draft.WriteAll(contents), name);
+    draft.BeginFlush();
   }
-  OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+  for (const auto& [name, draft] : drafts) require(draft.Flush(), name);
+  for (const auto& [name, draft] : drafts) require(rename(draftOf(name).c_str(), (folder / name).c_str()) == 0, name);
+  OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
 }
 
 void Append(const fs::path& path, std::string_view contents) {

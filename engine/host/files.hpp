@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 
 /// After a crash or a power cut the file holds the old contents or the new, never a mixture.
 void WriteAtomically(const std::filesystem::path& path, std::string_view contents);
+/// Likewise for each of several files of one folder, by name, but waiting for the disk once instead of for each.
+void WriteAllAtomically(const std::filesystem::path& folder, const std::map<std::string, std::string_view>& files);
 void Append(const std::filesystem::path& path, std::string_view contents);
 
 /// The files in a folder and below it, sorted; none when it is missing. An extension includes its dot.

@@ -75,6 +75,24 @@ Color Bitmap::At(IVec2 pixel) const {
   return {bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f, bytes[3] / 255.f};
 }
 
+Bitmap Bitmap::Halved() const {
+  const int depth = static_cast<int>(_format);
+  Bitmap half(glm::max(_size / 2, 1), _format);
+  for (int y = 0; y < half._size.y; ++y) {
+    const std::uint8_t* lower = Row(2 * y).data();
+    const std::uint8_t* upper = Row(std::min(2 * y + 1, _size.y - 1)).data();
+    std::uint8_t* mean = half.Row(y).data();
+    for (int x = 0; x < half._size.x; ++x) {
+      const int left = 2 * x * depth;
+      const int right = std::min(2 * x + 1, _size.x - 1) * depth;
+      for (int byte = 0; byte < depth; ++byte) {
+        *mean++ = (lower[left + byte] + lower[right + byte] + upper[left + byte] + upper[right + byte] + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
 void Bitmap::Paste(const Bitmap& source, IVec2 corner) {
   const IVec2 end = corner + source._size;
   if (source._format != _format || corner.x < 0 || corner.y < 0 || end.x > _size.x || end.y > _size.y) {

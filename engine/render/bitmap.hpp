@@ -34,6 +34,8 @@ class Bitmap {
   /// A pixel of an RGBA bitmap, as stored.
   Color At(IVec2 pixel) const;
 
+  /// Half as wide and high, each pixel the mean of four.
+  Bitmap Halved() const;
   /// Copies `source`, which has this format and fits, with its bottom left corner at `corner`.
   void Paste(const Bitmap& source, IVec2 corner);
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/draw_queue.hpp"
 #include "engine/render/gpu/gpu.hpp"
+#include "engine/render/gpu/render_target.hpp"
 #include "engine/render/lighting.hpp"
 #include "engine/scene/roster.hpp"
 
@@ -73,16 +74,13 @@ void PortraitDocument::Describe(Type<PortraitDocument>& type) {
   type.Field("Pixels", &PortraitDocument::Pixels);
 }
 
-Portrait::Portrait(const PortraitDocument& document, int skin)
-    : _document(document),
-      _shapes(Pose(document, skin)),
-      _target(IVec2(document.Pixels), {.TextureSampling = Sampling::Mipmapped}) {}
+Portrait::Portrait(const PortraitDocument& document, int skin) : _document(document), _shapes(Pose(document, skin)) {}
 
 Portrait::~Portrait() { Unpainted::Leave(*this); }
 
 const Texture& Portrait::Picture() {
   if (!std::exchange(_isWanted, true)) Unpainted::Join(*this);
-  return _isPainted ? *_target.Picture() : _blank;
+  return *_picture;
 }
 
 bool Portrait::AnyPending() { return !Unpainted::All().empty(); }
@@ -101,8 +99,8 @@ void Portrait::Paint(DrawQueue& queue) {
   const Vec2 low = cover.Center() - width / 2;
   const Mat4 projection = glm::orthoLH_NO(low.x, low.x + width, low.y, low.y + width, -DepthRange, DepthRange);
 
-  RenderTarget easel(_target.Size(), {.HasDepth = true, .Multisampled = true});
-  queue.Begin({glm::mat4_cast(_document.Turn), projection, _target.Size()}, easel);
+  RenderTarget easel(IVec2(_document.Pixels), {.HasDepth = true, .Multisampled = true});
+  queue.Begin({glm::mat4_cast(_document.Turn), projection, easel.Size()}, easel);
   Gpu::Clear({0, 0, 0, 0});
   if (_document.Outline > 0) {
     const ShapeLook rim{.Cover = _document.OutlineColor};
@@ -112,8 +110,9 @@ void Portrait::Paint(DrawQueue& queue) {
   }
   for (const Shape& shape : _shapes) queue.Add(shape, Mat4(1));
   queue.Paint({});
-  easel.CopyTo(_target);
-  _isPainted = true;
+  RenderTarget merged(easel.Size());
+  easel.CopyTo(merged);
+  _picture = std::make_unique<Texture>(merged.Read(), Sampling::Mipmapped);
 }
 
 }  // namespace Kelvane

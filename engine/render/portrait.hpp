@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.hpp"
-#include "engine/render/gpu/render_target.hpp"
+#include "engine/render/gpu/texture.hpp"
 #include "engine/render/model.hpp"
 
 namespace Kelvane {
@@ -44,10 +44,8 @@ class Portrait {
 
   PortraitDocument _document;
   std::vector<Shape> _shapes;
-  RenderTarget _target;
-  Texture _blank{Bitmap(IVec2{1})};
+  std::unique_ptr<Texture> _picture = std::make_unique<Texture>(Bitmap(IVec2{1}));
   bool _isWanted = false;
-  bool _isPainted = false;
 };
 
 }  // namespace Kelvane

@@ -90,7 +90,7 @@ Bitmap Renderer::Photograph() {
 
 void Renderer::DrawBase(const Camera& camera) {
   const RenderView view = camera.View();
-  const Texture* scenery = SceneryOf(camera, view);
+  RenderTarget* scenery = SceneryOf(camera, view);
   const auto drawables = DrawablesOn(camera.CullingMask & LiveLayers);
   // Depth does not come along when the samples are merged.
   const bool sharesDepth =
@@ -100,7 +100,12 @@ void Renderer::DrawBase(const Camera& camera) {
   _queue.Begin(view, smooth ? ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}) : *_frame);
   if (scenery) {
     Gpu::ClearDepth();
-    _screen.PaintGround(*scenery, view, camera.Light);
+    // By day a plain copy does, which costs a software rasteriser next to nothing.
+    if (!smooth && camera.Light.IsEven() && camera.Light.OutsideColor == Color{}) {
+      scenery->CopyTo(*_frame);
+    } else {
+      _screen.PaintGround(*scenery->Picture(), view, camera.Light);
+    }
   } else {
     Gpu::Clear(camera.Background);
   }
@@ -127,7 +132,7 @@ void Renderer::DrawOverlays(const Camera* camera) {
   for (Overlay* overlay : overlays) overlay->Draw();
 }
 
-const Texture* Renderer::SceneryOf(const Camera& camera, const RenderView& view) {
+RenderTarget* Renderer::SceneryOf(const Camera& camera, const RenderView& view) {
   const auto drawables = DrawablesOn(camera.CullingMask & SceneryLayers);
   if (drawables.empty()) return nullptr;
 
@@ -144,7 +149,7 @@ const Texture* Renderer::SceneryOf(const Camera& camera, const RenderView& view)
     Paint(drawables, {});
     _samples->CopyTo(ScreenSized(_scenery, {.TextureSampling = Sampling::Nearest}));
   }
-  return _scenery->Picture().get();
+  return &*_scenery;
 }
 
 void Renderer::Paint(const std::vector<Drawable*>& drawables, const Lighting& lighting) {

@@ -40,7 +40,7 @@ class Renderer {
   void DrawStacked(const Camera& camera);
   void DrawOverlays(const Camera* camera);
   /// Null when the camera sees no scenery.
-  const Texture* SceneryOf(const Camera& camera, const RenderView& view);
+  RenderTarget* SceneryOf(const Camera& camera, const RenderView& view);
   void Paint(const std::vector<Drawable*>& drawables, const Lighting& lighting);
 
   DrawQueue _queue;

@@ -90,7 +90,7 @@ void main() {
   coat = color;
   marks = patternColor;
   float radius = patternOffsetAndRadius.w;
-  material = vec4(finish.xy, radius > 0. ? radius * radius : -1., patternWarp);
+  material = vec4(finish.xy, radius * radius, patternWarp);
 #if CARD
   vec4 front = viewProjection * vec4(vertex.point + mat3(transform) * vertex.bulge, 1);
   normalAndDepthBulge = vec4((vertex.normals * vertex.bulge) * view, (front.z / front.w - gl_Position.z / gl_Position.w) * .5);
@@ -121,6 +121,7 @@ const vec3 Shade = vec3(.62, .56, .7);
 float Coverage(float value) { return clamp(value / (fwidth(value) + 1e-5) + .5, 0., 1.); }
 
 vec3 Paint(vec3 place) {
+  if (material.z <= 0.) return coat.rgb;
   vec3 wave = abs(fract(place.yzx * .77) * 2. - 1.);
   vec3 cell = fract(place + (wave * wave * (3. - 2. * wave) - .5) * material.w) - .5;
   return mix(coat.rgb, marks.rgb, Coverage(material.z - dot(cell, cell)) * marks.a);

@@ -29,7 +29,6 @@ void RenderTarget::Bind() {
   const Gpu::DriverCall call;
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   glViewport(0, 0, Size().x, Size().y);
-  _texture->_staleMipmaps = true;
   if (!isNew) return;
 
   if (_options.Multisampled) {

@@ -11,6 +11,19 @@ namespace {
 
 GLenum LayoutOf(const Bitmap& pixels) { return pixels.Format() == PixelFormat::Grey ? GL_RED : GL_RGBA; }
 
+void Define(int level, IVec2 size, GLenum layout, const void* bytes) {
+  glTexImage2D(GL_TEXTURE_2D, level, layout == GL_RED ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE,
+               bytes);
+}
+
+/// Made here, because a software rasteriser compiles and runs shaders to make them.
+void UploadMipmaps(const Bitmap& pixels, int level = 1) {
+  if (pixels.Size() == IVec2{1}) return;
+  const Bitmap half = pixels.Halved();
+  Define(level, half.Size(), LayoutOf(half), half.Bytes().data());
+  UploadMipmaps(half, level + 1);
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, Sampling sampling)
@@ -35,15 +48,12 @@ void Texture::Bind(int unit) const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _size.x, rows.y - rows.x, LayoutOf(_pixels), GL_UNSIGNED_BYTE,
                     _pixels.Row(rows.x).data());
-    _staleMipmaps = true;
+    if (_sampling == Sampling::Mipmapped) UploadMipmaps(_pixels);
   }
-  if (std::exchange(_staleMipmaps, false) && _sampling == Sampling::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Allocate() const {
-  const GLenum layout = LayoutOf(_pixels);
-  glTexImage2D(GL_TEXTURE_2D, 0, layout == GL_RED ? GL_R8 : GL_RGBA8, _size.x, _size.y, 0, layout, GL_UNSIGNED_BYTE,
-               nullptr);
+  Define(0, _size, LayoutOf(_pixels), nullptr);
   const GLint filter = _sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

@@ -5,7 +5,7 @@
 
 namespace Kelvane {
 
-/// `Mipmapped` is for pictures that are drawn much smaller than they are.
+/// `Mipmapped` is for bitmaps that are drawn much smaller than they are.
 enum class Sampling { Nearest, Linear, Mipmapped };
 
 /// A picture that shaders can sample; (0, 0) is its bottom left corner. It reaches the GPU when first bound.
@@ -31,7 +31,6 @@ class Texture {
   mutable GpuObject _object{GpuObject::Kind::Texture};
   /// The rows from x up to y have changed since they were uploaded.
   mutable IVec2 _staleRows{0};
-  mutable bool _staleMipmaps = false;
 };
 
 }  // namespace Kelvane
