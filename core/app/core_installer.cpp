@@ -40,6 +40,7 @@
 #include "core/system_view/screen_blur.hpp"
 #include "core/system_view/system_view.hpp"
 #include "core/wallet/wallet.hpp"
+#include "core/widgets/recycled_containers.hpp"
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
@@ -50,6 +51,7 @@ namespace {
 
 void BindHelpers(Container& container) {
   container.Bind<PanelHelper>();
+  container.Bind<RecycledContainerManager>();
   container.Bind<PlatformNavigationStack>().As<IPlatformNavigationStack>().NonLazy();
   container.Bind<EngineEventsFacade>().WithBases();
   container.Bind<NavigationService::Request>();

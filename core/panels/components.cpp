@@ -11,8 +11,10 @@
 #include "core/wallet/wallet_currency_count_bar.hpp"
 #include "core/widgets/button_click_animator.hpp"
 #include "core/widgets/canvas_fitting.hpp"
+#include "core/widgets/recycled_containers.hpp"
 #include "core/widgets/scene_object_toggle.hpp"
 #include "core/widgets/system_close_popup.hpp"
+#include "core/widgets/version_panel.hpp"
 #include "engine/scene/component_registry.hpp"
 
 namespace Kelvane::Core {
@@ -27,6 +29,7 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
       .Add<RefillTarget, RefillTargetScaler, RefillObject, WalletCurrencyCountBar, HorizontalWalletCurrencyCountBar>();
   registry.Add<CanvasRefResolutionApplier, FullscreenSafeArea, BannerSafeArea>();
   registry.Add<ButtonClickAnimator, SceneObjectToggle, SystemClosePopup, HapticInvoker, ButtonHapticInvoker>();
+  registry.Add<RecycledContainerComponent, VersionPanel>();
 }
 
 }  // namespace Kelvane::Core

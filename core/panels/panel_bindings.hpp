@@ -34,14 +34,22 @@ bool TryBindPanel(Container& container, const Utilities::AssetReference& referen
 }
 
 template <class TPanel>
+bool TryBindPanel(Container& container, const ResourceRef& ref, PanelBinding how = {}) {
+  if (ref.Path.empty()) return false;
+  BindPanelLoader<TPanel, PanelLoaderFromResources>(container, how.Id, ref, how.Parent, how.Options);
+  return true;
+}
+
+template <class TPanel>
 bool TryBindPanel(Container& container, const Ref<TPanel>& panel, PanelBinding how = {}) {
   if (!panel) return false;
   BindPanelLoader<TPanel, PanelLoaderFromScene>(container, how.Id, Ref<Panel>(*panel), how.Options);
   return true;
 }
 
-template <class TPanel>
-void BindPanel(Container& container, const Utilities::AssetReference& reference, PanelBinding how = {}) {
+template <class TPanel, class Reference>
+  requires(!std::derived_from<Reference, Kelvane::Detail::RefBase>)
+void BindPanel(Container& container, const Reference& reference, PanelBinding how = {}) {
   if (!TryBindPanel<TPanel>(container, reference, how)) throw ArgumentError("Invalid panelRef can't be used as IPanel");
 }
 

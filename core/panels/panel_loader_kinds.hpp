@@ -21,9 +21,24 @@ class PanelLoaderFromAssets : public PanelLoader {
   void Destroy(Node& instance) override { instance.Destroy(); }
   void Unload() override { _originalAsset.reset(); }
 
- private:
   Utilities::AssetReference _assetReference;
+
+ private:
   std::shared_ptr<const Template> _originalAsset;
+};
+
+/// The path of a built-in template. Every asset is built in, so it is an address like any other.
+struct ResourceRef {
+  std::string Path;
+};
+
+class PanelLoaderFromResources : public PanelLoaderFromAssets {
+ public:
+  PanelLoaderFromResources(const ResourceRef& ref, std::optional<PanelParent> parent, PanelOptions options)
+      : PanelLoaderFromAssets(Utilities::AssetReference(ref.Path), std::move(parent), options) {}
+
+ protected:
+  std::string GetLocationName() const override { return "(Resources) " + _assetReference.Address; }
 };
 
 /// Shows a panel that stands in a scene, which also injects it.

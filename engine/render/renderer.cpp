@@ -67,7 +67,12 @@ RenderTarget& Renderer::DrawFrame() {
   Portrait::PaintPending(_queue);
   ScreenSized(_frame, {.HasDepth = true});
   if (const Camera* camera = Camera::Main()) {
-    IsCoveredByItsStack(*camera) ? _frame->Bind() : DrawBase(*camera);
+    if (IsCoveredByItsStack(*camera)) {
+      _frameNumber.reset();
+      _frame->Bind();
+    } else {
+      DrawBase(*camera);
+    }
     for (const Ref<Camera>& stacked : camera->Stack) {
       if (stacked && stacked->IsActiveAndEnabled()) DrawStacked(*stacked);
     }

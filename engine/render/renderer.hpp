@@ -23,7 +23,7 @@ class Renderer {
   /// The screen as it is now, blurred; null in a run that does not draw.
   static std::shared_ptr<Texture> CaptureBlurred(const BlurOptions& options = {});
 
-  /// The same of the frame before this one, which saves drawing it again; null unless that frame was drawn.
+  /// The same of the frame before this one, which saves drawing it again; null unless that frame showed the world.
   static std::shared_ptr<Texture> BlurLastFrame();
 
   RenderTarget& DrawFrame();

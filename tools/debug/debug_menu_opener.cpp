@@ -1,8 +1,8 @@
 #include "tools/debug/debug_menu_opener.hpp"
 
+#include "core/widgets/version_panel.hpp"
 #include "engine/async/time.hpp"
 #include "engine/input/input.hpp"
-#include "engine/ui/controls/button.hpp"
 #include "tools/debug/debug_menu.hpp"
 
 namespace Kelvane::Tools {
@@ -15,7 +15,8 @@ constexpr double HoldSeconds = 1.5;
 
 DebugMenuOpener::DebugMenuOpener(Ref<Node> versionPanel, DebugMenu& debugMenu)
     : _debugMenu(debugMenu),
-      _versionTaps(versionPanel->RequireComponent<Button>().OnClick().Subscribe([this] { _debugMenu.Open(); })) {}
+      _versionTaps(versionPanel->RequireComponent<Core::VersionPanel>().OpenDebug->OnClick().Subscribe(
+          [this] { _debugMenu.Open(); })) {}
 
 void DebugMenuOpener::Tick() {
   if (Input::WasPointerPressed()) _lastTapTime = Time::Real();

@@ -18,6 +18,11 @@
 #include "game/ui/hud/safe_area_helper.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+constexpr float SoundFadeTime = 0.5f;
+
+}  // namespace
 
 void CoreUI::Describe(Type<CoreUI>& type) {
   type.Bases<Component, Core::IBeginable>();
@@ -54,7 +59,7 @@ void CoreUI::Construct(ILevelState& levelState, ILevelProgress& levelProgress, L
   Own(_pauseButton->OnClick().Subscribe([&pause] { pause.ShowPause(/*quiet=*/false).Forget(); }));
   Own(_endTestButton->OnClick().Subscribe([&levelExit] { levelExit.Finish({ZovavodResultType::EndPreview}); }));
   _endTestButton->GetNode().SetActive(levelExit.IsPreview());
-  _topElements->SetAnchoredPosition({0, HiddenTopPosition()});
+  HideTopElementsImmediately();
 }
 
 void CoreUI::OnLevelReset(const LevelInfo& level) {
@@ -78,17 +83,30 @@ Task<> CoreUI::ShowAfterDelay() {
 void CoreUI::ShowUserUI() {
   if (std::exchange(_isTopElementsShown, true)) return;
   _boostersUI->ShowAllBoosters();
-  Tweens::KillAll(_topElements->GetNode());
-  Tweens::AnchoredMoveY(*_topElements, 0, HudMoveTime).SetEase(Ease::OutBack).SetUnscaled();
+  ShowTopElements();
   if (_hasOffers) _lto->Show(/*instantly=*/false).Forget();
 }
 
 void CoreUI::HideUserUI() {
   if (!std::exchange(_isTopElementsShown, false)) return;
   _boostersUI->HideBoosters();
-  Tweens::KillAll(_topElements->GetNode());
-  Tweens::AnchoredMoveY(*_topElements, HiddenTopPosition(), HudMoveTime).SetUnscaled();
+  HideTopElements();
   _lto->Hide(/*instantly=*/false).Forget();
+}
+
+void CoreUI::OnPause() {
+  if (!std::exchange(_paused, true))
+    _audio->PauseAllSoundsInCategory(Core::CategoryOf<InGameSounds>, SoundFadeTime).Forget();
+}
+
+void CoreUI::OnResume() {
+  if (std::exchange(_paused, false))
+    _audio->ResumeAllSoundsInCategory(Core::CategoryOf<InGameSounds>, SoundFadeTime).Forget();
+}
+
+Tween CoreUI::MoveTopElements(float y) {
+  Tweens::KillAll(_topElements->GetNode());
+  return Tweens::AnchoredMoveY(*_topElements, y, HudMoveTime).SetUnscaled();
 }
 
 float CoreUI::HiddenTopPosition() const { return _hideTopElementsPositionY + _safeArea->VerticalSafeOffset().y; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modules/module_token.hpp"
+#include "engine/animation/tween.hpp"
 #include "engine/ui/controls/button.hpp"
 
 namespace Kelvane::Core {
@@ -37,6 +38,14 @@ class CoreUI final : public Component, public Core::IBeginable {
   void ShowUserUI();
   void HideUserUI();
   bool HiddenUI() const { return !_isTopElementsShown; }
+  /// These only move the top elements.
+  void ShowTopElements() { MoveTopElements(0).SetEase(Ease::OutBack); }
+  void HideTopElements() { MoveTopElements(HiddenTopPosition()); }
+  void HideTopElementsImmediately() { MoveTopElements(HiddenTopPosition()).Complete(); }
+
+  /// Fade the level's sounds out, and back in.
+  void OnPause();
+  void OnResume();
 
   /// The player asks what a bar means.
   Observable<> OnTimerTapped() const { return _timerButton->OnClick(); }
@@ -45,6 +54,7 @@ class CoreUI final : public Component, public Core::IBeginable {
  private:
   void OnLevelReset(const LevelInfo& level);
   Task<> ShowAfterDelay();
+  Tween MoveTopElements(float y);
   float HiddenTopPosition() const;
 
   Ref<BoostersUI> _boostersUI;
@@ -58,6 +68,7 @@ class CoreUI final : public Component, public Core::IBeginable {
   Ref<Button> _farmerButton;
 
   bool _isTopElementsShown = false;
+  bool _paused = false;
   bool _hasOffers = false;
   ILevelProgress* _levelProgress = nullptr;
   LevelSpots* _spots = nullptr;

@@ -20,8 +20,8 @@ class HudPointerTargets {
     _targets.SetTargetCustomAction(type, std::move(onLanding));
     if (!_entered.insert(type).second) return;
     _withdrawals += Disposable([&targets = _targets, type] {
-      targets.SetPositionConverter(type, {});
-      targets.SetTargetCustomAction(type, {});
+      targets.UnsetPositionConverter(type);
+      targets.UnsetTargetCustomAction(type);
     });
   }
 

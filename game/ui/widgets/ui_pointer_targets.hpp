@@ -47,13 +47,15 @@ class UiPointerTargets {
   static PositionConverter SeenBy(Camera& systemCamera);
 
   void SetTargetPoint(UiPointerTargetType type, Ref<RectTransform> point) { _targets[type].Point = point; }
-  /// An empty function takes the entry away.
   void SetPositionConverter(UiPointerTargetType type, PositionConverter converter) {
     _targets[type].Converter = std::move(converter);
   }
   void SetTargetCustomAction(UiPointerTargetType type, CustomAction action) {
     _targets[type].Action = std::move(action);
   }
+
+  void UnsetPositionConverter(UiPointerTargetType type) { _targets[type].Converter = nullptr; }
+  void UnsetTargetCustomAction(UiPointerTargetType type) { _targets[type].Action = nullptr; }
 
   RectTransform* GetTargetPoint(UiPointerTargetType type) { return _targets[type].Point.Get(); }
   /// Without one of its own, the target's world position.
