@@ -30,11 +30,11 @@ class Killer(threading.Thread):
 
 
 def drafts(data):
-    return list((data / "profiles").glob("temp_*"))
+    return set((data / "profiles").glob("temp_*"))
 
 
 def check_start(game, data, least_passed):
-    for file in (data / "profiles").glob("*.json"):
+    for file in set((data / "profiles").glob("*.json")) - drafts(data):
         json.loads(file.read_bytes())
     game.reach_level()
     game.save()
@@ -71,11 +71,12 @@ def main():
             if kill == options.kills:
                 game.end()
                 break
+            stale = drafts(data)
             killer = Killer(game, data, chance.uniform(0, 0.25), aims=kill % 5 > 1)
             killer.start()
             play_until_killed(game)
             passed = max(passed, killer.passed)
-            torn += bool(drafts(data))
+            torn += bool(drafts(data) - stale)
         print(f"{options.kills} kills, {torn} of them inside a write; {passed} levels passed, and none lost")
 
 
