@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/analytics/analytics_profile.hpp"
 #include "core/levels/level_packs.hpp"
 #include "core/profile/common_profile.hpp"

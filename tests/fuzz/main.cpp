@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/files.hpp"
