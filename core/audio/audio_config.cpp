@@ -4,7 +4,10 @@
 
 namespace Kelvane::Core {
 
+void MixerProvider::Describe(Type<MixerProvider>& type) { type.Field("MixerGroup", &MixerProvider::MixerGroup); }
+
 void CategoryPropertyProvider::Describe(Type<CategoryPropertyProvider>& type) {
+  type.Bases<MixerProvider>();
   type.Field("Loop", &CategoryPropertyProvider::Loop);
   type.Field("Volume", &CategoryPropertyProvider::Volume).Range(0, 1);
   type.Field("FadeInTime", &CategoryPropertyProvider::FadeInTime);
@@ -12,6 +15,7 @@ void CategoryPropertyProvider::Describe(Type<CategoryPropertyProvider>& type) {
 }
 
 void AudioPropertyProvider::Describe(Type<AudioPropertyProvider>& type) {
+  type.Bases<MixerProvider>();
   type.Field("Loop", &AudioPropertyProvider::Loop);
   type.Field("Volume", &AudioPropertyProvider::Volume).Range(-1, 1);
   type.Field("FadeInTime", &AudioPropertyProvider::FadeInTime);
@@ -41,6 +45,7 @@ void CategorySettings::Describe(Type<CategorySettings>& type) {
 void AudioConfig::Describe(Type<AudioConfig>& type) {
   type.Bases<ConfigSection>();
   type.Field("UnusedAssetLifetimeSeconds", &AudioConfig::UnusedAssetLifetimeSeconds);
+  type.Field("DefaultProvider", &AudioConfig::DefaultProvider);
   type.Field("CategorySettings", &AudioConfig::CategorySettings);
 }
 

@@ -9,8 +9,15 @@
 
 namespace Kelvane::Core {
 
+struct MixerProvider {
+  static void Describe(Type<MixerProvider>& type);
+
+  /// The address of the mixer whose group "Master" the sound goes through; empty when not set.
+  std::string MixerGroup;
+};
+
 /// How the sounds of a category play. A fade time of -1 or less is not set.
-struct CategoryPropertyProvider {
+struct CategoryPropertyProvider : MixerProvider {
   static void Describe(Type<CategoryPropertyProvider>& type);
 
   bool Loop = false;
@@ -20,7 +27,7 @@ struct CategoryPropertyProvider {
 };
 
 /// How one sound differs from its category.
-struct AudioPropertyProvider {
+struct AudioPropertyProvider : MixerProvider {
   static void Describe(Type<AudioPropertyProvider>& type);
 
   bool Loop = false;
@@ -66,6 +73,8 @@ class AudioConfig final : public ConfigSection {
   /// Adds the categories and sounds that the tables declare and the document leaves out, without clips.
   void CompleteFrom(std::span<const SoundTable> tables);
 
+  /// For the sounds that have no mixer of their own or of their category.
+  MixerProvider DefaultProvider;
   int UnusedAssetLifetimeSeconds = 5;
   std::vector<Core::CategorySettings> CategorySettings;
 };

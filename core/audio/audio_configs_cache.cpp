@@ -37,13 +37,15 @@ SoundProperties AudioConfigsCache::PropertiesForSound(const std::string& key) co
   const AudioPropertyContainer& sound = category.SoundPropertyContainers.at(place.Sound);
   const AudioPropertyProvider& own = sound.Provider;
   const CategoryPropertyProvider& shared = category.DefaultProvider;
-  return {key,
-          category,
-          sound,
-          {.Loop = own.Loop || shared.Loop,
-           .Volume = Clamp01(shared.Volume + own.Volume),
-           .FadeInTime = own.FadeInTime > -1 ? own.FadeInTime : shared.FadeInTime,
-           .FadeOutTime = own.FadeOutTime > -1 ? own.FadeOutTime : shared.FadeOutTime}};
+
+  CategoryPropertyProvider resolved = shared;
+  resolved.Loop |= own.Loop;
+  resolved.Volume = Clamp01(shared.Volume + own.Volume);
+  if (own.FadeInTime > -1) resolved.FadeInTime = own.FadeInTime;
+  if (own.FadeOutTime > -1) resolved.FadeOutTime = own.FadeOutTime;
+  if (!own.MixerGroup.empty()) resolved.MixerGroup = own.MixerGroup;
+  if (resolved.MixerGroup.empty()) resolved.MixerGroup = _config.DefaultProvider.MixerGroup;
+  return {key, category, sound, resolved};
 }
 
 const CategorySettings& AudioConfigsCache::CategoryNamed(std::string_view name) const {

@@ -2,7 +2,9 @@
 
 #include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/host/host.hpp"
 #include "libs/utilities/collections.hpp"
 
@@ -109,6 +111,21 @@ Task<> AudioService::ResumeAllSoundsInCategory(std::string_view category, float 
   return ResumeInTurn(Cache().SoundsByCategory(category), duration);
 }
 
+Task<> AudioService::StopAllSoundsInCategories(const std::vector<std::string>& categories, float duration,
+                                               const std::vector<std::string>& except) {
+  std::vector<Task<>> stops;
+  for (const std::string& category : categories) stops.push_back(StopAllSoundInCategory(category, duration, except));
+  return WhenAll(std::move(stops));
+}
+
+Task<> AudioService::PauseAllSoundsInCategories(std::vector<std::string> categories, float duration) {
+  for (const std::string& category : categories) co_await PauseAllSoundsInCategory(category, duration);
+}
+
+Task<> AudioService::ResumeAllSoundsInCategories(std::vector<std::string> categories, float duration) {
+  for (const std::string& category : categories) co_await ResumeAllSoundsInCategory(category, duration);
+}
+
 void AudioService::SetCategoryMuted(std::string_view category, bool isMuted) {
   if (const auto pool = _pools.find(category); pool != _pools.end()) pool->second.SetMuted(isMuted);
 }
@@ -135,8 +152,10 @@ Task<> AudioService::StopOthersIfSingle(const SoundProperties& sound) {
 
 std::shared_ptr<SoundDescriptor> AudioService::CreateDescriptor(const SoundProperties& sound) {
   const Voice::Clip clip = _memory.ClipOf(sound);
+  CategoryPropertyProvider properties = sound.Resolved;
+  if (const Asset<AudioMixer> mixer(properties.MixerGroup); mixer) properties.Volume *= mixer->Groups.at("Master");
   const auto voice = _pools.at(sound.Category.Category).Take();
-  const auto descriptor = std::make_shared<SoundDescriptor>(voice, clip, sound.Resolved);
+  const auto descriptor = std::make_shared<SoundDescriptor>(voice, clip, properties);
   _memory.HoldUntilUnused(clip, descriptor->WhenClosed()).Forget();
   return _descriptors[sound.Key] = descriptor;
 }
@@ -169,10 +188,11 @@ void AudioService::MuteCategories(AudioType type, bool isMuted) {
 }
 
 void AudioService::StopOnFocusLost() {
+  std::vector<std::string> stopped;
   for (const CategorySettings& category : _config.CategorySettings) {
-    if (category.SoundType == AudioType::Sound && category.StopOnFocusLost)
-      StopAllSoundInCategory(category.Category).Forget();
+    if (category.SoundType == AudioType::Sound && category.StopOnFocusLost) stopped.push_back(category.Category);
   }
+  StopAllSoundsInCategories(stopped).Forget();
 }
 
 }  // namespace Kelvane::Core

@@ -52,6 +52,14 @@ class AudioService final : public Service {
   Task<> PauseAllSoundsInCategory(std::string_view category, float duration = -1);
   Task<> ResumeAllSoundsInCategory(std::string_view category, float duration = -1);
 
+  /// The same for several categories: the stop all at once, the others in their order.
+  Task<> StopAllSoundsInCategories(const std::vector<std::string>& categories, float duration = -1,
+                                   const std::vector<std::string>& except = {});
+  Task<> PauseAllSoundsInCategories(std::vector<std::string> categories, float duration = -1);
+  Task<> ResumeAllSoundsInCategories(std::vector<std::string> categories, float duration = -1);
+
+  /// Opens the audio device anew. What was playing runs its course unheard.
+  void ResetAudioSettings() { AudioOutput::Restart(); }
   /// Its sounds go on in silence.
   void SetCategoryMuted(std::string_view category, bool isMuted);
 

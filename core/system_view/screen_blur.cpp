@@ -7,6 +7,7 @@
 #include "engine/base/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
+#include "libs/utilities/cameras.hpp"
 
 namespace Kelvane::Core {
 
@@ -19,7 +20,7 @@ std::shared_ptr<Texture> ScreenBlurV2::CaptureScreenshotAndBlurIt() {
   for (const Ref<Camera>& camera : cameras) {
     if (!camera) continue;
     masks += Disposable([camera, mask = camera->CullingMask] { camera->CullingMask = mask; });
-    camera->CullingMask &= ~HiddenLayers();
+    Utilities::LayerCullingHide(*camera, HiddenLayers());
   }
   // Each finer mode is one more round of the same blur.
   const int mode = static_cast<int>(_commonConfig.BlurMode);

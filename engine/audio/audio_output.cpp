@@ -23,6 +23,21 @@ int VacantChannel() {
   return -1;
 }
 
+void OpenDevice() {
+  deviceIsOpen = SDL_WasInit(SDL_INIT_AUDIO) &&
+                 Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, /*allowed_changes=*/0) == 0;
+  if (deviceIsOpen) {
+    Mix_AllocateChannels(int(holders.size()));
+  } else {
+    Log::Info(fmt::format("There is no audio device, so the game is silent ({})", SDL_GetError()));
+  }
+}
+
+void CloseDevice() {
+  if (std::exchange(deviceIsOpen, false)) Mix_CloseAudio();
+  holders.fill(nullptr);
+}
+
 }  // namespace
 
 class AudioSamples {
@@ -33,20 +48,20 @@ class AudioSamples {
 };
 
 AudioOutput::AudioOutput() {
-  deviceIsOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, /*allowed_changes=*/0) == 0;
-  if (deviceIsOpen) {
-    Mix_AllocateChannels(int(holders.size()));
-  } else {
-    Log::Info(fmt::format("There is no audio device, so the game is silent ({})", SDL_GetError()));
-  }
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  OpenDevice();
 }
 
 AudioOutput::~AudioOutput() {
-  if (std::exchange(deviceIsOpen, false)) Mix_CloseAudio();
-  holders.fill(nullptr);
+  CloseDevice();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::Restart() {
+  if (!deviceIsOpen) return;
+  CloseDevice();
+  OpenDevice();
 }
 
 int AudioOutput::PlayingCount() { return deviceIsOpen ? Mix_Playing(-1) : 0; }

@@ -13,6 +13,8 @@ class AudioOutput {
   AudioOutput(const AudioOutput&) = delete;
   ~AudioOutput();
 
+  /// Closes the device and opens it again, if it is open.
+  static void Restart();
   /// How many sounds the device is playing.
   static int PlayingCount();
 };

@@ -37,6 +37,7 @@
 #include "tools/debug/pages/profile_moq_debug_entry.hpp"
 #include "tools/debug/pages/vibrations_entry.hpp"
 #include "tools/debug/stats_overlay.hpp"
+#include "tools/debug/test_components.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -86,6 +87,7 @@ void BindPages(Container& app) {
 }  // namespace
 
 void InstallDebugTools(Container& app) {
+  World::Current().Registry().Add<UfoTest, TweenAwaitTest>();
   Node& boot = World::Current().ActiveScene().Root();
   const Ref<Node> versionPanel = boot.RequireComponent<Core::Bootstrapper>().VersionPanel();
   app.BindInstance(boot.CreateChild("DebugGui").AddComponent<ImmediateGui>());

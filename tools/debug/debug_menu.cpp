@@ -17,6 +17,8 @@ namespace {
 using namespace GUITools;
 using Core::AudioState;
 
+constexpr std::string_view KeyDetectShakeEnabled = "Debug.DetectShakeEnabled";
+
 void DrawMuteToggle(const std::string& label, ReactiveProperty<AudioState>& setting) {
   if (setting.Value() == AudioState::TemporaryMuted) return;
   bool muted = setting.Value() == AudioState::Muted;
@@ -44,6 +46,12 @@ void DebugMenu::Initialize() {
 
 void DebugMenu::Open() {
   if (!IsOpen()) _inputLock = EventSystem::Current().Lock();
+}
+
+bool DebugMenu::DetectShakeEnabled() { return Host::Current().Preferences().GetInt(KeyDetectShakeEnabled) != 0; }
+
+void DebugMenu::SetDetectShakeEnabled(bool enabled) {
+  Host::Current().Preferences().SetInt(KeyDetectShakeEnabled, enabled);
 }
 
 std::vector<IDebugEntry*> DebugMenu::Entries() const {

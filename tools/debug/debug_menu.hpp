@@ -36,6 +36,10 @@ class DebugMenu final : public IInitializable {
   void Close() { _inputLock.Dispose(); }
   bool IsOpen() const { return bool(_inputLock); }
 
+  /// Whether shaking the device opens it. The choice is stored.
+  static bool DetectShakeEnabled();
+  static void SetDetectShakeEnabled(bool enabled);
+
   /// In the order in which they are drawn.
   std::vector<IDebugEntry*> Entries() const;
 

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int HoldFingers = 3;
 constexpr double HoldSeconds = 1.5;
+constexpr float LowPassFilterFactor = 1.f / 60;
+/// In units of gravity, away from the smoothed reading.
+constexpr float ShakeDetectionThreshold = 2;
 
 }  // namespace
 
@@ -21,7 +24,14 @@ DebugMenuOpener::DebugMenuOpener(Ref<Node> versionPanel, DebugMenu& debugMenu)
 void DebugMenuOpener::Tick() {
   if (Input::WasPointerPressed()) _lastTapTime = Time::Real();
   const bool held = Input::TouchCount() == HoldFingers && Time::Real() - _lastTapTime > HoldSeconds;
-  if (held || Input::WasKeyReleased("f8")) _debugMenu.Open();
+  const bool shaken = IsShaken() && DebugMenu::DetectShakeEnabled();
+  if (held || shaken || Input::WasKeyReleased("f8")) _debugMenu.Open();
+}
+
+bool DebugMenuOpener::IsShaken() {
+  const Vec3 reading = _accelerometer.Read();
+  _lowPassValue = Lerp(_lowPassValue, reading, LowPassFilterFactor);
+  return glm::distance(reading, _lowPassValue) >= ShakeDetectionThreshold;
 }
 
 }  // namespace Kelvane::Tools

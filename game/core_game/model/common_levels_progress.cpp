@@ -60,11 +60,11 @@ SavedLevel& CommonLevelsProgress::GetSavedLevel() const {
   return _playerProgress;
 }
 
-void CommonLevelsProgress::WriteSavedLevel() const {
+void CommonLevelsProgress::WriteSavedLevel(bool immediately) const {
   if (IsEventLevel()) {
-    _eventsProgress.Save();
+    _eventsProgress.Save(immediately);
   } else {
-    _playerProgress.Save();
+    _playerProgress.Save(immediately);
   }
 }
 

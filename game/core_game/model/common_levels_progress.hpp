@@ -45,7 +45,7 @@ class CommonLevelsProgress final : public Object {
   /// The unfinished level of the active track.
   SavedLevel& GetSavedLevel() const;
   /// Has the section that holds it saved at the end of the frame.
-  void WriteSavedLevel() const;
+  void WriteSavedLevel(bool immediately = false) const;
 
   /// The level to play now, or null when it cannot be read. A level whose pack has changed loses its saved state.
   Task<std::shared_ptr<LevelInfo>> GetLevelInfo();

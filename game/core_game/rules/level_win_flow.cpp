@@ -46,12 +46,13 @@ LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelEx
 Task<> LevelWinFlow::Run() {
   constexpr float WinDelay = 1.5f;
   const int levelNumber = _levelState.LevelInfoNumber();
+  // On the disk before the win is, so that a kill between the two never leaves this level's save to the next level.
+  _levelsProgress.GetSavedLevel() = {};
+  _levelsProgress.WriteSavedLevel(/*immediately=*/true);
   _stars.AddStars("default");
   _boostersProfile.ResetReviveUsed();
   _levelCounters.Increase();
   _analyticsHelper.LogUserProperties(levelNumber);
-  _levelsProgress.GetSavedLevel() = {};
-  _levelsProgress.WriteSavedLevel();
 
   co_await Delay(WinDelay, Clock::Unscaled);
   co_await _campaigns.RequestCampaign("level_won");

@@ -154,6 +154,16 @@ TEST_F(AudioServiceTest, NothingOfOneSoundCarriesOverToTheNext) {
   EXPECT_THAT(Heard(), ElementsAre("play star 1", "play knock 1"));
 }
 
+TEST_F(AudioServiceTest, ACategorysMixerWinsOverTheDefaultOne) {
+  _assets.Provide("half.json", R"({"Groups": {"Master": 0.5}})");
+  _assets.Provide("quarter.json", R"({"Groups": {"Master": 0.25}})");
+  _config.DefaultProvider.MixerGroup = "half";
+  _config.CategorySettings.back().DefaultProvider.MixerGroup = "quarter";
+  _audio->PlaySound("Ui.Tap").Forget();
+  _audio->PlaySound("Farm.Tap").Forget();
+  EXPECT_THAT(Heard(), ElementsAre("play click 0.5", "play knock 0.25"));
+}
+
 TEST_F(AudioServiceTest, AFailedPreloadKeepsNoPlayWaiting) {
   EXPECT_THROW(_audio->PlaySound("Ui.Broken").Result(), AssetError);
   EXPECT_THAT(Heard(), IsEmpty());

@@ -26,6 +26,7 @@ class AudioOutputTest : public SceneTest {
     setenv("SDL_DISKAUDIODELAY", "1", 1);
     {
       const AudioOutput output;
+      AudioOutput::Restart();
       Voice voice;
       voice.SetMuted(muted);
       voice.Play(_assets.Load<AudioClip>("music/level"), true);

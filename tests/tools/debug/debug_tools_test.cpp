@@ -31,6 +31,17 @@ TEST_F(DebugTools, F8OpensTheMenuWithTheLevelsCheatsAndHoldsTheGamesInput) {
                                  "Vibrations", "Profile", "Profile Moq"));
 }
 
+TEST_F(DebugTools, ThreeHeldFingersOrTheVersionLabelOpenItToo) {
+  Drive("until Pause\ntap Version");
+  EXPECT_TRUE(Resolve<DebugMenu>().IsOpen());
+  Resolve<DebugMenu>().Close();
+  for (const int finger : {0, 1, 2}) _session.Game().Push(PointerEvent{PointerPhase::Down, {5, 600}, finger});
+  Drive("wait 1.4");
+  EXPECT_FALSE(Resolve<DebugMenu>().IsOpen());
+  Drive("wait 0.2");
+  EXPECT_TRUE(Resolve<DebugMenu>().IsOpen());
+}
+
 // The menu's controls are no nodes, so these two tap where they lie when it is scrolled to its end.
 constexpr const char* OpenMenu = "until-level\nkey f8\nwait 0.1";
 constexpr const char* ScrollToTheEnd = "swipe 14 500 14 -9000\nwait 0.1";

@@ -1,5 +1,6 @@
 #include "tools/debug/configs/common_config_drawer.hpp"
 
+#include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/object_editor.hpp"
 
 namespace Kelvane::Tools {
@@ -18,12 +19,31 @@ void CommonConfigDrawer::FindSettings(std::vector<Settings>& list, Core::WalletE
   }
 }
 
+void CommonConfigDrawer::RebuildItems(Core::CollectionsSettings& collection) const {
+  for (const Core::WalletEnumeration* enumeration : _enumerations) {
+    if (!enumeration->ElementsType || !enumeration->Ids->Find(collection.Name)) continue;
+    const auto& members = enumeration->ElementsType->Members;
+    const std::string quality(enumeration->QualityType->Members.front().WireName);
+    while (collection.Items.size() < members.size()) {
+      const std::string id(members[collection.Items.size()].WireName);
+      collection.Items.push_back({id, id, quality});
+    }
+    collection.Items.resize(members.size());
+  }
+}
+
 bool CommonConfigDrawer::Draw(Utilities::Prefs&, Core::CommonConfig& config) {
   if (!std::exchange(_matched, true)) {
     FindSettings(config.Currencies, Core::WalletEnumeration::Kind::Currencies);
     FindSettings(config.Collections, Core::WalletEnumeration::Kind::Collections);
   }
-  return GUITools::DrawSimpleFields(Reflect(config));
+  bool edited = GUITools::DrawSimpleFields(Reflect(config));
+  for (Core::CollectionsSettings& collection : config.Collections) {
+    if (!GUITools::Button("Rebuild the elements of " + collection.Name)) continue;
+    RebuildItems(collection);
+    edited = true;
+  }
+  return edited;
 }
 
 }  // namespace Kelvane::Tools

@@ -17,6 +17,8 @@ class CommonConfigDrawer final : public ConfigSectionDrawer<Core::CommonConfig> 
   /// One entry for each member, in their order.
   template <class Settings>
   void FindSettings(std::vector<Settings>& list, Core::WalletEnumeration::Kind kind) const;
+  /// Gives the collection one item for each member of its item enumeration, keeping those that it has.
+  void RebuildItems(Core::CollectionsSettings& collection) const;
 
   std::vector<Core::WalletEnumeration*> _enumerations;
   bool _matched = false;

@@ -5,6 +5,7 @@
 
 #include "engine/describe/json.hpp"
 #include "libs/utilities/collections.hpp"
+#include "libs/utilities/editor_marks.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
 // A member is edited as its JSON form, in which every kind of container can be rearranged alike.
@@ -76,7 +77,11 @@ bool DrawEnum(const Item& item) {
   if (!info) return DrawInteger(item);
   const EnumMember* named = item.Value.is_string() ? info->Find(item.Value.get<std::string>()) : nullptr;
   if (named) item.Value = named->Number;
-  return Edit<int64_t>(item.Value, [&](int64_t& number) { return DrawEnumField(item.Label, number, *info); });
+  EnumInfo offered = *info;
+  if (const auto* condition = item.Field.FindMark<Utilities::EnumCondition>()) {
+    std::erase_if(offered.Members, [&](const EnumMember& member) { return !condition->Passes(member.Number); });
+  }
+  return Edit<int64_t>(item.Value, [&](int64_t& number) { return DrawEnumField(item.Label, number, offered); });
 }
 
 /// By its JSON form alone, which is all that is known of a type with a form of its own.
@@ -139,13 +144,15 @@ bool DrawList(const Item& item) {
   const Disposable branch = BeginBranch(fmt::format("{} ({})", item.Label, item.Value.size()));
   if (!branch) return false;
   const ValueType& element = item.Type.As<ListType>().Element();
+  const auto* names = item.Field.FindMark<Utilities::MembersName>();
   bool changed = false;
   for (size_t index = 0; index < item.Value.size(); ++index) {
     const Disposable id = BeginId(std::to_string(index));
     if (DrawRowButtons(item.Value, index)) return true;
     SameRow();
     Json& value = item.Value[index];
-    changed |= DrawItem({value.is_structured() ? TitleOf(value, index) : "", element, item.Field, value});
+    changed |= DrawItem(
+        {value.is_structured() ? TitleOf(value, index) : (names ? names->Label : ""), element, item.Field, value});
   }
   if (!Button("+", EditButtonSize)) return changed;
   item.Value.push_back(BlankOf(element));
@@ -226,6 +233,10 @@ bool DrawSimpleFields(ObjectRef object, std::initializer_list<std::string_view> 
   bool changed = false;
   for (const FieldInfo& field : object.Type.Fields) {
     if (field.IsHidden || field.IsObsolete || Utilities::Contains(exclude, field.Key)) continue;
+    if (const auto* heading = field.FindMark<Utilities::GUIToolsDrawer>()) {
+      ImGui::Separator();
+      Label(heading->Label, heading->Tint);
+    }
     Json original;
     field.Visit(object.Address,
                 [&](const void* value) { JsonWriter(JsonMode::Config).Write(field.GetType(), value, original); });

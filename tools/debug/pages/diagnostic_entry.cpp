@@ -11,6 +11,7 @@
 #include "engine/host/screen.hpp"
 #include "engine/input/event_system.hpp"
 #include "tools/debug/debug_console.hpp"
+#include "tools/debug/debug_menu.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/stats_overlay.hpp"
 
@@ -42,6 +43,8 @@ DebugEntryResult DiagnosticEntry::Draw(Utilities::Prefs&) {
   double frameRate = Screen::TargetFrameRate();
   if (DrawSliderField("Target FPS:", frameRate, -1, 90, 0)) Screen::SetTargetFrameRate(int(frameRate));
   DrawToggle("Emulate Disable Network", _network.ForceDisabled);
+  bool shaking = DebugMenu::DetectShakeEnabled();
+  if (DrawToggle("Open debug panel by shaking", shaking)) DebugMenu::SetDetectShakeEnabled(shaking);
   DrawTimes();
   DrawToggle("Enable Logs Widget", _profile.LogsWidgetEnabled);
 
