@@ -35,6 +35,12 @@ void InterfaceTest::Tap(std::string_view name) {
   Tap(Inspection::BoundsOf(*node).Center());
 }
 
+void InterfaceTest::Drag(Vec2 from, Vec2 to) {
+  Send(PointerEvent{PointerPhase::Down, from});
+  Send(PointerEvent{PointerPhase::Move, to});
+  Send(PointerEvent{PointerPhase::Up, to});
+}
+
 void InterfaceTest::PressBack() {
   Send(KeyEvent{.Key = std::string(Input::BackKey), .IsDown = true});
   Send(KeyEvent{.Key = std::string(Input::BackKey), .IsDown = false});

@@ -21,6 +21,7 @@ class InterfaceTest : public SceneTest {
   void Send(const InputEvent& event);
   void Tap(Vec2 pixel);
   void Tap(std::string_view name);
+  void Drag(Vec2 from, Vec2 to);
   void PressBack();
 
   EventSystem _events;

@@ -25,12 +25,6 @@ class EventSystemTest : public InterfaceTest {
     return node;
   }
 
-  void Drag(Vec2 from, Vec2 to) {
-    Send(PointerEvent{PointerPhase::Down, from});
-    Send(PointerEvent{PointerPhase::Move, to});
-    Send(PointerEvent{PointerPhase::Up, to});
-  }
-
   int _clicks = 0;
   DisposableSet _subscriptions;
 };

@@ -59,6 +59,27 @@ TEST_F(WidgetsTest, TapBesideALinkStillReportsIt) {
   EXPECT_THAT(links, testing::ElementsAre("terms"));
 }
 
+TEST_F(WidgetsTest, HandleDragsItsPanelToThePointer) {
+  Node& panel = Show(R"({"anchor": "fill",
+      "components": {"MoveTouchController": {"_canvas": "#", "_transform": "#Body", "_modes": ["#Grip"]}},
+      "children": [{"name": "Body", "size": 300, "children": [{"name": "Grip", "size": 100, "box": "cream"}]}]})");
+  Drag({540, 960}, {200, 400});
+
+  const Vec2 center = Inspection::BoundsOf(*panel.Find("Body")).Center();
+  EXPECT_NEAR(glm::distance(center, Vec2(200, 400)), 0, 0.5f);
+}
+
+TEST_F(WidgetsTest, CoordinatedLabelsAllTakeTheSizeThatFitsTheLongest) {
+  Node& row = Show(R"({"components": {"RichTextCoordinatedSizeFitter": {"_labels": ["#Short", "#Long"]}}, "children": [
+      {"name": "Short", "size": [300, 80], "font-size": 60, "text": "Ok"},
+      {"name": "Long", "size": [300, 80], "font-size": 60, "text": "Weiterspielen"}]})");
+  RunFrames();
+
+  const auto sizeOf = [&](std::string_view name) { return row.Find(name)->RequireComponent<Text>().Layout().FontSize; };
+  EXPECT_LT(sizeOf("Long"), 60);
+  EXPECT_EQ(sizeOf("Short"), sizeOf("Long"));
+}
+
 TEST_F(WidgetsTest, CounterReachesItsTargetGrouped) {
   Node& node = Show(R"({"size": 400, "text": "", "components": {"TextSmoothCounter": {}}})");
   node.RequireComponent<TextSmoothCounter>().SetValue(1000);
