@@ -22,9 +22,11 @@ build() {
   local preset=$1
   shift
   step "Building $preset"
-  if [ ! -f "build/$preset/build.ninja" ]; then
+  # Ninja sees every other change to the build by itself.
+  if ! cmp -s CMakePresets.json "build/$preset/presets-used.json"; then
     cmake --preset "$preset" --log-level WARNING >&2 ||
       fail "CMake could not configure $preset." "Mend what it reports above, or delete build/$preset and try again."
+    cp CMakePresets.json "build/$preset/presets-used.json"
   fi
   ninja -C "build/$preset" -j "$(job_count)" "$@" >&2 ||
     fail "The $preset build failed." "Mend the first error above. If the project was moved, delete build/$preset."
