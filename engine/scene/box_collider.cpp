@@ -12,7 +12,6 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
   type.Bases<Component>();
   type.Field("Center", &BoxCollider::Center);
   type.Field("Size", &BoxCollider::Size);
-  type.Field("IsPickable", &BoxCollider::IsPickable);
 }
 
 Rect BoxCollider::Footprint() const {
@@ -80,8 +79,7 @@ std::vector<BoxCollider*> Physics::Raycast(const Ray& ray, float distance, Layer
 }
 
 BoxCollider* Physics::Pick(const Ray& ray, LayerMask layers) {
-  auto hits = Raycast(ray, std::numeric_limits<float>::max(), layers);
-  std::erase_if(hits, [](const BoxCollider* hit) { return !hit->IsPickable; });
+  const auto hits = Raycast(ray, std::numeric_limits<float>::max(), layers);
   const auto miss = [&](const BoxCollider* hit) {
     const float top = hit->GetNode().TransformPoint(hit->Center + Axis::Up * hit->Size.y / 2.f).y;
     const Vec3 waist = ray.AtHeight(top / 2);

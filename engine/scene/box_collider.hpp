@@ -36,7 +36,6 @@ class BoxCollider final : public Component {
 
   Vec3 Center{0};
   Vec3 Size{1};
-  bool IsPickable = true;
 
  protected:
   void OnEnable() override;

@@ -8,7 +8,7 @@
 namespace Kelvane {
 
 /// Colours are premultiplied everywhere, so `Alpha` also adds light: give the colour no alpha.
-enum class Blend { Opaque, Alpha, Multiply };
+enum class Blend { Opaque, Alpha };
 enum class Depth { Ignore, Test, TestAndWrite };
 
 /// Everything that a draw depends on besides its shader, geometry and target.
