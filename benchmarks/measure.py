@@ -107,6 +107,8 @@ def endurance(build):
         game_seconds = sum(won["frames"] for won in wins) / 60
         report("Without drawing, times real time", game_seconds * 1000 / milliseconds_since(began), at_least=100)
         report("After 100 levels: more nodes than after 5", late["nodes"] - early["nodes"], at_most=0)
+        loose = [won["nodes"] - won["pooled_nodes"] for won in (early, late)]
+        report("  Without the pooled shells of level objects", loose[1] - loose[0], at_most=0)
         report("After 100 levels: more tasks than after 5", late["tasks"] - early["tasks"], at_most=0)
         report("After 100 levels: more memory than after 5", late["rss_mb"] - early["rss_mb"], "MB", at_most=5)
 

@@ -10,8 +10,8 @@ namespace {
 /// Smaller shapes hide in the shadows of the larger ones that they adorn.
 constexpr float SmallestCaster = 0.2f;
 
-Color Dress(Color color, const ShapeLook& look) {
-  return Lerp(color * look.Tint, look.Cover.WithAlpha(color.A * look.Tint.A), look.Cover.A);
+Color Dress(Color color, const Shape& shape, const ShapeLook& look) {
+  return Lerp(color * look.Tint, look.Cover.WithAlpha(color.A * look.Tint.A), shape.Glow > 0 ? 0 : look.Cover.A);
 }
 
 float LongestAxis(const Shape& shape) {
@@ -39,8 +39,8 @@ void DrawQueue::Add(const Shape& shape, const Mat4& toWorld, const ShapeLook& lo
   const float longestAxis = LongestAxis(placed);
   if (!_view->MayShow(placed.Transform[3], longestAxis * std::numbers::sqrt3_v<float>)) return;
 
-  placed.Color = Dress(shape.Color, look);
-  placed.Pattern.Color = Dress(shape.Pattern.Color, look);
+  placed.Color = Dress(shape.Color, shape, look);
+  placed.Pattern.Color = Dress(shape.Pattern.Color, shape, look);
 
   _shapes.Add(placed, *_view, look.CastsShadow && shape.Flatness < 1 && longestAxis > SmallestCaster);
 }

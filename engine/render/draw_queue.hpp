@@ -13,7 +13,7 @@ class RenderTarget;
 /// How all the shapes of one object differ from their model.
 struct ShapeLook {
   Color Tint;
-  /// Painted over them by its alpha.
+  /// Painted by its alpha over those that do not glow.
   Color Cover{0, 0, 0, 0};
   bool CastsShadow = false;
 };

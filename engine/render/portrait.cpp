@@ -58,6 +58,7 @@ Shape Silhouette(Shape shape, float thickness) {
     shape.Rounding[axis] = 1 - (1 - shape.Rounding[axis]) / growth;
   }
   shape.Flatness = 1;
+  shape.Glow = 0;
   return shape;
 }
 

@@ -41,7 +41,12 @@ in vec2 uv;
 in vec3 light;
 out vec4 result;
 
-void main() { result = texture(picture, uv) * vec4(light, 1); }
+// Blue light bleaches the ground, as moonlight does; it would only turn grass grey.
+void main() {
+  vec3 ground = texture(picture, uv).rgb;
+  float moonlight = clamp((light.b - light.r) * 2.2, 0., .62);
+  result = vec4(mix(ground, vec3(dot(ground, vec3(.25, .7, .15))), moonlight) * light, 1);
+}
 )";
 
 constexpr const char* BlurVertexSource = R"(

@@ -24,6 +24,14 @@ void Restart(Session& session, Arguments& arguments) {
   session.Game();
 }
 
+/// The shells of level objects are kept for the whole run, as many as the fullest level so far has needed.
+int PooledNodes() {
+  int count = 0;
+  if (Node* pool = World::Current().Scenes().front()->Root().Find("PropContainer"))
+    pool->ForEach([&](Node&) { ++count; });
+  return count;
+}
+
 void ReportStatistics(Session& session, Json& answer) {
   session.Game();
   const FrameStatistics statistics = std::exchange(session.Statistics(), {});
@@ -35,6 +43,7 @@ void ReportStatistics(Session& session, Json& answer) {
   answer["draw_calls"] = statistics.MostDrawCalls();
   answer["triangles"] = statistics.MostTriangles();
   answer["nodes"] = Node::Count();
+  answer["pooled_nodes"] = PooledNodes();
   answer["tasks"] = Scope::Root().TaskCount();
   answer["rss_mb"] = Host::ResidentMegabytes();
 }

@@ -13,7 +13,7 @@ void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability
 
 void Apply(const DrawState& state) {
   Switch(GL_BLEND, state.Blending != Blend::Opaque);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   Switch(GL_DEPTH_TEST, state.DepthUse != Depth::Ignore);
   glDepthFunc(GL_LEQUAL);

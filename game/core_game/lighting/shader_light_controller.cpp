@@ -6,6 +6,12 @@
 #include "engine/scene/node.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+/// The times of day between which the field's lamps come on.
+constexpr Vec2 Dusk{0.25f, 0.5f};
+
+}  // namespace
 
 void LightController::Describe(Type<LightController>& type) {
   type.Bases<Component>();
@@ -49,6 +55,7 @@ void ShaderLightController::AddLights(Node& tree) {
 }
 
 void ShaderLightController::UpdateLights(float intensity, bool lanternIsActive) {
+  _darkness = intensity;
   if (lanternIsActive) return SwitchLights(false, lanternIsActive);
   for (const auto& light : _lightControllers) {
     if (light) light->UpdateLightIntensity(intensity);
@@ -72,7 +79,9 @@ void ShaderLightController::LateUpdate() {
   if (OutsideColor == Color{}) return;
   for (std::size_t index = 0; index < std::min(_pointLightPositions.size(), light.Areas.size()); ++index) {
     const Node* area = _pointLightPositions[index].Get();
-    if (area && area->IsActive()) light.Areas[index] = {area->Position(), area->LocalScale().x};
+    if (!area || !area->IsActive()) continue;
+    const float reach = area->GetComponent<PointLight>() ? glm::smoothstep(Dusk.x, Dusk.y, _darkness) : 1;
+    light.Areas[index] = {area->Position(), area->LocalScale().x * reach};
   }
 }
 

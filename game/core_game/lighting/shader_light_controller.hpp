@@ -55,9 +55,10 @@ class ShaderLightController final : public Component {
   /// Each lights the ground below it, as far as its scale on X, while it is active.
   std::vector<Ref<Node>> _pointLightPositions;
   std::vector<Ref<LightController>> _lightControllers;
+  float _darkness = 0;
 };
 
-/// Marks a node of the field as a light area.
+/// Marks a node of the field as a light area that comes on at dusk.
 class PointLight final : public Component {};
 
 }  // namespace Kelvane::Zovavod

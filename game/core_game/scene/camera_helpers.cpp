@@ -2,6 +2,7 @@
 
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/model_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
 
@@ -53,6 +54,13 @@ void CameraSizeDynamic::FitPosition() {
   Vec3 position = GetNode().LocalPosition();
   position.y = _defaultPositionY * (2 - Screen::Aspect() / DesignAspect());
   GetNode().SetLocalPosition(position);
+}
+
+void OnBecameVisibleHandler::LateUpdate() {
+  const Camera* camera = Camera::Main();
+  const float radius = glm::length(GetNode().RequireComponent<ModelRenderer>().WorldSize()) / 2;
+  const bool isVisible = camera && camera->View().MayShow(GetNode().Position(), radius);
+  if (std::exchange(_isVisible, isVisible) != isVisible) (isVisible ? _becameVisible : _becameInvisible).OnNext();
 }
 
 WorldCorners CanvasProjectionToGridTracker::CurrentProjectedGridCanvasPoints() const {

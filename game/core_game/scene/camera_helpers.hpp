@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.hpp"
+#include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"
 
 namespace Kelvane::Zovavod {
@@ -32,6 +33,20 @@ class CameraSizeDynamic final : public Component {
   Vec2 _defaultAspectRatio{15, 32};
   float _defaultPositionY = 2.25f;
   bool _controlY = true;
+};
+
+/// Tells when its node's model comes into the main camera's view, and when it leaves it.
+class OnBecameVisibleHandler final : public Component {
+ public:
+  Observable<> OnBecameVisibleEvent() const { return _becameVisible; }
+  Observable<> OnBecameInvisibleEvent() const { return _becameInvisible; }
+
+  void LateUpdate() override;
+
+ private:
+  bool _isVisible = false;
+  Subject<> _becameVisible;
+  Subject<> _becameInvisible;
 };
 
 struct WorldCorners {

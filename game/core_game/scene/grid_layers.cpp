@@ -18,6 +18,7 @@ void GridLayerBrushSetup::Describe(Type<GridLayerBrushSetup>& type) {
   type.Field("Id", &GridLayerBrushSetup::Id);
   type.Field("BatchDrawmode", &GridLayerBrushSetup::BatchDrawmode);
   type.Field("Tile", &GridLayerBrushSetup::Tile);
+  type.Field("SchematicTile", &GridLayerBrushSetup::SchematicTile);
 }
 
 void GridLayerBrushSourceSetup::Describe(Type<GridLayerBrushSourceSetup>& type) {
@@ -36,6 +37,18 @@ GridLayerBrushId GridLayerBrushSourceSetup::FindTile(std::string_view tileName) 
     if (brush.Tile && brush.Tile->Name == tileName) return brush.Id;
   }
   return GridLayerBrushId::Unknown;
+}
+
+GridLayerBrushId GridLayerBrushSourceSetup::LookupByTile(const Tile& tile) const {
+  for (const auto& [layer, brush] : BrushSetups) {
+    if (brush.Tile.get() == &tile) return brush.Id;
+  }
+  return GridLayerBrushId::Unknown;
+}
+
+void GameGridLayerData::Describe(Type<GameGridLayerData>& type) {
+  type.Bases<Component>();
+  type.Field("LayerType", &GameGridLayerData::LayerType);
 }
 
 void GameGridLayerView::Setup(const TilemapTileData& tileData, const GridLayerBrushSourceSetup& source) {

@@ -18,22 +18,32 @@ void DescribeEnum(Enum<BrushLayer>& values);
 enum class BatchDrawmode { Borders = 0, Fill = 1 };
 void DescribeEnum(Enum<BatchDrawmode>& values);
 
+/// The level editor can show a brush as a plain sketch.
+enum class ViewState { Original = 0, Schematic = 1 };
+
 struct GridLayerBrushSetup {
   static void Describe(Type<GridLayerBrushSetup>& type);
+
+  const std::shared_ptr<Kelvane::Tile>& GetBrushTile(ViewState state = ViewState::Original) const {
+    return state == ViewState::Original ? Tile : SchematicTile;
+  }
 
   GridLayerBrushId Id = GridLayerBrushId::Unknown;
   Zovavod::BatchDrawmode BatchDrawmode = BatchDrawmode::Borders;
   std::shared_ptr<Kelvane::Tile> Tile;
+  std::shared_ptr<Kelvane::Tile> SchematicTile;
 };
 
 /// The tiles that paint the grid in one mode of the game.
 struct GridLayerBrushSourceSetup {
   static void Describe(Type<GridLayerBrushSourceSetup>& type);
 
+  const GridLayerBrushSetup& GetGridLayerBrush(BrushLayer layer) const { return BrushSetups.at(layer); }
   /// Null for a brush without a set-up.
   std::shared_ptr<const Tile> FindTile(GridLayerBrushId id) const;
   /// Unknown for a tile of no brush.
   GridLayerBrushId FindTile(std::string_view tileName) const;
+  GridLayerBrushId LookupByTile(const Tile& tile) const;
 
   std::map<BrushLayer, GridLayerBrushSetup> BrushSetups;
 };
@@ -42,6 +52,14 @@ struct GridLayerBrushSourceSetup {
 class GridBrushProvider {
  public:
   std::shared_ptr<const GridLayerBrushSourceSetup> Setup;
+};
+
+/// Says which layer of a level document its node's tile map is.
+class GameGridLayerData final : public Component {
+ public:
+  static void Describe(Type<GameGridLayerData>& type);
+
+  GridLayerType LayerType = GridLayerType::Undefined;
 };
 
 /// One layer of a level's tiles.

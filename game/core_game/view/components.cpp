@@ -21,8 +21,9 @@
 namespace Kelvane::Zovavod {
 
 void RegisterLevelViewComponents(ComponentRegistry& registry) {
-  registry.Add<CoreGameViewInstaller, GameGridLayerView, LevelFieldViewController>();
-  registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter, CameraSizeDynamic>();
+  registry.Add<CoreGameViewInstaller, GameGridLayerView, GameGridLayerData, LevelFieldViewController>();
+  registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter, CameraSizeDynamic,
+               OnBecameVisibleHandler>();
   registry.Add<ShaderLightController, LightController, PointLight, TimeOfTheDayManager>();
 
   registry.Add<BarrierView, AnimalInGameView, CartInGameView, FarmerInGameView, WolfInGameView, TransformFollower>();
