@@ -27,7 +27,7 @@ void Restart(Session& session, Arguments& arguments) {
 /// The shells of level objects are kept for the whole run, as many as the fullest level so far has needed.
 int PooledNodes() {
   int count = 0;
-  if (Node* pool = World::Current().Scenes().front()->Root().Find("PropContainer"))
+  if (Node* pool = World::Current().Scenes().front()->Root().Find("LevelObjects"))
     pool->ForEach([&](Node&) { ++count; });
   return count;
 }
