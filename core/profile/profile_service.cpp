@@ -115,7 +115,9 @@ void ProfileService::SaveSectionToDisk(ProfileSection& section) {
     if (BuildInfo::IsDevelopment()) RecordSaveTime(section);
     _sectionWillSave.OnNext(&section);
     section._sectionWillSave.OnNext();
-    Files::WriteAtomically(FileOf(section), WriteJson(section));
+    // Most sections have not changed, and each write waits for the disk.
+    const std::string document = WriteJson(section);
+    if (Files::ReadText(FileOf(section)) != document) Files::WriteAtomically(FileOf(section), document);
     std::erase(_dirty, &section);
     _sectionDidSave.OnNext(&section);
     section._sectionDidSave.OnNext();

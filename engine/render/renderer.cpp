@@ -153,6 +153,7 @@ RenderTarget* Renderer::SceneryOf(const Camera& camera, const RenderView& view) 
     Gpu::Clear(camera.Background);
     Paint(drawables, {});
     _samples->CopyTo(ScreenSized(_scenery, {.TextureSampling = Sampling::Nearest}));
+    if (!Multisampling) _samples.reset();
   }
   return &*_scenery;
 }

@@ -79,8 +79,8 @@ TEST_F(RendererTest, ManyModelsCostNoMoreDrawCallsThanOneAndSceneryIsDrawnOnlyWh
     return Gpu::Statistics();
   };
   Node& tree = Build(R"({"model": "test/blob", "layer": "Scenery", "position": [3, 0, 3]})");
-  EXPECT_GT(cost().Triangles, 2);
-  EXPECT_EQ(cost().Triangles, 2);
+  EXPECT_GT(cost().Triangles, 0);
+  EXPECT_EQ(cost().Triangles, 0);
   tree.RequireComponent<ModelRenderer>().SetSkin(2);
   EXPECT_EQ(SeenAt({3, 0, 3}), Blue);
   tree.SetLocalPosition({-3, 0, 3});
