@@ -10,11 +10,12 @@
 #include "game/core_game/sounds/sounds_installer.hpp"
 #include "game/core_game/tutorials/tutor_views.hpp"
 #include "game/core_game/tutorials/tutorials_installer.hpp"
+#include "game/core_game/scene/routine_runner.hpp"
 
 namespace Kelvane::Zovavod {
 
 void RegisterLevelComponents(ComponentRegistry& registry) {
-  registry.Add<CoreGameInstaller, SoundsInstaller>();
+  registry.Add<RoutineRunner, CoreGameInstaller, SoundsInstaller>();
   registry.Add<LevelBarrier, LevelAnimal, LevelCart, LevelFarmer, LevelWolf>();
   registry.Add<Mover, SwipeDetector, TouchDetector>();
   registry.Add<AnimalCollisionHandler, CartCollisionHandler, FarmerCollisionHandler, WolfCollisionHandler>();

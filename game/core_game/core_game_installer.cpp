@@ -21,6 +21,8 @@
 #include "game/core_game/scene/level_object_helper.hpp"
 #include "game/core_game/scene/spawner.hpp"
 #include "game/core_game/scene/zovavod_generator.hpp"
+#include "game/core_game/scene/routine_runner.hpp"
+#include "engine/scene/node.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -71,6 +73,7 @@ void CoreGameInstaller::Describe(Type<CoreGameInstaller>& type) {
 
 void CoreGameInstaller::InstallBindings(Container& container) {
   container.BindInstance(_loseDelayConfig);
+  container.BindInstance(GetNode().RequireComponent<RoutineRunner>());
   BindRules(container);
   BindFlows(container);
   BindField(container);

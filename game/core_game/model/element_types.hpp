@@ -75,6 +75,7 @@ bool IsStatic(ElementState state);
 bool IsResting(ElementState state);
 bool NotOnRoad(ElementState state);
 bool OnRoad(ElementState state);
+bool CanHitFarmer(ElementState state);
 bool CanHint(ElementState state);
 
 }  // namespace Kelvane::Zovavod

@@ -21,6 +21,11 @@ void Prop::Describe(Type<Prop>& type) {
   type.Field("skn", &Prop::SkinName);
 }
 
+bool Prop::IsEqual(const Prop& a, const Prop& b) {
+  const auto traits = [](const Prop& prop) { return std::tuple(prop.Direction, prop.Id, prop.SizeInt, prop.PropType, prop.SkinName); };
+  return traits(a) == traits(b) && IsSamePoint(a.Position, b.Position);
+}
+
 void Prop::SetupCollider() {
   constexpr float CellShare = ColliderShare * Grid::CellSize;
   constexpr float Height = 1.9f;

@@ -37,6 +37,9 @@ struct Prop {
     return PropType == other.PropType && VariantType == other.VariantType && SkinName == other.SkinName;
   }
 
+  /// Whether two elements are the same but for their variant.
+  static bool IsEqual(const Prop& a, const Prop& b);
+
   /// Sizes the collision box for the kind and footprint.
   void SetupCollider();
   Vec3 CenterPosition() const { return CalculateBounds().Center; }

@@ -37,6 +37,17 @@ void PathFinder::CalculateData(const LevelInfo& level) {
 
 Vec3 PathFinder::GetLevelStackPoint() const { return Grid::CellToWorld(FinishPoint() + Vector2i{RowsPastTheStack, 0}); }
 
+bool PathFinder::PathBetweenPointsIsClear(Vec3 pointStart, Vec3 pointEnd) const {
+  Vector2i point = Grid::WorldToCell(pointStart);
+  const Vector2i end = Grid::WorldToCell(pointEnd);
+  int Vector2i::* const axis = point.X == end.X ? &Vector2i::Y : &Vector2i::X;
+  const int higher = std::max(point.*axis, end.*axis);
+  for (point.*axis = std::min(point.*axis, end.*axis); point.*axis < higher; ++(point.*axis)) {
+    if (IsBlocked(point)) return false;
+  }
+  return true;
+}
+
 Vector2i PathFinder::FinishPoint() const {
   constexpr int Column = 2;
   // A window of an extreme shape must not put the finish out of reach, or on the road around the paddock.

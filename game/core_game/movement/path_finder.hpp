@@ -28,6 +28,8 @@ class PathFinder {
 
   /// Whether a body two cells wide that stands here is clear of the paddock.
   bool CanStartPathFinding(Vec3 position) const { return !IsBlocked(Grid::WorldToCell(position)); }
+  /// For two points of one row or column: whether the paddock leaves the way free, short of the higher one.
+  bool PathBetweenPointsIsClear(Vec3 pointStart, Vec3 pointEnd) const;
   CellBounds PaddockBounds() const { return _paddock; }
   /// Where the road passes under the stack.
   Vec3 GetLevelStackPoint() const;

@@ -12,6 +12,7 @@ void EventConfigItemData::Describe(Type<EventConfigItemData>& type) {
   type.Field("DefaultStarsAccrual", &EventConfigItemData::DefaultStarsAccrual);
   type.Field("LevelAvailable", &EventConfigItemData::LevelAvailable);
   type.Field("ModesLevelsUnlocked", &EventConfigItemData::ModesLevelsUnlocked);
+  type.Field("RewardChest", &EventConfigItemData::RewardChest);
   type.Field("IsActive", &EventConfigItemData::IsActive);
   type.Field("limited_time_mode", &EventConfigItemData::LimitedTimeMode);
 }

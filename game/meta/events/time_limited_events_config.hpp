@@ -2,6 +2,7 @@
 
 #include "core/config/config_section.hpp"
 #include "game/meta/events/event_types.hpp"
+#include "game/meta/rewards/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -19,6 +20,8 @@ struct EventConfigItemData {
   int LevelAvailable = 0;
   /// How many of its levels are free.
   int ModesLevelsUnlocked = 0;
+  /// For buying its last task.
+  RewardChestSetup RewardChest;
   bool IsActive = true;
   bool LimitedTimeMode = false;
 };

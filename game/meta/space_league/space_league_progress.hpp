@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profile/profile_section.hpp"
+#include "game/meta/space_league/space_league_records.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -10,6 +11,8 @@ class SpaceLeagueProgress final : public Core::ProfileSection {
   static void Describe(Type<SpaceLeagueProgress>& type);
 
   ReactiveProperty<bool> IsSpaceModeOn;
+  std::optional<LeaderboardData> CachedLeaderboardConfig;
+  std::optional<SpaceLeagueTimerSaveData> CurrentTimerData;
   /// The player's place when it was last looked at.
   std::optional<int> LastLeaderboardPlace;
   /// How often the place has changed since the board was last opened.

@@ -3,6 +3,8 @@
 #include "engine/describe/json.hpp"
 #include "game/core_game/model/balance_config.hpp"
 #include "tests/support/level_sketch.hpp"
+#include "game/core_game/model/direction_turns.hpp"
+#include "game/core_game/model/math_functions.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -44,6 +46,14 @@ TEST(Grid, EveryCornerBelongsToItsCellDespiteRounding) {
     EXPECT_EQ(Grid::WorldToCell(walked), (Vector2i{step, step}));
     walked += (ToVector3(Direction::Up) + ToVector3(Direction::Left)) * Grid::CellSize;
   }
+}
+
+TEST(FieldGeometry, TurnsDirectionsAndCrossesLines) {
+  EXPECT_EQ(Rotate(Direction::Up, Direction::Left), Direction::Down);
+  EXPECT_EQ(Rotate(Direction::Right, Direction::Left), Direction::Up);
+  EXPECT_EQ(RotateTo(Direction::Left, Axis::Right), Direction::Right);
+  EXPECT_EQ(MathFunctions::FindLinesIntersection(Vec3{0}, Axis::Right, {2, 0, 5}, Axis::Forward), Vec3(2, 0, 0));
+  EXPECT_FALSE(MathFunctions::FindLinesIntersection(Vec3{0}, Axis::Right, {2, 0, 5}, Axis::Right));
 }
 
 TEST(Movable, IsSavedAtTheCentreOfItsFootprintWithItsStateAndRoad) {
