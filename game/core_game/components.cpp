@@ -7,10 +7,10 @@
 #include "game/core_game/movement/swipe_detector.hpp"
 #include "game/core_game/movement/swipeable_collision_handlers.hpp"
 #include "game/core_game/scene/level_objects.hpp"
+#include "game/core_game/scene/routine_runner.hpp"
 #include "game/core_game/sounds/sounds_installer.hpp"
 #include "game/core_game/tutorials/tutor_views.hpp"
 #include "game/core_game/tutorials/tutorials_installer.hpp"
-#include "game/core_game/scene/routine_runner.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,5 +1,6 @@
 #include "game/core_game/core_game_installer.hpp"
 
+#include "engine/scene/node.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/in_game_navigation_provider.hpp"
 #include "game/core_game/movement/collision_detector.hpp"
@@ -19,10 +20,9 @@
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/rules/level_win_flow.hpp"
 #include "game/core_game/scene/level_object_helper.hpp"
+#include "game/core_game/scene/routine_runner.hpp"
 #include "game/core_game/scene/spawner.hpp"
 #include "game/core_game/scene/zovavod_generator.hpp"
-#include "game/core_game/scene/routine_runner.hpp"
-#include "engine/scene/node.hpp"
 
 namespace Kelvane::Zovavod {
 

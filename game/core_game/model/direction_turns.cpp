@@ -1,6 +1,5 @@
 #include "game/core_game/model/direction_turns.hpp"
 
-
 namespace Kelvane::Zovavod {
 
 Direction RotateTo(Direction direction, Vec3 to) {

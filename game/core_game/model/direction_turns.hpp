@@ -12,7 +12,9 @@ constexpr Direction Rotate(Direction direction, Direction rotation) {
 }
 
 /// The direction of a unit vector, or `direction` for any other vector.
-inline Direction ChangeTo(Direction direction, Vec3 newDirection) { return FindDirection(newDirection).value_or(direction); }
+inline Direction ChangeTo(Direction direction, Vec3 newDirection) {
+  return FindDirection(newDirection).value_or(direction);
+}
 
 /// Turns a direction about the Z axis, back by its angle to `to`. It stays as it is unless that gives a direction.
 Direction RotateTo(Direction direction, Vec3 to);

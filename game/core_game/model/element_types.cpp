@@ -101,7 +101,9 @@ bool NotOnRoad(ElementState state) {
 
 bool OnRoad(ElementState state) { return IsAnyOf(state, {ElementState::OnRoad, ElementState::Waiting}); }
 
-bool CanHitFarmer(ElementState state) { return (NotOnRoad(state) && state != ElementState::Hinted) || state == ElementState::Waiting; }
+bool CanHitFarmer(ElementState state) {
+  return (NotOnRoad(state) && state != ElementState::Hinted) || state == ElementState::Waiting;
+}
 
 bool CanHint(ElementState state) { return state < ElementState::InStack || state == ElementState::HitFarmer; }
 

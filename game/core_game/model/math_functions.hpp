@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/base/math.hpp"
 
 namespace Kelvane::Zovavod::MathFunctions {
 
 /// Normals are unit vectors.
-inline float SignedDistancePlanePoint(Vec3 planeNormal, Vec3 planePoint, Vec3 point) { return glm::dot(planeNormal, point - planePoint); }
+inline float SignedDistancePlanePoint(Vec3 planeNormal, Vec3 planePoint, Vec3 point) {
+  return glm::dot(planeNormal, point - planePoint);
+}
 
 inline Vec3 ProjectPointOntoPlane(Vec3 point, Vec3 planeNormal, Vec3 planePoint) {
   return point - planeNormal * SignedDistancePlanePoint(planeNormal, planePoint, point);

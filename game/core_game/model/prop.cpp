@@ -22,7 +22,9 @@ void Prop::Describe(Type<Prop>& type) {
 }
 
 bool Prop::IsEqual(const Prop& a, const Prop& b) {
-  const auto traits = [](const Prop& prop) { return std::tuple(prop.Direction, prop.Id, prop.SizeInt, prop.PropType, prop.SkinName); };
+  const auto traits = [](const Prop& prop) {
+    return std::tuple(prop.Direction, prop.Id, prop.SizeInt, prop.PropType, prop.SkinName);
+  };
   return traits(a) == traits(b) && IsSamePoint(a.Position, b.Position);
 }
 

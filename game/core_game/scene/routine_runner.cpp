@@ -4,7 +4,9 @@
 
 namespace Kelvane::Zovavod {
 
-Observable<> RoutineRunner::OnFocus() const { return Host::Current().OnFocusChanged().Where(std::logical_not()).AsUnit(); }
+Observable<> RoutineRunner::OnFocus() const {
+  return Host::Current().OnFocusChanged().Where(std::logical_not()).AsUnit();
+}
 
 Observable<> RoutineRunner::OnPause() const { return Host::Current().OnPauseChanged().Where(std::identity()).AsUnit(); }
 

@@ -46,7 +46,9 @@ class TimeLimitedEventsProgress final : public Core::ProfileSection {
   bool HasEventProgress(const std::string& eventId) const { return Progressions.contains(eventId); }
   bool IsEventOpened(const std::string& eventId) const;
   bool IsLocationFinished(const std::string& eventId) const;
-  void SetLocationProgress(const std::string& eventId, const LocationProgressModel& model) { GetEventProgress(eventId).CurrentLocation = model; }
+  void SetLocationProgress(const std::string& eventId, const LocationProgressModel& model) {
+    GetEventProgress(eventId).CurrentLocation = model;
+  }
   void SetLocationIntroShown() { CurrentEventData().CurrentLocation.IsIntroShown = true; }
   void SetLocationFinished(const std::string& eventId, bool isFinished);
 

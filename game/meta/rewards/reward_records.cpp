@@ -15,8 +15,6 @@ void ChestRewardSetup::Describe(Type<ChestRewardSetup>& type) {
   type.Field("CollectionsGenerator", &ChestRewardSetup::CollectionsGenerator);
 }
 
-void RewardChestSetup::Describe(Type<RewardChestSetup>& type) {
-  type.Field("Rewards", &RewardChestSetup::Rewards);
-}
+void RewardChestSetup::Describe(Type<RewardChestSetup>& type) { type.Field("Rewards", &RewardChestSetup::Rewards); }
 
 }  // namespace Kelvane::Zovavod

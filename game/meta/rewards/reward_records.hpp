@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "game/core_game/boosters/bonus_type.hpp"
 
 namespace Kelvane::Zovavod {

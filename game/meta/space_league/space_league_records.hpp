@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "game/meta/rewards/reward_records.hpp"
 
 namespace Kelvane::Zovavod {

@@ -2,9 +2,9 @@
 
 #include "engine/describe/json.hpp"
 #include "game/core_game/model/balance_config.hpp"
-#include "tests/support/level_sketch.hpp"
 #include "game/core_game/model/direction_turns.hpp"
 #include "game/core_game/model/math_functions.hpp"
+#include "tests/support/level_sketch.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

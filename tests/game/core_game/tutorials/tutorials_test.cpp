@@ -72,7 +72,7 @@ TEST_F(Tutorials, TheIdleHandComesAfterFiveSecondsUpToLevelNine) {
   EXPECT_FALSE(IsVisible("TutorPointer/Hand"));
   Drive("wait 2");
   EXPECT_TRUE(IsVisible("TutorPointer/Hand"));
-  Drive("play 1\nwait 1");
+  Drive("play 1");  // No wait after it: the five seconds count from the swipe, and the walk takes most of them.
   EXPECT_FALSE(IsVisible("TutorPointer/Hand"));
   Open(10);
   Drive("wait 8");
