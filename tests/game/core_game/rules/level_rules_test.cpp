@@ -130,6 +130,19 @@ TEST_F(LevelRules, EscapePausesAndNothingWalksUntilItIsOver) {
   EXPECT_EQ(Stack().size(), 1);
 }
 
+TEST_F(LevelRules, ADragDoesNotOutliveTheAnimalItBeganOn) {
+  const Json screen = Drive("level")["movables"][0]["screen"];
+  const Vec2 finger = Tools::FlipY({screen[0].get<float>(), screen[1].get<float>()});
+  _session.Game().Push(PointerEvent{PointerPhase::Down, finger});
+  _session.RunFrames(1);
+  Resolve<ILevelState>().ResetLevel(/*test=*/false).Forget();
+  Drive("wait 1\nuntil-level");
+
+  _session.Game().Push(PointerEvent{PointerPhase::Move, finger + Vec2(100, 0)});
+  _session.RunFrames(2);
+  for (const auto& movable : Field()) EXPECT_EQ(movable->State(), ElementState::Idle) << movable->Id;
+}
+
 TEST_F(LevelRules, ANextLevelThatCannotBeReadStillLetsTheWinContinueAndThenLeadsHome) {
   Files::WriteAtomically(Core::TrackCache("common").PathOf("Level_61.json"), "{");
   Files::WriteAtomically(Core::TrackCache("common").PathOf("Level_62.json"), "{");

@@ -59,6 +59,24 @@ TEST_F(TimerLevel, TheWolfsWalkDoesNotKeepTimeUpWaiting) {
   EXPECT_EQ(AwaitLoss(), "TimerOut");
 }
 
+TEST_F(TimerLevel, AReviveCancelsATimeUpThatWasStillWaiting) {
+  OpenWith(2);
+  auto& timer = Resolve<LevelTimer>();
+  const auto setStates = [this](ElementState state) {
+    for (const int id : {0, 1}) Piece(id)->ElementState.Set(state);
+  };
+  setStates(ElementState::Swiping);
+  timer.StartTimer();
+  Drive("wait 3");
+  ASSERT_EQ(SecondsLeft(), 0);
+  ASSERT_EQ(State(), "playing");
+
+  timer.Revive(LevelLostReason::WolfAteAnimal);
+  setStates(ElementState::Idle);
+  Drive("wait 0.5");
+  EXPECT_EQ(State(), "playing");
+}
+
 TEST_F(TimerLevel, TheClockAndTheLampAreOfferedOnceAndEachTakesAUnit) {
   OpenWith(20);
   std::vector<std::pair<std::string, int>> offers;
