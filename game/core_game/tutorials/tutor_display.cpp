@@ -3,6 +3,7 @@
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/model/movable.hpp"
 #include "game/core_game/rules/level_state.hpp"
+#include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/tutorials/tutor_list.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/core_game/tutorials/tutor_views.hpp"
@@ -50,13 +51,15 @@ TutorDisplay::TutorDisplay(TutorList& tutorList, TutorialProgress& progress, Gam
       _modulesProfile(modulesProfile),
       _events(events) {}
 
-void TutorDisplay::Construct(BoosterActivator& boosterActivator, CoreUI& coreUI, BoostersUI& boostersUI) {
+void TutorDisplay::Construct(BoosterActivator& boosterActivator, CoreUI& coreUI, BoostersUI& boostersUI,
+                             LevelTimer& levelTimer) {
   _coreUI = &coreUI;
   _subscriptions += coreUI.OnTimerTapped().Subscribe([this] { ShowMessage(TUTOR_TIMER_USER_INFO); });
   _subscriptions += coreUI.OnFarmerIndicatorTapped().Subscribe([this] { ShowMessage(TUTOR_FARMER_USER_INFO); });
   _subscriptions += _tutorList.OnCentralTutorShown().Subscribe(
       [&boostersUI](TutorName name) { boostersUI.CheckBoostersTutor(name); });
   _subscriptions += boosterActivator.BoosterActivated().Subscribe([this] { HideCurrentTutor(); });
+  _subscriptions += levelTimer.OnCanShowLamp().Merge(levelTimer.OnCanShowClock()).Subscribe([this] { ClearHudInfo(); });
 }
 
 void TutorDisplay::Describe(Type<TutorDisplay>& type) {
@@ -114,6 +117,13 @@ void TutorDisplay::Reset() {
   for (const TutorScenario* scenario : _tutorList.IndependentTutors()) {
     if (!_progress.IsCompleted(scenario->Name)) _runs.push_back({*scenario, Origin::Independent});
   }
+}
+
+void TutorDisplay::ClearHudInfo() {
+  Run* run = _showing ? _showing->Owner : nullptr;
+  if (!run || (run->Scenario.Name != TUTOR_TIMER_USER_INFO && run->Scenario.Name != TUTOR_FARMER_USER_INFO)) return;
+  CompleteStep(*run);
+  HideCurrentTutor();
 }
 
 void TutorDisplay::OnEvent(const GameEvent& event) {

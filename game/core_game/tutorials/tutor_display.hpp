@@ -13,6 +13,7 @@ class BoostersUI;
 class CoreUI;
 class GamePointer;
 class ILevelState;
+class LevelTimer;
 class TutorialProgress;
 class TutorList;
 class TutorMessage;
@@ -25,7 +26,7 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
  public:
   TutorDisplay(TutorList& tutorList, TutorialProgress& progress, GamePointer& pointer, TutorMessage& message,
                ILevelState& levelState, GameModulesProfile& modulesProfile, IEventsListener& events);
-  void Construct(BoosterActivator& boosterActivator, CoreUI& coreUI, BoostersUI& boostersUI);
+  void Construct(BoosterActivator& boosterActivator, CoreUI& coreUI, BoostersUI& boostersUI, LevelTimer& levelTimer);
   static void Describe(Type<TutorDisplay>& type);
 
   void Initialize() override;
@@ -67,6 +68,8 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
   };
 
   void Reset();
+  /// Takes down the explanation of a part of the HUD, so that the button that comes in is seen.
+  void ClearHudInfo();
   void OnEvent(const GameEvent& event);
   void OnModuleUnlocked(GameModuleType module);
   void Trigger(Run& run);

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/core_game/boosters/game_modules_profile.hpp"
+#include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/tutorials/tutor_display.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/core_game/tutorials/tutor_views.hpp"
@@ -145,6 +146,17 @@ TEST_F(Tutorials, TappingTheTimerExplainsItForAWhile) {
   Drive("wait 5");
   EXPECT_EQ(Bubble(), "");
   EXPECT_EQ(Events("tutor_progressbar_shown").size(), 1u);
+}
+
+TEST_F(Tutorials, TheTimersExplanationMakesWayForTheLampThatComesIn) {
+  Open(50);
+  Drive("until Timer\nplay 1\nwait 1\ntap Timer\nwait 1");
+  ASSERT_THAT(Bubble(), HasSubstr("Night"));
+  Resolve<LevelTimer>().SetTimeSpeed(15);
+  Drive("until Lamp 5\nwait 0.5");
+  EXPECT_EQ(Bubble(), "");
+  Drive("tap Timer\nwait 1");
+  EXPECT_THAT(Bubble(), HasSubstr("Night"));
 }
 
 }  // namespace
