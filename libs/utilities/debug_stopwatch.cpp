@@ -10,11 +10,12 @@
 namespace Kelvane::Utilities {
 
 DebugStopwatch::DebugStopwatch(std::string context, DebugStopwatch* parent)
-    : _parent(parent), _record{std::move(context)}, _startFrame(Time::FrameCount()), _startTime(Time::Real()) {}
+    : _parent(parent), _record{std::move(context)}, _startFrame(Time::FrameCount()), _startTime(FromSeconds(Time::Real())) {}
 
 DebugStopwatch::~DebugStopwatch() {
   _record.Frames = Time::FrameCount() - _startFrame;
-  _record.ElapsedMs = int64_t((Time::Real() - _startTime) * 1000);
+  // In whole ticks, so that a span of exactly so many milliseconds is not cut to one fewer.
+  _record.ElapsedMs = std::chrono::floor<std::chrono::milliseconds>(FromSeconds(Time::Real()) - _startTime).count();
   if (_parent) {
     _parent->_record.Records.push_back(std::move(_record));
     return;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/date_time.hpp"
+
 namespace Kelvane::Utilities {
 
 /// Times its own life. A child reports to its parent, which must outlive it; the outermost logs the whole tree.
@@ -26,7 +28,7 @@ class DebugStopwatch {
   DebugStopwatch* _parent;
   Record _record;
   int64_t _startFrame;
-  double _startTime;
+  TimeSpan _startTime;
 };
 
 }  // namespace Kelvane::Utilities

@@ -1,4 +1,5 @@
 #include "libs/utilities/collections.hpp"
+#include "libs/utilities/debug_stopwatch.hpp"
 #include "libs/utilities/geometry.hpp"
 #include "libs/utilities/parameter_map.hpp"
 #include "libs/utilities/prefs.hpp"
@@ -29,6 +30,49 @@ TEST_F(PrefsTest, KeepsTheFirstDefaultUntilTheKeyIsDeleted) {
   prefs.DeleteKey("k");
   prefs.SetInt("k", 3);
   EXPECT_TRUE(prefs.HasKey("k"));
+}
+
+class DebugStopwatchTest : public HostTest {
+ protected:
+  /// Lets frames pass and time go on, separately.
+  void Spend(int frames, int milliseconds) {
+    for (int frame = 0; frame < frames; ++frame) _loop.Step();
+    _clock.Advance(std::chrono::milliseconds(milliseconds));
+  }
+
+  std::vector<std::string> _reports;
+  Disposable _hook = Log::AddHook([this](LogChannel channel, std::string_view message) {
+    if (channel == LogChannel::Info) _reports.emplace_back(message);
+  });
+};
+
+TEST_F(DebugStopwatchTest, ReportsTheTreeSlowestFirstOnEachLevel) {
+  {
+    DebugStopwatch load("Load");
+    {
+      DebugStopwatch build("Build", &load);
+      Spend(1, 100);
+    }
+    {
+      DebugStopwatch parse("Parse", &load);
+      for (const char* part : {"Header", "Body", "Footer"}) {
+        DebugStopwatch read(part, &parse);
+        Spend(0, part == std::string_view("Body") ? 80 : 60);
+      }
+      Spend(2, 0);
+    }
+    Spend(0, 20);
+  }
+  {
+    const DebugStopwatch blink("Blink");
+  }
+  EXPECT_THAT(_reports, testing::ElementsAre("Elapsed=320ms; Frames=3; Child=2 (300ms) - Load:\n"
+                                    "--Elapsed=200ms; Frames=2; Child=3 (200ms) - Parse:\n"
+                                    "----Elapsed=80ms; Frames=0 - Body\n"
+                                    "----Elapsed=60ms; Frames=0 - Header\n"
+                                    "----Elapsed=60ms; Frames=0 - Footer\n"
+                                    "--Elapsed=100ms; Frames=1 - Build\n",
+                                    "Elapsed=0ms; Frames=0 - Blink\n"));
 }
 
 TEST(Shuffle, LeavesNoItemInItsPlaceAndReachesEveryCycle) {
