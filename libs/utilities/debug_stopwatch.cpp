@@ -10,7 +10,10 @@
 namespace Kelvane::Utilities {
 
 DebugStopwatch::DebugStopwatch(std::string context, DebugStopwatch* parent)
-    : _parent(parent), _record{std::move(context)}, _startFrame(Time::FrameCount()), _startTime(FromSeconds(Time::Real())) {}
+    : _parent(parent),
+      _record{std::move(context)},
+      _startFrame(Time::FrameCount()),
+      _startTime(FromSeconds(Time::Real())) {}
 
 DebugStopwatch::~DebugStopwatch() {
   _record.Frames = Time::FrameCount() - _startFrame;

@@ -67,12 +67,12 @@ TEST_F(DebugStopwatchTest, ReportsTheTreeSlowestFirstOnEachLevel) {
     const DebugStopwatch blink("Blink");
   }
   EXPECT_THAT(_reports, testing::ElementsAre("Elapsed=320ms; Frames=3; Child=2 (300ms) - Load:\n"
-                                    "--Elapsed=200ms; Frames=2; Child=3 (200ms) - Parse:\n"
-                                    "----Elapsed=80ms; Frames=0 - Body\n"
-                                    "----Elapsed=60ms; Frames=0 - Header\n"
-                                    "----Elapsed=60ms; Frames=0 - Footer\n"
-                                    "--Elapsed=100ms; Frames=1 - Build\n",
-                                    "Elapsed=0ms; Frames=0 - Blink\n"));
+                                             "--Elapsed=200ms; Frames=2; Child=3 (200ms) - Parse:\n"
+                                             "----Elapsed=80ms; Frames=0 - Body\n"
+                                             "----Elapsed=60ms; Frames=0 - Header\n"
+                                             "----Elapsed=60ms; Frames=0 - Footer\n"
+                                             "--Elapsed=100ms; Frames=1 - Build\n",
+                                             "Elapsed=0ms; Frames=0 - Blink\n"));
 }
 
 TEST(Shuffle, LeavesNoItemInItsPlaceAndReachesEveryCycle) {
