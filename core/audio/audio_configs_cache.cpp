@@ -1,5 +1,7 @@
 #include "core/audio/audio_configs_cache.hpp"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "engine/base/errors.hpp"
@@ -8,33 +10,37 @@
 namespace Kelvane::Core {
 namespace {
 
-void AddOnce(auto& index, const std::string& name, auto place) {
-  if (!index.emplace(name, place).second)
-    throw ArgumentError(fmt::format("The audio configuration has {} twice", name));
+/// Throws for a name that is not there, with what was asked for.
+template <class Entry, class Member>
+const Entry& Find(const std::vector<Entry>& entries, std::string_view name, Member member, std::string_view asked) {
+  const auto found = std::ranges::find(entries, name, member);
+  if (found == entries.end()) throw ArgumentError(fmt::format("The audio configuration has no {}", asked));
+  return *found;
 }
 
-auto Look(const auto& index, const auto& name) {
-  const auto found = index.find(name);
-  if (found == index.end()) throw ArgumentError(fmt::format("The audio configuration has no {}", name));
-  return found->second;
+void RequireOnce(std::set<std::string_view>& names, std::string_view name) {
+  if (!names.insert(name).second) throw ArgumentError(fmt::format("The audio configuration has {} twice", name));
 }
 
 }  // namespace
 
 AudioConfigsCache::AudioConfigsCache(const AudioConfig& config) : _config(config) {
-  for (size_t category = 0; const CategorySettings& settings : config.CategorySettings) {
-    AddOnce(_categories, settings.Category, category);
-    for (size_t sound = 0; const std::string& key : SoundsByCategory(settings.Category)) {
-      AddOnce(_sounds, key, Place{category, sound++});
-    }
-    ++category;
+  std::set<std::string_view> categories;
+  for (const CategorySettings& category : config.CategorySettings) {
+    RequireOnce(categories, category.Category);
+    std::set<std::string_view> sounds;
+    for (const AudioPropertyContainer& sound : category.SoundPropertyContainers) RequireOnce(sounds, sound.Name);
   }
 }
 
 SoundProperties AudioConfigsCache::PropertiesForSound(const std::string& key) const {
-  const Place place = Look(_sounds, key);
-  const CategorySettings& category = _config.CategorySettings.at(place.Category);
-  const AudioPropertyContainer& sound = category.SoundPropertyContainers.at(place.Sound);
+  const std::string_view text = key;
+  const size_t point = text.find('.');
+  const std::string_view categoryName = text.substr(0, point);
+  const std::string_view soundName = point == std::string_view::npos ? "" : text.substr(point + 1);
+  const CategorySettings& category = Find(_config.CategorySettings, categoryName, &CategorySettings::Category, key);
+  const AudioPropertyContainer& sound =
+      Find(category.SoundPropertyContainers, soundName, &AudioPropertyContainer::Name, key);
   const AudioPropertyProvider& own = sound.Provider;
   const CategoryPropertyProvider& shared = category.DefaultProvider;
 
@@ -49,7 +55,7 @@ SoundProperties AudioConfigsCache::PropertiesForSound(const std::string& key) co
 }
 
 const CategorySettings& AudioConfigsCache::CategoryNamed(std::string_view name) const {
-  return _config.CategorySettings.at(Look(_categories, name));
+  return Find(_config.CategorySettings, name, &CategorySettings::Category, name);
 }
 
 std::vector<std::string> AudioConfigsCache::SoundsByCategory(std::string_view name) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,8 @@ struct SoundProperties {
   CategoryPropertyProvider Resolved;
 };
 
-/// Finds the categories and sounds of the configuration by name. It keeps places, not copies, so it sees edits.
+/// Finds the categories and sounds of the configuration by name. It looks them up anew each time, so it sees edits,
+/// also those that reorder or remove entries.
 class AudioConfigsCache {
  public:
   /// Throws when a category, or a sound of one, occurs twice.
@@ -29,13 +29,7 @@ class AudioConfigsCache {
   std::vector<std::string> SoundsByCategory(std::string_view name) const;
 
  private:
-  struct Place {
-    size_t Category, Sound;
-  };
-
   const AudioConfig& _config;
-  std::map<std::string, size_t, std::less<>> _categories;
-  std::map<std::string, Place> _sounds;
 };
 
 }  // namespace Kelvane::Core

@@ -164,6 +164,19 @@ TEST_F(AudioServiceTest, ACategorysMixerWinsOverTheDefaultOne) {
   EXPECT_THAT(Heard(), ElementsAre("play click 0.5", "play knock 0.25"));
 }
 
+TEST_F(AudioServiceTest, FindsItsSoundsByNameAfterTheConfigurationIsRearranged) {
+  Start("Ui.Tap");
+  RunSeconds(1);
+  Heard();
+  std::ranges::reverse(_config.CategorySettings);
+  std::erase_if(_config.CategorySettings[1].SoundPropertyContainers,
+                [](const AudioPropertyContainer& sound) { return sound.Name == "Star"; });
+  _audio->PlaySound("Farm.Tap").Forget();
+  _audio->PlaySound("Ui.Tap").Forget();
+  EXPECT_THAT(Heard(), ElementsAre("play knock 1", "play click 1"));
+  EXPECT_THROW(_audio->PlaySound("Ui.Star").Result(), ArgumentError);
+}
+
 TEST_F(AudioServiceTest, AFailedPreloadKeepsNoPlayWaiting) {
   EXPECT_THROW(_audio->PlaySound("Ui.Broken").Result(), AssetError);
   EXPECT_THAT(Heard(), IsEmpty());
