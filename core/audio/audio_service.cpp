@@ -52,7 +52,8 @@ Task<std::shared_ptr<SoundDescriptor>> AudioService::PlaySound(SoundKey key, Pla
     }
     co_await playing->Stop(0);
   }
-  co_await StopOthersIfSingle(sound);
+  // Looked up again: the configuration may have been edited meanwhile.
+  co_await StopOthersIfSingle(Cache().PropertiesForSound(key.Text));
   if (turn.IsCancellationRequested()) co_return nullptr;
 
   const auto descriptor = CreateDescriptor(Cache().PropertiesForSound(key.Text));
