@@ -19,6 +19,7 @@
 #include "game/core_game/scene/spawner.hpp"
 #include "game/starter/boot.hpp"
 #include "tools/debug/configs/analytics_config_drawer.hpp"
+#include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/configs_entry.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
@@ -101,6 +102,7 @@ void InstallDebugTools(Container& app) {
             ProfileMoqDebugEntry>(app);
   app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();
 
   Core::BindProfileSection<DebugProfile>(app);
   app.Bind<LevelToolsInstaller>().NonLazy();

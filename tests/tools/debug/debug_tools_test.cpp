@@ -2,6 +2,7 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/host/host.hpp"
 #include "tests/support/game_test.hpp"
+#include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
 #include "tools/debug/debug_menu.hpp"
 
@@ -19,6 +20,28 @@ TEST(DebugHotkey, StepsFromNightLevelToNightLevel) {
   for (const auto& [passed, next] : std::map<int, int>{{0, 19}, {19, 34}, {20, 34}, {93, 94}, {94, 104}}) {
     EXPECT_EQ(DebugHotkey::NextNightStop(passed), next);
   }
+}
+
+TEST(AudioConfigDrawer, MakesTheConfigurationFollowTheSoundTablesAndKeepsWhatWasSet) {
+  Core::AudioConfig config;
+  ReadJson(config, R"({"CategorySettings": [
+    {"Category": "Retired", "SoundPropertyContainers": [{"Name": "Old"}]},
+    {"Category": "Farm", "StopOnFocusLost": false, "SoundPropertyContainers": [
+      {"Name": "Gone"}, {"Name": "Roll", "Sound": "sounds/cart/roll"}]}]})",
+           JsonMode::Config);
+  const Core::SoundTables tables{{{.Name = "Music", .SoundNames = "Level", .SoundType = Core::AudioType::Music},
+                                  {.Name = "Farm", .SoundNames = "Tap, Roll"}}};
+  AudioConfigDrawer::MatchTables(config, tables);
+
+  std::vector<std::string> keys;
+  for (const Core::CategorySettings& category : config.CategorySettings) {
+    for (const Core::AudioPropertyContainer& sound : category.SoundPropertyContainers)
+      keys.push_back(Core::SoundKey(category.Category, sound.Name).Text);
+  }
+  EXPECT_THAT(keys, ElementsAre("Music.Level", "Farm.Tap", "Farm.Roll"));
+  EXPECT_EQ(config.CategorySettings[0].SoundType, Core::AudioType::Music);
+  EXPECT_FALSE(config.CategorySettings[1].StopOnFocusLost);
+  EXPECT_EQ(config.CategorySettings[1].SoundPropertyContainers[1].Sound, "sounds/cart/roll");
 }
 
 #if ZOVAVOD_DEVELOPMENT
