@@ -26,6 +26,13 @@ void AnalyticsDriver::LogEvent(const AnalyticsEvent& event) {
   }
 }
 
+std::string AnalyticsDriver::GetParamsInfo(const EventParameters& parameters) {
+  std::string info = "Parameters:";
+  if (parameters.empty()) info += "\nEmpty";
+  for (const auto& [key, value] : parameters) info += fmt::format("\n{}: {}", key, value);
+  return info;
+}
+
 Task<> AnalyticsDriver::InitializeAsync() {
   const Disposable emptyQueue([this] { _pending.clear(); });
   if (!_config.Enabled) co_return;

@@ -17,6 +17,8 @@ class AnalyticsDriver : public Service {
 
   const AnalyticsDriverConfig& Config() const { return _config; }
   void LogEvent(const AnalyticsEvent& event);
+  /// For a log: "Parameters:", then "Empty" or one "key: value" line for each.
+  static std::string GetParamsInfo(const EventParameters& parameters);
   /// Straight to the back end.
   virtual void SetUserProperties(const UserProperties& properties) { _backend.SetUserProperties(properties); }
 

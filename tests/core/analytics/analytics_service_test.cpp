@@ -48,6 +48,8 @@ TEST_F(AnalyticsTest, EarlyEventsWaitAndEachDriverFiltersForItself) {
   EXPECT_THAT(Sent("tovrik"), ElementsAre(R"({"event":"buy","params":{"source":"custom","id":"7"}})",
                                           R"({"event":"daily_gift","params":{}})"));
   EXPECT_THAT(Sent("firebase"), ElementsAre(R"({"event":"buy","params":{"source":"custom"}})"));
+  EXPECT_EQ(AnalyticsDriver::GetParamsInfo(BuyEvent("store", 7).GetParams()), "Parameters:\nsource: store\nid: 7");
+  EXPECT_EQ(AnalyticsDriver::GetParamsInfo({}), "Parameters:\nEmpty");
 }
 
 TEST_F(AnalyticsTest, AOnceOnlyEventIsUsedUpEvenWhenExcluded) {
