@@ -46,8 +46,9 @@ def check_start(game, data, least_passed):
 def play_until_killed(game):
     try:
         while True:
-            if game.ask("play 2").get("state") != "playing":
-                game.reach_level()
+            # Losing focus pauses the level, so each round first taps back into it.
+            game.reach_level()
+            game.ask("play 2")
             game.save()
     except Gone:
         game.end()
