@@ -1,5 +1,7 @@
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "core/localization/string_table_localizer.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -21,6 +23,36 @@ std::map<std::string, std::set<std::string>> ShapeOf(const StringTables::Table& 
   for (const auto& [key, text] : table)
     shape[key].insert(std::sregex_token_iterator(text.begin(), text.end(), item), {});
   return shape;
+}
+
+/// The keys of the texts that a template or a scene shows; what a template exposes under "key" is a node's name.
+void CollectKeys(const nlohmann::json& json, std::set<std::string>& keys) {
+  if (json.is_array()) {
+    for (const nlohmann::json& item : json) CollectKeys(item, keys);
+  } else if (json.is_object()) {
+    for (const auto& [name, value] : json.items()) {
+      if (name == "key" && value.is_string()) {
+        keys.insert(value.get<std::string>());
+      } else if (name != "exposes") {
+        CollectKeys(value, keys);
+      }
+    }
+  }
+}
+
+TEST_F(LocalizerTest, EveryTextThatADocumentShowsIsInEveryLanguage) {
+  std::set<std::string> keys;
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const std::string& address : _assets.List(folder)) {
+      if (!_assets.HasFile(address + ".json")) continue;
+      CollectKeys(nlohmann::json::parse(_assets.ReadFile(address + ".json"), nullptr, true, true), keys);
+    }
+  }
+  ASSERT_THAT(keys, testing::Contains("loading.screen.tite.zovavod"));
+  for (const Locale& locale : StringTables::AvailableLocales()) {
+    for (const std::string& key : keys)
+      EXPECT_TRUE(_tables.TableOf(locale).contains(key)) << locale.Code << ": " << key;
+  }
 }
 
 TEST_F(LocalizerTest, EveryLanguageHasEveryKeyWithTheSameItems) {
