@@ -95,8 +95,10 @@ Task<> BaseApp::PlayModuleInternal(std::string scene, std::shared_ptr<ModuleToke
 
 Task<> BaseApp::LoadModule(std::string scene, InstallFunction install) {
   _moduleCancellation = {};
-  _timeOnPauseStart = _timeOnPauseEnd = 0;
   const double start = Time::Real();
+  // A pause that began before the loading counts from the loading's start.
+  _timeOnPauseStart = _timeOnPauseStart > _timeOnPauseEnd ? start : 0;
+  _timeOnPauseEnd = 0;
 
   SceneContext* context = co_await Utilities::SceneTools::LoadScene<SceneContext>(scene);
   _module = &context->GetNode().GetScene();

@@ -1,5 +1,6 @@
 #include "core/ads/ads_mediator.hpp"
 #include "core/app/bindings.hpp"
+#include "core/modules/module_history.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/host/host.hpp"
@@ -98,6 +99,19 @@ TEST_F(ZovavodAppTest, TooLittleDiskSpaceHoldsTheStartEvenOffline) {
   Drive("tap ErrorPanel/Retry\n wait 4");
   EXPECT_EQ(Screen(), "Level");
   EXPECT_THAT(Events("memory_alert_shown"), SizeIs(1));
+}
+
+TEST_F(ZovavodAppTest, ALoadingTimeLeavesOutAPauseThatBeganBeforeIt) {
+  Drive("wait 4");
+  Pass(1);
+  Drive("focus off\n wait 1");
+  Resolve<ZovavodToken>().Finish({ZovavodResultType::Home});
+  ASSERT_TRUE(_session.RunUntil([] { return Screen() == "Meta"; }, 10));
+  Drive("wait 0.02\n focus on\n wait 4");
+  const auto times = Resolve<Core::ModuleHistory>().GetAverageLoadingTime();
+  ASSERT_THAT(times, SizeIs(2));
+  for (const auto& [scene, seconds] : times)
+    EXPECT_THAT(seconds, testing::AllOf(testing::Ge(0), testing::Lt(1))) << scene;
 }
 
 TEST_F(ZovavodAppTest, OnlyLinksOfOurSchemeAreFollowed) {
