@@ -1,11 +1,13 @@
 #include <cstdlib>
 
 #include "core/config/common_config.hpp"
+#include "core/device/memory_service.hpp"
 #include "core/modules/module_token.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/info_panel.hpp"
 #include "core/system_view/system_view.hpp"
+#include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/inspection.hpp"
 #include "game/ui/popups/popups_controller.hpp"
@@ -68,6 +70,13 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   CheckPopup("offline", popups.ShowErrorPopup(/*isNoInternet=*/true));
   CheckPopup("info", Resolve<Core::IPanelOf<Core::InfoPanel>>().LoadPanel().Result()->ShowAndWaitForResult(
                          {.MessageKey = Core::ErrorPanel::BonusNotAvailableKey}));
+
+  Host::Current().OverrideFreeDiskMegabytes(1);
+  const Task<> lowDisk = Resolve<Core::MemoryService>().CheckFreeMemoryAlert();
+  Check("low_disk");
+  Host::Current().OverrideFreeDiskMegabytes(std::nullopt);
+  Drive("tap ErrorPanel/Retry\nwait 1");
+  EXPECT_TRUE(lowDisk.IsCompleted());
 
   for (const Core::HintInfo& hint : Resolve<Core::CommonConfig>().Hints) {
     Resolve<Core::ModuleToken>().NextHint = hint.Tag;
