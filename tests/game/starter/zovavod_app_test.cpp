@@ -93,7 +93,7 @@ TEST_F(ZovavodAppTest, TooLittleDiskSpaceHoldsTheStartEvenOffline) {
   Drive("offline on\n until ErrorPanel/Retry\n tap ErrorPanel/Retry\n wait 2\n until ErrorPanel/Retry");
   EXPECT_EQ(Screen(), "Boot");
   Drive(R"(ui
-           expect nodes has {"text": "The game needs room to save.\nPlease free up 4 Mb."})");
+           expect nodes has {"text": "The game needs room to save.\nPlease free up 4 MB."})");
 
   Host::Current().OverrideFreeDiskMegabytes(std::nullopt);
   Drive("tap ErrorPanel/Retry\n wait 4");
