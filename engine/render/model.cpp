@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/assets.hpp"
@@ -62,12 +63,17 @@ class Model::Builder {
  private:
   void AddContents(const PartDocument& document, int part, const Mat4& frame) {
     for (const ShapeDocument& shape : document.Shapes) {
+      for (const int skin : shape.Skins) {
+        if (skin < 1 || skin > _skinCount) Fail(fmt::format("a shape names skin {} of {}", skin, _skinCount));
+      }
       if (!shape.Skins.empty() && std::ranges::find(shape.Skins, _skin) == shape.Skins.end()) continue;
       for (const Mat4& repeat : Repeats(shape)) AddShape(shape, part, frame * repeat);
     }
     for (const PartDocument& child : document.Parts) {
+      _where.push_back(child.Name);
       AddPart(child, child.Mirror ? "Left" : "", part, frame);
       if (child.Mirror) AddPart(child, "Right", part, frame * Mirror());
+      _where.pop_back();
     }
   }
 
@@ -80,8 +86,15 @@ class Model::Builder {
   }
 
   void AddShape(const ShapeDocument& document, int part, const Mat4& frame) {
-    if (!document.Model.empty())
-      return AddModel(*_assets.Load<ModelDocument>(document.Model), document.Skin, part, frame);
+    if (!document.Model.empty()) {
+      std::shared_ptr<const ModelDocument> placed;
+      try {
+        placed = _assets.Load<ModelDocument>(document.Model);
+      } catch (const std::exception& error) {
+        Fail(error.what());
+      }
+      return AddModel(*placed, document.Skin, part, frame);
+    }
 
     // A mirrored form is the same form, and its triangles must keep their winding.
     const Mat4 transform = glm::determinant(frame) < 0 ? frame * Mirror() : frame;
@@ -102,22 +115,30 @@ class Model::Builder {
   }
 
   void AddModel(const ModelDocument& model, int skin, int part, const Mat4& frame) {
-    if (++_depth > DeepestPlacement) throw Error("A model places itself");
-    if (skin < 1 || skin > model.SkinCount()) throw Error(fmt::format("A placed model has no skin {}", skin));
+    if (++_depth > DeepestPlacement) Fail("a model places itself");
+    if (skin < 1 || skin > model.SkinCount()) Fail(fmt::format("a placed model has no skin {}", skin));
     const int outerSkin = std::exchange(_skin, skin);
+    const int outerSkinCount = std::exchange(_skinCount, model.SkinCount());
     const std::size_t outerPaints = _paints.size();
     if (!model.Skins.empty()) _paints.push_back(&model.Skins[skin - 1]);
     _paints.push_back(&model);
     AddContents(model, part, frame * Placement(model.At, model.Turn, Vec3(model.Scale)));
     _paints.resize(outerPaints);
     _skin = outerSkin;
+    _skinCount = outerSkinCount;
     --_depth;
   }
 
   Color ColorOf(const std::string& paint) const {
     if (const Color* named = Find(&SkinDocument::Palette, paint)) return *named;
     if (const auto literal = ParseColor(paint)) return *literal;
-    throw Error(fmt::format("No palette has the paint \"{}\"", paint));
+    Fail(fmt::format("no palette has the paint \"{}\"", paint));
+  }
+
+  /// A fault names the part where it lies, as "part Figure/Head".
+  [[noreturn]] void Fail(std::string_view fault) const {
+    if (_where.empty()) throw Error(std::string(fault));
+    throw Error(fmt::format("part {}: {}", fmt::join(_where, "/"), fault));
   }
 
   template <class T>
@@ -129,7 +150,10 @@ class Model::Builder {
   }
 
   int _skin = 1;
+  int _skinCount = 1;
   Assets& _assets;
+  /// The names of the parts around what is being added.
+  std::vector<std::string> _where;
   /// From the strongest to the weakest.
   std::vector<const SkinDocument*> _paints;
   std::size_t _depth = 0;

@@ -13,6 +13,7 @@
 namespace Kelvane {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -142,6 +143,22 @@ TEST_F(RendererTest, MirroredPartsComeInPairsAndFaultyModelsAreNamed) {
   _assets.Provide("test/endless.json", R"({"Shapes": [{"Model": "test/endless"}]})");
   for (const std::string address : {"test/unpainted", "test/endless", "test/absent"}) {
     EXPECT_THAT([&] { _assets.Load<Model>(address); }, ThrowsMessage<Error>(HasSubstr(address)));
+  }
+
+  // A fault within a part names the part.
+  const std::pair<const char*, const char*> faults[] = {
+      {R"({"Paint": "Fur"})", "paint \"Fur\""},
+      {R"({"Paint": "Coat", "Skins": [3]})", "skin 3 of 2"},
+      {R"({"Model": "test/absent"})", "test/absent"},
+  };
+  int count = 0;
+  for (const auto& [shape, fault] : faults) {
+    const std::string address = fmt::format("test/faulty{}", ++count);
+    _assets.Provide(address + ".json", fmt::format(R"({{"Palette": {{"Coat": "#FF0000"}}, "Skins": [{{}}, {{}}],
+      "Parts": [{{"Name": "Head", "Parts": [{{"Name": "Ear", "Shapes": [{}]}}]}}]}})",
+                                                   shape));
+    EXPECT_THAT([&] { _assets.Load<Model>(address); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("part Head/Ear"), HasSubstr(fault))));
   }
 }
 
