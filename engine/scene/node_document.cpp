@@ -40,7 +40,13 @@ void NodeDocument::Apply(const Json& json, const std::string& path) try {
     }
   }
   if (json.contains("children")) ApplyChildren(json["children"], path);
-  if (json.contains("exposes")) JsonReader(JsonMode::Exact).Read(Exposed, json["exposes"]);
+  if (json.contains("exposes")) {
+    JsonReader(JsonMode::Exact).Read(Exposed, json["exposes"]);
+    for (const auto& declared : json["exposes"].items()) {
+      const std::string& target = Exposed.at(declared.key());
+      if (!Locate(target).first) throw JsonError(fmt::format("\"{}\" exposes no \"{}\"", declared.key(), target));
+    }
+  }
 } catch (const NodeError&) {
   throw;
 } catch (const std::exception& error) {

@@ -74,6 +74,7 @@ TEST_F(TemplateTest, AFaultNamesItsFileAndNodeAndLeavesNothingBehind) {
       {R"("extends": "missing")", "does not exist"},
       {R"("extends": "loop")", "depends on itself"},
       {R"("children": 5)", "must be an array"},
+      {R"("exposes": {"caption": "Nowhere"})", "exposes no \"Nowhere\""},
   };
   for (const auto& [fault, message] : cases) {
     EXPECT_THAT([&] { Build(R"({"children": [{"name": "Culprit", )" + fault + "}]}"); },
