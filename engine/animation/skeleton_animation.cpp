@@ -13,6 +13,15 @@ void SkeletonAnimation::Describe(Type<SkeletonAnimation>& type) {
   type.Field("TimeScale", &SkeletonAnimation::TimeScale);
   type.Field("Unscaled", &SkeletonAnimation::Unscaled);
   type.Field("Mix", &SkeletonAnimation::Mix);
+  type.OnDeserialized(&SkeletonAnimation::CheckNames);
+}
+
+void SkeletonAnimation::CheckNames() {
+  if (!_data) return;
+  if (!_skin.empty() && !_data->Skins.contains(_skin)) {
+    throw ArgumentError(fmt::format("{} has no skin \"{}\"", _data.Address(), _skin));
+  }
+  if (!_startingAnimation.empty()) ClipNamed(_startingAnimation);
 }
 
 void SkeletonAnimation::SetData(std::string address) {

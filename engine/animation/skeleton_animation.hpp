@@ -53,6 +53,8 @@ class SkeletonAnimation final : public Component {
   };
 
   const AnimationClip& ClipNamed(std::string_view name) const;
+  /// Refuses a document whose skin or first animation the data lacks.
+  void CheckNames();
   void ShowPose();
 
   Asset<AnimationSet> _data;

@@ -116,6 +116,16 @@ TEST_F(AnimationTest, AFaultySetIsRefusedByName) {
   }
 }
 
+TEST_F(AnimationTest, AFigureThatNamesASkinOrAClipItsSetLacksIsRefusedWithItsNode) {
+  for (const char* fields : {R"("Skin": "striped")", R"("StartingAnimation": "fly")"}) {
+    EXPECT_THAT(
+        [&] { Make<SkeletonAnimation>(fmt::format(R"({{"SkeletonAnimation": {{"Data": "test/set", {}}}}})", fields)); },
+        testing::ThrowsMessage<AssetError>(testing::AllOf(testing::HasSubstr("test/document"),
+                                                          testing::HasSubstr("SkeletonAnimation"),
+                                                          testing::HasSubstr("test/set has no"))));
+  }
+}
+
 TEST_F(AnimationTest, EveryShippedSetLoads) {
   for (const std::string& address : _assets.List("clips"))
     EXPECT_NO_THROW(_assets.Load<AnimationSet>(address)) << address;
