@@ -36,12 +36,15 @@ void WinPopup::Initialize() {
   BaseGenericPopup::Initialize();
   _titleText->SetText(_localizer->Translate(_titleKey));
   _messageText->SetText(_localizer->Translate(_bodyKey, WonLevelNumber()));
+  // Once the game goes on, a promo that ends has nothing to come back to.
+  OnClick(WinResult::Continue, [this] { _promoResults.Dispose(); });
   OnClick(WinResult::Continue, _onContinue);
 
   KeepWhileShown(_promoHolder->Open());
-  KeepWhileShown(TakeUntilHide(_promoHolder->CampaignCompleted(), *this).Subscribe([this](Core::CampaignResult result) {
-    OnPromoResult(result);
-  }));
+  _promoResults =
+      TakeUntilHide(_promoHolder->CampaignCompleted(), *this).Subscribe([this](Core::CampaignResult result) {
+        OnPromoResult(result);
+      });
   _promoHolder->AddPromo(PromoSpot).Forget();
   Celebrate().Forget();
 }

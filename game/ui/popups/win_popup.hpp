@@ -43,6 +43,8 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
   std::string _openAnimation;
   std::string _idleAnimation;
   Ref<PromoSlot> _promoHolder;
+  /// Until the first continue, or the hide.
+  Disposable _promoResults;
   std::function<void()> _onContinue;
   TokenArgs* _zovavodArgs = nullptr;
   CommonLevelsProgress* _levelsProgress = nullptr;

@@ -83,6 +83,18 @@ TEST_F(LevelInterfaceTest, LinkThatStaysInTheLevelResumesIt) {
   Drive("tap Pause\nuntil PausePopup 1");
 }
 
+TEST_F(LevelInterfaceTest, APromoThatPaysAfterTheWinIsContinuedAsksForNoOther) {
+  const CompletionSource<CampaignResult> promo;
+  _campaigns.Script("victory_screen_promo", [promo] { return promo.GetTask(); });
+  _campaigns.Script("victory_screen_promo", CampaignResult::Declined);
+  OpenPairs();
+  Drive("play\nuntil WinPopup/Continue\ntap WinPopup/Continue");
+  promo.TrySetResult(CampaignResult::Applied);
+  Drive("until Play");
+
+  EXPECT_EQ(std::ranges::count(_campaigns.Asked, "victory_screen_promo"), 1);
+}
+
 TEST_F(LevelInterfaceTest, LosingFocusPausesAndHomeLeavesForTheFarm) {
   OpenPairs();
   Drive("focus off\nfocus on\nuntil PausePopup/Home\ntap Home\nuntil Play");
