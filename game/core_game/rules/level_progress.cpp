@@ -66,6 +66,8 @@ void LevelProgress::AnimalsInStack(Movables animals) {
 void LevelProgress::SaveProgress() {
   _interrupting.OnNext();
   if (!_level || _levelState.IsLevelStopped().Value()) return;
+  // What came down may have been the last pair, and a level with no animal left is won, not one to restore.
+  if (_inProgress && IsFieldCleared() && _levelStack.IsCleared()) return Win();
   SavedLevel& saved = Saved();
   saved.OnFieldAnimals.clear();
   std::ranges::transform(_level->Movables, std::back_inserter(saved.OnFieldAnimals), &Movable::CopyForSave);
@@ -127,8 +129,16 @@ bool LevelProgress::TakeOffField(const std::shared_ptr<Movable>& movable) {
 
 Task<> LevelProgress::OnStackCleared() {
   co_await PollUntil([this] { return _inProgress; });
-  const auto isAnimal = [](const auto& movable) { return IsAnimal(*movable); };
-  if (std::ranges::any_of(_level->Movables, isAnimal)) co_return;
+  // Stopped, it has been won or lost meanwhile.
+  if (_levelState.IsLevelStopped().Value() || !IsFieldCleared()) co_return;
+  Win();
+}
+
+bool LevelProgress::IsFieldCleared() const {
+  return std::ranges::none_of(_level->Movables, [](const auto& movable) { return IsAnimal(*movable); });
+}
+
+void LevelProgress::Win() {
   _allAnimalsEscaped.OnNext();
   Complete();
 }

@@ -102,6 +102,9 @@ class LevelProgress final : public Object, public ILevelProgress, public IPausea
   /// False for one that the stack already holds.
   bool TakeOffField(const std::shared_ptr<Movable>& movable);
   Task<> OnStackCleared();
+  /// No animal is left on the field.
+  bool IsFieldCleared() const;
+  void Win();
   void Lose(LevelLostReason reason);
   void OnBoosterActivated(BonusType booster);
   void OnBeforeRevive(LevelLostReason reason);

@@ -118,12 +118,16 @@ void LevelStack::Add(std::shared_ptr<Movable> movable, bool mergeRequiresState) 
   CheckStackFill();
 }
 
-void LevelStack::CheckStackFill() {
+bool LevelStack::IsCleared() const {
   const auto waitsForPartner = [](const auto& entry) { return Counts(entry) && IsAnimal(*entry); };
+  return std::ranges::none_of(AnimalsWithPending(), waitsForPartner);
+}
+
+void LevelStack::CheckStackFill() {
   if (std::ranges::count_if(_animalsInStack, Counts) >= PlacesAmount()) {
     _filled = true;
     _onStackFilled.OnNext();
-  } else if (std::ranges::none_of(AnimalsWithPending(), waitsForPartner)) {
+  } else if (IsCleared()) {
     _onStackCleared.OnNext();
   }
 }

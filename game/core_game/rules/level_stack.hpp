@@ -67,6 +67,8 @@ class LevelStack final : public Object, public ILevelStack {
   bool AddedCellAvailable() const override;
   /// The entries, then the arrivals that wait for room.
   Movables AnimalsWithPending() const;
+  /// No animal in it or on its way to it waits for a partner.
+  bool IsCleared() const;
 
   /// Empties it for a level. The entries of a restored level arrive again a frame later.
   void Reset(Movables restored, bool addedCell);

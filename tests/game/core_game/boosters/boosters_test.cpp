@@ -1,3 +1,4 @@
+#include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/boosters/boosters_profile.hpp"
@@ -85,6 +86,18 @@ TEST_F(Boosters, AHintThatIsCutShortStillDeliversItsPair) {
   EXPECT_EQ(Count(BonusType::Hint), 0);
   ExpectSoundField();
   ExpectWinnable();
+}
+
+TEST_F(Boosters, AQuitWhileTheHintFetchesTheLastPairWinsTheLevel) {
+  Send({0, 1, 2, 3}, "Right");
+  Send({6, 7, 8, 9}, "Left");
+  Send({4}, "Right");
+  Send({10}, "Left");
+  Tap("Hint");
+  Drive("wait 0.5");
+  QuitAndResume();
+  EXPECT_EQ(Resolve<Core::CommonProfile>().LevelsInfo->at("common").PassedLevels.Value(), LevelNumber);
+  EXPECT_EQ(Drive("level")["number"], LevelNumber + 1);
 }
 
 TEST_F(Boosters, AHintWhoseTargetWalksIntoTheStackFinishes) {
