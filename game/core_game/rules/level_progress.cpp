@@ -150,7 +150,10 @@ void LevelProgress::Complete() {
 }
 
 void LevelProgress::Lose(LevelLostReason reason) {
+  const bool wasStopped = _levelState.IsLevelStopped().Value();
   SaveProgress();
+  // The save has found the level won: its last pair came down just before.
+  if (!wasStopped && _levelState.IsLevelStopped().Value()) return;
   _levelState.OnLevelLost(reason);
   _levelLost.OnNext(reason);
 }
