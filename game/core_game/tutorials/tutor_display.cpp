@@ -1,5 +1,6 @@
 #include "game/core_game/tutorials/tutor_display.hpp"
 
+#include "engine/async/time.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/model/movable.hpp"
 #include "game/core_game/rules/level_state.hpp"
@@ -92,7 +93,10 @@ void TutorDisplay::Tick() {
   if (_showing) UpdateShowing();
   _runs.remove_if([](const Run& run) { return run.IsOver(); });
   if (_showing || _coreUI->HiddenUI() || !_levelState.IsGameLooping()) return;
-  if (Run* run = NextDue()) IsAlreadyCompleted(run->Step()) ? CompleteStep(*run) : Show(*run);
+  Run* run = NextDue();
+  // An explanation that the player asked for comes a moment after the bubble before it has gone.
+  if (!run || (run->From == Origin::Request && Time::Now() - _freedAt < RequestGap)) return;
+  IsAlreadyCompleted(run->Step()) ? CompleteStep(*run) : Show(*run);
 }
 
 void TutorDisplay::ShowMessage(TutorName name) {
@@ -107,6 +111,7 @@ void TutorDisplay::ShowAnimalHint(Tutor hint) {
 
 void TutorDisplay::HideCurrentTutor() {
   if (!std::exchange(_showing, std::nullopt)) return;
+  _freedAt = Time::Now();
   _pointer.Hide();
   _message.Hide();
 }

@@ -60,6 +60,9 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
     int DueOrder = 0;
   };
 
+  /// Seconds between a bubble and an explanation that was asked for while it showed.
+  static constexpr double RequestGap = 0.4;
+
   struct Showing {
     /// Null once the step is done, while its message waits out its least time.
     Run* Owner;
@@ -92,6 +95,8 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
   std::list<Run> _runs;
   std::optional<Showing> _showing;
   int _dueSteps = 0;
+  /// When the last bubble went.
+  double _freedAt = -RequestGap;
   DisposableSet _subscriptions;
 };
 

@@ -159,5 +159,18 @@ TEST_F(Tutorials, TheTimersExplanationMakesWayForTheLampThatComesIn) {
   EXPECT_THAT(Bubble(), HasSubstr("Night"));
 }
 
+TEST_F(Tutorials, AnExplanationAskedForBehindABubbleComesAMomentAfterIt) {
+  Open(20);
+  Drive("until TutorMessage/Words\nwait 1.5\ntap Timer");
+  const TutorDisplay& display = Resolve<TutorDisplay>();
+  for (int frame = 0; frame < 900 && display.HasActiveTutor(); ++frame) _session.RunFrames(1);
+  ASSERT_FALSE(display.HasActiveTutor());
+  Drive("wait 0.25");
+  EXPECT_FALSE(display.HasActiveTutor());
+  Drive("wait 0.3");
+  EXPECT_TRUE(display.HasActiveTutor());
+  EXPECT_THAT(Bubble(), HasSubstr("Night"));
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
