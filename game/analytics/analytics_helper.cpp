@@ -3,9 +3,9 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/base/strings.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
-#include "game/core_game/model/level_info.hpp"
-#include "game/core_game/rules/level_lost_reason.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
 
 namespace Kelvane::Zovavod {
 

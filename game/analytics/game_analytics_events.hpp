@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/analytics/analytics_event.hpp"
-#include "game/core_game/model/level_info.hpp"
-#include "game/core_game/rules/level_lost_reason.hpp"
-#include "game/core_game/tutorials/tutor_name.hpp"
-#include "game/starter/module_tokens.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
+#include "game/data/modules/module_tokens.hpp"
+#include "game/data/tutorials/tutor_name.hpp"
 
 namespace Kelvane {
 class Container;

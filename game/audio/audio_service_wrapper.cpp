@@ -2,7 +2,7 @@
 
 #include "engine/async/time.hpp"
 #include "engine/base/random.hpp"
-#include "game/core_game/model/balance_config.hpp"
+#include "game/data/levels/balance_config.hpp"
 
 namespace Kelvane::Zovavod {
 

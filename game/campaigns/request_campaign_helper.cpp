@@ -2,7 +2,7 @@
 
 #include "core/system_view/screen_blur.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/ui/popups/popups_controller.hpp"
+#include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -3,10 +3,10 @@
 #include "core/audio/audio_service.hpp"
 #include "engine/async/waits.hpp"
 #include "game/audio/sound_tables.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
-#include "game/starter/links/launch_source_helper.hpp"
-#include "game/starter/module_tokens.hpp"
-#include "game/ui/loading/tips_tag_provider.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/modules/module_tokens.hpp"
+#include "game/navigation/launch_source_helper.hpp"
+#include "game/navigation/tips_tag_provider.hpp"
 
 namespace Kelvane::Zovavod {
 

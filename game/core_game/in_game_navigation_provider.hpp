@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/starter/links/navigation_provider.hpp"
+#include "game/navigation/navigation_provider.hpp"
 
 namespace Kelvane::Core {
 class AudioService;

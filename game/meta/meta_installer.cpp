@@ -1,7 +1,7 @@
 #include "game/meta/meta_installer.hpp"
 
 #include "game/meta/home/home_screen.hpp"
-#include "game/starter/links/navigation_provider.hpp"
+#include "game/navigation/navigation_provider.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/app/bootstrapper.hpp"
 #include "core/components.hpp"
 #include "engine/scene/world.hpp"
-#include "game/components.hpp"
+#include "game/starter/components.hpp"
 #include "libs/utilities/components.hpp"
 
 namespace Kelvane::Zovavod {

@@ -8,13 +8,13 @@
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
 #include "game/analytics/analytics_helper.hpp"
-#include "game/core_game/boosters/game_modules_profile.hpp"
-#include "game/core_game/model/balance_config.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
-#include "game/core_game/model/level_info.hpp"
-#include "game/core_game/model/player_progress.hpp"
-#include "game/meta/progress/meta_currency.hpp"
-#include "game/meta/progress/meta_progress.hpp"
+#include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/levels/player_progress.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/meta/meta_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -4,7 +4,7 @@
 
 #include "core/app/base_app.hpp"
 #include "core/panels/panel_interface.hpp"
-#include "game/starter/module_tokens.hpp"
+#include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Core {
 class ErrorPanel;

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace Kelvane::Zovavod {
 
-/// The game's splash, popups, widgets and HUD.
+/// The game's splash, spinner, widgets and layout helpers.
 void RegisterUiComponents(ComponentRegistry& registry);
 
 }  // namespace Kelvane::Zovavod

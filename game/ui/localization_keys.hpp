@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core_game/boosters/bonus_type.hpp"
+#include "game/data/boosters/bonus_type.hpp"
 
 namespace Kelvane::Zovavod::LocalizationKeys {
 

@@ -2,9 +2,9 @@
 
 #include "core/levels/level_packs.hpp"
 #include "core/levels/track_load.hpp"
-#include "game/core_game/boosters/boosters_profile.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
 #include "tools/levels/level_files.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,8 +1,8 @@
 #include "tools/driver/hazards.hpp"
 
-#include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/movement/move_strategy.hpp"
 #include "game/core_game/movement/path_finder.hpp"
+#include "game/data/levels/balance_config.hpp"
 #include "tools/driver/live_level.hpp"
 
 namespace Kelvane::Tools {

@@ -2,10 +2,10 @@
 
 #include "core/levels/level_progress_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "game/core_game/boosters/boosters_config.hpp"
-#include "game/core_game/boosters/game_modules_profile.hpp"
-#include "game/core_game/model/player_progress.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
+#include "game/data/boosters/boosters_config.hpp"
+#include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/levels/player_progress.hpp"
 
 namespace Kelvane::Tools {
 

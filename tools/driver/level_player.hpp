@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Tools {
 

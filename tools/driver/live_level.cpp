@@ -7,7 +7,7 @@
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
-#include "game/starter/module_tokens.hpp"
+#include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Tools {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/di/container.hpp"
-#include "game/core_game/model/level_info.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Tools {
 

@@ -7,7 +7,7 @@
 
 #include "engine/base/math.hpp"
 #include "engine/base/random.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Tools {
 

@@ -1,6 +1,6 @@
 #include "tools/levels/level_check.hpp"
 
-#include "game/core_game/model/level_validation.hpp"
+#include "game/data/levels/level_validation.hpp"
 #include "tools/levels/prop_variants.hpp"
 #include "tools/levels/solver/solver.hpp"
 

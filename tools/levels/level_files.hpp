@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core_game/model/level_info.hpp"
+#include "game/data/levels/level_info.hpp"
 
 /// Level documents as designers keep them: a folder for each track, with `Level_1.json`, `Level_2.json` and so on.
 namespace Kelvane::Tools::LevelFiles {

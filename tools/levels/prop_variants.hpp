@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/core_game/model/prop.hpp"
+#include "game/data/levels/prop.hpp"
 
 namespace Kelvane::Tools {
 

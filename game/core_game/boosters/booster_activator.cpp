@@ -7,9 +7,9 @@
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/core_game/boosters/boosters_profile.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/ui/popups/popups_controller.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane {
 class Random;

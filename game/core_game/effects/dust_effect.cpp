@@ -2,8 +2,8 @@
 
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/node.hpp"
-#include "game/meta/events/time_limited_events_progress.hpp"
-#include "game/meta/space_league/space_league_progress.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

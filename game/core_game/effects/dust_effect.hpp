@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/core_game/effects/following_effect.hpp"
-#include "game/meta/events/event_types.hpp"
+#include "game/data/events/event_types.hpp"
 
 namespace Kelvane {
 class ParticleSystem;

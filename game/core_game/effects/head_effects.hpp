@@ -5,7 +5,7 @@
 
 #include "engine/async/task.hpp"
 #include "game/core_game/effects/following_effect.hpp"
-#include "game/core_game/model/element_types.hpp"
+#include "game/data/levels/element_types.hpp"
 
 namespace Kelvane {
 class SkeletonAnimation;

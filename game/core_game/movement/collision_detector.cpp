@@ -1,6 +1,6 @@
 #include "game/core_game/movement/collision_detector.hpp"
 
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/base/disposable.hpp"
 #include "engine/scene/component.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 

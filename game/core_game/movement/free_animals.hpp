@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 

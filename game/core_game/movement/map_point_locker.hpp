@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "game/core_game/model/prop.hpp"
+#include "game/data/levels/prop.hpp"
 
 namespace Kelvane::Zovavod {
 

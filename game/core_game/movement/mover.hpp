@@ -6,7 +6,7 @@
 #include "engine/animation/ease.hpp"
 #include "engine/async/task.hpp"
 #include "engine/scene/component.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "game/core_game/model/level_info.hpp"
-#include "game/core_game/model/path.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/levels/path.hpp"
 
 namespace Kelvane::Zovavod {
 

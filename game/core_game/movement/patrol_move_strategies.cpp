@@ -1,10 +1,10 @@
 #include "game/core_game/movement/patrol_move_strategies.hpp"
 
-#include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/movement/collision_detector.hpp"
 #include "game/core_game/movement/collision_handler.hpp"
 #include "game/core_game/movement/mover.hpp"
 #include "game/core_game/movement/path_finder.hpp"
+#include "game/data/levels/balance_config.hpp"
 
 namespace Kelvane::Zovavod {
 

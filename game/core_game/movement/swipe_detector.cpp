@@ -2,10 +2,10 @@
 
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
-#include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
+#include "game/data/levels/balance_config.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -4,7 +4,7 @@
 
 #include "engine/input/pointer_handler.hpp"
 #include "engine/scene/component.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 

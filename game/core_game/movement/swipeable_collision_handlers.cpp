@@ -5,11 +5,11 @@
 #include "engine/scene/node.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
-#include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/movement/mover.hpp"
 #include "game/core_game/movement/path_finder.hpp"
 #include "game/core_game/rules/game_timer_manager.hpp"
 #include "game/core_game/view/animal_animator.hpp"
+#include "game/data/levels/balance_config.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -5,7 +5,7 @@
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
-#include "game/ui/popups/popups_controller.hpp"
+#include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
 

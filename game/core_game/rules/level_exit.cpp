@@ -1,6 +1,6 @@
 #include "game/core_game/rules/level_exit.hpp"
 
-#include "game/ui/loading/tips_tag_provider.hpp"
+#include "game/navigation/tips_tag_provider.hpp"
 
 namespace Kelvane::Zovavod {
 

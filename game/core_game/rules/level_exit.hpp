@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/starter/module_tokens.hpp"
+#include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Zovavod {
 

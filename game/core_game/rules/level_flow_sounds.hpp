@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.hpp"
-#include "game/core_game/rules/level_lost_reason.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
 
 namespace Kelvane::Core {
 class AudioService;

@@ -4,17 +4,17 @@
 #include "engine/async/waits.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/analytics/game_analytics_events.hpp"
-#include "game/core_game/boosters/boosters_profile.hpp"
-#include "game/core_game/model/balance_config.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
-#include "game/core_game/model/saved_level.hpp"
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_flow_sounds.hpp"
-#include "game/core_game/rules/level_lose_delay_config.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/ui/popups/popups_controller.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_lose_delay_config.hpp"
+#include "game/data/levels/saved_level.hpp"
+#include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
 

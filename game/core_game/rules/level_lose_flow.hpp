@@ -2,7 +2,7 @@
 
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
-#include "game/core_game/rules/level_lost_reason.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
 
 namespace Kelvane::Core {
 class AnalyticsService;

@@ -6,13 +6,13 @@
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
 #include "game/core_game/rules/game_state.hpp"
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_flow_sounds.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/core_game_view_controller.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

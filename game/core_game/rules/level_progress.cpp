@@ -4,13 +4,13 @@
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
-#include "game/core_game/model/player_progress.hpp"
 #include "game/core_game/rules/field_repair.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/scene/level_object_helper.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/player_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

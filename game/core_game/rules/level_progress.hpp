@@ -3,10 +3,10 @@
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/core_game/boosters/bonus_type.hpp"
-#include "game/core_game/model/level_info.hpp"
-#include "game/core_game/rules/level_lost_reason.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
+#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
 
 namespace Kelvane::Core {
 class ProfileService;

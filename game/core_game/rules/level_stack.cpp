@@ -2,9 +2,9 @@
 
 #include "engine/async/waits.hpp"
 #include "engine/describe/type.hpp"
-#include "game/core_game/model/balance_config.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
-#include "game/core_game/model/player_progress.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/player_progress.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

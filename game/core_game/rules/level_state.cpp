@@ -2,13 +2,13 @@
 
 #include "engine/base/log.hpp"
 #include "game/analytics/analytics_helper.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
-#include "game/core_game/model/level_validation.hpp"
-#include "game/core_game/model/saved_level.hpp"
 #include "game/core_game/rules/game_state.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
-#include "game/starter/module_tokens.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_validation.hpp"
+#include "game/data/levels/saved_level.hpp"
+#include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/async/task.hpp"
 #include "engine/reactive/reactive_property.hpp"
-#include "game/core_game/model/level_info.hpp"
-#include "game/core_game/rules/level_lost_reason.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
 
 namespace Kelvane::Core {
 class LevelProgressService;

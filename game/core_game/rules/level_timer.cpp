@@ -3,10 +3,10 @@
 #include "core/haptics/vibration_service.hpp"
 #include "engine/async/waits.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
-#include "game/core_game/boosters/boosters_config.hpp"
-#include "game/core_game/boosters/game_modules_profile.hpp"
-#include "game/core_game/model/saved_level.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
+#include "game/data/boosters/boosters_config.hpp"
+#include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/levels/saved_level.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -2,8 +2,8 @@
 
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
-#include "game/core_game/model/level_info.hpp"
-#include "game/core_game/rules/level_lost_reason.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
 
 namespace Kelvane::Core {
 class VibrationService;

@@ -8,15 +8,15 @@
 #include "game/analytics/analytics_helper.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/core_game/boosters/boosters_profile.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
-#include "game/core_game/model/saved_level.hpp"
 #include "game/core_game/rules/game_state.hpp"
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_flow_sounds.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/meta/progress/meta_currency.hpp"
-#include "game/ui/popups/popups_controller.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/saved_level.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -7,8 +7,8 @@
 #include "game/core_game/scene/grid_layers.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
-#include "game/meta/events/time_limited_events_progress.hpp"
-#include "game/meta/space_league/space_league_progress.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

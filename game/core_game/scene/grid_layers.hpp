@@ -4,7 +4,7 @@
 
 #include "engine/describe/injection.hpp"
 #include "engine/render/tilemap.hpp"
-#include "game/core_game/model/level_info.hpp"
+#include "game/data/levels/level_info.hpp"
 
 namespace Kelvane::Zovavod {
 

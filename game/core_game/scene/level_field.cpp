@@ -2,7 +2,7 @@
 
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/node.hpp"
-#include "game/core_game/model/level_info.hpp"
+#include "game/data/levels/level_info.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/subject.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,7 +1,7 @@
 #include "game/core_game/scene/level_object_pools.hpp"
 
-#include "game/core_game/model/game_constants.hpp"
 #include "game/core_game/scene/level_objects.hpp"
+#include "game/data/levels/game_constants.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/scene/node_pool.hpp"
-#include "game/core_game/model/element_types.hpp"
+#include "game/data/levels/element_types.hpp"
 
 namespace Kelvane::Zovavod {
 

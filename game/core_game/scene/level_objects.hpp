@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 

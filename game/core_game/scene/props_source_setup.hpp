@@ -5,8 +5,8 @@
 
 #include "engine/render/sprite.hpp"
 #include "engine/scene/template.hpp"
-#include "game/core_game/model/prop.hpp"
 #include "game/core_game/sounds/sound_setups.hpp"
+#include "game/data/levels/prop.hpp"
 
 namespace Kelvane::Zovavod {
 

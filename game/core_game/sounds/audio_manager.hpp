@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/di/lifecycle.hpp"
-#include "game/core_game/model/movable.hpp"
 #include "game/core_game/sounds/sound_setups.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Core {
 class CommonProfile;

@@ -2,7 +2,7 @@
 
 #include "core/audio/audio_service.hpp"
 #include "game/audio/sound_tables.hpp"
-#include "game/starter/module_tokens.hpp"
+#include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Zovavod {
 

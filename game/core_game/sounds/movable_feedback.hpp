@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/object.hpp"
-#include "game/core_game/model/element_types.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
+#include "game/data/levels/element_types.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -4,13 +4,13 @@
 #include "core/haptics/vibration_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/di/container.hpp"
-#include "game/core_game/model/movable.hpp"
 #include "game/core_game/rules/game_timer_manager.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
 #include "game/core_game/sounds/animal_feedback.hpp"
 #include "game/core_game/sounds/prop_sound_players.hpp"
 #include "game/core_game/sounds/wolf_sound_player.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/audio/voice.hpp"
 #include "engine/base/ordered_map.hpp"
-#include "game/core_game/model/element_types.hpp"
+#include "game/data/levels/element_types.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -7,7 +7,7 @@
 #include "game/core_game/sounds/audio_manager.hpp"
 #include "game/core_game/sounds/game_sounds_disabler.hpp"
 #include "game/core_game/sounds/movable_feedback_factory.hpp"
-#include "game/starter/module_tokens.hpp"
+#include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.hpp"
-#include "game/core_game/model/level_info.hpp"
+#include "game/data/levels/level_info.hpp"
 #include "game/events/events_listener.hpp"
 
 namespace Kelvane::Core {

@@ -2,7 +2,7 @@
 
 #include "engine/async/waits.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
-#include "game/core_game/boosters/boosters_config.hpp"
+#include "game/data/boosters/boosters_config.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.hpp"
-#include "game/core_game/boosters/game_modules_profile.hpp"
+#include "game/data/boosters/game_modules_profile.hpp"
 #include "game/events/events_listener.hpp"
 
 namespace Kelvane::Zovavod {

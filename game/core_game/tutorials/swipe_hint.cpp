@@ -1,13 +1,13 @@
 #include "game/core_game/tutorials/swipe_hint.hpp"
 
 #include "engine/async/time.hpp"
-#include "game/core_game/model/balance_config.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
 #include "game/core_game/movement/free_animals.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/tutorials/tutor_display.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core_game/boosters/game_modules_profile.hpp"
-#include "game/core_game/model/direction.hpp"
-#include "game/core_game/tutorials/tutor_name.hpp"
+#include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/levels/direction.hpp"
+#include "game/data/tutorials/tutor_name.hpp"
 #include "game/events/events_listener.hpp"
 
 namespace Kelvane::Zovavod {

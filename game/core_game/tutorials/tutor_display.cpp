@@ -2,14 +2,14 @@
 
 #include "engine/async/time.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/core_game/hud/boosters_ui.hpp"
+#include "game/core_game/hud/core_ui.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/tutorials/tutor_list.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/core_game/tutorials/tutor_views.hpp"
-#include "game/ui/hud/boosters_ui.hpp"
-#include "game/ui/hud/core_ui.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

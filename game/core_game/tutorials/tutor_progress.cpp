@@ -1,7 +1,7 @@
 #include "game/core_game/tutorials/tutor_progress.hpp"
 
-#include "game/core_game/model/balance_config.hpp"
-#include "game/meta/events/time_limited_events_progress.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/levels/balance_config.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Zovavod {

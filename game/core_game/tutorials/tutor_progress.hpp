@@ -4,7 +4,7 @@
 
 #include "core/profile/profile_section.hpp"
 #include "engine/base/ordered_map.hpp"
-#include "game/core_game/tutorials/tutor_name.hpp"
+#include "game/data/tutorials/tutor_name.hpp"
 
 namespace Kelvane::Zovavod {
 

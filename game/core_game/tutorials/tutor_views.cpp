@@ -6,9 +6,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/ui_tweens.hpp"
-#include "game/core_game/model/balance_config.hpp"
+#include "game/core_game/hud/boosters_ui.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
-#include "game/ui/hud/boosters_ui.hpp"
+#include "game/data/levels/balance_config.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

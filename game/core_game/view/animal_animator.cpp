@@ -7,10 +7,10 @@
 #include "engine/render/model_renderer.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/effects/shock_effect.hpp"
-#include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/view/in_game_view.hpp"
+#include "game/data/levels/balance_config.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/scene/component.hpp"
 #include "game/core_game/effects/borrowed.hpp"
 #include "game/core_game/effects/dust_effect.hpp"
-#include "game/core_game/model/movable.hpp"
 #include "game/core_game/view/view_data.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Zovavod {
 

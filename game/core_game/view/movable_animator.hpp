@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/scene/component.hpp"
-#include "game/core_game/model/movable.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane {
 class Animator;

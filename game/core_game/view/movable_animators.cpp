@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/async/waits.hpp"
-#include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/movement/path_finder.hpp"
 #include "game/core_game/view/in_game_view.hpp"
+#include "game/data/levels/balance_config.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -7,11 +7,11 @@
 #include "game/analytics/analytics_helper.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/core_game/boosters/boosters_profile.hpp"
-#include "game/core_game/model/common_levels_progress.hpp"
-#include "game/core_game/model/level_info.hpp"
-#include "game/starter/links/link_navigator_instruction.hpp"
-#include "game/ui/loading/tips_tag_provider.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/navigation/link_navigator_instruction.hpp"
+#include "game/navigation/tips_tag_provider.hpp"
 
 namespace Kelvane::Zovavod {
 

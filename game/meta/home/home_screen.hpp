@@ -2,7 +2,7 @@
 
 #include "core/modules/module_token.hpp"
 #include "engine/scene/component.hpp"
-#include "game/starter/module_tokens.hpp"
+#include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Core {
 class AudioService;

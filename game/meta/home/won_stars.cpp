@@ -6,9 +6,9 @@
 #include "core/modules/module_history.hpp"
 #include "core/refill/refill_service.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/data/meta/meta_config.hpp"
+#include "game/data/modules/module_tokens.hpp"
 #include "game/haptics/zovavod_haptic.hpp"
-#include "game/meta/config/meta_config.hpp"
-#include "game/starter/module_tokens.hpp"
 
 namespace Kelvane::Zovavod {
 

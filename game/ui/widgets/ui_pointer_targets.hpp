@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/ui/rect_transform.hpp"
-#include "game/core_game/boosters/bonus_type.hpp"
+#include "game/data/boosters/bonus_type.hpp"
 
 namespace Kelvane {
 class Camera;

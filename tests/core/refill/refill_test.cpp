@@ -3,7 +3,7 @@
 #include "engine/input/event_system.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/inspection.hpp"
-#include "game/starter/module_tokens.hpp"
+#include "game/data/modules/module_tokens.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Core {

@@ -1,9 +1,9 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/base/random.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
-#include "game/core_game/model/movable.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/sounds/movable_feedback_factory.hpp"
+#include "game/data/levels/movable.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {

@@ -3,9 +3,9 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/inspection.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
-#include "game/core_game/boosters/currency_type.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/ui/popups/popups_controller.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/popups/popups_controller.hpp"
 #include "tests/support/level_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"
 

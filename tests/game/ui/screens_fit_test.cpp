@@ -10,7 +10,7 @@
 #include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/inspection.hpp"
-#include "game/ui/popups/popups_controller.hpp"
+#include "game/popups/popups_controller.hpp"
 #include "tests/support/level_test.hpp"
 
 namespace Kelvane::Zovavod {

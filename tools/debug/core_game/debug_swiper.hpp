@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/async/task.hpp"
-#include "game/core_game/model/direction.hpp"
+#include "game/data/levels/direction.hpp"
 
 namespace Kelvane::Zovavod {
 class ILevelState;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core_game/model/level_info.hpp"
+#include "game/data/levels/level_info.hpp"
 
 namespace Kelvane::Tools {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/animation/tween.hpp"
-#include "game/core_game/model/movable.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/scene/grid_layers.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Core {
 class AudioService;

@@ -7,7 +7,6 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/audio/sound_tables.hpp"
-#include "game/core_game/boosters/boosters_profile.hpp"
 #include "game/core_game/boosters/ufo/ufo_abduction.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/lighting/time_of_the_day_manager.hpp"
@@ -17,6 +16,7 @@
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
 #include "game/core_game/scene/spawner.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

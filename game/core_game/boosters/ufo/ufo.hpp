@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.hpp"
 #include "engine/scene/component.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane {
 class ModelRenderer;

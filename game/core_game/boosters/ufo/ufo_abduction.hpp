@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.hpp"
 #include "engine/scene/component.hpp"
-#include "game/core_game/model/element_types.hpp"
+#include "game/data/levels/element_types.hpp"
 
 namespace Kelvane::Zovavod {
 

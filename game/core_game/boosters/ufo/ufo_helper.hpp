@@ -2,7 +2,7 @@
 
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
-#include "game/core_game/model/movable.hpp"
+#include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Core {
 class AnalyticsService;

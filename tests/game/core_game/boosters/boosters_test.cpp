@@ -1,10 +1,10 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
-#include "game/core_game/boosters/boosters_profile.hpp"
-#include "game/core_game/boosters/currency_type.hpp"
-#include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/rules/level_state.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/levels/balance_config.hpp"
 #include "tests/support/level_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"
 

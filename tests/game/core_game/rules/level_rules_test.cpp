@@ -2,11 +2,11 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/host/files.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
-#include "game/core_game/model/balance_config.hpp"
-#include "game/core_game/model/player_progress.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/meta/progress/meta_currency.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/levels/player_progress.hpp"
+#include "game/data/meta/meta_currency.hpp"
 #include "tests/support/level_test.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,6 +1,6 @@
 #include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
-#include "game/meta/space_league/space_league_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {

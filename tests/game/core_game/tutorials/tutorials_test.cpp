@@ -1,9 +1,9 @@
 #include "engine/ui/rect_transform.hpp"
-#include "game/core_game/boosters/game_modules_profile.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/tutorials/tutor_display.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/core_game/tutorials/tutor_views.hpp"
+#include "game/data/boosters/game_modules_profile.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {

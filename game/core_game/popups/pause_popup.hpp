@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/core_game/popups/promo_slot.hpp"
+#include "game/popups/base_generic_popup.hpp"
+
+namespace Kelvane::Core {
+class AnalyticsService;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class InGameNavigationProvider;
+class LastClicksProvider;
+class LinkNavigatorInstruction;
+
+/// Offers home, restart and continue. The first two act at the click; continuing waits until the popup has gone and
+/// the campaign of its spot is over.
+class PausePopup : public BaseGenericPopup<PauseResult> {
+ public:
+  using Action = std::function<void()>;
+
+  static void Describe(Type<PausePopup>& type);
+  void Construct(Core::AnalyticsService& analytics, TovrikServiceWrapper& tovrik, LastClicksProvider& lastClicks,
+                 InGameNavigationProvider& navigation, LinkNavigatorInstruction& links);
+
+  void Configure(Action onHome, Action onRestart, Action onContinue);
+  PopupResult<PauseResult> GetDefaultResult() const override { return {PauseResult::Restart}; }
+
+ protected:
+  void Initialize() override;
+
+ private:
+  void OnPromoHidden();
+  void ApplyLink();
+  Task<> ContinueAfter(Task<> wait);
+  Task<> ResumeAfterLink();
+
+  std::string _titleKey = "popup.purchase.success.title.zovavod";
+  std::string _messageKey = "popup.ads.purchase.success.subtitle.zovavod";
+  Ref<PromoSlot> _promoHolder;
+  Action _onHome;
+  Action _onRestart;
+  Action _onContinue;
+  Core::AnalyticsService* _analytics = nullptr;
+  TovrikServiceWrapper* _tovrik = nullptr;
+  LastClicksProvider* _lastClicks = nullptr;
+  InGameNavigationProvider* _navigation = nullptr;
+  LinkNavigatorInstruction* _links = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod

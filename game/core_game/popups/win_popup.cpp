@@ -1,0 +1,69 @@
+#include "game/core_game/popups/win_popup.hpp"
+
+#include "core/localization/localizer.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/animation/skeleton_animation.hpp"
+#include "game/core_game/in_game_navigation_provider.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/modules/module_tokens.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+constexpr const char* PromoSpot = "victory_screen_promo";
+
+}  // namespace
+
+void WinPopup::Describe(Type<WinPopup>& type) {
+  type.Bases<BaseGenericPopup>();
+  type.Field("_titleKey", &WinPopup::_titleKey);
+  type.Field("_bodyKey", &WinPopup::_bodyKey);
+  type.Field("_skeleton", &WinPopup::_skeleton);
+  type.Field("_openAnimation", &WinPopup::_openAnimation);
+  type.Field("_idleAnimation", &WinPopup::_idleAnimation);
+  type.Field("_promoHolder", &WinPopup::_promoHolder);
+}
+
+void WinPopup::Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress,
+                         Core::CommonProfile& commonProfile, InGameNavigationProvider& navigation) {
+  _zovavodArgs = &zovavodArgs;
+  _levelsProgress = &levelsProgress;
+  _commonProfile = &commonProfile;
+  _navigation = &navigation;
+}
+
+void WinPopup::Initialize() {
+  BaseGenericPopup::Initialize();
+  _titleText->SetText(_localizer->Translate(_titleKey));
+  _messageText->SetText(_localizer->Translate(_bodyKey, WonLevelNumber()));
+  // Once the game goes on, a promo that ends has nothing to come back to.
+  OnClick(WinResult::Continue, [this] { _promoResults.Dispose(); });
+  OnClick(WinResult::Continue, _onContinue);
+
+  KeepWhileShown(_promoHolder->Open());
+  _promoResults =
+      TakeUntilHide(_promoHolder->CampaignCompleted(), *this).Subscribe([this](Core::CampaignResult result) {
+        OnPromoResult(result);
+      });
+  _promoHolder->AddPromo(PromoSpot).Forget();
+  Celebrate().Forget();
+}
+
+int WinPopup::WonLevelNumber() const {
+  if (_levelsProgress->IsEventLevel()) return _levelsProgress->LevelsPassed().Value();
+  if (!_levelsProgress->IsSpaceLeague()) return _zovavodArgs->Level;
+  return _commonProfile->LevelsInfo->at(Core::DefaultLevelsName::Repeat).CompletedLevelsCount.Value();
+}
+
+Task<> WinPopup::Celebrate() {
+  co_await _skeleton->Play(_openAnimation);
+  if (_skeleton) _skeleton->Play(_idleAnimation, /*loop=*/true).Forget();
+}
+
+void WinPopup::OnPromoResult(Core::CampaignResult result) {
+  if (_navigation->NeedToGoToMeta()) return;
+  Restore();
+  if (result == Core::CampaignResult::Applied) _promoHolder->AddPromo(PromoSpot).Forget();
+}
+
+}  // namespace Kelvane::Zovavod

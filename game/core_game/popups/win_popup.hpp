@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/core_game/popups/promo_slot.hpp"
+#include "game/popups/base_generic_popup.hpp"
+
+namespace Kelvane {
+class SkeletonAnimation;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+class CommonProfile;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class InGameNavigationProvider;
+struct TokenArgs;
+
+/// Celebrates a cleared level. Its button runs the caller's action while the popup is still open.
+class WinPopup final : public BaseGenericPopup<WinResult> {
+ public:
+  static void Describe(Type<WinPopup>& type);
+  void Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress, Core::CommonProfile& commonProfile,
+                 InGameNavigationProvider& navigation);
+
+  void Configure(std::function<void()> onContinue) { _onContinue = std::move(onContinue); }
+
+ protected:
+  void Initialize() override;
+
+ private:
+  int WonLevelNumber() const;
+  Task<> Celebrate();
+  void OnPromoResult(Core::CampaignResult result);
+
+  std::string _titleKey = "popup.win.title.zovavod";
+  /// Its text takes the level's number.
+  std::string _bodyKey = "popup.win.subtitle.meta.zovavod";
+  Ref<SkeletonAnimation> _skeleton;
+  std::string _openAnimation;
+  std::string _idleAnimation;
+  Ref<PromoSlot> _promoHolder;
+  /// Until the first continue, or the hide.
+  Disposable _promoResults;
+  std::function<void()> _onContinue;
+  TokenArgs* _zovavodArgs = nullptr;
+  CommonLevelsProgress* _levelsProgress = nullptr;
+  Core::CommonProfile* _commonProfile = nullptr;
+  InGameNavigationProvider* _navigation = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/data/boosters/bonus_type.hpp"
+
+namespace Kelvane::Zovavod {
+
+/// The game's currencies. The wallet knows each by its wire name.
+enum class CurrencyType {
+  Hint = 0,
+  Shuffle = 1,
+  Revive = 2,
+  AdditionalCell = 3,
+  NightLamp = 4,
+  TimerClock = 5,
+  Star = 6,
+  SpaceLeaguePoints = 7,
+  HorseShoe = 8,
+  WildCard = 9,
+  CollectionCards = 10,
+  CollectionDuplicateToken = 11,
+};
+void DescribeEnum(Enum<CurrencyType>& values);
+
+/// The currency that counts a bonus. A bonus that is not counted is an error.
+CurrencyType ToCurrency(BonusType bonusType);
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,61 @@
+#include "game/data/events/time_limited_events_config.hpp"
+
+#include "engine/base/errors.hpp"
+
+namespace Kelvane::Zovavod {
+
+void EventConfigItemData::Describe(Type<EventConfigItemData>& type) {
+  type.Field("Id", &EventConfigItemData::Id);
+  type.Field("CurrencyType", &EventConfigItemData::CurrencyType);
+  type.Field("IncreaseCurrencyCount", &EventConfigItemData::IncreaseCurrencyCount);
+  type.Field("DecreaseCurrencyCount", &EventConfigItemData::DecreaseCurrencyCount);
+  type.Field("DefaultStarsAccrual", &EventConfigItemData::DefaultStarsAccrual);
+  type.Field("LevelAvailable", &EventConfigItemData::LevelAvailable);
+  type.Field("ModesLevelsUnlocked", &EventConfigItemData::ModesLevelsUnlocked);
+  type.Field("RewardChest", &EventConfigItemData::RewardChest);
+  type.Field("IsActive", &EventConfigItemData::IsActive);
+  type.Field("limited_time_mode", &EventConfigItemData::LimitedTimeMode);
+}
+
+void EventConfigData::Describe(Type<EventConfigData>& type) { type.Field("Items", &EventConfigData::Items); }
+
+const EventConfigItemData* EventConfigData::TryGetItem(std::string_view eventId) const {
+  const auto item = std::ranges::find(Items, eventId, &EventConfigItemData::Id);
+  return item == Items.end() ? nullptr : &*item;
+}
+
+const EventConfigItemData& EventConfigData::GetItem(std::string_view eventId) const {
+  if (const auto* item = TryGetItem(eventId)) return *item;
+  throw Error(fmt::format("Not found config for the {}", eventId));
+}
+
+void ChangeModeButtonDefaultScreen::Describe(Type<ChangeModeButtonDefaultScreen>& type) {
+  type.Field("show_button", &ChangeModeButtonDefaultScreen::ChangeModeBadgeEnabled);
+}
+
+void TimeLimitedEventsConfig::Describe(Type<TimeLimitedEventsConfig>& type) {
+  type.Bases<ConfigSection>();
+  type.Field("Events", &TimeLimitedEventsConfig::Events).Remote("mode_events", true);
+  type.Field("ChangeModeButtonDefaultScreen", &TimeLimitedEventsConfig::ChangeModeButtonDefaultScreen)
+      .Remote("change_mode_button_default_screen");
+  type.Field("ShowPriceOnModeButton", &TimeLimitedEventsConfig::ShowPriceOnModeButton)
+      .Remote("show_price_on_mode_button");
+  type.Field("ModeTabOpenLevel", &TimeLimitedEventsConfig::ModeTabOpenLevel).Remote("mode_tab_open_from_level");
+  type.Field("UnlockRestoredLevel", &TimeLimitedEventsConfig::UnlockRestoredLevel)
+      .Remote("level_number_to_unlock_restored_mode");
+  type.Field("IsSpecialOfferTabShow", &TimeLimitedEventsConfig::IsSpecialOfferTabShow)
+      .Remote("mode_special_offer_tab_show", true);
+}
+
+bool TimeLimitedEventsConfig::IsModeAvailable(std::string_view eventId) const {
+  const auto* item = Events.TryGetItem(eventId);
+  return item && item->IsActive;
+}
+
+bool TimeLimitedEventsConfig::IsModeAvailableByLevel(std::string_view eventId, int passedLevels,
+                                                     Core::Wallet& wallet) const {
+  if (TimeLimitedEventTypeUtil::HasEvent(wallet, eventId)) return passedLevels >= UnlockRestoredLevel;
+  return IsModeAvailable(eventId) && passedLevels + 1 >= Events.GetItem(eventId).LevelAvailable;
+}
+
+}  // namespace Kelvane::Zovavod

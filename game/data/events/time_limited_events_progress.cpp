@@ -1,0 +1,78 @@
+#include "game/data/events/time_limited_events_progress.hpp"
+
+#include "core/wallet/wallet.hpp"
+
+namespace Kelvane::Zovavod {
+
+void EventProgressData::Describe(Type<EventProgressData>& type) {
+  type.Field("IsPurchased", &EventProgressData::IsPurchased);
+  type.Field("CurrentLocation", &EventProgressData::CurrentLocation);
+  type.Field("ConfigItemData", &EventProgressData::ConfigItemData);
+  type.Field("IsLocationFinished", &EventProgressData::IsLocationFinished);
+  type.Field("LastAvailableTaskIds", &EventProgressData::LastAvailableTaskIds);
+  type.Field("LastBoughtTaskId", &EventProgressData::LastBoughtTaskId);
+  type.Field("AvailableTasksAmount", &EventProgressData::AvailableTasksAmount);
+  type.Field("IsNewAreaNotification", &EventProgressData::IsNewAreaNotification);
+  type.Field("FirstEventLevelOpened", &EventProgressData::FirstEventLevelOpened);
+  type.Field("PreviewPaywallStarted", &EventProgressData::PreviewPaywallStarted);
+  type.Field("RevivedCurrentLevel", &EventProgressData::RevivedCurrentLevel);
+  type.Field("OnFieldItems", &EventProgressData::OnFieldAnimals);
+  type.Field("StackItems", &EventProgressData::StackAnimals);
+  type.Field("EatenItems", &EventProgressData::EatenAnimal);
+  type.Field("LevelAttempts", &EventProgressData::LevelAttempts);
+  type.Field("AddedCell", &EventProgressData::AddedCell);
+  type.Field("UsedLamp", &EventProgressData::UsedLamp);
+  type.Field("ShownClock", &EventProgressData::ShownClock);
+  type.Field("ClockTutorialTriggered", &EventProgressData::ClockTutorialTriggered);
+  type.Field("CurTimerValue", &EventProgressData::CurTimerValue);
+  type.Field("CurAIHits", &EventProgressData::CurAIHits);
+  type.Field("Shuffled", &EventProgressData::Shuffled);
+  type.Field("IsPreviewTutorialCompleted", &EventProgressData::IsPreviewTutorialCompleted);
+  type.Field("TutorProgresses", &EventProgressData::TutorProgresses);
+  type.Field("CompletedTutorials", &EventProgressData::CompletedTutorials);
+}
+
+void TimeLimitedEventsProgress::Describe(Type<TimeLimitedEventsProgress>& type) {
+  type.Bases<ProfileSection>();
+  type.Field("CurrentEvent", &TimeLimitedEventsProgress::CurrentEvent);
+  type.Field("Progressions", &TimeLimitedEventsProgress::Progressions);
+  type.Field("LastEventIds", &TimeLimitedEventsProgress::LastEventIds);
+  type.Field("CachedLocationsSource", &TimeLimitedEventsProgress::CachedLocationsSource);
+  type.Field("LastTimeModeOpen", &TimeLimitedEventsProgress::LastTimeModeOpen);
+  type.Field("CurrentTleModeBubbleShown", &TimeLimitedEventsProgress::CurrentTleModeBubbleShown);
+  type.Field("EventSourceType", &TimeLimitedEventsProgress::EventSourceType);
+  Core::BumpToVersion(type, "4.2.0", &TimeLimitedEventsProgress::BumpTo420);
+}
+
+EventProgressData& TimeLimitedEventsProgress::GetEventProgress(const std::string& eventId) {
+  if (!HasEventProgress(eventId)) throw Error("Not found progression for event " + eventId);
+  return Progressions.at(eventId);
+}
+
+void TimeLimitedEventsProgress::AddEventProgress(const std::string& eventId, const EventConfigItemData& configItemData,
+                                                 bool isPurchased) {
+  Progressions[eventId].ConfigItemData = configItemData;
+  Progressions[eventId].IsPurchased = isPurchased;
+}
+
+bool TimeLimitedEventsProgress::IsEventOpened(const std::string& eventId) const {
+  return HasEventProgress(eventId) && Progressions.at(eventId).IsPurchased;
+}
+
+bool TimeLimitedEventsProgress::IsLocationFinished(const std::string& eventId) const {
+  return HasEventProgress(eventId) && Progressions.at(eventId).IsLocationFinished;
+}
+
+void TimeLimitedEventsProgress::SetLocationFinished(const std::string& eventId, bool isFinished) {
+  if (HasEventProgress(eventId)) Progressions.at(eventId).IsLocationFinished = isFinished;
+}
+
+void TimeLimitedEventsProgress::BumpTo420() {
+  if (!_wallet) return;
+  for (auto& [eventId, progress] : Progressions) {
+    if (TimeLimitedEventTypeUtil::HasEvent(*_wallet, eventId)) progress.IsPurchased = true;
+  }
+  Save();
+}
+
+}  // namespace Kelvane::Zovavod

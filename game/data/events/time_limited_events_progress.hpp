@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/profile/profile_section.hpp"
+#include "engine/base/ordered_map.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
+#include "game/data/levels/saved_level.hpp"
+#include "game/data/meta/meta_locations_cache.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/data/tutorials/tutor_name.hpp"
+
+namespace Kelvane::Zovavod {
+
+/// The player's progress in one event mode, with its unfinished level.
+struct EventProgressData : SavedLevel {
+  static void Describe(Type<EventProgressData>& type);
+
+  /// The mode is open for good.
+  bool IsPurchased = false;
+  LocationProgressModel CurrentLocation;
+  /// Stands in when the configuration no longer has the mode.
+  std::optional<EventConfigItemData> ConfigItemData;
+  bool IsLocationFinished = false;
+  std::vector<std::string> LastAvailableTaskIds;
+  std::optional<std::string> LastBoughtTaskId;
+  int AvailableTasksAmount = 0;
+  bool IsNewAreaNotification = false;
+  bool FirstEventLevelOpened = false;
+  bool PreviewPaywallStarted = false;
+  int LevelAttempts = 1;
+  bool IsPreviewTutorialCompleted = false;
+  OrderedMap<TutorName, int64_t> TutorProgresses;
+  std::vector<TutorName> CompletedTutorials;
+};
+
+/// Which event mode the player is in, and a record for each that they have entered. While a mode is current, its record
+/// stands in for the sections of the regular game.
+class TimeLimitedEventsProgress final : public Core::ProfileSection {
+ public:
+  static void Describe(Type<TimeLimitedEventsProgress>& type);
+  void Construct(Core::Wallet* wallet) { _wallet = wallet; }
+
+  /// A mode without a record is an error.
+  EventProgressData& GetEventProgress(const std::string& eventId);
+  EventProgressData& CurrentEventData() { return GetEventProgress(CurrentEvent.Value()); }
+  void AddEventProgress(const std::string& eventId, const EventConfigItemData& configItemData, bool isPurchased);
+  bool HasEventProgress(const std::string& eventId) const { return Progressions.contains(eventId); }
+  bool IsEventOpened(const std::string& eventId) const;
+  bool IsLocationFinished(const std::string& eventId) const;
+  void SetLocationProgress(const std::string& eventId, const LocationProgressModel& model) {
+    GetEventProgress(eventId).CurrentLocation = model;
+  }
+  void SetLocationIntroShown() { CurrentEventData().CurrentLocation.IsIntroShown = true; }
+  void SetLocationFinished(const std::string& eventId, bool isFinished);
+
+  /// Empty in the regular game.
+  ReactiveProperty<std::string> CurrentEvent;
+  OrderedMap<std::string, EventProgressData> Progressions;
+  /// The modes that have been announced as new.
+  std::vector<std::string> LastEventIds;
+  Zovavod::CachedLocationsSource CachedLocationsSource;
+  DateTime LastTimeModeOpen;
+  std::vector<std::string> CurrentTleModeBubbleShown;
+  Zovavod::EventSourceType EventSourceType = EventSourceType::None;
+
+ private:
+  void BumpTo420();
+
+  Core::Wallet* _wallet = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,22 @@
+#include "game/data/meta/meta_analytics_progress.hpp"
+
+namespace Kelvane::Zovavod {
+
+void MetaAnalyticsProgress::Describe(Type<MetaAnalyticsProgress>& type) {
+  type.Bases<ProfileSection>();
+  type.Field("ClaimAreaChestRequested", &MetaAnalyticsProgress::ClaimAreaChestRequested);
+  type.Field("ClaimChestAreaNumber", &MetaAnalyticsProgress::ClaimChestAreaNumber);
+  type.Field("FirstSpaceLevelOpened", &MetaAnalyticsProgress::FirstSpaceLevelOpened);
+}
+
+void MetaAnalyticsProgress::SetClaimAreaChestRequest(int locationNumber) {
+  ClaimAreaChestRequested = true;
+  ClaimChestAreaNumber = locationNumber;
+}
+
+void MetaAnalyticsProgress::ResetClaimAreaChestRequest() {
+  ClaimAreaChestRequested = false;
+  ClaimChestAreaNumber = 0;
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,43 @@
+#include "game/data/meta/meta_config.hpp"
+
+#include "libs/utilities/collections.hpp"
+
+namespace Kelvane::Zovavod {
+
+void RemoteLocationTask::Describe(Type<RemoteLocationTask>& type) {
+  type.Field("id", &RemoteLocationTask::Id);
+  type.Field("stars", &RemoteLocationTask::Stars);
+}
+
+void RemoteLocation::Describe(Type<RemoteLocation>& type) {
+  type.Field("id", &RemoteLocation::Id);
+  type.Field("tasks", &RemoteLocation::Tasks);
+}
+
+const RemoteLocationTask* RemoteLocation::FindTask(const std::string& id) const {
+  return Utilities::FindBy(Tasks, &RemoteLocationTask::Id, id);
+}
+
+void RemoteLocationsConfig::Describe(Type<RemoteLocationsConfig>& type) {
+  type.Field("id", &RemoteLocationsConfig::Id);
+  type.Field("locations", &RemoteLocationsConfig::Locations);
+}
+
+const RemoteLocation* RemoteLocationsConfig::FindLocation(const std::string& id) const {
+  return Utilities::FindBy(Locations, &RemoteLocation::Id, id);
+}
+
+void MetaConfig::Describe(Type<MetaConfig>& type) {
+  type.Bases<ConfigSection>();
+  type.Field("DefaultStarsAccrual", &MetaConfig::DefaultStarsAccrual);
+  type.Field("LevelButtonAnimationDelay", &MetaConfig::LevelButtonAnimationDelay)
+      .Remote("mainscreen_for_level_animation");
+  type.Field("ProgressbarWildCardCount", &MetaConfig::ProgressbarWildCardCount).Remote("progressbar_wildcard_count");
+  type.Field("ShowLoaderProgress", &MetaConfig::ShowLoaderProgress).Remote("loader_real_progress");
+  type.Field("LocationsConfig", &MetaConfig::LocationsConfig).Remote("first_areas");
+  type.Field("IntroFlowNewGeneratorId", &MetaConfig::IntroFlowNewGeneratorId);
+  type.Field("IntroFlowOldGeneratorId", &MetaConfig::IntroFlowOldGeneratorId);
+  type.Field("CollectionsEnabled", &MetaConfig::CollectionsEnabled).Remote("collections_enabled");
+}
+
+}  // namespace Kelvane::Zovavod

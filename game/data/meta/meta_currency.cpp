@@ -1,0 +1,23 @@
+#include "game/data/meta/meta_currency.hpp"
+
+#include "core/wallet/wallet.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/meta/meta_config.hpp"
+
+namespace Kelvane::Zovavod {
+
+ReadOnlyReactiveProperty<int> MetaCurrency::StarsAmount() const { return _wallet.Currencies.Get(CurrencyType::Star); }
+
+void MetaCurrency::AddStars(const std::string& source) { AddStars(_config.DefaultStarsAccrual, source); }
+
+void MetaCurrency::AddStars(int amount, const std::string& source) { _wallet.Add(CurrencyType::Star, amount, source); }
+
+void MetaCurrency::TryDecreaseStars(int amount, const std::string& source) {
+  _wallet.Remove(CurrencyType::Star, amount, source);
+}
+
+void MetaCurrency::ResetStars(const std::string& source) { _wallet.Set(CurrencyType::Star, 0, source); }
+
+void MetaCurrency::SetStarsDebug(int amount) { _wallet.Set(CurrencyType::Star, amount, "DebugMenu"); }
+
+}  // namespace Kelvane::Zovavod

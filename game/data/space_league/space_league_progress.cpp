@@ -1,0 +1,15 @@
+#include "game/data/space_league/space_league_progress.hpp"
+
+namespace Kelvane::Zovavod {
+
+void SpaceLeagueProgress::Describe(Type<SpaceLeagueProgress>& type) {
+  type.Bases<ProfileSection>();
+  type.Field("IsSpaceModeOn", &SpaceLeagueProgress::IsSpaceModeOn);
+  type.Field("CachedLeaderboardConfig", &SpaceLeagueProgress::CachedLeaderboardConfig);
+  type.Field("CurrentTimerData", &SpaceLeagueProgress::CurrentTimerData);
+  type.Field("LastLeaderboardPlace", &SpaceLeagueProgress::LastLeaderboardPlace);
+  type.Field("MissedLeaderboardEvents", &SpaceLeagueProgress::MissedLeaderboardEvents);
+  type.Field("NewLocationsPopupShowed", &SpaceLeagueProgress::NewLocationsPopupShowed);
+}
+
+}  // namespace Kelvane::Zovavod

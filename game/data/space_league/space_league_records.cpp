@@ -1,0 +1,30 @@
+#include "game/data/space_league/space_league_records.hpp"
+
+#include "engine/describe/type.hpp"
+
+namespace Kelvane::Zovavod {
+
+void LeaderboardRewardData::Describe(Type<LeaderboardRewardData>& type) {
+  type.Field("Booster", &LeaderboardRewardData::Booster);
+  type.Field("Count", &LeaderboardRewardData::Count);
+  type.Field("CollectionsGenerator", &LeaderboardRewardData::CollectionsGenerator);
+}
+
+void LeaderboardItemData::Describe(Type<LeaderboardItemData>& type) {
+  type.Field("Place", &LeaderboardItemData::Place);
+  type.Field("Points", &LeaderboardItemData::Points);
+  type.Field("HasChest", &LeaderboardItemData::HasChest);
+  type.Field("Rewards", &LeaderboardItemData::Rewards);
+}
+
+void LeaderboardData::Describe(Type<LeaderboardData>& type) {
+  type.Field("EventTime", &LeaderboardData::EventTime);
+  type.Field("Items", &LeaderboardData::Items);
+}
+
+void SpaceLeagueTimerSaveData::Describe(Type<SpaceLeagueTimerSaveData>& type) {
+  type.Field("State", &SpaceLeagueTimerSaveData::State);
+  type.Field("ExpireUnixTime", &SpaceLeagueTimerSaveData::ExpireUnixTime);
+}
+
+}  // namespace Kelvane::Zovavod

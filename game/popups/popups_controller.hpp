@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/campaigns/campaign_result.hpp"
+#include "core/panels/popup.hpp"
+#include "engine/reactive/reactive_collection.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
+#include "game/popups/popup_types.hpp"
+#include "game/popups/popups_provider.hpp"
+
+namespace Kelvane::Core {
+class LoadingPanel;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+/// The one way to show the game's popups and await their results. It keeps the stack of those that are open, on which
+/// a new one hides all below it. The operations for a level's popups are defined beside those popups, in
+/// core_game/popups/level_popups.cpp.
+class PopupsController final : public Object {
+ public:
+  using Action = std::function<void()>;
+  using PlainResult = Core::Popup::Result;
+
+  explicit PopupsController(Core::IPanelOf<Core::LoadingPanel>& blurTransfer) : _blurTransfer(blurTransfer) {}
+
+  /// In the order they opened; a kind that is open twice is listed twice.
+  const ReactiveCollection<PopupType>& ActivePopups() const { return _activePopups; }
+  bool HasAnyActivePopup() const { return _activePopups.Count() > 0; }
+
+  /// It serves for as long as its module keeps it.
+  void SetGamePopupProvider(std::weak_ptr<const BasePopupsProvider> provider) { _popupsProvider = std::move(provider); }
+  /// The popup stays registered until the result is let go of. Nothing is restored then.
+  Disposable RegisterPopup(PopupType type, Ref<IZovavodPopup> popup);
+
+  /// These act on the top of the stack, if there is one.
+  void RestoreLastPopup(const std::vector<PopupType>& skip = {}) const;
+  void TemporaryHideLastPopup() const;
+  void HideLastPopup() const;
+  /// A pair, for one popup at a time.
+  void TryTemporaryHideShowedPopup();
+  void TryShowTemporaryHiddenPopup();
+
+  Task<PopupResult<PauseResult>> ShowPause(Action onHome, Action onRestart, Action onContinue);
+  Task<PopupResult<WinResult>> ShowWin(Action actionsOnContinue);
+  /// Any kind but the three of losing shows nothing, and gives Restart.
+  Task<PopupResult<LoseResult>> ShowLoseByType(Action home, Action restart, PopupType type, LevelLostReason lostReason);
+  Task<PopupResult<LoseResult>> ShowLose(LevelLostReason lostReason, Action home, Action restart);
+  Task<PopupResult<LoseResult>> ShowLoseRevive(LevelLostReason lostReason, Action home, Action restart);
+  Task<PopupResult<LoseResult>> ShowPlayOnRevive(Action home, Action restart);
+
+  /// Takes texts, not keys.
+  Task<> ShowAlert(std::string title, std::string message, bool smallTitle);
+  Task<PopupResult<PlainResult>> ShowInAppSuccess(std::string titleKey, std::string messageText, std::string buttonKey);
+  /// Ok means that the player wants to try again.
+  Task<PlainResult> ShowRewardErrorPopup(Core::CampaignResult campaignResult, bool isLto);
+  Task<PlainResult> ShowErrorPopup(Core::CampaignResult campaignResult);
+  /// True for Retry. The panel is not registered.
+  Task<bool> ShowErrorPopup(bool isNoInternet);
+  /// Freezes and blurs the screen until the result is let go of.
+  Task<Disposable> ShowBlurTransfer();
+
+ private:
+  struct OpenedPopup {
+    PopupType Type;
+    Ref<IZovavodPopup> Popup;
+  };
+
+  template <class TPopup>
+  Task<Ref<TPopup>> Load(PopupsProviderKeys key) {
+    const auto provider = _popupsProvider.lock();
+    auto* loader = provider ? provider->GetLoader<TPopup>(key) : nullptr;
+    if (!loader) ThrowNoPopup(key);
+    return loader->LoadPanel();
+  }
+  [[noreturn]] static void ThrowNoPopup(PopupsProviderKeys key);
+  void UnregisterPopup(PopupType type);
+  IZovavodPopup* TopPopup() const { return _popupStack.empty() ? nullptr : _popupStack.back().Popup.Get(); }
+  Task<PlainResult> ShowCampaignFailure(PopupsProviderKeys key, Core::CampaignResult campaignResult, bool isLto);
+  Task<> HideBlurTransfer();
+
+  Core::IPanelOf<Core::LoadingPanel>& _blurTransfer;
+  std::weak_ptr<const BasePopupsProvider> _popupsProvider;
+  std::vector<OpenedPopup> _popupStack;
+  ReactiveCollection<PopupType> _activePopups;
+  Ref<IZovavodPopup> _lastPopup;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,76 @@
+#include "game/popups/popups_provider.hpp"
+
+#include "core/app/binding_ids.hpp"
+#include "engine/base/log.hpp"
+#include "engine/di/container.hpp"
+
+namespace Kelvane::Zovavod {
+
+void DescribeEnum(Enum<PopupsProviderKeys>& values) {
+  using enum PopupsProviderKeys;
+  values.Add(None, "None")
+      .Add(Alert, "Alert")
+      .Add(AlertSmallTitle, "AlertSmallTitle")
+      .Add(RewardedError, "RewardedError")
+      .Add(InAppSuccess, "InAppSuccess")
+      .Add(CampaignError, "CampaignError")
+      .Add(Error, "Error")
+      .Add(Loader, "Loader")
+      .Add(Pause, "Pause")
+      .Add(Win, "Win")
+      .Add(LoseRevive, "LoseRevive")
+      .Add(LosePlayOn, "LosePlayOn")
+      .Add(LoseRestart, "LoseRestart")
+      .Add(Restart, "Restart")
+      .Add(LocationTasks, "LocationTasks")
+      .Add(NewArea, "NewArea")
+      .Add(NoConnection, "NoConnection")
+      .Add(NotEnoughStars, "NotEnoughStars")
+      .Add(AreaCompleted, "AreaCompleted")
+      .Add(CompletedAllAreas, "CompletedAllAreas")
+      .Add(ClaimRewards, "ClaimRewards")
+      .Add(ClaimComebackRewards, "ClaimComebackRewards")
+      .Add(Chest, "Chest")
+      .Add(ContinueButton, "ContinueButton")
+      .Add(TransparentContinueButton, "TransparentContinueButton")
+      .Add(Leaderboard, "Leaderboard")
+      .Add(NewLocation, "NewLocation")
+      .Add(ColoredChest, "ColoredChest")
+      .Add(TleCompleted, "TleCompleted")
+      .Add(TleCompleteAllAreas, "TleCompleteAllAreas")
+      .Add(Collection, "Collection")
+      .Add(CollectionInfo, "CollectionInfo")
+      .Add(PrepareToExchangeCardsPopup, "PrepareToExchangeCardsPopup")
+      .Add(ExchangeCardsPopup, "ExchangeCardsPopup")
+      .Add(ExchangeCardsInfoPopup, "ExchangeCardsInfoPopup")
+      .Add(ClaimCardsOnly, "ClaimCardsOnly")
+      .Add(ExchangeWildCardPopup, "ExchangeWildCardPopup")
+      .Add(ClaimWildCardPopup, "ClaimWildCardPopup")
+      .Add(ClaimCollectionRewards, "ClaimCollectionRewards")
+      .Add(CollectionIntro, "CollectionIntro");
+}
+
+BasePopupsProvider::BasePopupsProvider(Container& container) : _container(container) {
+  _ids[PopupsProviderKeys::Alert] = PopupsKeys::Alert;
+  _ids[PopupsProviderKeys::AlertSmallTitle] = PopupsKeys::SmallAlert;
+  _ids[PopupsProviderKeys::RewardedError] = PopupsKeys::RewardedError;
+  _ids[PopupsProviderKeys::CampaignError] = PopupsKeys::CampaignError;
+  _ids[PopupsProviderKeys::InAppSuccess] = PopupsKeys::InAppSuccess;
+  _ids[PopupsProviderKeys::Error] = Core::Ids::ErrorPanelId;
+}
+
+Core::IPanel* BasePopupsProvider::Find(PopupsProviderKeys key) const {
+  if (const auto id = _ids.find(key); id != _ids.end()) return &_container.Resolve<Core::IPanel>(id->second);
+  Log::Error(fmt::format("No such type {} in switch", NameOf(key)));
+  return nullptr;
+}
+
+BaseGamePopupProvider::BaseGamePopupProvider(Container& container) : BasePopupsProvider(container) {
+  _ids[PopupsProviderKeys::Pause] = PopupsKeys::Pause;
+  _ids[PopupsProviderKeys::Win] = PopupsKeys::Win;
+  _ids[PopupsProviderKeys::LoseRevive] = PopupsKeys::LoseRevive;
+  _ids[PopupsProviderKeys::LosePlayOn] = PopupsKeys::LosePlayOn;
+  _ids[PopupsProviderKeys::LoseRestart] = PopupsKeys::LoseRestart;
+}
+
+}  // namespace Kelvane::Zovavod

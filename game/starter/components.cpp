@@ -1,0 +1,26 @@
+#include "game/starter/components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "game/core_game/components.hpp"
+#include "game/core_game/view/components.hpp"
+#include "game/meta/home/home_screen.hpp"
+#include "game/meta/home/won_stars.hpp"
+#include "game/meta/meta_installer.hpp"
+#include "game/popups/components.hpp"
+#include "game/starter/popups_installer.hpp"
+#include "game/starter/zovavod_app.hpp"
+#include "game/starter/zovavod_installer.hpp"
+#include "game/ui/components.hpp"
+
+namespace Kelvane::Zovavod {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+  registry.Add<ZovavodApp, ZovavodInstaller, PopupsInstaller>();
+  registry.Add<MetaInstaller, HomeScreen, WonStars>();
+  RegisterLevelComponents(registry);
+  RegisterLevelViewComponents(registry);
+  RegisterUiComponents(registry);
+  RegisterPopupComponents(registry);
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,80 @@
+#include "core/config/common_config.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_lose_delay_config.hpp"
+#include "game/data/levels/player_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using Progress = GameTest;
+
+TEST_F(Progress, OldSavesAreCarriedThroughEveryMigration) {
+  Drive(
+      R"(write profiles/PlayerProgress.json {"Version":"2.0.0","PassedLevels":57,"CurrentSpaceRound":{"Value":4},"CurAIHits":2}
+           write profiles/BoostersProfile.json {"Version":"2.0.0","BoosterAmounts":{"Hint":7}}
+           write cloud_levels/common/stale.txt old
+           until Play
+           file cloud_levels/common/stale.txt
+           expect exists == false)");
+  EXPECT_EQ(Resolve<PlayerProgress>().CurrentLevel(), 21);
+  EXPECT_EQ(Resolve<PlayerProgress>().CurAIHits, 0);
+  EXPECT_TRUE(Resolve<PlayerProgress>().CanShowNewsFeed(100));
+  EXPECT_EQ(Resolve<Core::CommonProfile>().LevelsInfo->at("repeat").CompletedLevelsCount.Value(), 4);
+  EXPECT_EQ(Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint), 7);
+}
+
+TEST_F(Progress, TheActiveTrackIsTheEventsThenTheLeaguesThenTheCampaigns) {
+  Drive("restart --level 311\nuntil Play");
+  auto& levels = Resolve<CommonLevelsProgress>();
+  auto& events = Resolve<TimeLimitedEventsProgress>();
+  for (const auto& [id, passed, count] : {std::tuple{"zoo", 4, 4}, {"cars", 2, 9}}) {
+    events.AddEventProgress(id, {}, false);
+    auto& track = (*Resolve<Core::CommonProfile>().LevelsInfo)[id];
+    track.PassedLevels.Set(passed);
+    track.LevelsCount = count;
+  }
+  EXPECT_EQ(levels.CurrentLevelNumber(), 300);
+  EXPECT_EQ(&levels.GetSavedLevel(), &Resolve<PlayerProgress>());
+
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  EXPECT_EQ(levels.GetLevelsNumberParams(true),
+            (OrderedMap<std::string, int>{
+                {"levelNumber", 11}, {"defaultLevelNumber", 300}, {"spaceLevelNumber", 11}, {"modeLevelNumber", 4}}));
+
+  events.CurrentEvent.Set("zoo");
+  EXPECT_TRUE(levels.CurrentTleFinished());
+  EXPECT_EQ(&levels.GetSavedLevel(), &events.GetEventProgress("zoo"));
+}
+
+TEST_F(Progress, AModeIsAvailableFromItsLevelOrToWhoeverHoldsIt) {
+  Drive("until-level");
+  auto& wallet = Resolve<Core::Wallet>();
+  auto& config = Resolve<TimeLimitedEventsConfig>();
+  config.Events.Items = {{.Id = "zoo", .LevelAvailable = 10}};
+  config.UnlockRestoredLevel = 5;
+  EXPECT_FALSE(config.IsModeAvailableByLevel("zoo", 8, wallet));
+  EXPECT_TRUE(config.IsModeAvailableByLevel("zoo", 9, wallet));
+  EXPECT_FALSE(config.IsModeAvailableByLevel("Zoo", 9, wallet));
+
+  Resolve<Core::CommonConfig>().NonConsumables.emplace_back().Name = "cars";
+  wallet.SetOwned({{TimeLimitedEventType::Cars, true}}, "test");
+  EXPECT_FALSE(config.IsModeAvailableByLevel("cars", 4, wallet));
+  EXPECT_TRUE(config.IsModeAvailableByLevel("cars", 5, wallet));
+}
+
+TEST(LevelLoseDelay, AnEventsOwnEntryComesBeforeTheGeneralOneAndRegularLevelsUseNeither) {
+  const LevelLoseDelayConfig config{
+      {{true, TimeLimitedEventType::Zoo, LevelLostReason::TimerOut, 3}, {false, {}, LevelLostReason::TimerOut, 2}}};
+  EXPECT_EQ(config.GetDelay("zoo", LevelLostReason::TimerOut), 3);
+  EXPECT_EQ(config.GetDelay("cars", LevelLostReason::TimerOut), 2);
+  EXPECT_EQ(config.GetDelay("", LevelLostReason::TimerOut), 1.5f);
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
