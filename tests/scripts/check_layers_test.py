@@ -1,0 +1,49 @@
+"""The layer check refuses a layer or a feature of the game that includes upwards or sideways, and passes the rest."""
+
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "check-layers"
+
+
+def check(files):
+    """Runs the check over a tree of the given files and contents; gives its complaints, one a line."""
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in files.items():
+            path = Path(root) / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        result = subprocess.run([sys.executable, "-B", SCRIPT, root], capture_output=True, text=True, check=False)
+        return result.stderr.strip()
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_includes_downwards_pass(self):
+        self.assertEqual(check({
+            "game/starter/app.cpp": '#include "game/core_game/level.hpp"\n#include "core/profile.hpp"\n',
+            "game/core_game/level.cpp": '#include "game/core_game/level.hpp"\n#include "game/data/levels/info.hpp"\n',
+            "game/meta/home.cpp": '#include "game/popups/popups_controller.hpp"\n',
+            "core/profile.cpp": '#include "engine/base/errors.hpp"\n',
+        }), "")
+
+    def test_each_wrong_include_is_named(self):
+        cases = [
+            ("game/data/levels/info.cpp", '#include "game/core_game/level.hpp"', "data/ must not include core_game/"),
+            ("game/core_game/level.cpp", '#include "game/meta/home.hpp"', "which stands beside it"),
+            ("game/popups/popup.cpp", '#include "game/starter/app.hpp"', "which stands above it"),
+            ("game/shop/shop.cpp", '#include "game/data/levels/info.hpp"', "lies in no feature"),
+            ("core/profile.cpp", '#include "game/data/levels/info.hpp"', "core/ must not include game/"),
+            ("game/ui/widget.cpp", "#include <SDL2/SDL.h>", "may only be included by the engine"),
+        ]
+        for file, line, complaint in cases:
+            with self.subTest(file=file, line=line):
+                output = check({file: line + "\n"})
+                self.assertIn(f"{file}:1: ", output)
+                self.assertIn(complaint, output)
+
+
+if __name__ == "__main__":
+    unittest.main()
