@@ -150,7 +150,9 @@ TEST_F(LevelTools, TheCampaignKeepsItsSchedule) {
       if (isThere) firstSeen.emplace(name, number);
     }
   }
-  EXPECT_EQ(number, 300);
+  const auto packed = Core::CloudLevelsInfo::TryParse(
+      Files::ReadText(_host.AssetFolder() / "Levels/common" / Core::LevelPacks::ManifestName("common")).value());
+  EXPECT_EQ(number, packed.value().Count) << "The packs hold every level of the folder, and no other";
   EXPECT_EQ(firstSeen, (std::map<std::string, int>{{"cart", 16}, {"fence", 24}, {"farmer", 32}, {"wolf", 43}}));
 }
 
