@@ -101,7 +101,13 @@ bool SolveAll(const Options& options) {
 }
 
 bool Generate(const Options& options) {
-  for (const Recipe& recipe : FromJson<std::vector<Recipe>>(LevelFiles::ReadText(options.Recipes), JsonMode::Exact)) {
+  const auto recipes = FromJson<std::vector<Recipe>>(LevelFiles::ReadText(options.Recipes), JsonMode::Exact);
+  for (const int level : options.Only) {
+    if (std::ranges::find(recipes, level, &Recipe::Level) == recipes.end()) {
+      throw ArgumentError(fmt::format("{} has no recipe for level {}", options.Recipes.string(), level));
+    }
+  }
+  for (const Recipe& recipe : recipes) {
     if (!options.Only.empty() && std::ranges::count(options.Only, recipe.Level) == 0) continue;
     const auto file = options.Output / Core::LevelPacks::LevelName(recipe.Level);
     LevelFiles::Write(file, GenerateLevel(recipe));

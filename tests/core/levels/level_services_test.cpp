@@ -171,7 +171,7 @@ TEST_F(LevelServices, TheCommonTrackIsFollowedByTheRepeatTrackAndThenByShuffledR
   EXPECT_EQ(Await(progress.GetLevelData()), (LevelData{"common", 1}));
   EXPECT_FALSE(TakeErrors().empty()) << "A track without levels is reported, and holds nothing up";
 
-  Track("common").PassedLevels.Set(299);
+  Track("common").PassedLevels.Set(Track("common").LevelsCount - 1);
   EXPECT_EQ(Await(progress.GetNextLevelData()), (LevelData{"repeat", 1}));
   progress.Fail();
   progress.Increase();

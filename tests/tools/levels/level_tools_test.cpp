@@ -7,6 +7,7 @@
 #include "tools/levels/level_check.hpp"
 #include "tools/levels/level_files.hpp"
 #include "tools/levels/levels_archive_creator.hpp"
+#include "tools/levels/prop_variants.hpp"
 #include "tools/levels/solver/solver.hpp"
 
 namespace Kelvane::Tools {
@@ -71,7 +72,10 @@ TEST(LevelCheck, NamesEachKindOfFault) {
   const std::pair<std::string, std::function<void(LevelInfo&, std::vector<Prop>&)>> faults[]{
       {"no time", [](auto& level, auto&) { level.WithTimer = true; }},
       {"allows no hits", [](auto& level, auto&) { level.AiHits = 0; }},
-      {"There is no Animal", [](auto&, auto& elements) { elements[0].VariantType = 6; }},
+      {"There is no Animal",
+       [](auto&, auto& elements) {
+         elements[0].VariantType = static_cast<int>(VariantFootprints(PropType::Animal).size());
+       }},
       {"There is no Animal", [](auto&, auto& elements) { elements[0].VariantType = 0; }},
       {"There is no Animal", [](auto&, auto& elements) { elements[0].SkinName = SkinName::Default; }},
       {"odd number", [](auto&, auto& elements) { elements[0].SkinName = SkinName::Skin_2; }},
@@ -150,7 +154,9 @@ TEST_F(LevelTools, TheCampaignKeepsItsSchedule) {
       if (isThere) firstSeen.emplace(name, number);
     }
   }
-  EXPECT_EQ(number, 300);
+  const auto packed = Core::CloudLevelsInfo::TryParse(
+      Files::ReadText(_host.AssetFolder() / "Levels/common" / Core::LevelPacks::ManifestName("common")).value());
+  EXPECT_EQ(number, packed.value().Count) << "The packs hold every level of the folder, and no other";
   EXPECT_EQ(firstSeen, (std::map<std::string, int>{{"cart", 16}, {"fence", 24}, {"farmer", 32}, {"wolf", 43}}));
 }
 

@@ -30,7 +30,9 @@ TEST_F(Progress, OldSavesAreCarriedThroughEveryMigration) {
 }
 
 TEST_F(Progress, TheActiveTrackIsTheEventsThenTheLeaguesThenTheCampaigns) {
-  Drive("restart --level 311\nuntil Play");
+  Drive("until-level");
+  const int campaign = Resolve<Core::CommonProfile>().LevelsInfo->at("common").LevelsCount;
+  Drive(fmt::format("restart --level {}\nuntil Play", campaign + 11));
   auto& levels = Resolve<CommonLevelsProgress>();
   auto& events = Resolve<TimeLimitedEventsProgress>();
   for (const auto& [id, passed, count] : {std::tuple{"zoo", 4, 4}, {"cars", 2, 9}}) {
@@ -39,13 +41,14 @@ TEST_F(Progress, TheActiveTrackIsTheEventsThenTheLeaguesThenTheCampaigns) {
     track.PassedLevels.Set(passed);
     track.LevelsCount = count;
   }
-  EXPECT_EQ(levels.CurrentLevelNumber(), 300);
+  EXPECT_EQ(levels.CurrentLevelNumber(), campaign);
   EXPECT_EQ(&levels.GetSavedLevel(), &Resolve<PlayerProgress>());
 
   Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
-  EXPECT_EQ(levels.GetLevelsNumberParams(true),
-            (OrderedMap<std::string, int>{
-                {"levelNumber", 11}, {"defaultLevelNumber", 300}, {"spaceLevelNumber", 11}, {"modeLevelNumber", 4}}));
+  EXPECT_EQ(
+      levels.GetLevelsNumberParams(true),
+      (OrderedMap<std::string, int>{
+          {"levelNumber", 11}, {"defaultLevelNumber", campaign}, {"spaceLevelNumber", 11}, {"modeLevelNumber", 4}}));
 
   events.CurrentEvent.Set("zoo");
   EXPECT_TRUE(levels.CurrentTleFinished());
