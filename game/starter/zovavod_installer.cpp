@@ -1,6 +1,7 @@
 #include "game/starter/zovavod_installer.hpp"
 
 #include "core/app/bindings.hpp"
+#include "core/levels/level_packs.hpp"
 #include "core/wallet/wallet_enumerations.hpp"
 #include "engine/scene/node.hpp"
 #include "game/analytics/analytics_helper.hpp"
@@ -17,6 +18,7 @@
 #include "game/core_game/boosters/game_modules_profile.hpp"
 #include "game/core_game/model/balance_config.hpp"
 #include "game/core_game/model/common_levels_progress.hpp"
+#include "game/core_game/model/level_validation.hpp"
 #include "game/core_game/model/player_progress.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/scene/level_object_pools.hpp"
@@ -93,6 +95,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   container.Bind<TipsTagProvider>();
   container.Bind<RuntimeManager>().WithBases();
   container.Bind<CommonLevelsProgress>();
+  container.BindValue(Core::LevelDocumentCheck{ValidateLevelDocument});
   container.BindInstance(*_levelObjectContainer).WithId(PropContainerId);
   container.Bind<LevelObjectPools>();
   container.Bind<ZovavodHaptic>(_hapticConfig).As<IHaptic>();
