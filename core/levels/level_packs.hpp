@@ -39,7 +39,8 @@ struct CloudLevelsInfo {
 };
 
 /// Bound by the game, which knows what a level is: throws Error naming what keeps a document from being played. The
-/// device's levels and the server's packs are outside input, so each level passes it before it is kept or read.
+/// device's levels and the server's packs are outside input, so a served level passes it before it is kept, and a
+/// cached one before it is read.
 struct LevelDocumentCheck {
   std::function<void(std::string_view document)> Check;
 };
