@@ -1,4 +1,4 @@
-"""measure.py BUILD [start] [frames] [endurance]: the game's speed and memory at 540x1170, beside a bare program's."""
+"""measure.py BUILD [start] [frames] [fences] [endurance]: the game's speed and memory at 540x1170, beside a bare program's."""
 
 import json
 import os
@@ -6,6 +6,7 @@ import re
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -95,6 +96,37 @@ def frames(build):
         report("  Entering it again, without prescribed waits", enter_level(game)["stall_ms"], "ms", at_most=100)
 
 
+def opening_time(build, level_file):
+    """Of the level in a file, from the farm, over three runs."""
+    times = []
+    for _ in range(3):
+        with Driver(build, "--no-draw", "--level-file", level_file) as game:
+            game("until-level")
+            began = time.perf_counter()
+            game("restart", "until-level")
+            times.append(milliseconds_since(began))
+    return statistics.median(times)
+
+
+def fences(build):
+    """A level whose fence layer names its cells over and over, as a damaged or hostile file may."""
+    level = json.loads((LEVELS / "Level_1.json").read_bytes())
+    cells = level["GridData"]["Fence"]["Fense"]
+    with tempfile.TemporaryDirectory() as folder:
+        plain = Path(folder) / "plain.json"
+        plain.write_text(json.dumps(level), encoding="utf-8")
+        floor = opening_time(build, plain)
+        report("A level opens by itself", floor, "ms")
+        figures = {}
+        for count in (25_000, 50_000, 100_000, 200_000):
+            level["GridData"]["Fence"]["Fense"] = [cells[i % len(cells)] for i in range(count)]
+            fenced = Path(folder) / f"fenced_{count}.json"
+            fenced.write_text(json.dumps(level), encoding="utf-8")
+            figures[count] = opening_time(build, fenced) - floor
+            report(f"  With {count:,} fence cells, more", figures[count], "ms")
+        report("  Twice as many cells take so many times as long", figures[200_000] / figures[100_000], at_most=2.5)
+
+
 def endurance(build):
     with Driver(build, "--no-draw") as game:
         began = time.perf_counter()
@@ -115,6 +147,6 @@ def endurance(build):
 
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, endurance):
+    for part in (start, frames, fences, endurance):
         if part.__name__ in sys.argv[2:] or len(sys.argv) == 2:
             part(sys.argv[1])

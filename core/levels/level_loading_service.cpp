@@ -20,6 +20,7 @@ Task<> LevelLoadingService::LoadLevels(std::string tag) {
   const TrackLoad::Settings settings{.Link = _config.LevelsLink,
                                      .PackSize = _config.LevelsPackSize,
                                      .TimeoutSeconds = static_cast<float>(_config.LevelsLoadTimeout),
+                                     .Check = _check,
                                      .LogError = [this](std::string_view message) { LogError(message); },
                                      .OnPackUpdated = [this, tag](PackRange range) { AddToUpdated(tag, range); }};
   _loads[tag] = std::make_shared<TrackLoad>(cache, (*_profile.LevelsInfo)[tag], settings);

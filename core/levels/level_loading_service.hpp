@@ -23,7 +23,9 @@ struct UpdatedLevelsPackInfo {
 /// Keeps the level packs of every track on the device up to date.
 class LevelLoadingService final : public Service {
  public:
-  LevelLoadingService(CommonConfig& config, CommonProfile& profile) : _config(config), _profile(profile) {}
+  /// Without a check, a level need only be JSON.
+  LevelLoadingService(CommonConfig& config, CommonProfile& profile, LevelDocumentCheck* check)
+      : _config(config), _profile(profile), _check(check) {}
   static void Describe(Type<LevelLoadingService>& type);
   std::string LogTag() const override { return "Cloud_levels_service"; }
 
@@ -34,6 +36,10 @@ class LevelLoadingService final : public Service {
   /// Ends when the track is not loading.
   Task<> WaitForTrack(const std::string& tag) const;
   std::optional<PackRange> GetRangeForLevel(const std::string& tag, int number) const;
+  /// Throws IoError when a level document read from the device or the server cannot be played.
+  void CheckLevel(std::string_view name, std::string_view document) const {
+    LevelPacks::CheckLevel(_check, name, document);
+  }
 
   /// By track, the packs whose levels have changed in this run.
   std::map<std::string, std::vector<UpdatedLevelsPackInfo>> UpdatedLevelsPacks;
@@ -43,6 +49,7 @@ class LevelLoadingService final : public Service {
 
   CommonConfig& _config;
   CommonProfile& _profile;
+  LevelDocumentCheck* _check;
   std::map<std::string, std::shared_ptr<TrackLoad>> _loads;
 };
 

@@ -92,5 +92,14 @@ std::vector<Zip::Entry> Unpack(std::string_view archive, PackRange range) {
   return levels;
 }
 
+void CheckLevel(const LevelDocumentCheck* check, std::string_view name, std::string_view document) {
+  if (!Json::accept(document)) throw IoError(fmt::format("{} is not a document", name));
+  try {
+    if (check) check->Check(document);
+  } catch (const Error& fault) {
+    throw IoError(fmt::format("{} is not a level: {}", name, fault.what()));
+  }
+}
+
 }  // namespace LevelPacks
 }  // namespace Kelvane::Core

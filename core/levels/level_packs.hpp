@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ struct CloudLevelsInfo {
   std::optional<std::string> HashOf(PackRange range) const;
 };
 
+/// Bound by the game, which knows what a level is: throws Error naming what keeps a document from being played. The
+/// device's levels and the server's packs are outside input, so a served level passes it before it is kept, and a
+/// cached one before it is read.
+struct LevelDocumentCheck {
+  std::function<void(std::string_view document)> Check;
+};
+
 /// The files that a track is kept in, in the app, on the server and on the device.
 namespace LevelPacks {
 
@@ -57,6 +65,9 @@ PackRange RangeOf(int level, int count, int packSize);
 /// The level documents of an archive; whatever else it holds is left out. Throws IoError when it does not open, is
 /// too large, or lacks a level of the range.
 std::vector<Zip::Entry> Unpack(std::string_view archive, PackRange range);
+
+/// Throws IoError naming the level when a document is not JSON, or fails the check if there is one.
+void CheckLevel(const LevelDocumentCheck* check, std::string_view name, std::string_view document);
 
 }  // namespace LevelPacks
 }  // namespace Kelvane::Core

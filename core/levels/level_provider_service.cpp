@@ -46,15 +46,15 @@ bool LevelProviderService::RemoveFromUpdated(const std::string& tag, int number)
 void LevelProviderService::ClearUpdatedLevels() { _loading.UpdatedLevelsPacks.clear(); }
 
 Task<std::optional<std::string>> LevelProviderService::ReadLevel(std::string tag, int index) {
-  auto text = co_await ReadWhenDelivered(tag, index);
+  auto text = co_await ReadSound(tag, index, false);
   if (!text && !_loading.WaitForTrack(tag).IsCompleted()) {
     co_await _loading.WaitForTrack(tag);
-    text = co_await ReadWhenDelivered(tag, index);
+    text = co_await ReadSound(tag, index, false);
   }
   if (!text && _loading.GetRangeForLevel(tag, index)) {
     RemoveLevelFolder(tag);
     co_await PrepareLevels(tag);
-    text = co_await ReadWhenDelivered(tag, index);
+    text = co_await ReadSound(tag, index, true);
   }
   _profile.Save();
   co_return text;
@@ -67,6 +67,19 @@ Task<std::optional<std::string>> LevelProviderService::ReadWhenDelivered(std::st
   const TrackCache cache(tag);
   cache.TryExtractToFolder(*range);
   co_return Files::ReadText(cache.PathOf(LevelPacks::LevelName(index)));
+}
+
+Task<std::optional<std::string>> LevelProviderService::ReadSound(std::string tag, int index, bool isLastTry) {
+  auto text = co_await ReadWhenDelivered(tag, index);
+  if (!text) co_return std::nullopt;
+  try {
+    _loading.CheckLevel(fmt::format("{}/{}", tag, LevelPacks::LevelName(index)), *text);
+  } catch (const IoError& damage) {
+    if (isLastTry) throw;
+    LogWarning(fmt::format("{}; the track is taken afresh", damage.what()));
+    co_return std::nullopt;
+  }
+  co_return text;
 }
 
 }  // namespace Kelvane::Core

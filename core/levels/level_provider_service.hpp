@@ -27,13 +27,14 @@ struct LoadedLevel {
   LoadLevelResult Result = LoadLevelResult::Failed;
 };
 
-/// Serves level documents by track and number. A level that is missing from the cache has its track rebuilt.
+/// Serves level documents by track and number. A level that is missing from the cache, or damaged, has its track
+/// rebuilt.
 class LevelProviderService final : public Service {
  public:
   LevelProviderService(CommonProfile& profile, LevelLoadingService& loading) : _profile(profile), _loading(loading) {}
   static void Describe(Type<LevelProviderService>& type);
 
-  /// A document that does not parse is an error.
+  /// A document that is still damaged once its track has been rebuilt is an error.
   template <class TLevel>
   Task<LoadedLevel<TLevel>> GetLevel(std::string tag, int index) {
     const std::optional<std::string> text = co_await ReadLevel(tag, index);
@@ -57,6 +58,8 @@ class LevelProviderService final : public Service {
  private:
   Task<std::optional<std::string>> ReadLevel(std::string tag, int index);
   Task<std::optional<std::string>> ReadWhenDelivered(std::string tag, int index);
+  /// Nothing for a level that is missing, and also, unless this is the last try, for one that is damaged.
+  Task<std::optional<std::string>> ReadSound(std::string tag, int index, bool isLastTry);
 
   CommonProfile& _profile;
   LevelLoadingService& _loading;

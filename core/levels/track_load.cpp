@@ -113,7 +113,8 @@ Task<> TrackLoad::RunPass(std::vector<PackRange> queue, Delivery deliver) {
 
 Task<> TrackLoad::DeliverBuiltIn(PackRange range, bool unpack) {
   if (!_wanted.contains(range)) co_return;
-  if (Store(range, ReadBuiltIn(LevelPacks::ArchiveName(range)), unpack)) {
+  // The app's own levels have passed the level tools' checks when it was built.
+  if (Store(range, ReadBuiltIn(LevelPacks::ArchiveName(range)), unpack, nullptr)) {
     _delivered[range] = _builtIn.PackInfo.at(range);
     if (_cached.HashOf(range).value_or(_delivered[range]) != _delivered[range]) _settings.OnPackUpdated(range);
   }
@@ -121,7 +122,7 @@ Task<> TrackLoad::DeliverBuiltIn(PackRange range, bool unpack) {
 }
 
 Task<> TrackLoad::DeliverFromServer(PackRange range, bool unpack) {
-  const bool isStored = Store(range, co_await Download(LevelPacks::ArchiveName(range)), unpack);
+  const bool isStored = Store(range, co_await Download(LevelPacks::ArchiveName(range)), unpack, _settings.Check);
   if (isStored) {
     _delivered[range] = _remote->PackInfo.at(range);
     _settings.OnPackUpdated(range);
@@ -133,12 +134,12 @@ Task<> TrackLoad::DeliverFromServer(PackRange range, bool unpack) {
   Report(range, isStored);
 }
 
-bool TrackLoad::Store(PackRange range, const std::optional<std::string>& archive, bool unpack) {
+bool TrackLoad::Store(PackRange range, const std::optional<std::string>& archive, bool unpack,
+                      const LevelDocumentCheck* check) {
   if (!archive) return false;
   try {
-    for (const Zip::Entry& level : LevelPacks::Unpack(*archive, range)) {
-      if (!Json::accept(level.Contents)) throw IoError(fmt::format("{} is not a document", level.Name));
-    }
+    for (const Zip::Entry& level : LevelPacks::Unpack(*archive, range))
+      LevelPacks::CheckLevel(check, level.Name, level.Contents);
     Files::WriteAtomically(_cache.PathOf(LevelPacks::ArchiveName(range)), *archive);
     return !unpack || _cache.TryExtractToFolder(range);
   } catch (const IoError& failure) {

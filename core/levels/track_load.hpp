@@ -42,6 +42,8 @@ class TrackLoad final : public Object {
     std::string Link;
     int PackSize = 0;
     float TimeoutSeconds = 0;
+    /// What a served level must pass, besides being JSON.
+    const LevelDocumentCheck* Check = nullptr;
     std::function<void(std::string_view)> LogError;
     std::function<void(PackRange)> OnPackUpdated;
   };
@@ -71,8 +73,9 @@ class TrackLoad final : public Object {
   Task<> RunPass(std::vector<PackRange> queue, Delivery deliver);
   Task<> DeliverBuiltIn(PackRange range, bool unpack);
   Task<> DeliverFromServer(PackRange range, bool unpack);
-  /// False when the archive is missing, unsound or cannot be written. The old pack then stays.
-  bool Store(PackRange range, const std::optional<std::string>& archive, bool unpack);
+  /// False when the archive is missing, unsound or cannot be written, or a level of it fails the check. The old pack
+  /// then stays.
+  bool Store(PackRange range, const std::optional<std::string>& archive, bool unpack, const LevelDocumentCheck* check);
   void Report(PackRange range, bool isFinal);
   void WriteManifest();
   std::optional<std::string> ReadBuiltIn(std::string_view fileName) const;

@@ -25,15 +25,46 @@ bool Fits(const ScalarType& type, int64_t number) {
   return number >= -limit && number < limit;
 }
 
+/// Builds a document as the parser's own builder does, and refuses one that is nested too deeply. The parser's
+/// callback could count the depth too, but it searches the whole parent of every finished object, so a long list of
+/// objects would take quadratic time.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  explicit DepthLimitedBuilder(Json& result) : json_sax_dom_parser(result, /*allow_exceptions_=*/true) {}
+
+  bool start_object(size_t size) {
+    Enter();
+    return json_sax_dom_parser::start_object(size);
+  }
+  bool start_array(size_t size) {
+    Enter();
+    return json_sax_dom_parser::start_array(size);
+  }
+  bool end_object() {
+    --_depth;
+    return json_sax_dom_parser::end_object();
+  }
+  bool end_array() {
+    --_depth;
+    return json_sax_dom_parser::end_array();
+  }
+
+ private:
+  void Enter() {
+    if (++_depth > DeepestNesting) throw JsonError("the document is nested too deeply");
+  }
+
+  int _depth = 0;
+};
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > DeepestNesting) throw JsonError("the document is nested too deeply");
-    return true;
-  };
   try {
-    return Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    Json result;
+    DepthLimitedBuilder builder(result);
+    Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+    return result;
   } catch (const Json::parse_error& error) {
     const std::string_view before = text.substr(0, error.byte);
     const size_t column = before.size() - (before.rfind('\n') + 1);

@@ -1,6 +1,7 @@
 #include "game/starter/zovavod_installer.hpp"
 
 #include "core/app/bindings.hpp"
+#include "core/levels/level_packs.hpp"
 #include "core/wallet/wallet_enumerations.hpp"
 #include "engine/scene/node.hpp"
 #include "game/analytics/analytics_helper.hpp"
@@ -24,6 +25,7 @@
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_validation.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
@@ -93,6 +95,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   container.Bind<TipsTagProvider>();
   container.Bind<RuntimeManager>().WithBases();
   container.Bind<CommonLevelsProgress>();
+  container.BindValue(Core::LevelDocumentCheck{ValidateLevelDocument});
   container.BindInstance(*_levelObjectContainer).WithId(PropContainerId);
   container.Bind<LevelObjectPools>();
   container.Bind<ZovavodHaptic>(_hapticConfig).As<IHaptic>();

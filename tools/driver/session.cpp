@@ -2,6 +2,8 @@
 
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
+#include "engine/base/strings.hpp"
+#include "engine/host/files.hpp"
 #include "game/starter/boot.hpp"
 #include "game/starter/zovavod_app.hpp"
 #include "tools/debug/debug_installer.hpp"
@@ -14,9 +16,17 @@ namespace {
 constexpr float FramesPerSecond = 60;
 constexpr int SwipeFrames = 6;
 
+/// An empty document would read as no preview at all, and the game would play the player's level instead.
+std::string ReadPreview(const std::filesystem::path& file) {
+  std::string text = LevelFiles::ReadText(file);
+  if (Strings::IsBlank(text)) throw IoError(fmt::format("{} is empty, so it is no level", file.string()));
+  return text;
+}
+
 }  // namespace
 
 Session::Session(SessionOptions options) : _options(std::move(options)) {
+  if (!_options.LevelFile.empty()) ReadPreview(_options.LevelFile);
   if (_options.Utc) _clock.SetUtc(*_options.Utc);
   _logHook = Log::AddHook([this](LogChannel channel, std::string_view message) {
     if (channel == LogChannel::Info || channel == LogChannel::Warning) return;
@@ -35,6 +45,8 @@ Engine& Session::Game() {
 }
 
 void Session::Start() {
+  // First, so that a file that is no level leaves no half-started game behind.
+  _preview = _options.LevelFile.empty() ? std::nullopt : std::optional(ReadPreview(_options.LevelFile));
   Screen::Resize(_options.Size);
   Random::Seed(_options.Seed);
   if (_options.Draws) NeedGraphics();
@@ -48,7 +60,7 @@ void Session::InstallTools(Container& container) {
   if (_options.HasDebugTools) InstallDevelopmentTools(container);
   // Only once, so that a later start finds the progress that has been made since.
   if (const auto level = std::exchange(_options.Level, std::nullopt)) container.Bind<HeadStart>(*level).NonLazy();
-  if (!_options.LevelFile.empty()) container.BindValue(Zovavod::LevelPreview{LevelFiles::ReadText(_options.LevelFile)});
+  if (_preview) container.BindValue(Zovavod::LevelPreview{*_preview});
   if (_options.Install) _options.Install(container);
 }
 

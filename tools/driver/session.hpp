@@ -77,6 +77,8 @@ class Session {
   Disposable _logHook;
   std::optional<Window> _graphics;
   std::optional<Engine> _engine;
+  /// The document of the level file, read at each start.
+  std::optional<std::string> _preview;
 };
 
 /// Between the driver's pixels, which count from the top left, and the screen's. It is its own inverse.

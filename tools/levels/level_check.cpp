@@ -16,8 +16,8 @@ class LevelCheck {
 
   /// Each step relies on what the ones before it have found sound.
   std::vector<std::string> Run() {
-    for (const auto step : {&LevelCheck::CheckPlayable, &LevelCheck::CheckPairs, &LevelCheck::CheckFootprints,
-                            &LevelCheck::CheckFarmers, &LevelCheck::CheckSolution}) {
+    for (const auto step : {&LevelCheck::CheckPlayable, &LevelCheck::CheckFootprints, &LevelCheck::CheckFarmers,
+                            &LevelCheck::CheckSolution}) {
       (this->*step)();
       if (!_faults.empty()) break;
     }
@@ -42,17 +42,6 @@ class LevelCheck {
     }
     Require(_level.PaddockBounds() == _level.Bounds().Expanded(-GameConstants::FenceOffset),
             "The paddock is not the level less its road");
-  }
-
-  void CheckPairs() {
-    std::map<std::pair<int, int>, int> counts;
-    for (const Prop& element : _level.AllLevelElements) {
-      if (element.PropType == PropType::Animal) ++counts[{element.VariantType, static_cast<int>(element.SkinName)}];
-    }
-    for (const auto& [kind, count] : counts) {
-      Require(count % 2 == 0,
-              fmt::format("Variant {} with skin {} is there an odd number of times", kind.first, kind.second));
-    }
   }
 
   void CheckFootprints() {

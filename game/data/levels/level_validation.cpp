@@ -1,6 +1,7 @@
 #include "game/data/levels/level_validation.hpp"
 
 #include "engine/describe/enum_info.hpp"
+#include "engine/describe/json.hpp"
 #include "game/data/levels/saved_level.hpp"
 
 namespace Kelvane::Zovavod {
@@ -73,6 +74,18 @@ void ValidateRoad(const Movable& movable, const LevelInfo& level) {
   }
 }
 
+/// Two alike animals pair up in the stack, so a kind that stands an odd number of times can never leave the field.
+void ValidatePairs(const LevelInfo& level) {
+  std::map<std::pair<int, SkinName>, int> counts;
+  for (const Prop& element : level.AllLevelElements) {
+    if (IsAnimal(element)) ++counts[{element.VariantType, element.SkinName}];
+  }
+  for (const auto& [kind, count] : counts) {
+    Require(count % 2 == 0, fmt::format("Variant {} with skin {} is there an odd number of times", kind.first,
+                                        static_cast<int>(kind.second)));
+  }
+}
+
 bool CanBeSavedOnField(const Movable& movable, const SavedLevel& saved) {
   const ElementState state = movable.State();
   if (state == ElementState::Eaten || state == ElementState::WolfEating) return saved.EatenAnimal != nullptr;
@@ -100,6 +113,11 @@ void ValidateLevel(const LevelInfo& level, const VariantTest& exists) {
                                          NameOf(element.PropType), element.VariantType));
     ValidatePlace(element, level);
   }
+  ValidatePairs(level);
+}
+
+void ValidateLevelDocument(std::string_view document) {
+  ValidateLevel(FromJson<LevelInfo>(document, JsonMode::Level), [](const Prop&) { return true; });
 }
 
 void ValidateSavedLevel(const SavedLevel& saved, const LevelInfo& level) {

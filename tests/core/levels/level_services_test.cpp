@@ -11,7 +11,8 @@
 namespace Kelvane::Core {
 namespace {
 
-/// As much of a level as these tests look at. The server's levels have a mark, and the shipped ones have none.
+/// As much of a level as these tests look at. The server's levels have a mark, and the shipped ones have none. A
+/// negative mark stands for a level that parses but cannot be played, such as one with an unpaired animal.
 struct MarkedLevel {
   static void Describe(Type<MarkedLevel>& type) { type.Field("Mark", &MarkedLevel::Mark); }
 
@@ -82,7 +83,10 @@ class LevelServices : public SceneTest {
   LoopbackServer _server;
   CommonConfig _config;
   CommonProfile _profile;
-  LevelLoadingService _loading{_config, _profile};
+  LevelDocumentCheck _check{[](std::string_view document) {
+    if (FromJson<MarkedLevel>(document, JsonMode::Level).Mark < 0) throw Error("An animal has no partner");
+  }};
+  LevelLoadingService _loading{_config, _profile, &_check};
   LevelProviderService _provider{_profile, _loading};
 };
 
@@ -117,10 +121,15 @@ TEST_F(LevelServices, ABadPackLeavesTheLevelsAsTheyWereOnAFirstLoadAndLater) {
   withGarbage[0].Contents = "<html>";
   auto withBomb = MarkedLevels({1, 50});
   withBomb[0].Contents.append(40 << 20, ' ');
+  auto withList = MarkedLevels({1, 50});
+  withList[4].Contents = "[5]";
+  auto withUnplayable = MarkedLevels({1, 50});
+  withUnplayable[49].Contents = R"({"Mark":-1})";
   ServeManifest({{1, 50}, {51, 70}});
 
-  for (const std::string& bytes : {std::string("garbage"), sound.substr(0, sound.size() / 2),
-                                   Zip::Pack(MarkedLevels({1, 49})), Zip::Pack(withGarbage), Zip::Pack(withBomb)}) {
+  for (const std::string& bytes :
+       {std::string("garbage"), sound.substr(0, sound.size() / 2), Zip::Pack(MarkedLevels({1, 49})),
+        Zip::Pack(withGarbage), Zip::Pack(withBomb), Zip::Pack(withList), Zip::Pack(withUnplayable)}) {
     ServePack({1, 50}, bytes);
     Load();
     ExpectShippedLevels();
@@ -150,14 +159,36 @@ TEST_F(LevelServices, AServerThatIsDownSlowOrAPortalCountsAsNone) {
   }
 }
 
-TEST_F(LevelServices, ADamagedCacheIsRebuilt) {
-  Load();
-  Files::WriteAtomically(Cached("repeat_hash.txt"), R"({"Count":6)");
-  Load();
-  ExpectShippedLevels();
-
-  std::filesystem::remove(Cached("Level_60.json"));
-  ExpectShippedLevels();
+TEST_F(LevelServices, ADamagedCacheIsTakenAfreshFromTheShippedPacks) {
+  auto unplayable = MarkedLevels({51, 60});
+  unplayable.back().Contents = R"({"Mark":-1})";
+  const std::pair<std::string, std::function<std::optional<std::string>(const std::string&)>> damages[]{
+      {"repeat_hash.txt", [](auto&) { return R"({"Count":6)"; }},
+      {"Level_1.json", [](auto&) { return std::nullopt; }},
+      {"Level_1.json", [](auto& level) { return level.substr(0, level.size() / 2); }},
+      {"Level_1.json", [](auto&) { return ""; }},
+      {"Level_1.json", [](auto&) { return "[1]"; }},
+      {"Level_1.json", [](auto&) { return R"({"Mark":-1})"; }},
+      {"Levels_51-60.zip", [](auto& pack) { return pack.substr(0, pack.size() / 2); }},
+      {"Levels_51-60.zip", [&](auto&) { return Zip::Pack(unplayable); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    // A read that has rebuilt the track leaves the rest of the load running.
+    Await(_loading.WaitForTrack("repeat"));
+    _provider.RemoveLevelFolder("repeat");
+    Load();
+    const auto original = Files::ReadText(Cached(name));
+    ASSERT_TRUE(original) << name;
+    const auto damaged = damage(*original);
+    if (damaged) {
+      Files::WriteAtomically(Cached(name), *damaged);
+    } else {
+      std::filesystem::remove(Cached(name));
+    }
+    // The next start.
+    Load();
+    ExpectShippedLevels();
+  }
 }
 
 TEST_F(LevelServices, ATagMustBeOnePlainName) {

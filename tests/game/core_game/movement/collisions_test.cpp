@@ -8,7 +8,7 @@ namespace {
 using Collisions = LevelTest;
 
 TEST_F(Collisions, AnAnimalSlidesEitherWayUntilSomethingStopsIt) {
-  Open({"##############", "#..aaaa...AA.#", "#..aaaa...AA.#", "#~~..........#", "##############"});
+  Open({"###############", "#..aaaa...AAAA#", "#..aaaa...AAAA#", "#~~...........#", "###############"});
   const CellBounds start = Piece(1)->Cells();
   Send({1}, "Up");
   EXPECT_EQ(Piece(1)->Cells(), start);

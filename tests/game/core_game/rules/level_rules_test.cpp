@@ -8,6 +8,7 @@
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "tests/support/level_test.hpp"
+#include "tools/levels/level_files.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -144,8 +145,11 @@ TEST_F(LevelRules, ADragDoesNotOutliveTheAnimalItBeganOn) {
 }
 
 TEST_F(LevelRules, ANextLevelThatCannotBeReadStillLetsTheWinContinueAndThenLeadsHome) {
-  Files::WriteAtomically(Core::TrackCache("common").PathOf("Level_61.json"), "{");
-  Files::WriteAtomically(Core::TrackCache("common").PathOf("Level_62.json"), "{");
+  // A damaged document would be taken afresh from the shipped pack; a farmer that the game has no look for is not.
+  LevelInfo level = SketchLevel({"########", ".aaaAAA#", ".aaaAAA#", "#FF....#", "#FF....#", "########"});
+  std::ranges::find(level.AllLevelElements, PropType::AI, &Prop::PropType)->VariantType = 7;
+  for (const char* name : {"Level_61.json", "Level_62.json"})
+    Tools::LevelFiles::Write(Core::TrackCache("common").PathOf(name), level);
   Drive("play\nuntil WinPopup/Continue\ntap WinPopup/Continue\nuntil Play\ntap Play\nwait 1\nuntil Play");
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The level cannot be read")));
 }
