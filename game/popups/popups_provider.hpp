@@ -89,7 +89,7 @@ class BasePopupsProvider {
   Container& _container;
 };
 
-/// The level's.
+/// The provider of a level.
 class BaseGamePopupProvider : public BasePopupsProvider {
  public:
   explicit BaseGamePopupProvider(Container& container);
