@@ -4,13 +4,11 @@
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/common_rewarded_screen.hpp"
 #include "game/popups/in_app_success_popup.hpp"
-#include "game/popups/popup_installers.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
 
 namespace Kelvane::Zovavod {
 
 void RegisterPopupComponents(ComponentRegistry& registry) {
-  registry.Add<BasePanelsInstaller>();
   registry.Add<AlertPopup, InAppSuccessPopup, RewardedErrorPopup, CommonRewardedScreen>();
   registry.Add<AlertButton, WinButton, PauseButton, LoseButton>();
 }

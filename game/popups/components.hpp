@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace Kelvane::Zovavod {
 
-/// The popups that every module shows, their buttons and their installer.
+/// The popups that every module shows, and their buttons.
 void RegisterPopupComponents(ComponentRegistry& registry);
 
 }  // namespace Kelvane::Zovavod

@@ -1,8 +1,8 @@
 #include "game/popups/popups_provider.hpp"
 
-#include "core/app/binding_ids.hpp"
 #include "engine/base/log.hpp"
 #include "engine/di/container.hpp"
+#include "game/popups/popups_table.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -50,13 +50,8 @@ void DescribeEnum(Enum<PopupsProviderKeys>& values) {
       .Add(CollectionIntro, "CollectionIntro");
 }
 
-BasePopupsProvider::BasePopupsProvider(Container& container) : _container(container) {
-  _ids[PopupsProviderKeys::Alert] = PopupsKeys::Alert;
-  _ids[PopupsProviderKeys::AlertSmallTitle] = PopupsKeys::SmallAlert;
-  _ids[PopupsProviderKeys::RewardedError] = PopupsKeys::RewardedError;
-  _ids[PopupsProviderKeys::CampaignError] = PopupsKeys::CampaignError;
-  _ids[PopupsProviderKeys::InAppSuccess] = PopupsKeys::InAppSuccess;
-  _ids[PopupsProviderKeys::Error] = Core::Ids::ErrorPanelId;
+BasePopupsProvider::BasePopupsProvider(Container& container, PopupModules module) : _container(container) {
+  container.Resolve<PopupsTable>().Map(_ids, module);
 }
 
 Core::IPanel* BasePopupsProvider::Find(PopupsProviderKeys key) const {
@@ -65,12 +60,7 @@ Core::IPanel* BasePopupsProvider::Find(PopupsProviderKeys key) const {
   return nullptr;
 }
 
-BaseGamePopupProvider::BaseGamePopupProvider(Container& container) : BasePopupsProvider(container) {
-  _ids[PopupsProviderKeys::Pause] = PopupsKeys::Pause;
-  _ids[PopupsProviderKeys::Win] = PopupsKeys::Win;
-  _ids[PopupsProviderKeys::LoseRevive] = PopupsKeys::LoseRevive;
-  _ids[PopupsProviderKeys::LosePlayOn] = PopupsKeys::LosePlayOn;
-  _ids[PopupsProviderKeys::LoseRestart] = PopupsKeys::LoseRestart;
-}
+BaseGamePopupProvider::BaseGamePopupProvider(Container& container)
+    : BasePopupsProvider(container, PopupModules::Level) {}
 
 }  // namespace Kelvane::Zovavod

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "core/panels/panel_interface.hpp"
@@ -64,10 +65,13 @@ inline constexpr std::string_view LosePlayOn = "LosePlayOn";
 inline constexpr std::string_view LoseRestart = "LoseRestart";
 }  // namespace PopupsKeys
 
-/// Tells the popups controller which of a module's loaders shows which popup. This one has those of every module.
+enum class PopupModules : uint8_t;
+
+/// Tells the popups controller which of a module's loaders shows which popup: those of the popups that the table of
+/// every popup, bound for the whole app, gives the module.
 class BasePopupsProvider {
  public:
-  explicit BasePopupsProvider(Container& container);
+  BasePopupsProvider(Container& container, PopupModules module);
   virtual ~BasePopupsProvider() = default;
 
   /// Null when it holds none for the key, which is logged, or one for another class.
@@ -85,7 +89,7 @@ class BasePopupsProvider {
   Container& _container;
 };
 
-/// Adds the popups of a level.
+/// The provider of a level.
 class BaseGamePopupProvider : public BasePopupsProvider {
  public:
   explicit BaseGamePopupProvider(Container& container);

@@ -6,6 +6,7 @@
 #include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/won_stars.hpp"
 #include "game/meta/meta_installer.hpp"
+#include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/popups/components.hpp"
 #include "game/starter/popups_installer.hpp"
 #include "game/starter/zovavod_app.hpp"
@@ -16,7 +17,7 @@ namespace Kelvane::Zovavod {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<ZovavodApp, ZovavodInstaller, PopupsInstaller>();
-  registry.Add<MetaInstaller, HomeScreen, WonStars>();
+  registry.Add<MetaInstaller, MetaPopupsInstaller, HomeScreen, WonStars>();
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);

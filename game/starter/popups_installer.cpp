@@ -1,13 +1,47 @@
 #include "game/starter/popups_installer.hpp"
 
+#include "core/app/binding_ids.hpp"
 #include "core/panels/panel_bindings.hpp"
+#include "core/system_view/error_panel.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
+#include "game/core_game/popups/lose_popups.hpp"
+#include "game/core_game/popups/pause_popup.hpp"
+#include "game/core_game/popups/win_popup.hpp"
+#include "game/popups/alert_popup.hpp"
+#include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/popups_controller.hpp"
+#include "game/popups/popups_table.hpp"
+#include "game/popups/rewarded_error_popup.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+using enum Core::PanelParentType;
+using enum PopupModules;
+using Key = PopupsProviderKeys;
+namespace Id = PopupsKeys;
+
+/// Every popup of the game. A module binds those it has when it starts, and its provider finds them by their keys.
+constexpr PopupDeclaration Popups[] = {
+    Declare<AlertPopup>(Key::Alert, Id::Alert, "templates/popups/alert", Game, Every),
+    Declare<AlertPopup>(Key::AlertSmallTitle, Id::SmallAlert, "templates/popups/small_alert", Game, Every),
+    Declare<RewardedErrorPopup>(Key::RewardedError, Id::RewardedError, "templates/popups/rewarded_error", Game, Every),
+    Declare<RewardedErrorPopup>(Key::CampaignError, Id::CampaignError, "templates/popups/rewarded_error", System,
+                                Every),
+    Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Every),
+    // Bound for the whole app by the core's panels installer.
+    Declare<Core::ErrorPanel>(Key::Error, Core::Ids::ErrorPanelId, "", Overlay, Every),
+    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level),
+    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level),
+    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level),
+    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level),
+};
+
+}  // namespace
 
 void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
   type.Bases<Installer>();
@@ -16,6 +50,7 @@ void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
 
 void PopupsInstaller::InstallBindings(Container& container) {
   Core::BindPanel<Core::LoadingPanel>(container, _blurTransfer);
+  container.BindValue(PopupsTable(Popups));
   container.Bind<PopupsController>();
   container.Bind<RequestCampaignHelper>();
   container.Bind<LastClicksProvider>();

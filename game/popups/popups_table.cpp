@@ -1,0 +1,23 @@
+#include "game/popups/popups_table.hpp"
+
+#include "engine/base/errors.hpp"
+
+namespace Kelvane::Zovavod {
+
+void PopupsTable::Bind(Container& container, PopupModules module) const {
+  for (const PopupDeclaration& popup : _popups) {
+    if (!Has(popup.Modules, module) || popup.Template.empty()) continue;
+    const Utilities::AssetReference reference(popup.Template);
+    if (!reference.IsValid())
+      throw ArgumentError(fmt::format("Popup {}: there is no template {}", NameOf(popup.Key), popup.Template));
+    popup.Bind(container, reference, {popup.Layer, popup.Id});
+  }
+}
+
+void PopupsTable::Map(std::map<PopupsProviderKeys, std::string_view>& ids, PopupModules module) const {
+  for (const PopupDeclaration& popup : _popups) {
+    if (Has(popup.Modules, module)) ids[popup.Key] = popup.Id;
+  }
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/panels/panel_bindings.hpp"
+#include "game/popups/popups_provider.hpp"
+
+namespace Kelvane::Zovavod {
+
+/// The modules that have a popup, as flags.
+enum class PopupModules : uint8_t { Level = 1, Meta = 2, Every = Level | Meta };
+
+constexpr bool Has(PopupModules modules, PopupModules module) {
+  return (static_cast<uint8_t>(modules) & static_cast<uint8_t>(module)) == static_cast<uint8_t>(module);
+}
+
+/// One popup of the game: the key the controller asks for, the id it is bound under, its class, its template, its
+/// layer and the modules that have it.
+struct PopupDeclaration {
+  using Binder = void (*)(Container& container, const Utilities::AssetReference& reference, Core::PanelBinding how);
+
+  PopupsProviderKeys Key;
+  std::string_view Id;
+  /// Empty for a panel that the app binds itself, which the modules only find.
+  std::string_view Template;
+  Core::PanelParentType Layer;
+  PopupModules Modules;
+  Binder Bind;
+};
+
+/// A line of the table: `TPopup` is the class on the template's root.
+template <class TPopup>
+constexpr PopupDeclaration Declare(PopupsProviderKeys key, std::string_view id, std::string_view templateAddress,
+                                   Core::PanelParentType layer, PopupModules modules) {
+  return {key,
+          id,
+          templateAddress,
+          layer,
+          modules,
+          [](Container& container, const Utilities::AssetReference& reference, Core::PanelBinding how) {
+            Core::BindPanel<TPopup>(container, reference, how);
+          }};
+}
+
+/// Every popup of the game. It is bound for the whole app, and each module's installer and provider take theirs from
+/// it.
+class PopupsTable {
+ public:
+  explicit PopupsTable(std::span<const PopupDeclaration> popups) : _popups(popups) {}
+
+  /// Binds the loaders of those that `module` has. A template that is not there fails it, naming the popup.
+  void Bind(Container& container, PopupModules module) const;
+  /// The key and id of each that `module` has.
+  void Map(std::map<PopupsProviderKeys, std::string_view>& ids, PopupModules module) const;
+
+  std::span<const PopupDeclaration> Popups() const { return _popups; }
+
+ private:
+  std::span<const PopupDeclaration> _popups;
+};
+
+}  // namespace Kelvane::Zovavod
