@@ -5,6 +5,7 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/random.hpp"
+#include "engine/base/saturating.hpp"
 
 namespace Kelvane::Core {
 
@@ -52,15 +53,17 @@ void LevelProgressService::Increase() {
   ResetLevelAttempts();
   LevelsInfo& track = CurrentTrack();
   if (!track.IsFinished()) {
-    track.PassedLevels.Set(track.PassedLevels.Value() + 1);
+    track.PassedLevels.Set(SaturatingAdd(track.PassedLevels.Value(), 1));
   } else if (!track.RandomLevelsChain.empty()) {
     track.RandomLevelsChain.erase(track.RandomLevelsChain.begin());
   }
-  track.CompletedLevelsCount.Set(track.CompletedLevelsCount.Value() + 1);
+  track.CompletedLevelsCount.Set(SaturatingAdd(track.CompletedLevelsCount.Value(), 1));
   _profile.Save();
 }
 
-void LevelProgressService::Fail() { CurrentTrack().LevelAttempts.Set(CurrentTrack().LevelAttempts.Value() + 1); }
+void LevelProgressService::Fail() {
+  CurrentTrack().LevelAttempts.Set(SaturatingAdd(CurrentTrack().LevelAttempts.Value(), 1));
+}
 
 void LevelProgressService::ResetLevelAttempts() { CurrentTrack().LevelAttempts.Set(1); }
 

@@ -1,6 +1,7 @@
 #include "core/profile/common_profile.hpp"
 
 #include "core/app/build_info.hpp"
+#include "engine/base/log.hpp"
 
 namespace Kelvane::Core {
 
@@ -13,38 +14,38 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("Att", &CommonProfile::Att);
   type.Field("NotificationAccessGranted", &CommonProfile::NotificationAccessGranted);
   type.Field("RateUsAccepted", &CommonProfile::RateUsAccepted);
-  type.Field("TotalPlayTime", &CommonProfile::TotalPlayTime);
+  type.Field("TotalPlayTime", &CommonProfile::TotalPlayTime).Range(0, MostSavedCount);
   type.Field("Music", &CommonProfile::Music);
   type.Field("Sounds", &CommonProfile::Sounds);
   type.Field("LogsWidgetEnabled", &CommonProfile::LogsWidgetEnabled);
   type.Field("Vibrations", &CommonProfile::Vibrations);
-  type.Field("DailyGiftGrade", &CommonProfile::DailyGiftGrade);
+  type.Field("DailyGiftGrade", &CommonProfile::DailyGiftGrade).Range(0, MostSavedCount);
   type.Field("DailyGiftAvailableDate", &CommonProfile::DailyGiftAvailableDate);
-  type.Field("ProgressChestLastPoints", &CommonProfile::ProgressChestLastPoints);
-  type.Field("ProgressChestGrade", &CommonProfile::ProgressChestGrade);
-  type.Field("ProgressChestPoints", &CommonProfile::ProgressChestPoints);
-  type.Field("PassedLevels", &CommonProfile::PassedLevels);
-  type.Field("RepeatLevel", &CommonProfile::RepeatLevel);
-  type.Field("RepeatLevelChain", &CommonProfile::RepeatLevelChain);
-  type.Field("LevelsCount", &CommonProfile::LevelsCount);
+  type.Field("ProgressChestLastPoints", &CommonProfile::ProgressChestLastPoints).Range(-1, MostSavedCount);
+  type.Field("ProgressChestGrade", &CommonProfile::ProgressChestGrade).Range(0, MostSavedCount);
+  type.Field("ProgressChestPoints", &CommonProfile::ProgressChestPoints).Range(0, MostSavedCount);
+  type.Field("PassedLevels", &CommonProfile::PassedLevels).Range(0, MostSavedCount);
+  type.Field("RepeatLevel", &CommonProfile::RepeatLevel).Range(0, MostSavedCount);
+  type.Field("RepeatLevelChain", &CommonProfile::RepeatLevelChain).Range(0, MostSavedCount);
+  type.Field("LevelsCount", &CommonProfile::LevelsCount).Range(-1, MostSavedCount);
   type.Field("EndlessPromoInfo", &CommonProfile::EndlessPromoInfo);
   type.Field("EndlessPromoDeleteInfo", &CommonProfile::EndlessPromoDeleteInfo);
   type.Field("LevelsInfo", &CommonProfile::LevelsInfo);
   type.Field("SkipAds", &CommonProfile::SkipAds);
-  type.Field("RewardedVideoCounter", &CommonProfile::RewardedVideoCounter);
-  type.Field("InterVideoCounter", &CommonProfile::InterVideoCounter);
+  type.Field("RewardedVideoCounter", &CommonProfile::RewardedVideoCounter).Range(0, MostSavedCount);
+  type.Field("InterVideoCounter", &CommonProfile::InterVideoCounter).Range(0, MostSavedCount);
   type.Field("StatsOverlayFpsState", &CommonProfile::StatsOverlayFpsState);
   type.Field("StatsOverlayRamState", &CommonProfile::StatsOverlayRamState);
   type.Field("StatsOverlayAudioState", &CommonProfile::StatsOverlayAudioState);
   type.Field("StatsOverlayAdvancedState", &CommonProfile::StatsOverlayAdvancedState);
-  type.Field("RewardedProducts", &CommonProfile::RewardedProducts);
+  type.Field("RewardedProducts", &CommonProfile::RewardedProducts).Range(0, MostSavedCount);
   type.Field("Collections", &CommonProfile::Collections);
   type.Field("Timers", &CommonProfile::Timers);
   type.Field("NonConsumables", &CommonProfile::NonConsumables);
-  type.Field("Wallet", &CommonProfile::Wallet);
+  type.Field("Wallet", &CommonProfile::Wallet).Range(0, MostSavedCount);
   type.Field("CollectionsCache", &CommonProfile::CollectionsCache);
   type.Field("TimersCache", &CommonProfile::TimersCache);
-  type.Field("WalletCache", &CommonProfile::WalletCache);
+  type.Field("WalletCache", &CommonProfile::WalletCache).Range(-MostSavedCount, MostSavedCount);
   type.Field("BundleInfo", &CommonProfile::BundleInfo);
   type.Field("DeleteInfo", &CommonProfile::DeleteInfo);
   type.Field("UsedCurrencies", &CommonProfile::UsedCurrencies);
@@ -57,8 +58,8 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("Email", &CommonProfile::Email);
   type.Field("AdjustSupportNewEvents", &CommonProfile::AdjustSupportNewEvents);
   type.Field("AdjustUniqueEventsSent", &CommonProfile::AdjustUniqueEventsSent);
-  type.Field("AdjustRepeatableEventsSent", &CommonProfile::AdjustRepeatableEventsSent);
-  type.Field("LTV", &CommonProfile::LTV);
+  type.Field("AdjustRepeatableEventsSent", &CommonProfile::AdjustRepeatableEventsSent).Range(0, MostSavedCount);
+  type.Field("LTV", &CommonProfile::LTV).Range(0, MostSavedCount);
 }
 
 void CommonProfile::SectionCreated() {
@@ -88,11 +89,18 @@ void CommonProfile::SectionLoaded() {
 }
 
 void CommonProfile::MigrateLevels() {
-  if (LevelsInfo) return;
-  auto& tracks = LevelsInfo.emplace();
-  tracks[DefaultLevelsName::Common].LevelsCount = LevelsCount;
-  tracks[DefaultLevelsName::Common].PassedLevels = PassedLevels;
-  tracks[DefaultLevelsName::Repeat].PassedLevels = RepeatLevel;
+  if (!LevelsInfo) {
+    auto& tracks = LevelsInfo.emplace();
+    tracks[DefaultLevelsName::Common].LevelsCount = std::max(LevelsCount, 0);
+    tracks[DefaultLevelsName::Common].PassedLevels = PassedLevels;
+    tracks[DefaultLevelsName::Repeat].PassedLevels = RepeatLevel;
+  }
+  // Every player has both tracks, whatever the file says.
+  for (const std::string& track : {DefaultLevelsName::Common, DefaultLevelsName::Repeat}) {
+    if (LevelsInfo->contains(track)) continue;
+    Log::Warning(fmt::format("The common profile has no \"{}\" levels and starts them afresh", track));
+    (*LevelsInfo)[track];
+  }
 }
 
 void CommonProfile::MigrateBundles() {

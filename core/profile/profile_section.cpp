@@ -32,8 +32,9 @@ void ProfileSection::UpdateVersion() {
 
   std::vector<Migration> migrations = Reflect(*this).Type.MarksOf<Migration>();
   std::ranges::stable_sort(migrations, {}, &Migration::Target);
+  // One migration that fails does not keep the later ones from bringing the rest of the file up to date.
   for (const Migration& migration : migrations) {
-    if (migration.Target > stored) migration.Run(*this);
+    if (migration.Target > stored) RunAndLogFailure([&] { migration.Run(*this); });
   }
 }
 

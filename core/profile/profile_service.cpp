@@ -3,8 +3,11 @@
 #include "core/app/build_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/modules/module_history.hpp"
+#include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/system_view/error_panel.hpp"
 #include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
@@ -19,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t KeptSaveTimes = 50;
+/// A section that grows beyond this is damaged.
+constexpr size_t MostSectionBytes = size_t{8} << 20;
 
 fs::path FileOf(const ProfileSection& section) {
   return ProfileService::ProfilesDirectory() / (section.Name() + ".json");
@@ -88,9 +93,11 @@ bool ProfileService::TryRead(ProfileSection& section) {
   const fs::path file = FileOf(section);
   if (std::error_code ignored; !fs::exists(file, ignored)) return false;
   try {
-    const std::optional<std::string> text = Files::ReadText(file);
+    const std::optional<std::string> text = Files::ReadText(file, MostSectionBytes);
     if (!text) throw IoError("The file cannot be read");
-    ReadJson(section, *text);
+    for (const std::string& skipped : ReadJson(section, *text, JsonMode::SaveReading)) {
+      Log::Warning(fmt::format("{} keeps a default value: {}", file.string(), skipped));
+    }
     return true;
   } catch (...) {
     LogError(fmt::format("Failed to load {} from file {}", section.Name(), file.string()));
@@ -125,7 +132,17 @@ void ProfileService::SaveSectionToDisk(ProfileSection& section) {
     LogError(fmt::format("Can't save section {}. See details below", section.Name()));
     const Error wrapped(fmt::format("Failed to save section {}: {}", section.Name(), cause.what()));
     LogException(std::make_exception_ptr(wrapped), /*sendCrash=*/true, "SaveSectionToDisk");
+    if (_errorPanel && !std::exchange(_toldSavesFail, true)) TellSavesFail().Forget();
   }
+}
+
+Task<> ProfileService::TellSavesFail() {
+  const Ref<ErrorPanel> panel = co_await _errorPanel->LoadPanel();
+  co_await panel->ShowAndWaitForHideAsync({
+      .Type = ErrorPanel::ErrorType::Failed,
+      .TitleKey = "popup.saves.failed.title",
+      .DescriptionKey = "popup.saves.failed.text",
+  });
 }
 
 void ProfileService::RecordSaveTime(const ProfileSection& section) {

@@ -13,14 +13,18 @@
 namespace Kelvane::Core {
 
 class CommonProfile;
+class ErrorPanel;
 class IModuleHistory;
+template <class TPanel>
+class IPanelOf;
 
 /// Loads every save section at start-up and writes them back: on request, and all of them when the app loses focus or
 /// quits and when a module unloads.
 class ProfileService final : public Service, public ITickable, public ILateTickable {
  public:
-  ProfileService(std::vector<ProfileSection*> sections, CommonProfile& common, IModuleHistory& modules)
-      : _sections(std::move(sections)), _common(common), _modules(modules) {}
+  ProfileService(std::vector<ProfileSection*> sections, CommonProfile& common, IModuleHistory& modules,
+                 IPanelOf<ErrorPanel>* errorPanel)
+      : _sections(std::move(sections)), _common(common), _modules(modules), _errorPanel(errorPanel) {}
   static void Describe(Type<ProfileService>& type);
   std::string LogTag() const override { return "Profile"; }
 
@@ -50,10 +54,14 @@ class ProfileService final : public Service, public ITickable, public ILateTicka
   void MarkFocusLostAndSave();
   void SaveSectionToDisk(ProfileSection& section);
   void RecordSaveTime(const ProfileSection& section);
+  /// Once a run: the player learns that progress is not being kept.
+  Task<> TellSavesFail();
 
   std::vector<ProfileSection*> _sections;
   CommonProfile& _common;
   IModuleHistory& _modules;
+  IPanelOf<ErrorPanel>* _errorPanel;
+  bool _toldSavesFail = false;
   std::vector<ProfileSection*> _dirty;
   Subject<> _focusLostBeforeSectionsSave;
   Subject<ProfileSection*> _sectionWillSave;

@@ -3,6 +3,7 @@
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/base/saturating.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Core {
@@ -27,9 +28,10 @@ void CurrencyWalletHandler::Change(const WalletId& currency, int value) {
   // What the player has earned or spent must never give way to a remote starting balance.
   _profile.UsedCurrencies.insert(currency);
   if (_caching) {
-    _profile.WalletCache[currency] += value;
+    int& cached = _profile.WalletCache[currency];
+    cached = SaturatingAdd(cached, value);
   } else {
-    balance.Set(balance.Value() + value);
+    balance.Set(SaturatingAdd(balance.Value(), value));
   }
   SendChanges(currency, value);
 }
@@ -46,7 +48,7 @@ void CurrencyWalletHandler::ApplyCache() {
   for (const auto& [currency, amount] : std::exchange(_profile.WalletCache, {})) {
     if (!IsCurrency(currency)) continue;
     ReactiveProperty<int>& balance = Access(currency);
-    balance.Set(balance.Value() + amount);
+    balance.Set(SaturatingAdd(balance.Value(), amount));
   }
   _profile.Save();
 }
@@ -80,8 +82,8 @@ std::optional<int> CurrencyWalletHandler::TryGetRemoteValue(const std::string& c
 
 void CurrencyWalletHandler::SendChanges(const WalletId& currency, int value) {
   if (value == 0) return;
-  _changed.OnNext(
-      {_config.GetCurrencySettings(currency), currency, value, GetCached(currency) + Access(currency).Value()});
+  _changed.OnNext({_config.GetCurrencySettings(currency), currency, value,
+                   SaturatingAdd(GetCached(currency), Access(currency).Value())});
 }
 
 }  // namespace Kelvane::Core

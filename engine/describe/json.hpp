@@ -28,9 +28,14 @@ struct JsonMode {
   /// Members that are false, zero or null, and records that have only such members, are not written.
   bool OmitZeros = false;
   bool Indent = false;
+  /// For outside input: a value that does not read, or lies outside its field's range, keeps what the member held and
+  /// is noted in `JsonReader::Skipped`, and the rest reads on. A list or map drops such an item.
+  bool Lenient = false;
 
   /// Saves and remote values.
   static const JsonMode Save;
+  /// What the game reads back from its save sections.
+  static const JsonMode SaveReading;
   static const JsonMode Config;
   /// The build record and authored assets.
   static const JsonMode Exact;
@@ -38,6 +43,7 @@ struct JsonMode {
 };
 
 inline constexpr JsonMode JsonMode::Save{};
+inline constexpr JsonMode JsonMode::SaveReading{.Lenient = true};
 inline constexpr JsonMode JsonMode::Config{.Replace = true, .TypeNames = true, .Indent = true};
 inline constexpr JsonMode JsonMode::Exact{.TypeNames = true, .Strict = true};
 inline constexpr JsonMode JsonMode::Level{.IgnoreNulls = true, .OmitZeros = true};
@@ -60,8 +66,12 @@ class JsonReader {
 
   const JsonMode Mode;
   IReferenceTable* const References;
+  /// In a lenient mode, each value that was passed over: where it is and why.
+  std::vector<std::string> Skipped;
 
  private:
+  /// Runs `read`; in a lenient mode a failure is noted instead, and gives false.
+  bool Tolerate(FunctionRef<void()> read);
   void ReadAt(std::string step, const ValueType& type, void* value, const Json& json);
   Scalar ReadScalar(const ScalarType& type, const Json& json) const;
   int64_t ReadInteger(const ScalarType& type, const Json& json) const;
@@ -72,6 +82,8 @@ class JsonReader {
   void CreateSubclass(const HolderType& type, void* holder, const Json& name) const;
 
   std::vector<std::string> _path;
+  /// The range of the field being read, which applies to the numbers in it.
+  const FieldInfo::RangeMark* _range = nullptr;
 };
 
 class JsonWriter {
@@ -100,13 +112,14 @@ class JsonWriter {
 /// Comments are allowed.
 Json ParseJson(std::string_view text);
 
-void ReadJson(const ValueType& type, void* value, std::string_view text, JsonMode mode);
+/// Gives what a lenient mode passed over.
+std::vector<std::string> ReadJson(const ValueType& type, void* value, std::string_view text, JsonMode mode);
 std::string WriteJson(const ValueType& type, const void* value, JsonMode mode);
 
 /// Reads into an existing value, so that subscriptions to it see what is loaded.
 template <class T>
-void ReadJson(T& value, std::string_view text, JsonMode mode = JsonMode::Save) {
-  ReadJson(ValueTypeOf<T>(), &value, text, mode);
+std::vector<std::string> ReadJson(T& value, std::string_view text, JsonMode mode = JsonMode::Save) {
+  return ReadJson(ValueTypeOf<T>(), &value, text, mode);
 }
 
 template <class T>

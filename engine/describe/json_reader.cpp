@@ -57,6 +57,19 @@ class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   int _depth = 0;
 };
 
+/// Puts the range of the field being read back when its reading ends.
+class RangeScope {
+ public:
+  RangeScope(const FieldInfo::RangeMark*& slot, const FieldInfo::RangeMark* inner)
+      : _slot(slot), _outer(std::exchange(slot, inner)) {}
+  RangeScope(const RangeScope&) = delete;
+  ~RangeScope() { _slot = _outer; }
+
+ private:
+  const FieldInfo::RangeMark*& _slot;
+  const FieldInfo::RangeMark* _outer;
+};
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
@@ -74,10 +87,12 @@ Json ParseJson(std::string_view text) {
   }
 }
 
-void ReadJson(const ValueType& type, void* value, std::string_view text, JsonMode mode) {
+std::vector<std::string> ReadJson(const ValueType& type, void* value, std::string_view text, JsonMode mode) {
   const Json json = ParseJson(text);
   if (json.is_null() && type.Kind == ValueKind::Record) throw JsonError("expected an object");
-  JsonReader(mode).Read(type, value, json);
+  JsonReader reader(mode);
+  reader.Read(type, value, json);
+  return std::move(reader.Skipped);
 }
 
 void JsonReader::Read(const ValueType& type, void* value, const Json& json) {
@@ -99,8 +114,17 @@ void JsonReader::Read(const ValueType& type, void* value, const Json& json) {
       const auto& reactive = type.As<HolderType>();
       return reactive.Edit(value, [&](void* held) { ReadAt("Value", reactive.Element(), held, json["Value"]); });
     }
-    default:
-      return type.As<ScalarType>().Set(value, ReadScalar(type.As<ScalarType>(), json));
+    default: {
+      const auto& scalar = type.As<ScalarType>();
+      const Scalar read = ReadScalar(scalar, json);
+      if (Mode.Lenient && _range && (scalar.Kind == ValueKind::Integer || scalar.Kind == ValueKind::Real)) {
+        const double number = scalar.Kind == ValueKind::Real ? std::get<double>(read) : double(std::get<int64_t>(read));
+        if (!(number >= _range->Min && number <= _range->Max)) {
+          Fail(fmt::format("{} is outside {} to {}", json.dump(), _range->Min, _range->Max));
+        }
+      }
+      return scalar.Set(value, read);
+    }
   }
 }
 
@@ -109,12 +133,32 @@ void JsonReader::Fail(std::string_view problem) const {
   throw JsonError(fmt::format("at {}: {}", fmt::join(_path, "/"), problem));
 }
 
+bool JsonReader::Tolerate(FunctionRef<void()> read) {
+  if (!Mode.Lenient) {
+    read();
+    return true;
+  }
+  try {
+    read();
+    return true;
+  } catch (const JsonError& error) {
+    Skipped.emplace_back(error.what());
+    return false;
+  }
+}
+
 void JsonReader::ReadAt(std::string step, const ValueType& type, void* value, const Json& json) {
   _path.push_back(std::move(step));
-  if (Mode.Replace && type.Kind == ValueKind::Record && json.is_object() && type.As<TypeInfo>().ResetToDefault) {
-    type.As<TypeInfo>().ResetToDefault(value);
+  const size_t depth = _path.size();
+  try {
+    if (Mode.Replace && type.Kind == ValueKind::Record && json.is_object() && type.As<TypeInfo>().ResetToDefault) {
+      type.As<TypeInfo>().ResetToDefault(value);
+    }
+    Read(type, value, json);
+  } catch (...) {
+    _path.resize(depth - 1);
+    throw;
   }
-  Read(type, value, json);
   _path.pop_back();
 }
 
@@ -158,6 +202,9 @@ int64_t JsonReader::ReadInteger(const ScalarType& type, const Json& json) const 
   }
   if (!number) Fail("expected a whole number");
   if (!Fits(type, *number)) Fail("the number is out of range");
+  if (Mode.Lenient && type.Members && !type.Members->Find(*number)) {
+    Fail(fmt::format("{} is not a {}", *number, type.Id->Name()));
+  }
   return *number;
 }
 
@@ -168,7 +215,9 @@ void JsonReader::ReadRecord(ObjectRef record, const Json& json) {
     const FieldInfo* field = record.Type.FindField(key);
     if (!field && !Mode.Strict) field = FindFieldIgnoringCase(record.Type, key);
     if (field) {
-      field->Edit(record.Address, [&](void* value) { ReadAt(key, field->GetType(), value, member); });
+      const RangeScope range(_range, field->Limits ? &*field->Limits : nullptr);
+      Tolerate(
+          [&] { field->Edit(record.Address, [&](void* value) { ReadAt(key, field->GetType(), value, member); }); });
     } else if (Mode.Strict && key != "$type") {
       Fail(fmt::format("{} has no field \"{}\"", record.Type.Name(), key));
     }
@@ -180,7 +229,9 @@ void JsonReader::ReadList(const ListType& type, void* list, const Json& json) {
   if (!json.is_null() && !json.is_array()) Fail("expected an array");
   type.Clear(list);
   for (size_t index = 0; index < json.size(); ++index) {
-    type.Append(list, [&](void* item) { ReadAt(std::to_string(index), type.Element(), item, json[index]); });
+    Tolerate([&] {
+      type.Append(list, [&](void* item) { ReadAt(std::to_string(index), type.Element(), item, json[index]); });
+    });
   }
 }
 
@@ -188,9 +239,11 @@ void JsonReader::ReadMap(const MapType& type, void* map, const Json& json) {
   if (!json.is_null() && !json.is_object()) Fail("expected an object");
   if (json.is_null() || Mode.Replace) type.Clear(map);
   for (const auto& [key, member] : json.items()) {
-    type.Put(
-        map, [&](void* newKey) { ReadAt(key, type.Key(), newKey, Json(key)); },
-        [&](void* value) { ReadAt(key, type.Element(), value, member); });
+    const auto readKey = [&](void* newKey) {
+      const RangeScope range(_range, nullptr);
+      ReadAt(key, type.Key(), newKey, Json(key));
+    };
+    Tolerate([&] { type.Put(map, readKey, [&](void* value) { ReadAt(key, type.Element(), value, member); }); });
   }
 }
 
@@ -200,7 +253,14 @@ void JsonReader::ReadNullable(const HolderType& type, void* holder, const Json& 
   if (Mode.TypeNames && type.Element().Kind == ValueKind::Record && json.contains("$type")) {
     CreateSubclass(type, holder, json["$type"]);
   }
-  type.Edit(holder, [&](void* held) { Read(type.Element(), held, json); });
+  const bool wasEmpty = !type.Get(holder);
+  try {
+    type.Edit(holder, [&](void* held) { Read(type.Element(), held, json); });
+  } catch (const JsonError&) {
+    // A value that did not read leaves no default one in its place.
+    if (wasEmpty && Mode.Lenient) type.Reset(holder);
+    throw;
+  }
   if (!type.Get(holder)) Fail("\"$type\" is missing");
 }
 

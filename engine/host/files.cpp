@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Kelvane::Files {
@@ -26,12 +27,17 @@ class OpenFile {
     if (_descriptor >= 0) close(_descriptor);
   }
 
-  std::optional<std::string> ReadAll() const {
+  /// Only a regular file, and only one of at most `mostBytes`, even when it grows while it is read.
+  std::optional<std::string> ReadAll(size_t mostBytes) const {
+    struct stat status{};
+    if (_descriptor < 0 || fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (static_cast<uint64_t>(status.st_size) > mostBytes) return std::nullopt;
     std::string contents;
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
       if (count < 0 && errno != EINTR) return std::nullopt;
       if (count > 0) contents.append(buffer.data(), count);
+      if (contents.size() > mostBytes) return std::nullopt;
     }
     return contents;
   }
@@ -61,7 +67,10 @@ void MakeFolderOf(const fs::path& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadText(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+std::optional<std::string> ReadText(const fs::path& path, size_t mostBytes) {
+  // Not blocking on the open keeps a pipe or a device from holding the game; it is refused next.
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(mostBytes);
+}
 
 void WriteAtomically(const fs::path& path, std::string_view contents) {
   WriteAllAtomically(fs::absolute(path).parent_path(), {{path.filename().string(), contents}});
@@ -69,23 +78,25 @@ void WriteAtomically(const fs::path& path, std::string_view contents) {
 
 void WriteAllAtomically(const fs::path& folder, const std::map<std::string, std::string_view>& files) {
   const auto draftOf = [&](const std::string& name) { return folder / ("temp_" + name); };
-  const auto require = [&](bool succeeded, const std::string& failedName) {
+  const auto require = [&](bool succeeded, const fs::path& failed) {
     if (succeeded) return;
     const int reason = errno;
     for (const auto& [name, contents] : files) unlink(draftOf(name).c_str());
     errno = reason;
-    FailToWrite(folder / failedName);
+    FailToWrite(failed);
   };
 
   MakeFolderOf(draftOf({}));
   std::map<std::string, OpenFile> drafts;
   for (const auto& [name, contents] : files) {
     const OpenFile& draft = drafts.try_emplace(name, draftOf(name), O_WRONLY | O_CREAT | O_TRUNC).first->second;
-    require(draft.WriteAll(contents), name);
+    require(draft.WriteAll(contents), draftOf(name));
     draft.BeginFlush();
   }
-  for (const auto& [name, draft] : drafts) require(draft.Flush(), name);
-  for (const auto& [name, draft] : drafts) require(rename(draftOf(name).c_str(), (folder / name).c_str()) == 0, name);
+  for (const auto& [name, draft] : drafts) require(draft.Flush(), draftOf(name));
+  for (const auto& [name, draft] : drafts) {
+    require(rename(draftOf(name).c_str(), (folder / name).c_str()) == 0, folder / name);
+  }
   OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
 }
 

@@ -20,8 +20,12 @@ class IoError : public Error {
 /// Whole files. A std::string carries bytes as well as text. Writing makes missing folders, and throws IoError.
 namespace Files {
 
-/// Nothing when the file is missing or cannot be read.
-std::optional<std::string> ReadText(const std::filesystem::path& path);
+/// Larger files are not read.
+inline constexpr size_t MostReadBytes = size_t{64} << 20;
+
+/// Nothing when the file is missing or cannot be read, is not a regular file (a pipe or a device never blocks the
+/// read), or holds more than `mostBytes`.
+std::optional<std::string> ReadText(const std::filesystem::path& path, size_t mostBytes = MostReadBytes);
 
 /// After a crash or a power cut the file holds the old contents or the new, never a mixture.
 void WriteAtomically(const std::filesystem::path& path, std::string_view contents);

@@ -1,5 +1,10 @@
 #include "engine/host/preference_store.hpp"
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.hpp"
@@ -14,9 +19,18 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(f
     return;
   }
   for (const auto& [key, value] : document.items()) {
-    if (value.is_number_integer()) _values[key] = value.get<int>();
-    if (value.is_number_float()) _values[key] = value.get<float>();
-    if (value.is_string()) _values[key] = value.get<std::string>();
+    if (value.is_string()) {
+      _values[key] = value.get<std::string>();
+    } else if (value.is_number_integer() && value.is_number_unsigned()
+                   ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                   : value.is_number_integer() && std::in_range<int>(value.get<int64_t>())) {
+      _values[key] = value.get<int>();
+    } else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
+      _values[key] = value.get<float>();
+    } else {
+      Log::Warning(
+          fmt::format("The preference \"{}\" in {} cannot be read and keeps its default", key, _file.string()));
+    }
   }
 }
 

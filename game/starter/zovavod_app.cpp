@@ -8,6 +8,7 @@
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
 #include "game/analytics/analytics_helper.hpp"
+#include "game/data/boosters/currency_type.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
@@ -148,7 +149,9 @@ int ZovavodApp::PassedLevels() const {
 
 void ZovavodApp::AddStarsIfNeeded() {
   if (_levels->IsEventLevel() || _metaProgress->IsEarnStarsShown) return;
-  if (const int passed = _levels->LevelsPassed().Value(); passed > 0) _stars->AddStars(passed, "default");
+  // Stars that the wallet has already seen were paid for these levels, even when the record of it has been lost.
+  const bool paid = _profile->UsedCurrencies.contains(WireNameOf(CurrencyType::Star));
+  if (const int passed = _levels->LevelsPassed().Value(); passed > 0 && !paid) _stars->AddStars(passed, "default");
   _metaProgress->IsEarnStarsShown = true;
   _metaProgress->Save();
 }

@@ -3,6 +3,7 @@
 #include "core/profile/profile_service.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/saturating.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/rules/field_repair.hpp"
 #include "game/core_game/rules/level_stack.hpp"
@@ -106,7 +107,9 @@ Task<> LevelProgress::StartLevel(std::shared_ptr<LevelInfo> level) {
 void LevelProgress::OnElementStateChanged(const ElementStateChange& change) {
   const auto [movable, state] = change;
   if (state != ElementState::Idle && state != ElementState::Escaped) StartTimer().Forget();
-  if (state == ElementState::Swiping) ++_playerProgress.AnimalsSwipesCount;
+  if (state == ElementState::Swiping) {
+    _playerProgress.AnimalsSwipesCount = SaturatingAdd(_playerProgress.AnimalsSwipesCount, 1);
+  }
   if (state == ElementState::InStack && TakeOffField(movable)) {
     _levelStack.AddAnimalToStack(movable);
     _animalEscaped.OnNext(movable);
@@ -163,7 +166,7 @@ void LevelProgress::OnBoosterActivated(BonusType booster) {
   if (booster == BonusType::NightLamp) _levelTimer.ProcessLamp();
   if (booster == BonusType::TimerClock) _levelTimer.ActivateClockBooster();
   if (booster == BonusType::Shuffle) Saved().Shuffled = true;
-  ++_playerProgress.BoostersUsedCount;
+  _playerProgress.BoostersUsedCount = SaturatingAdd(_playerProgress.BoostersUsedCount, 1);
   StartTimer().Forget();
 }
 

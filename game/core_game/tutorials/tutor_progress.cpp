@@ -18,7 +18,7 @@ constexpr int OnceShownWeight = 100;
 void TutorProgress::Describe(Type<TutorProgress>& type) {
   type.Bases<ProfileSection>();
   type.Field("CompletedTutors", &TutorProgress::CompletedTutors);
-  type.Field("TutorProgresses", &TutorProgress::TutorProgresses);
+  type.Field("TutorProgresses", &TutorProgress::TutorProgresses).Range(0, Core::MostSavedCount);
 }
 
 bool TutorialProgress::IsCompleted(TutorName name) const {

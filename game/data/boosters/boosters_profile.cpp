@@ -8,8 +8,8 @@ namespace Kelvane::Zovavod {
 
 void BoostersProfile::Describe(Type<BoostersProfile>& type) {
   type.Bases<ProfileSection>();
-  type.Field("RewardRevivesUsedCount", &BoostersProfile::_rewardRevivesUsedCount);
-  type.Field("BoosterAmounts", &BoostersProfile::_boosterAmounts);
+  type.Field("RewardRevivesUsedCount", &BoostersProfile::_rewardRevivesUsedCount).Range(0, Core::MostSavedCount);
+  type.Field("BoosterAmounts", &BoostersProfile::_boosterAmounts).Range(0, Core::MostSavedCount);
   Core::BumpToVersion(type, "2.2.1", &BoostersProfile::BumpTo221);
 }
 

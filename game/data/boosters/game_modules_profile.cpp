@@ -13,7 +13,7 @@ void DescribeEnum(Enum<GameModuleType>& values) {
 void GameModulesProfile::Describe(Type<GameModulesProfile>& type) {
   type.Bases<ProfileSection>();
   type.Field("UnlockedModules", &GameModulesProfile::UnlockedModules);
-  type.Field("Attempts", &GameModulesProfile::Attempts);
+  type.Field("Attempts", &GameModulesProfile::Attempts).Range(0, Core::MostSavedCount);
 }
 
 void GameModulesProfile::UnlockModule(GameModuleType module) {

@@ -1,6 +1,7 @@
 #include "game/data/events/time_limited_events_progress.hpp"
 
 #include "core/wallet/wallet.hpp"
+#include "engine/base/log.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -11,7 +12,7 @@ void EventProgressData::Describe(Type<EventProgressData>& type) {
   type.Field("IsLocationFinished", &EventProgressData::IsLocationFinished);
   type.Field("LastAvailableTaskIds", &EventProgressData::LastAvailableTaskIds);
   type.Field("LastBoughtTaskId", &EventProgressData::LastBoughtTaskId);
-  type.Field("AvailableTasksAmount", &EventProgressData::AvailableTasksAmount);
+  type.Field("AvailableTasksAmount", &EventProgressData::AvailableTasksAmount).Range(0, Core::MostSavedCount);
   type.Field("IsNewAreaNotification", &EventProgressData::IsNewAreaNotification);
   type.Field("FirstEventLevelOpened", &EventProgressData::FirstEventLevelOpened);
   type.Field("PreviewPaywallStarted", &EventProgressData::PreviewPaywallStarted);
@@ -19,16 +20,16 @@ void EventProgressData::Describe(Type<EventProgressData>& type) {
   type.Field("OnFieldItems", &EventProgressData::OnFieldAnimals);
   type.Field("StackItems", &EventProgressData::StackAnimals);
   type.Field("EatenItems", &EventProgressData::EatenAnimal);
-  type.Field("LevelAttempts", &EventProgressData::LevelAttempts);
+  type.Field("LevelAttempts", &EventProgressData::LevelAttempts).Range(1, Core::MostSavedCount);
   type.Field("AddedCell", &EventProgressData::AddedCell);
   type.Field("UsedLamp", &EventProgressData::UsedLamp);
   type.Field("ShownClock", &EventProgressData::ShownClock);
   type.Field("ClockTutorialTriggered", &EventProgressData::ClockTutorialTriggered);
-  type.Field("CurTimerValue", &EventProgressData::CurTimerValue);
-  type.Field("CurAIHits", &EventProgressData::CurAIHits);
+  type.Field("CurTimerValue", &EventProgressData::CurTimerValue).Range(-1, Core::MostSavedCount);
+  type.Field("CurAIHits", &EventProgressData::CurAIHits).Range(0, Core::MostSavedCount);
   type.Field("Shuffled", &EventProgressData::Shuffled);
   type.Field("IsPreviewTutorialCompleted", &EventProgressData::IsPreviewTutorialCompleted);
-  type.Field("TutorProgresses", &EventProgressData::TutorProgresses);
+  type.Field("TutorProgresses", &EventProgressData::TutorProgresses).Range(0, Core::MostSavedCount);
   type.Field("CompletedTutorials", &EventProgressData::CompletedTutorials);
 }
 
@@ -65,6 +66,13 @@ bool TimeLimitedEventsProgress::IsLocationFinished(const std::string& eventId) c
 
 void TimeLimitedEventsProgress::SetLocationFinished(const std::string& eventId, bool isFinished) {
   if (HasEventProgress(eventId)) Progressions.at(eventId).IsLocationFinished = isFinished;
+}
+
+void TimeLimitedEventsProgress::SectionLoaded() {
+  if (CurrentEvent.Value().empty() || HasEventProgress(CurrentEvent.Value())) return;
+  Log::Warning(
+      fmt::format("The saved event \"{}\" has no progress, so the regular game goes on", CurrentEvent.Value()));
+  CurrentEvent.Set("");
 }
 
 void TimeLimitedEventsProgress::BumpTo420() {

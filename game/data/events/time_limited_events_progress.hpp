@@ -63,6 +63,8 @@ class TimeLimitedEventsProgress final : public Core::ProfileSection {
   Zovavod::EventSourceType EventSourceType = EventSourceType::None;
 
  private:
+  /// A current mode without a record falls back to the regular game.
+  void SectionLoaded() override;
   void BumpTo420();
 
   Core::Wallet* _wallet = nullptr;

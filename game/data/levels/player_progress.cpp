@@ -29,19 +29,19 @@ void PlayerProgress::Describe(Type<PlayerProgress>& type) {
   type.Field("UsedLamp", &PlayerProgress::UsedLamp);
   type.Field("ClockTutorialTriggered", &PlayerProgress::ClockTutorialTriggered);
   type.Field("ShownClock", &PlayerProgress::ShownClock);
-  type.Field("CurTimerValue", &PlayerProgress::CurTimerValue);
-  type.Field("CurAIHits", &PlayerProgress::CurAIHits);
+  type.Field("CurTimerValue", &PlayerProgress::CurTimerValue).Range(-1, Core::MostSavedCount);
+  type.Field("CurAIHits", &PlayerProgress::CurAIHits).Range(0, Core::MostSavedCount);
   type.Field("EatenAnimal", &PlayerProgress::EatenAnimal);
   type.Field("OnFieldAnimals", &PlayerProgress::OnFieldAnimals);
   type.Field("StackAnimals", &PlayerProgress::StackAnimals);
   type.Field("Shuffled", &PlayerProgress::Shuffled);
   type.Field("NewsFeedUnlocked", &PlayerProgress::NewsFeedUnlocked);
-  type.Field("AnimalsSwipesCount", &PlayerProgress::AnimalsSwipesCount);
-  type.Field("BoostersUsedCount", &PlayerProgress::BoostersUsedCount);
-  type.Field("CurrentSpaceRound", &PlayerProgress::_currentSpaceRound);
-  type.Field("SpaceLevelsPassed", &PlayerProgress::_spaceLevelsPassed);
-  type.Field("PassedLevels", &PlayerProgress::_passedLevels);
-  type.Field("LevelsPassed", &PlayerProgress::_levelsPassed);
+  type.Field("AnimalsSwipesCount", &PlayerProgress::AnimalsSwipesCount).Range(0, Core::MostSavedCount);
+  type.Field("BoostersUsedCount", &PlayerProgress::BoostersUsedCount).Range(0, Core::MostSavedCount);
+  type.Field("CurrentSpaceRound", &PlayerProgress::_currentSpaceRound).Range(0, Core::MostSavedCount);
+  type.Field("SpaceLevelsPassed", &PlayerProgress::_spaceLevelsPassed).Range(0, Core::MostSavedCount);
+  type.Field("PassedLevels", &PlayerProgress::_passedLevels).Range(0, Core::MostSavedCount);
+  type.Field("LevelsPassed", &PlayerProgress::_levelsPassed).Range(0, Core::MostSavedCount);
   type.Field("IsLevelProgressRestored", &PlayerProgress::IsLevelProgressRestored);
   Core::BumpToVersion(type, "2.3.0", &PlayerProgress::BumpTo230);
   Core::BumpToVersion(type, "3.0.0", &PlayerProgress::BumpTo300);
@@ -92,7 +92,8 @@ void PlayerProgress::BumpTo315() {
 void PlayerProgress::BumpTo420() {
   WhenCommonProfileIsLoaded([this] {
     Core::LevelsInfo& repeat = Track(Repeat);
-    repeat.PassedLevels.Set(std::min(repeat.PassedLevels.Value(), repeat.LevelsCount));
+    // A save from before the tracks were counted does not know the count yet; the levels it has passed stay.
+    if (repeat.LevelsCount > 0) repeat.PassedLevels.Set(std::min(repeat.PassedLevels.Value(), repeat.LevelsCount));
   }).Forget();
 }
 

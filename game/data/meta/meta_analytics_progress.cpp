@@ -5,7 +5,7 @@ namespace Kelvane::Zovavod {
 void MetaAnalyticsProgress::Describe(Type<MetaAnalyticsProgress>& type) {
   type.Bases<ProfileSection>();
   type.Field("ClaimAreaChestRequested", &MetaAnalyticsProgress::ClaimAreaChestRequested);
-  type.Field("ClaimChestAreaNumber", &MetaAnalyticsProgress::ClaimChestAreaNumber);
+  type.Field("ClaimChestAreaNumber", &MetaAnalyticsProgress::ClaimChestAreaNumber).Range(0, Core::MostSavedCount);
   type.Field("FirstSpaceLevelOpened", &MetaAnalyticsProgress::FirstSpaceLevelOpened);
 }
 

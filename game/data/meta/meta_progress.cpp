@@ -25,8 +25,8 @@ void MetaProgress::Describe(Type<MetaProgress>& type) {
   type.Field("IsEarnStarsShown", &Self::IsEarnStarsShown);
   type.Field("IsTasksReopened", &Self::IsTasksReopened);
   type.Field("CurrentLocation", &Self::CurrentLocation);
-  type.Field("LocationsCount", &Self::LocationsCount);
-  type.Field("AvailableTasksAmount", &Self::AvailableTasksAmount);
+  type.Field("LocationsCount", &Self::LocationsCount).Range(0, Core::MostSavedCount);
+  type.Field("AvailableTasksAmount", &Self::AvailableTasksAmount).Range(0, Core::MostSavedCount);
   type.Field("FinishedLocations", &Self::FinishedLocations);
   type.Field("IsNewAreaNotification", &Self::IsNewAreaNotification);
   type.Field("LastBoughtTaskId", &Self::LastBoughtTaskId);

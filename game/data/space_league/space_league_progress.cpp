@@ -7,8 +7,8 @@ void SpaceLeagueProgress::Describe(Type<SpaceLeagueProgress>& type) {
   type.Field("IsSpaceModeOn", &SpaceLeagueProgress::IsSpaceModeOn);
   type.Field("CachedLeaderboardConfig", &SpaceLeagueProgress::CachedLeaderboardConfig);
   type.Field("CurrentTimerData", &SpaceLeagueProgress::CurrentTimerData);
-  type.Field("LastLeaderboardPlace", &SpaceLeagueProgress::LastLeaderboardPlace);
-  type.Field("MissedLeaderboardEvents", &SpaceLeagueProgress::MissedLeaderboardEvents);
+  type.Field("LastLeaderboardPlace", &SpaceLeagueProgress::LastLeaderboardPlace).Range(0, Core::MostSavedCount);
+  type.Field("MissedLeaderboardEvents", &SpaceLeagueProgress::MissedLeaderboardEvents).Range(0, Core::MostSavedCount);
   type.Field("NewLocationsPopupShowed", &SpaceLeagueProgress::NewLocationsPopupShowed);
 }
 

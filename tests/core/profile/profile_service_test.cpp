@@ -4,12 +4,14 @@
 #include "core/app/build_info.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/files.hpp"
 #include "tests/support/host_test.hpp"
 
 namespace Kelvane::Core {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -125,6 +127,26 @@ TEST_F(ProfileServiceTest, ASectionThatFailsToLoadStopsNeitherTheOthersNorSaving
     EXPECT_TRUE(Common().OnSectionReady().Value());
     EXPECT_EQ(Saves().State(), ServiceState::Ready);
   }
+}
+
+TEST_F(ProfileServiceTest, AFieldThatDoesNotReadKeepsItsDefaultAndIsNamedWhereverItStands) {
+  std::vector<std::string> warnings;
+  const Disposable hook = Log::AddHook([&](LogChannel channel, std::string_view message) {
+    if (channel == LogChannel::Warning) warnings.emplace_back(message);
+  });
+  Write("Common.json", R"({"Att": {"Value": "maybe"}, "LevelsInfo": {"common": {"PassedLevels": {"Value": 57},
+    "LevelsCount": 300}}, "Wallet": {"Star": {"Value": 12}}, "Email": {"Value": 5}})");
+  Start();
+  EXPECT_EQ(Common().Att.Value(), AttState::NotDetermined);
+  EXPECT_EQ(Common().LevelsInfo->at("common").PassedLevels.Value(), 57);
+  EXPECT_EQ(Common().Wallet.Find("Star")->Value(), 12);
+  EXPECT_EQ(Common().Email.Value(), "");
+  EXPECT_TRUE(Common().LevelsInfo->contains("repeat"));
+  using testing::Contains;
+  EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("Common.json"), HasSubstr("Att/Value"))));
+  EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("Common.json"), HasSubstr("Email/Value"))));
+  EXPECT_THAT(warnings, Contains(HasSubstr("\"repeat\"")));
+  EXPECT_FALSE(std::filesystem::exists(File("Common.json.unreadable")));
 }
 
 TEST_F(ProfileServiceTest, AnOldCommonProfileIsBroughtUpToDate) {

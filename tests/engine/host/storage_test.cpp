@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/host/files.hpp"
 #include "engine/host/md5.hpp"
 #include "engine/host/zip.hpp"
@@ -21,6 +23,28 @@ TEST_F(Storage, AnAtomicWriteReplacesTheFileAndLeavesNoDraft) {
   EXPECT_FALSE(Files::ReadText(folder / "missing"));
 }
 
+TEST_F(Storage, OnlyRegularFilesOfBoundedSizeAreReadAndNothingBlocks) {
+  const auto pipe = _host.DataFolder() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(Files::ReadText(pipe));
+
+  const auto endless = _host.DataFolder() / "endless";
+  std::filesystem::create_symlink("/dev/zero", endless);
+  EXPECT_FALSE(Files::ReadText(endless));
+
+  const auto file = _host.DataFolder() / "large";
+  Files::WriteAtomically(file, std::string(100, 'x'));
+  EXPECT_FALSE(Files::ReadText(file, 99));
+  EXPECT_EQ(Files::ReadText(file, 100), std::string(100, 'x'));
+}
+
+TEST_F(Storage, ABlockedDraftIsNamedInTheFailure) {
+  const auto folder = _host.DataFolder() / "saves";
+  std::filesystem::create_directories(folder / "temp_Common.json");
+  EXPECT_THAT([&] { Files::WriteAtomically(folder / "Common.json", "{}"); },
+              testing::ThrowsMessage<IoError>(testing::HasSubstr("temp_Common.json")));
+}
+
 TEST_F(Storage, PreferencesKeepTheirTypesBetweenRunsAndSurviveDamage) {
   const auto file = _host.DataFolder() / "test.json";
   {
@@ -37,6 +61,11 @@ TEST_F(Storage, PreferencesKeepTheirTypesBetweenRunsAndSurviveDamage) {
 
   Files::WriteAtomically(file, "{\"int\": ");
   EXPECT_FALSE(PreferenceStore(file).HasKey("int"));
+
+  Files::WriteAtomically(file, R"({"huge": 2147483648, "small": -2147483649, "far": 1e300, "kept": 4, "list": [1]})");
+  const PreferenceStore damaged(file);
+  for (const char* key : {"huge", "small", "far", "list"}) EXPECT_FALSE(damaged.HasKey(key)) << key;
+  EXPECT_EQ(damaged.GetInt("kept"), 4);
 }
 
 TEST_F(Storage, AFullJournalIsSetAside) {

@@ -1,7 +1,10 @@
 #include "core/ads/ads_mediator.hpp"
 #include "core/app/bindings.hpp"
 #include "core/modules/module_history.hpp"
+#include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/profile_service.hpp"
+#include "core/system_view/error_panel.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/host/host.hpp"
 #include "game/data/meta/meta_currency.hpp"
@@ -99,6 +102,22 @@ TEST_F(ZovavodAppTest, TooLittleDiskSpaceHoldsTheStartEvenOffline) {
   Drive("tap ErrorPanel/Retry\n wait 4");
   EXPECT_EQ(Screen(), "Level");
   EXPECT_THAT(Events("memory_alert_shown"), SizeIs(1));
+}
+
+TEST_F(ZovavodAppTest, ProfilesThatCannotBeWrittenAreToldOfOnce) {
+  Drive("wait 4");
+  std::filesystem::create_directories(Core::ProfileService::ProfilesDirectory() / "temp_Common.json");
+  auto& errors = Resolve<Core::IPanelOf<Core::ErrorPanel>>();
+  Drive("focus off\n focus on\n wait 2");
+  ASSERT_TRUE(errors.IsShowing());
+  EXPECT_EQ(errors.GetPanel()->Model.TitleKey, "popup.saves.failed.title");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("temp_Common.json")));
+
+  errors.GetPanel()->HideAsync().Forget();
+  Drive("wait 1\n focus off\n focus on\n wait 2");
+  EXPECT_FALSE(errors.IsShowing());
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to save section Common")));
+  std::filesystem::remove(Core::ProfileService::ProfilesDirectory() / "temp_Common.json");
 }
 
 TEST_F(ZovavodAppTest, ALoadingTimeLeavesOutAPauseThatBeganBeforeIt) {

@@ -6,6 +6,8 @@
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_lose_delay_config.hpp"
 #include "game/data/levels/player_progress.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -27,6 +29,44 @@ TEST_F(Progress, OldSavesAreCarriedThroughEveryMigration) {
   EXPECT_TRUE(Resolve<PlayerProgress>().CanShowNewsFeed(100));
   EXPECT_EQ(Resolve<Core::CommonProfile>().LevelsInfo->at("repeat").CompletedLevelsCount.Value(), 4);
   EXPECT_EQ(Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint), 7);
+}
+
+TEST_F(Progress, ASaveFromBefore340KeepsItsSpaceLevels) {
+  Drive(
+      R"(write profiles/PlayerProgress.json {"Version":"3.3.0","LevelsPassed":{"Value":57},"SpaceLevelsPassed":{"Value":5}}
+           until Play)");
+  EXPECT_EQ(Resolve<PlayerProgress>().CurrentLevel(), 58);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().LevelsInfo->at("repeat").PassedLevels.Value(), 5);
+}
+
+TEST_F(Progress, ACommonProfileWithoutTheRepeatTrackIsUpgradedWhole) {
+  Drive(
+      R"(write profiles/Common.json {"Version":"3.10.0","LevelsInfo":{"common":{"PassedLevels":{"Value":40},"LevelsCount":300}}}
+           write profiles/PlayerProgress.json {"Version":"3.10.0","CurrentSpaceRound":{"Value":3}}
+           until Play)");
+  EXPECT_EQ(Resolve<PlayerProgress>().CurrentLevel(), 41);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().LevelsInfo->at("repeat").CompletedLevelsCount.Value(), 3);
+}
+
+TEST_F(Progress, ABadValueInTheCommonProfileCostsOnlyThatValue) {
+  Drive(
+      R"(write profiles/Common.json {"Att":{"Value":"maybe"},"LevelsInfo":{"common":{"PassedLevels":{"Value":30},"CompletedLevelsCount":{"Value":2147483647},"LevelsCount":300},"repeat":{}},"Wallet":{"star":{"Value":12}},"UsedCurrencies":["star"]}
+           until Play)");
+  const Core::CommonProfile& common = Resolve<Core::CommonProfile>();
+  EXPECT_EQ(common.LevelsInfo->at("common").PassedLevels.Value(), 30);
+  EXPECT_EQ(common.LevelsInfo->at("common").CompletedLevelsCount.Value(), 0);
+  EXPECT_EQ(common.Att.Value(), Core::AttState());
+  // The stars of the levels are not paid again because the record of their payment is missing.
+  EXPECT_EQ(Resolve<MetaCurrency>().StarsAmount().Value(), 12);
+  EXPECT_TRUE(Resolve<MetaProgress>().IsEarnStarsShown);
+}
+
+TEST_F(Progress, AnEventThatTheSaveNamesWithoutItsProgressGivesWayToTheRegularGame) {
+  Drive(R"(write profiles/Common.json {"LevelsInfo":{"common":{"PassedLevels":{"Value":30}},"repeat":{}}}
+           write profiles/TimeLimitedEventsProgress.json {"CurrentEvent":{"Value":"gone"},"Progressions":{}}
+           until Play)");
+  EXPECT_EQ(Resolve<TimeLimitedEventsProgress>().CurrentEvent.Value(), "");
+  EXPECT_FALSE(Resolve<CommonLevelsProgress>().IsEventLevel());
 }
 
 TEST_F(Progress, TheActiveTrackIsTheEventsThenTheLeaguesThenTheCampaigns) {
