@@ -142,6 +142,19 @@ TEST_F(TimelineTest, EachWrapModeEndsItsOwnWay) {
   }
 }
 
+TEST_F(TimelineTest, APlayerSetToPlayOnAwakeStartsWhenItsNodeWakes) {
+  _assets.Provide("test/bell.json", R"({"Tracks": [
+    {"$type": "MarkTrack", "Node": "-", "Clips": [{"$type": "MarkClip", "Name": "ring"}]}]})");
+  Node& root = Build(R"({"active": false, "components": {"TimelinePlayer": {
+    "Timeline": "test/bell", "WrapMode": "Loop", "PlayOnAwake": true}}})");
+  auto& player = root.RequireComponent<TimelinePlayer>();
+  EXPECT_FALSE(player.IsPlaying());
+  root.SetActive(true);
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_EQ(player.WrapMode, TimelineWrapMode::Loop);
+  EXPECT_THAT(marks, ElementsAre("ring"));
+}
+
 TEST_F(TimelineTest, ItMovesFieldsAndShowsNodesOnlyInTheirSpans) {
   TimelinePlayer& player = Make("test/door", TimelineWrapMode::Hold);
   player.Play();
