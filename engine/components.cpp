@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/skeleton_animation.hpp"
+#include "engine/animation/timeline_player.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -16,7 +17,7 @@ namespace Kelvane {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<SceneContext, BoxCollider>();
-  registry.Add<Animator, SkeletonAnimation>();
+  registry.Add<Animator, SkeletonAnimation, TimelinePlayer>();
 
   registry.Add<Camera, ModelRenderer, ParticleSystem, SpriteRenderer, Tilemap>();
   registry.AddShorthand("model", "ModelRenderer", "Model");

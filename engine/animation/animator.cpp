@@ -16,6 +16,7 @@ void Animator::Describe(Type<Animator>& type) {
   type.Field("Controller", &Animator::_controller);
   type.Field("Speed", &Animator::Speed);
   type.Field("Unscaled", &Animator::Unscaled);
+  type.Field("KeepStateOnDisable", &Animator::KeepStateOnDisable);
 }
 
 void Animator::SetController(std::string address) {
@@ -91,7 +92,12 @@ void Animator::Evaluate(float seconds) {
 
 void Animator::LateUpdate() { Evaluate(Unscaled ? Time::UnscaledDelta() : Time::Delta()); }
 
+void Animator::WriteDefaultValues() {
+  if (_pose) _pose->Apply();
+}
+
 void Animator::OnDisable() {
+  if (KeepStateOnDisable) return;
   _run.reset();
   _parameters.clear();
   _triggers.clear();

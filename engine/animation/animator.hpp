@@ -15,7 +15,7 @@ namespace Kelvane {
 /// Runs the state machines of an `AnimationSet` on its node's tree, in the late update.
 ///
 /// Parameters need no declaring and start at zero. A trigger stays set until a transition uses it. Disabling the
-/// animator clears them and sends every layer back to its first state.
+/// animator clears them and sends every layer back to its first state, unless it keeps its state.
 class Animator final : public Component {
  public:
   struct StateChange {
@@ -45,6 +45,9 @@ class Animator final : public Component {
   std::string_view CurrentState(int layer = 0);
   float NormalizedTime(int layer = 0);
 
+  /// Puts what the clips have moved back to its rest values until the next evaluation.
+  void WriteDefaultValues();
+
   /// Goes straight to a state, which shows at the next evaluation.
   void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
   /// Moves the clip of the state in which the layer next comes to rest.
@@ -58,6 +61,8 @@ class Animator final : public Component {
 
   float Speed = 1;
   bool Unscaled = false;
+  /// Keeps the parameters and states while the animator is disabled or its node inactive.
+  bool KeepStateOnDisable = false;
 
   void LateUpdate() override;
 

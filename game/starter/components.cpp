@@ -1,6 +1,7 @@
 #include "game/starter/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/audio/timeline_audio_tracks.hpp"
 #include "game/core_game/components.hpp"
 #include "game/core_game/view/components.hpp"
 #include "game/meta/home/home_screen.hpp"
@@ -22,6 +23,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);
   RegisterPopupComponents(registry);
+  RegisterAudioTimelineKinds();
 }
 
 }  // namespace Kelvane::Zovavod

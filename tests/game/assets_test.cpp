@@ -1,4 +1,5 @@
 #include "engine/animation/animation_set.hpp"
+#include "engine/animation/timeline.hpp"
 #include "engine/components.hpp"
 #include "engine/render/model.hpp"
 #include "game/core_game/scene/grid_layers.hpp"
@@ -47,6 +48,7 @@ TEST_F(ShippedAssets, EveryLookLoads) {
 TEST_F(ShippedAssets, EveryModelClipAndPictureLoads) {
   ForEach({"models"}, [this](const std::string& address) { _assets.Load<Model>(address); });
   ForEach({"clips"}, [this](const std::string& address) { _assets.Load<AnimationSet>(address); });
+  ForEach({"timelines"}, [this](const std::string& address) { _assets.Load<TimelineAsset>(address); });
   ForEach({"sprites", "icons"}, [this](const std::string& address) { _assets.Load<Sprite>(address)->Picture(); });
 }
 
