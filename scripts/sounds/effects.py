@@ -67,6 +67,19 @@ def win():
     return jingle(2.8, 150, *parts, Part(GLOCKENSPIEL, "-:3 C6:0.2 E6 G6 C7:1", 70))
 
 
+def thud(pitch, seconds):
+    body = synth(seconds, f"sine {pitch}/{pitch * 0.45} | fade q 0.002 {seconds} {seconds - 0.01}")
+    dust = synth(seconds, f"brownnoise | lowpass 500 fade q 0.005 {seconds} {seconds * 0.8}")
+    return mix((0, 1, body), (0, 0.6, dust), (0, 0.5, knock(pitch * 1.6, 0.1)))
+
+
+def fanfare():
+    tune = "C5:0.25 E5 G5 C6:0.5 G5:0.25 C6:1.5"
+    chords = "C4+E4+G4:0.75 E4+G4+C5:0.5 G4+C5+E5:0.25 C4+E4+G4+C5:1.5"
+    parts = Part(MARIMBA, tune, 115), Part(FLUTE, tune, 80), Part(PIZZICATO, chords, 90), Part(TUBA, "C3:0.75 G2:0.5 C3:0.25 C2:1.5", 75)
+    return jingle(2.4, 132, *parts, Part(GLOCKENSPIEL, "-:1.5 C6:0.17 E6 G6 C7:1", 70))
+
+
 RECIPES = {
     "ui/click": lambda: Clip(mix((0, 1, pop(520, 860)), (0, 0.4, knock(700, 0.04)))[: RATE // 11], -21),
     "ui/locked": lambda: Clip(mix((0, 1, knock(260)), (0.1, 0.8, knock(210)))),
@@ -94,6 +107,13 @@ RECIPES = {
     "level/ambience": lambda: Clip(farm_ambience(), -28),
     "level/win": lambda: Clip(win(), -15),
     "level/lose": lambda: Clip(jingle(2.2, 120, Part(CLARINET, "G4:0.6 F#4 F4 E4:1.6"), Part(PIZZICATO, "C3:0.6 B2 Bb2 A2:1", 100)), -18),
+    "meta/task_complete": lambda: Clip(mix((0, 0.6, pop(420, 900)), (0.04, 1, sparkle("C5:0.12 G5 C6:1", 0.8))), -19),
+    "meta/chest_show": lambda: Clip(mix((0, 0.7, whoosh(0.4, 1000)), (0.34, 1, thud(150, 0.25)), (0.36, 0.5, pop(320, 640))), -20),
+    "meta/chest_shake": lambda: Clip(mix(*((0.06 * hit, 1 - hit % 2 * 0.35, knock(300 + hit % 2 * 70, 0.06)) for hit in range(5))), -23),
+    "meta/chest_open": lambda: Clip(mix((0, 1, knock(340, 0.1)), (0.05, 0.6, pop(300, 820)), (0.08, 1, sparkle("G5:0.12 C6 E6 G6 C7:1", 1.1))), -17),
+    "meta/chest_hide": lambda: Clip(mix((0, 0.8, whoosh(0.35, 1800)), (0.05, 1, pop(880, 360))), -22),
+    "meta/area_complete": lambda: Clip(fanfare(), -16),
+    "meta/build_thud": lambda: Clip(mix((0, 1, thud(110, 0.42)), (0.12, 0.3, steps(3, 0.06, 520))), -17),
     "cart/roll": lambda: Clip(cart_roll(), -25),
     "cart/knock": lambda: Clip(mix((0, 1, knock(190, 0.22)), (0.06, 0.5, steps(3, 0.05, 520)))),
     "cart/stack": lambda: Clip(mix((0, 1, knock(220, 0.2)), (0.05, 0.7, pop(260, 520)))),
