@@ -1,9 +1,14 @@
 #include "engine/animation/animation_set.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/animation/timeline.hpp"
 #include "engine/components.hpp"
+#include "engine/describe/enum_info.hpp"
+#include "engine/describe/json.hpp"
 #include "engine/render/model.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core_game/scene/grid_layers.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
+#include "game/data/boosters/bonus_type.hpp"
 #include "game/starter/boot.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -50,6 +55,87 @@ TEST_F(ShippedAssets, EveryModelClipAndPictureLoads) {
   ForEach({"clips"}, [this](const std::string& address) { _assets.Load<AnimationSet>(address); });
   ForEach({"timelines"}, [this](const std::string& address) { _assets.Load<TimelineAsset>(address); });
   ForEach({"sprites", "icons"}, [this](const std::string& address) { _assets.Load<Sprite>(address)->Picture(); });
+}
+
+TEST_F(ShippedAssets, TheChestAnnouncesEachStepOnceAndOnItsCue) {
+  Node& chest = Instantiate("templates/meta/chest", _scene.Root());
+  auto& animator = chest.RequireComponent<Animator>();
+  std::vector<std::string> heard;
+  const auto events = animator.OnEvent().Subscribe([&](const std::string& name) { heard.push_back(name); });
+  const auto run = [&](float seconds) {
+    for (float passed = 0; passed < seconds; passed += 1 / 60.f) animator.Evaluate(1 / 60.f);
+  };
+  const auto shows = [&](std::string_view part) { return chest.Find(part)->IsActiveSelf(); };
+
+  run(2);
+  EXPECT_THAT(heard, testing::IsEmpty()) << "the chest is still in flight until it is told to land";
+  animator.SetTrigger("Idle");
+  run(5);
+  EXPECT_THAT(heard, testing::ElementsAre("IdleStarted")) << "landed once, however long it idles";
+  EXPECT_TRUE(shows("Body/TopClosedPart"));
+  EXPECT_FALSE(shows("Body/TopOpenedPart"));
+
+  animator.SetTrigger("Open");
+  run(0.2f);
+  EXPECT_EQ(heard.size(), 1) << "the lid is still shut while the chest shakes";
+  run(0.2f);
+  EXPECT_EQ(heard.back(), "OpenInProgress");
+  EXPECT_FALSE(shows("Body/TopClosedPart"));
+  EXPECT_TRUE(shows("Body/TopOpenedPart"));
+  run(5);
+  EXPECT_TRUE(shows("Body/TopOpenedPart"));
+
+  animator.SetTrigger("Out");
+  run(0.1f);
+  EXPECT_EQ(heard.back(), "StartOut");
+  run(1);
+  EXPECT_THAT(heard, testing::ElementsAre("IdleStarted", "OpenInProgress", "StartOut", "FinishOut"));
+  EXPECT_NEAR(chest.Find("Body")->LocalScale().x, 0, 1e-3);
+}
+
+/// The tables that the reward screens read their pictures from, keyed by chest colour and by kind of reward.
+TEST_F(ShippedAssets, EveryChestColourAndEveryRewardHasItsPictures) {
+  const auto colours = nlohmann::json::parse(_assets.ReadFile("rewards/chest_colors.json"), nullptr, true, true);
+  const auto icons = nlohmann::json::parse(_assets.ReadFile("rewards/chest_icons.json"), nullptr, true, true);
+  for (const char* colour : {"Blue", "Red", "Green", "Violet", "Yellow", "Grey", "Brown"}) {
+    ASSERT_TRUE(colours.contains(colour) && icons.contains(colour)) << colour;
+    for (const char* part : {"TopClosedPart", "BottomPart", "TopOpenedPart"}) {
+      EXPECT_NO_THROW(_assets.Load<Sprite>(colours[colour][part].get<std::string>())->Picture()) << colour << part;
+    }
+    EXPECT_NO_THROW(_assets.Load<Sprite>(icons[colour].get<std::string>())->Picture()) << colour;
+  }
+  EXPECT_EQ(colours.size(), 7);
+  EXPECT_EQ(_assets.Load<Model>("models/props/chest")->SkinCount(), 7);
+
+  const auto sprites =
+      FromJson<std::map<BonusType, std::string>>(_assets.ReadFile("rewards/sprites.json"), JsonMode::Exact);
+  for (const EnumMember& member : EnumOf<BonusType>().Members) {
+    const auto type = static_cast<BonusType>(member.Number);
+    if (type == BonusType::None) continue;
+    ASSERT_TRUE(sprites.contains(type)) << member.Name;
+    EXPECT_NO_THROW(_assets.Load<Sprite>(sprites.at(type))->Picture()) << member.Name;
+  }
+}
+
+TEST_F(ShippedAssets, AChestHasAPlaceForEachOfUpToEightRewards) {
+  Node& layouts = Instantiate("templates/meta/reward_points", _scene.Root(), {.Inactive = true});
+  const Vec2 half = layouts.RequireComponent<RectTransform>().SizeDelta() / 2.f;
+  for (int count = 1; count <= 8; ++count) {
+    const Node* layout = layouts.Find(fmt::format("Rewards{}", count));
+    ASSERT_NE(layout, nullptr) << count;
+    ASSERT_EQ(layout->Children().size(), count);
+    std::set<std::pair<float, float>> places;
+    for (int index = 1; index <= count; ++index) {
+      const Node* point = layout->Find(fmt::format("Point{}", index));
+      ASSERT_NE(point, nullptr) << count << " rewards, point " << index;
+      const Vec2 at = point->RequireComponent<RectTransform>().AnchoredPosition();
+      const float reach = 100 * point->LocalScale().x;
+      EXPECT_LE(std::abs(at.x) + reach, half.x) << count << " rewards, point " << index;
+      EXPECT_LE(std::abs(at.y) + reach, half.y) << count << " rewards, point " << index;
+      places.emplace(at.x, at.y);
+    }
+    EXPECT_EQ(places.size(), count) << "two rewards of " << count << " on one place";
+  }
 }
 
 }  // namespace
