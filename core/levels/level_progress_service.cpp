@@ -2,8 +2,10 @@
 
 #include "core/levels/level_loading_service.hpp"
 #include "core/levels/level_provider_service.hpp"
+#include "core/levels/track_load.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/base/saturating.hpp"
 
@@ -74,7 +76,14 @@ Task<> LevelProgressService::InitializeAsync() {
 
 Task<> LevelProgressService::LoadTracks() {
   std::vector<Task<>> loads;
-  for (const auto& [tag, track] : *_profile.LevelsInfo) loads.push_back(LoadTrack(tag));
+  for (const auto& [tag, track] : *_profile.LevelsInfo) {
+    if (TrackLoad::IsShipped(tag)) {
+      loads.push_back(LoadTrack(tag));
+    } else {
+      // Its progress stays in the save, in case the track comes back.
+      Log::Warning(fmt::format("The saved levels of \"{}\" are of a track that the app does not have", tag));
+    }
+  }
   co_await WhenAll(loads);
   _tracksPlanned.TrySetResult();
 }

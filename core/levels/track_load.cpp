@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/levels/levels_info.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
@@ -13,6 +14,14 @@
 #include "libs/utilities/embedded_assets.hpp"
 
 namespace Kelvane::Core {
+
+namespace {
+
+std::string ShippedName(std::string_view tag, std::string_view fileName) {
+  return fmt::format("Levels/{}/{}", tag, fileName);
+}
+
+}  // namespace
 
 TrackCache::TrackCache(std::string tag) : _tag(std::move(tag)) { LevelPacks::RequireValidTag(_tag); }
 
@@ -39,6 +48,15 @@ void TrackCache::Remove() const { std::filesystem::remove_all(Root() / _tag); }
 
 TrackLoad::TrackLoad(TrackCache cache, LevelsInfo& track, Settings settings)
     : _cache(std::move(cache)), _track(track), _settings(std::move(settings)) {}
+
+bool TrackLoad::IsShipped(std::string_view tag) {
+  try {
+    LevelPacks::RequireValidTag(tag);
+  } catch (const ArgumentError&) {
+    return false;
+  }
+  return Assets::Current().HasFile(ShippedName(tag, LevelPacks::ManifestName(tag)));
+}
 
 Task<> TrackLoad::Start() {
   Disposable finishing([finished = _finished] { finished.TrySetResult(); });
@@ -172,8 +190,7 @@ void TrackLoad::WriteManifest() {
 }
 
 std::optional<std::string> TrackLoad::ReadBuiltIn(std::string_view fileName) const {
-  return Utilities::EmbeddedAssets::LoadTextFileFromStreamingAssets(
-      fmt::format("Levels/{}/{}", _cache.Tag(), fileName));
+  return Utilities::EmbeddedAssets::LoadTextFileFromStreamingAssets(ShippedName(_cache.Tag(), fileName));
 }
 
 Task<std::optional<std::string>> TrackLoad::Download(std::string fileName) {

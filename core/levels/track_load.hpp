@@ -50,6 +50,9 @@ class TrackLoad final : public Object {
 
   TrackLoad(TrackCache cache, LevelsInfo& track, Settings settings);
 
+  /// Whether the app has levels for the track: a save may name one that it has dropped, or any name at all.
+  static bool IsShipped(std::string_view tag);
+
   /// Ends when it is known what each source is to deliver, and the deliveries have started.
   Task<> Start();
   /// Ends when the last delivery has, however the load went.

@@ -27,6 +27,18 @@ class StorageTest(unittest.TestCase):
     def profile_files(self):
         return {file.name: file.read_bytes() for file in (self.data / "profiles").iterdir()}
 
+    def block_drafts(self):
+        """A folder where each draft goes: the writes fail even for root."""
+        for file in (self.data / "profiles").glob("*.json"):
+            (self.data / "profiles" / f"temp_{file.name}").mkdir()
+
+    def assert_told_and_closed(self, game, title):
+        self.assertTrue(game.ask("visible ErrorPanel")["visible"])
+        self.assertIn(title, [node["text"] for node in game.ask("ui")["nodes"]])
+        self.assertTrue(game.ask("tap ErrorPanel/Close")["ok"])
+        game.ask("wait 1")
+        self.assertFalse(game.ask("visible ErrorPanel")["visible"])
+
     def assert_old_save_intact(self):
         self.assertEqual(self.profile_files(), self.save)
         self.assertEqual(passed_levels(self.data), 3)
@@ -49,6 +61,34 @@ class StorageTest(unittest.TestCase):
         self.assertRegex("\n".join(game.ask("errors")["errors"]), "Failed to save section Common: Cannot write .*Common.json")
         game.end()
         self.assert_old_save_intact()
+
+
+    def test_saves_that_stop_mid_level_are_told_in_front_of_the_level_and_the_game_plays_on(self):
+        game = GameProcess(DRIVER, self.data, "--language", "de")
+        game.reach_level()
+        self.block_drafts()
+        # The swipe has the unfinished level saved.
+        game.ask("play 1")
+        game.ask("wait 1")
+        self.assert_told_and_closed(game, "Speichern nicht möglich")
+        self.assertEqual(game.ask("play")["state"], "won")
+        self.assertFalse(game.ask("visible ErrorPanel")["visible"])
+        game.end()
+        self.assertEqual(passed_levels(self.data), 3)
+
+    def test_saves_that_stop_on_the_farm_are_told_in_front_of_the_farm_and_play_goes_on(self):
+        game = GameProcess(DRIVER, self.data, "--level", "4")
+        self.assertTrue(game.ask("until Play")["ok"])
+        self.block_drafts()
+        game.save()
+        self.assert_told_and_closed(game, "Progress can't be saved")
+        # Once is enough.
+        game.save()
+        game.ask("wait 1")
+        self.assertFalse(game.ask("visible ErrorPanel")["visible"])
+        self.assertTrue(game.ask("tap Play")["ok"])
+        self.assertTrue(game.ask("until-level")["ok"])
+        game.end()
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "game/data/levels/common_levels_progress.hpp"
 
+#include "core/levels/track_load.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
@@ -26,8 +27,21 @@ CommonLevelsProgress::CommonLevelsProgress(Core::CommonProfile& commonProfile, S
 Task<> CommonLevelsProgress::Initialize() {
   co_await WhenAll(_spaceLeagueProgress.WaitForSection(), _commonProfile.WaitForSection(),
                    _playerProgress.WaitForSection(), _eventsProgress.WaitForSection());
+  LeaveEventWithoutLevels();
   _spaceModeSubscription =
       _spaceLeagueProgress.IsSpaceModeOn.Subscribe([this](bool isOn) { _levelProgressService.StayOnRepeat = isOn; });
+}
+
+void CommonLevelsProgress::LeaveEventWithoutLevels() {
+  if (!IsEventLevel()) return;
+  const std::string& event = CurrentEvent();
+  const char* lack = !Core::TrackLoad::IsShipped(event)            ? "of a track that the app does not have"
+                     : !_commonProfile.LevelsInfo->contains(event) ? "missing from the saved levels"
+                                                                   : nullptr;
+  if (!lack) return;
+  Log::Warning(fmt::format("The levels of the saved event \"{}\" are {}, so the regular game goes on", event, lack));
+  _eventsProgress.CurrentEvent.Set("");
+  _eventsProgress.Save();
 }
 
 bool CommonLevelsProgress::IsSpaceLeague() const { return _spaceLeagueProgress.IsSpaceModeOn.Value(); }

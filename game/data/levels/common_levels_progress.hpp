@@ -61,6 +61,8 @@ class CommonLevelsProgress final : public Object {
   void ClearCache() { _cache.clear(); }
 
  private:
+  /// A saved event whose levels are gone, or were never recorded, cannot be played: the regular game goes on.
+  void LeaveEventWithoutLevels();
   Core::LevelsInfo& Track(const std::string& tag) const;
   /// An event whose levels have not been loaded yet has no track.
   Core::LevelsInfo& ActiveTrack() const;

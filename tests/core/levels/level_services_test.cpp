@@ -197,10 +197,16 @@ TEST_F(LevelServices, ATagMustBeOnePlainName) {
 
 TEST_F(LevelServices, TheCommonTrackIsFollowedByTheRepeatTrackAndThenByShuffledRounds) {
   (*_profile.LevelsInfo)["lost_event"];
+  std::vector<std::string> warnings;
+  const Disposable hook = Log::AddHook([&](LogChannel channel, std::string_view message) {
+    if (channel == LogChannel::Warning) warnings.emplace_back(message);
+  });
   LevelProgressService progress(_profile, _loading);
   progress.Load().Forget();
   EXPECT_EQ(Await(progress.GetLevelData()), (LevelData{"common", 1}));
-  EXPECT_FALSE(TakeErrors().empty()) << "A track without levels is reported, and holds nothing up";
+  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("\"lost_event\"")))
+      << "A track that the app does not have is noted, and holds nothing up";
+  EXPECT_TRUE(_profile.LevelsInfo->contains("lost_event")) << "Its progress stays";
 
   Track("common").PassedLevels.Set(Track("common").LevelsCount - 1);
   EXPECT_EQ(Await(progress.GetNextLevelData()), (LevelData{"repeat", 1}));
