@@ -23,7 +23,7 @@ void MetaInstaller::Describe(Type<MetaInstaller>& type) {
 
 void MetaInstaller::InstallBindings(Container& container) {
   // The stars are mended first, before anything shows them.
-  container.Bind<CurrencyCountProtection>().As<IInitializable>();
+  container.Bind<CurrencyCountProtection>().Also<IInitializable>();
   container.Bind<TasksController>();
   container.Bind<MetaLocationsData>();
   container.BindInstance(*_homeScreen).As<Core::IInitializableAsync, Core::IBeginable>();
