@@ -219,6 +219,16 @@ TEST_F(Tasks, AWrongSaveOrRemoteValueCostsOnlyItself) {
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(Tasks, AFaultInALocationDocumentNamesItsFileAndNode) {
+  Provide("meta/locations/default.json",
+          R"({"Id": "default", "Locations": [{"Id": "yard", "Tasks": [{"Id": "gate", "CostInStars": "many"}]}]})");
+  Drive("restart --level 30\nwait 1");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors.front(), testing::HasSubstr("meta/locations/default"));
+  EXPECT_THAT(errors.front(), testing::HasSubstr("CostInStars"));
+}
+
 TEST_F(Tasks, TheShippedAreasAreTenAndCostAStarForEachCommonLevel) {
   // The documents ship with the game, so a first start with no network plays them too.
   OpenFarm();

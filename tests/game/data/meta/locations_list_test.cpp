@@ -4,6 +4,7 @@
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/meta/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -218,6 +219,12 @@ TEST(MetaConfigValues, AWildCardCountBelowOneGivesWayToTheShippedOne) {
     config.OnConfigUpdated();
     EXPECT_EQ(config.ProgressbarWildCardCount, 7);
   }
+}
+
+TEST(ChestColors, AreReadByNameInAnyCaseAndAreBlueOtherwise) {
+  for (const auto& [name, color] : std::vector<std::pair<std::string, ChestColor>>{
+           {"RED", ChestColor::Red}, {"brown", ChestColor::Brown}, {"", ChestColor::Blue}, {"pink", ChestColor::Blue}})
+    EXPECT_EQ(GetChestColor(name), color) << name;
 }
 
 }  // namespace
