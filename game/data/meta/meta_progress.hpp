@@ -68,6 +68,7 @@ class MetaProgress final : public Core::ProfileSection, public IMetaProgress {
   void ClearLastAvailableTaskIds() override { _lastAvailableTaskIds.clear(); }
   void ClearLastBoughtTask() override { _lastBoughtTaskId.clear(); }
   void Save() override { ProfileSection::Save(); }
+  void Save(bool immediately) { ProfileSection::Save(immediately); }
 
   /// The stars for levels passed before there were stars have been granted.
   bool IsEarnStarsShown = false;

@@ -219,6 +219,30 @@ TEST_F(Tasks, AWrongSaveOrRemoteValueCostsOnlyItself) {
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(Tasks, NewAreasAreAnnouncedOnlyWhileThePlayerIsInTheSpaceLeague) {
+  OpenFarm();
+  auto& provider = Resolve<LocationsConfigProvider>();
+  const int count = int(List().Locations.size());
+  struct Case {
+    int Saved;
+    bool Space;
+    bool New;
+    int Kept;
+  };
+  for (const Case& test : std::vector<Case>{{0, false, false, count},
+                                            {-4, true, false, count},
+                                            {count - 2, true, true, count - 2},
+                                            {count - 2, false, false, count},
+                                            {count + 5, true, false, count + 5}}) {
+    SCOPED_TRACE(test.Saved);
+    Progress().LocationsCount = test.Saved;
+    Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(test.Space);
+    provider.UpdateNewLocationsState();
+    EXPECT_EQ(provider.IsNewLocationsExists(), test.New);
+    EXPECT_EQ(Progress().LocationsCount, test.Kept);
+  }
+}
+
 TEST_F(Tasks, AFaultInALocationDocumentNamesItsFileAndNode) {
   Provide("meta/locations/default.json",
           R"({"Id": "default", "Locations": [{"Id": "yard", "Tasks": [{"Id": "gate", "CostInStars": "many"}]}]})");
