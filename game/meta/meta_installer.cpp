@@ -1,6 +1,9 @@
 #include "game/meta/meta_installer.hpp"
 
 #include "game/meta/home/home_screen.hpp"
+#include "game/meta/tasks/currency_count_protection.hpp"
+#include "game/meta/tasks/meta_locations_data.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
 #include "game/navigation/navigation_provider.hpp"
 
 namespace Kelvane::Zovavod {
@@ -19,6 +22,10 @@ void MetaInstaller::Describe(Type<MetaInstaller>& type) {
 }
 
 void MetaInstaller::InstallBindings(Container& container) {
+  // The stars are mended first, before anything shows them.
+  container.Bind<CurrencyCountProtection>().Also<IInitializable>();
+  container.Bind<TasksController>();
+  container.Bind<MetaLocationsData>();
   container.BindInstance(*_homeScreen).As<Core::IInitializableAsync, Core::IBeginable>();
   container.Bind<HomeNavigationProvider>().NonLazy();
 }

@@ -14,6 +14,7 @@
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_info.hpp"
 #include "game/data/levels/player_progress.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 
@@ -27,15 +28,16 @@ void ZovavodApp::Describe(Type<ZovavodApp>& type) {
 
 void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameModulesProfile& modules,
                            Core::IAdsMediator& ads, MetaProgress& metaProgress, MetaCurrency& stars,
-                           CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider,
-                           Core::CommonProfile& profile, Core::SystemView& systemView,
-                           Core::IPanelOf<Core::ErrorPanel>& errorPanel, AnalyticsHelper& analyticsHelper,
-                           LevelPreview* preview) {
+                           LocationsConfigProvider& locations, CommonLevelsProgress& levels,
+                           Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
+                           Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
+                           AnalyticsHelper& analyticsHelper, LevelPreview* preview) {
   _balance = &balance;
   _modules = &modules;
   _ads = &ads;
   _metaProgress = &metaProgress;
   _stars = &stars;
+  _locations = &locations;
   _levels = &levels;
   _levelProvider = &levelProvider;
   _profile = &profile;
@@ -71,6 +73,7 @@ Task<> ZovavodApp::Run() {
 
 Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   co_await _levels->Initialize();
+  co_await _locations->InitializeAsync();
   if (_preview)
     co_return Step{Screen::Level,
                    {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};

@@ -18,6 +18,7 @@ class AnalyticsHelper;
 class BalanceConfig;
 class CommonLevelsProgress;
 class GameModulesProfile;
+class LocationsConfigProvider;
 class MetaCurrency;
 class MetaProgress;
 class PlayerProgress;
@@ -41,9 +42,10 @@ class ZovavodApp final : public Core::BaseApp {
 
   static void Describe(Type<ZovavodApp>& type);
   void Construct(PlayerProgress& player, BalanceConfig& balance, GameModulesProfile& modules, Core::IAdsMediator& ads,
-                 MetaProgress& metaProgress, MetaCurrency& stars, CommonLevelsProgress& levels,
-                 Core::LevelProviderService& levelProvider, Core::CommonProfile& profile, Core::SystemView& systemView,
-                 Core::IPanelOf<Core::ErrorPanel>& errorPanel, AnalyticsHelper& analyticsHelper, LevelPreview* preview);
+                 MetaProgress& metaProgress, MetaCurrency& stars, LocationsConfigProvider& locations,
+                 CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
+                 Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
+                 AnalyticsHelper& analyticsHelper, LevelPreview* preview);
 
  private:
   enum class Screen { Level, Meta };
@@ -77,6 +79,7 @@ class ZovavodApp final : public Core::BaseApp {
   Core::IAdsMediator* _ads = nullptr;
   MetaProgress* _metaProgress = nullptr;
   MetaCurrency* _stars = nullptr;
+  LocationsConfigProvider* _locations = nullptr;
   CommonLevelsProgress* _levels = nullptr;
   Core::LevelProviderService* _levelProvider = nullptr;
   Core::CommonProfile* _profile = nullptr;

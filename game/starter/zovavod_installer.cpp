@@ -6,10 +6,12 @@
 #include "engine/scene/node.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/analytics/game_analytics_events.hpp"
+#include "game/analytics/meta_analytics_events.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
 #include "game/audio/music_provider.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
@@ -27,6 +29,8 @@
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_validation.hpp"
 #include "game/data/levels/player_progress.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_rewards_config.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_currency.hpp"
@@ -48,6 +52,7 @@ void BindSections(Container& container) {
   Core::BindProfileSection<TutorProgress, FtueProfile>(container);
   Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
       container);
+  Core::BindConfigSection<LocationsRewardsConfig>(container);
 }
 
 void BindCurrencies(Container& container) {
@@ -67,6 +72,7 @@ void BindAudio(Container& container) {
 void BindCampaigns(Container& container) {
   container.Bind<TovrikServiceWrapper>();
   container.Bind<NothingToClaim>().As<PurchasesRewardClaimer>();
+  container.Bind<AppliedRewardsProvider>();
 }
 
 void BindLinks(Container& container) {
@@ -91,6 +97,8 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   BindCampaigns(container);
   BindLinks(container);
   BindGameAnalyticsEvents(container);
+  BindMetaAnalyticsEvents(container);
+  container.Bind<LocationsConfigProvider>();
   container.Bind<AnalyticsHelper>();
   container.Bind<TipsTagProvider>();
   container.Bind<RuntimeManager>().WithBases();

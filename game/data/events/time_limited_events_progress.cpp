@@ -83,4 +83,28 @@ void TimeLimitedEventsProgress::BumpTo420() {
   Save();
 }
 
+const EventProgressData& TimeLimitedEventsProgress::CurrentEventRecord() const {
+  const auto found = Progressions.find(CurrentEvent.Value());
+  if (found == Progressions.end()) throw Error("Not found progression for event " + CurrentEvent.Value());
+  return found->second;
+}
+
+std::string TimeLimitedEventsProgress::LastBoughtTaskId() const {
+  return CurrentEventRecord().LastBoughtTaskId.value_or("");
+}
+
+std::vector<std::string> TimeLimitedEventsProgress::LastAvailableTaskIds() const {
+  return CurrentEventRecord().LastAvailableTaskIds;
+}
+
+void TimeLimitedEventsProgress::SetLastAvailableTaskIds(std::vector<std::string> ids) {
+  CurrentEventData().LastAvailableTaskIds = std::move(ids);
+}
+
+void TimeLimitedEventsProgress::SetLastBoughtTaskId(const std::string& id) { CurrentEventData().LastBoughtTaskId = id; }
+
+void TimeLimitedEventsProgress::ClearLastAvailableTaskIds() { CurrentEventData().LastAvailableTaskIds.clear(); }
+
+void TimeLimitedEventsProgress::ClearLastBoughtTask() { CurrentEventData().LastBoughtTaskId.reset(); }
+
 }  // namespace Kelvane::Zovavod

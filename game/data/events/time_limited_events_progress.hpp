@@ -34,7 +34,7 @@ struct EventProgressData : SavedLevel {
 
 /// Which event mode the player is in, and a record for each that they have entered. While a mode is current, its record
 /// stands in for the sections of the regular game.
-class TimeLimitedEventsProgress final : public Core::ProfileSection {
+class TimeLimitedEventsProgress final : public Core::ProfileSection, public IMetaProgress {
  public:
   static void Describe(Type<TimeLimitedEventsProgress>& type);
   void Construct(Core::Wallet* wallet) { _wallet = wallet; }
@@ -52,6 +52,16 @@ class TimeLimitedEventsProgress final : public Core::ProfileSection {
   void SetLocationIntroShown() { CurrentEventData().CurrentLocation.IsIntroShown = true; }
   void SetLocationFinished(const std::string& eventId, bool isFinished);
 
+  // The task list of the current mode's location. Without a current mode these are errors.
+  std::string LastBoughtTaskId() const override;
+  std::vector<std::string> LastAvailableTaskIds() const override;
+  void SetLastAvailableTaskIds(std::vector<std::string> ids) override;
+  void SetLastBoughtTaskId(const std::string& id) override;
+  void ClearLastAvailableTaskIds() override;
+  void ClearLastBoughtTask() override;
+  void Save() override { ProfileSection::Save(); }
+  void Save(bool immediately) { ProfileSection::Save(immediately); }
+
   /// Empty in the regular game.
   ReactiveProperty<std::string> CurrentEvent;
   OrderedMap<std::string, EventProgressData> Progressions;
@@ -66,6 +76,7 @@ class TimeLimitedEventsProgress final : public Core::ProfileSection {
   /// A current mode without a record falls back to the regular game.
   void SectionLoaded() override;
   void BumpTo420();
+  const EventProgressData& CurrentEventRecord() const;
 
   Core::Wallet* _wallet = nullptr;
 };

@@ -11,6 +11,8 @@ class MetaAnalyticsProgress final : public Core::ProfileSection {
 
   void SetClaimAreaChestRequest(int locationNumber);
   void ResetClaimAreaChestRequest();
+  void SetFirstSpaceLevelOpened() { FirstSpaceLevelOpened = true; }
+  void ResetFirstSpaceLevelOpened() { FirstSpaceLevelOpened = false; }
 
   bool ClaimAreaChestRequested = false;
   int ClaimChestAreaNumber = 0;

@@ -40,4 +40,16 @@ void MetaConfig::Describe(Type<MetaConfig>& type) {
   type.Field("CollectionsEnabled", &MetaConfig::CollectionsEnabled).Remote("collections_enabled");
 }
 
+void MetaConfig::OnConfigLoaded() {
+  if (ProgressbarWildCardCount >= 1) _shippedWildCardCount = ProgressbarWildCardCount;
+  KeepWildCardCountPositive();
+  _loaded.TrySetResult();
+}
+
+void MetaConfig::OnConfigUpdated() { KeepWildCardCountPositive(); }
+
+void MetaConfig::KeepWildCardCountPositive() {
+  if (ProgressbarWildCardCount < 1) ProgressbarWildCardCount = _shippedWildCardCount;
+}
+
 }  // namespace Kelvane::Zovavod

@@ -37,13 +37,15 @@ struct RemoteLocationsConfig {
 class MetaConfig final : public Core::ConfigSection {
  public:
   static void Describe(Type<MetaConfig>& type);
-  void OnConfigLoaded() override { _loaded.TrySetResult(); }
+  void OnConfigLoaded() override;
+  void OnConfigUpdated() override;
   Task<> LoadingTask() const { return _loaded.GetTask(); }
 
   /// The stars of a won level.
   int DefaultStarsAccrual = 1;
   float LevelButtonAnimationDelay = 3;
-  int ProgressbarWildCardCount = 0;
+  /// Tokens per wild card, which readers divide by. Never below 1: a smaller value gives way to the shipped one.
+  int ProgressbarWildCardCount = ShippedWildCardCount;
   bool ShowLoaderProgress = false;
   std::optional<RemoteLocationsConfig> LocationsConfig;
   std::string IntroFlowNewGeneratorId;
@@ -51,7 +53,12 @@ class MetaConfig final : public Core::ConfigSection {
   bool CollectionsEnabled = true;
 
  private:
+  static constexpr int ShippedWildCardCount = 20;
+
+  void KeepWildCardCountPositive();
+
   CompletionSource<> _loaded;
+  int _shippedWildCardCount = ShippedWildCardCount;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -29,9 +29,16 @@ void MetaProgress::Describe(Type<MetaProgress>& type) {
   type.Field("AvailableTasksAmount", &Self::AvailableTasksAmount).Range(0, Core::MostSavedCount);
   type.Field("FinishedLocations", &Self::FinishedLocations);
   type.Field("IsNewAreaNotification", &Self::IsNewAreaNotification);
-  type.Field("LastBoughtTaskId", &Self::LastBoughtTaskId);
-  type.Field("LastAvailableTaskIds", &Self::LastAvailableTaskIds);
+  type.Field("LastBoughtTaskId", &Self::_lastBoughtTaskId);
+  type.Field("LastAvailableTaskIds", &Self::_lastAvailableTaskIds);
   Core::BumpToVersion(type, "3.0.1", &Self::BumpTo301);
+  // Saves before it still hold the downloaded locations of an older layout. The game has no cache of downloaded
+  // bundles to clear, so the mark only moves the version on.
+  Core::BumpToVersion(type, "4.9.2", &Self::BumpTo492);
+}
+
+bool LocationProgressModel::IsTaskCompleted(const std::string& taskId) const {
+  return Utilities::Contains(CompletedTasks, taskId);
 }
 
 bool MetaProgress::IsLocationFinished(const std::string& locationId) const {
@@ -43,8 +50,8 @@ void MetaProgress::SetLocationFinished(const std::string& locationId) {
 }
 
 void MetaProgress::BumpTo301() {
-  LastBoughtTaskId.clear();
-  LastAvailableTaskIds.clear();
+  _lastBoughtTaskId.clear();
+  _lastAvailableTaskIds.clear();
 }
 
 }  // namespace Kelvane::Zovavod

@@ -18,6 +18,8 @@ void DescribeEnum(Enum<LocationState>& values);
 
 struct LocationProgressModel {
   static void Describe(Type<LocationProgressModel>& type);
+  /// The tasks that the player holds, once each.
+  bool IsTaskCompleted(const std::string& taskId) const;
 
   /// The source that its tasks were taken from; empty for "default".
   std::string ConfigId;
@@ -29,14 +31,44 @@ struct LocationProgressModel {
   bool IsIntroShown = false;
 };
 
+/// What the task list of a location keeps between two openings, in the regular game or in an event mode.
+class IMetaProgress {
+ public:
+  virtual ~IMetaProgress() = default;
+
+  virtual std::string LastBoughtTaskId() const = 0;
+  virtual std::vector<std::string> LastAvailableTaskIds() const = 0;
+  virtual void SetLastAvailableTaskIds(std::vector<std::string> ids) = 0;
+  virtual void SetLastBoughtTaskId(const std::string& id) = 0;
+  virtual void ClearLastAvailableTaskIds() = 0;
+  virtual void ClearLastBoughtTask() = 0;
+  virtual void Save() = 0;
+};
+
 /// The player's way through the regular game's locations. Whoever changes it saves it.
-class MetaProgress final : public Core::ProfileSection {
+class MetaProgress final : public Core::ProfileSection, public IMetaProgress {
  public:
   static void Describe(Type<MetaProgress>& type);
 
   bool IsLocationFinished(const std::string& locationId) const;
   void SetLocationFinished(const std::string& locationId);
   void UnsetLocationFinished(const std::string& locationId) { std::erase(FinishedLocations, locationId); }
+  void SetLocationProgress(const LocationProgressModel& model) { CurrentLocation = model; }
+  void SetLocationIntroShown() { CurrentLocation.IsIntroShown = true; }
+  void SetAvailableTasksAmount(int amount) { AvailableTasksAmount = amount; }
+  void SetLocationsCount(int count) { LocationsCount = count; }
+  void SetEarnStarsAsShown() { IsEarnStarsShown = true; }
+  void SetTasksReopened() { IsTasksReopened = true; }
+  void SetNewAreaNotification(bool isOn) { IsNewAreaNotification = isOn; }
+
+  std::string LastBoughtTaskId() const override { return _lastBoughtTaskId; }
+  std::vector<std::string> LastAvailableTaskIds() const override { return _lastAvailableTaskIds; }
+  void SetLastAvailableTaskIds(std::vector<std::string> ids) override { _lastAvailableTaskIds = std::move(ids); }
+  void SetLastBoughtTaskId(const std::string& id) override { _lastBoughtTaskId = id; }
+  void ClearLastAvailableTaskIds() override { _lastAvailableTaskIds.clear(); }
+  void ClearLastBoughtTask() override { _lastBoughtTaskId.clear(); }
+  void Save() override { ProfileSection::Save(); }
+  void Save(bool immediately) { ProfileSection::Save(immediately); }
 
   /// The stars for levels passed before there were stars have been granted.
   bool IsEarnStarsShown = false;
@@ -46,11 +78,13 @@ class MetaProgress final : public Core::ProfileSection {
   int AvailableTasksAmount = 0;
   std::vector<std::string> FinishedLocations;
   bool IsNewAreaNotification = true;
-  std::string LastBoughtTaskId;
-  std::vector<std::string> LastAvailableTaskIds;
 
  private:
   void BumpTo301();
+  void BumpTo492() {}
+
+  std::string _lastBoughtTaskId;
+  std::vector<std::string> _lastAvailableTaskIds;
 };
 
 }  // namespace Kelvane::Zovavod

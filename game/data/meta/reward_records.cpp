@@ -1,5 +1,6 @@
 #include "game/data/meta/reward_records.hpp"
 
+#include "engine/base/strings.hpp"
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod {
@@ -15,6 +16,28 @@ void ChestRewardSetup::Describe(Type<ChestRewardSetup>& type) {
   type.Field("CollectionsGenerator", &ChestRewardSetup::CollectionsGenerator);
 }
 
-void RewardChestSetup::Describe(Type<RewardChestSetup>& type) { type.Field("Rewards", &RewardChestSetup::Rewards); }
+void DescribeEnum(Enum<ChestColor>& values) {
+  values.Add(ChestColor::Blue, "Blue", "blue");
+  values.Add(ChestColor::Red, "Red", "red");
+  values.Add(ChestColor::Green, "Green", "green");
+  values.Add(ChestColor::Violet, "Violet", "violet");
+  values.Add(ChestColor::Yellow, "Yellow", "yellow");
+  values.Add(ChestColor::Grey, "Grey", "grey");
+  values.Add(ChestColor::Brown, "Brown", "brown");
+}
+
+ChestColor GetChestColor(std::string_view name) {
+  const std::string lower = Strings::ToLower(std::string(name));
+  for (const ChestColor color : {ChestColor::Red, ChestColor::Green, ChestColor::Violet, ChestColor::Yellow,
+                                 ChestColor::Grey, ChestColor::Brown}) {
+    if (DescriptionOf(color) == lower) return color;
+  }
+  return ChestColor::Blue;
+}
+
+void RewardChestSetup::Describe(Type<RewardChestSetup>& type) {
+  type.Field("Rewards", &RewardChestSetup::Rewards);
+  type.Field("ChestColor", &RewardChestSetup::Color).ByName();
+}
 
 }  // namespace Kelvane::Zovavod

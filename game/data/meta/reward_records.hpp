@@ -28,10 +28,17 @@ struct ChestRewardSetup {
   std::optional<CollectionGeneratorData> CollectionsGenerator;
 };
 
+/// The look of a chest. Configuration names it, in any case.
+enum class ChestColor { Blue = 1, Red, Green, Violet, Yellow, Grey, Brown };
+void DescribeEnum(Enum<ChestColor>& values);
+/// Blue for an empty or unknown name.
+ChestColor GetChestColor(std::string_view name);
+
 struct RewardChestSetup {
   static void Describe(Type<RewardChestSetup>& type);
 
   std::vector<ChestRewardSetup> Rewards;
+  ChestColor Color = ChestColor::Blue;
 };
 
 }  // namespace Kelvane::Zovavod

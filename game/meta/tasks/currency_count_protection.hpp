@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/di/lifecycle.hpp"
+
+namespace Kelvane::Core {
+class Wallet;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class CommonLevelsProgress;
+class LocationsConfigProvider;
+class MetaProgress;
+class TimeLimitedEventsProgress;
+
+/// Mends the star balance each time the farm opens, so that the levels still to play always pay for every task left.
+class CurrencyCountProtection final : public IInitializable {
+ public:
+  CurrencyCountProtection(MetaProgress& progress, Core::Wallet& wallet, CommonLevelsProgress& levels,
+                          TimeLimitedEventsProgress& events, LocationsConfigProvider& locations)
+      : _progress(progress), _wallet(wallet), _levels(levels), _events(events), _locations(locations) {}
+
+  void Initialize() override { ProtectionAgainstLackOfStars(); }
+  /// An event mode has no currency of its own yet, so only the regular game is counted.
+  void ProtectionAgainstLackOfStars();
+
+ private:
+  void RecountRegular();
+
+  MetaProgress& _progress;
+  Core::Wallet& _wallet;
+  CommonLevelsProgress& _levels;
+  TimeLimitedEventsProgress& _events;
+  LocationsConfigProvider& _locations;
+};
+
+}  // namespace Kelvane::Zovavod

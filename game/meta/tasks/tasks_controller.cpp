@@ -1,0 +1,153 @@
+#include "game/meta/tasks/tasks_controller.hpp"
+
+#include <algorithm>
+
+#include "core/analytics/analytics_service.hpp"
+#include "game/analytics/meta_analytics_events.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_rewards_config.hpp"
+#include "game/data/meta/meta_analytics_progress.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "libs/utilities/collections.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+const LocationSetup* Find(const LocationsSource* list, const std::string& id) {
+  return list && !id.empty() ? list->GetLocationSetup(id) : nullptr;
+}
+
+const LocationProgressModel* EventProgress(const TimeLimitedEventsProgress& events, const std::string& eventId) {
+  const auto found = events.Progressions.find(eventId);
+  return found == events.Progressions.end() ? nullptr : &found->second.CurrentLocation;
+}
+
+std::vector<TaskSetup> NotCompleted(const LocationSetup& location, const LocationProgressModel& progress) {
+  std::vector<TaskSetup> open;
+  for (const TaskSetup& task : location.Tasks) {
+    if (!progress.IsTaskCompleted(task.Id)) open.push_back(task);
+  }
+  return open;
+}
+
+}  // namespace
+
+std::vector<TaskSetup> TasksController::GetTasks(const LocationSetup& location,
+                                                 const std::vector<std::string>& completedTasks) {
+  const auto isCompleted = [&](const std::string& id) { return Utilities::Contains(completedTasks, id); };
+  std::vector<TaskSetup> visible;
+  for (const TaskSetup& task : location.Tasks) {
+    if (!isCompleted(task.Id) && std::ranges::all_of(task.BlockingTasks, isCompleted)) visible.push_back(task);
+  }
+  return visible;
+}
+
+const LocationSetup* TasksController::CurrentLocation() const {
+  return Find(_locations.LocationsSource(), _progress.CurrentLocation.Id);
+}
+
+const LocationSetup* TasksController::EventLocation(const std::string& eventId) const {
+  return Find(_locations.EventsLocationsSource(), eventId);
+}
+
+std::vector<TaskSetup> TasksController::GetCurrentTasks() const {
+  const LocationSetup* location = CurrentLocation();
+  return location ? GetTasks(*location, _progress.CurrentLocation.CompletedTasks) : std::vector<TaskSetup>();
+}
+
+std::vector<TaskSetup> TasksController::GetEventTasks(const std::string& eventId) const {
+  const LocationSetup* location = EventLocation(eventId);
+  const LocationProgressModel* progress = EventProgress(_events, eventId);
+  return location ? GetTasks(*location, progress ? progress->CompletedTasks : std::vector<std::string>())
+                  : std::vector<TaskSetup>();
+}
+
+std::vector<TaskSetup> TasksController::GetEventAllNonCompletedTasks(const std::string& eventId) const {
+  const LocationSetup* location = EventLocation(eventId);
+  if (!location) return {};
+  const LocationProgressModel* progress = EventProgress(_events, eventId);
+  return NotCompleted(*location, progress ? *progress : LocationProgressModel());
+}
+
+const TaskSetup* TasksController::GetTaskSetupById(const std::string& taskId) const {
+  const LocationSetup* location = CurrentLocation();
+  return location ? location->GetTaskSetupById(taskId) : nullptr;
+}
+
+const TaskSetup* TasksController::GetEventTaskSetupById(const std::string& eventId, const std::string& taskId) const {
+  const LocationSetup* location = EventLocation(eventId);
+  return location ? location->GetTaskSetupById(taskId) : nullptr;
+}
+
+int TasksController::StarsBalance() const { return _stars.StarsAmount().Value(); }
+
+bool TasksController::BuyTask(const std::string& taskId) {
+  const LocationSetup* location = CurrentLocation();
+  const TaskSetup* task = location ? location->GetTaskSetupById(taskId) : nullptr;
+  const LocationProgressModel& current = _progress.CurrentLocation;
+  // A save may hold a task as bought already; it is not paid for twice.
+  if (!task || current.IsTaskCompleted(taskId) || StarsBalance() < task->CostInStars) return false;
+
+  _stars.TryDecreaseStars(task->CostInStars, "default");
+  LocationProgressModel bought = current;
+  bought.CompletedTasks.push_back(taskId);
+  const bool done =
+      std::ranges::all_of(location->Tasks, [&](const TaskSetup& each) { return bought.IsTaskCompleted(each.Id); });
+  bought.State = done ? LocationState::Built : LocationState::InProgress;
+  bought.IsIntroShown = true;
+  const bool wasFinished = _progress.IsLocationFinished(location->Id);
+  _progress.SetLocationProgress(bought);
+  _progress.SetLastBoughtTaskId(taskId);
+
+  const int areaNumber = _locations.LocationsSource()->GetLocationIndex(location->Id) + 1;
+  if (done) {
+    _progress.SetLocationFinished(location->Id);
+    // A location that a save already holds as finished has paid its chest.
+    const std::vector<BonusRewardData> chest =
+        wasFinished ? std::vector<BonusRewardData>()
+                    : AppliedRewardsProvider::CreateChestRewards(_rewards.Data.GetRewardsByLocationId(location->Id));
+    if (!chest.empty()) {
+      _appliedRewards.SetRewards(AppliedRewardSource::LocationChest, chest);
+      ApplyChestRewards(chest, /*isMode=*/false);
+      _analyticsProgress.SetClaimAreaChestRequest(areaNumber);
+    }
+  }
+  _progress.Save();
+  LastBoughtBuildingId = task->IdItem;
+  const int levelNumber = std::clamp(_levels.CurrentLevelNumber(), 0, std::max(_levels.GetLevelsCount(), 0));
+  _analytics.LogEvent(TaskCompletedEvent(GetLevelMode(), areaNumber, levelNumber));
+  return true;
+}
+
+int TasksController::GetAvailableTasksAmount() {
+  const int balance = StarsBalance();
+  const auto tasks = GetCurrentTasks();
+  const int amount =
+      int(std::ranges::count_if(tasks, [&](const TaskSetup& task) { return task.CostInStars <= balance; }));
+  _progress.SetAvailableTasksAmount(amount);
+  return amount;
+}
+
+bool TasksController::CanBuyRemainingTasks() const {
+  const LocationSetup* location = CurrentLocation();
+  if (!location) return false;
+  int cost = 0;
+  for (const TaskSetup& task : NotCompleted(*location, _progress.CurrentLocation)) cost += task.CostInStars;
+  return StarsBalance() >= cost;
+}
+
+void TasksController::ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode) {
+  _boosters.CollectReward(rewards, isMode ? "ModeCompleteChest" : "AreaCompleteChest");
+}
+
+LevelMode TasksController::GetLevelMode() const {
+  return _spaceLeague.IsSpaceModeOn.Value() ? LevelMode::Space : LevelMode::Default;
+}
+
+}  // namespace Kelvane::Zovavod

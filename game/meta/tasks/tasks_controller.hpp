@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
+#include "game/data/meta/locations_source.hpp"
+
+namespace Kelvane::Core {
+class AnalyticsService;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class AppliedRewardsProvider;
+class BoostersProfile;
+class CommonLevelsProgress;
+class LocationsConfigProvider;
+class LocationsRewardsConfig;
+class MetaAnalyticsProgress;
+class MetaCurrency;
+class MetaProgress;
+class SpaceLeagueProgress;
+class TimeLimitedEventsProgress;
+
+/// The rules of tasks: which show, which the stars pay for, and what buying one does.
+class TasksController {
+ public:
+  TasksController(MetaProgress& progress, MetaCurrency& stars, SpaceLeagueProgress& spaceLeague,
+                  CommonLevelsProgress& levels, TimeLimitedEventsProgress& events, LocationsConfigProvider& locations,
+                  MetaAnalyticsProgress& analyticsProgress, Core::AnalyticsService& analytics,
+                  BoostersProfile& boosters, LocationsRewardsConfig& rewards, AppliedRewardsProvider& appliedRewards)
+      : _progress(progress),
+        _stars(stars),
+        _spaceLeague(spaceLeague),
+        _levels(levels),
+        _events(events),
+        _locations(locations),
+        _analyticsProgress(analyticsProgress),
+        _analytics(analytics),
+        _boosters(boosters),
+        _rewards(rewards),
+        _appliedRewards(appliedRewards) {}
+
+  /// The tasks that are not bought and whose blocking tasks all are, in the location's order.
+  static std::vector<TaskSetup> GetTasks(const LocationSetup& location, const std::vector<std::string>& completedTasks);
+
+  std::vector<TaskSetup> GetCurrentTasks() const;
+  std::vector<TaskSetup> GetEventTasks(const std::string& eventId) const;
+  /// Blocked ones too.
+  std::vector<TaskSetup> GetEventAllNonCompletedTasks(const std::string& eventId) const;
+  const TaskSetup* GetTaskSetupById(const std::string& taskId) const;
+  const TaskSetup* GetEventTaskSetupById(const std::string& eventId, const std::string& taskId) const;
+
+  /// Pays for a task of the current location and builds it; the last one finishes the location and pays its chest.
+  /// False, with nothing changed, when the stars do not reach, or the task is not the location's or is bought.
+  bool BuyTask(const std::string& taskId);
+
+  /// The shown tasks that the stars pay for, which is also recorded.
+  int GetAvailableTasksAmount();
+  bool CanBuyRemainingTasks() const;
+  void ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode);
+  LevelMode GetLevelMode() const;
+
+  /// The building of the task bought last while the farm is open.
+  std::string LastBoughtBuildingId;
+
+ private:
+  const LocationSetup* CurrentLocation() const;
+  const LocationSetup* EventLocation(const std::string& eventId) const;
+  int StarsBalance() const;
+
+  MetaProgress& _progress;
+  MetaCurrency& _stars;
+  SpaceLeagueProgress& _spaceLeague;
+  CommonLevelsProgress& _levels;
+  TimeLimitedEventsProgress& _events;
+  LocationsConfigProvider& _locations;
+  MetaAnalyticsProgress& _analyticsProgress;
+  Core::AnalyticsService& _analytics;
+  BoostersProfile& _boosters;
+  LocationsRewardsConfig& _rewards;
+  AppliedRewardsProvider& _appliedRewards;
+};
+
+}  // namespace Kelvane::Zovavod

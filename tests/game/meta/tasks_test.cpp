@@ -1,0 +1,309 @@
+#include <set>
+
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_rewards_config.hpp"
+#include "game/data/meta/meta_analytics_progress.hpp"
+#include "game/data/meta/meta_config.hpp"
+#include "game/data/meta/meta_locations_cache.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/tasks/currency_count_protection.hpp"
+#include "game/meta/tasks/meta_locations_data.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class Tasks : public GameTest {
+ protected:
+  /// The farm, with thirty levels passed.
+  void OpenFarm(std::string_view before = {}) { Drive(std::string(before) + "\nrestart --level 30\nuntil Play"); }
+
+  const LocationsSource& List() { return *Resolve<LocationsConfigProvider>().LocationsSource(); }
+  MetaProgress& Progress() { return Resolve<MetaProgress>(); }
+  TasksController& Controller() { return Resolve<TasksController>(); }
+  int Stars() { return Resolve<Core::Wallet>().Currencies.Get(CurrencyType::Star).Value(); }
+  void SetStars(int stars) { Resolve<Core::Wallet>().Set(CurrencyType::Star, stars, "test"); }
+
+  /// Makes the area current with those of its tasks bought.
+  const LocationSetup& Start(int index, int bought = 0) {
+    const LocationSetup& location = List().Locations.at(index);
+    LocationProgressModel model{.Id = location.Id, .State = LocationState::InProgress, .IsIntroShown = true};
+    for (int task = 0; task < bought; ++task) model.CompletedTasks.push_back(location.Tasks[task].Id);
+    Progress().SetLocationProgress(model);
+    return location;
+  }
+
+  static std::vector<std::string> Ids(const std::vector<TaskSetup>& tasks) {
+    std::vector<std::string> ids;
+    for (const TaskSetup& task : tasks) ids.push_back(task.Id);
+    return ids;
+  }
+};
+
+TEST_F(Tasks, ATaskIsBoughtWithEnoughStarsOnceAndShowsTheStepThatWaitedForIt) {
+  OpenFarm();
+  const LocationSetup& yard = Start(0);
+  const TaskSetup& first = yard.Tasks.front();
+  const std::string next = yard.Tasks.front().IdItem.substr(0, first.IdItem.size() - 1) + "2";
+  const auto nextId = yard.Id + "." + next;
+  EXPECT_THAT(Ids(Controller().GetCurrentTasks()), Not(Contains(nextId)));
+  EXPECT_EQ(Resolve<MetaLocationsData>().GetData(yard.Id).TryGetTaskByItem(next)->State, TaskState::Locked);
+
+  SetStars(first.CostInStars - 1);
+  EXPECT_FALSE(Controller().BuyTask(first.Id));
+  EXPECT_EQ(Stars(), first.CostInStars - 1);
+  EXPECT_TRUE(Progress().CurrentLocation.CompletedTasks.empty());
+
+  SetStars(first.CostInStars + 5);
+  EXPECT_TRUE(Controller().BuyTask(first.Id));
+  EXPECT_EQ(Stars(), 5);
+  EXPECT_EQ(Controller().LastBoughtBuildingId, first.IdItem);
+  EXPECT_EQ(Progress().LastBoughtTaskId(), first.Id);
+  EXPECT_THAT(Ids(Controller().GetCurrentTasks()), Contains(nextId));
+  EXPECT_THAT(Ids(Controller().GetCurrentTasks()), Not(Contains(first.Id)));
+  EXPECT_EQ(Resolve<MetaLocationsData>().GetData(yard.Id).TryGetTaskByItem(first.IdItem)->State, TaskState::Completed);
+
+  EXPECT_FALSE(Controller().BuyTask(first.Id));
+  EXPECT_FALSE(Controller().BuyTask("no.such_task"));
+  EXPECT_EQ(Stars(), 5);
+  EXPECT_THAT(Progress().CurrentLocation.CompletedTasks, ElementsAre(first.Id));
+
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  EXPECT_TRUE(Controller().BuyTask(yard.Tasks[1].Id));
+  const std::vector<Json> events = Events("task_completed");
+  ASSERT_EQ(events.size(), 2U);
+  EXPECT_EQ(events[0]["mode"], "default");
+  EXPECT_EQ(events[0]["area_number"], "1");
+  EXPECT_EQ(events[0]["levelNumber"], "30");
+  EXPECT_EQ(events[1]["mode"], "space");
+}
+
+TEST_F(Tasks, TheLastTaskBuildsTheAreaAndPaysItsChestOnceEvenAcrossARestart) {
+  OpenFarm();
+  const int area = 2;
+  const LocationSetup& location = Start(area, int(List().Locations[area].Tasks.size()) - 1);
+  const std::string id = location.Id;
+  const TaskSetup last = location.Tasks.back();
+  const std::vector<BonusRewardData> chest =
+      AppliedRewardsProvider::CreateChestRewards(Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id));
+  ASSERT_FALSE(chest.empty());
+  const auto boosters = [&] {
+    std::vector<int> amounts;
+    for (const BonusRewardData& reward : chest)
+      amounts.push_back(Resolve<BoostersProfile>().GetBoosterAmount(reward.Type));
+    return amounts;
+  };
+  std::vector<int> paid = boosters();
+  for (size_t index = 0; index < chest.size(); ++index) paid[index] += chest[index].Amount;
+  SetStars(last.CostInStars);
+
+  ASSERT_TRUE(Controller().BuyTask(last.Id));
+  EXPECT_EQ(Progress().CurrentLocation.State, LocationState::Built);
+  EXPECT_EQ(Resolve<MetaLocationsData>().GetState(id), LocationState::Built);
+  EXPECT_TRUE(Progress().IsLocationFinished(id));
+  EXPECT_EQ(boosters(), paid);
+  EXPECT_EQ(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::LocationChest).size(), chest.size());
+  EXPECT_TRUE(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::LocationChest).empty());
+  EXPECT_TRUE(Resolve<MetaAnalyticsProgress>().ClaimAreaChestRequested);
+  EXPECT_EQ(Resolve<MetaAnalyticsProgress>().ClaimChestAreaNumber, area + 1);
+
+  // Killed before the chest was shown: what was bought and paid stays so, once.
+  Drive("wait 1\nrestart\nuntil Play");
+  EXPECT_EQ(Progress().CurrentLocation.State, LocationState::Built);
+  EXPECT_EQ(boosters(), paid);
+  SetStars(1000);
+  EXPECT_FALSE(Controller().BuyTask(last.Id));
+
+  // A save that has lost the last purchase sells the task again but not the chest.
+  std::erase(Progress().CurrentLocation.CompletedTasks, last.Id);
+  EXPECT_TRUE(Controller().BuyTask(last.Id));
+  EXPECT_EQ(boosters(), paid);
+  EXPECT_THAT(Progress().FinishedLocations, ElementsAre(id));
+}
+
+TEST_F(Tasks, TheStarsAreMendedSoThatTheLevelsLeftPayForEveryTaskLeft) {
+  OpenFarm();
+  auto& levels = Resolve<Core::CommonProfile>().LevelsInfo->at("common");
+  const int levelCount = levels.LevelsCount;
+  int total = 0;
+  for (const LocationSetup& location : List().Locations)
+    for (const TaskSetup& task : location.Tasks) total += task.CostInStars;
+  const int firstArea = [&] {
+    int cost = 0;
+    for (const TaskSetup& task : List().Locations[0].Tasks) cost += task.CostInStars;
+    return cost;
+  }();
+
+  struct Case {
+    std::string Name;
+    int Passed;
+    int Stars;
+    int Expected;
+    bool Started = true;
+    bool Space = false;
+    bool FirstBuilt = false;
+  };
+  const std::vector<Case> cases{
+      {"too few stars are raised to what is needed", levelCount - 50, 10, total - 50},
+      {"enough stars stay", levelCount - 50, total, total},
+      {"more than enough are never lowered", 0, total + 7, total + 7},
+      {"below zero becomes zero", 0, -3, 0},
+      {"space league counts nothing", levelCount - 50, 10, 10, true, true},
+      {"before any location nothing is counted", levelCount - 50, -3, -3, false},
+      {"a built area costs nothing more", levelCount, 0, total - firstArea, true, false, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    levels.PassedLevels.Set(test.Passed);
+    Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(test.Space);
+    Progress().FinishedLocations.clear();
+    if (!test.Started) {
+      Progress().SetLocationProgress({});
+    } else if (test.FirstBuilt) {
+      Start(0, int(List().Locations[0].Tasks.size()));
+      Progress().CurrentLocation.State = LocationState::Built;
+      Progress().SetLocationFinished(List().Locations[0].Id);
+    } else {
+      Start(0);
+    }
+    SetStars(test.Stars);
+    Resolve<CurrencyCountProtection>().ProtectionAgainstLackOfStars();
+    EXPECT_EQ(Stars(), test.Expected);
+  }
+}
+
+TEST_F(Tasks, OldSavesLoseTheirStaleTaskMarksAndKeepTheirPlace) {
+  for (const auto& [version, kept] : {std::pair{"2.0.0", false}, {"4.0.0", true}}) {
+    SCOPED_TRACE(version);
+    OpenFarm(fmt::format(R"(write profiles/MetaProgress.json {{"Version":"{}","LastBoughtTaskId":"orchard.ladder_1",)"
+                         R"("LastAvailableTaskIds":["orchard.bridge_1"],"FinishedLocations":["hen_yard"],)"
+                         R"("CurrentLocation":{{"Id":"orchard","State":1,"CompletedTasks":["orchard.ladder_1"]}}}})",
+                         version));
+    EXPECT_EQ(Progress().LastBoughtTaskId().empty(), !kept);
+    EXPECT_EQ(Progress().LastAvailableTaskIds().empty(), !kept);
+    EXPECT_THAT(Progress().FinishedLocations, ElementsAre("hen_yard"));
+    EXPECT_EQ(Progress().CurrentLocation.Id, "orchard");
+    EXPECT_EQ(List().Locations[1].Id, "orchard");
+    EXPECT_NE(Progress().Version, version);
+    Drive("quit\nforget-errors");
+  }
+}
+
+TEST_F(Tasks, AWrongSaveOrRemoteValueCostsOnlyItself) {
+  Provide("Configs/MetaConfig.json", R"({"ProgressbarWildCardCount": 0, "LocationsConfig": {"id": "nope"}})");
+  OpenFarm(
+      R"(write profiles/MetaProgress.json {"Version":"5.0.0","LocationsCount":-4,"FinishedLocations":["atlantis","hen_yard","hen_yard"],"CurrentLocation":{"ConfigId":"gone","Id":"orchard","State":1,"CompletedTasks":["orchard.apple_trees_1","orchard.apple_trees_1","bogus"]}})");
+  EXPECT_EQ(Resolve<MetaConfig>().ProgressbarWildCardCount, 20);
+  EXPECT_EQ(List().Locations.size(), 10U);
+  EXPECT_EQ(List().Locations[0].Id, "hen_yard");
+  EXPECT_EQ(List().Locations[1].Id, "orchard");
+  EXPECT_EQ(Progress().LocationsCount, 10);
+  for (const LocationSetup& location : List().Locations)
+    for (const TaskSetup& task : location.Tasks) EXPECT_GE(task.CostInStars, 0) << task.Id;
+
+  SetStars(100);
+  EXPECT_FALSE(Controller().BuyTask("orchard.apple_trees_1"));
+  EXPECT_THAT(Ids(Controller().GetCurrentTasks()), Contains("orchard.apple_trees_2"));
+  EXPECT_EQ(Stars(), 100);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Tasks, NewAreasAreAnnouncedOnlyWhileThePlayerIsInTheSpaceLeague) {
+  OpenFarm();
+  auto& provider = Resolve<LocationsConfigProvider>();
+  const int count = int(List().Locations.size());
+  struct Case {
+    int Saved;
+    bool Space;
+    bool New;
+    int Kept;
+  };
+  for (const Case& test : std::vector<Case>{{0, false, false, count},
+                                            {-4, true, false, count},
+                                            {count - 2, true, true, count - 2},
+                                            {count - 2, false, false, count},
+                                            {count + 5, true, false, count + 5}}) {
+    SCOPED_TRACE(test.Saved);
+    Progress().LocationsCount = test.Saved;
+    Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(test.Space);
+    provider.UpdateNewLocationsState();
+    EXPECT_EQ(provider.IsNewLocationsExists(), test.New);
+    EXPECT_EQ(Progress().LocationsCount, test.Kept);
+  }
+}
+
+TEST_F(Tasks, AFaultInALocationDocumentNamesItsFileAndNode) {
+  Provide("meta/locations/default.json",
+          R"({"Id": "default", "Locations": [{"Id": "yard", "Tasks": [{"Id": "gate", "CostInStars": "many"}]}]})");
+  Drive("restart --level 30\nwait 1");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors.front(), testing::HasSubstr("meta/locations/default"));
+  EXPECT_THAT(errors.front(), testing::HasSubstr("CostInStars"));
+}
+
+TEST_F(Tasks, TheShippedAreasAreTenAndCostAStarForEachCommonLevel) {
+  // The documents ship with the game, so a first start with no network plays them too.
+  OpenFarm();
+  const int levelCount = Resolve<Core::CommonProfile>().LevelsInfo->at("common").LevelsCount;
+  const LocationsConfigProvider& provider = Resolve<LocationsConfigProvider>();
+  const auto& rewards = Resolve<LocationsRewardsConfig>().Data;
+  const Json english = Json::parse(Assets::Current().ReadFile("texts/en/locations.json"));
+  const Json german = Json::parse(Assets::Current().ReadFile("texts/de/locations.json"));
+  const auto translated = [&](const std::string& key) { return english.contains(key) && german.contains(key); };
+
+  ASSERT_EQ(List().Locations.size(), 10U);
+  int total = 0;
+  int previous = 1;
+  std::set<ChestColor> colours;
+  for (const LocationSetup& location : List().Locations) {
+    SCOPED_TRACE(location.Id);
+    EXPECT_GE(location.Tasks.size(), 8U);
+    EXPECT_LE(location.Tasks.size(), 12U);
+    EXPECT_EQ(location.LocationTemplate.Address, "locations/" + location.Id);
+    const LocationPopupSetup* popup = provider.LocationsPopupSource()->Get(location.Id);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(translated(popup->NameKey));
+    const RewardChestSetup chest = rewards.GetRewardsByLocationId(location.Id);
+    EXPECT_EQ(AppliedRewardsProvider::CreateChestRewards(chest).size(), chest.Rewards.size());
+    EXPECT_FALSE(chest.Rewards.empty());
+    colours.insert(chest.Color);
+    std::set<std::string> items;
+    for (size_t index = 0; index < location.Tasks.size(); ++index) {
+      const TaskSetup& task = location.Tasks[index];
+      SCOPED_TRACE(task.Id);
+      EXPECT_TRUE(items.insert(task.IdItem).second);
+      EXPECT_TRUE(translated(task.HintKey));
+      // Gently: never cheaper than the task before, and at most a star dearer.
+      EXPECT_GE(task.CostInStars, previous);
+      EXPECT_LE(task.CostInStars, previous + 1);
+      previous = task.CostInStars;
+      total += task.CostInStars;
+      for (const std::string& blocking : task.BlockingTasks) {
+        const auto before = std::ranges::find(location.Tasks, blocking, &TaskSetup::Id);
+        EXPECT_LT(before - location.Tasks.begin(), std::ptrdiff_t(index)) << blocking;
+      }
+    }
+  }
+  EXPECT_EQ(total, levelCount);
+  EXPECT_EQ(colours.size(), 7U);
+
+  // Every won level pays the default accrual; the first area is paid for within fifteen levels.
+  int firstArea = 0;
+  for (const TaskSetup& task : List().Locations[0].Tasks) firstArea += task.CostInStars;
+  EXPECT_LE(firstArea, 15 * Resolve<MetaConfig>().DefaultStarsAccrual);
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
