@@ -11,8 +11,33 @@ constexpr int SweepsOfGrace = 6;
 
 Assets* currentAssets = nullptr;
 
-bool StaysInside(const fs::path& name) {
+/// Neither absolute nor climbing out by "..".
+bool StaysInsideByName(const fs::path& name) {
   return name.is_relative() && std::ranges::none_of(name, [](const fs::path& step) { return step == ".."; });
+}
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+  const fs::path rest = path.lexically_relative(folder);
+  return !rest.empty() && StaysInsideByName(rest);
+}
+
+/// The folder's own entries may be links, as the build links the authored folders in. Below them a link must lead to
+/// somewhere in the folder, or in the entry that it is in.
+bool StaysInside(const fs::path& root, const fs::path& name) {
+  if (!StaysInsideByName(name)) return false;
+  if (name.empty()) return true;
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(root / name, error);
+  if (error) return false;
+  const auto contains = [&](const fs::path& folder) {
+    const fs::path base = fs::weakly_canonical(folder, error);
+    return !error && IsWithin(resolved, base);
+  };
+  return contains(root) || contains(root / *name.begin());
+}
+
+[[noreturn]] void RefuseOutside(std::string_view name) {
+  throw AssetError(fmt::format("\"{}\" is outside the asset folder", name));
 }
 
 std::string AddressOf(fs::path name) { return name.replace_extension().generic_string(); }
@@ -43,7 +68,7 @@ void Assets::ReleaseUnused() {
 
 bool Assets::HasFile(std::string_view name) const {
   std::error_code ignored;
-  return _provided.contains(name) || (StaysInside(name) && fs::is_regular_file(_root / name, ignored));
+  return _provided.contains(name) || (StaysInside(_root, name) && fs::is_regular_file(_root / name, ignored));
 }
 
 std::string Assets::ReadFile(std::string_view name) const {
@@ -54,12 +79,17 @@ std::string Assets::ReadFile(std::string_view name) const {
 }
 
 fs::path Assets::PathOf(std::string_view name) const {
-  if (!StaysInside(name)) throw AssetError(fmt::format("\"{}\" is outside the asset folder", name));
+  if (!StaysInside(_root, name)) RefuseOutside(name);
   return _root / name;
 }
 
+void Assets::Provide(std::string name, std::string content) {
+  if (!StaysInsideByName(name)) RefuseOutside(name);
+  _provided[std::move(name)] = std::move(content);
+}
+
 bool Assets::Exists(std::string_view address) const {
-  if (address.empty() || !StaysInside(address)) return false;
+  if (address.empty() || !StaysInside(_root, address)) return false;
   if (HasFile(address) || HasFile(fmt::format("{}.json", address))) return true;
   return std::ranges::binary_search(List(fs::path(address).parent_path().generic_string()), address);
 }
@@ -68,8 +98,14 @@ std::vector<std::string> Assets::List(std::string_view label) const {
   std::vector<std::string> addresses;
   std::error_code ignored;
   const auto options = fs::directory_options::follow_directory_symlink;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(PathOf(label), options, ignored)) {
-    if (entry.is_regular_file(ignored)) addresses.push_back(AddressOf(entry.path().lexically_relative(_root)));
+  for (auto entry = fs::recursive_directory_iterator(PathOf(label), options, ignored);
+       entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
+    const fs::path name = entry->path().lexically_relative(_root);
+    if (entry->is_symlink(ignored) && !StaysInside(_root, name)) {
+      entry.disable_recursion_pending();
+    } else if (entry->is_regular_file(ignored)) {
+      addresses.push_back(AddressOf(name));
+    }
   }
   for (const auto& [name, content] : _provided) {
     if (label.empty() || name.starts_with(fmt::format("{}/", label))) addresses.push_back(AddressOf(name));

@@ -46,7 +46,8 @@ class Assets {
   /// screen, and what a level needs should outlast a visit to the farm.
   void ReleaseUnused();
 
-  /// These take a file's name with its extension. A name that is absolute or holds ".." does not exist.
+  /// These take a file's name with its extension. A name that is absolute, holds ".." or is led out of the folder by a
+  /// link does not exist, and reading it fails naming it.
   bool HasFile(std::string_view name) const;
   std::string ReadFile(std::string_view name) const;
   std::filesystem::path PathOf(std::string_view name) const;
@@ -56,8 +57,8 @@ class Assets {
   /// The addresses under a label, at any depth, sorted.
   std::vector<std::string> List(std::string_view label) const;
 
-  /// Makes a file exist that is not on disk.
-  void Provide(std::string name, std::string content) { _provided[std::move(name)] = std::move(content); }
+  /// Makes a file exist that is not on disk. Its name must stay inside the folder.
+  void Provide(std::string name, std::string content);
 
  private:
   struct Entry {

@@ -10,6 +10,8 @@ namespace Kelvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 /// An asset that counts how often it is read.
 struct Note {
@@ -65,14 +67,41 @@ TEST_F(AssetsTest, OneCopyIsSharedAndDroppedOnlyLongAfterItsLastHandle) {
 }
 
 TEST_F(AssetsTest, NothingOutsideTheFolderCanBeNamed) {
+  namespace fs = std::filesystem;
+  fs::create_directory_symlink(_folder.Path(), Root() / "sounds/away");
+  fs::create_symlink(_folder.Path() / "secret.txt", Root() / "sounds/out.txt");
   const std::string outside = (_folder.Path() / "secret.txt").string();
-  for (const std::string& name : {std::string("../secret.txt"), std::string("sounds/../../secret.txt"), outside}) {
+  // A file that is provided is not on disk, so only its name can lead out.
+  const std::pair<std::string, bool> cases[] = {
+      {"../secret.txt", true}, {"sounds/../../secret.txt", true}, {outside, true},
+      {"/etc/hostname", true}, {"sounds/away/secret.txt", false}, {"sounds/out.txt", false},
+  };
+  for (const auto& [name, byName] : cases) {
+    const std::string address = fs::path(name).replace_extension().string();
     EXPECT_FALSE(_assets.HasFile(name)) << name;
-    EXPECT_THROW(_assets.ReadFile(name), AssetError) << name;
+    EXPECT_FALSE(_assets.Exists(address)) << address;
+    EXPECT_THAT([&] { _assets.ReadFile(name); }, ThrowsMessage<AssetError>(HasSubstr(name)));
+    EXPECT_THAT([&] { _assets.Load<Note>(address); }, ThrowsMessage<AssetError>(HasSubstr(address)));
+    if (byName) EXPECT_THAT([&] { _assets.Provide(name, ""); }, ThrowsMessage<AssetError>(HasSubstr(name)));
   }
-  EXPECT_FALSE(_assets.Exists("../secret"));
-  EXPECT_THROW(_assets.Load<Note>("../secret"), AssetError);
+  EXPECT_THAT(_assets.List("sounds"), ElementsAre("sounds/animals/a", "sounds/animals/c", "sounds/b"));
+  EXPECT_THROW(_assets.List("../assets"), AssetError);
   EXPECT_THROW(_assets.Load<Note>("sounds/none"), AssetError);
+}
+
+TEST_F(AssetsTest, LinksThatStayInsideAreFollowed) {
+  namespace fs = std::filesystem;
+  // The build links each authored folder into the asset folder.
+  fs::create_directories(_folder.Path() / "authored/music");
+  std::ofstream(_folder.Path() / "authored/music/e.txt") << "authored";
+  fs::create_directory_symlink(_folder.Path() / "authored/music", Root() / "music");
+  fs::create_directory_symlink(Root() / "sounds/animals", Root() / "sounds/kinds");
+  fs::create_directory_symlink(Root() / "texts", Root() / "sounds/words");
+
+  EXPECT_EQ(_assets.Load<Note>("music/e")->Text, "authored");
+  EXPECT_EQ(_assets.Load<Note>("sounds/kinds/a")->Text, "sounds/animals/a.txt");
+  EXPECT_EQ(_assets.Load<Note>("sounds/words/d")->Text, "texts/d.txt");
+  EXPECT_THAT(_assets.List("music"), ElementsAre("music/e"));
 }
 
 }  // namespace
