@@ -112,14 +112,11 @@ void EventSystem::Handle(const InputEvent& event) {
 void EventSystem::Begin(Vec2 position) {
   End(/*mayClick=*/false);
   const std::vector<Node*> hits = NodesAt(position);
-  _press = {.State = {position, position}, .Pressed = NearestWith<IPointerHandler>(hits.empty() ? nullptr : hits[0])};
-  for (Node* hit : hits) {
-    _press->State.UnderPointer.emplace_back(hit);
-    for (Node* node = NearestWith<IDragHandler>(hit); node; node = NearestWith<IDragHandler>(node->Parent())) {
-      if (std::ranges::find(_press->MayDrag, node, &Ref<Node>::Get) == _press->MayDrag.end())
-        _press->MayDrag.emplace_back(node);
-    }
-  }
+  Node* front = hits.empty() ? nullptr : hits.front();
+  _press = {.State = {position, position}, .Pressed = NearestWith<IPointerHandler>(front)};
+  _press->State.UnderPointer.assign(hits.begin(), hits.end());
+  for (Node* node = NearestWith<IDragHandler>(front); node; node = NearestWith<IDragHandler>(node->Parent()))
+    _press->MayDrag.emplace_back(node);
   const Pointer pointer = _press->State;
   for (const Ref<Node>& node : std::vector(_press->MayDrag))
     Send(node, &IDragHandler::OnInitializePotentialDrag, pointer);

@@ -42,7 +42,7 @@ class EventSystem {
   struct Press {
     Pointer State;
     Ref<Node> Pressed;
-    /// The nodes whose drag handlers may take the press, in the order they are asked.
+    /// The nodes whose drag handlers may take the press, nearest first.
     std::vector<Ref<Node>> MayDrag;
     Ref<Node> Dragged;
     bool DragAsked = false;

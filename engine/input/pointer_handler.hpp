@@ -36,9 +36,10 @@ class IPointerHandler {
 /// Likewise for presses that move. A drag that belongs to another node than its press cancels that press, so a list
 /// scrolls without clicking its buttons.
 ///
-/// Every handler under a press hears that a drag may begin, the nearest first and then the ones further back. When the
-/// press has moved far enough, the first of them that takes the drag gets it whole; a pager that takes only flat drags
-/// leaves the steep ones to the list beneath it.
+/// Every handler that a press reaches hears that a drag may begin: the nearest first, then those of its ancestors. When
+/// the press has moved far enough, the first of them that takes the drag gets it whole. So a list that takes only steep
+/// drags leaves the flat ones to the pager around it, and a row of pages inside a list leaves the steep ones to the
+/// list.
 class IDragHandler {
  public:
   virtual ~IDragHandler() = default;

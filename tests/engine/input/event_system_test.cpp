@@ -104,21 +104,22 @@ TEST_F(EventSystemTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
   EXPECT_NEAR(list.Offset(), 50, 0.1f);
 }
 
-TEST_F(EventSystemTest, APagerAndAListShareDragsByTheirSteepnessWhicheverLiesInFront) {
-  for (const bool pagerInFront : {false, true}) {
-    SCOPED_TRACE(pagerInFront ? "pager in front" : "list in front");
+TEST_F(EventSystemTest, APagerAndAListShareDragsByTheirSteepnessWhicheverHoldsTheOther) {
+  for (const bool pagerInList : {false, true}) {
+    SCOPED_TRACE(pagerInList ? "pager in the list" : "list in the pager");
     Node* list = nullptr;
     Node* pages = nullptr;
-    if (pagerInFront) {
+    if (pagerInList) {
       list = &Show(List);
-      pages = &Show(R"({"anchor": "fill"})");
+      pages = &Build(R"({"anchor": "fill"})");
+      pages->SetParent(*list->Find("Content"));
     } else {
       pages = &Show(R"({"anchor": "fill"})");
       list = &Build(List);
       list->SetParent(*pages);
-      list->SetLayerOfTree(Layer::UI);
-      RunFrames();
     }
+    list->SetLayerOfTree(Layer::UI);
+    RunFrames();
     auto& pager = pages->AddComponent<Pager>();
     auto& scroll = list->RequireComponent<ScrollView>();
 
@@ -133,12 +134,10 @@ TEST_F(EventSystemTest, APagerAndAListShareDragsByTheirSteepnessWhicheverLiesInF
 
     pager.NoDrag = {list};
     Drag(Center, Center - Vec2(150, 40));
-    Drag(Center + Vec2(0, 500), Center + Vec2(-150, 500));
-    EXPECT_EQ(pager.Moved, -300);
+    EXPECT_EQ(pager.Moved, -150);
     EXPECT_EQ(scroll.Offset(), 0);
 
-    list->Destroy();
-    pages->Destroy();
+    (pagerInList ? list : pages)->Destroy();
     RunFrames();
   }
 }
