@@ -29,7 +29,7 @@ struct PaintVertex {
   Vec2 Parameters{0};
   /// Premultiplied.
   std::array<uint8_t, 4> Tint{};
-  /// From 0 to 1, for every shader: how grey it is, then how far the overlay colour, white, covers that.
+  /// From 0 to 1: how grey it is, then how far the overlay colour, white, covers that.
   Vec2 Effects{0};
 };
 
@@ -48,6 +48,9 @@ class DrawList {
   void Add(const PaintMaterial& material, std::span<const PaintVertex> polygon);
   /// Files what was added since the last call as one element. Another material ends an element too.
   void EndElement();
+  /// Works the effects of shapes and glyphs into their tints, which comes to the same because their colour is the tint
+  /// times a coverage. Only pictures are greyed by their shader, which spares the rasteriser the rest.
+  void SettleEffects();
   /// Keeps the memory for the next frame.
   void Clear();
 

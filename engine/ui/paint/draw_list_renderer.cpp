@@ -33,26 +33,27 @@ flat in vec2 parameters;
 in vec4 tint;
 flat in vec2 effects;
 out vec4 color;
+)";
+
+constexpr const char* ShapeSource = R"(
+void main() {
+  float radii = length(uv);
+  color = tint * clamp(min(1.0 - radii, radii - parameters.y) * parameters.x + 0.5, 0.0, 1.0);
+})";
+
+constexpr const char* GlyphSource = R"(
+void main() {
+  color = tint * clamp((texture(picture, uv).r - parameters.y) * parameters.x + 0.5, 0.0, 1.0);
+})";
+
+// Shapes and glyphs come with their effects in their tint: see `DrawList::SettleEffects`.
+constexpr const char* PictureSource = R"(
 // Of a premultiplied colour.
 vec4 Finish(vec4 painted) {
   float light = mix(dot(painted.rgb, vec3(0.3, 0.59, 0.11)), painted.a, 0.15);
   vec3 grey = mix(painted.rgb, vec3(light), effects.x);
   return vec4(mix(grey, vec3(painted.a), effects.y), painted.a);
 }
-)";
-
-constexpr const char* ShapeSource = R"(
-void main() {
-  float radii = length(uv);
-  color = Finish(tint * clamp(min(1.0 - radii, radii - parameters.y) * parameters.x + 0.5, 0.0, 1.0));
-})";
-
-constexpr const char* GlyphSource = R"(
-void main() {
-  color = Finish(tint * clamp((texture(picture, uv).r - parameters.y) * parameters.x + 0.5, 0.0, 1.0));
-})";
-
-constexpr const char* PictureSource = R"(
 void main() {
   color = Finish(texture(picture, uv) * tint);
 })";
