@@ -37,6 +37,21 @@ float Animator::GetFloat(std::string_view name, float unset) const {
   return found == _parameters.end() ? unset : found->second;
 }
 
+bool Animator::HasParameter(std::string_view name) {
+  const std::shared_ptr<const AnimationSet>& set = CurrentRun()->Set;
+  if (!set) return false;
+  const auto reads = [name](const AnimationTransition& transition) {
+    return std::ranges::any_of(transition.When,
+                               [name](const AnimationCondition& condition) { return condition.Parameter == name; });
+  };
+  return std::ranges::any_of(set->Layers, [&](const AnimationLayer& layer) {
+    return std::ranges::any_of(layer.AnyState, reads) || std::ranges::any_of(layer.States, [&](const auto& named) {
+             const AnimationState& state = named.second;
+             return state.SpeedParameter == name || std::ranges::any_of(state.Transitions, reads);
+           });
+  });
+}
+
 void Animator::SetTrigger(std::string_view name) { _triggers.emplace(name); }
 void Animator::ResetTrigger(std::string_view name) { _triggers.erase(std::string(name)); }
 
@@ -57,6 +72,12 @@ std::string_view Animator::CurrentState(int layer) {
 float Animator::NormalizedTime(int layer) {
   const LayerRun* run = FindLayer(layer);
   return run && !run->Unstarted ? run->Player.NormalizedTime() : 0;
+}
+
+float Animator::CurrentClipLength(int layer) {
+  const LayerRun* run = FindLayer(layer);
+  const AnimationClip* clip = run ? CurrentRun()->Set->FindClip(run->State->second.Clip) : nullptr;
+  return clip ? clip->Length : 0;
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -122,7 +143,8 @@ Animator::LayerRun* Animator::FindLayer(int layer) {
 void Animator::Settle(const AnimationSet& set, LayerRun& layer, int index, Triggers& used) {
   float fade = 0;
   for (int taken = 0; taken < MostTransitionsAtOnce; ++taken) {
-    if (std::exchange(layer.Unannounced, false)) _stateEntered.OnNext({index, layer.State->first});
+    if (std::exchange(layer.Unannounced, false))
+      _stateEntered.OnNext({index, layer.State->first, LengthOf(set, layer.State->second)});
     const AnimationTransition* transition = NextTransition(layer, used);
     if (!transition) break;
     for (const AnimationCondition& condition : transition->When) {
@@ -159,6 +181,13 @@ const AnimationTransition* Animator::NextTransition(const LayerRun& layer, const
 bool Animator::UsesTrigger(const AnimationTransition& transition) const {
   return std::ranges::any_of(
       transition.When, [this](const AnimationCondition& condition) { return _triggers.contains(condition.Parameter); });
+}
+
+float Animator::LengthOf(const AnimationSet& set, const AnimationState& state) const {
+  const AnimationClip* clip = set.FindClip(state.Clip);
+  if (!clip) return 0;
+  const float speed = std::abs(state.Speed * GetFloat(state.SpeedParameter, 1));
+  return speed > 0 ? clip->Length / speed : clip->Length;
 }
 
 }  // namespace Kelvane

@@ -21,6 +21,8 @@ class Animator final : public Component {
   struct StateChange {
     int Layer;
     std::string_view State;
+    /// Seconds that the state's clip takes to play through once at the state's speed; 0 without a clip.
+    float Length;
   };
 
   static void Describe(Type<Animator>& type);
@@ -36,6 +38,8 @@ class Animator final : public Component {
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name, float unset = 0) const;
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+  /// Whether a condition or a speed of the set reads the parameter.
+  bool HasParameter(std::string_view name);
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
 
@@ -44,6 +48,8 @@ class Animator final : public Component {
   bool HasState(std::string_view state, int layer = 0);
   std::string_view CurrentState(int layer = 0);
   float NormalizedTime(int layer = 0);
+  /// Seconds of the current state's clip, as the clip runs them; 0 without a clip.
+  float CurrentClipLength(int layer = 0);
 
   /// Puts what the clips have moved back to its rest values until the next evaluation.
   void WriteDefaultValues();
@@ -95,6 +101,7 @@ class Animator final : public Component {
   void Settle(const AnimationSet& set, LayerRun& layer, int index, Triggers& used);
   const AnimationTransition* NextTransition(const LayerRun& layer, const Triggers& used) const;
   bool UsesTrigger(const AnimationTransition& transition) const;
+  float LengthOf(const AnimationSet& set, const AnimationState& state) const;
 
   Asset<AnimationSet> _controller;
   std::shared_ptr<Run> _run;

@@ -28,6 +28,17 @@ Node* NearestWith(Node* node) {
   return node;
 }
 
+/// Whether any of the node's drag handlers takes the press.
+bool TakesDrag(Node& node, const Pointer& pointer) {
+  return std::ranges::any_of(std::vector(node.Components()), [&](const std::shared_ptr<Component>& component) {
+    if (!Handles<IDragHandler>(component)) return false;
+    const Scope::Entry entry(component->GetScope(), component.get());
+    bool takes = false;
+    RunAndLogFailure([&] { takes = dynamic_cast<IDragHandler&>(*component).TakesDrag(pointer); });
+    return takes;
+  });
+}
+
 template <class Handler>
 void Send(const Ref<Node>& node, void (Handler::*message)(const Pointer&), Pointer pointer) {
   if (!node) return;
@@ -70,12 +81,18 @@ std::vector<Node*> EventSystem::RaycastInterface(Vec2 pixel) {
   return hits;
 }
 
-Node* EventSystem::NodeAt(Vec2 pixel) const {
-  if (IsLocked()) return nullptr;
-  if (const auto hits = RaycastInterface(pixel); !hits.empty()) return hits.front();
+std::vector<Node*> EventSystem::NodesAt(Vec2 pixel) const {
+  if (IsLocked()) return {};
+  if (auto hits = RaycastInterface(pixel); !hits.empty()) return hits;
   const Camera* camera = Camera::Main();
   const BoxCollider* picked = camera ? Physics::Pick(camera->ScreenPointToRay(pixel), camera->CullingMask) : nullptr;
-  return picked ? &picked->GetNode() : nullptr;
+  if (!picked) return {};
+  return {&picked->GetNode()};
+}
+
+Node* EventSystem::NodeAt(Vec2 pixel) const {
+  const auto hits = NodesAt(pixel);
+  return hits.empty() ? nullptr : hits.front();
 }
 
 Node* EventSystem::HandlerAt(Vec2 pixel) const { return NearestWith<IPointerHandler>(NodeAt(pixel)); }
@@ -94,32 +111,41 @@ void EventSystem::Handle(const InputEvent& event) {
 
 void EventSystem::Begin(Vec2 position) {
   End(/*mayClick=*/false);
-  Node* hit = NodeAt(position);
-  _press = {.State = {position, position},
-            .Pressed = NearestWith<IPointerHandler>(hit),
-            .Dragged = NearestWith<IDragHandler>(hit)};
-  Send(_press->Pressed, &IPointerHandler::OnPointerDown, _press->State);
+  const std::vector<Node*> hits = NodesAt(position);
+  Node* front = hits.empty() ? nullptr : hits.front();
+  _press = {.State = {position, position}, .Pressed = NearestWith<IPointerHandler>(front)};
+  _press->State.UnderPointer.assign(hits.begin(), hits.end());
+  for (Node* node = NearestWith<IDragHandler>(front); node; node = NearestWith<IDragHandler>(node->Parent()))
+    _press->MayDrag.emplace_back(node);
+  const Pointer pointer = _press->State;
+  for (const Ref<Node>& node : std::vector(_press->MayDrag))
+    Send(node, &IDragHandler::OnInitializePotentialDrag, pointer);
+  if (_press) Send(_press->Pressed, &IPointerHandler::OnPointerDown, _press->State);
 }
 
 void EventSystem::Move(Vec2 position) {
   if (!_press || position == _press->State.Position) return;
-  auto& [pointer, pressed, dragged] = *_press;
+  auto& [pointer, pressed, mayDrag, dragged, dragAsked] = *_press;
   pointer.Delta = position - pointer.Position;
   pointer.Position = position;
-  if (!dragged) return;
 
-  if (!pointer.IsDragging) {
+  if (!dragAsked) {
     if (glm::distance(position, pointer.PressPosition) < DragThresholdInches * Screen::Dpi()) return;
+    dragAsked = true;
+    const auto taker =
+        std::ranges::find_if(mayDrag, [&](const Ref<Node>& node) { return node && TakesDrag(*node, pointer); });
+    if (taker == mayDrag.end()) return;
+    dragged = *taker;
     pointer.IsDragging = true;
     if (pressed != dragged) Send(std::exchange(pressed, nullptr), &IPointerHandler::OnPointerUp, pointer);
     Send(dragged, &IDragHandler::OnBeginDrag, pointer);
   }
-  Send(dragged, &IDragHandler::OnDrag, pointer);
+  if (dragged) Send(dragged, &IDragHandler::OnDrag, pointer);
 }
 
 void EventSystem::End(bool mayClick) {
   if (!_press) return;
-  const auto [pointer, pressed, dragged] = *std::exchange(_press, std::nullopt);
+  const auto [pointer, pressed, mayDrag, dragged, dragAsked] = *std::exchange(_press, std::nullopt);
   const bool clicked = mayClick && pressed && HandlerAt(pointer.Position) == pressed.Get();
   Send(pressed, &IPointerHandler::OnPointerUp, pointer);
   if (clicked) Send(pressed, &IPointerHandler::OnPointerClick, pointer);

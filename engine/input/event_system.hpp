@@ -42,9 +42,14 @@ class EventSystem {
   struct Press {
     Pointer State;
     Ref<Node> Pressed;
+    /// The nodes whose drag handlers may take the press, nearest first.
+    std::vector<Ref<Node>> MayDrag;
     Ref<Node> Dragged;
+    bool DragAsked = false;
   };
 
+  /// The interface's nodes that catch the press, front first, or else the field's node under it.
+  std::vector<Node*> NodesAt(Vec2 pixel) const;
   Node* NodeAt(Vec2 pixel) const;
   void Begin(Vec2 position);
   void Move(Vec2 position);

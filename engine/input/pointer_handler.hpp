@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.hpp"
+#include "engine/scene/ref.hpp"
 
 namespace Kelvane {
+
+class Node;
 
 /// A press as it stands. Positions are pixels from the bottom left of the screen.
 struct Pointer {
@@ -12,6 +17,8 @@ struct Pointer {
   Vec2 Delta{0};
   /// A drag handler has taken the press.
   bool IsDragging = false;
+  /// What caught the press where it began, the front one first.
+  std::vector<Ref<Node>> UnderPointer;
 };
 
 /// A component that hears presses on its node, and on nodes below it that have no such component of their own.
@@ -28,10 +35,18 @@ class IPointerHandler {
 
 /// Likewise for presses that move. A drag that belongs to another node than its press cancels that press, so a list
 /// scrolls without clicking its buttons.
+///
+/// Every handler that a press reaches hears that a drag may begin: the nearest first, then those of its ancestors. When
+/// the press has moved far enough, the first of them that takes the drag gets it whole. So a list that takes only steep
+/// drags leaves the flat ones to the pager around it, and a row of pages inside a list leaves the steep ones to the
+/// list.
 class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
 
+  virtual void OnInitializePotentialDrag(const Pointer&) {}
+  /// Asked once, when the press starts to move: `Position - PressPosition` is the way it went.
+  virtual bool TakesDrag(const Pointer&) { return true; }
   virtual void OnBeginDrag(const Pointer&) {}
   virtual void OnDrag(const Pointer&) {}
   virtual void OnEndDrag(const Pointer&) {}

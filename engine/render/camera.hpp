@@ -12,6 +12,11 @@ namespace Kelvane {
 enum class CameraRenderType { Base, Overlay };
 void DescribeEnum(Enum<CameraRenderType>& values);
 
+/// Which side of a physical camera's sensor meets the screen's when their shapes differ: `Fill` crops the sensor to
+/// cover the screen, `Overscan` shows all of it, and `None` stretches it.
+enum class GateFit { None, Vertical, Horizontal, Fill, Overscan };
+void DescribeEnum(Enum<GateFit>& values);
+
 /// Looks along its node's +Z and covers the screen. What it sees on the layer `Scenery` is taken to lie flat behind
 /// everything else, and is drawn again only when it changes.
 class Camera final : public Component {
@@ -30,6 +35,8 @@ class Camera final : public Component {
   Ray ScreenPointToRay(Vec2 screen) const;
   /// The width and height of what an orthographic camera sees.
   Vec2 VisibleSize() const;
+  /// What the camera sees at that distance in front of it, in its own plane; the lens shift moves it off centre.
+  Rect WindowAt(float distance) const;
 
   CameraRenderType RenderType = CameraRenderType::Base;
   /// Drawn over this camera, in order.
@@ -46,6 +53,14 @@ class Camera final : public Component {
   float FieldOfView = 60;
   float NearClip = 0.3f;
   float FarClip = 200;
+  /// A perspective camera that takes its view from the sensor and the focal length in place of `FieldOfView`.
+  bool IsPhysical = false;
+  /// In millimetres, as the focal length.
+  Vec2 SensorSize{36, 24};
+  float FocalLength = 50;
+  GateFit Fit = GateFit::Horizontal;
+  /// Moves the view sideways and up by these shares of its width and height, without turning the camera.
+  Vec2 LensShift{0};
 
   Lighting Light;
 

@@ -7,7 +7,8 @@
 namespace Kelvane {
 
 /// What cameras, rays and the blur select nodes by. A new node takes its parent's layer unless it names one.
-enum class Layer : uint8_t { Default, UI, Scenery, Objects, Effects, Portraits };
+/// `MetaCompleteVfx` holds the farm's effects that a cutscene hides.
+enum class Layer : uint8_t { Default, UI, Scenery, Objects, Effects, Portraits, MetaCompleteVfx };
 void DescribeEnum(Enum<Layer>& values);
 
 using LayerMask = uint32_t;

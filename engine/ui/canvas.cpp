@@ -136,6 +136,7 @@ void Canvas::Draw() {
   PaintTree(GetNode(), InheritedBrush(GetNode()), painter);
   _list.EndElement();
   if (!_renderer) _renderer = SharedRenderer();
+  _list.SettleEffects();
   _renderer->Draw(_list, Screen::Size());
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/box.hpp"
 #include "engine/ui/graphics/canvas_particles.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "engine/ui/graphics/mesh_modifier.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/layout/grid_layout.hpp"
 #include "engine/ui/layout/line_layout.hpp"
@@ -43,7 +44,7 @@ void ExpandAnchor(const Json& value, Json& components) {
 
 void RegisterInterfaceComponents(ComponentRegistry& registry) {
   registry.Add<RectTransform, Canvas, CanvasGroup, RectMask, HitArea, ScreenCover>();
-  registry.Add<Box, Image, Text, Backdrop, CanvasParticles>();
+  registry.Add<Box, Image, Text, Backdrop, CanvasParticles, GreyEffect>();
   registry.Add<LayoutElement, RowLayout, ColumnLayout, GridLayout>();
   registry.Add<Button, Toggle, Slider, ScrollView>();
 

@@ -18,6 +18,10 @@ Tween Width(RectTransform& rect, float width, float seconds) {
       seconds);
 }
 
+Tween Flexible(LayoutElement& element, Vec2 shares, float seconds) {
+  return Field(element.GetNode(), element.FlexibleSize, shares, seconds);
+}
+
 Tween Fade(CanvasGroup& group, float alpha, float seconds) {
   return Field(group.GetNode(), group.Alpha, alpha, seconds);
 }

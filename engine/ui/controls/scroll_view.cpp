@@ -26,6 +26,11 @@ void ScrollView::ScrollTo(float offset) {
   _speed = 0;
 }
 
+bool ScrollView::TakesDrag(const Pointer& pointer) {
+  const Vec2 way = pointer.Position - pointer.PressPosition;
+  return std::abs(way.y) >= std::abs(way.x);
+}
+
 void ScrollView::OnDrag(const Pointer& pointer) {
   const float grip = _offset == NearestRestingOffset() ? 1 : OverdragShare;
   _offset += pointer.Delta.y / GetRect().OnScreen().PixelsPerUnit() * grip;

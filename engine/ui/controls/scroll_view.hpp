@@ -5,7 +5,8 @@
 
 namespace Kelvane {
 
-/// A window on a taller child, which the player drags. It coasts, and springs back from beyond its ends.
+/// A window on a taller child, which the player drags. It coasts, and springs back from beyond its ends. It leaves
+/// drags flatter than 45 degrees to what lies around or behind it.
 class ScrollView final : public CanvasElement, public IDragHandler {
  public:
   static void Describe(Type<ScrollView>& type);
@@ -19,6 +20,7 @@ class ScrollView final : public CanvasElement, public IDragHandler {
   void Paint(Painter& painter) override { painter.ClipTo(GetRect().Bounds()); }
   bool Catches(Vec2 point) const override { return GetRect().Bounds().Contains(point); }
   bool Admits(Vec2 point) const override { return Catches(point); }
+  bool TakesDrag(const Pointer& pointer) override;
   void OnBeginDrag(const Pointer&) override { _dragging = true; }
   void OnDrag(const Pointer& pointer) override;
   void OnEndDrag(const Pointer&) override { _dragging = false; }

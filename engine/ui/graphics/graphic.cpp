@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/scene/node.hpp"
+#include "engine/ui/graphics/mesh_modifier.hpp"
+
 namespace Kelvane {
 
 void DescribeEnum(Enum<FillMethod>& values) {
@@ -25,6 +28,15 @@ void Graphic::Paint(Painter& painter) {
   if (brush.Tint.A <= 0 || FillAmount <= 0) return;
   painter.Use(brush);
 
+  const size_t first = painter.VertexCount();
+  PaintShare(painter);
+  for (const auto& component : GetNode().Components()) {
+    auto* modifier = dynamic_cast<MeshModifier*>(component.get());
+    if (modifier && modifier->IsActiveAndEnabled()) modifier->ModifyMesh(painter.VerticesAfter(first));
+  }
+}
+
+void Graphic::PaintShare(Painter& painter) {
   const Rect bounds = GetRect().Bounds();
   if (FillAmount >= 1) return PaintWhole(painter, bounds);
   if (Fill == FillMethod::Radial) {

@@ -9,7 +9,8 @@ namespace Kelvane {
 enum class FillMethod { Horizontal, Vertical, Radial };
 void DescribeEnum(Enum<FillMethod>& values);
 
-/// Something visible in a rectangle, of which a share may be shown.
+/// Something visible in a rectangle, of which a share may be shown. The `MeshModifier`s on its node change what it
+/// paints.
 class Graphic : public CanvasElement {
  public:
   static void Describe(Type<Graphic>& type);
@@ -28,6 +29,7 @@ class Graphic : public CanvasElement {
   virtual void PaintWhole(Painter& painter, const Rect& bounds) = 0;
 
  private:
+  void PaintShare(Painter& painter);
   /// Shares of a turn, at most half of one apart.
   void PaintWedge(Painter& painter, const Rect& bounds, float from, float to);
 };

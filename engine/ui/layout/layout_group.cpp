@@ -15,6 +15,20 @@ void LayoutElement::Describe(Type<LayoutElement>& type) {
   type.Bases<Component>();
   type.Field("Ignored", &LayoutElement::Ignored);
   type.Field("MinSize", &LayoutElement::MinSize);
+  type.Field("PreferredSize", &LayoutElement::PreferredSize);
+  type.Field("FlexibleSize", &LayoutElement::FlexibleSize);
+}
+
+Vec2 LayoutElement::SizeFrom(Vec2 current) const {
+  Vec2 size = current;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (PreferredSize[axis] >= 0) {
+      size[axis] = PreferredSize[axis];
+    } else if (FlexibleSize[axis] > 0) {
+      size[axis] = 0;
+    }
+  }
+  return glm::max(size, MinSize);
 }
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
@@ -31,7 +45,7 @@ void LayoutGroup::Arrange() {
     auto* child = node->GetComponent<RectTransform>();
     const auto* wishes = node->GetComponent<LayoutElement>();
     if (!child || !node->IsActive() || (wishes && wishes->Ignored)) continue;
-    if (wishes) child->SetSize(glm::max(child->Size(), wishes->MinSize));
+    if (wishes) child->SetSize(wishes->SizeFrom(child->Size()));
     children.push_back(child);
   }
 

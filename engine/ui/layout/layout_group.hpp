@@ -23,9 +23,16 @@ class LayoutElement : public Component {
  public:
   static void Describe(Type<LayoutElement>& type);
 
+  /// The size that the group gives the child before it shares out spare room.
+  Vec2 SizeFrom(Vec2 current) const;
+
   /// The group leaves the child where its anchors put it.
   bool Ignored = false;
   Vec2 MinSize{0};
+  /// Below 0 along an axis, the child keeps its own size there, or its minimum when it is flexible.
+  Vec2 PreferredSize{-1};
+  /// Shares of the room that a line has to spare along it; across it, any share fills the line.
+  Vec2 FlexibleSize{0};
 };
 
 /// Places its node's active children, in sibling order.

@@ -4,7 +4,7 @@
 
 namespace Kelvane {
 
-/// Lines its children up along one axis, each at its own size.
+/// Lines its children up along one axis, each at its own size, and shares the room to spare out among the flexible.
 class LineLayout : public LayoutGroup {
  public:
   static void Describe(Type<LineLayout>& type);
@@ -18,6 +18,8 @@ class LineLayout : public LayoutGroup {
   void PlaceChildren(const Children& children) const override;
 
  private:
+  void ShareSpareRoom(const Children& children) const;
+
   int _axis;
 };
 

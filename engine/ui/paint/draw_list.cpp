@@ -21,6 +21,26 @@ void DrawList::Add(const PaintMaterial& material, std::span<const PaintVertex> p
   }
 }
 
+void DrawList::SettleEffects() {
+  // As the picture shader does it, for premultiplied colours. A vertex is settled once, however many triangles use it.
+  const auto settle = [](PaintVertex& vertex) {
+    if (vertex.Effects == Vec2(0)) return;
+    std::array<float, 4> tint;
+    std::ranges::copy(vertex.Tint, tint.begin());
+    const float light = Lerp(0.3f * tint[0] + 0.59f * tint[1] + 0.11f * tint[2], tint[3], 0.15f);
+    for (size_t channel = 0; channel < 3; ++channel) {
+      const float grey = Lerp(tint[channel], light, vertex.Effects.x);
+      vertex.Tint[channel] = static_cast<uint8_t>(std::clamp(Lerp(grey, tint[3], vertex.Effects.y), 0.f, 255.f) + 0.5f);
+    }
+    vertex.Effects = Vec2(0);
+  };
+  for (size_t index = 0; index < _batchCount; ++index) {
+    const Batch& batch = _batches[index];
+    if (batch.Material.Shader == PaintShader::Picture) continue;
+    for (const uint32_t vertex : batch.Indices) settle(_vertices[vertex]);
+  }
+}
+
 void DrawList::EndElement() {
   if (_elementIndices.empty()) return;
   Batch& batch = BatchForElement();

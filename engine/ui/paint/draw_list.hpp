@@ -25,10 +25,12 @@ struct PaintVertex {
   /// In window pixels.
   Vec2 Position{0};
   Vec2 Uv{0};
-  /// Shape: sharpness and the radius of its hole. Glyph: sharpness and the distance of its edge. Picture: greyness.
+  /// Shape: sharpness and the radius of its hole. Glyph: sharpness and the distance of its edge.
   Vec2 Parameters{0};
   /// Premultiplied.
   std::array<uint8_t, 4> Tint{};
+  /// From 0 to 1: how grey it is, then how far the overlay colour, white, covers that.
+  Vec2 Effects{0};
 };
 
 /// The polygons of a frame, gathered into few draw calls: a polygon joins an earlier batch of its material whenever
@@ -46,10 +48,15 @@ class DrawList {
   void Add(const PaintMaterial& material, std::span<const PaintVertex> polygon);
   /// Files what was added since the last call as one element. Another material ends an element too.
   void EndElement();
+  /// Works the effects of shapes and glyphs into their tints, which comes to the same because their colour is the tint
+  /// times a coverage. Only pictures are greyed by their shader, which spares the rasteriser the rest.
+  void SettleEffects();
   /// Keeps the memory for the next frame.
   void Clear();
 
   const std::vector<PaintVertex>& Vertices() const { return _vertices; }
+  /// Those added since there were `count`.
+  std::span<PaintVertex> VerticesAfter(size_t count) { return std::span(_vertices).subspan(count); }
   std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
 
  private:

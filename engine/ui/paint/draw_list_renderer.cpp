@@ -13,13 +13,16 @@ layout(location = 0) in vec2 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec2 vertexParameters;
 layout(location = 3) in vec4 vertexTint;
+layout(location = 4) in vec2 vertexEffects;
 out vec2 uv;
 flat out vec2 parameters;
 out vec4 tint;
+flat out vec2 effects;
 void main() {
   uv = vertexUv;
   parameters = vertexParameters;
   tint = vertexTint;
+  effects = vertexEffects;
   gl_Position = vec4(vertexPosition / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
@@ -28,6 +31,7 @@ uniform sampler2D picture;
 in vec2 uv;
 flat in vec2 parameters;
 in vec4 tint;
+flat in vec2 effects;
 out vec4 color;
 )";
 
@@ -42,11 +46,16 @@ void main() {
   color = tint * clamp((texture(picture, uv).r - parameters.y) * parameters.x + 0.5, 0.0, 1.0);
 })";
 
+// Shapes and glyphs come with their effects in their tint: see `DrawList::SettleEffects`.
 constexpr const char* PictureSource = R"(
+// Of a premultiplied colour.
+vec4 Finish(vec4 painted) {
+  float light = mix(dot(painted.rgb, vec3(0.3, 0.59, 0.11)), painted.a, 0.15);
+  vec3 grey = mix(painted.rgb, vec3(light), effects.x);
+  return vec4(mix(grey, vec3(painted.a), effects.y), painted.a);
+}
 void main() {
-  vec4 texel = texture(picture, uv);
-  float light = mix(dot(texel.rgb, vec3(0.3, 0.59, 0.11)), texel.a, 0.15);
-  color = vec4(mix(texel.rgb, vec3(light), parameters.x), texel.a) * tint;
+  color = Finish(texture(picture, uv) * tint);
 })";
 
 Shader MakeShader(const char* fragmentSource) { return {VertexSource, std::string(FragmentInputs) + fragmentSource}; }
@@ -55,7 +64,8 @@ Shader MakeShader(const char* fragmentSource) { return {VertexSource, std::strin
 
 DrawListRenderer::DrawListRenderer()
     : _shaders{MakeShader(ShapeSource), MakeShader(GlyphSource), MakeShader(PictureSource)},
-      _geometry(BufferUse::Streamed, {Attribute::Float2, Attribute::Float2, Attribute::Float2, Attribute::Bytes4}) {}
+      _geometry(BufferUse::Streamed,
+                {Attribute::Float2, Attribute::Float2, Attribute::Float2, Attribute::Bytes4, Attribute::Float2}) {}
 
 void DrawListRenderer::Draw(const DrawList& list, Vec2 screenSize) {
   if (list.Batches().empty()) return;

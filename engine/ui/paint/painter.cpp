@@ -9,17 +9,11 @@ namespace {
 constexpr float NoHole = -100;
 
 PaintVertex Between(const PaintVertex& from, const PaintVertex& to, float t) {
-  PaintVertex vertex{Lerp(from.Position, to.Position, t), Lerp(from.Uv, to.Uv, t), from.Parameters};
+  PaintVertex vertex{Lerp(from.Position, to.Position, t), Lerp(from.Uv, to.Uv, t), from.Parameters, {}, from.Effects};
   for (size_t channel = 0; channel < vertex.Tint.size(); ++channel) {
     vertex.Tint[channel] = static_cast<uint8_t>(Lerp<float>(from.Tint[channel], to.Tint[channel], t) + 0.5f);
   }
   return vertex;
-}
-
-/// Matches the picture shader's grey.
-Color Greyed(Color color) {
-  const float light = Lerp(0.3f * color.R + 0.59f * color.G + 0.11f * color.B, 1.f, 0.15f);
-  return {light * 0.96f, light * 0.96f, light, color.A};
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ void Painter::Shape(const RoundedRect& shape) {
 
 void Painter::Picture(const Texture& texture, const Rect& rect, const Rect& uv, Color tint) {
   const Tint mixed = Mix(tint);
-  Emit({PaintShader::Picture, &texture}, MakeQuad(rect, uv, Vec2(_brush.Grey ? 1 : 0, 0), mixed, mixed));
+  Emit({PaintShader::Picture, &texture}, MakeQuad(rect, uv, Vec2(0), mixed, mixed));
 }
 
 void Painter::TurnedPicture(const Texture& texture, Vec2 center, Vec2 right, Color tint) {
@@ -105,7 +99,6 @@ void Painter::Field(const Texture& atlas, const Rect& rect, const Rect& uv, cons
 
 Painter::Tint Painter::Mix(Color color) const {
   color = color * _brush.Tint;
-  if (_brush.Grey) color = Greyed(color);
   const float opacity = Clamp01(color.A) * 255;
   const auto channel = [opacity](float value) { return static_cast<uint8_t>(Clamp01(value) * opacity + 0.5f); };
   return {channel(color.R), channel(color.G), channel(color.B), channel(1)};
@@ -113,10 +106,11 @@ Painter::Tint Painter::Mix(Color color) const {
 
 Painter::Quad Painter::MakeQuad(const Rect& rect, const Rect& uv, Vec2 parameters, Tint bottom, Tint top) const {
   const Placement& place = _brush.Place;
-  return {{{place.ToScreen(rect.Min), uv.Min, parameters, bottom},
-           {place.ToScreen({rect.Max.x, rect.Min.y}), {uv.Max.x, uv.Min.y}, parameters, bottom},
-           {place.ToScreen(rect.Max), uv.Max, parameters, top},
-           {place.ToScreen({rect.Min.x, rect.Max.y}), {uv.Min.x, uv.Max.y}, parameters, top}}};
+  const Vec2 effects(_brush.Grey ? 1 : 0, 0);
+  return {{{place.ToScreen(rect.Min), uv.Min, parameters, bottom, effects},
+           {place.ToScreen({rect.Max.x, rect.Min.y}), {uv.Max.x, uv.Min.y}, parameters, bottom, effects},
+           {place.ToScreen(rect.Max), uv.Max, parameters, top, effects},
+           {place.ToScreen({rect.Min.x, rect.Max.y}), {uv.Min.x, uv.Max.y}, parameters, top, effects}}};
 }
 
 // Clipping here instead of with the scissor keeps batches whole, and lets masks turn.

@@ -71,6 +71,9 @@ class Painter {
 
   /// Starts a new element.
   void Use(const Brush& brush);
+  /// What has been painted so far, to be changed after painting.
+  size_t VertexCount() const { return _list.Vertices().size(); }
+  std::span<PaintVertex> VerticesAfter(size_t count) { return _list.VerticesAfter(count); }
   const Brush& CurrentBrush() const { return _brush; }
 
   /// Keeps only what lies on the left of the line from `from` to `to`.

@@ -72,6 +72,26 @@ TEST_F(AnimationTest, PassesJunctionsAndFadesRelativeToTheRestPose) {
   EXPECT_THAT(heard, ElementsAre("Idle", "Choose", "Walk", "Step", "Step", "Idle"));
 }
 
+TEST_F(AnimationTest, KnowsTheParametersItsSetReadsAndTheLengthsOfItsStates) {
+  Animator& animator = MakeAnimator();
+  for (const char* name : {"Walk", "Gait", "Hit"}) EXPECT_TRUE(animator.HasParameter(name)) << name;
+  animator.SetFloat("Run", 1);
+  EXPECT_FALSE(animator.HasParameter("Run"));
+
+  std::vector<std::pair<std::string, float>> entered;
+  const auto states = animator.OnStateEntered().Subscribe(
+      [&](const Animator::StateChange& change) { entered.emplace_back(change.State, change.Length); });
+  animator.SetBool("Walk", true);
+  animator.SetInteger("Gait", 2);
+  animator.SetTrigger("Hit");
+  animator.Evaluate(0);
+  EXPECT_THAT(entered, ElementsAre(std::pair("Idle", 0.f), std::pair("Choose", 0.f), std::pair("Walk", 1.f),
+                                   std::pair("Rest", 0.f), std::pair("Hit", 0.5f)));
+  EXPECT_EQ(animator.CurrentClipLength(0), 1);
+  EXPECT_EQ(animator.CurrentClipLength(1), 0.5f);
+  EXPECT_EQ(animator.CurrentClipLength(2), 0);
+}
+
 TEST_F(AnimationTest, ATriggeredLayerAddsByItsWeightAndGivesFieldsBack) {
   Animator& animator = MakeAnimator();
   const Color& tint = _head->RequireComponent<Lamp>().Tint;

@@ -17,6 +17,27 @@ struct FieldObject : Component, IPointerHandler {
   int Ups = 0;
 };
 
+/// Takes only drags within 45 degrees of flat that did not begin on one of its no-drag nodes.
+struct Pager : CanvasElement, IDragHandler {
+  bool Catches(Vec2 point) const override { return GetRect().Bounds().Contains(point); }
+  void OnInitializePotentialDrag(const Pointer& pointer) override { Start = pointer.Position; }
+  bool TakesDrag(const Pointer& pointer) override {
+    const auto barred = [this](const Ref<Node>& node) { return std::ranges::find(NoDrag, node.Get()) != NoDrag.end(); };
+    if (std::ranges::any_of(pointer.UnderPointer, barred)) return false;
+    const Vec2 way = pointer.Position - Start;
+    const float degrees = std::abs(glm::degrees(std::atan2(way.y, way.x)));
+    return degrees < 45 || degrees > 135;
+  }
+  void OnDrag(const Pointer& pointer) override { Moved += pointer.Delta.x; }
+
+  std::vector<Node*> NoDrag;
+  float Moved = 0;
+  Vec2 Start{0};
+};
+
+constexpr const char* List = R"({"name": "List", "size": 400, "components": {"ScrollView": {"Content": "#Content"}},
+  "children": [{"name": "Content", "anchor": "top-edge", "pivot": [0.5, 1], "size": [0, 900]}]})";
+
 class EventSystemTest : public InterfaceTest {
  protected:
   Node& ShowCounted(std::string document) {
@@ -81,6 +102,44 @@ TEST_F(EventSystemTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
 
   EXPECT_EQ(_clicks, 0);
   EXPECT_NEAR(list.Offset(), 50, 0.1f);
+}
+
+TEST_F(EventSystemTest, APagerAndAListShareDragsByTheirSteepnessWhicheverHoldsTheOther) {
+  for (const bool pagerInList : {false, true}) {
+    SCOPED_TRACE(pagerInList ? "pager in the list" : "list in the pager");
+    Node* list = nullptr;
+    Node* pages = nullptr;
+    if (pagerInList) {
+      list = &Show(List);
+      pages = &Build(R"({"anchor": "fill"})");
+      pages->SetParent(*list->Find("Content"));
+    } else {
+      pages = &Show(R"({"anchor": "fill"})");
+      list = &Build(List);
+      list->SetParent(*pages);
+    }
+    list->SetLayerOfTree(Layer::UI);
+    RunFrames();
+    auto& pager = pages->AddComponent<Pager>();
+    auto& scroll = list->RequireComponent<ScrollView>();
+
+    Drag(Center, Center + Vec2(40, 150));
+    EXPECT_EQ(pager.Moved, 0);
+    EXPECT_GT(scroll.Offset(), 0);
+
+    scroll.ScrollTo(0);
+    Drag(Center, Center - Vec2(150, 40));
+    EXPECT_EQ(pager.Moved, -150);
+    EXPECT_EQ(scroll.Offset(), 0);
+
+    pager.NoDrag = {list};
+    Drag(Center, Center - Vec2(150, 40));
+    EXPECT_EQ(pager.Moved, -150);
+    EXPECT_EQ(scroll.Offset(), 0);
+
+    (pagerInList ? list : pages)->Destroy();
+    RunFrames();
+  }
 }
 
 }  // namespace

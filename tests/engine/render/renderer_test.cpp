@@ -120,16 +120,60 @@ TEST_F(RendererTest, PortraitsShowTheirSkinAndCapturesAreBlurred) {
   EXPECT_GT(besideTheBlob.G, 0.5f);
 }
 
-TEST_F(RendererTest, ScreenPointsAndRaysAgreeInBothProjections) {
+TEST_F(RendererTest, ScreenPointsAndRaysAgreeWithTheProjectionUnderEveryLens) {
+  struct Lens {
+    bool IsOrthographic;
+    bool IsPhysical;
+    GateFit Fit;
+    Vec2 Shift;
+  };
+  const Lens lenses[] = {{true, false, GateFit::None, Vec2(0)},
+                         {false, false, GateFit::None, Vec2(0)},
+                         {true, false, GateFit::None, {0.3f, -0.1f}},
+                         {false, true, GateFit::Vertical, {-0.4f, 0.2f}},
+                         {false, true, GateFit::Overscan, {0.25f, 0}}};
+  Screen::Resize({100, 50});
   _camera->GetNode().SetRotation(FromEuler({58, 20, 0}));
   const Vec3 point{3, 0, 14};
-  for (const bool isOrthographic : {true, false}) {
-    _camera->IsOrthographic = isOrthographic;
+  for (const Lens& lens : lenses) {
+    SCOPED_TRACE(NameOf(lens.Fit));
+    _camera->IsOrthographic = lens.IsOrthographic;
+    _camera->IsPhysical = lens.IsPhysical;
+    _camera->Fit = lens.Fit;
+    _camera->LensShift = lens.Shift;
     const Vec3 screen = _camera->WorldToScreenPoint(point);
     const Vec4 clip = _camera->View().ViewProjection * Vec4(point, 1);
-    EXPECT_NEAR(glm::distance((Vec2(clip) / clip.w + 1.f) * 50.f, Vec2(screen)), 0, 1e-2);
+    EXPECT_NEAR(glm::distance((Vec2(clip) / clip.w + 1.f) * Vec2(50, 25), Vec2(screen)), 0, 1e-2);
     EXPECT_NEAR(glm::distance(_camera->ScreenPointToRay(screen).AtHeight(0), point), 0, 1e-3);
   }
+}
+
+TEST_F(RendererTest, APhysicalLensFitsItsSensorAndItsShiftMovesWhatIsDrawn) {
+  Screen::Resize({100, 50});
+  _camera->IsOrthographic = false;
+  _camera->IsPhysical = true;
+  _camera->SensorSize = {36, 24};
+  _camera->FocalLength = 12;
+  // At 20 units the sensor spans 60 by 40: the vertical fit shows 80 across, the horizontal 60 across and 30 up.
+  const std::pair<GateFit, Vec2> fits[] = {{GateFit::Vertical, {80, 40}},
+                                           {GateFit::Horizontal, {60, 30}},
+                                           {GateFit::Fill, {60, 30}},
+                                           {GateFit::Overscan, {80, 40}},
+                                           {GateFit::None, {60, 40}}};
+  for (const auto& [fit, size] : fits) {
+    _camera->Fit = fit;
+    EXPECT_NEAR(glm::distance(_camera->WindowAt(20).Size(), size), 0, 1e-3) << NameOf(fit);
+  }
+
+  // Seen in perspective, the blob is shaded.
+  const auto isRed = [](Color color) { return color.R > 0.8f && color.G < 0.2f && color.B < 0.2f; };
+  Build(R"({"model": "test/blob", "position": [0, 0, 0]})");
+  EXPECT_PRED1(isRed, SeenAt({0, 0, 0}));
+  _camera->LensShift = {0.45f, 0};
+  const Vec3 shifted = _camera->WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(shifted.x, 50 - 0.45f * 100, 1e-3);
+  EXPECT_PRED1(isRed, SeenAt({0, 0, 0}));
+  EXPECT_EQ(_renderer.Photograph().At({50, 25}), Green);
 }
 
 TEST_F(RendererTest, MirroredPartsComeInPairsAndFaultyModelsAreNamed) {

@@ -1,6 +1,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/ui_tweens.hpp"
 #include "tests/support/interface_test.hpp"
 
 namespace Kelvane {
@@ -42,6 +43,22 @@ TEST_F(LayoutTest, ColumnWrapsItsActiveChildren) {
   EXPECT_EQ(BoundsOf("Column").Size(), Vec2(400, 200));
   EXPECT_EQ(BoundsOf("A"), (Rect{{490, 930}, {590, 1030}}));
   EXPECT_EQ(BoundsOf("B"), (Rect{{440, 860}, {640, 920}}));
+}
+
+TEST_F(LayoutTest, ARowSharesItsSpareRoomByFlexibleSizesAndTweensThem) {
+  Show(R"({"name": "Row", "size": [800, 300], "components": {"RowLayout": {"Alignment": [0, 0.5]}}, "children": [
+    {"name": "A", "size": 100},
+    {"name": "B", "size": 40, "components": {"LayoutElement": {"FlexibleSize": [1, 1]}}},
+    {"name": "C", "size": 40, "components": {"LayoutElement": {"PreferredSize": [100, 50], "FlexibleSize": [2, 0]}}}]})");
+  RunFrames();
+  EXPECT_EQ(BoundsOf("A"), (Rect{{140, 910}, {240, 1010}}));
+  EXPECT_EQ(BoundsOf("B"), (Rect{{240, 810}, {440, 1110}}));
+  EXPECT_EQ(BoundsOf("C"), (Rect{{440, 935}, {940, 985}}));
+
+  Tweens::Flexible(_canvas->Find("C")->RequireComponent<LayoutElement>(), Vec2(0), 0.5f);
+  RunSeconds(0.6f);
+  EXPECT_EQ(BoundsOf("B").Size(), Vec2(600, 300));
+  EXPECT_EQ(BoundsOf("C").Size(), Vec2(100, 50));
 }
 
 TEST_F(LayoutTest, TextWrapsAtSpacesThenShrinksThenOverflows) {
