@@ -4,6 +4,9 @@
 #include "game/audio/timeline_audio_tracks.hpp"
 #include "game/core_game/components.hpp"
 #include "game/core_game/view/components.hpp"
+#include "game/meta/common/grayscale.hpp"
+#include "game/meta/common/screen_offsets.hpp"
+#include "game/meta/common/ui_progress_bar.hpp"
 #include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/won_stars.hpp"
 #include "game/meta/meta_installer.hpp"
@@ -19,6 +22,8 @@ namespace Kelvane::Zovavod {
 void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<ZovavodApp, ZovavodInstaller, PopupsInstaller>();
   registry.Add<MetaInstaller, MetaPopupsInstaller, HomeScreen, WonStars>();
+  registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
+  registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);
