@@ -1,0 +1,89 @@
+#include "game/ui/flying/flying_elements_animator.hpp"
+
+#include <algorithm>
+
+#include "engine/animation/tweens.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/base/random.hpp"
+#include "engine/scene/template.hpp"
+#include "game/audio/meta_audio_service_wrapper.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// Keeps a burst of one sound from stacking.
+constexpr float SoundBlock = 0.05f;
+
+/// The template is held by the last element, so that it goes when the flight's last view does.
+Task<> Remove(Ref<Node> element, float delay, std::shared_ptr<const Template> /*held*/) {
+  co_await Delay(delay);
+  if (Node* node = element.Get()) node->Destroy();
+}
+
+Task<> Arrive(Task<> move, Ref<Node> element, float destroyDelay, std::function<void()> onItemFlied) {
+  co_await move;
+  if (onItemFlied) onItemFlied();
+  Remove(element, destroyDelay, nullptr).Forget();
+}
+
+}  // namespace
+
+FlyingElementsAnimator::FlyingElementsAnimator(const FlyAnimationConfigsContainer& configsContainer,
+                                               MetaAudioServiceWrapper& metaAudioService)
+    : _configsContainer(configsContainer), _metaAudioService(metaAudioService) {}
+
+Task<> FlyingElementsAnimator::PlayFly(Ref<Node> parent, FlyingElementType type, Vec3 from, Vec3 to, int count,
+                                       std::function<void()> onItemFlied, Ref<Node> followTarget) {
+  const FlyConfig config = _configsContainer.GetConfigByType(type);
+  // The whole flight is in the plane of the target.
+  from.z = to.z;
+  // With nothing to fly nothing is loaded, so nothing is left for a last element to release.
+  if (count < 1) co_return;
+  const int lastIndex = count - 1;
+  const float spacing = std::min(config.NextDelay, config.Duration) / float(count);
+
+  const std::shared_ptr<const Template> view = config.ViewTemplate.TryLoad<Template>();
+  if (!view) {
+    if (onItemFlied) onItemFlied();
+    co_return;
+  }
+  for (int i = 0; i < count; ++i) {
+    Node& element = Instantiate(*view, *parent);
+    const Vec2 offset = count < 2 || i == 0 ? Vec2{} : Random::Effects().InsideUnitCircle() * config.circleRadius;
+    const Vec3 start = from + Vec3(offset, 0);
+    element.SetPosition(start);
+    _metaAudioService.PlaySoundWithMultipleBlock(config.StartSoundFx, SoundBlock).Forget();
+    Task<> move = Move(element, start, to, config, followTarget);
+    if (i < lastIndex) {
+      Arrive(std::move(move), element, config.DestroyDelay, onItemFlied).Forget();
+      co_await Delay(spacing);
+    } else {
+      co_await move;
+      if (onItemFlied) onItemFlied();
+      Remove(element, config.DestroyDelay, view).Forget();
+    }
+  }
+}
+
+Task<> FlyingElementsAnimator::Move(Ref<Node> view, Vec3 from, Vec3 to, FlyConfig config, Ref<Node> followTarget) {
+  if (!config.EndSoundFx.empty())
+    PlayEndSound(config.EndSoundFx, config.Delay + config.Duration - config.EndSoundFxDelayOffset).Forget();
+  const bool useOffsetY = config.UseThresholdY && (from.y <= to.y || from.y - to.y <= config.ThresholdY);
+  auto curves = std::make_shared<const FlyConfig>(std::move(config));
+  co_await Tweens::Value(*view, 0.f, 1.f, curves->Duration, [=](float t) {
+    const float s = curves->SpeedCurve.Evaluate(t);
+    const Node* follow = followTarget.Get();
+    const Vec3 target = follow ? follow->Position() : to;
+    const float x = from.x + s * (target.x - from.x) + curves->MoveXCurve.Evaluate(t);
+    float y = from.y + s * (target.y - from.y);
+    if (useOffsetY) y += curves->MoveYCurve.Evaluate(t);
+    if (Node* node = view.Get()) node->SetPosition({x, y, to.z});
+  }).SetDelay(curves->Delay);
+}
+
+Task<> FlyingElementsAnimator::PlayEndSound(std::string key, float delay) {
+  co_await Delay(delay);
+  co_await _metaAudioService.PlaySoundWithMultipleBlock(std::move(key), SoundBlock);
+}
+
+}  // namespace Kelvane::Zovavod
