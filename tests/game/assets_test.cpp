@@ -9,6 +9,7 @@
 #include "game/core_game/scene/grid_layers.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
 #include "game/data/boosters/bonus_type.hpp"
+#include "game/data/meta/reward_records.hpp"
 #include "game/starter/boot.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -97,15 +98,16 @@ TEST_F(ShippedAssets, TheChestAnnouncesEachStepOnceAndOnItsCue) {
 TEST_F(ShippedAssets, EveryChestColourAndEveryRewardHasItsPictures) {
   const auto colours = nlohmann::json::parse(_assets.ReadFile("rewards/chest_colors.json"), nullptr, true, true);
   const auto icons = nlohmann::json::parse(_assets.ReadFile("rewards/chest_icons.json"), nullptr, true, true);
-  for (const char* colour : {"Blue", "Red", "Green", "Violet", "Yellow", "Grey", "Brown"}) {
+  for (const EnumMember& member : EnumOf<ChestColor>().Members) {
+    const std::string colour(member.Name);
     ASSERT_TRUE(colours.contains(colour) && icons.contains(colour)) << colour;
     for (const char* part : {"TopClosedPart", "BottomPart", "TopOpenedPart"}) {
       EXPECT_NO_THROW(_assets.Load<Sprite>(colours[colour][part].get<std::string>())->Picture()) << colour << part;
     }
     EXPECT_NO_THROW(_assets.Load<Sprite>(icons[colour].get<std::string>())->Picture()) << colour;
   }
-  EXPECT_EQ(colours.size(), 7);
-  EXPECT_EQ(_assets.Load<Model>("models/props/chest")->SkinCount(), 7);
+  EXPECT_EQ(colours.size(), EnumOf<ChestColor>().Members.size());
+  EXPECT_EQ(_assets.Load<Model>("models/props/chest")->SkinCount(), EnumOf<ChestColor>().Members.size());
 
   const auto sprites =
       FromJson<std::map<BonusType, std::string>>(_assets.ReadFile("rewards/sprites.json"), JsonMode::Exact);

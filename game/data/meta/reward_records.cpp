@@ -1,6 +1,5 @@
 #include "game/data/meta/reward_records.hpp"
 
-#include "engine/base/strings.hpp"
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod {
@@ -26,14 +25,7 @@ void DescribeEnum(Enum<ChestColor>& values) {
   values.Add(ChestColor::Brown, "Brown", "brown");
 }
 
-ChestColor GetChestColor(std::string_view name) {
-  const std::string lower = Strings::ToLower(std::string(name));
-  for (const ChestColor color : {ChestColor::Red, ChestColor::Green, ChestColor::Violet, ChestColor::Yellow,
-                                 ChestColor::Grey, ChestColor::Brown}) {
-    if (DescriptionOf(color) == lower) return color;
-  }
-  return ChestColor::Blue;
-}
+ChestColor GetChestColor(std::string_view name) { return ParseEnum<ChestColor>(name).value_or(ChestColor::Blue); }
 
 void RewardChestSetup::Describe(Type<RewardChestSetup>& type) {
   type.Field("Rewards", &RewardChestSetup::Rewards);
