@@ -7,6 +7,9 @@
 #include "game/meta/common/grayscale.hpp"
 #include "game/meta/common/screen_offsets.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
+#include "game/meta/home/buttons/button_glow_animation.hpp"
+#include "game/meta/home/buttons/home_page_buttons.hpp"
+#include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/won_stars.hpp"
 #include "game/meta/meta_installer.hpp"
@@ -24,6 +27,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<MetaInstaller, MetaPopupsInstaller, HomeScreen, WonStars>();
   registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
+  registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
+               UIHomePageAnimator>();
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);
