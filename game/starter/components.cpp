@@ -12,6 +12,9 @@
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/won_stars.hpp"
+#include "game/meta/main_screen/main_screen_page_navigator.hpp"
+#include "game/meta/main_screen/ui_main_screen.hpp"
+#include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "game/meta/meta_installer.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/popups/components.hpp"
@@ -29,6 +32,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
   registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
                UIHomePageAnimator>();
+  registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenMenuSkinner, NavigatorInput>();
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);
