@@ -12,6 +12,7 @@
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/won_stars.hpp"
+#include "game/meta/locations/components.hpp"
 #include "game/meta/main_screen/main_screen_page_navigator.hpp"
 #include "game/meta/main_screen/ui_main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
@@ -33,6 +34,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
                UIHomePageAnimator>();
   registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenMenuSkinner, NavigatorInput>();
+  RegisterLocationComponents(registry);
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);
