@@ -17,6 +17,7 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/starter/progress_restorer.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -31,13 +32,14 @@ void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameM
                            LocationsConfigProvider& locations, CommonLevelsProgress& levels,
                            Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                            Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
-                           AnalyticsHelper& analyticsHelper, LevelPreview* preview) {
+                           AnalyticsHelper& analyticsHelper, ProgressRestorer& restorer, LevelPreview* preview) {
   _balance = &balance;
   _modules = &modules;
   _ads = &ads;
   _metaProgress = &metaProgress;
   _stars = &stars;
   _locations = &locations;
+  _restorer = &restorer;
   _levels = &levels;
   _levelProvider = &levelProvider;
   _profile = &profile;
@@ -74,6 +76,7 @@ Task<> ZovavodApp::Run() {
 Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   co_await _levels->Initialize();
   co_await _locations->InitializeAsync();
+  co_await _restorer->Initialize();
   if (_preview)
     co_return Step{Screen::Level,
                    {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};

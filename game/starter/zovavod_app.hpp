@@ -19,6 +19,7 @@ class BalanceConfig;
 class CommonLevelsProgress;
 class GameModulesProfile;
 class LocationsConfigProvider;
+class ProgressRestorer;
 class MetaCurrency;
 class MetaProgress;
 class PlayerProgress;
@@ -45,7 +46,7 @@ class ZovavodApp final : public Core::BaseApp {
                  MetaProgress& metaProgress, MetaCurrency& stars, LocationsConfigProvider& locations,
                  CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                  Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
-                 AnalyticsHelper& analyticsHelper, LevelPreview* preview);
+                 AnalyticsHelper& analyticsHelper, ProgressRestorer& restorer, LevelPreview* preview);
 
  private:
   enum class Screen { Level, Meta };
@@ -80,6 +81,7 @@ class ZovavodApp final : public Core::BaseApp {
   MetaProgress* _metaProgress = nullptr;
   MetaCurrency* _stars = nullptr;
   LocationsConfigProvider* _locations = nullptr;
+  ProgressRestorer* _restorer = nullptr;
   CommonLevelsProgress* _levels = nullptr;
   Core::LevelProviderService* _levelProvider = nullptr;
   Core::CommonProfile* _profile = nullptr;
