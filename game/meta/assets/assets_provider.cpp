@@ -33,14 +33,16 @@ void AssetsProvider::SetCustomKey(const std::string& key, const std::string& val
 void AssetsProvider::LogError(const std::string& text, const std::exception_ptr& error) const {
   if (!error) return;
   const std::string note = fmt::format("{} {}", LogTag, text);
+  // The failure is the caller's to handle, as an empty asset or a result: it goes to the crash reports, and only
+  // when there is none to the log, as a warning.
   if (_crashHandler) {
     _crashHandler->Report(error, note);
-  } else {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-      Log::Error(fmt::format("{}: {}", note, failure.what()));
-    }
+    return;
+  }
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& failure) {
+    Log::Warning(fmt::format("{}: {}", note, failure.what()));
   }
 }
 
