@@ -17,6 +17,8 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/meta/assets/assets_provider.hpp"
+#include "game/meta/assets/meta_assets_updater.hpp"
 #include "game/starter/progress_restorer.hpp"
 
 namespace Kelvane::Zovavod {
@@ -32,14 +34,17 @@ void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameM
                            LocationsConfigProvider& locations, CommonLevelsProgress& levels,
                            Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                            Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
-                           AnalyticsHelper& analyticsHelper, ProgressRestorer& restorer, LevelPreview* preview) {
+                           AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
+                           ProgressRestorer& restorer, LevelPreview* preview) {
+  _restorer = &restorer;
+  _metaAssets = &metaAssets;
+  _metaUpdater = &metaUpdater;
   _balance = &balance;
   _modules = &modules;
   _ads = &ads;
   _metaProgress = &metaProgress;
   _stars = &stars;
   _locations = &locations;
-  _restorer = &restorer;
   _levels = &levels;
   _levelProvider = &levelProvider;
   _profile = &profile;
@@ -75,8 +80,13 @@ Task<> ZovavodApp::Run() {
 
 Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   co_await _levels->Initialize();
+  // The farm's documents come down first; offline, the shipped ones stand.
+  co_await _metaAssets->TryGetUpdates();
+  co_await _metaUpdater->DownloadConfigs();
+  co_await _metaUpdater->DownloadEventConfigs();
   co_await _locations->InitializeAsync();
   co_await _restorer->Initialize();
+  _metaUpdater->TryDownloadResources();
   if (_preview)
     co_return Step{Screen::Level,
                    {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};

@@ -15,11 +15,13 @@ class LevelProviderService;
 namespace Kelvane::Zovavod {
 
 class AnalyticsHelper;
+class AssetsProvider;
 class BalanceConfig;
 class CommonLevelsProgress;
 class GameModulesProfile;
 class LocationsConfigProvider;
 class ProgressRestorer;
+class MetaAssetsUpdater;
 class MetaCurrency;
 class MetaProgress;
 class PlayerProgress;
@@ -46,7 +48,8 @@ class ZovavodApp final : public Core::BaseApp {
                  MetaProgress& metaProgress, MetaCurrency& stars, LocationsConfigProvider& locations,
                  CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                  Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
-                 AnalyticsHelper& analyticsHelper, ProgressRestorer& restorer, LevelPreview* preview);
+                 AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
+                 ProgressRestorer& restorer, LevelPreview* preview);
 
  private:
   enum class Screen { Level, Meta };
@@ -82,6 +85,8 @@ class ZovavodApp final : public Core::BaseApp {
   MetaCurrency* _stars = nullptr;
   LocationsConfigProvider* _locations = nullptr;
   ProgressRestorer* _restorer = nullptr;
+  AssetsProvider* _metaAssets = nullptr;
+  MetaAssetsUpdater* _metaUpdater = nullptr;
   CommonLevelsProgress* _levels = nullptr;
   Core::LevelProviderService* _levelProvider = nullptr;
   Core::CommonProfile* _profile = nullptr;
