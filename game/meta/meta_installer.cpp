@@ -26,7 +26,7 @@ void MetaInstaller::InstallBindings(Container& container) {
   container.Bind<CurrencyCountProtection>().Also<IInitializable>();
   container.Bind<TasksController>();
   container.Bind<MetaLocationsData>();
-  container.BindInstance(*_homeScreen).As<Core::IInitializableAsync, Core::IBeginable>();
+  container.BindInstance(*_homeScreen).Also<Core::IInitializableAsync, Core::IBeginable>();
   container.Bind<HomeNavigationProvider>().NonLazy();
 }
 

@@ -10,6 +10,7 @@
 #include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/won_stars.hpp"
 #include "game/meta/meta_installer.hpp"
+#include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/popups/components.hpp"
 #include "game/starter/popups_installer.hpp"
@@ -28,6 +29,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);
   RegisterPopupComponents(registry);
+  RegisterMetaPopupComponents(registry);
   RegisterAudioTimelineKinds();
 }
 
