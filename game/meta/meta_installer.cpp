@@ -38,7 +38,7 @@ void MetaInstaller::InstallBindings(Container& container) {
   container.Bind<LocationsManager>();
   container.Bind<MetaLocationsSwitcher>();
   container.Bind<MetaLocationsStarter>().As<Core::IInitializableAsync>();
-  container.BindInstance(*_homeScreen).As<Core::IInitializableAsync, Core::IBeginable>();
+  container.BindInstance(*_homeScreen).Also<Core::IInitializableAsync, Core::IBeginable>();
   container.Bind<HomeNavigationProvider>().NonLazy();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/campaigns/campaign_result.hpp"
 #include "core/panels/popup.hpp"
+#include "engine/base/math.hpp"
 #include "engine/reactive/reactive_collection.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/download_result.hpp"
@@ -19,9 +20,13 @@ class LoadingPanel;
 
 namespace Kelvane::Zovavod {
 
+enum class LocationTasksResult;
+enum class NotEnoughStarsPopupMode;
+enum class NotEnoughStarsResult;
+
 /// The one way to show the game's popups and await their results. It keeps the stack of those that are open, on which
 /// a new one hides all below it. The operations for a level's popups are defined beside those popups, in
-/// core_game/popups/level_popups.cpp.
+/// core_game/popups/level_popups.cpp, and those of the farm's in meta/popups/meta_popups.cpp.
 class PopupsController final : public Object {
  public:
   using Action = std::function<void()>;
@@ -53,6 +58,20 @@ class PopupsController final : public Object {
   Task<PopupResult<LoseResult>> ShowLose(LevelLostReason lostReason, Action home, Action restart);
   Task<PopupResult<LoseResult>> ShowLoseRevive(LevelLostReason lostReason, Action home, Action restart);
   Task<PopupResult<LoseResult>> ShowPlayOnRevive(Action home, Action restart);
+
+  /// The farm's. `onChestPosition`, which may be empty, is told where the area's chest is once the popup is shown.
+  Task<PopupResult<LocationTasksResult>> ShowLocationTasksPopup(bool showChest,
+                                                                std::function<void(Vec2)> onChestPosition,
+                                                                Action playAction, bool isInstantShow,
+                                                                bool skipNotEnoughStarsPopup);
+  /// Ok opens the area.
+  Task<PopupResult<PlainResult>> ShowNewAreaPopup(std::string locationId);
+  Task<PopupResult<NotEnoughStarsResult>> ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode mode, Action play,
+                                                                  bool isInstantShow);
+  Task<PopupResult<PlainResult>> ShowAreaCompletedPopup();
+  Task<PopupResult<PlainResult>> ShowCompleteAllAreasPopup();
+  Task<PopupResult<PlainResult>> ShowTleAreaCompletedPopup();
+  Task<PopupResult<PlainResult>> ShowTleCompleteAllAreasPopup();
 
   /// Takes texts, not keys.
   Task<> ShowAlert(std::string title, std::string message, bool smallTitle);

@@ -17,6 +17,7 @@
 #include "game/meta/main_screen/ui_main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "game/meta/meta_installer.hpp"
+#include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/popups/components.hpp"
 #include "game/starter/popups_installer.hpp"
@@ -39,6 +40,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);
   RegisterPopupComponents(registry);
+  RegisterMetaPopupComponents(registry);
   RegisterAudioTimelineKinds();
 }
 

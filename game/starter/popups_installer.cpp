@@ -9,6 +9,9 @@
 #include "game/core_game/popups/pause_popup.hpp"
 #include "game/core_game/popups/win_popup.hpp"
 #include "game/meta/assets/download_popups.hpp"
+#include "game/meta/popups/area_popups.hpp"
+#include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/popups_controller.hpp"
@@ -42,6 +45,15 @@ constexpr PopupDeclaration Popups[] = {
     Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level),
     Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
     Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
+    Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta),
+    Declare<NewAreaPopup>(Key::NewArea, "NewArea", "templates/meta/new_area", Game, Meta),
+    Declare<NotEnoughStarsPopup>(Key::NotEnoughStars, "NotEnoughStars", "templates/meta/not_enough_stars", Game, Meta),
+    Declare<AreaCompletedPopup>(Key::AreaCompleted, "AreaCompleted", "templates/meta/area_completed", Game, Meta),
+    Declare<AreaCompletedPopup>(Key::CompletedAllAreas, "CompletedAllAreas", "templates/meta/all_areas_completed", Game,
+                                Meta),
+    Declare<AreaCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/event_area_completed", Game, Meta),
+    Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
+                                "templates/meta/event_all_areas_completed", Game, Meta),
 };
 
 }  // namespace

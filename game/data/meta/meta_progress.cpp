@@ -19,6 +19,12 @@ void LocationProgressModel::Describe(Type<LocationProgressModel>& type) {
   type.Field("IsIntroShown", &LocationProgressModel::IsIntroShown);
 }
 
+void UnsettledPurchase::Describe(Type<UnsettledPurchase>& type) {
+  type.Field("TaskId", &UnsettledPurchase::TaskId);
+  type.Field("StarsBefore", &UnsettledPurchase::StarsBefore).Range(0, Core::MostSavedCount);
+  type.Field("Cost", &UnsettledPurchase::Cost).Range(0, Core::MostSavedCount);
+}
+
 void MetaProgress::Describe(Type<MetaProgress>& type) {
   using Self = MetaProgress;
   type.Bases<ProfileSection>();
@@ -31,6 +37,7 @@ void MetaProgress::Describe(Type<MetaProgress>& type) {
   type.Field("IsNewAreaNotification", &Self::IsNewAreaNotification);
   type.Field("LastBoughtTaskId", &Self::_lastBoughtTaskId);
   type.Field("LastAvailableTaskIds", &Self::_lastAvailableTaskIds);
+  type.Field("Unsettled", &Self::Unsettled);
   Core::BumpToVersion(type, "3.0.1", &Self::BumpTo301);
   // Saves before it still hold the downloaded locations of an older layout. The game has no cache of downloaded
   // bundles to clear, so the mark only moves the version on.

@@ -31,6 +31,16 @@ struct LocationProgressModel {
   bool IsIntroShown = false;
 };
 
+/// A bought task whose stars may not be on disk yet: the balance before it was paid for, and its price. Empty once the
+/// balance is saved too.
+struct UnsettledPurchase {
+  static void Describe(Type<UnsettledPurchase>& type);
+
+  std::string TaskId;
+  int StarsBefore = 0;
+  int Cost = 0;
+};
+
 /// What the task list of a location keeps between two openings, in the regular game or in an event mode.
 class IMetaProgress {
  public:
@@ -78,6 +88,7 @@ class MetaProgress final : public Core::ProfileSection, public IMetaProgress {
   int AvailableTasksAmount = 0;
   std::vector<std::string> FinishedLocations;
   bool IsNewAreaNotification = true;
+  UnsettledPurchase Unsettled;
 
  private:
   void BumpTo301();

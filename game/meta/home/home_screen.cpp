@@ -2,6 +2,8 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/panels/panel_interface.hpp"
+#include "engine/di/container.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "game/analytics/analytics_helper.hpp"
@@ -10,8 +12,13 @@
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_info.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
+#include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -19,12 +26,15 @@ void HomeScreen::Describe(Type<HomeScreen>& type) {
   type.Bases<Component, IInitializableAsync, IBeginable>();
   type.Field("_playButton", &HomeScreen::_playButton);
   type.Field("_levelLabel", &HomeScreen::_levelLabel);
+  type.Field("_tasksButton", &HomeScreen::_tasksButton);
+  type.Field("_starsPanel", &HomeScreen::_starsPanel);
 }
 
 void HomeScreen::Construct(const TokenArgs& args, MetaModuleToken& token, CommonLevelsProgress& levels,
                            BoostersProfile& boosters, AnalyticsHelper& analyticsHelper, TovrikServiceWrapper& campaigns,
                            LinkNavigatorInstruction& links, TipsTagProvider& tips, Core::AudioService& audio,
-                           Core::ILocalizer& localizer) {
+                           Core::ILocalizer& localizer, PopupsController& popups, MetaProgress& metaProgress,
+                           Container& container, LocationsConfigProvider& locations) {
   _args = &args;
   _token = &token;
   _levels = &levels;
@@ -35,16 +45,33 @@ void HomeScreen::Construct(const TokenArgs& args, MetaModuleToken& token, Common
   _tips = &tips;
   _audio = &audio;
   _localizer = &localizer;
+  _popups = &popups;
+  _metaProgress = &metaProgress;
+  _container = &container;
+  _locations = &locations;
 }
 
 Task<> HomeScreen::InitializeAsync() {
+  StartFirstArea();
   _levelLabel->SetText(_localizer->Translate("home.level.zovavod", _levels->GetRealLevelNumber()));
   return _analyticsHelper->LogUserProperties();
 }
 
+void HomeScreen::StartFirstArea() {
+  if (!_metaProgress->CurrentLocation.Id.empty()) return;
+  const LocationsSource* list = _locations->LocationsSource();
+  if (!list) return;
+  for (const LocationSetup& location : list->Locations) {
+    if (_metaProgress->IsLocationFinished(location.Id)) continue;
+    _metaProgress->SetLocationProgress({.Id = location.Id, .State = LocationState::InProgress});
+    return _metaProgress->Save();
+  }
+}
+
 void HomeScreen::Begin() {
   _audio->PlaySound(AmbientMusicCategory::Meta).Forget();
-  Own(_playButton->OnClick().Take(1).Subscribe([this] { PlayCurrentLevel().Forget(); }));
+  Own(_playButton->OnClick().Subscribe([this] { PlayCurrentLevel().Forget(); }));
+  Own(_tasksButton->OnClick().Subscribe([this] { ShowTasks().Forget(); }));
   Greet().Forget();
 }
 
@@ -53,7 +80,26 @@ Task<> HomeScreen::Greet() {
   if (!_args->TovrikSpotName.empty()) co_await _campaigns->RequestCampaign(_args->TovrikSpotName, _args->TovrikParams);
 }
 
+Task<> HomeScreen::ShowTasks() {
+  _tasksButton->Interactable = false;
+  const std::function<void()> play = [this] { PlayCurrentLevel().Forget(); };
+  LocationTasksResult result = LocationTasksResult::BoughtTask;
+  while (result == LocationTasksResult::BoughtTask && !_playing) {
+    result = (co_await _popups->ShowLocationTasksPopup(false, {}, play, false, false)).Result;
+    // The same popup opens again only once it has gone.
+    const auto* loader = _container->TryResolve<Core::IPanelOf<LocationTasksPopup>>("LocationTasks");
+    if (const Ref<LocationTasksPopup> popup = loader ? loader->GetPanel() : nullptr)
+      co_await popup->WaitForState(Core::PanelState::Hide);
+    if (result == LocationTasksResult::BoughtTask && _metaProgress->CurrentLocation.State == LocationState::Built) {
+      co_await _popups->ShowAreaCompletedPopup();
+      break;
+    }
+  }
+  if (_tasksButton) _tasksButton->Interactable = true;
+}
+
 Task<> HomeScreen::PlayCurrentLevel() {
+  if (std::exchange(_playing, true)) co_return;
   const MetaResult result{
       .Source = LevelSource::MainScreen,
       .ResultType = MetaResultType::PlayGame,

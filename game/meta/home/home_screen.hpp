@@ -11,6 +11,7 @@ class ILocalizer;
 
 namespace Kelvane {
 class Button;
+class Container;
 class Text;
 }  // namespace Kelvane
 
@@ -20,27 +21,42 @@ class AnalyticsHelper;
 class BoostersProfile;
 class CommonLevelsProgress;
 class LinkNavigatorInstruction;
+class LocationsConfigProvider;
+class MetaProgress;
+class PopupsController;
 class TipsTagProvider;
+class UIHomeStarsPanel;
 class TovrikServiceWrapper;
 
-/// The farm between levels: the star count and the button that starts the next level.
+/// The farm between levels: the star count, the button of the area's tasks and the one that starts the next level.
 class HomeScreen final : public Component, public Core::IInitializableAsync, public Core::IBeginable {
  public:
   static void Describe(Type<HomeScreen>& type);
   void Construct(const TokenArgs& args, MetaModuleToken& token, CommonLevelsProgress& levels, BoostersProfile& boosters,
                  AnalyticsHelper& analyticsHelper, TovrikServiceWrapper& campaigns, LinkNavigatorInstruction& links,
-                 TipsTagProvider& tips, Core::AudioService& audio, Core::ILocalizer& localizer);
+                 TipsTagProvider& tips, Core::AudioService& audio, Core::ILocalizer& localizer,
+                 PopupsController& popups, MetaProgress& metaProgress, Container& container,
+                 LocationsConfigProvider& locations);
 
   Task<> InitializeAsync() override;
   void Begin() override;
 
+  /// The counter that the tasks popup borrows.
+  UIHomeStarsPanel* StarsPanel() const { return _starsPanel.Get(); }
+
  private:
   Task<> Greet();
+  /// Until the farm's locations are placed by a scene of their own, the first area that is not finished is begun here.
+  void StartFirstArea();
   Task<> PlayCurrentLevel();
+  /// Until it is closed; after a purchase it opens again, and after the area's last task the area is celebrated.
+  Task<> ShowTasks();
   Task<Core::SpotParameters> LevelOpenedParameters();
 
   Ref<Button> _playButton;
   Ref<Text> _levelLabel;
+  Ref<Button> _tasksButton;
+  Ref<UIHomeStarsPanel> _starsPanel;
 
   const TokenArgs* _args = nullptr;
   MetaModuleToken* _token = nullptr;
@@ -52,6 +68,11 @@ class HomeScreen final : public Component, public Core::IInitializableAsync, pub
   TipsTagProvider* _tips = nullptr;
   Core::AudioService* _audio = nullptr;
   Core::ILocalizer* _localizer = nullptr;
+  PopupsController* _popups = nullptr;
+  MetaProgress* _metaProgress = nullptr;
+  Container* _container = nullptr;
+  LocationsConfigProvider* _locations = nullptr;
+  bool _playing = false;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -8,8 +8,14 @@
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
 
 namespace Kelvane::Zovavod {
+
+void CurrencyCountProtection::Initialize() {
+  _tasks.SettleUnsettledPurchase();
+  ProtectionAgainstLackOfStars();
+}
 
 void CurrencyCountProtection::ProtectionAgainstLackOfStars() {
   if (_events.CurrentEvent.Value().empty()) RecountRegular();

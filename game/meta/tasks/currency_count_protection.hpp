@@ -11,16 +11,18 @@ namespace Kelvane::Zovavod {
 class CommonLevelsProgress;
 class LocationsConfigProvider;
 class MetaProgress;
+class TasksController;
 class TimeLimitedEventsProgress;
 
 /// Mends the star balance each time the farm opens, so that the levels still to play always pay for every task left.
 class CurrencyCountProtection final : public IInitializable {
  public:
   CurrencyCountProtection(MetaProgress& progress, Core::Wallet& wallet, CommonLevelsProgress& levels,
-                          TimeLimitedEventsProgress& events, LocationsConfigProvider& locations)
-      : _progress(progress), _wallet(wallet), _levels(levels), _events(events), _locations(locations) {}
+                          TimeLimitedEventsProgress& events, LocationsConfigProvider& locations, TasksController& tasks)
+      : _progress(progress), _wallet(wallet), _levels(levels), _events(events), _locations(locations), _tasks(tasks) {}
 
-  void Initialize() override { ProtectionAgainstLackOfStars(); }
+  /// A purchase that a kill left half saved is settled first.
+  void Initialize() override;
   /// An event mode has no currency of its own yet, so only the regular game is counted.
   void ProtectionAgainstLackOfStars();
 
@@ -32,6 +34,7 @@ class CurrencyCountProtection final : public IInitializable {
   CommonLevelsProgress& _levels;
   TimeLimitedEventsProgress& _events;
   LocationsConfigProvider& _locations;
+  TasksController& _tasks;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -1,8 +1,10 @@
 #include "game/meta/tasks/tasks_controller.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/analytics/analytics_service.hpp"
+#include "core/profile/common_profile.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
@@ -94,6 +96,7 @@ bool TasksController::BuyTask(const std::string& taskId) {
   // A save may hold a task as bought already; it is not paid for twice.
   if (!task || current.IsTaskCompleted(taskId) || StarsBalance() < task->CostInStars) return false;
 
+  const int balanceBefore = StarsBalance();
   _stars.TryDecreaseStars(task->CostInStars, "default");
   LocationProgressModel bought = current;
   bought.CompletedTasks.push_back(taskId);
@@ -118,11 +121,27 @@ bool TasksController::BuyTask(const std::string& taskId) {
       _analyticsProgress.SetClaimAreaChestRequest(areaNumber);
     }
   }
-  _progress.Save();
+  // The progress is written first and says what the balance was, so that a kill before the balance is written too
+  // is mended by the next start; the record goes once both are on disk.
+  _progress.Unsettled = {.TaskId = taskId, .StarsBefore = balanceBefore, .Cost = task->CostInStars};
+  _progress.Save(/*immediately=*/true);
+  _common.Save(/*immediately=*/true);
+  _progress.Unsettled = {};
+  _progress.Save(/*immediately=*/true);
   LastBoughtBuildingId = task->IdItem;
   const int levelNumber = std::clamp(_levels.CurrentLevelNumber(), 0, std::max(_levels.GetLevelsCount(), 0));
   _analytics.LogEvent(TaskCompletedEvent(GetLevelMode(), areaNumber, levelNumber));
   return true;
+}
+
+void TasksController::SettleUnsettledPurchase() {
+  const UnsettledPurchase unsettled = std::exchange(_progress.Unsettled, {});
+  if (unsettled.TaskId.empty()) return;
+  // The balance that was saved before the purchase is still the one on disk; any later one has been paid.
+  if (_progress.CurrentLocation.IsTaskCompleted(unsettled.TaskId) && StarsBalance() == unsettled.StarsBefore)
+    _stars.TryDecreaseStars(std::min(unsettled.Cost, unsettled.StarsBefore), "default");
+  _common.Save(/*immediately=*/true);
+  _progress.Save(/*immediately=*/true);
 }
 
 int TasksController::GetAvailableTasksAmount() {

@@ -9,6 +9,7 @@
 
 namespace Kelvane::Core {
 class AnalyticsService;
+class CommonProfile;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
@@ -30,7 +31,8 @@ class TasksController {
   TasksController(MetaProgress& progress, MetaCurrency& stars, SpaceLeagueProgress& spaceLeague,
                   CommonLevelsProgress& levels, TimeLimitedEventsProgress& events, LocationsConfigProvider& locations,
                   MetaAnalyticsProgress& analyticsProgress, Core::AnalyticsService& analytics,
-                  BoostersProfile& boosters, LocationsRewardsConfig& rewards, AppliedRewardsProvider& appliedRewards)
+                  BoostersProfile& boosters, LocationsRewardsConfig& rewards, AppliedRewardsProvider& appliedRewards,
+                  Core::CommonProfile& common)
       : _progress(progress),
         _stars(stars),
         _spaceLeague(spaceLeague),
@@ -41,7 +43,8 @@ class TasksController {
         _analytics(analytics),
         _boosters(boosters),
         _rewards(rewards),
-        _appliedRewards(appliedRewards) {}
+        _appliedRewards(appliedRewards),
+        _common(common) {}
 
   /// The tasks that are not bought and whose blocking tasks all are, in the location's order.
   static std::vector<TaskSetup> GetTasks(const LocationSetup& location, const std::vector<std::string>& completedTasks);
@@ -55,7 +58,10 @@ class TasksController {
 
   /// Pays for a task of the current location and builds it; the last one finishes the location and pays its chest.
   /// False, with nothing changed, when the stars do not reach, or the task is not the location's or is bought.
+  /// The purchase is on disk when it returns, and a kill at any point neither loses its stars nor lets them pay twice.
   bool BuyTask(const std::string& taskId);
+  /// Takes the stars of a purchase that was saved without its new balance. Run before anything shows the stars.
+  void SettleUnsettledPurchase();
 
   /// The shown tasks that the stars pay for, which is also recorded.
   int GetAvailableTasksAmount();
@@ -82,6 +88,7 @@ class TasksController {
   BoostersProfile& _boosters;
   LocationsRewardsConfig& _rewards;
   AppliedRewardsProvider& _appliedRewards;
+  Core::CommonProfile& _common;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -50,7 +50,8 @@ Task<> FlyingElementsAnimator::PlayFly(Ref<Node> parent, FlyingElementType type,
   for (int i = 0; i < count; ++i) {
     Node& element = Instantiate(*view, *parent);
     const Vec2 offset = count < 2 || i == 0 ? Vec2{} : Random::Effects().InsideUnitCircle() * config.circleRadius;
-    const Vec3 start = from + Vec3(offset, 0);
+    // The config's distances are in the units of the parent, whose canvas may stand in a camera's world.
+    const Vec3 start = parent->TransformPoint(parent->InverseTransformPoint(from) + Vec3(offset, 0));
     element.SetPosition(start);
     _metaAudioService.PlaySoundWithMultipleBlock(config.StartSoundFx, SoundBlock).Forget();
     Task<> move = Move(element, start, to, config, followTarget);
@@ -68,16 +69,21 @@ Task<> FlyingElementsAnimator::PlayFly(Ref<Node> parent, FlyingElementType type,
 Task<> FlyingElementsAnimator::Move(Ref<Node> view, Vec3 from, Vec3 to, FlyConfig config, Ref<Node> followTarget) {
   if (!config.EndSoundFx.empty())
     PlayEndSound(config.EndSoundFx, config.Delay + config.Duration - config.EndSoundFxDelayOffset).Forget();
-  const bool useOffsetY = config.UseThresholdY && (from.y <= to.y || from.y - to.y <= config.ThresholdY);
+  // The curves are in the units of the view's parent, so the way is worked out in its space.
+  const Ref<Node> space = view->Parent();
+  const auto local = [space](Vec3 point) { return space ? space->InverseTransformPoint(point) : point; };
+  const Vec3 start = local(from);
+  const Vec3 end = local(to);
+  const bool useOffsetY = config.UseThresholdY && (start.y <= end.y || start.y - end.y <= config.ThresholdY);
   auto curves = std::make_shared<const FlyConfig>(std::move(config));
   co_await Tweens::Value(*view, 0.f, 1.f, curves->Duration, [=](float t) {
     const float s = curves->SpeedCurve.Evaluate(t);
     const Node* follow = followTarget.Get();
-    const Vec3 target = follow ? follow->Position() : to;
-    const float x = from.x + s * (target.x - from.x) + curves->MoveXCurve.Evaluate(t);
-    float y = from.y + s * (target.y - from.y);
+    const Vec3 target = follow ? local(follow->Position()) : end;
+    const float x = start.x + s * (target.x - start.x) + curves->MoveXCurve.Evaluate(t);
+    float y = start.y + s * (target.y - start.y);
     if (useOffsetY) y += curves->MoveYCurve.Evaluate(t);
-    if (Node* node = view.Get()) node->SetPosition({x, y, to.z});
+    if (Node* node = view.Get()) node->SetLocalPosition({x, y, end.z});
   }).SetDelay(curves->Delay);
 }
 

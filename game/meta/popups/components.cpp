@@ -1,0 +1,20 @@
+#include "game/meta/popups/components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
+#include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/popups/area_popups.hpp"
+#include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/tasks_popup/area_progress_panel.hpp"
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
+
+namespace Kelvane::Zovavod {
+
+void RegisterMetaPopupComponents(ComponentRegistry& registry) {
+  registry.Add<LocationTasksPopup, LocationTasksButton, LocationTasksPanel, TaskView, TaskViewAnimator>();
+  registry.Add<AreaProgressPanel, LocationTasksChestIcon, UIHomeStarsPanel>();
+  registry.Add<ChestRewardsPopup, ChestRewardsTooltip, ChestRewardIcon, LocationTaskChestRewardsPopupOpenButton>();
+  registry.Add<NotEnoughStarsPopup, NotEnoughStarsButton, NewAreaPopup, AreaCompletedPopup>();
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,68 @@
+// The popups controller's operations for the popups of the farm.
+#include <utility>
+
+#include "game/meta/popups/area_popups.hpp"
+#include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
+#include "game/popups/popups_controller.hpp"
+
+namespace Kelvane::Zovavod {
+
+Task<PopupResult<LocationTasksResult>> PopupsController::ShowLocationTasksPopup(
+    bool showChest, std::function<void(Vec2)> onChestPosition, Action playAction, bool isInstantShow,
+    bool skipNotEnoughStarsPopup) {
+  const auto popup = co_await Load<LocationTasksPopup>(PopupsProviderKeys::LocationTasks);
+  const Disposable registration = RegisterPopup(PopupType::LocationTasks, *popup);
+  popup->Configure(showChest, std::move(playAction), skipNotEnoughStarsPopup);
+  Disposable chestPosition;
+  if (onChestPosition) {
+    chestPosition = popup->State()
+                        .Where([](Core::PanelState state) { return state == Core::PanelState::Show; })
+                        .Take(1)
+                        .Subscribe([popup, onChestPosition] {
+                          if (popup) onChestPosition(popup->ChestPosition());
+                        });
+  }
+  co_return co_await popup->ShowAndWaitForResult(isInstantShow);
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowNewAreaPopup(std::string locationId) {
+  const auto popup = co_await Load<NewAreaPopup>(PopupsProviderKeys::NewArea);
+  const Disposable registration = RegisterPopup(PopupType::NewArea, *popup);
+  popup->Configure(locationId);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+Task<PopupResult<NotEnoughStarsResult>> PopupsController::ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode mode,
+                                                                                  Action play, bool isInstantShow) {
+  const auto popup = co_await Load<NotEnoughStarsPopup>(PopupsProviderKeys::NotEnoughStars);
+  const Disposable registration = RegisterPopup(PopupType::NotEnoughStars, *popup);
+  popup->Configure(mode, std::move(play));
+  co_return co_await popup->ShowAndWaitForResult(isInstantShow);
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowAreaCompletedPopup() {
+  const auto popup = co_await Load<AreaCompletedPopup>(PopupsProviderKeys::AreaCompleted);
+  const Disposable registration = RegisterPopup(PopupType::AreaCompleted, *popup);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCompleteAllAreasPopup() {
+  const auto popup = co_await Load<AreaCompletedPopup>(PopupsProviderKeys::CompletedAllAreas);
+  const Disposable registration = RegisterPopup(PopupType::CompleteAllAreas, *popup);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowTleAreaCompletedPopup() {
+  const auto popup = co_await Load<AreaCompletedPopup>(PopupsProviderKeys::TleCompleted);
+  const Disposable registration = RegisterPopup(PopupType::TleCompleted, *popup);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowTleCompleteAllAreasPopup() {
+  const auto popup = co_await Load<AreaCompletedPopup>(PopupsProviderKeys::TleCompleteAllAreas);
+  const Disposable registration = RegisterPopup(PopupType::TleCompleteAllAreas, *popup);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,42 @@
+#include "game/meta/popups/not_enough_stars_popup.hpp"
+
+#include "core/localization/localizer.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
+
+namespace Kelvane::Zovavod {
+
+void DescribeEnum(Enum<NotEnoughStarsResult>& values) {
+  values.Add(NotEnoughStarsResult::Continue, "Continue");
+  values.Add(NotEnoughStarsResult::Close, "Close");
+}
+
+void DescribeEnum(Enum<NotEnoughStarsPopupMode>& values) {
+  values.Add(NotEnoughStarsPopupMode::EarnStars, "EarnStars");
+  values.Add(NotEnoughStarsPopupMode::NotEnoughStars, "NotEnoughStars");
+}
+
+void NotEnoughStarsPopup::Describe(Type<NotEnoughStarsPopup>& type) {
+  type.Bases<BaseGenericPopup>();
+  type.Field("_tutorialPointerTarget", &NotEnoughStarsPopup::_tutorialPointerTarget);
+}
+
+void NotEnoughStarsPopup::Configure(NotEnoughStarsPopupMode popupMode, std::function<void()> play) {
+  _popupMode = popupMode;
+  _play = std::move(play);
+}
+
+void NotEnoughStarsPopup::Initialize() {
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::NotEnoughStarsButtonTutor, _tutorialPointerTarget);
+  BaseGenericPopup::Initialize();
+  // The button leaves the closing to the popup, so that the level is asked for only once the popup is going.
+  OnClick(NotEnoughStarsResult::Continue, [this] {
+    HideWithResult({NotEnoughStarsResult::Continue});
+    if (_play) _play();
+  });
+  _titleText->SetText(_localizer->Translate(
+      _popupMode == NotEnoughStarsPopupMode::EarnStars ? _earnStarsTitleKey : _notEnoughStarsTitleKey));
+  _messageText->SetText(_localizer->Translate(_earnStarsBodyKey));
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/popups/base_generic_popup.hpp"
+
+namespace Kelvane::Zovavod {
+
+class UiPointerTargets;
+
+enum class NotEnoughStarsResult { Continue, Close };
+enum class NotEnoughStarsPopupMode { EarnStars, NotEnoughStars };
+void DescribeEnum(Enum<NotEnoughStarsResult>& values);
+void DescribeEnum(Enum<NotEnoughStarsPopupMode>& values);
+
+class NotEnoughStarsButton final : public BaseButtonForPopups<NotEnoughStarsResult> {};
+
+/// Sends the player to earn stars in levels: because a task costs more, or as a plain invitation. Continue starts the
+/// next level.
+class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> {
+ public:
+  static void Describe(Type<NotEnoughStarsPopup>& type);
+  void Construct(UiPointerTargets& pointerTargets) { _pointerTargets = &pointerTargets; }
+
+  /// The action, which may be empty, runs once the popup has begun to close with Continue.
+  void Configure(NotEnoughStarsPopupMode popupMode, std::function<void()> play);
+
+  PopupResult<NotEnoughStarsResult> GetDefaultResult() const override { return {NotEnoughStarsResult::Close}; }
+
+ protected:
+  void Initialize() override;
+
+ private:
+  Ref<RectTransform> _tutorialPointerTarget;
+  std::string _earnStarsTitleKey = "popup.earn.stars.title.zovavod";
+  std::string _notEnoughStarsTitleKey = "popup.stars.title.zovavod";
+  std::string _earnStarsBodyKey = "popup.stars.subtitle.zovavod";
+  NotEnoughStarsPopupMode _popupMode = NotEnoughStarsPopupMode::NotEnoughStars;
+  std::function<void()> _play;
+  UiPointerTargets* _pointerTargets = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod

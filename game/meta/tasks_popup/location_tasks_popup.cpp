@@ -1,0 +1,251 @@
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
+
+#include <algorithm>
+
+#include "core/audio/audio_service.hpp"
+#include "core/haptics/vibration_service.hpp"
+#include "core/localization/localizer.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/audio/sound_tables.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_rewards_config.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
+#include "game/meta/home/home_screen.hpp"
+#include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
+#include "game/meta/tasks_popup/area_progress_panel.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
+
+namespace Kelvane::Zovavod {
+
+void DescribeEnum(Enum<LocationTasksResult>& values) {
+  values.Add(LocationTasksResult::BoughtTask, "BoughtTask");
+  values.Add(LocationTasksResult::NotEnoughStars, "NotEnoughStars");
+  values.Add(LocationTasksResult::GetChestRewards, "GetChestRewards");
+  values.Add(LocationTasksResult::GoToSpaceLeague, "GoToSpaceLeague");
+  values.Add(LocationTasksResult::Close, "Close");
+}
+
+void LocationTasksPopup::Describe(Type<LocationTasksPopup>& type) {
+  using Self = LocationTasksPopup;
+  type.Bases<BaseGenericPopup>();
+  type.Field("_closeButton", &Self::_closeButton);
+  type.Field("_areaProgressPanel", &Self::_areaProgressPanel);
+  type.Field("_locationTasksPanel", &Self::_locationTasksPanel);
+  type.Field("_flyingElementsRoot", &Self::_flyingElementsRoot);
+  type.Field("_chestTransform", &Self::_chestTransform);
+  type.Field("_tutorialPointerTarget", &Self::_tutorialPointerTarget);
+  type.Field("_tutorialSecondPointerTarget", &Self::_tutorialSecondPointerTarget);
+  type.Field("_tutorialThirdPointerTarget", &Self::_tutorialThirdPointerTarget);
+  type.Field("_flyingElementsMaxCount", &Self::_flyingElementsMaxCount).Range(1, 100);
+  type.Field("_chestRewardsPopupButton", &Self::_chestRewardsPopupButton);
+  type.Field("_chestRewardsPopupTemplate", &Self::_chestRewardsPopupTemplate);
+  type.Field("_chestRewardsPopupParent", &Self::_chestRewardsPopupParent);
+  type.Field("_locationName", &Self::_locationName);
+}
+
+void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrency& metaCurrency,
+                                   MetaProgress& metaProgress, LocationsConfigProvider& locationsSource,
+                                   LocationsRewardsConfig& locationsRewardsConfig, UiPointerTargets& pointerTargets,
+                                   Core::VibrationService& vibrationService, Core::AudioService& audioService,
+                                   PopupsController& popups, HomeScreen* homeScreen) {
+  _tasksController = &tasksController;
+  _metaCurrency = &metaCurrency;
+  _metaProgress = &metaProgress;
+  _locations = &locationsSource;
+  _rewards = &locationsRewardsConfig;
+  _pointerTargets = &pointerTargets;
+  _vibration = &vibrationService;
+  _audio = &audioService;
+  _popups = &popups;
+  _starsPanel = homeScreen ? homeScreen->StarsPanel() : nullptr;
+}
+
+void LocationTasksPopup::Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup) {
+  _showChest = showChest;
+  _playLevelAction = std::move(onPlayLevel);
+  _skipNotEnoughStarsPopup = skipNotEnoughStarsPopup;
+
+  const std::vector<TaskSetup> visible = _tasksController->GetCurrentTasks();
+  const std::string lastBought = _metaProgress->LastBoughtTaskId();
+  _tasksData = MakeTaskViewData(visible, lastBought, _metaProgress->LastAvailableTaskIds(),
+                                _tasksController->GetTaskSetupById(lastBought));
+  _assetReferences.clear();
+  for (const TaskViewData& row : _tasksData) {
+    if (auto sprite = Utilities::AssetReference(row.Sprite).TryLoad<Sprite>()) _assetReferences.push_back(sprite);
+  }
+
+  if (showChest) {
+    _metaProgress->ClearLastAvailableTaskIds();
+  } else {
+    std::vector<std::string> ids;
+    for (const TaskSetup& task : visible) ids.push_back(task.Id);
+    _metaProgress->SetLastAvailableTaskIds(std::move(ids));
+  }
+  _bounceChestLabel = lastBought.empty();
+  _metaProgress->ClearLastBoughtTask();
+  _metaProgress->Save();
+}
+
+Vec2 LocationTasksPopup::ChestPosition() const {
+  const Vec3 at = _chestTransform->GetNode().Position();
+  return {at.x, at.y};
+}
+
+void LocationTasksPopup::Initialize() {
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItButtonTutor, _tutorialPointerTarget);
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItSecondButtonTutor, _tutorialSecondPointerTarget);
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItThirdButtonTutor, _tutorialThirdPointerTarget);
+  BaseGenericPopup::Initialize();
+
+  const LocationPopupSetupsSource* names = _locations->LocationsPopupSource();
+  const LocationPopupSetup* setup = names ? names->Get(_metaProgress->CurrentLocation.Id) : nullptr;
+  if (setup && _locationName) _locationName->SetText(_localizer->Translate(setup->NameKey));
+  _areaProgressPanel->SetTitleText(_localizer->Translate("area.progress.title.zovavod"));
+
+  _locationTasksPanel->Initialize(*_localizer, *_audio, _tasksData);
+  KeepWhileShown(_locationTasksPanel->TaskState().Subscribe([this](const TaskStateData& task) {
+    if (task.State == TaskViewState::Hidden) _locationTasksPanel->DestroyTask(task.Id);
+    if (task.State == TaskViewState::Purchased) BuyTask(task).Forget();
+  }));
+
+  if (_starsPanel) {
+    _starsPanel->SetParent(*_flyingElementsRoot);
+    _starsPanel->SetSourceType(StarsPanelSourceType::TasksPopup);
+    KeepWhileShown(_starsPanel->ClickButton().Subscribe([this](StarsPanelSourceType source) {
+      if (source == StarsPanelSourceType::TasksPopup) OnStarsClicked();
+    }));
+  }
+
+  KeepWhileShown(State()
+                     .Where([](Core::PanelState state) { return state == Core::PanelState::Showing; })
+                     .Take(1)
+                     .Subscribe([this] { Showing().Forget(); }));
+  KeepWhileShown(
+      State().Where([](Core::PanelState state) { return state == Core::PanelState::Show; }).Take(1).Subscribe([this] {
+        Shown().Forget();
+      }));
+}
+
+void LocationTasksPopup::DeInitialize() {
+  BaseGenericPopup::DeInitialize();
+  if (_starsPanel) {
+    _starsPanel->SetDefaultParent();
+    _starsPanel->SetDefaultSourceType();
+  }
+  _locationTasksPanel->DeInitialize();
+  _assetReferences.clear();
+}
+
+Task<> LocationTasksPopup::Showing() {
+  _closeButton->SetActive(!_showChest);
+  co_await ConfigureProgress(/*decrease=*/_showChest, /*instantly=*/true);
+  SetButtonInteractable(false);
+}
+
+Task<> LocationTasksPopup::Shown() {
+  if (!_showChest) {
+    KeepWhileShown(_chestRewardsPopupButton->ButtonClicked().Subscribe(
+        [this](const Ref<BaseTooltipButton>&) { OpenChestTooltip().Forget(); }));
+    if (_bounceChestLabel) _areaProgressPanel->BounceChestIcon();
+    co_await _locationTasksPanel->TryShowAnimation();
+    SetButtonInteractable(true);
+    co_return;
+  }
+  co_await WhenAll(_locationTasksPanel->TryShowAnimation(), ConfigureProgress(false, false));
+  if (_starsPanel) _starsPanel->SetDefaultParent();
+  HideWithResult({LocationTasksResult::GetChestRewards});
+}
+
+Task<> LocationTasksPopup::ConfigureProgress(bool decrease, bool instantly) {
+  const int completed = int(_metaProgress->CurrentLocation.CompletedTasks.size());
+  const LocationsSource* list = _locations->LocationsSource();
+  const LocationSetup* location = list ? list->GetLocationSetup(_metaProgress->CurrentLocation.Id) : nullptr;
+  const int full = location ? int(location->Tasks.size()) : 0;
+  const int previous = std::max(completed - 1, 0);
+  const int current = decrease ? previous : completed;
+  co_await _areaProgressPanel->SetProgress(previous, current, full, instantly);
+}
+
+Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
+  _audio->PlaySound(UiSounds::Click).Forget();
+  // The purchase is saved before anything of it shows.
+  if (_tasksController->BuyTask(task.Id)) {
+    SetButtonInteractable(false);
+    const int stars = std::min(task.CostInStars, _flyingElementsMaxCount);
+    if (_starsPanel) {
+      co_await _starsPanel->PlayDecreaseStars(
+          _metaCurrency->StarsAmount().Value(), task.ButtonPosition, stars,
+          [this, id = task.Id] {
+            _vibration->PerformHaptic(Core::HapticType::LightImpact);
+            _locationTasksPanel->HighlightBuyButtonByTaskId(id);
+          },
+          _flyingElementsRoot);
+    }
+    co_await _locationTasksPanel->HideBuyButtonByTaskId(task.Id);
+    co_return HideWithResult({LocationTasksResult::BoughtTask});
+  }
+  if (_skipNotEnoughStarsPopup) {
+    HideWithResult({LocationTasksResult::Close});
+    if (_playLevelAction) _playLevelAction();
+    co_return;
+  }
+  TemporaryHide();
+  const auto answer =
+      co_await _popups->ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode::NotEnoughStars, _playLevelAction, false);
+  if (answer.Result == NotEnoughStarsResult::Continue) {
+    HideWithResult({LocationTasksResult::Close});
+  } else {
+    Restore();
+  }
+}
+
+Task<> LocationTasksPopup::OpenChestTooltip() {
+  _audio->PlaySound(UiSounds::Click).Forget();
+  _chestRewardsPopupButton->SetButtonInteractive(false);
+  std::vector<ChestRewardPair> rewards;
+  for (const ChestRewardSetup& row : _rewards->Data.GetRewardsByLocationId(_metaProgress->CurrentLocation.Id).Rewards) {
+    // Cards are counted by the collections, which the game does not have yet, and pay nothing until it does.
+    if (row.BonusType != BonusType::CollectionCards) rewards.emplace_back(row.BonusType, row.Amount);
+  }
+  // A location without a chest has nothing to show.
+  if (!rewards.empty()) {
+    Node& node = Instantiate(*_chestRewardsPopupTemplate, *_chestRewardsPopupParent);
+    const Ref<ChestRewardsPopup> tooltip = node.GetComponent<ChestRewardsPopup>();
+    if (tooltip && tooltip->Initialize(_chestRewardsPopupButton->PinPoint(), std::move(rewards)))
+      co_await tooltip->ShowAndWaitForHideAsync();
+    node.Destroy();
+  }
+  if (_chestRewardsPopupButton) _chestRewardsPopupButton->SetButtonInteractive(true);
+}
+
+void LocationTasksPopup::OnStarsClicked() {
+  if (!_isStarsPanelInteractable) return;
+  _audio->PlaySound(UiSounds::Click).Forget();
+  HideWithResult({IsAllLocationsBuilt() ? LocationTasksResult::GoToSpaceLeague : LocationTasksResult::Close});
+}
+
+bool LocationTasksPopup::IsAllLocationsBuilt() const {
+  const LocationsSource* list = _locations->LocationsSource();
+  return list && !list->Locations.empty() && list->Locations.back().Id == _metaProgress->CurrentLocation.Id &&
+         _metaProgress->CurrentLocation.State == LocationState::Built;
+}
+
+void LocationTasksPopup::SetButtonInteractable(bool isOn) {
+  // Through a group, so that controls that are off for a moment do not turn grey.
+  if (_closeButton) _closeButton->GetOrAddComponent<CanvasGroup>().Interactable = isOn;
+  _isStarsPanelInteractable = isOn;
+  _locationTasksPanel->SetButtonsState(isOn);
+  if (_chestRewardsPopupButton) _chestRewardsPopupButton->SetButtonInteractive(isOn);
+}
+
+}  // namespace Kelvane::Zovavod

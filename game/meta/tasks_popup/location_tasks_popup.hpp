@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.hpp"
+#include "game/meta/tasks_popup/location_tasks_panel.hpp"
+#include "game/popups/base_generic_popup.hpp"
+
+namespace Kelvane {
+class Sprite;
+class Text;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+class AudioService;
+class VibrationService;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class AreaProgressPanel;
+class BaseTooltipButton;
+class ChestRewardsPopup;
+class HomeScreen;
+class LocationsConfigProvider;
+class LocationsRewardsConfig;
+class MetaCurrency;
+class MetaProgress;
+class PopupsController;
+class TasksController;
+class UIHomeStarsPanel;
+class UiPointerTargets;
+
+enum class LocationTasksResult { BoughtTask, NotEnoughStars, GetChestRewards, GoToSpaceLeague, Close };
+void DescribeEnum(Enum<LocationTasksResult>& values);
+
+class LocationTasksButton final : public BaseButtonForPopups<LocationTasksResult> {};
+
+/// The tasks of the current area, each bought with stars: its name, a bar of what is bought with the area's chest, and
+/// the home screen's star counter, borrowed while it is open.
+class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
+ public:
+  static void Describe(Type<LocationTasksPopup>& type);
+  void Construct(TasksController& tasksController, MetaCurrency& metaCurrency, MetaProgress& metaProgress,
+                 LocationsConfigProvider& locationsSource, LocationsRewardsConfig& locationsRewardsConfig,
+                 UiPointerTargets& pointerTargets, Core::VibrationService& vibrationService,
+                 Core::AudioService& audioService, PopupsController& popups, HomeScreen* homeScreen);
+
+  /// Before it shows. With `showChest` it only plays the area's bar to its end and closes with GetChestRewards.
+  void Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup);
+  /// Of the chest, in the world.
+  Vec2 ChestPosition() const;
+
+  PopupResult<LocationTasksResult> GetDefaultResult() const override { return {LocationTasksResult::Close}; }
+
+ protected:
+  void Initialize() override;
+  void DeInitialize() override;
+
+ private:
+  Task<> Showing();
+  Task<> Shown();
+  Task<> ConfigureProgress(bool decrease, bool instantly);
+  Task<> BuyTask(TaskStateData task);
+  Task<> OpenChestTooltip();
+  void OnStarsClicked();
+  void SetButtonInteractable(bool isOn);
+  bool IsAllLocationsBuilt() const;
+
+  Ref<Node> _closeButton;
+  Ref<AreaProgressPanel> _areaProgressPanel;
+  Ref<LocationTasksPanel> _locationTasksPanel;
+  Ref<Node> _flyingElementsRoot;
+  Ref<RectTransform> _chestTransform;
+  Ref<RectTransform> _tutorialPointerTarget;
+  Ref<RectTransform> _tutorialSecondPointerTarget;
+  Ref<RectTransform> _tutorialThirdPointerTarget;
+  int _flyingElementsMaxCount = 7;
+  Ref<BaseTooltipButton> _chestRewardsPopupButton;
+  Asset<Template> _chestRewardsPopupTemplate;
+  Ref<Node> _chestRewardsPopupParent;
+  Ref<Text> _locationName;
+
+  std::vector<TaskViewData> _tasksData;
+  /// The task pictures that this opening holds.
+  std::vector<std::shared_ptr<const Sprite>> _assetReferences;
+  bool _showChest = false;
+  std::function<void()> _playLevelAction;
+  bool _skipNotEnoughStarsPopup = false;
+  bool _bounceChestLabel = false;
+  bool _isStarsPanelInteractable = false;
+
+  TasksController* _tasksController = nullptr;
+  MetaCurrency* _metaCurrency = nullptr;
+  MetaProgress* _metaProgress = nullptr;
+  LocationsConfigProvider* _locations = nullptr;
+  LocationsRewardsConfig* _rewards = nullptr;
+  UiPointerTargets* _pointerTargets = nullptr;
+  Core::VibrationService* _vibration = nullptr;
+  Core::AudioService* _audio = nullptr;
+  PopupsController* _popups = nullptr;
+  UIHomeStarsPanel* _starsPanel = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod
