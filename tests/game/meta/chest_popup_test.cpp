@@ -1,6 +1,8 @@
 #include "game/meta/chest/chest_popup.hpp"
 
 #include "core/panels/panel_helper.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
@@ -22,6 +24,11 @@ class ChestPopupTest : public LevelTest {
   void SetUp() override { Drive("restart --level 24\nuntil Play"); }
 
   PopupsController& Popups() { return Resolve<PopupsController>(); }
+  /// In the world of the popups, whose units are not pixels.
+  Vec2 BelowTheScreen() {
+    const Ref<ChestPopup> panel = Resolve<Core::IPanelOf<ChestPopup>>("Chest").LoadPanel().Result();
+    return panel->GetNode().RequireComponent<RectTransform>().ScreenToWorld({float(Screen::Size().x) / 2, -300});
+  }
 
   template <class TPanel>
   Ref<TPanel> Shown() {

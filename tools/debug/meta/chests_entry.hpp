@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/container.hpp"
 #include "tools/debug/debug_entry.hpp"
 
 namespace Kelvane::Zovavod {
@@ -15,9 +16,9 @@ namespace Kelvane::Tools {
 /// would.
 class ChestsEntry final : public IDebugEntry {
  public:
-  ChestsEntry(Zovavod::PopupsController& popups, Zovavod::MetaProgress& progress,
+  ChestsEntry(Container& farm, Zovavod::PopupsController& popups, Zovavod::MetaProgress& progress,
               Zovavod::LocationsRewardsConfig& rewards, Zovavod::BoostersProfile& boosters)
-      : _popups(popups), _progress(progress), _rewards(rewards), _boosters(boosters) {}
+      : _farm(farm), _popups(popups), _progress(progress), _rewards(rewards), _boosters(boosters) {}
 
   std::string Name() const override { return "Chests"; }
   bool Foldable() const override { return false; }
@@ -29,6 +30,8 @@ class ChestsEntry final : public IDebugEntry {
   void ShowAreaChest();
   void GrantAndClaimBoosters();
 
+  /// Has the chest's popup.
+  Container& _farm;
   Zovavod::PopupsController& _popups;
   Zovavod::MetaProgress& _progress;
   Zovavod::LocationsRewardsConfig& _rewards;
