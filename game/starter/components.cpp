@@ -4,6 +4,7 @@
 #include "game/audio/timeline_audio_tracks.hpp"
 #include "game/core_game/components.hpp"
 #include "game/core_game/view/components.hpp"
+#include "game/meta/chest/components.hpp"
 #include "game/meta/common/grayscale.hpp"
 #include "game/meta/common/screen_offsets.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
@@ -36,6 +37,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
                UIHomePageAnimator>();
   registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenMenuSkinner, NavigatorInput>();
   RegisterLocationComponents(registry);
+  RegisterChestComponents(registry);
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);

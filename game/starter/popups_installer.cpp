@@ -8,15 +8,20 @@
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
 #include "game/core_game/popups/win_popup.hpp"
+#include "game/data/meta/location_view_state.hpp"
 #include "game/meta/assets/download_popups.hpp"
+#include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/popups/alert_popup.hpp"
+#include "game/popups/claim/claim_rewards_popup.hpp"
+#include "game/popups/claim/continue_button_popup.hpp"
 #include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/popups/popups_table.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
+#include "game/ui/flying/flying_elements_animator.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
@@ -54,6 +59,15 @@ constexpr PopupDeclaration Popups[] = {
     Declare<AreaCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/event_area_completed", Game, Meta),
     Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
                                 "templates/meta/event_all_areas_completed", Game, Meta),
+    // Over the chest or the claim that it serves.
+    Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
+                                 Every),
+    Declare<ClaimRewardsPopup>(Key::ClaimRewards, "ClaimRewards", "templates/popups/claim_rewards", Game, Every),
+    // Its own panel is yet to come; until then it is the claim of any other rewards.
+    Declare<ClaimRewardsPopup>(Key::ClaimComebackRewards, "ClaimComebackRewards", "templates/popups/claim_rewards",
+                               Game, Every),
+    Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
+    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
 };
 
 }  // namespace
@@ -70,6 +84,9 @@ void PopupsInstaller::InstallBindings(Container& container) {
   container.Bind<RequestCampaignHelper>();
   container.Bind<LastClicksProvider>();
   container.Bind<UiPointerTargets>();
+  container.Bind<LocationViewStateInfo>();
+  container.BindValue(*Assets::Current().Load<FlyAnimationConfigsContainer>("meta/FlyAnimationConfigs"));
+  container.Bind<FlyingElementsAnimator>().As<IFlyingElementsAnimator>();
 }
 
 }  // namespace Kelvane::Zovavod
