@@ -8,7 +8,6 @@
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
 #include "game/core_game/popups/win_popup.hpp"
-#include "game/data/meta/location_view_state.hpp"
 #include "game/meta/assets/download_popups.hpp"
 #include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/popups/area_popups.hpp"
@@ -84,7 +83,6 @@ void PopupsInstaller::InstallBindings(Container& container) {
   container.Bind<RequestCampaignHelper>();
   container.Bind<LastClicksProvider>();
   container.Bind<UiPointerTargets>();
-  container.Bind<LocationViewStateInfo>();
   container.BindValue(*Assets::Current().Load<FlyAnimationConfigsContainer>("meta/FlyAnimationConfigs"));
   container.Bind<FlyingElementsAnimator>().As<IFlyingElementsAnimator>();
 }

@@ -113,6 +113,7 @@ Task<> ProgressRestorer::Initialize() {
   // The first of the highest wins.
   const auto best = std::ranges::max_element(proposals, std::ranges::less(), &std::pair<RestoreSource, int>::second);
   TrySavePassedLevels(best->second, best->first);
+  _restored.TrySetResult();
 }
 
 int ProgressRestorer::GetLevelByClientId(const std::optional<RestoreInfo>& restoreInfo, std::string_view clientId) {

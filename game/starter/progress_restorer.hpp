@@ -66,6 +66,8 @@ class ProgressRestorer {
                    LaunchSourceHelper& launchSourceHelper, Core::AnalyticsService& analytics);
 
   Task<> Initialize();
+  /// Ends once this start's restore has run.
+  Task<> Restored() const { return _restored.GetTask(); }
 
   /// 0 for none.
   static int GetLevelByClientId(const std::optional<RestoreInfo>& restoreInfo, std::string_view clientId);
@@ -88,6 +90,7 @@ class ProgressRestorer {
   LocationsConfigProvider& _locationsConfig;
   LaunchSourceHelper& _launchSourceHelper;
   Core::AnalyticsService& _analytics;
+  CompletionSource<> _restored;
 };
 
 }  // namespace Kelvane::Zovavod
