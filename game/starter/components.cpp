@@ -12,6 +12,8 @@
 #include "game/meta/home/buttons/home_page_buttons.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/home_screen.hpp"
+#include "game/meta/home/ui_home_page_hud.hpp"
+#include "game/meta/home/ui_regular_home_page.hpp"
 #include "game/meta/home/won_stars.hpp"
 #include "game/meta/locations/components.hpp"
 #include "game/meta/main_screen/main_screen_page_navigator.hpp"
@@ -34,7 +36,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
   registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
-               UIHomePageAnimator>();
+               UIHomePageAnimator, UIHomePageHud, UIRegularHomePage>();
   registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenMenuSkinner, NavigatorInput>();
   RegisterLocationComponents(registry);
   RegisterChestComponents(registry);

@@ -135,12 +135,7 @@ void UIBaseHomePage::TriggerLto() { RequestLtoTrigger().Forget(); }
 Task<> UIBaseHomePage::RequestLtoTrigger() {
   Core::SpotParameters parameters{{"mode", GetModeName()}};
   parameters["nextLevelType"] = std::string(NameOf(co_await _levelsProgress->GetLevelType(/*isNextLevel=*/true)));
-  parameters["hintAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterHint);
-  parameters["shuffleAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterShuffle);
-  parameters["lampAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterLamp);
-  parameters["timerAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterClock);
-  // No offer asks for the e-mail collector yet.
-  parameters["show_email_collector_lto"] = false;
+  AddBoosterAvailability(parameters);
   parameters["deep_link"] =
       std::string(LaunchSourceHelper::AppKey) + std::string(LaunchSourceHelper::OpenSpotMainLto7Key);
   for (const auto& [key, number] : _levelsProgress->GetLevelsNumberParams(/*isRealLevelNumber=*/false))
@@ -154,6 +149,15 @@ void UIBaseHomePage::OnResumedInternal() {
     page.TriggerLto();
   }(*this)
                                   .Forget();
+}
+
+void UIBaseHomePage::AddBoosterAvailability(Core::SpotParameters& parameters) const {
+  parameters["hintAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterHint);
+  parameters["shuffleAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterShuffle);
+  parameters["lampAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterLamp);
+  parameters["timerAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterClock);
+  // No offer asks for the e-mail collector yet.
+  parameters["show_email_collector_lto"] = false;
 }
 
 HomePageLevelButtonType UIBaseHomePage::GetLevelButtonType(const LevelInfo& levelInfo) const {

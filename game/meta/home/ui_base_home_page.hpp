@@ -84,6 +84,8 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   /// The mode the player plays in, as campaigns and analytics name it.
   std::string GetModeName() const;
   std::string GetCurrentModeName() const;
+  /// Which boosters the player has, and whether an offer asks for the e-mail collector, as campaigns are told.
+  void AddBoosterAvailability(Core::SpotParameters& parameters) const;
 
   std::vector<Ref<HomePageLevelButton>> _levelButtons;
   Ref<UIHomePageAnimator> _pageAnimator;
