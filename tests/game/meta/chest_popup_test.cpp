@@ -11,7 +11,9 @@
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
+#include "game/popups/claim/reward_view.hpp"
 #include "game/popups/popups_controller.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/level_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -213,6 +215,34 @@ TEST_F(ChestPopupTest, AColouredChestWearsItsColour) {
             "sprites/chests/bottom#2");
   Drive("tap ColoredChestPopup/Open\nuntil ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
   EXPECT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 10));
+}
+
+/// In a level, where a payout's boosters are claimed too.
+class LevelClaimTest : public LevelTest {};
+
+TEST_F(LevelClaimTest, ALevelClaimsRewardsAndSendsThemToTheirButtons) {
+  OpenSixPairs();
+  Drive("until Pause");
+  auto& targets = Resolve<UiPointerTargets>();
+  const RectTransform* hintButton = targets.GetTargetPoint(UiPointerTargets::GetBonusTargetType(Hint));
+  ASSERT_NE(hintButton, nullptr);
+  const Task<Result> claim = Resolve<PopupsController>().ShowClaimRewardsPopup({{Hint, 1}}, /*isInApp=*/true);
+  Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
+  std::optional<Vec3> last;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const Ref<Core::Panel>& panel : Resolve<Core::PanelHelper>().Panels()) {
+      if (auto* popup = dynamic_cast<ClaimRewardsPopup*>(panel.Get())) {
+        for (RewardView* view : popup->GetNode().GetComponentsInChildren<RewardView>())
+          last = view->GetNode().Position();
+      }
+    }
+    return claim.IsCompleted();
+  }));
+  ASSERT_TRUE(last);
+  const auto corners = hintButton->WorldCorners();
+  const float width = glm::distance(corners[0], corners[3]);
+  const Vec3 target = targets.GetPositionConverter(UiPointerTargetType::HintButton)(*hintButton);
+  EXPECT_LT(glm::distance(Vec2(*last), Vec2(target)), width / 10) << "the hint flew to its button";
 }
 
 }  // namespace
