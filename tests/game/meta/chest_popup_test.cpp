@@ -2,6 +2,8 @@
 
 #include "core/panels/panel_helper.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/meta/location_view_state.hpp"
@@ -9,7 +11,9 @@
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
+#include "game/popups/claim/reward_view.hpp"
 #include "game/popups/popups_controller.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/level_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -157,6 +161,88 @@ TEST_F(ChestPopupTest, ClosingTheClaimsPassesOverAnotherKindAndWaitsForOneThatIs
   EXPECT_FALSE(whileHiding.IsCompleted()) << "it looks again once the hiding claim has gone";
   ASSERT_TRUE(RunUntil([&] { return whileHiding.IsCompleted(); }, 5));
   EXPECT_TRUE(second.IsCompleted());
+}
+
+TEST_F(ChestPopupTest, TheButtonsStartHiddenFadeInToTheirColourAndAnswerOnce) {
+  const Ref<ContinueButtonPopup> buttons =
+      Resolve<Core::IPanelOf<ContinueButtonPopup>>("ContinueButton").LoadPanel().Result();
+  Node& claim = *buttons->GetNode().Find("Claim");
+  Node& next = *buttons->GetNode().Find("Continue");
+  const Color authored = next.Find("Label")->RequireComponent<Text>().Tint;
+  buttons->Show();
+  Drive("wait 0.5");
+  EXPECT_FALSE(claim.IsActiveSelf());
+  EXPECT_FALSE(next.IsActiveSelf());
+  EXPECT_EQ(next.Find("Label")->RequireComponent<Text>().Tint.A, 0);
+
+  int continued = 0;
+  const Disposable counting = buttons->ContinueClicked().Subscribe([&] { ++continued; });
+  const Task<> shown = buttons->ShowContinueButton();
+  ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }, 5));
+  EXPECT_EQ(next.Find("Label")->RequireComponent<Text>().Tint, authored);
+  EXPECT_FALSE(claim.IsActiveSelf());
+  Drive("tap ContinueButtonPopup/Continue\nwait 0.1\ntap ContinueButtonPopup/Continue");
+  EXPECT_EQ(continued, 1);
+}
+
+TEST_F(ChestPopupTest, TheHeaderOfAClaimSaysWhatKindOfGrantItIs) {
+  struct Case {
+    std::vector<BonusRewardData> Rewards;
+    bool IsInApp, IsPass;
+    const char* Header;
+  };
+  for (const Case& test : std::initializer_list<Case>{{{{NoAds, 1}}, false, false, "No more ads!"},
+                                                      {{{NoAds, 1}}, true, true, "Pass rewards"},
+                                                      {{{Hint, 1}, {NoAds, 1}}, true, false, "New boosters!"},
+                                                      {{{Hint, 1}}, false, false, "Your rewards"}}) {
+    const Task<Result> claim = test.IsPass ? Popups().ShowClaimZovavodPassRewardsPopup(test.Rewards)
+                                           : Popups().ShowClaimRewardsPopup(test.Rewards, test.IsInApp);
+    Drive("until ContinueButtonPopup/Continue 10");
+    Drive(fmt::format("ui\nexpect nodes has {{\"text\": \"{}\"}}", test.Header));
+    if (test.Rewards.size() == 1 && test.Rewards[0].Type == NoAds) Drive("ui\nexpect nodes lacks {\"text\": \"x1\"}");
+    Drive("tap ContinueButtonPopup/Continue");
+    ASSERT_TRUE(RunUntil([&] { return claim.IsCompleted(); }, 10)) << test.Header;
+  }
+}
+
+TEST_F(ChestPopupTest, AColouredChestWearsItsColour) {
+  const Task<Result> chest = Popups().ShowColoredChestPopup(BelowTheScreen(), ChestColor::Red, {{Hint, 1}}, {},
+                                                            ChestAnimationPlacement::ProgressBarStageFinished);
+  Drive("until ColoredChestPopup/Open 5");
+  const Ref<ColoredChestPopup> popup = Shown<ColoredChestPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->GetNode().Find("Chest/Body/BottomPart")->RequireComponent<Image>().SpriteAddress(),
+            "sprites/chests/bottom#2");
+  Drive("tap ColoredChestPopup/Open\nuntil ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
+  EXPECT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 10));
+}
+
+/// In a level, where a payout's boosters are claimed too.
+class LevelClaimTest : public LevelTest {};
+
+TEST_F(LevelClaimTest, ALevelClaimsRewardsAndSendsThemToTheirButtons) {
+  OpenSixPairs();
+  Drive("until Pause");
+  auto& targets = Resolve<UiPointerTargets>();
+  const RectTransform* hintButton = targets.GetTargetPoint(UiPointerTargets::GetBonusTargetType(Hint));
+  ASSERT_NE(hintButton, nullptr);
+  const Task<Result> claim = Resolve<PopupsController>().ShowClaimRewardsPopup({{Hint, 1}}, /*isInApp=*/true);
+  Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
+  std::optional<Vec3> last;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const Ref<Core::Panel>& panel : Resolve<Core::PanelHelper>().Panels()) {
+      if (auto* popup = dynamic_cast<ClaimRewardsPopup*>(panel.Get())) {
+        for (RewardView* view : popup->GetNode().GetComponentsInChildren<RewardView>())
+          last = view->GetNode().Position();
+      }
+    }
+    return claim.IsCompleted();
+  }));
+  ASSERT_TRUE(last);
+  const auto corners = hintButton->WorldCorners();
+  const float width = glm::distance(corners[0], corners[3]);
+  const Vec3 target = targets.GetPositionConverter(UiPointerTargetType::HintButton)(*hintButton);
+  EXPECT_LT(glm::distance(Vec2(*last), Vec2(target)), width / 10) << "the hint flew to its button";
 }
 
 }  // namespace
