@@ -11,7 +11,6 @@
 #include "game/meta/home/buttons/button_glow_animation.hpp"
 #include "game/meta/home/buttons/home_page_buttons.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
-#include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/ui_home_page_hud.hpp"
 #include "game/meta/home/ui_regular_home_page.hpp"
 #include "game/meta/home/won_stars.hpp"
@@ -19,7 +18,9 @@
 #include "game/meta/main_screen/main_screen_page_navigator.hpp"
 #include "game/meta/main_screen/ui_main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
+#include "game/meta/main_screen/ui_meta_installer.hpp"
 #include "game/meta/meta_installer.hpp"
+#include "game/meta/module/meta_camera_provider.hpp"
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/popups/components.hpp"
@@ -32,7 +33,7 @@ namespace Kelvane::Zovavod {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<ZovavodApp, ZovavodInstaller, PopupsInstaller>();
-  registry.Add<MetaInstaller, MetaPopupsInstaller, HomeScreen, WonStars>();
+  registry.Add<MetaInstaller, UIMetaInstaller, MetaPopupsInstaller, MetaCameraProvider, WonStars>();
   registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
   registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,

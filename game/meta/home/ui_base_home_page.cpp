@@ -143,12 +143,11 @@ Task<> UIBaseHomePage::RequestLtoTrigger() {
   _tovrik->RequestCampaign("mainScreenOpenedTrigger", parameters).Forget();
 }
 
-void UIBaseHomePage::OnResumedInternal() {
-  [](UIBaseHomePage& page) -> Task<> {
-    co_await Yield(FramePhase::EndOfFrame);
-    page.TriggerLto();
-  }(*this)
-                                  .Forget();
+void UIBaseHomePage::OnResumedInternal() { TriggerLtoAfterOtherCampaigns().Forget(); }
+
+Task<> UIBaseHomePage::TriggerLtoAfterOtherCampaigns() {
+  co_await Yield(FramePhase::EndOfFrame);
+  TriggerLto();
 }
 
 void UIBaseHomePage::AddBoosterAvailability(Core::SpotParameters& parameters) const {

@@ -118,6 +118,8 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
  private:
   Task<> RequestHomeOpened();
   Task<> RequestLtoTrigger();
+  /// One frame on, once whatever the resume started has had its turn.
+  Task<> TriggerLtoAfterOtherCampaigns();
   Task<> PlayCurrentLevelAsync(LevelSource source);
   HomePageLevelButton* FindLevelButton(HomePageLevelButtonType type) const;
 

@@ -32,6 +32,7 @@
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
 #include "game/meta/home/ui_home_page_hud.hpp"
+#include "game/meta/home/won_stars.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
@@ -150,6 +151,9 @@ Task<> UIRegularHomePage::PlayShowAnimation(bool initialize) {
   _isShown = true;
   if (!initialize) co_return;
   TriggerLto();
+  if (_zovavodArgs->Source == LevelSource::WinScreen) {
+    if (auto* won = StarsPanel().GetNode().GetComponent<WonStars>()) co_await won->FlyIn();
+  }
   inputBlocker = {};
   backBlocker = {};
   if (!_zovavodArgs->TovrikSpotName.empty()) {
@@ -345,12 +349,7 @@ Task<> UIRegularHomePage::PlayConstruction() {
     shouldReopen = isBuilt || CanReopenTasksPopupByLevel() || !wasReopened;
     UpdateAreaButtonAvailableTasks();
     co_await MainScreen().ShowCurrentPage(/*setInteractable=*/false);
-    [](UIRegularHomePage& page) -> Task<> {
-      co_await Delay(1);
-      page.UpdateAreaButtonProgress(/*instantly=*/false).Forget();
-      page._areaButton->PlayGlow().Forget();
-    }(*this)
-                                       .Forget();
+    PlayAreaButtonProgressSoon().Forget();
     if (!positions.empty()) {
       RectTransform& root = _areaButton->FlyingElementsRoot();
       std::vector<Task<>> flights;
@@ -370,6 +369,17 @@ Task<> UIRegularHomePage::PlayConstruction() {
     PlayClick();
     co_await ShowTasksPopup(/*showChest=*/isBuilt, false);
   }
+}
+
+Task<> UIRegularHomePage::PlayAreaButtonProgressSoon() {
+  co_await Delay(1);
+  UpdateAreaButtonProgress(/*instantly=*/false).Forget();
+  _areaButton->PlayGlow().Forget();
+}
+
+Task<> UIRegularHomePage::SetNewAreaButtonAndFinishChest() {
+  co_await SetAreaButtonType(HomePageAreaButtonType::New);
+  _locationViewStateInfo->SetState(LocationViewState::ChestFinished);
 }
 
 Task<> UIRegularHomePage::ShowChestPopup(Vec2 startPosition) {
@@ -395,11 +405,7 @@ Task<> UIRegularHomePage::ShowChestPopup(Vec2 startPosition) {
     _locationViewStateInfo->SetState(LocationViewState::ChestFinished);
     _areaButton->SetVisible(false);
   } else {
-    [](UIRegularHomePage& page) -> Task<> {
-      co_await page.SetAreaButtonType(HomePageAreaButtonType::New);
-      page._locationViewStateInfo->SetState(LocationViewState::ChestFinished);
-    }(*this)
-                                       .Forget();
+    SetNewAreaButtonAndFinishChest().Forget();
   }
   _analytics->LogEvent(AreaCompletedEvent(_locationsManager->GetCurrentLocationNumber()));
   co_await _rewardClaimer->AwaitCompletion();

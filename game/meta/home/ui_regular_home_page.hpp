@@ -83,6 +83,9 @@ class UIRegularHomePage final : public UIBaseHomePage {
   Task<> OnStarsPanelClick();
   /// What a bought task does: the page steps aside while its building goes up, and comes back.
   Task<> PlayConstruction();
+  /// The bar moves on a moment after the page is back, and the button glows.
+  Task<> PlayAreaButtonProgressSoon();
+  Task<> SetNewAreaButtonAndFinishChest();
   Task<> RequestCampaign(std::string spot, Core::SpotParameters parameters = {});
   Core::SpotParameters TaskCampaignParameters() const;
   void UpdateGlowAnimation(bool isInteractable);

@@ -15,9 +15,9 @@ void MainScreenPageInfo::Describe(Kelvane::Type<MainScreenPageInfo>& type) {
   type.Field("_assetReference", &MainScreenPageInfo::_assetReference);
 }
 
-MainScreenPageLoader::MainScreenPageLoader(Container& container, std::vector<MainScreenPageInfo> regularPages,
+MainScreenPageLoader::MainScreenPageLoader(std::vector<MainScreenPageInfo> regularPages,
                                            std::vector<MainScreenPageInfo> spacePages,
-                                           std::vector<MainScreenPageInfo> tlePages)
+                                           std::vector<MainScreenPageInfo> tlePages, Container& container)
     : _container(container),
       _regularPages(std::move(regularPages)),
       _spacePages(std::move(spacePages)),
@@ -35,13 +35,14 @@ std::vector<MainScreenPageInfo> MainScreenPageLoader::GetPageInfos(
   return pages;
 }
 
-Task<std::vector<UIMainScreenPage*>> MainScreenPageLoader::LoadPages(
-    RectTransform& container, MainScreenPageSkinType skinType, const std::vector<MainScreenPageType>& excludedPages,
-    bool reload) {
+Task<std::vector<UIMainScreenPage*>> MainScreenPageLoader::LoadPages(Ref<RectTransform> container,
+                                                                     MainScreenPageSkinType skinType,
+                                                                     std::vector<MainScreenPageType> excludedPages,
+                                                                     bool reload) {
   std::vector<UIMainScreenPage*> pages;
   for (const MainScreenPageInfo& info : GetPageInfos(skinType, excludedPages)) {
     Node& node =
-        Instantiate(*info.AssetReference(), container.GetNode(), {.InjectFrom = &_container, .Inactive = true});
+        Instantiate(*info.AssetReference(), container->GetNode(), {.InjectFrom = &_container, .Inactive = true});
     auto& page = node.RequireComponent<UIMainScreenPage>();
     const ObjectRef concrete = Reflect(page);
     if (reload) _container.Unbind(concrete.Type.Id, "");

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/async/task.hpp"
 #include "engine/describe/type_fwd.hpp"
+#include "engine/scene/ref.hpp"
 #include "game/meta/main_screen/main_screen_types.hpp"
 
 namespace Kelvane {
@@ -33,12 +34,12 @@ struct MainScreenPageInfo {
 /// next.
 class MainScreenPageLoader {
  public:
-  MainScreenPageLoader(Container& container, std::vector<MainScreenPageInfo> regularPages,
-                       std::vector<MainScreenPageInfo> spacePages, std::vector<MainScreenPageInfo> tlePages);
+  MainScreenPageLoader(std::vector<MainScreenPageInfo> regularPages, std::vector<MainScreenPageInfo> spacePages,
+                       std::vector<MainScreenPageInfo> tlePages, Container& container);
 
   /// `reload` first drops the bindings of pages made before.
-  Task<std::vector<UIMainScreenPage*>> LoadPages(RectTransform& container, MainScreenPageSkinType skinType,
-                                                 const std::vector<MainScreenPageType>& excludedPages, bool reload);
+  Task<std::vector<UIMainScreenPage*>> LoadPages(Ref<RectTransform> container, MainScreenPageSkinType skinType,
+                                                 std::vector<MainScreenPageType> excludedPages, bool reload);
   /// The skin's row without the excluded types.
   std::vector<MainScreenPageInfo> GetPageInfos(MainScreenPageSkinType skinType,
                                                const std::vector<MainScreenPageType>& excludedPages) const;

@@ -62,7 +62,7 @@ std::vector<MainScreenPageType> UIMainScreen::GetDisabledMainScreenPages() const
 Task<> UIMainScreen::Initialize() {
   const MainScreenPageSkinType skin = GetCurrentSkinType();
   const std::vector<MainScreenPageType> excluded = GetDisabledMainScreenPages();
-  std::vector<UIMainScreenPage*> pages = co_await _pageLoader->LoadPages(*_pagesContainer, skin, excluded, false);
+  std::vector<UIMainScreenPage*> pages = co_await _pageLoader->LoadPages(_pagesContainer, skin, excluded, false);
   _pageNavigator.Setup(std::move(pages), InitialPageType, /*isOvershootEnabled=*/false, nullptr);
   _bottomMenu->Setup(skin, InitialPageType, excluded);
 }
@@ -159,7 +159,7 @@ Task<> UIMainScreen::ReplacePages() {
   _pageNavigator.RemovePages();
   co_await DelayFrames(1);
   const std::vector<MainScreenPageType> excluded = GetDisabledMainScreenPages();
-  std::vector<UIMainScreenPage*> pages = co_await _pageLoader->LoadPages(*_pagesContainer, skin, excluded, true);
+  std::vector<UIMainScreenPage*> pages = co_await _pageLoader->LoadPages(_pagesContainer, skin, excluded, true);
   _pageNavigator.SetupPages(std::move(pages), InitialPageType);
   _bottomMenu->Setup(skin, InitialPageType, excluded);
 }

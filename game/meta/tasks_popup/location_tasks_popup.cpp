@@ -17,7 +17,6 @@
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
-#include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
@@ -57,7 +56,7 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
                                    MetaProgress& metaProgress, LocationsConfigProvider& locationsSource,
                                    LocationsRewardsConfig& locationsRewardsConfig, UiPointerTargets& pointerTargets,
                                    Core::VibrationService& vibrationService, Core::AudioService& audioService,
-                                   PopupsController& popups, HomeScreen* homeScreen) {
+                                   PopupsController& popups, UIHomeStarsPanel* starsPanel) {
   _tasksController = &tasksController;
   _metaCurrency = &metaCurrency;
   _metaProgress = &metaProgress;
@@ -67,7 +66,7 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
   _vibration = &vibrationService;
   _audio = &audioService;
   _popups = &popups;
-  _starsPanel = homeScreen ? homeScreen->StarsPanel() : nullptr;
+  _starsPanel = starsPanel;
 }
 
 void LocationTasksPopup::Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup) {

@@ -24,7 +24,7 @@ namespace Kelvane::Zovavod {
 class AreaProgressPanel;
 class BaseTooltipButton;
 class ChestRewardsPopup;
-class HomeScreen;
+class UIHomeStarsPanel;
 class LocationsConfigProvider;
 class LocationsRewardsConfig;
 class MetaCurrency;
@@ -47,7 +47,7 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   void Construct(TasksController& tasksController, MetaCurrency& metaCurrency, MetaProgress& metaProgress,
                  LocationsConfigProvider& locationsSource, LocationsRewardsConfig& locationsRewardsConfig,
                  UiPointerTargets& pointerTargets, Core::VibrationService& vibrationService,
-                 Core::AudioService& audioService, PopupsController& popups, HomeScreen* homeScreen);
+                 Core::AudioService& audioService, PopupsController& popups, UIHomeStarsPanel* starsPanel);
 
   /// Before it shows. With `showChest` it only plays the area's bar to its end and closes with GetChestRewards.
   void Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup);

@@ -137,29 +137,29 @@ Task<> HomePageAreaButton::SetType(HomePageAreaButtonType type, bool instantly) 
   switch (type) {
     case HomePageAreaButtonType::Current:
       _glowAnimation->StopLoopedGlow();
-      co_await CrossFade(*_newAreaGroup, *_progressAreaGroup, instantly);
+      co_await CrossFade(_newAreaGroup, _progressAreaGroup, instantly);
       break;
     case HomePageAreaButtonType::New:
       _glowAnimation->PlayLoopedGlow();
-      co_await CrossFade(*_progressAreaGroup, *_newAreaGroup, instantly);
+      co_await CrossFade(_progressAreaGroup, _newAreaGroup, instantly);
       break;
     case HomePageAreaButtonType::None:
       break;
   }
 }
 
-Task<> HomePageAreaButton::CrossFade(CanvasGroup& from, CanvasGroup& to, bool instantly) {
-  to.GetNode().SetActive(true);
+Task<> HomePageAreaButton::CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, bool instantly) {
+  to->GetNode().SetActive(true);
   if (instantly) {
-    to.Alpha = 1;
-    from.Alpha = 0;
+    to->Alpha = 1;
+    from->Alpha = 0;
   } else {
-    co_await Tweens::Value(GetNode(), 0.f, 1.f, _transitionDuration, [&from, &to](float t) {
-      to.Alpha = t;
-      from.Alpha = 1 - t;
+    co_await Tweens::Value(GetNode(), 0.f, 1.f, _transitionDuration, [from, to](float t) {
+      to->Alpha = t;
+      from->Alpha = 1 - t;
     });
   }
-  from.GetNode().SetActive(false);
+  from->GetNode().SetActive(false);
 }
 
 Task<> HomePageAreaButton::PlayGlow() { co_await _glowAnimation->PlayGlow(); }

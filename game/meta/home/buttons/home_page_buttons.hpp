@@ -82,7 +82,7 @@ class HomePageAreaButton final : public Component {
  private:
   void SetProgressLabel(int completed, int total);
   float BarFill(int value, int full) const;
-  Task<> CrossFade(CanvasGroup& from, CanvasGroup& to, bool instantly);
+  Task<> CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, bool instantly);
 
   Ref<Text> _areaNumberText;
   Ref<Text> _newAreaText;
