@@ -1,11 +1,12 @@
-#include <fstream>
 #include <set>
 
+#include "core/network/network_service.hpp"
 #include "engine/animation/timeline_player.hpp"
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_progress.hpp"
@@ -24,6 +25,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+std::string HenYard() { return std::string(Assets::Current().ReadFile("locations/hen_yard.json")); }
 
 /// The hen yard's tasks, by their building steps.
 std::string TaskOf(std::string_view item) { return fmt::format("hen_yard.{}", item); }
@@ -111,8 +114,7 @@ TEST_F(Locations, AFailedConstructionOrCutsceneLeavesTheFarmFree) {
   Drive("tap Play\nuntil-level");
 
   Provide("locations/hen_yard.json", [] {
-    std::ifstream shipped("assets/locations/hen_yard.json");
-    std::string text((std::istreambuf_iterator<char>(shipped)), {});
+    std::string text = HenYard();
     const std::string key = "\"MetaVfxSounds.CompleteArea\"";
     return text.replace(text.find(key), key.size(), "\"NoSuchSounds.Cutscene\"");
   }());
@@ -189,8 +191,30 @@ TEST_F(Locations, ASavedAreaOrSourceThatNoListHoldsDoesNotStopTheStart) {
   Drive("tap Play\nuntil-level");
 }
 
+TEST_F(Locations, WhetherAnEventsAreasAreBuiltComesFromThatEventsOwnProgress) {
+  Provide("meta/locations/events.json", R"({"Id": "events", "Locations": [
+    {"Id": "wildwest", "GroupLabel": "location_wildwest", "LocationTemplate": "locations/hen_yard"},
+    {"Id": "zoo", "GroupLabel": "location_zoo", "LocationTemplate": "locations/hen_yard"}]})");
+  Drive("restart --level 24\nuntil Play");
+  auto& events = Resolve<TimeLimitedEventsProgress>();
+  auto& locations = Resolve<LocationsManager>();
+  EXPECT_FALSE(locations.IsAllEventLocationsBuilt("zoo"));
+  for (const char* event : {"wildwest", "zoo"}) events.AddEventProgress(event, {}, false);
+  events.SetLocationProgress("zoo", {.Id = "zoo", .State = LocationState::Built});
+  events.SetLocationProgress("wildwest", {.Id = "wildwest", .State = LocationState::InProgress});
+  events.CurrentEvent.Set("wildwest");
+  EXPECT_TRUE(locations.IsAllEventLocationsBuilt("zoo"));
+  events.SetLocationProgress("wildwest", {.Id = "wildwest", .State = LocationState::Built});
+  events.SetLocationProgress("zoo", {.Id = "zoo", .State = LocationState::InProgress});
+  EXPECT_FALSE(locations.IsAllEventLocationsBuilt("zoo"));
+  // Only the last of the list counts.
+  EXPECT_FALSE(locations.IsAllEventLocationsBuilt("wildwest"));
+  events.CurrentEvent.Set("");
+}
+
 TEST_F(Locations, AFirstStartOfflinePlaysTheShippedAreas) {
   Drive("offline on\nrestart --level 24\nuntil Play");
+  EXPECT_FALSE(Resolve<Core::NetworkService>().IsNetworkReachable());
   EXPECT_THAT(Resolve<LocationsConfigProvider>().LocationsSource()->Locations, SizeIs(10));
   EXPECT_EQ(Yard().LocationId(), "hen_yard");
   EXPECT_EQ(Resolve<MetaProgress>().CurrentLocation.Id, "hen_yard");
@@ -251,8 +275,8 @@ TEST_F(DownloadedLocations, AGivenUpSwitchLeavesTheAreaAndTheBackgroundDownloads
 }
 
 TEST_F(DownloadedLocations, ADoubleRequestToSwitchRunsOneSwitch) {
-  std::ifstream shipped("assets/locations/hen_yard.json");
-  Provide("locations/orchard.json", std::string((std::istreambuf_iterator<char>(shipped)), {}));
+  Drive("restart --level 24\nuntil Play");
+  Provide("locations/orchard.json", HenYard());
   OpenYard({"henhouse_1"});
   // The next area is not on the device, so the switch waits for its download.
   _catalog.Downloaded.erase("location_orchard");
@@ -273,6 +297,33 @@ TEST_F(DownloadedLocations, ADoubleRequestToSwitchRunsOneSwitch) {
   EXPECT_FALSE(switcher.IsSwitching());
   EXPECT_EQ(Resolve<AssetsProvider>().HoldsOf("locations/hen_yard"), 0);
   EXPECT_EQ(Resolve<AssetsProvider>().HoldsOf("locations/orchard"), 1);
+}
+
+TEST_F(DownloadedLocations, ADownloadOfSeveralKeysReportsTheMeanOfTheirProgressAndTheFirstFailure) {
+  Drive("restart --level 24\nuntil Play");
+  auto& assets = Resolve<AssetsProvider>();
+  std::vector<float> reported;
+  const auto record = [&reported](float progress) { reported.push_back(progress); };
+
+  EXPECT_EQ(assets.TryDownload(std::vector<std::string>{}, record).Result(), DownloadResult::Success);
+  EXPECT_THAT(reported, ElementsAre(0));
+
+  reported.clear();
+  EXPECT_EQ(assets.TryDownload(std::vector<std::string>{"location_pond", "location_hen_yard"}, record).Result(),
+            DownloadResult::Success);
+  EXPECT_THAT(reported, ElementsAre(0, 0.25f, 0.5f, 1));
+
+  reported.clear();
+  _catalog.Works = false;
+  EXPECT_EQ(assets.TryDownload(std::vector<std::string>{"location_barn", "location_pond"}, record).Result(),
+            DownloadResult::UnknownError);
+  EXPECT_THAT(reported, ElementsAre(0, 0.5f));
+
+  reported.clear();
+  Drive("offline on\nwait 1");
+  EXPECT_EQ(assets.TryDownload("location_meadow", record).Result(), DownloadResult::NoInternetError);
+  EXPECT_THAT(reported, ElementsAre(0));
+  EXPECT_FALSE(assets.TryGetUpdates().Result());
 }
 
 }  // namespace
