@@ -1,6 +1,5 @@
 #include <set>
 
-#include "core/network/network_service.hpp"
 #include "engine/animation/timeline_player.hpp"
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/input/event_system.hpp"
@@ -212,23 +211,17 @@ TEST_F(Locations, WhetherAnEventsAreasAreBuiltComesFromThatEventsOwnProgress) {
   events.CurrentEvent.Set("");
 }
 
-TEST_F(Locations, AFirstStartOfflinePlaysTheShippedAreas) {
-  Drive("offline on\nrestart --level 24\nuntil Play");
-  EXPECT_FALSE(Resolve<Core::NetworkService>().IsNetworkReachable());
-  EXPECT_THAT(Resolve<LocationsConfigProvider>().LocationsSource()->Locations, SizeIs(10));
-  EXPECT_EQ(Yard().LocationId(), "hen_yard");
-  EXPECT_EQ(Resolve<MetaProgress>().CurrentLocation.Id, "hen_yard");
-}
-
-/// A catalogue whose areas are not on the device until they have been downloaded, which works only when told.
+/// A catalogue whose areas, and the farm's documents when told, are not on the device until they have been downloaded,
+/// which works only when told.
 class RemoteAreas final : public IAssetCatalog {
  public:
   Task<std::optional<int64_t>> GetDownloadSize(std::string key) override {
-    return FromResult(std::optional<int64_t>(key.starts_with("location_") && !Downloaded.contains(key) ? 100 : 0));
+    const bool remote = key.starts_with("location_") || (key.starts_with("meta/") && !ConfigsArrive);
+    return FromResult(std::optional<int64_t>(remote && !Downloaded.contains(key) ? 100 : 0));
   }
   Task<> Download(std::string key, std::function<void(float)> progress) override {
     ++Downloads;
-    if (!Works) throw std::runtime_error("the server is away");
+    if (!Works || (key.starts_with("meta/") && !ConfigsArrive)) throw std::runtime_error("the server is away");
     progress(0.5f);
     Downloaded.insert(key);
     co_return;
@@ -240,6 +233,7 @@ class RemoteAreas final : public IAssetCatalog {
 
   std::set<std::string> Downloaded;
   bool Works = true;
+  bool ConfigsArrive = true;
   int Downloads = 0;
 };
 
@@ -258,6 +252,15 @@ TEST_F(DownloadedLocations, AtTheStartTheAreaIsDownloadedBehindTheLoaderUntilItC
   EXPECT_TRUE(_catalog.Downloaded.contains("location_hen_yard"));
   EXPECT_EQ(Yard().LocationId(), "hen_yard");
   EXPECT_FALSE(Resolve<MetaAssetsUpdater>().IsPaused);
+}
+
+TEST_F(DownloadedLocations, AFirstStartWhoseDocumentsDoNotComePlaysTheShippedAreas) {
+  _catalog.ConfigsArrive = false;
+  Drive("restart --level 24\nuntil Play");
+  EXPECT_THAT(Resolve<LocationsConfigProvider>().LocationsSource()->Locations, SizeIs(10));
+  EXPECT_EQ(Yard().LocationId(), "hen_yard");
+  EXPECT_EQ(Resolve<MetaProgress>().CurrentLocation.Id, "hen_yard");
+  EXPECT_FALSE(_catalog.Downloaded.contains(std::string(LocationsConfigProvider::ConfigAddress)));
 }
 
 TEST_F(DownloadedLocations, AGivenUpSwitchLeavesTheAreaAndTheBackgroundDownloadsAsTheyWere) {
