@@ -16,6 +16,7 @@
 #include "game/meta/locations/location_view.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
+#include "game/popups/popups_controller.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -209,6 +210,27 @@ TEST_F(Locations, WhetherAnEventsAreasAreBuiltComesFromThatEventsOwnProgress) {
   // Only the last of the list counts.
   EXPECT_FALSE(locations.IsAllEventLocationsBuilt("wildwest"));
   events.CurrentEvent.Set("");
+}
+
+TEST_F(Locations, TheAreaLoaderAdvisesAfterAWhileInSlowRegionsAndClosesWithTheDownloadsResult) {
+  for (const char* region : {"ru", "DE"}) {
+    Drive("restart --level 24\nuntil Play");
+    Resolve<AssetsProvider>().RegionCode = region;
+    const CompletionSource<DownloadResult> download;
+    const Task<DownloadResult> shown = Resolve<PopupsController>().ShowAreaLoaderPopup(
+        {"location_orchard"}, [download](auto, auto) { return download.GetTask(); }, false);
+    Drive("wait 9");
+    EXPECT_EQ(Drive("visible AreaLoader/Spinner")["visible"], true);
+    EXPECT_EQ(Drive("visible AreaLoader/Progress")["visible"], false);
+    EXPECT_EQ(Drive("visible AreaLoader/Advice")["visible"], false) << region;
+    Drive("wait 2");
+    EXPECT_EQ(Drive("visible AreaLoader/Advice")["visible"], region == std::string("ru")) << region;
+    download.TrySetResult(DownloadResult::UnknownError);
+    Drive("wait 1");
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(shown.Result(), DownloadResult::UnknownError);
+    EXPECT_EQ(Drive("visible AreaLoader/Advice")["visible"], false);
+  }
 }
 
 /// A catalogue whose areas, and the farm's documents when told, are not on the device until they have been downloaded,
