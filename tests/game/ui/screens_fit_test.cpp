@@ -111,6 +111,10 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   Check("chest_idle");
   Drive("tap ChestPopup/Open\nuntil ContinueButtonPopup/Continue 10");
   CheckPopup("chest_open", chest);
+  const CompletionSource<DownloadResult> endless;
+  CheckPopup("area_loader", popups.ShowAreaLoaderPopup(
+                                {"location_orchard"}, [endless](auto, auto) { return endless.GetTask(); }, false));
+  CheckPopup("no_connection", popups.ShowNoConnectionPopup(DownloadResult::NoInternetError, false));
   Drive("key escape");
   Check("exit");
 }
