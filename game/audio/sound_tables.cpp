@@ -107,6 +107,13 @@ constexpr Core::SoundTable Locations[] = {
      "Hangar, TableLockers, Antenna, Windmill, Winch, Fuselage, Propeller, Engine, Wings, TiresBarrels, Cutscene"},
     {"MetaSkiResortSounds",
      "Tower, SnowTubes, SnowMan, Slide, Sled, SkiCenter, IceRink, Chairs, ChairLift, BulletInBoard, Cutscene"},
+    // The farm's areas.
+    {"MetaAreaSounds", "Landing"},
+    {"MetaHenYardSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, HenhouseShow, FenceShow, FeederShow, WellShow, HenhouseIdle, WellIdle"},
+    {"MetaOrchardSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, AppleTreesShow, PearTreesShow, LadderShow, CiderPressShow, TreesIdle, "
+     "CiderPressIdle"},
 };
 
 template <class... Table>
