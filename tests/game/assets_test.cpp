@@ -36,7 +36,7 @@ class ShippedAssets : public SceneTest {
 };
 
 TEST_F(ShippedAssets, EveryTemplateBuilds) {
-  ForEach({"templates", "scenes", "effects"}, [this](const std::string& address) { Construct(address); });
+  ForEach({"templates", "scenes", "effects", "locations"}, [this](const std::string& address) { Construct(address); });
 }
 
 TEST_F(ShippedAssets, EveryLookLoads) {
