@@ -114,6 +114,11 @@ constexpr Core::SoundTable Locations[] = {
     {"MetaOrchardSounds",
      "Intro, Cutscene, CutsceneIdle, Idle, AppleTreesShow, PearTreesShow, LadderShow, CiderPressShow, TreesIdle, "
      "CiderPressIdle"},
+    {"MetaPondSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, JettyShow, DuckHouseShow, ReedsShow, BridgeShow, DuckHouseIdle, "
+     "ReedsIdle"},
+    {"MetaVegetableGardenSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, BedsShow, GreenhouseShow, ScarecrowShow, ToolShedShow, ScarecrowIdle"},
 };
 
 template <class... Table>
