@@ -119,6 +119,14 @@ constexpr Core::SoundTable Locations[] = {
      "ReedsIdle"},
     {"MetaVegetableGardenSounds",
      "Intro, Cutscene, CutsceneIdle, Idle, BedsShow, GreenhouseShow, ScarecrowShow, ToolShedShow, ScarecrowIdle"},
+    {"MetaMillSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, MillhouseShow, SailsShow, GranaryShow, FlourCartShow, SailsIdle"},
+    {"MetaApiarySounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, HivesShow, HoneyHouseShow, FlowerMeadowShow, BeeTroughShow, HivesIdle, "
+     "BeeTroughIdle"},
+    {"MetaDairySounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, CowshedShow, MilkingParlourShow, CheeseCellarShow, ButterChurnShow, "
+     "CowshedIdle"},
 };
 
 template <class... Table>
