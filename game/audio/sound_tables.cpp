@@ -127,6 +127,15 @@ constexpr Core::SoundTable Locations[] = {
     {"MetaDairySounds",
      "Intro, Cutscene, CutsceneIdle, Idle, CowshedShow, MilkingParlourShow, CheeseCellarShow, ButterChurnShow, "
      "CowshedIdle"},
+    {"MetaStableSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, StablesShow, PaddockShow, HayLoftShow, HorseTroughShow, StablesIdle, "
+     "HorseTroughIdle"},
+    {"MetaMarketSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, StallsShow, MarketHallShow, ScalesShow, FountainShow, AwningsShow, "
+     "MarketHallIdle, FountainIdle"},
+    {"MetaFairSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, CarouselShow, StageShow, FerrisWheelShow, LanternsShow, CarouselIdle, "
+     "StageIdle, FerrisWheelIdle"},
 };
 
 template <class... Table>

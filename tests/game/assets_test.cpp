@@ -1,6 +1,7 @@
 #include "engine/animation/animation_set.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/timeline.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/components.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/describe/json.hpp"
@@ -74,14 +75,18 @@ std::set<std::string> ConfiguredSounds(Assets& assets) {
   return keys;
 }
 
-/// The models that show under a building: those of its current step only, once its timelines have run.
-std::vector<std::string> ShownModels(Node& building) {
-  std::vector<std::string> shown;
+/// The step that each model shown under a building belongs to: a model named after a step's item ("henhouse_2") is
+/// that step's, and another one (a wheel that turns on a node of its own) is the step of its skin.
+std::vector<int> ShownSteps(Node& building) {
+  std::vector<int> steps;
   building.ForEach([&](Node& node) {
     const auto* renderer = node.GetComponent<ModelRenderer>();
-    if (renderer && node.IsActive()) shown.push_back(renderer->GetModel().Address());
+    if (!renderer || !node.IsActive()) return;
+    const std::string& address = renderer->GetModel().Address();
+    const auto step = Strings::Parse<int>(address.substr(address.rfind('_') + 1));
+    steps.push_back(step.value_or(renderer->Skin()));
   });
-  return shown;
+  return steps;
 }
 
 /// Plays every area as a player would: each task in its order builds one step of one building, which springs up in
@@ -93,7 +98,6 @@ TEST_F(ShippedAssets, EveryAreaBuildsEachTaskAsAStepOfOneBuildingAndPlaysItsCuts
   ASSERT_EQ(areas->Locations.size(), 10);
   for (const LocationSetup& area : areas->Locations) {
     SCOPED_TRACE(area.Id);
-    if (!_assets.HasFile(area.LocationTemplate.Address + ".json")) continue;
     for (const char* kind : {"_empty", "_finished"}) {
       EXPECT_NO_THROW(_assets.Load<Sprite>("sprites/meta/areas/" + area.Id + kind)->Picture()) << kind;
     }
@@ -120,8 +124,9 @@ TEST_F(ShippedAssets, EveryAreaBuildsEachTaskAsAStepOfOneBuildingAndPlaysItsCuts
       ASSERT_TRUE(show.IsCompleted());
       EXPECT_EQ(show.Result().size(), 1);
       Node& node = dynamic_cast<Component&>(*building).GetNode();
-      const std::string model = "models/buildings/" + area.Id + "/" + task.IdItem;
-      EXPECT_THAT(ShownModels(node), testing::ElementsAre(model)) << "only the new step shows";
+      const int step = Strings::Parse<int>(task.IdItem.substr(task.IdItem.rfind('_') + 1)).value_or(0);
+      EXPECT_THAT(ShownSteps(node), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(step)))
+          << "only the new step shows";
       built.insert(building);
     }
     EXPECT_EQ(built.size(), view.Buildings().size()) << "a building that no task builds";
