@@ -8,6 +8,7 @@
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
 #include "game/core_game/popups/win_popup.hpp"
+#include "game/meta/assets/download_popups.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/popups_controller.hpp"
@@ -39,6 +40,8 @@ constexpr PopupDeclaration Popups[] = {
     Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level),
     Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level),
     Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level),
+    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
+    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
 };
 
 }  // namespace

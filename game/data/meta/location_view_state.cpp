@@ -1,5 +1,7 @@
 #include "game/data/meta/location_view_state.hpp"
 
+#include "game/data/meta/download_result.hpp"
+
 namespace Kelvane::Zovavod {
 
 void DescribeEnum(Enum<LocationViewState>& values) {
@@ -9,6 +11,11 @@ void DescribeEnum(Enum<LocationViewState>& values) {
       .Add(ConstructionFinished, "ConstructionFinished");
   values.Add(CutsceneStarted, "CutsceneStarted").Add(CutsceneFinished, "CutsceneFinished");
   values.Add(ChestStarted, "ChestStarted").Add(ChestFinished, "ChestFinished");
+}
+
+void DescribeEnum(Enum<DownloadResult>& values) {
+  using enum DownloadResult;
+  values.Add(Success, "Success").Add(NoInternetError, "NoInternetError").Add(UnknownError, "UnknownError");
 }
 
 }  // namespace Kelvane::Zovavod

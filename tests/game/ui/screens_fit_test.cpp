@@ -88,6 +88,10 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
 
   Drive("tap Pause\nuntil Home\ntap Home\nuntil Play");
   Check("farm");
+  const CompletionSource<DownloadResult> endless;
+  CheckPopup("area_loader", popups.ShowAreaLoaderPopup(
+                                {"location_orchard"}, [endless](auto, auto) { return endless.GetTask(); }, false));
+  CheckPopup("no_connection", popups.ShowNoConnectionPopup(DownloadResult::NoInternetError, false));
   Drive("key escape");
   Check("exit");
 }
