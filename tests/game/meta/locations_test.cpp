@@ -113,7 +113,7 @@ TEST_F(Locations, AFailedConstructionOrCutsceneLeavesTheFarmFree) {
   Provide("locations/hen_yard.json", [] {
     std::ifstream shipped("assets/locations/hen_yard.json");
     std::string text((std::istreambuf_iterator<char>(shipped)), {});
-    const std::string key = "\"MetaVfxSounds.CompleteArea\"";
+    const std::string key = "\"MetaHenYardSounds.Cutscene\"";
     return text.replace(text.find(key), key.size(), "\"NoSuchSounds.Cutscene\"");
   }());
   OpenYard({});
