@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -24,6 +25,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+/// The shipped hen yard's template, read from the asset folder beside the program, wherever the tests run from.
+std::string ShippedHenYard() {
+  std::ifstream shipped(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                        "assets/locations/hen_yard.json");
+  return {std::istreambuf_iterator<char>(shipped), {}};
+}
 
 /// The hen yard's tasks, by their building steps.
 std::string TaskOf(std::string_view item) { return fmt::format("hen_yard.{}", item); }
@@ -111,8 +119,7 @@ TEST_F(Locations, AFailedConstructionOrCutsceneLeavesTheFarmFree) {
   Drive("tap Play\nuntil-level");
 
   Provide("locations/hen_yard.json", [] {
-    std::ifstream shipped("assets/locations/hen_yard.json");
-    std::string text((std::istreambuf_iterator<char>(shipped)), {});
+    std::string text = ShippedHenYard();
     const std::string key = "\"MetaHenYardSounds.Cutscene\"";
     return text.replace(text.find(key), key.size(), "\"NoSuchSounds.Cutscene\"");
   }());
@@ -251,8 +258,7 @@ TEST_F(DownloadedLocations, AGivenUpSwitchLeavesTheAreaAndTheBackgroundDownloads
 }
 
 TEST_F(DownloadedLocations, ADoubleRequestToSwitchRunsOneSwitch) {
-  std::ifstream shipped("assets/locations/hen_yard.json");
-  Provide("locations/orchard.json", std::string((std::istreambuf_iterator<char>(shipped)), {}));
+  Provide("locations/orchard.json", ShippedHenYard());
   OpenYard({"henhouse_1"});
   // The next area is not on the device, so the switch waits for its download.
   _catalog.Downloaded.erase("location_orchard");
