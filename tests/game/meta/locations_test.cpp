@@ -115,7 +115,7 @@ TEST_F(Locations, AFailedConstructionOrCutsceneLeavesTheFarmFree) {
 
   Provide("locations/hen_yard.json", [] {
     std::string text = HenYard();
-    const std::string key = "\"MetaVfxSounds.CompleteArea\"";
+    const std::string key = "\"MetaHenYardSounds.Cutscene\"";
     return text.replace(text.find(key), key.size(), "\"NoSuchSounds.Cutscene\"");
   }());
   OpenYard({});
