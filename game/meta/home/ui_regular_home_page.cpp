@@ -26,6 +26,7 @@
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "game/haptics/zovavod_haptic.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
 #include "game/meta/home/buttons/button_glow_animation.hpp"
@@ -433,7 +434,10 @@ Task<> UIRegularHomePage::TryOpenNewLocation() {
 }
 
 Task<bool> UIRegularHomePage::TryOpenTasksOrLocation() {
-  if (!_levelsProgress->AllLevelsPassed() || _locationsManager->IsAllLocationsBuilt()) co_return true;
+  // The space league has no page of its own yet, so its players play its levels from this one.
+  if (!_levelsProgress->AllLevelsPassed() || _locationsManager->IsAllLocationsBuilt() ||
+      _spaceLeagueProgress->IsSpaceModeOn.Value())
+    co_return true;
   if (_metaProgress->CurrentLocation.State == LocationState::InProgress) {
     if (!_blurDisposable) _blurDisposable = _blurController->Blur();
     const PopupResult<PopupsController::PlainResult> answer = co_await _popupsController->ShowCompleteAllAreasPopup();
