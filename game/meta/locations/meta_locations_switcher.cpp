@@ -23,6 +23,8 @@ Task<bool> MetaLocationsSwitcher::TryLoadLocation(LocationInfo info, bool viaPop
   _isSwitching = true;
   const Disposable switched([this] { _isSwitching = false; });
   if (!co_await _locationsManager.TryCacheWithPopup({info.GroupLabel}, false)) co_return false;
+  if (viaPopup && (co_await _popupsController.ShowNewAreaPopup(info.Id)).Result != PopupsController::PlainResult::Ok)
+    co_return false;
   {
     const Disposable blur = co_await _popupsController.ShowBlurTransfer();
     co_await _locationsManager.LoadLocationById(info.Id, saveProgress);

@@ -151,10 +151,10 @@ TEST_F(Locations, AnAreaNeverSeenPlaysItsIntroOnceAndABuiltOneItsIdleCutscene) {
   EXPECT_FALSE(intro.IsCompleted());
   Drive("wait 3");
   EXPECT_TRUE(intro.IsCompleted());
-  // The intro holds its end, and showing the area again does not start it over.
+  // The intro hands the camera back at its end, and showing the area again does not start it over.
   Yard().ShowIdles();
   Drive("wait 0.5");
-  EXPECT_DOUBLE_EQ(Find("Intro").RequireComponent<TimelinePlayer>().Time(), 2.5);
+  EXPECT_FALSE(Find("Intro").RequireComponent<TimelinePlayer>().IsPlaying());
   EXPECT_TRUE(Yard().IntroTask().IsCompleted());
 
   OpenYard({"henhouse_1", "henhouse_2", "henhouse_3", "fence_1", "fence_2", "feeder_1", "well_1", "well_2"},
