@@ -10,6 +10,8 @@
 #include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/inspection.hpp"
+#include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/level_test.hpp"
 
@@ -88,6 +90,12 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
 
   Drive("tap Pause\nuntil Home\ntap Home\nuntil Play");
   Check("farm");
+  CheckPopup("tasks", popups.ShowLocationTasksPopup(false, {}, {}, false, false));
+  CheckPopup("not_enough_stars", popups.ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode::NotEnoughStars, {}, false));
+  CheckPopup("earn_stars", popups.ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode::EarnStars, {}, false));
+  CheckPopup("new_area", popups.ShowNewAreaPopup("orchard"));
+  CheckPopup("area_completed", popups.ShowAreaCompletedPopup());
+  CheckPopup("all_areas_completed", popups.ShowCompleteAllAreasPopup());
   Drive("key escape");
   Check("exit");
 }
