@@ -81,7 +81,7 @@ Task<> HomeScreen::Greet() {
 }
 
 Task<> HomeScreen::ShowTasks() {
-  _tasksButton->Interactable = false;
+  if (std::exchange(_tasksOpen, true)) co_return;
   const std::function<void()> play = [this] { PlayCurrentLevel().Forget(); };
   LocationTasksResult result = LocationTasksResult::BoughtTask;
   while (result == LocationTasksResult::BoughtTask && !_playing) {
@@ -95,7 +95,7 @@ Task<> HomeScreen::ShowTasks() {
       break;
     }
   }
-  if (_tasksButton) _tasksButton->Interactable = true;
+  _tasksOpen = false;
 }
 
 Task<> HomeScreen::PlayCurrentLevel() {

@@ -73,6 +73,7 @@ class HomeScreen final : public Component, public Core::IInitializableAsync, pub
   Container* _container = nullptr;
   LocationsConfigProvider* _locations = nullptr;
   bool _playing = false;
+  bool _tasksOpen = false;
 };
 
 }  // namespace Kelvane::Zovavod

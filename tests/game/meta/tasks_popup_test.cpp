@@ -7,6 +7,7 @@
 #include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tasks_popup/task_view_data.hpp"
+#include "game/popups/popups_controller.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -158,6 +159,24 @@ TEST_F(TasksPopup, TheChestShowsItsRewardsUntilTheNextTapAndAChestlessAreaShowsN
   Drive("tap Progress/Chest\nwait 0.5");
   EXPECT_FALSE(Visible("ChestRewardsTooltip"));
   EXPECT_TRUE(Visible("LocationTasksPopup"));
+}
+
+TEST_F(TasksPopup, TheAreaCompletedPopupGoesByItselfAndAClosedOneLeavesNoTimerBehind) {
+  OpenFarm();
+  auto& popups = Resolve<PopupsController>();
+  const auto first = popups.ShowAreaCompletedPopup();
+  Drive("until AreaCompletedPopup/Close\nwait 1\ntap AreaCompletedPopup/Close\nwait 1");
+  ASSERT_TRUE(first.IsCompleted());
+  EXPECT_EQ(first.Result().Result, Core::Popup::Result::Close);
+
+  // Opened again two seconds after the first: that one's five seconds end first, and must not close this one.
+  const auto second = popups.ShowAreaCompletedPopup();
+  Drive("wait 4");
+  EXPECT_FALSE(second.IsCompleted());
+  EXPECT_TRUE(Visible("AreaCompletedPopup"));
+  Drive("wait 1.5");
+  ASSERT_TRUE(second.IsCompleted());
+  EXPECT_EQ(second.Result().Result, Core::Popup::Result::Close);
 }
 
 }  // namespace
