@@ -107,6 +107,35 @@ constexpr Core::SoundTable Locations[] = {
      "Hangar, TableLockers, Antenna, Windmill, Winch, Fuselage, Propeller, Engine, Wings, TiresBarrels, Cutscene"},
     {"MetaSkiResortSounds",
      "Tower, SnowTubes, SnowMan, Slide, Sled, SkiCenter, IceRink, Chairs, ChairLift, BulletInBoard, Cutscene"},
+    // The farm's areas.
+    {"MetaAreaSounds", "Landing"},
+    {"MetaHenYardSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, HenhouseShow, FenceShow, FeederShow, WellShow, HenhouseIdle, WellIdle"},
+    {"MetaOrchardSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, AppleTreesShow, PearTreesShow, LadderShow, CiderPressShow, TreesIdle, "
+     "CiderPressIdle"},
+    {"MetaPondSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, JettyShow, DuckHouseShow, ReedsShow, BridgeShow, DuckHouseIdle, "
+     "ReedsIdle"},
+    {"MetaVegetableGardenSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, BedsShow, GreenhouseShow, ScarecrowShow, ToolShedShow, ScarecrowIdle"},
+    {"MetaMillSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, MillhouseShow, SailsShow, GranaryShow, FlourCartShow, SailsIdle"},
+    {"MetaApiarySounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, HivesShow, HoneyHouseShow, FlowerMeadowShow, BeeTroughShow, HivesIdle, "
+     "BeeTroughIdle"},
+    {"MetaDairySounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, CowshedShow, MilkingParlourShow, CheeseCellarShow, ButterChurnShow, "
+     "CowshedIdle"},
+    {"MetaStableSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, StablesShow, PaddockShow, HayLoftShow, HorseTroughShow, StablesIdle, "
+     "HorseTroughIdle"},
+    {"MetaMarketSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, StallsShow, MarketHallShow, ScalesShow, FountainShow, AwningsShow, "
+     "MarketHallIdle, FountainIdle"},
+    {"MetaFairSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, CarouselShow, StageShow, FerrisWheelShow, LanternsShow, CarouselIdle, "
+     "StageIdle, FerrisWheelIdle"},
 };
 
 template <class... Table>

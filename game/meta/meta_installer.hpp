@@ -2,6 +2,10 @@
 
 #include "engine/scene/scene_context.hpp"
 
+namespace Kelvane {
+class Camera;
+}
+
 namespace Kelvane::Zovavod {
 
 class HomeScreen;
@@ -14,6 +18,8 @@ class MetaInstaller final : public Installer {
 
  private:
   Ref<HomeScreen> _homeScreen;
+  /// The one camera that draws every location, and the canvas.
+  Ref<Camera> _camera;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -10,6 +10,7 @@
 #include "engine/base/math.hpp"
 #include "engine/reactive/reactive_collection.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
+#include "game/data/meta/download_result.hpp"
 #include "game/popups/popup_types.hpp"
 #include "game/popups/popups_provider.hpp"
 
@@ -82,6 +83,12 @@ class PopupsController final : public Object {
   Task<bool> ShowErrorPopup(bool isNoInternet);
   /// Freezes and blurs the screen until the result is let go of.
   Task<Disposable> ShowBlurTransfer();
+
+  // The farm's downloads; defined beside their popups, in meta/assets/download_popups.cpp.
+  /// Runs the download behind the loader, which closes with its result.
+  Task<DownloadResult> ShowAreaLoaderPopup(std::vector<std::string> keys, DownloadHandler handler, bool isGameStart);
+  /// Ok to retry, Close to give up; it can be closed only when it is not the game's start.
+  Task<PlainResult> ShowNoConnectionPopup(DownloadResult downloadResult, bool isGameStart);
 
  private:
   struct OpenedPopup {

@@ -9,6 +9,7 @@
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/won_stars.hpp"
+#include "game/meta/locations/components.hpp"
 #include "game/meta/meta_installer.hpp"
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
@@ -25,6 +26,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<MetaInstaller, MetaPopupsInstaller, HomeScreen, WonStars>();
   registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
+  RegisterLocationComponents(registry);
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);

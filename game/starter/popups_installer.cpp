@@ -8,6 +8,7 @@
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
 #include "game/core_game/popups/win_popup.hpp"
+#include "game/meta/assets/download_popups.hpp"
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
@@ -51,6 +52,8 @@ constexpr PopupDeclaration Popups[] = {
     Declare<AreaCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/event_area_completed", Game, Meta),
     Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
                                 "templates/meta/event_all_areas_completed", Game, Meta),
+    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
+    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
 };
 
 }  // namespace

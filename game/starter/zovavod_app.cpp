@@ -17,6 +17,8 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/meta/assets/assets_provider.hpp"
+#include "game/meta/assets/meta_assets_updater.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -31,7 +33,10 @@ void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameM
                            LocationsConfigProvider& locations, CommonLevelsProgress& levels,
                            Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                            Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
-                           AnalyticsHelper& analyticsHelper, LevelPreview* preview) {
+                           AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
+                           LevelPreview* preview) {
+  _metaAssets = &metaAssets;
+  _metaUpdater = &metaUpdater;
   _balance = &balance;
   _modules = &modules;
   _ads = &ads;
@@ -73,7 +78,12 @@ Task<> ZovavodApp::Run() {
 
 Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   co_await _levels->Initialize();
+  // The farm's documents come down first; offline, the shipped ones stand.
+  co_await _metaAssets->TryGetUpdates();
+  co_await _metaUpdater->DownloadConfigs();
+  co_await _metaUpdater->DownloadEventConfigs();
   co_await _locations->InitializeAsync();
+  _metaUpdater->TryDownloadResources();
   if (_preview)
     co_return Step{Screen::Level,
                    {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};

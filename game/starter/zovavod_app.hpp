@@ -15,10 +15,12 @@ class LevelProviderService;
 namespace Kelvane::Zovavod {
 
 class AnalyticsHelper;
+class AssetsProvider;
 class BalanceConfig;
 class CommonLevelsProgress;
 class GameModulesProfile;
 class LocationsConfigProvider;
+class MetaAssetsUpdater;
 class MetaCurrency;
 class MetaProgress;
 class PlayerProgress;
@@ -45,7 +47,8 @@ class ZovavodApp final : public Core::BaseApp {
                  MetaProgress& metaProgress, MetaCurrency& stars, LocationsConfigProvider& locations,
                  CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                  Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
-                 AnalyticsHelper& analyticsHelper, LevelPreview* preview);
+                 AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
+                 LevelPreview* preview);
 
  private:
   enum class Screen { Level, Meta };
@@ -80,6 +83,8 @@ class ZovavodApp final : public Core::BaseApp {
   MetaProgress* _metaProgress = nullptr;
   MetaCurrency* _stars = nullptr;
   LocationsConfigProvider* _locations = nullptr;
+  AssetsProvider* _metaAssets = nullptr;
+  MetaAssetsUpdater* _metaUpdater = nullptr;
   CommonLevelsProgress* _levels = nullptr;
   Core::LevelProviderService* _levelProvider = nullptr;
   Core::CommonProfile* _profile = nullptr;

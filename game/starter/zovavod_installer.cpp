@@ -37,6 +37,7 @@
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/assets/meta_data_installer.hpp"
 #include "game/navigation/launch_source_helper.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
@@ -99,6 +100,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   BindGameAnalyticsEvents(container);
   BindMetaAnalyticsEvents(container);
   container.Bind<LocationsConfigProvider>();
+  BindMetaData(container);
   container.Bind<AnalyticsHelper>();
   container.Bind<TipsTagProvider>();
   container.Bind<RuntimeManager>().WithBases();

@@ -80,6 +80,65 @@ def fanfare():
     return jingle(2.4, 132, *parts, Part(GLOCKENSPIEL, "-:1.5 C6:0.17 E6 G6 C7:1", 70))
 
 
+def birdsong(seconds, seed, phrases, distance=(0.08, 0.3)):
+    """Far chirps over a breath of wind, folded into a loop."""
+    chance = random.Random(seed)
+    layers = [(0, 0.3, synth(seconds + 2, f"pinknoise | lowpass 700 highpass 120 tremolo {1 / seconds:.3f} 45 fade q 1 {seconds + 2} 1"))]
+    for phrase in range(phrases):
+        start, pitch = phrase * seconds / phrases + chance.uniform(0, 0.8), chance.uniform(2300, 3700)
+        bend, pace = chance.choice((0.72, 1.25, 1.4)), chance.uniform(0.1, 0.17)
+        chirp = synth(0.08, f"sine {pitch:.0f}/{pitch * bend:.0f} | fade h 0.03 0.08 0.05 pad 0 0.3 reverb 40")
+        layers += [(start + note * pace, chance.uniform(*distance), chirp) for note in range(chance.randint(2, 5))]
+    return mix(*layers)
+
+
+def ripples(seconds, seed):
+    """Water lapping: soft low noise that swells, with drops now and then."""
+    chance = random.Random(seed)
+    layers = [(0, 0.5, synth(seconds + 1, f"brownnoise | lowpass 420 tremolo 0.5 60 fade q 0.5 {seconds + 1} 0.5"))]
+    for _ in range(int(seconds * 1.2)):
+        pitch = chance.uniform(700, 1300)
+        drop = synth(0.09, f"sine {pitch:.0f}/{pitch * 1.8:.0f} | fade q 0.002 0.09 0.08 reverb 30")
+        layers.append((chance.uniform(0, seconds), chance.uniform(0.15, 0.35), drop))
+    return mix(*layers)
+
+
+def buzzing(seconds):
+    """Bees at work, near and far."""
+    near = synth(seconds, "sawtooth 218 | lowpass 900 tremolo 5.5 40 tremolo 0.7 60")
+    far = synth(seconds, "sawtooth 232 | lowpass 700 tremolo 7 50 tremolo 0.45 70")
+    return mix((0, 0.5, near), (0, 0.35, far))
+
+
+def murmur(seconds, seed):
+    """A crowd at a distance: voices with no words in them."""
+    chance = random.Random(seed)
+    layers = [(0, 0.5, synth(seconds + 1, f"pinknoise | bandpass 500 1q tremolo 1.3 40 fade q 0.5 {seconds + 1} 0.5"))]
+    for _ in range(int(seconds * 1.5)):
+        low = chance.uniform(150, 260)
+        chatter = voice(chance.uniform(0.2, 0.45), (low, low * 1.25, low), [(600, 900, 500), (1400, 1700, 1200)], (0.5, 1, 0.4), breath=0.3)
+        layers.append((chance.uniform(0, seconds), chance.uniform(0.05, 0.18), chatter))
+    return mix(*layers)
+
+
+def rustle(seconds):
+    return synth(seconds, f"pinknoise | highpass 1800 lowpass 6000 tremolo 9 70 fade h {seconds / 3} {seconds} {seconds / 2}")
+
+
+def creak(seconds):
+    return voice(seconds, (330, 390, 360), [(900, 1200), (2200, 2000)], (0.4, 1, 0.3), (40, 0.02, 0.5), 0.2)
+
+
+def build(pitch, hits):
+    """Hammer knocks, quick and close, that end in a pop as the new piece appears."""
+    knocks = ((0.09 * hit, 1 - hit % 2 * 0.3, knock(pitch * (1 + hit % 2 * 0.25), 0.07)) for hit in range(hits))
+    return mix(*knocks, (0.09 * hits + 0.02, 0.8, pop(300, 820)))
+
+
+def tinkle(notes, seconds):
+    return jingle(seconds, 120, Part(CELESTA, notes, 80), Part(HARP, notes, 70))
+
+
 RECIPES = {
     "ui/click": lambda: Clip(mix((0, 1, pop(520, 860)), (0, 0.4, knock(700, 0.04)))[: RATE // 11], -21),
     "ui/locked": lambda: Clip(mix((0, 1, knock(260)), (0.1, 0.8, knock(210)))),
@@ -114,6 +173,25 @@ RECIPES = {
     "meta/chest_hide": lambda: Clip(mix((0, 0.8, whoosh(0.35, 1800)), (0.05, 1, pop(880, 360))), -22),
     "meta/area_complete": lambda: Clip(fanfare(), -16),
     "meta/build_thud": lambda: Clip(mix((0, 1, thud(110, 0.42)), (0.12, 0.3, steps(3, 0.06, 520))), -17),
+    "meta/area_intro": lambda: Clip(mix((0, 0.8, whoosh(0.7, 900)), (0.3, 1, tinkle("C5:0.12 E5 G5 C6 E6:1", 1.4))), -21),
+    "meta/area_cutscene": lambda: Clip(jingle(3.2, 132, Part(MARIMBA, "G4:0.25 C5 E5 G5:0.5 A5:0.25 G5 E5:0.5 G5:0.25 C6:1.5", 115),
+                                               Part(FLUTE, "G4:0.25 C5 E5 G5:0.5 A5:0.25 G5 E5:0.5 G5:0.25 C6:1.5", 80),
+                                               Part(PIZZICATO, "C4+E4+G4:1 F4+A4:0.75 G4+B4:0.5 C4+E4+G4+C5:1.5", 90),
+                                               Part(GLOCKENSPIEL, "-:2.5 C6:0.17 E6 G6 C7:1", 70)), -16),
+    "meta/area_cutscene_idle": lambda: Clip(looped(jingle(9, 90, Part(CELESTA, "C5:1 E5 G5 E5 F5 A5 G5:2 -:1 E5:1 D5 C5 G4 A4 B4 C5:2", 60),
+                                                         Part(HARP, "C3+G3:4 F3+C4:2 G3+D4:2 C3+G3:4 G2+D3:2 C3+G3:2", 55)), 8), -30),
+    "meta/area_idle_birds": lambda: Clip(looped(birdsong(14, 7, 9), 14), -30),
+    "meta/area_idle_water": lambda: Clip(looped(mix((0, 1, ripples(14, 3)), (0, 0.5, birdsong(14, 5, 5))), 14), -30),
+    "meta/area_idle_bees": lambda: Clip(looped(mix((0, 0.7, buzzing(14)), (0, 0.6, birdsong(14, 9, 6))), 14), -31),
+    "meta/area_idle_crowd": lambda: Clip(looped(mix((0, 1, murmur(14, 2)), (0, 0.3, birdsong(14, 4, 4))), 14), -31),
+    "meta/step_land": lambda: Clip(thud(130, 0.3), -19),
+    "meta/build_wood": lambda: Clip(build(420, 4), -20),
+    "meta/build_stone": lambda: Clip(build(260, 3), -20),
+    "meta/build_plant": lambda: Clip(mix((0, 0.7, rustle(0.5)), (0.25, 1, tinkle("G5:0.1 C6 E6:1", 0.7))), -21),
+    "meta/idle_water": lambda: Clip(looped(ripples(6, 8), 6), -33),
+    "meta/idle_leaves": lambda: Clip(looped(mix((0, 1, rustle(2.5)), (3.2, 0.7, rustle(2))), 6), -35),
+    "meta/idle_creak": lambda: Clip(looped(mix((0.3, 0.5, creak(0.5)), (3.1, 0.35, creak(0.4))), 6), -34),
+    "meta/idle_bees": lambda: Clip(looped(buzzing(6), 6), -33),
     "cart/roll": lambda: Clip(cart_roll(), -25),
     "cart/knock": lambda: Clip(mix((0, 1, knock(190, 0.22)), (0.06, 0.5, steps(3, 0.05, 520)))),
     "cart/stack": lambda: Clip(mix((0, 1, knock(220, 0.2)), (0.05, 0.7, pop(260, 520)))),

@@ -1,6 +1,6 @@
 """The calls of the animals, the farmer and the wolf. Each takes how high and how long it is, 1 being the plain call."""
 
-from effects import zap
+from effects import birdsong, steps, zap
 from studio import *
 
 
@@ -82,5 +82,8 @@ RECIPES = {
     "farmer/shock": lambda: Clip(mix((0, 1, oy(1.3, 2, (17, 0.12, 0.6))), (0, 0.4, zap(0.5)))),
     "farmer/lost": lambda: Clip(mix((0, 1, oy(1.15, 0.7)), (0.27, 1, oy(1, 0.7)), (0.54, 1, oy(0.85, 1.6)))),
     **{f"wolf/growl_{number}": lambda high=high: Clip(growl(high), -23) for number, high in enumerate((1, 0.88, 1.15), 1)},
+    "meta/idle_hens": lambda: Clip(looped(mix((0, 0.35, birdsong(7, 12, 3)), (0.4, 1, hen(1, 1)), (4.2, 0.7, hen(1.1, 0.7))), 7), -31),
+    "meta/idle_cows": lambda: Clip(looped(mix((0, 0.35, birdsong(8, 13, 3)), (1, 1, cow(1, 1)), (5.5, 0.6, cow(0.9, 0.8))), 8), -31),
+    "meta/idle_horses": lambda: Clip(looped(mix((0, 0.35, birdsong(8, 14, 3)), (1.2, 1, horse(1, 0.9)), (5, 0.5, steps(4, 0.3, 240))), 8), -31),
     **{f"wolf/howl_{number}": lambda high=high: Clip(howl(high), -21) for number, high in enumerate((1, 0.89, 1.12), 1)},
 }

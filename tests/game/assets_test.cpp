@@ -1,15 +1,20 @@
 #include "engine/animation/animation_set.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/timeline.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/components.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/render/model.hpp"
+#include "engine/render/model_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core_game/scene/grid_layers.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
 #include "game/data/boosters/bonus_type.hpp"
+#include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/reward_records.hpp"
+#include "game/meta/locations/buildings.hpp"
+#include "game/meta/locations/location_view.hpp"
 #include "game/starter/boot.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -36,7 +41,7 @@ class ShippedAssets : public SceneTest {
 };
 
 TEST_F(ShippedAssets, EveryTemplateBuilds) {
-  ForEach({"templates", "scenes", "effects"}, [this](const std::string& address) { Construct(address); });
+  ForEach({"templates", "scenes", "effects", "locations"}, [this](const std::string& address) { Construct(address); });
 }
 
 TEST_F(ShippedAssets, EveryLookLoads) {
@@ -56,6 +61,87 @@ TEST_F(ShippedAssets, EveryModelClipAndPictureLoads) {
   ForEach({"clips"}, [this](const std::string& address) { _assets.Load<AnimationSet>(address); });
   ForEach({"timelines"}, [this](const std::string& address) { _assets.Load<TimelineAsset>(address); });
   ForEach({"sprites", "icons"}, [this](const std::string& address) { _assets.Load<Sprite>(address)->Picture(); });
+}
+
+/// Every sound key of the audio configuration, as "Category.Name".
+std::set<std::string> ConfiguredSounds(Assets& assets) {
+  const auto config = nlohmann::json::parse(assets.ReadFile("Configs/AudioConfig.json"), nullptr, true, true);
+  std::set<std::string> keys;
+  for (const auto& category : config["CategorySettings"]) {
+    for (const auto& sound : category["SoundPropertyContainers"]) {
+      keys.insert(category["Category"].get<std::string>() + "." + sound["Name"].get<std::string>());
+    }
+  }
+  return keys;
+}
+
+/// The step that each model shown under a building belongs to: a model named after a step's item ("henhouse_2") is
+/// that step's, and another one (a wheel that turns on a node of its own) is the step of its skin.
+std::vector<int> ShownSteps(Node& building) {
+  std::vector<int> steps;
+  building.ForEach([&](Node& node) {
+    const auto* renderer = node.GetComponent<ModelRenderer>();
+    if (!renderer || !node.IsActive()) return;
+    const std::string& address = renderer->GetModel().Address();
+    const auto step = Strings::Parse<int>(address.substr(address.rfind('_') + 1));
+    steps.push_back(step.value_or(renderer->Skin()));
+  });
+  return steps;
+}
+
+/// Plays every area as a player would: each task in its order builds one step of one building, which springs up in
+/// place of the step before, and then the finished area's cutscenes play to their end.
+TEST_F(ShippedAssets, EveryAreaBuildsEachTaskAsAStepOfOneBuildingAndPlaysItsCutscenes) {
+  const auto areas = _assets.Load<LocationsSource>("meta/locations/default");
+  const std::set<std::string> sounds = ConfiguredSounds(_assets);
+  const auto heard = [&](const std::string& key) { return key.empty() || sounds.contains(key); };
+  ASSERT_EQ(areas->Locations.size(), 10);
+  for (const LocationSetup& area : areas->Locations) {
+    SCOPED_TRACE(area.Id);
+    for (const char* kind : {"_empty", "_finished"}) {
+      EXPECT_NO_THROW(_assets.Load<Sprite>("sprites/meta/areas/" + area.Id + kind)->Picture()) << kind;
+    }
+    Node& location = Instantiate(area.LocationTemplate.Address, _scene.Root());
+    auto& view = location.RequireComponent<RegularLocationView>();
+    view.Initialize();
+    for (const std::string* key :
+         {&view.IntroCutsceneSound(), &view.IdleSound(), &view.CutsceneSound(), &view.CutsceneIdleSound()}) {
+      EXPECT_FALSE(key->empty());
+      EXPECT_TRUE(heard(*key)) << *key;
+    }
+    for (IBaseMetaLocationBuilding* building : view.Buildings()) building->PrepareToPlay();
+    std::set<IBaseMetaLocationBuilding*> built;
+    for (const TaskSetup& task : area.Tasks) {
+      SCOPED_TRACE(task.IdItem);
+      EXPECT_NO_THROW(_assets.Load<Sprite>(task.Sprite.Address)->Picture());
+      IBaseMetaLocationBuilding* building = view.GetBuilding(task.IdItem);
+      ASSERT_NE(building, nullptr);
+      building->Upgrade();
+      const Task<std::vector<Vec3>> show = building->PlayShow();
+      EXPECT_TRUE(heard(building->ShowSound())) << building->ShowSound();
+      EXPECT_TRUE(heard(building->IdleSound())) << building->IdleSound();
+      RunSeconds(4);
+      ASSERT_TRUE(show.IsCompleted());
+      EXPECT_EQ(show.Result().size(), 1);
+      Node& node = dynamic_cast<Component&>(*building).GetNode();
+      const int step = Strings::Parse<int>(task.IdItem.substr(task.IdItem.rfind('_') + 1)).value_or(0);
+      EXPECT_THAT(ShownSteps(node), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(step)))
+          << "only the new step shows";
+      built.insert(building);
+    }
+    EXPECT_EQ(built.size(), view.Buildings().size()) << "a building that no task builds";
+    for (const bool isFull : {false, true}) {
+      for (IBaseMetaLocationBuilding* building : view.Buildings()) building->PrepareToCutscene();
+      const Task<> cutscene = view.PlayCutscene(isFull, []() -> Task<> { co_return; }, {});
+      RunSeconds(20);
+      EXPECT_TRUE(cutscene.IsCompleted()) << (isFull ? "full" : "short");
+      view.StopCutscene();
+    }
+    const Task<> intro = view.PlayIntroCutscene({});
+    RunSeconds(6);
+    EXPECT_TRUE(intro.IsCompleted());
+    view.Release();
+  }
 }
 
 TEST_F(ShippedAssets, TheChestAnnouncesEachStepOnceAndOnItsCue) {

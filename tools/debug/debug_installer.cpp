@@ -17,6 +17,7 @@
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/spawner.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/meta/locations/locations_manager.hpp"
 #include "game/starter/boot.hpp"
 #include "tools/debug/configs/analytics_config_drawer.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
@@ -30,6 +31,7 @@
 #include "tools/debug/debug_menu.hpp"
 #include "tools/debug/debug_menu_opener.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
+#include "tools/debug/meta/locations_entry.hpp"
 #include "tools/debug/pages/build_info_drawer.hpp"
 #include "tools/debug/pages/diagnostic_entry.hpp"
 #include "tools/debug/pages/localization_entry.hpp"
@@ -64,6 +66,7 @@ class SceneReloader final : public IAppReloader {
 };
 
 void InstallLevelTools(Container* module) {
+  if (module->Has<Zovavod::LocationsManager>()) module->BindShared(module->Create<LocationsEntry>()).As<IDebugEntry>();
   if (!module->Has<Zovavod::ILevelState>()) return;
   module->Bind<DebugSwiper>();
   module->BindShared(module->Create<DebugHotkey>());

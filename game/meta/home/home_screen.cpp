@@ -12,7 +12,6 @@
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_info.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
@@ -34,7 +33,7 @@ void HomeScreen::Construct(const TokenArgs& args, MetaModuleToken& token, Common
                            BoostersProfile& boosters, AnalyticsHelper& analyticsHelper, TovrikServiceWrapper& campaigns,
                            LinkNavigatorInstruction& links, TipsTagProvider& tips, Core::AudioService& audio,
                            Core::ILocalizer& localizer, PopupsController& popups, MetaProgress& metaProgress,
-                           Container& container, LocationsConfigProvider& locations) {
+                           Container& container) {
   _args = &args;
   _token = &token;
   _levels = &levels;
@@ -48,24 +47,11 @@ void HomeScreen::Construct(const TokenArgs& args, MetaModuleToken& token, Common
   _popups = &popups;
   _metaProgress = &metaProgress;
   _container = &container;
-  _locations = &locations;
 }
 
 Task<> HomeScreen::InitializeAsync() {
-  StartFirstArea();
   _levelLabel->SetText(_localizer->Translate("home.level.zovavod", _levels->GetRealLevelNumber()));
   return _analyticsHelper->LogUserProperties();
-}
-
-void HomeScreen::StartFirstArea() {
-  if (!_metaProgress->CurrentLocation.Id.empty()) return;
-  const LocationsSource* list = _locations->LocationsSource();
-  if (!list) return;
-  for (const LocationSetup& location : list->Locations) {
-    if (_metaProgress->IsLocationFinished(location.Id)) continue;
-    _metaProgress->SetLocationProgress({.Id = location.Id, .State = LocationState::InProgress});
-    return _metaProgress->Save();
-  }
 }
 
 void HomeScreen::Begin() {

@@ -21,7 +21,6 @@ class AnalyticsHelper;
 class BoostersProfile;
 class CommonLevelsProgress;
 class LinkNavigatorInstruction;
-class LocationsConfigProvider;
 class MetaProgress;
 class PopupsController;
 class TipsTagProvider;
@@ -35,8 +34,7 @@ class HomeScreen final : public Component, public Core::IInitializableAsync, pub
   void Construct(const TokenArgs& args, MetaModuleToken& token, CommonLevelsProgress& levels, BoostersProfile& boosters,
                  AnalyticsHelper& analyticsHelper, TovrikServiceWrapper& campaigns, LinkNavigatorInstruction& links,
                  TipsTagProvider& tips, Core::AudioService& audio, Core::ILocalizer& localizer,
-                 PopupsController& popups, MetaProgress& metaProgress, Container& container,
-                 LocationsConfigProvider& locations);
+                 PopupsController& popups, MetaProgress& metaProgress, Container& container);
 
   Task<> InitializeAsync() override;
   void Begin() override;
@@ -46,8 +44,6 @@ class HomeScreen final : public Component, public Core::IInitializableAsync, pub
 
  private:
   Task<> Greet();
-  /// Until the farm's locations are placed by a scene of their own, the first area that is not finished is begun here.
-  void StartFirstArea();
   Task<> PlayCurrentLevel();
   /// Until it is closed; after a purchase it opens again, and after the area's last task the area is celebrated.
   Task<> ShowTasks();
@@ -71,7 +67,6 @@ class HomeScreen final : public Component, public Core::IInitializableAsync, pub
   PopupsController* _popups = nullptr;
   MetaProgress* _metaProgress = nullptr;
   Container* _container = nullptr;
-  LocationsConfigProvider* _locations = nullptr;
   bool _playing = false;
   bool _tasksOpen = false;
 };

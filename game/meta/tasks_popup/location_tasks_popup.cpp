@@ -19,6 +19,7 @@
 #include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tasks_popup/area_progress_panel.hpp"
@@ -57,7 +58,8 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
                                    MetaProgress& metaProgress, LocationsConfigProvider& locationsSource,
                                    LocationsRewardsConfig& locationsRewardsConfig, UiPointerTargets& pointerTargets,
                                    Core::VibrationService& vibrationService, Core::AudioService& audioService,
-                                   PopupsController& popups, HomeScreen* homeScreen) {
+                                   PopupsController& popups, LocationsManager& locationsManager,
+                                   HomeScreen* homeScreen) {
   _tasksController = &tasksController;
   _metaCurrency = &metaCurrency;
   _metaProgress = &metaProgress;
@@ -67,6 +69,7 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
   _vibration = &vibrationService;
   _audio = &audioService;
   _popups = &popups;
+  _locationsManager = &locationsManager;
   _starsPanel = homeScreen ? homeScreen->StarsPanel() : nullptr;
 }
 
@@ -231,13 +234,8 @@ Task<> LocationTasksPopup::OpenChestTooltip() {
 void LocationTasksPopup::OnStarsClicked() {
   if (!_isStarsPanelInteractable) return;
   _audio->PlaySound(UiSounds::Click).Forget();
-  HideWithResult({IsAllLocationsBuilt() ? LocationTasksResult::GoToSpaceLeague : LocationTasksResult::Close});
-}
-
-bool LocationTasksPopup::IsAllLocationsBuilt() const {
-  const LocationsSource* list = _locations->LocationsSource();
-  return list && !list->Locations.empty() && list->Locations.back().Id == _metaProgress->CurrentLocation.Id &&
-         _metaProgress->CurrentLocation.State == LocationState::Built;
+  HideWithResult(
+      {_locationsManager->IsAllLocationsBuilt() ? LocationTasksResult::GoToSpaceLeague : LocationTasksResult::Close});
 }
 
 void LocationTasksPopup::SetButtonInteractable(bool isOn) {

@@ -96,6 +96,10 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   CheckPopup("new_area", popups.ShowNewAreaPopup("orchard"));
   CheckPopup("area_completed", popups.ShowAreaCompletedPopup());
   CheckPopup("all_areas_completed", popups.ShowCompleteAllAreasPopup());
+  const CompletionSource<DownloadResult> endless;
+  CheckPopup("area_loader", popups.ShowAreaLoaderPopup(
+                                {"location_orchard"}, [endless](auto, auto) { return endless.GetTask(); }, false));
+  CheckPopup("no_connection", popups.ShowNoConnectionPopup(DownloadResult::NoInternetError, false));
   Drive("key escape");
   Check("exit");
 }

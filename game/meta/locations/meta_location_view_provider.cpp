@@ -1,0 +1,59 @@
+#include "game/meta/locations/meta_location_view_provider.hpp"
+
+#include "engine/base/log.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/template.hpp"
+#include "engine/scene/world.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/meta/assets/assets_provider.hpp"
+#include "game/meta/locations/location_view.hpp"
+
+namespace Kelvane::Zovavod {
+
+template <class View>
+Task<View*> MetaLocationViewProvider::Get(Utilities::AssetReference reference) {
+  const std::shared_ptr<const Template> loaded = co_await _assetsProvider.TryLoad<Template>(reference);
+  if (!loaded) co_return nullptr;
+  Node& root = Instantiate(*loaded, World::Current().ActiveScene().Root(), {.InjectFrom = &_container});
+  View* view = root.GetComponent<View>();
+  if (!view) {
+    Log::Error(fmt::format("{}: the root of a location has no {}", reference.Address, TypeOf<View>().Name()));
+    root.Destroy();
+    _assetsProvider.TryUnload(reference);
+  }
+  co_return view;
+}
+
+Task<RegularLocationView*> MetaLocationViewProvider::GetLocation(std::string locationId) {
+  const LocationsSource* source = _locationsConfigProvider.LocationsSource();
+  const LocationSetup* setup = source ? source->GetLocationSetup(locationId) : nullptr;
+  if (!setup) co_return nullptr;
+  co_return co_await Get<RegularLocationView>(setup->LocationTemplate);
+}
+
+Task<EventLocationView*> MetaLocationViewProvider::GetEventLocation(std::string eventId) {
+  const LocationsSource* source = _locationsConfigProvider.EventsLocationsSource();
+  const LocationSetup* setup = source ? source->GetLocationSetup(eventId) : nullptr;
+  if (!setup) co_return nullptr;
+  co_return co_await Get<EventLocationView>(setup->LocationTemplate);
+}
+
+void MetaLocationViewProvider::UnloadLocation(const std::string& locationId) {
+  const LocationsSource* source = _locationsConfigProvider.LocationsSource();
+  if (const LocationSetup* setup = source ? source->GetLocationSetup(locationId) : nullptr)
+    _assetsProvider.TryUnload(setup->LocationTemplate);
+}
+
+void MetaLocationViewProvider::UnloadEventLocation(const std::string& eventId) {
+  const LocationsSource* source = _locationsConfigProvider.EventsLocationsSource();
+  if (const LocationSetup* setup = source ? source->GetLocationSetup(eventId) : nullptr)
+    _assetsProvider.TryUnload(setup->LocationTemplate);
+}
+
+Task<bool> MetaLocationViewProvider::TryCacheWithPopup(std::vector<std::string> keys, bool isGameStart) {
+  return _assetsProvider.TryDownloadWithPopup(std::move(keys), isGameStart);
+}
+
+Task<bool> MetaLocationViewProvider::IsCached(std::string key) { return _assetsProvider.IsCached(std::move(key)); }
+
+}  // namespace Kelvane::Zovavod

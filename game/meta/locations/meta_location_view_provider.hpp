@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/async/task.hpp"
+#include "libs/utilities/asset_reference.hpp"
+
+namespace Kelvane {
+class Container;
+}
+
+namespace Kelvane::Zovavod {
+
+class AssetsProvider;
+class EventLocationView;
+class LocationsConfigProvider;
+class RegularLocationView;
+
+/// Turns a location id into a live view: its template, loaded through the asset provider, placed at the top of the
+/// farm's scene.
+class MetaLocationViewProvider final : public Object {
+ public:
+  MetaLocationViewProvider(LocationsConfigProvider& locationsConfigProvider, AssetsProvider& assetsProvider,
+                           Container& container)
+      : _locationsConfigProvider(locationsConfigProvider), _assetsProvider(assetsProvider), _container(container) {}
+
+  /// Null when no source holds the id, or its template does not load as a location.
+  Task<RegularLocationView*> GetLocation(std::string locationId);
+  Task<EventLocationView*> GetEventLocation(std::string eventId);
+  /// Releases one hold of the template.
+  void UnloadLocation(const std::string& locationId);
+  void UnloadEventLocation(const std::string& eventId);
+
+  Task<bool> TryCacheWithPopup(std::vector<std::string> keys, bool isGameStart);
+  Task<bool> IsCached(std::string key);
+
+ private:
+  template <class View>
+  Task<View*> Get(Utilities::AssetReference reference);
+
+  LocationsConfigProvider& _locationsConfigProvider;
+  AssetsProvider& _assetsProvider;
+  Container& _container;
+};
+
+}  // namespace Kelvane::Zovavod
