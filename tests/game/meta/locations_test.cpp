@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -20,6 +21,12 @@
 
 namespace Kelvane::Zovavod {
 namespace {
+
+/// A shipped asset file, from the folder beside the program where the game finds it, whatever folder the test runs in.
+std::string Shipped(std::string_view name) {
+  std::ifstream file(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets" / name);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -111,8 +118,7 @@ TEST_F(Locations, AFailedConstructionOrCutsceneLeavesTheFarmFree) {
   Drive("tap Play\nuntil-level");
 
   Provide("locations/hen_yard.json", [] {
-    std::ifstream shipped("assets/locations/hen_yard.json");
-    std::string text((std::istreambuf_iterator<char>(shipped)), {});
+    std::string text = Shipped("locations/hen_yard.json");
     const std::string key = "\"MetaHenYardSounds.Cutscene\"";
     return text.replace(text.find(key), key.size(), "\"NoSuchSounds.Cutscene\"");
   }());
@@ -251,8 +257,7 @@ TEST_F(DownloadedLocations, AGivenUpSwitchLeavesTheAreaAndTheBackgroundDownloads
 }
 
 TEST_F(DownloadedLocations, ADoubleRequestToSwitchRunsOneSwitch) {
-  std::ifstream shipped("assets/locations/hen_yard.json");
-  Provide("locations/orchard.json", std::string((std::istreambuf_iterator<char>(shipped)), {}));
+  Provide("locations/orchard.json", Shipped("locations/hen_yard.json"));
   OpenYard({"henhouse_1"});
   // The next area is not on the device, so the switch waits for its download.
   _catalog.Downloaded.erase("location_orchard");
