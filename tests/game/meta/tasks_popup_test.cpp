@@ -6,6 +6,7 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/meta/tasks_popup/task_view_data.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/game_test.hpp"
@@ -159,6 +160,18 @@ TEST_F(TasksPopup, TheChestShowsItsRewardsUntilTheNextTapAndAChestlessAreaShowsN
   Drive("tap Progress/Chest\nwait 0.5");
   EXPECT_FALSE(Visible("ChestRewardsTooltip"));
   EXPECT_TRUE(Visible("LocationTasksPopup"));
+}
+
+TEST_F(TasksPopup, TheBorrowedStarCounterClosesThePopupAndGoesBackToTheFarm) {
+  OpenFarm();
+  auto& popups = Resolve<PopupsController>();
+  const auto shown = popups.ShowLocationTasksPopup(false, {}, {}, false, false);
+  Drive("until TaskRow/Buy\ntap Stars\nwait 1");
+  ASSERT_TRUE(shown.IsCompleted());
+  EXPECT_EQ(shown.Result().Result, LocationTasksResult::Close);
+  // Back on the farm it opens nothing.
+  Drive("tap Stars\nwait 1");
+  EXPECT_FALSE(Visible("LocationTasksPopup"));
 }
 
 TEST_F(TasksPopup, TheAreaCompletedPopupGoesByItselfAndAClosedOneLeavesNoTimerBehind) {
