@@ -130,6 +130,11 @@ class Container final : private Resolver {
     return BindShared(std::shared_ptr<T>(std::shared_ptr<void>(), &instance));
   }
 
+  /// Like `BindInstance`, as the class that the object has at run time, which the caller need not know.
+  void BindObject(ObjectRef object) {
+    AddBinding(object.Type, std::shared_ptr<void>(std::shared_ptr<void>(), object.Address), nullptr);
+  }
+
   template <class T>
   Binding<T> BindShared(std::shared_ptr<T> instance) {
     return Binding<T>(AddBinding(TypeOf<T>(), std::move(instance), nullptr));

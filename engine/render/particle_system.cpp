@@ -23,6 +23,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
   type.Field("Burst", &ParticleSystem::Burst);
   type.Field("Rate", &ParticleSystem::Rate);
   type.Field("Duration", &ParticleSystem::Duration);
+  type.Field("Loop", &ParticleSystem::Loop);
   type.Field("LeavesTrail", &ParticleSystem::LeavesTrail);
   type.Field("Radius", &ParticleSystem::Radius);
   type.Field("Shape", &ParticleSystem::Shape);
@@ -71,6 +72,12 @@ void ParticleSystem::LateUpdate() {
   const int count = static_cast<int>(_owed);
   _owed -= static_cast<float>(count);
   Emit(count);
+  if (Loop && Duration > 0) {
+    if (_elapsed < Duration) return;
+    _elapsed -= Duration;
+    _owed += static_cast<float>(Burst);
+    return;
+  }
   _emitting = Rate > 0 && (Duration <= 0 || _elapsed < Duration);
 }
 

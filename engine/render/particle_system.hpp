@@ -50,6 +50,8 @@ class ParticleSystem final : public Drawable {
   int Burst = 0;
   float Rate = 0;
   float Duration = 0;
+  /// Starts again, burst and all, each time `Duration` is over.
+  bool Loop = false;
   /// Particles stay where they were born when the node moves on.
   bool LeavesTrail = false;
 

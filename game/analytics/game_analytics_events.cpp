@@ -6,18 +6,25 @@
 
 namespace Kelvane::Zovavod {
 
+void DescribeEnum(Enum<RestoreSource>& values) {
+  values.Add(RestoreSource::None, "None", "none");
+  values.Add(RestoreSource::Config, "Config", "config");
+  values.Add(RestoreSource::Area, "Area", "area");
+  values.Add(RestoreSource::Deeplink, "Deeplink", "deeplink");
+}
+
 void BindGameAnalyticsEvents(Container& container) {
   Core::BindEventSchemas<
-      LevelOpenEvent, LevelCompleteEvent, LevelFailedEvent, DedometrIncreasedEvent, ElectricShockEvent, HintUsedEvent,
-      BoosterUsedEvent, LampUsedEvent, ShuffleUsedEvent, ClockUsedEvent, AddCellUsedEvent, WinScreenNextLevelEvent,
-      LoseScreenPlayOnCloseEvent, LooseScreenShowEvent, LoseScreenRestartEvent, LoseScreenReviveEvent,
-      PauseScreenShowEvent, PauseScreenContinueEvent, PauseScreenRestartEvent, AdTimerPopupShownEvent,
-      MusicChangedEvent, SoundChangedEvent, VibroChangedEvent, TutorialStartedEvent, TutorialFinishedEvent,
-      TutorialShownEvent, TutorProgressbarShownEvent, DeeplinkOpenedEvent, FirstPaymentEvent, FirstLevelOpenEvent,
-      FirstLevelMoveEvent, FirstLevelMergeEvent, FirstLevelWonEvent, FirstLevelWinContinueEvent, SecondLevelOpenedEvent,
-      SecondLevelWonEvent, TutorialColorEvent, TutorialBackwardsEvent, TutorialCellEvent, TimerLevelEvent,
-      TimerLevelWonEvent, BoosterFirstTimeUsedEvent, MainScreenShownEvent, PlayFromMainScreenEvent,
-      SettingsOpenedFtueEvent, BadgeTappedEvent>(container);
+      LevelOpenEvent, LevelCompleteEvent, LevelFailedEvent, DedometrIncreasedEvent, ProgressRestoredEvent,
+      ElectricShockEvent, HintUsedEvent, BoosterUsedEvent, LampUsedEvent, ShuffleUsedEvent, ClockUsedEvent,
+      AddCellUsedEvent, WinScreenNextLevelEvent, LoseScreenPlayOnCloseEvent, LooseScreenShowEvent,
+      LoseScreenRestartEvent, LoseScreenReviveEvent, PauseScreenShowEvent, PauseScreenContinueEvent,
+      PauseScreenRestartEvent, AdTimerPopupShownEvent, MusicChangedEvent, SoundChangedEvent, VibroChangedEvent,
+      TutorialStartedEvent, TutorialFinishedEvent, TutorialShownEvent, TutorProgressbarShownEvent, DeeplinkOpenedEvent,
+      FirstPaymentEvent, FirstLevelOpenEvent, FirstLevelMoveEvent, FirstLevelMergeEvent, FirstLevelWonEvent,
+      FirstLevelWinContinueEvent, SecondLevelOpenedEvent, SecondLevelWonEvent, TutorialColorEvent,
+      TutorialBackwardsEvent, TutorialCellEvent, TimerLevelEvent, TimerLevelWonEvent, BoosterFirstTimeUsedEvent,
+      MainScreenShownEvent, PlayFromMainScreenEvent, SettingsOpenedFtueEvent, BadgeTappedEvent>(container);
 }
 
 void DescribeEnum(Enum<HintUsedAnimalState>& values) {

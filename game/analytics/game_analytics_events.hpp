@@ -34,6 +34,15 @@ struct LevelFailedEvent : Event<"level_failed", "level_number", "level_fail_reas
 };
 
 using DedometrIncreasedEvent = Event<"dedometr_increased">;
+
+/// Where a start found the passed levels that it put back.
+enum class RestoreSource { None = 0, Config = 1, Area = 2, Deeplink = 3 };
+void DescribeEnum(Enum<RestoreSource>& values);
+
+struct ProgressRestoredEvent : Event<"progress_restored", "from_level", "to_level", "source"> {
+  ProgressRestoredEvent(int fromLevel, int toLevel, RestoreSource source)
+      : Event(std::to_string(fromLevel), std::to_string(toLevel), source) {}
+};
 using ElectricShockEvent = Event<"electric_shock">;
 
 // Boosters

@@ -2,11 +2,13 @@
 
 #include "engine/render/camera.hpp"
 #include "game/meta/camera/meta_camera_stack.hpp"
-#include "game/meta/home/home_screen.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_location_view_provider.hpp"
-#include "game/meta/locations/meta_locations_starter.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
+#include "game/meta/main_screen/main_screen_page_navigator.hpp"
+#include "game/meta/module/meta_camera_provider.hpp"
+#include "game/meta/module/meta_events_listener.hpp"
+#include "game/meta/module/meta_starter.hpp"
 #include "game/meta/tasks/currency_count_protection.hpp"
 #include "game/meta/tasks/meta_locations_data.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
@@ -24,8 +26,9 @@ class HomeNavigationProvider final : public NavigationProvider {
 
 void MetaInstaller::Describe(Type<MetaInstaller>& type) {
   type.Bases<Installer>();
-  type.Field("_homeScreen", &MetaInstaller::_homeScreen);
-  type.Field("_camera", &MetaInstaller::_camera);
+  type.Field("_cameraProvider", &MetaInstaller::_cameraProvider);
+  type.Field("_navigatorInput", &MetaInstaller::_navigatorInput);
+  type.Field("_baseCamera", &MetaInstaller::_baseCamera);
 }
 
 void MetaInstaller::InstallBindings(Container& container) {
@@ -33,12 +36,14 @@ void MetaInstaller::InstallBindings(Container& container) {
   container.Bind<CurrencyCountProtection>().Also<IInitializable>();
   container.Bind<TasksController>();
   container.Bind<MetaLocationsData>();
-  container.BindShared(std::make_shared<MetaCameraStack>(*_camera, *_camera));
+  container.BindInstance(*_cameraProvider).As<ICameraProvider>();
+  container.BindShared(std::make_shared<MetaCameraStack>(*_baseCamera, *_baseCamera));
   container.Bind<MetaLocationViewProvider>();
   container.Bind<LocationsManager>();
   container.Bind<MetaLocationsSwitcher>();
-  container.Bind<MetaLocationsStarter>().As<Core::IInitializableAsync>();
-  container.BindInstance(*_homeScreen).Also<Core::IInitializableAsync, Core::IBeginable>();
+  container.Bind<MetaStarter>().As<Core::IInitializableAsync, Core::IBeginable, IDisposable>().NonLazy();
+  container.Bind<MetaEventsListener>().WithBases();
+  container.BindInstance(*_navigatorInput);
   container.Bind<HomeNavigationProvider>().NonLazy();
 }
 

@@ -8,7 +8,8 @@ class Camera;
 
 namespace Kelvane::Zovavod {
 
-class HomeScreen;
+class MetaCameraProvider;
+class NavigatorInput;
 
 /// Binds the meta module.
 class MetaInstaller final : public Installer {
@@ -17,9 +18,10 @@ class MetaInstaller final : public Installer {
   void InstallBindings(Container& container) override;
 
  private:
-  Ref<HomeScreen> _homeScreen;
+  Ref<MetaCameraProvider> _cameraProvider;
+  Ref<NavigatorInput> _navigatorInput;
   /// The one camera that draws every location, and the canvas.
-  Ref<Camera> _camera;
+  Ref<Camera> _baseCamera;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -6,12 +6,19 @@
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "engine/base/errors.hpp"
+#include "game/data/meta/location_view_state.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
 
 namespace Kelvane::Zovavod {
+
+PopupsController::PopupsController(Core::IPanelOf<Core::LoadingPanel>& blurTransfer,
+                                   LocationViewStateInfo& locationViewStateInfo, Core::AudioService& audioService)
+    : _blurTransfer(blurTransfer), _locationViewStateInfo(locationViewStateInfo), _audioService(audioService) {
+  _locationStates = _locationViewStateInfo.StateChanged().Subscribe([this] { CloseClaimRewardsPopups().Forget(); });
+}
 
 void PopupsController::ThrowNoPopup(PopupsProviderKeys key) {
   throw NullReferenceError(fmt::format("This screen has no popup {}", NameOf(key)));

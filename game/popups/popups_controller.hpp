@@ -9,12 +9,15 @@
 #include "core/panels/popup.hpp"
 #include "engine/base/math.hpp"
 #include "engine/reactive/reactive_collection.hpp"
+#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/download_result.hpp"
+#include "game/data/meta/reward_records.hpp"
 #include "game/popups/popup_types.hpp"
 #include "game/popups/popups_provider.hpp"
 
 namespace Kelvane::Core {
+class AudioService;
 class LoadingPanel;
 }  // namespace Kelvane::Core
 
@@ -23,6 +26,11 @@ namespace Kelvane::Zovavod {
 enum class LocationTasksResult;
 enum class NotEnoughStarsPopupMode;
 enum class NotEnoughStarsResult;
+class ChestPopup;
+class ContinueButtonPopup;
+class LocationViewStateInfo;
+enum class ChestAnimationPlacement;
+struct CollectionRewardData;
 
 /// The one way to show the game's popups and await their results. It keeps the stack of those that are open, on which
 /// a new one hides all below it. The operations for a level's popups are defined beside those popups, in
@@ -32,7 +40,9 @@ class PopupsController final : public Object {
   using Action = std::function<void()>;
   using PlainResult = Core::Popup::Result;
 
-  explicit PopupsController(Core::IPanelOf<Core::LoadingPanel>& blurTransfer) : _blurTransfer(blurTransfer) {}
+  /// Closes the claims whenever the shown location gets busy.
+  PopupsController(Core::IPanelOf<Core::LoadingPanel>& blurTransfer, LocationViewStateInfo& locationViewStateInfo,
+                   Core::AudioService& audioService);
 
   /// In the order they opened; a kind that is open twice is listed twice.
   const ReactiveCollection<PopupType>& ActivePopups() const { return _activePopups; }
@@ -90,6 +100,31 @@ class PopupsController final : public Object {
   /// Ok to retry, Close to give up; it can be closed only when it is not the game's start.
   Task<PlainResult> ShowNoConnectionPopup(DownloadResult downloadResult, bool isGameStart);
 
+  // The chests of the farm, defined beside them in meta/popups/chest_popups.cpp. They end when the chest has hidden,
+  // after its rewards have flown to their counters. Neither pays: whoever grants a chest has credited it.
+  Task<PopupResult<PlainResult>> ShowChestPopup(Vec2 startPosition, std::vector<BonusRewardData> rewards,
+                                                Action onContinueClicked, Action onRewardItemFlied,
+                                                ChestAnimationPlacement placement);
+  Task<PopupResult<PlainResult>> ShowColoredChestPopup(Vec2 startPosition, ChestColor color,
+                                                       std::vector<BonusRewardData> rewards, Action onRewardItemFlied,
+                                                       ChestAnimationPlacement placement);
+
+  // The claims of rewards granted elsewhere, defined beside their popups in popups/claim/claim_popups.cpp. Each shows
+  // what its caller has already credited, and ends when the popup has hidden. None is opened while the location's
+  // chest plays, except those of the pass and of cards.
+  Task<PopupResult<PlainResult>> ShowClaimRewardsPopup(std::vector<BonusRewardData> rewards, bool isInApp);
+  Task<PopupResult<PlainResult>> ShowClaimZovavodPassRewardsPopup(std::vector<BonusRewardData> rewards);
+  Task<PopupResult<PlainResult>> ShowClaimComebackRewardsPopup(std::vector<BonusRewardData> rewards);
+  /// The game has no card collections, so these three have no cards to show and close at once.
+  Task<PopupResult<PlainResult>> ShowClaimCardsOnlyPopup(std::vector<CollectionRewardData> rewards);
+  Task<PopupResult<PlainResult>> ShowClaimCollectionRewardsPopup(std::string collectionId,
+                                                                 std::vector<BonusRewardData> rewards);
+  Task<PopupResult<PlainResult>> ShowClaimWildCardPopup(Ref<Node> startPoint, Ref<Node> endPoint);
+  /// Collects every open claim of rewards, and ends when none is left.
+  Task<> CloseClaimRewardsPopups();
+  /// Ends when the location's chest is not playing.
+  Task<> TryWaitForLocationChest();
+
  private:
   struct OpenedPopup {
     PopupType Type;
@@ -108,12 +143,23 @@ class PopupsController final : public Object {
   IZovavodPopup* TopPopup() const { return _popupStack.empty() ? nullptr : _popupStack.back().Popup.Get(); }
   Task<PlainResult> ShowCampaignFailure(PopupsProviderKeys key, Core::CampaignResult campaignResult, bool isLto);
   Task<> HideBlurTransfer();
+  Task<PopupResult<PlainResult>> RunChestPopup(Ref<ContinueButtonPopup> buttons, Ref<ChestPopup> chest,
+                                               Vec2 startPosition, std::vector<BonusRewardData> rewards,
+                                               Action onContinueClicked, Action onRewardItemFlied,
+                                               ChestAnimationPlacement placement);
+  struct ClaimSteps;
+  template <class TPopup>
+  Task<PopupResult<PlainResult>> ShowClaim(PopupsProviderKeys key, ClaimSteps steps,
+                                           std::function<void(TPopup&, Ref<ContinueButtonPopup>)> setUp);
 
   Core::IPanelOf<Core::LoadingPanel>& _blurTransfer;
+  LocationViewStateInfo& _locationViewStateInfo;
+  Core::AudioService& _audioService;
   std::weak_ptr<const BasePopupsProvider> _popupsProvider;
   std::vector<OpenedPopup> _popupStack;
   ReactiveCollection<PopupType> _activePopups;
   Ref<IZovavodPopup> _lastPopup;
+  Disposable _locationStates;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -4,13 +4,23 @@
 #include "game/audio/timeline_audio_tracks.hpp"
 #include "game/core_game/components.hpp"
 #include "game/core_game/view/components.hpp"
+#include "game/meta/chest/components.hpp"
 #include "game/meta/common/grayscale.hpp"
 #include "game/meta/common/screen_offsets.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
-#include "game/meta/home/home_screen.hpp"
+#include "game/meta/home/buttons/button_glow_animation.hpp"
+#include "game/meta/home/buttons/home_page_buttons.hpp"
+#include "game/meta/home/buttons/ui_home_page_animator.hpp"
+#include "game/meta/home/ui_home_page_hud.hpp"
+#include "game/meta/home/ui_regular_home_page.hpp"
 #include "game/meta/home/won_stars.hpp"
 #include "game/meta/locations/components.hpp"
+#include "game/meta/main_screen/main_screen_page_navigator.hpp"
+#include "game/meta/main_screen/ui_main_screen.hpp"
+#include "game/meta/main_screen/ui_main_screen_menu.hpp"
+#include "game/meta/main_screen/ui_meta_installer.hpp"
 #include "game/meta/meta_installer.hpp"
+#include "game/meta/module/meta_camera_provider.hpp"
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/popups/components.hpp"
@@ -23,10 +33,14 @@ namespace Kelvane::Zovavod {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<ZovavodApp, ZovavodInstaller, PopupsInstaller>();
-  registry.Add<MetaInstaller, MetaPopupsInstaller, HomeScreen, WonStars>();
+  registry.Add<MetaInstaller, UIMetaInstaller, MetaPopupsInstaller, MetaCameraProvider, WonStars>();
   registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
+  registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
+               UIHomePageAnimator, UIHomePageHud, UIRegularHomePage>();
+  registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenMenuSkinner, NavigatorInput>();
   RegisterLocationComponents(registry);
+  RegisterChestComponents(registry);
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);

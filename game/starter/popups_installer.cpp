@@ -9,14 +9,18 @@
 #include "game/core_game/popups/pause_popup.hpp"
 #include "game/core_game/popups/win_popup.hpp"
 #include "game/meta/assets/download_popups.hpp"
+#include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/popups/alert_popup.hpp"
+#include "game/popups/claim/claim_rewards_popup.hpp"
+#include "game/popups/claim/continue_button_popup.hpp"
 #include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/popups/popups_table.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
+#include "game/ui/flying/flying_elements_animator.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
@@ -43,6 +47,8 @@ constexpr PopupDeclaration Popups[] = {
     Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level),
     Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level),
     Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level),
+    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
+    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
     Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta),
     Declare<NewAreaPopup>(Key::NewArea, "NewArea", "templates/meta/new_area", Game, Meta),
     Declare<NotEnoughStarsPopup>(Key::NotEnoughStars, "NotEnoughStars", "templates/meta/not_enough_stars", Game, Meta),
@@ -52,8 +58,15 @@ constexpr PopupDeclaration Popups[] = {
     Declare<AreaCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/event_area_completed", Game, Meta),
     Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
                                 "templates/meta/event_all_areas_completed", Game, Meta),
-    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
-    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
+    // Over the chest or the claim that it serves.
+    Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
+                                 Every),
+    Declare<ClaimRewardsPopup>(Key::ClaimRewards, "ClaimRewards", "templates/popups/claim_rewards", Game, Every),
+    // Its own panel is yet to come; until then it is the claim of any other rewards.
+    Declare<ClaimRewardsPopup>(Key::ClaimComebackRewards, "ClaimComebackRewards", "templates/popups/claim_rewards",
+                               Game, Every),
+    Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
+    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
 };
 
 }  // namespace
@@ -70,6 +83,8 @@ void PopupsInstaller::InstallBindings(Container& container) {
   container.Bind<RequestCampaignHelper>();
   container.Bind<LastClicksProvider>();
   container.Bind<UiPointerTargets>();
+  container.BindValue(*Assets::Current().Load<FlyAnimationConfigsContainer>("meta/FlyAnimationConfigs"));
+  container.Bind<FlyingElementsAnimator>().As<IFlyingElementsAnimator>();
 }
 
 }  // namespace Kelvane::Zovavod

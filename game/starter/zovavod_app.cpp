@@ -19,6 +19,7 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/assets/meta_assets_updater.hpp"
+#include "game/starter/progress_restorer.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -34,7 +35,8 @@ void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameM
                            Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                            Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                            AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
-                           LevelPreview* preview) {
+                           ProgressRestorer& restorer, LevelPreview* preview) {
+  _restorer = &restorer;
   _metaAssets = &metaAssets;
   _metaUpdater = &metaUpdater;
   _balance = &balance;
@@ -83,6 +85,7 @@ Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   co_await _metaUpdater->DownloadConfigs();
   co_await _metaUpdater->DownloadEventConfigs();
   co_await _locations->InitializeAsync();
+  co_await _restorer->Initialize();
   _metaUpdater->TryDownloadResources();
   if (_preview)
     co_return Step{Screen::Level,

@@ -20,6 +20,7 @@ class BalanceConfig;
 class CommonLevelsProgress;
 class GameModulesProfile;
 class LocationsConfigProvider;
+class ProgressRestorer;
 class MetaAssetsUpdater;
 class MetaCurrency;
 class MetaProgress;
@@ -48,7 +49,7 @@ class ZovavodApp final : public Core::BaseApp {
                  CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                  Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                  AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
-                 LevelPreview* preview);
+                 ProgressRestorer& restorer, LevelPreview* preview);
 
  private:
   enum class Screen { Level, Meta };
@@ -83,6 +84,7 @@ class ZovavodApp final : public Core::BaseApp {
   MetaProgress* _metaProgress = nullptr;
   MetaCurrency* _stars = nullptr;
   LocationsConfigProvider* _locations = nullptr;
+  ProgressRestorer* _restorer = nullptr;
   AssetsProvider* _metaAssets = nullptr;
   MetaAssetsUpdater* _metaUpdater = nullptr;
   CommonLevelsProgress* _levels = nullptr;

@@ -42,6 +42,7 @@
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/starter/deep_links_handler.hpp"
+#include "game/starter/progress_restorer.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -53,7 +54,7 @@ void BindSections(Container& container) {
   Core::BindProfileSection<TutorProgress, FtueProfile>(container);
   Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
       container);
-  Core::BindConfigSection<LocationsRewardsConfig>(container);
+  Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig>(container);
 }
 
 void BindCurrencies(Container& container) {
@@ -100,6 +101,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   BindGameAnalyticsEvents(container);
   BindMetaAnalyticsEvents(container);
   container.Bind<LocationsConfigProvider>();
+  container.Bind<ProgressRestorer>();
   BindMetaData(container);
   container.Bind<AnalyticsHelper>();
   container.Bind<TipsTagProvider>();

@@ -18,6 +18,7 @@
 #include "game/core_game/scene/spawner.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
 #include "game/starter/boot.hpp"
 #include "tools/debug/configs/analytics_config_drawer.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
@@ -31,6 +32,7 @@
 #include "tools/debug/debug_menu.hpp"
 #include "tools/debug/debug_menu_opener.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
+#include "tools/debug/meta/chests_entry.hpp"
 #include "tools/debug/meta/locations_entry.hpp"
 #include "tools/debug/pages/build_info_drawer.hpp"
 #include "tools/debug/pages/diagnostic_entry.hpp"
@@ -67,13 +69,14 @@ class SceneReloader final : public IAppReloader {
 
 void InstallLevelTools(Container* module) {
   if (module->Has<Zovavod::LocationsManager>()) module->BindShared(module->Create<LocationsEntry>()).As<IDebugEntry>();
+  if (module->Has<Zovavod::TasksController>()) module->Bind<ChestsEntry>().As<IDebugEntry>();
   if (!module->Has<Zovavod::ILevelState>()) return;
   module->Bind<DebugSwiper>();
   module->BindShared(module->Create<DebugHotkey>());
   module->BindShared(module->Create<ZovavodSessionEntry>()).As<IDebugEntry>();
 }
 
-/// Gives every level that loads its cheats and hotkeys.
+/// Gives every level that loads its cheats and hotkeys, and the farm its chests.
 class LevelToolsInstaller {
  public:
   explicit LevelToolsInstaller(Core::IModuleHistory& modules)

@@ -6,6 +6,7 @@
 #include "game/data/boosters/boosters_config.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
 #include "game/data/levels/player_progress.hpp"
+#include "game/starter/progress_restorer.hpp"
 
 namespace Kelvane::Tools {
 
@@ -26,19 +27,22 @@ constexpr int FirstWolfLevel = 43;
 
 HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& playerProgress,
                      GameModulesProfile& modules, BoostersConfig& boosters, TutorProgress& tutors,
-                     Core::LevelProgressService& levels)
+                     Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer)
     : _profile(profile),
       _playerProgress(playerProgress),
       _modules(modules),
       _boosters(boosters),
       _tutors(tutors),
-      _levels(levels) {
+      _levels(levels),
+      _restorer(restorer) {
   Apply(level).Forget();
 }
 
 Task<> HeadStart::Apply(int level) {
-  // By then the sections have been loaded, and the lengths of the tracks are known.
+  // By then the sections have been loaded, and the lengths of the tracks are known. The player asked for is the one
+  // the start finds, whatever it would have put back.
   co_await _levels.GetLevelData();
+  co_await _restorer.Restored();
   Core::LevelsInfo& common = _profile.LevelsInfo->at(Core::DefaultLevelsName::Common);
   common.PassedLevels.Set(std::clamp(level - 1, 0, common.LevelsCount));
   _profile.LevelsInfo->at(Core::DefaultLevelsName::Repeat)

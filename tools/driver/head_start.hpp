@@ -12,6 +12,7 @@ namespace Kelvane::Zovavod {
 class BoostersConfig;
 class GameModulesProfile;
 class PlayerProgress;
+class ProgressRestorer;
 class TutorProgress;
 }  // namespace Kelvane::Zovavod
 
@@ -22,7 +23,7 @@ class HeadStart final : public Object {
  public:
   HeadStart(int level, Core::CommonProfile& profile, Zovavod::PlayerProgress& playerProgress,
             Zovavod::GameModulesProfile& modules, Zovavod::BoostersConfig& boosters, Zovavod::TutorProgress& tutors,
-            Core::LevelProgressService& levels);
+            Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer);
 
  private:
   Task<> Apply(int level);
@@ -35,6 +36,7 @@ class HeadStart final : public Object {
   Zovavod::BoostersConfig& _boosters;
   Zovavod::TutorProgress& _tutors;
   Core::LevelProgressService& _levels;
+  Zovavod::ProgressRestorer& _restorer;
 };
 
 }  // namespace Kelvane::Tools

@@ -5,6 +5,7 @@
 #include "engine/base/math.hpp"
 #include "engine/reactive/subject.hpp"
 #include "game/core_game/scene/level_field.hpp"
+#include "game/ui/layout/camera_provider.hpp"
 
 namespace Kelvane {
 class Camera;
@@ -45,13 +46,6 @@ class LevelFieldFitter final : public Component, public ILevelFitter {
 
   Ref<LevelField> _field;
   float _roadOffset = 0;
-};
-
-class ICameraProvider {
- public:
-  virtual ~ICameraProvider() = default;
-
-  virtual Camera& GetCamera() const = 0;
 };
 
 /// Sizes and moves the level's camera so that the field fills the part of the screen that the interface and a banner

@@ -6,6 +6,7 @@
 #include "core/panels/platform_navigation_stack.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
+#include "engine/host/host.hpp"
 #include "engine/render/camera.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/data/meta/location_view_state.hpp"
@@ -153,10 +154,14 @@ template <class View>
 Task<> LocationController<View>::PlayIntroCutscene(CancellationToken token) {
   View* view = this->GetView();
   if (!view || !view->HasIntro()) co_return;
+  Host::Current().KeepScreenAwake(true);
   const CompletionSource<> completion;
   _introCompletionSource = completion;
-  // The intro ends for its waiters however it ends.
-  const Disposable complete([completion] { completion.TrySetResult(); });
+  // However the intro ends, the screen may sleep again and its waiters go on.
+  const Disposable complete([completion] {
+    Host::Current().KeepScreenAwake(false);
+    completion.TrySetResult();
+  });
   PlaySound(view->IntroCutsceneSound());
   co_await view->PlayIntroCutscene(token);
 }
@@ -174,10 +179,12 @@ Task<> LocationController<View>::PlayCutscene(bool isFull, CancellationToken tok
   const Disposable input = Utilities::InputUtility::DisableEventSystem();
   const Disposable back = _navigationStack.Block();
   if (isFull) this->_cameraStack.SetPreviewCullingMask();
+  Host::Current().KeepScreenAwake(true);
   _locationViewStateInfo.SetState(LocationViewState::CutsceneStarted);
   // However the cutscene ends, the screen is handed back.
   const Disposable finished([this, isFull] {
     _locationViewStateInfo.SetState(LocationViewState::CutsceneFinished);
+    Host::Current().KeepScreenAwake(false);
     if (isFull) this->_cameraStack.RevertCullingMask();
   });
   std::function<Task<>()> beforePlay = [] { return Task<>(); };

@@ -174,7 +174,8 @@ bool LocationsManager::IsAllLocationsBuilt() const {
 bool LocationsManager::IsAllEventLocationsBuilt(const std::string& eventId) const {
   const LocationsSource* source = _locationsConfigProvider.EventsLocationsSource();
   if (!source || source->Locations.empty() || source->Locations.back().Id != eventId) return false;
-  return _eventsProgress.GetEventProgress(eventId).CurrentLocation.State == LocationState::Built;
+  return _eventsProgress.HasEventProgress(eventId) &&
+         _eventsProgress.GetEventProgress(eventId).CurrentLocation.State == LocationState::Built;
 }
 
 Task<bool> LocationsManager::TryCacheWithPopup(std::vector<std::string> labels, bool isGameStart) {

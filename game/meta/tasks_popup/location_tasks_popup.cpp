@@ -17,7 +17,6 @@
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
-#include "game/meta/home/home_screen.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
@@ -59,7 +58,7 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
                                    LocationsRewardsConfig& locationsRewardsConfig, UiPointerTargets& pointerTargets,
                                    Core::VibrationService& vibrationService, Core::AudioService& audioService,
                                    PopupsController& popups, LocationsManager& locationsManager,
-                                   HomeScreen* homeScreen) {
+                                   UIHomeStarsPanel* starsPanel) {
   _tasksController = &tasksController;
   _metaCurrency = &metaCurrency;
   _metaProgress = &metaProgress;
@@ -70,7 +69,7 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
   _audio = &audioService;
   _popups = &popups;
   _locationsManager = &locationsManager;
-  _starsPanel = homeScreen ? homeScreen->StarsPanel() : nullptr;
+  _starsPanel = starsPanel;
 }
 
 void LocationTasksPopup::Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup) {

@@ -24,7 +24,7 @@ namespace Kelvane::Zovavod {
 class AreaProgressPanel;
 class BaseTooltipButton;
 class ChestRewardsPopup;
-class HomeScreen;
+class UIHomeStarsPanel;
 class LocationsConfigProvider;
 class LocationsManager;
 class LocationsRewardsConfig;
@@ -32,7 +32,6 @@ class MetaCurrency;
 class MetaProgress;
 class PopupsController;
 class TasksController;
-class UIHomeStarsPanel;
 class UiPointerTargets;
 
 enum class LocationTasksResult { BoughtTask, NotEnoughStars, GetChestRewards, GoToSpaceLeague, Close };
@@ -49,7 +48,7 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
                  LocationsConfigProvider& locationsSource, LocationsRewardsConfig& locationsRewardsConfig,
                  UiPointerTargets& pointerTargets, Core::VibrationService& vibrationService,
                  Core::AudioService& audioService, PopupsController& popups, LocationsManager& locationsManager,
-                 HomeScreen* homeScreen);
+                 UIHomeStarsPanel* starsPanel);
 
   /// Before it shows. With `showChest` it only plays the area's bar to its end and closes with GetChestRewards.
   void Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup);

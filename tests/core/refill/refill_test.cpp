@@ -66,7 +66,8 @@ TEST_F(RefillTest, StarOfAWinFliesIntoTheFarmsCounter) {
   Drive("tap Play\nuntil-level\nplay\nuntil WinPopup/Continue\ntap Continue\nuntil FlyingStar");
   EXPECT_EQ(Shown(), start);
 
-  Drive("until Play");
+  // A player of the first levels is shown the area's tasks.
+  Drive("until LocationTasksPopup/Close\ntap LocationTasksPopup/Close\nuntil Play");
   EXPECT_EQ(Shown(), start + 1);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/components.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/host/window.hpp"
@@ -218,6 +220,20 @@ TEST_F(RendererTest, ParticlesTrailPauseAndRunOut) {
   dust.Play();
   RunSeconds(0.6f);
   EXPECT_FALSE(dust.HasParticles());
+}
+
+TEST_F(RendererTest, ALoopingBurstComesBackEachDurationUntilStopped) {
+  for (const bool loop : {false, true}) {
+    auto& glow = Build(fmt::format(R"({{"components": {{"ParticleSystem": {{"Burst": 2, "Duration": 0.5, "Lifetime": 10,
+                                   "Loop": {}}}}}}})",
+                                   loop))
+                     .RequireComponent<ParticleSystem>();
+    RunSeconds(1.1f);
+    EXPECT_EQ(glow.Particles().size(), loop ? 6u : 2u) << "loop " << loop;
+    glow.Stop();
+    RunSeconds(1);
+    EXPECT_EQ(glow.Particles().size(), loop ? 6u : 2u) << "loop " << loop;
+  }
 }
 
 TEST_F(RendererTest, TilesMergeIntoRectanglesThatCoverEachCellOnce) {

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "engine/animation/timeline_player.hpp"
@@ -7,6 +5,7 @@
 #include "engine/input/event_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_progress.hpp"
@@ -17,20 +16,17 @@
 #include "game/meta/locations/location_view.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
+#include "game/popups/popups_controller.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
 
-/// A shipped asset file, from the folder beside the program where the game finds it, whatever folder the test runs in.
-std::string Shipped(std::string_view name) {
-  std::ifstream file(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets" / name);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+std::string HenYard() { return std::string(Assets::Current().ReadFile("locations/hen_yard.json")); }
 
 /// The hen yard's tasks, by their building steps.
 std::string TaskOf(std::string_view item) { return fmt::format("hen_yard.{}", item); }
@@ -118,7 +114,7 @@ TEST_F(Locations, AFailedConstructionOrCutsceneLeavesTheFarmFree) {
   Drive("tap Play\nuntil-level");
 
   Provide("locations/hen_yard.json", [] {
-    std::string text = Shipped("locations/hen_yard.json");
+    std::string text = HenYard();
     const std::string key = "\"MetaHenYardSounds.Cutscene\"";
     return text.replace(text.find(key), key.size(), "\"NoSuchSounds.Cutscene\"");
   }());
@@ -195,22 +191,59 @@ TEST_F(Locations, ASavedAreaOrSourceThatNoListHoldsDoesNotStopTheStart) {
   Drive("tap Play\nuntil-level");
 }
 
-TEST_F(Locations, AFirstStartOfflinePlaysTheShippedAreas) {
-  Drive("offline on\nrestart --level 24\nuntil Play");
-  EXPECT_THAT(Resolve<LocationsConfigProvider>().LocationsSource()->Locations, SizeIs(10));
-  EXPECT_EQ(Yard().LocationId(), "hen_yard");
-  EXPECT_EQ(Resolve<MetaProgress>().CurrentLocation.Id, "hen_yard");
+TEST_F(Locations, WhetherAnEventsAreasAreBuiltComesFromThatEventsOwnProgress) {
+  Provide("meta/locations/events.json", R"({"Id": "events", "Locations": [
+    {"Id": "wildwest", "GroupLabel": "location_wildwest", "LocationTemplate": "locations/hen_yard"},
+    {"Id": "zoo", "GroupLabel": "location_zoo", "LocationTemplate": "locations/hen_yard"}]})");
+  Drive("restart --level 24\nuntil Play");
+  auto& events = Resolve<TimeLimitedEventsProgress>();
+  auto& locations = Resolve<LocationsManager>();
+  EXPECT_FALSE(locations.IsAllEventLocationsBuilt("zoo"));
+  for (const char* event : {"wildwest", "zoo"}) events.AddEventProgress(event, {}, false);
+  events.SetLocationProgress("zoo", {.Id = "zoo", .State = LocationState::Built});
+  events.SetLocationProgress("wildwest", {.Id = "wildwest", .State = LocationState::InProgress});
+  events.CurrentEvent.Set("wildwest");
+  EXPECT_TRUE(locations.IsAllEventLocationsBuilt("zoo"));
+  events.SetLocationProgress("wildwest", {.Id = "wildwest", .State = LocationState::Built});
+  events.SetLocationProgress("zoo", {.Id = "zoo", .State = LocationState::InProgress});
+  EXPECT_FALSE(locations.IsAllEventLocationsBuilt("zoo"));
+  // Only the last of the list counts.
+  EXPECT_FALSE(locations.IsAllEventLocationsBuilt("wildwest"));
+  events.CurrentEvent.Set("");
 }
 
-/// A catalogue whose areas are not on the device until they have been downloaded, which works only when told.
+TEST_F(Locations, TheAreaLoaderAdvisesAfterAWhileInSlowRegionsAndClosesWithTheDownloadsResult) {
+  for (const char* region : {"ru", "DE"}) {
+    Drive("restart --level 24\nuntil Play");
+    Resolve<AssetsProvider>().RegionCode = region;
+    const CompletionSource<DownloadResult> download;
+    const Task<DownloadResult> shown = Resolve<PopupsController>().ShowAreaLoaderPopup(
+        {"location_orchard"}, [download](auto, auto) { return download.GetTask(); }, false);
+    Drive("wait 9");
+    EXPECT_EQ(Drive("visible AreaLoader/Spinner")["visible"], true);
+    EXPECT_EQ(Drive("visible AreaLoader/Progress")["visible"], false);
+    EXPECT_EQ(Drive("visible AreaLoader/Advice")["visible"], false) << region;
+    Drive("wait 2");
+    EXPECT_EQ(Drive("visible AreaLoader/Advice")["visible"], region == std::string("ru")) << region;
+    download.TrySetResult(DownloadResult::UnknownError);
+    Drive("wait 1");
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(shown.Result(), DownloadResult::UnknownError);
+    EXPECT_EQ(Drive("visible AreaLoader/Advice")["visible"], false);
+  }
+}
+
+/// A catalogue whose areas, and the farm's documents when told, are not on the device until they have been downloaded,
+/// which works only when told.
 class RemoteAreas final : public IAssetCatalog {
  public:
   Task<std::optional<int64_t>> GetDownloadSize(std::string key) override {
-    return FromResult(std::optional<int64_t>(key.starts_with("location_") && !Downloaded.contains(key) ? 100 : 0));
+    const bool remote = key.starts_with("location_") || (key.starts_with("meta/") && !ConfigsArrive);
+    return FromResult(std::optional<int64_t>(remote && !Downloaded.contains(key) ? 100 : 0));
   }
   Task<> Download(std::string key, std::function<void(float)> progress) override {
     ++Downloads;
-    if (!Works) throw std::runtime_error("the server is away");
+    if (!Works || (key.starts_with("meta/") && !ConfigsArrive)) throw std::runtime_error("the server is away");
     progress(0.5f);
     Downloaded.insert(key);
     co_return;
@@ -222,6 +255,7 @@ class RemoteAreas final : public IAssetCatalog {
 
   std::set<std::string> Downloaded;
   bool Works = true;
+  bool ConfigsArrive = true;
   int Downloads = 0;
 };
 
@@ -242,6 +276,15 @@ TEST_F(DownloadedLocations, AtTheStartTheAreaIsDownloadedBehindTheLoaderUntilItC
   EXPECT_FALSE(Resolve<MetaAssetsUpdater>().IsPaused);
 }
 
+TEST_F(DownloadedLocations, AFirstStartWhoseDocumentsDoNotComePlaysTheShippedAreas) {
+  _catalog.ConfigsArrive = false;
+  Drive("restart --level 24\nuntil Play");
+  EXPECT_THAT(Resolve<LocationsConfigProvider>().LocationsSource()->Locations, SizeIs(10));
+  EXPECT_EQ(Yard().LocationId(), "hen_yard");
+  EXPECT_EQ(Resolve<MetaProgress>().CurrentLocation.Id, "hen_yard");
+  EXPECT_FALSE(_catalog.Downloaded.contains(std::string(LocationsConfigProvider::ConfigAddress)));
+}
+
 TEST_F(DownloadedLocations, AGivenUpSwitchLeavesTheAreaAndTheBackgroundDownloadsAsTheyWere) {
   Drive("restart --level 24\nuntil Play");
   _catalog.Works = false;
@@ -257,7 +300,8 @@ TEST_F(DownloadedLocations, AGivenUpSwitchLeavesTheAreaAndTheBackgroundDownloads
 }
 
 TEST_F(DownloadedLocations, ADoubleRequestToSwitchRunsOneSwitch) {
-  Provide("locations/orchard.json", Shipped("locations/hen_yard.json"));
+  Drive("restart --level 24\nuntil Play");
+  Provide("locations/orchard.json", HenYard());
   OpenYard({"henhouse_1"});
   // The next area is not on the device, so the switch waits for its download.
   _catalog.Downloaded.erase("location_orchard");
@@ -278,6 +322,33 @@ TEST_F(DownloadedLocations, ADoubleRequestToSwitchRunsOneSwitch) {
   EXPECT_FALSE(switcher.IsSwitching());
   EXPECT_EQ(Resolve<AssetsProvider>().HoldsOf("locations/hen_yard"), 0);
   EXPECT_EQ(Resolve<AssetsProvider>().HoldsOf("locations/orchard"), 1);
+}
+
+TEST_F(DownloadedLocations, ADownloadOfSeveralKeysReportsTheMeanOfTheirProgressAndTheFirstFailure) {
+  Drive("restart --level 24\nuntil Play");
+  auto& assets = Resolve<AssetsProvider>();
+  std::vector<float> reported;
+  const auto record = [&reported](float progress) { reported.push_back(progress); };
+
+  EXPECT_EQ(assets.TryDownload(std::vector<std::string>{}, record).Result(), DownloadResult::Success);
+  EXPECT_THAT(reported, ElementsAre(0));
+
+  reported.clear();
+  EXPECT_EQ(assets.TryDownload(std::vector<std::string>{"location_pond", "location_hen_yard"}, record).Result(),
+            DownloadResult::Success);
+  EXPECT_THAT(reported, ElementsAre(0, 0.25f, 0.5f, 1));
+
+  reported.clear();
+  _catalog.Works = false;
+  EXPECT_EQ(assets.TryDownload(std::vector<std::string>{"location_barn", "location_pond"}, record).Result(),
+            DownloadResult::UnknownError);
+  EXPECT_THAT(reported, ElementsAre(0, 0.5f));
+
+  reported.clear();
+  Drive("offline on\nwait 1");
+  EXPECT_EQ(assets.TryDownload("location_meadow", record).Result(), DownloadResult::NoInternetError);
+  EXPECT_THAT(reported, ElementsAre(0));
+  EXPECT_FALSE(assets.TryGetUpdates().Result());
 }
 
 }  // namespace

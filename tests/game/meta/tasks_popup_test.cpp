@@ -71,7 +71,7 @@ TEST(ChestRewardsTooltip, AnEmptyChestHasNoGridAndAmountsReadShort) {
 class TasksPopup : public GameTest {
  protected:
   void OpenFarm(std::string_view before = {}) { Drive(std::string(before) + "\nrestart --level 30\nuntil Play"); }
-  void OpenTasks() { Drive("tap Tasks\nuntil TaskRow/Buy"); }
+  void OpenTasks() { Drive("tap Area\nuntil TaskRow/Buy"); }
 
   MetaProgress& Progress() { return Resolve<MetaProgress>(); }
   int Stars() { return Resolve<Core::Wallet>().Currencies.Get(CurrencyType::Star).Value(); }

@@ -51,7 +51,7 @@ TEST_F(ZovavodAppTest, EachResultLeadsToItsModule) {
   Pass(6);
   Finish({ZovavodResultType::Win, "win_screen_next_level"});
   EXPECT_EQ(Screen(), "Meta");
-  EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "victoryMainScreenOpened"));
+  EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "mainScreenOpenedTrigger", "victoryMainScreenOpened"));
   EXPECT_EQ(_campaigns.LastParameters["victoryMainScreenOpened"].at("hintAvailable"), Core::SpotValue(false));
 
   Drive("tap Play\n wait 4");
@@ -138,7 +138,7 @@ TEST_F(ZovavodAppTest, OnlyLinksOfOurSchemeAreFollowed) {
   Pass(1);
   Finish({ZovavodResultType::Home});
   Drive("link https://open_spot_stranger\n link zovavod://open_spot_cards\n wait 0.1");
-  EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "cards"));
+  EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "mainScreenOpenedTrigger", "cards"));
   EXPECT_THAT(Events("deeplink_open"), SizeIs(1));
 }
 

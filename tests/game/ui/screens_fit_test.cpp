@@ -10,6 +10,7 @@
 #include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/inspection.hpp"
+#include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/popups/popups_controller.hpp"
@@ -36,6 +37,10 @@ class ScreensFitTest : public LevelTest, public testing::WithParamInterface<std:
                           glm::all(glm::lessThanEqual(widget.Bounds.Max, size));
       EXPECT_TRUE(inside) << screen << ": " << widget.Path;
     }
+    Photograph(screen);
+  }
+
+  void Photograph(std::string_view screen) {
     if (_photos)
       Drive(fmt::format("shot {}/{}_{}_{}.png", _photos, std::get<0>(GetParam()), std::get<1>(GetParam()), screen));
   }
@@ -96,6 +101,24 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   CheckPopup("new_area", popups.ShowNewAreaPopup("orchard"));
   CheckPopup("area_completed", popups.ShowAreaCompletedPopup());
   CheckPopup("all_areas_completed", popups.ShowCompleteAllAreasPopup());
+
+  const Task<> claim = popups.ShowClaimRewardsPopup(
+      {{BonusType::Hint, 2}, {BonusType::Shuffle, 1}, {BonusType::NightLamp, 1}}, /*isInApp=*/false);
+  Drive("until ContinueButtonPopup/Continue 10");
+  CheckPopup("claim", claim);
+  const Ref<ChestPopup> chestPanel = Resolve<Core::IPanelOf<ChestPopup>>("Chest").LoadPanel().Result();
+  const Vec3 belowTheScreen =
+      chestPanel->GetNode().RequireComponent<RectTransform>().ScreenToWorld({Screen::Size().x / 2.f, -300});
+  const Task<> chest = popups.ShowChestPopup(
+      Vec2(belowTheScreen),
+      {{BonusType::Hint, 2}, {BonusType::Shuffle, 1}, {BonusType::TimerClock, 3}, {BonusType::Revive, 1}}, {}, {},
+      ChestAnimationPlacement::RegularLocationFinished);
+  // Half way in from below the screen.
+  Drive("wait 0.55");
+  Photograph("chest_flying");
+  Check("chest_idle");
+  Drive("tap ChestPopup/Open\nuntil ContinueButtonPopup/Continue 10");
+  CheckPopup("chest_open", chest);
   const CompletionSource<DownloadResult> endless;
   CheckPopup("area_loader", popups.ShowAreaLoaderPopup(
                                 {"location_orchard"}, [endless](auto, auto) { return endless.GetTask(); }, false));

@@ -1,10 +1,16 @@
 #include "core/audio/audio_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/host/host.hpp"
+#include "game/data/meta/location_view_state.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/meta/locations/location_controllers.hpp"
+#include "game/meta/locations/locations_manager.hpp"
 #include "tests/support/game_test.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
 #include "tools/debug/debug_menu.hpp"
+#include "tools/debug/meta/locations_entry.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -52,6 +58,24 @@ TEST_F(DebugTools, F8OpensTheMenuWithTheLevelsCheatsAndHoldsTheGamesInput) {
   for (const IDebugEntry* entry : Resolve<DebugMenu>().Entries()) pages.push_back(entry->Name());
   EXPECT_THAT(pages, ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Configs", "Panels Tools",
                                  "Vibrations", "Profile", "Profile Moq"));
+}
+
+TEST_F(DebugTools, TheLocationsPageBuysATaskOfTheShownAreaAndBuildsItAsTheHomePageWould) {
+  Drive("restart --level 24\nuntil Play");
+  LocationsEntry* page = nullptr;
+  for (IDebugEntry* entry : Resolve<DebugMenu>().Entries()) page = page ? page : dynamic_cast<LocationsEntry*>(entry);
+  ASSERT_NE(page, nullptr);
+  const int stars = Resolve<Zovavod::MetaCurrency>().StarsAmount().Value();
+  const Task<> built = page->Build("hen_yard.henhouse_1");
+  auto& viewState = Resolve<Zovavod::LocationViewStateInfo>();
+  EXPECT_EQ(viewState.State(), Zovavod::LocationViewState::ConstructionStarted);
+  Drive("wait 4");
+  ASSERT_TRUE(built.IsCompleted());
+  built.Result();
+  EXPECT_EQ(viewState.State(), Zovavod::LocationViewState::ConstructionFinished);
+  EXPECT_THAT(Resolve<Zovavod::MetaProgress>().CurrentLocation.CompletedTasks, ElementsAre("hen_yard.henhouse_1"));
+  EXPECT_EQ(Resolve<Zovavod::MetaCurrency>().StarsAmount().Value(), stars);
+  EXPECT_THAT(Resolve<Zovavod::LocationsManager>().RegularLocation()->BuiltBuildings(), ElementsAre("henhouse_1"));
 }
 
 TEST_F(DebugTools, ThreeHeldFingersOrTheVersionLabelOpenItToo) {

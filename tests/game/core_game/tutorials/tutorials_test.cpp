@@ -55,7 +55,10 @@ TEST_F(Tutorials, FollowingTheHandWinsTheFirstThreeLevelsAndFillsTheFunnel) {
     Drive("until-level");
     FollowTheHand();
     ASSERT_EQ(Drive("level")["state"], "won") << level;
-    Drive("until Continue\ntap Continue\nuntil Play\ntap Play");
+    Drive("until Continue\ntap Continue");
+    // The first levels lead to the area's tasks, which the player closes to play on.
+    if (level < 3) Drive("until LocationTasksPopup/Close\ntap LocationTasksPopup/Close");
+    Drive("until Play\ntap Play");
   }
   EXPECT_THAT(Shown(), ElementsAre("TUTOR_SWIPE_ANIMAL", "TUTOR_MOVE_BACKWARDS", "TUTOR_BARLEY_BREAK"));
   for (const char* name : {"tutorial_started", "tutorial_finished", "ftue_level1_open", "ftue_level1_move",

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+
+#include "game/popups/claim/reward_animation.hpp"
+
+namespace Kelvane {
+class Animator;
+}  // namespace Kelvane
+
+namespace Kelvane::Zovavod {
+
+/// What the chest has got to, as its clips and its rewards tell.
+enum class ChestAnimationState { Opened, RewardsShowed, StartHiding, Hidden, RewardsFliedToButton, IdleStarted };
+void DescribeEnum(Enum<ChestAnimationState>& values);
+
+/// Which flight the chest takes onto the screen.
+enum class ChestAnimationPlacement { SpaceLeagueLeaderboard, RegularLocationFinished, ProgressBarStageFinished };
+void DescribeEnum(Enum<ChestAnimationPlacement>& values);
+
+/// Per axis, the share of the way from the start to the landing, over the flight's time from 0 to 1.
+struct ChestAnimationSettings {
+  static void Describe(Type<ChestAnimationSettings>& type);
+
+  Curve ChestFlyCurveX;
+  Curve ChestFlyCurveY;
+};
+
+/// The chest's flights, a document.
+class ChestAnimationConfig {
+ public:
+  static void Describe(Type<ChestAnimationConfig>& type);
+
+  /// The placement's own, or the default.
+  const ChestAnimationSettings& GetChestAnimationSettings(ChestAnimationPlacement placement) const;
+
+ private:
+  ChestAnimationSettings _defaultSettings;
+  std::map<ChestAnimationPlacement, ChestAnimationSettings> _chestAnimationSettingsMap;
+};
+
+/// Flies the chest in, lands, opens and takes it away through its animator, and spreads its rewards out of it. Its
+/// clips' events tell it where the chest has got to.
+class ChestAnimationController final : public BaseRewardAnimation {
+ public:
+  static void Describe(Type<ChestAnimationController>& type);
+
+  /// A point of the world; the chest is put there at once.
+  void SetChestStartConditions(Vec2 point, ChestAnimationPlacement placement);
+  /// Starts the flight, which lands the chest when it ends.
+  void FlyChest();
+  void ShowChest();
+  void OutChest();
+  /// As the base's, and then says so.
+  Task<> Show();
+  Task<> Move();
+
+  Observable<ChestAnimationState> StateChanged() const { return _stateChanged; }
+  /// A chest's cards come with card collections, which the game has not.
+  bool HasCards() const { return false; }
+
+ protected:
+  void Awake() override;
+  Vec3 SpreadFrom() const override;
+  HapticPlacement ArrivalHaptic() const override { return HapticPlacement::ChestBoosterFly; }
+
+ private:
+  void OnClipEvent(const std::string& name);
+
+  Asset<ChestAnimationConfig> _config;
+  Ref<Node> _chestRoot;
+  Ref<Animator> _chestAnimator;
+  Ref<Node> _flyTargetPoint;
+  Vec3 _chestStartPoint{};
+  ChestAnimationPlacement _chestPlacement = ChestAnimationPlacement::RegularLocationFinished;
+  Subject<ChestAnimationState> _stateChanged;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,256 @@
+#include "game/meta/home/ui_base_home_page.hpp"
+
+#include "core/app/engine_events_facade.hpp"
+#include "core/audio/audio_service.hpp"
+#include "core/localization/localizer.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/base/strings.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/analytics/analytics_helper.hpp"
+#include "game/audio/sound_tables.hpp"
+#include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/campaigns/tovrik_service_wrapper.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/home/buttons/ui_home_page_animator.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/module/meta_events_listener.hpp"
+#include "game/navigation/launch_source_helper.hpp"
+#include "game/navigation/tips_tag_provider.hpp"
+#include "game/ui/flying/flying_elements_animator.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
+
+namespace Kelvane::Zovavod {
+
+void UIBaseHomePage::Describe(Type<UIBaseHomePage>& type) {
+  type.Bases<UIPurchasableScreenPage>();
+  type.Field("_levelButtons", &UIBaseHomePage::_levelButtons);
+  type.Field("_levelButtonTarget", &UIBaseHomePage::_levelButtonTarget);
+  type.Field("_pageAnimator", &UIBaseHomePage::_pageAnimator);
+  type.Field("_flyingElementsRoot", &UIBaseHomePage::_flyingElementsRoot);
+}
+
+void UIBaseHomePage::Construct(MetaModuleToken& token, const TokenArgs& args, Core::ILocalizer& localizer,
+                               Core::AudioService& audio, UiPointerTargets& pointerTargets,
+                               BoostersProfile& boostersProfile, TovrikServiceWrapper& tovrik,
+                               GameModulesProfile& gameModulesProfile, Core::IEngineEventsFacade& engineEvents,
+                               TipsTagProvider& tipsTagProvider, SpaceLeagueProgress& spaceLeagueProgress,
+                               IFlyingElementsAnimator& flyingElementsAnimator, CommonLevelsProgress& levelsProgress,
+                               AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
+                               LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
+                               PurchasesRewardClaimer& rewardClaimer) {
+  _token = &token;
+  _zovavodArgs = &args;
+  _localizer = &localizer;
+  _audioService = &audio;
+  _pointerTargets = &pointerTargets;
+  _boostersProfile = &boostersProfile;
+  _tovrik = &tovrik;
+  _gameModulesProfile = &gameModulesProfile;
+  _engineEventsFacade = &engineEvents;
+  _tipsTagProvider = &tipsTagProvider;
+  _spaceLeagueProgress = &spaceLeagueProgress;
+  _flyingElementsAnimator = &flyingElementsAnimator;
+  _levelsProgress = &levelsProgress;
+  _analyticsHelper = &analyticsHelper;
+  _tleProgress = &tleProgress;
+  _launchSourceHelper = &launchSourceHelper;
+  _eventsListener = &eventsListener;
+  _rewardClaimer = &rewardClaimer;
+}
+
+Task<> UIBaseHomePage::Initialize() {
+  co_await UIPurchasableScreenPage::Initialize();
+  _cancellationToken = CancellationSource();
+  _pageAnimator->Setup(MainScreen().IphoneOffsetY());
+  _disposables += _engineEventsFacade->OnEventFired().Subscribe([this](Core::EngineEventType event) {
+    if (event == Core::EngineEventType::Resumed && IsInteractable() && GetNode().IsActive()) OnResumedInternal();
+    if (event == Core::EngineEventType::FocusGain && IsInteractable()) OnFocusGainInternal();
+  });
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::HomeLevelButton, _levelButtonTarget);
+  _analyticsHelper->LogUserProperties().Forget();
+}
+
+void UIBaseHomePage::DeInitialize() {
+  UIPurchasableScreenPage::DeInitialize();
+  _cancellationToken.Cancel();
+  _levelButtonDisposable = {};
+  _disposables.Clear();
+}
+
+void UIBaseHomePage::SetInteractable(bool isInteractable) {
+  UIPurchasableScreenPage::SetInteractable(isInteractable);
+  if (isInteractable && _isShown) _eventsListener->OnHomePageShown();
+}
+
+Task<> UIBaseHomePage::PlayShowAnimation(bool initialize) {
+  const bool immediately = !_launchSourceHelper->MainMenuShowed;
+  co_await UIPurchasableScreenPage::PlayShowAnimation(initialize);
+  co_await _pageAnimator->PlayShowAnimation(immediately);
+  _isShown = true;
+  _eventsListener->OnHomePageShown();
+  TriggerLto();
+}
+
+Task<> UIBaseHomePage::PlayHideAnimation() {
+  _isShown = false;
+  co_await _pageAnimator->PlayHideAnimation();
+}
+
+void UIBaseHomePage::OnShowed() {
+  _isShown = true;
+  UIPurchasableScreenPage::OnShowed();
+}
+
+void UIBaseHomePage::OnNavigated() {
+  UIPurchasableScreenPage::OnNavigated();
+  RequestHomeOpenedCampaign();
+}
+
+void UIBaseHomePage::RequestHomeOpenedCampaign() {
+  RequestHomeOpened().Forget();
+  TriggerLto();
+}
+
+Task<> UIBaseHomePage::RequestHomeOpened() {
+  Core::SpotParameters parameters;
+  for (const auto& [key, number] : _levelsProgress->GetLevelsNumberParams(/*isRealLevelNumber=*/false))
+    parameters[key] = number;
+  co_await _tovrik->RequestCampaign("mainScreenOpened", parameters);
+}
+
+std::string UIBaseHomePage::GetModeName() const {
+  const std::string& event = _tleProgress->CurrentEvent.Value();
+  if (!event.empty()) return Strings::ToLower(event);
+  return _spaceLeagueProgress->IsSpaceModeOn.Value() ? "space" : "default";
+}
+
+void UIBaseHomePage::TriggerLto() { RequestLtoTrigger().Forget(); }
+
+Task<> UIBaseHomePage::RequestLtoTrigger() {
+  Core::SpotParameters parameters{{"mode", GetModeName()}};
+  parameters["nextLevelType"] = std::string(NameOf(co_await _levelsProgress->GetLevelType(/*isNextLevel=*/true)));
+  AddBoosterAvailability(parameters);
+  parameters["deep_link"] =
+      std::string(LaunchSourceHelper::AppKey) + std::string(LaunchSourceHelper::OpenSpotMainLto7Key);
+  for (const auto& [key, number] : _levelsProgress->GetLevelsNumberParams(/*isRealLevelNumber=*/false))
+    parameters[key] = number;
+  _tovrik->RequestCampaign("mainScreenOpenedTrigger", parameters).Forget();
+}
+
+void UIBaseHomePage::OnResumedInternal() { TriggerLtoAfterOtherCampaigns().Forget(); }
+
+Task<> UIBaseHomePage::TriggerLtoAfterOtherCampaigns() {
+  co_await Yield(FramePhase::EndOfFrame);
+  TriggerLto();
+}
+
+void UIBaseHomePage::AddBoosterAvailability(Core::SpotParameters& parameters) const {
+  parameters["hintAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterHint);
+  parameters["shuffleAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterShuffle);
+  parameters["lampAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterLamp);
+  parameters["timerAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterClock);
+  // No offer asks for the e-mail collector yet.
+  parameters["show_email_collector_lto"] = false;
+}
+
+HomePageLevelButtonType UIBaseHomePage::GetLevelButtonType(const LevelInfo& levelInfo) const {
+  switch (levelInfo.LevelType) {
+    case LevelType::Fun:
+      return HomePageLevelButtonType::Fun;
+    case LevelType::Timer:
+      return HomePageLevelButtonType::Hard;
+    default:
+      return HomePageLevelButtonType::Standard;
+  }
+}
+
+std::optional<std::string> UIBaseHomePage::GetLevelDescriptionKey(const LevelInfo& levelInfo) {
+  switch (levelInfo.LevelType) {
+    case LevelType::Timer:
+      return "hard.levels.main.title.zovavod";
+    case LevelType::Fun:
+      return "fun.levels.main.title.zovavod";
+    default:
+      return std::nullopt;
+  }
+}
+
+HomePageLevelButton* UIBaseHomePage::FindLevelButton(HomePageLevelButtonType type) const {
+  for (const HomePageLevelButtonType wanted : {type, HomePageLevelButtonType::Standard}) {
+    for (const Ref<HomePageLevelButton>& button : _levelButtons) {
+      if (button->GetType() == wanted) return button.Get();
+    }
+  }
+  return nullptr;
+}
+
+void UIBaseHomePage::HideLevelButtons() {
+  for (const Ref<HomePageLevelButton>& button : _levelButtons) button->SetVisible(false);
+}
+
+void UIBaseHomePage::ShowLevelButton(HomePageLevelButtonType type, std::string text, std::string description) {
+  _levelButtonDisposable = {};
+  HomePageLevelButton* button = FindLevelButton(type);
+  if (!button) {
+    _pointerTargets->UnsetTargetCustomAction(UiPointerTargetType::HomeLevelButton);
+    return;
+  }
+  button->SetMainText(std::move(text));
+  button->SetDescriptionText(std::move(description));
+  button->SetVisible(true);
+  _levelButtonDisposable = button->Clicked().Subscribe([this] { OnLevelButtonClick(LevelSource::MainScreen); });
+  _currentLevelButton = button;
+  _pointerTargets->SetTargetCustomAction(UiPointerTargetType::HomeLevelButton, [button] { button->Shake(); });
+  SetRewardsTarget(_levelButtonTarget, [button] { button->Shake(); });
+}
+
+void UIBaseHomePage::ShakeLevelButton() {
+  if (_currentLevelButton) _currentLevelButton->Shake();
+}
+
+void UIBaseHomePage::PlayCurrentLevel(LevelSource source) { PlayCurrentLevelAsync(source).Forget(); }
+
+Task<> UIBaseHomePage::PlayCurrentLevelAsync(LevelSource source) {
+  _audioService->StopAllSoundInCategory(Core::CategoryOf<AmbientMusicCategory>).Forget();
+  const bool isSpace = _spaceLeagueProgress->IsSpaceModeOn.Value();
+  const auto levelNumbers = _levelsProgress->GetLevelsNumberParams(/*isRealLevelNumber=*/false);
+  Core::SpotParameters parameters{{"mode", GetModeName()}};
+  parameters["nextLevelType"] = std::string(NameOf(co_await _levelsProgress->GetLevelType(/*isNextLevel=*/true)));
+  parameters["hintQuantity"] = _boostersProfile->GetQuantity(BonusType::Hint);
+  parameters["shuffleQuantity"] = _boostersProfile->GetQuantity(BonusType::Shuffle);
+  parameters["lampQuantity"] = _boostersProfile->GetQuantity(BonusType::NightLamp);
+  parameters["timerQuantity"] = _boostersProfile->GetQuantity(BonusType::TimerClock);
+  parameters["cellQuantity"] = _boostersProfile->GetQuantity(BonusType::AdditionalCell);
+  parameters["reviveQuantity"] = _boostersProfile->GetQuantity(BonusType::Revive);
+  for (const auto& [key, number] : levelNumbers) parameters[key] = number;
+  const MetaResult result{
+      .Source = source,
+      .ResultType = MetaResultType::PlayGame,
+      .TovrikSpotName = isSpace ? "levelOpenedSpace" : "levelOpened",
+      .TovrikParams = std::move(parameters),
+  };
+  _token->Finish(result, _tipsTagProvider->GetTipsTag());
+}
+
+Task<> UIBaseHomePage::WaitForEndOfCampaign() {
+  co_await WaitUntil([this] { return !_tovrik->AnyCampaignInProgress(); });
+  co_await _rewardClaimer->AwaitCompletion();
+}
+
+std::string UIBaseHomePage::GetCurrentModeName() const {
+  return _localizer->Translate("zovavod.modes.main.mode.lower.case");
+}
+
+Task<> UIBaseHomePage::ShowNewLocationEffect() {
+  const Vec3 place = _flyingElementsRoot->GetNode().Position();
+  co_await _flyingElementsAnimator->PlayFly(&_flyingElementsRoot->GetNode(), FlyingElementType::NewLocation, place,
+                                            place, 1, nullptr, nullptr);
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/cancellation.hpp"
+#include "game/data/modules/module_tokens.hpp"
+#include "game/meta/home/buttons/home_page_buttons.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
+
+namespace Kelvane::Core {
+class AudioService;
+class IEngineEventsFacade;
+class ILocalizer;
+}  // namespace Kelvane::Core
+
+namespace Kelvane {
+class RectTransform;
+}
+
+namespace Kelvane::Zovavod {
+
+class AnalyticsHelper;
+class BoostersProfile;
+class CommonLevelsProgress;
+class GameModulesProfile;
+class IFlyingElementsAnimator;
+class LaunchSourceHelper;
+class MetaEventsListener;
+class PurchasesRewardClaimer;
+class SpaceLeagueProgress;
+class TimeLimitedEventsProgress;
+class TipsTagProvider;
+class TovrikServiceWrapper;
+class UIHomePageAnimator;
+struct LevelInfo;
+
+/// What every skin's home page shares: the level buttons and the hand-over to the next level, the page's slide-in,
+/// its own campaigns, and following the app's resume.
+class UIBaseHomePage : public UIPurchasableScreenPage {
+ public:
+  static void Describe(Type<UIBaseHomePage>& type);
+  void Construct(MetaModuleToken& token, const TokenArgs& args, Core::ILocalizer& localizer, Core::AudioService& audio,
+                 UiPointerTargets& pointerTargets, BoostersProfile& boostersProfile, TovrikServiceWrapper& tovrik,
+                 GameModulesProfile& gameModulesProfile, Core::IEngineEventsFacade& engineEvents,
+                 TipsTagProvider& tipsTagProvider, SpaceLeagueProgress& spaceLeagueProgress,
+                 IFlyingElementsAnimator& flyingElementsAnimator, CommonLevelsProgress& levelsProgress,
+                 AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
+                 LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
+                 PurchasesRewardClaimer& rewardClaimer);
+
+  MainScreenPageType PageType() const override { return MainScreenPageType::Home; }
+  Task<> Initialize() override;
+  void DeInitialize() override;
+  void SetInteractable(bool isInteractable) override;
+  Task<> PlayShowAnimation(bool initialize) override;
+  Task<> PlayHideAnimation() override;
+  void OnNavigated() override;
+  void OnShowed() override;
+
+  void ShakeLevelButton();
+  /// The new-area effect, played in place.
+  Task<> ShowNewLocationEffect();
+
+ protected:
+  virtual HomePageLevelButtonType GetLevelButtonType(const LevelInfo& levelInfo) const;
+  /// What a tap on the level button does; ends with `PlayCurrentLevel` when the level may start.
+  virtual void OnLevelButtonClick(LevelSource source) = 0;
+  virtual void RequestHomeOpenedCampaign();
+  virtual void OnResumedInternal();
+  virtual void OnFocusGainInternal() {}
+
+  /// Shows the button of the type, or the standard one, and makes it where rewards and pointers go.
+  void ShowLevelButton(HomePageLevelButtonType type, std::string text, std::string description);
+  static std::optional<std::string> GetLevelDescriptionKey(const LevelInfo& levelInfo);
+  void HideLevelButtons();
+  /// Leaves the farm for the next level.
+  void PlayCurrentLevel(LevelSource source);
+  /// Asks the campaign that follows the home page's show, without waiting for it.
+  void TriggerLto();
+  /// Until no campaign runs and what was bought has been claimed.
+  Task<> WaitForEndOfCampaign();
+  /// The mode the player plays in, as campaigns and analytics name it.
+  std::string GetModeName() const;
+  std::string GetCurrentModeName() const;
+  /// Which boosters the player has, and whether an offer asks for the e-mail collector, as campaigns are told.
+  void AddBoosterAvailability(Core::SpotParameters& parameters) const;
+
+  std::vector<Ref<HomePageLevelButton>> _levelButtons;
+  Ref<UIHomePageAnimator> _pageAnimator;
+  Ref<RectTransform> _flyingElementsRoot;
+
+  MetaModuleToken* _token = nullptr;
+  const TokenArgs* _zovavodArgs = nullptr;
+  Core::ILocalizer* _localizer = nullptr;
+  Core::AudioService* _audioService = nullptr;
+  UiPointerTargets* _pointerTargets = nullptr;
+  BoostersProfile* _boostersProfile = nullptr;
+  TovrikServiceWrapper* _tovrik = nullptr;
+  GameModulesProfile* _gameModulesProfile = nullptr;
+  Core::IEngineEventsFacade* _engineEventsFacade = nullptr;
+  TipsTagProvider* _tipsTagProvider = nullptr;
+  SpaceLeagueProgress* _spaceLeagueProgress = nullptr;
+  IFlyingElementsAnimator* _flyingElementsAnimator = nullptr;
+  CommonLevelsProgress* _levelsProgress = nullptr;
+  AnalyticsHelper* _analyticsHelper = nullptr;
+  TimeLimitedEventsProgress* _tleProgress = nullptr;
+  LaunchSourceHelper* _launchSourceHelper = nullptr;
+  MetaEventsListener* _eventsListener = nullptr;
+  PurchasesRewardClaimer* _rewardClaimer = nullptr;
+
+  HomePageLevelButton* _currentLevelButton = nullptr;
+  Disposable _levelButtonDisposable;
+  CancellationSource _cancellationToken;
+  bool _isShown = false;
+
+ private:
+  Task<> RequestHomeOpened();
+  Task<> RequestLtoTrigger();
+  /// One frame on, once whatever the resume started has had its turn.
+  Task<> TriggerLtoAfterOtherCampaigns();
+  Task<> PlayCurrentLevelAsync(LevelSource source);
+  HomePageLevelButton* FindLevelButton(HomePageLevelButtonType type) const;
+
+  Ref<RectTransform> _levelButtonTarget;
+};
+
+}  // namespace Kelvane::Zovavod

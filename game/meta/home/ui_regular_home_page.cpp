@@ -1,0 +1,473 @@
+#include "game/meta/home/ui_regular_home_page.hpp"
+
+#include "core/analytics/analytics_service.hpp"
+#include "core/audio/audio_service.hpp"
+#include "core/localization/localizer.hpp"
+#include "core/panels/platform_navigation_stack.hpp"
+#include "core/system_view/screen_blur.hpp"
+#include "engine/async/frame_streams.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/di/container.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/analytics/meta_analytics_events.hpp"
+#include "game/audio/sound_tables.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/campaigns/tovrik_service_wrapper.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/meta/location_view_state.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_source.hpp"
+#include "game/data/meta/meta_analytics_progress.hpp"
+#include "game/data/meta/meta_config.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/haptics/zovavod_haptic.hpp"
+#include "game/meta/chest/chest_animation_controller.hpp"
+#include "game/meta/home/buttons/button_glow_animation.hpp"
+#include "game/meta/home/buttons/ui_home_page_animator.hpp"
+#include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/home/ui_home_page_hud.hpp"
+#include "game/meta/home/won_stars.hpp"
+#include "game/meta/locations/location_controllers.hpp"
+#include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/locations/meta_locations_switcher.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/module/meta_events_listener.hpp"
+#include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
+#include "game/navigation/launch_source_helper.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "game/ui/flying/flying_elements_animator.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
+
+namespace Kelvane::Zovavod {
+
+void UIRegularHomePage::Describe(Type<UIRegularHomePage>& type) {
+  type.Bases<UIBaseHomePage>();
+  type.Field("_areaButton", &UIRegularHomePage::_areaButton);
+  type.Field("_tutorialPointerTarget", &UIRegularHomePage::_tutorialPointerTarget);
+  type.Field("_tutorialTasksPointerTarget", &UIRegularHomePage::_tutorialTasksPointerTarget);
+  type.Field("_buttonGlowAnimation", &UIRegularHomePage::_buttonGlowAnimation);
+  type.Field("_hud", &UIRegularHomePage::_hud);
+}
+
+void UIRegularHomePage::Construct(Container& container, MetaLocationsSwitcher& locationsSwitcher,
+                                  LocationsManager& locationsManager, MetaCurrency& metaCurrency,
+                                  TasksController& tasksController, MetaConfig& metaConfig, MetaProgress& metaProgress,
+                                  BalanceConfig& balanceConfig, Core::IPlatformNavigationStack& navigationStack,
+                                  Core::BlurController& blurController, IHaptic& haptic,
+                                  MetaAnalyticsProgress& analyticsProgress,
+                                  LocationViewStateInfo& locationViewStateInfo, PopupsController& popupsController,
+                                  AppliedRewardsProvider& appliedRewards, LocationsConfigProvider& locationsConfig,
+                                  Core::AnalyticsService& analytics) {
+  _container = &container;
+  _locationsSwitcher = &locationsSwitcher;
+  _locationsManager = &locationsManager;
+  _metaCurrency = &metaCurrency;
+  _tasksController = &tasksController;
+  _metaConfig = &metaConfig;
+  _metaProgress = &metaProgress;
+  _balanceConfig = &balanceConfig;
+  _navigationStack = &navigationStack;
+  _blurController = &blurController;
+  _haptic = &haptic;
+  _analyticsProgress = &analyticsProgress;
+  _locationViewStateInfo = &locationViewStateInfo;
+  _popupsController = &popupsController;
+  _appliedRewards = &appliedRewards;
+  _locationsConfig = &locationsConfig;
+  _analytics = &analytics;
+}
+
+UIHomeStarsPanel& UIRegularHomePage::StarsPanel() const { return _hud->StarsPanel(); }
+
+Task<> UIRegularHomePage::Initialize() {
+  co_await UIBaseHomePage::Initialize();
+  _hud->Setup(/*showStarsPanel=*/true);
+  const bool allBuilt = _locationsManager->IsAllLocationsBuilt();
+  // There is no space league to lead into yet, so the level button stays once every area is built.
+  co_await SetupLevelButton(/*showOnStart=*/true);
+  SetupAreaButton(!allBuilt);
+  _disposables += _areaButton->Clicked().Subscribe([this](HomePageAreaButtonType type) {
+    if (IsInteractable()) OnAreaButtonClick(type).Forget();
+  });
+  _disposables += StarsPanel().ClickButton().Subscribe([this](StarsPanelSourceType source) {
+    if (source == StarsPanelSourceType::HomePage && IsInteractable()) OnStarsPanelClick().Forget();
+  });
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::HomeLevelButtonTutor, _tutorialPointerTarget);
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::HomeTasksButtonTutor, _tutorialTasksPointerTarget);
+  _disposables += _locationsSwitcher->AreaSwitched().Subscribe([this](int) {
+    SetupLevelButton(true).Forget();
+    SetupAreaButton(true);
+  });
+  _container->BindInstance(StarsPanel());
+  _buttonGlowAnimation->Initialize();
+  _disposables += FrameStreams::Watch([this] { return _tovrik->AnyCampaignInProgress(); }).Subscribe([this](bool busy) {
+    if (busy)
+      StopGlowAnimation();
+    else
+      UpdateGlowAnimation(IsInteractable());
+  });
+}
+
+void UIRegularHomePage::DeInitialize() {
+  UIBaseHomePage::DeInitialize();
+  StopGlowAnimation();
+  if (_container) _container->Unbind<UIHomeStarsPanel>();
+}
+
+void UIRegularHomePage::Show(bool isTransient) {
+  if (IMetaLocationController* location = _locationsManager->CurrentLocation()) {
+    location->SetVisible(true);
+    location->ShowIdles();
+  }
+  UIBaseHomePage::Show(isTransient);
+}
+
+void UIRegularHomePage::Hide() {
+  if (IMetaLocationController* location = _locationsManager->CurrentLocation()) location->SetVisible(false);
+  UIBaseHomePage::Hide();
+}
+
+void UIRegularHomePage::SetInteractable(bool isInteractable) {
+  UIBaseHomePage::SetInteractable(isInteractable);
+  UpdateGlowAnimation(isInteractable);
+}
+
+void UIRegularHomePage::PlayClick() { _audioService->PlaySound(UiSounds::Click).Forget(); }
+
+Task<> UIRegularHomePage::PlayShowAnimation(bool initialize) {
+  Disposable backBlocker = _navigationStack->Block();
+  Disposable inputBlocker = EventSystem::Current().Lock();
+  RestoreLastRewardsTarget();
+  const bool immediately = !_launchSourceHelper->MainMenuShowed;
+  co_await WhenAll(_hud->PlayShowAnimation(immediately), _pageAnimator->PlayShowAnimation(immediately));
+  _isShown = true;
+  if (!initialize) co_return;
+  TriggerLto();
+  if (_zovavodArgs->Source == LevelSource::WinScreen) {
+    if (auto* won = StarsPanel().GetNode().GetComponent<WonStars>()) co_await won->FlyIn();
+  }
+  inputBlocker = {};
+  backBlocker = {};
+  if (!_zovavodArgs->TovrikSpotName.empty()) {
+    co_await _tovrik->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams).UnlessCanceled();
+  }
+  co_await WaitForEndOfCampaign();
+}
+
+Task<> UIRegularHomePage::PlayHideAnimation() {
+  _isShown = false;
+  co_await WhenAll(_hud->PlayHideAnimation(), _pageAnimator->PlayHideAnimation());
+}
+
+void UIRegularHomePage::OnShowed() {
+  UIBaseHomePage::OnShowed();
+  _eventsListener->OnHomePageShown();
+  if (_zovavodArgs->Source == LevelSource::WinScreen && CanReopenTasksPopupByLevel()) {
+    ShowTasksPopup(false, false).Forget();
+    PlayClick();
+  }
+}
+
+bool UIRegularHomePage::CanReopenTasksPopupByLevel() const {
+  return _levelsProgress->LevelsPassed().Value() < _balanceConfig->LevelsToReopenTasks;
+}
+
+HomePageAreaButtonType UIRegularHomePage::GetAreaButtonType() const {
+  return _metaProgress->CurrentLocation.State == LocationState::InProgress ? HomePageAreaButtonType::Current
+                                                                           : HomePageAreaButtonType::New;
+}
+
+std::tuple<int, int, int> UIRegularHomePage::GetTasksProgress() const {
+  const LocationProgressModel& current = _metaProgress->CurrentLocation;
+  const int completed = static_cast<int>(current.CompletedTasks.size());
+  const LocationsSource* locations = _locationsConfig->LocationsSource();
+  const LocationSetup* setup = locations ? locations->GetLocationSetup(current.Id) : nullptr;
+  const int total = setup ? static_cast<int>(setup->Tasks.size()) : 0;
+  return {std::max(completed - 1, 0), completed, total};
+}
+
+Task<> UIRegularHomePage::SetupLevelButton(bool showOnStart) {
+  HideLevelButtons();
+  if (!showOnStart) co_return;
+  HomePageLevelButtonType type = HomePageLevelButtonType::Standard;
+  std::string description;
+  std::string text;
+  if (!_levelsProgress->AllLevelsPassed()) {
+    if (const std::shared_ptr<LevelInfo> level = co_await _levelsProgress->GetLevelInfo()) {
+      type = GetLevelButtonType(*level);
+      if (const auto key = GetLevelDescriptionKey(*level)) description = _localizer->Translate(*key);
+    }
+    text = _localizer->Translate("level.number.main.title.zovavod", _levelsProgress->CurrentLevelNumber());
+  } else {
+    text = _localizer->Translate("next");
+  }
+  ShowLevelButton(type, std::move(text), std::move(description));
+}
+
+void UIRegularHomePage::SetupAreaButton(bool showOnStart) {
+  _areaButton->SetVisible(showOnStart);
+  if (showOnStart) SetAreaButtonType(GetAreaButtonType()).Forget();
+}
+
+Task<> UIRegularHomePage::SetAreaButtonType(HomePageAreaButtonType type) {
+  if (type == HomePageAreaButtonType::New) {
+    _areaButton->SetNewAreaText(_localizer->Translate("button.new.area.zovavod"));
+    _areaButton->SetNewAreaNotificationActive(_metaProgress->IsNewAreaNotification);
+  } else if (type == HomePageAreaButtonType::Current) {
+    _areaButton->SetAreaNumberText(
+        _localizer->Translate("area.button.main.screen.zovavod", _locationsManager->GetCurrentLocationNumber()));
+    UpdateAreaButtonAvailableTasks();
+    UpdateAreaButtonProgress(/*instantly=*/true).Forget();
+  }
+  co_await _areaButton->SetType(type, /*instantly=*/true);
+}
+
+Task<> UIRegularHomePage::UpdateAreaButtonProgress(bool instantly) {
+  const auto [previous, current, total] = GetTasksProgress();
+  co_await _areaButton->SetProgress(previous, current, total, instantly);
+}
+
+void UIRegularHomePage::UpdateAreaButtonAvailableTasks() {
+  _areaButton->SetAvailableTasksCount(_tasksController->GetAvailableTasksAmount());
+}
+
+void UIRegularHomePage::OnLevelButtonClick(LevelSource source) {
+  if (IsInteractable()) OnLevelButtonClickAsync(source).Forget();
+}
+
+Task<> UIRegularHomePage::OnLevelButtonClickAsync(LevelSource source) {
+  PlayClick();
+  if (!co_await TryOpenTasksOrLocation()) co_return;
+  _eventsListener->OnHomeLevelClick();
+  SetInteractable(false);
+  PlayCurrentLevel(source);
+}
+
+Task<> UIRegularHomePage::OnAreaButtonClick(HomePageAreaButtonType type) {
+  SetInteractable(false);
+  PlayClick();
+  if (type == HomePageAreaButtonType::Current) {
+    _eventsListener->OnHomeTasksClick();
+    co_await ShowTasksPopup(false, false);
+  } else if (type == HomePageAreaButtonType::New) {
+    _areaButton->SetNewAreaNotificationActive(false);
+    _metaProgress->SetNewAreaNotification(false);
+    co_await TryOpenNewLocation();
+  }
+  SetInteractable(true);
+}
+
+Task<> UIRegularHomePage::OnStarsPanelClick() {
+  PlayClick();
+  if (!_levelsProgress->AllLevelsPassed()) {
+    co_await _popupsController->ShowNotEnoughStarsPopup(
+        NotEnoughStarsPopupMode::EarnStars,
+        [this] {
+          if (_levelsProgress->AllLevelsPassed()) return;
+          _eventsListener->OnHomeLevelClick();
+          PlayCurrentLevel(LevelSource::EarnStars);
+        },
+        false);
+  } else if (_metaProgress->CurrentLocation.State == LocationState::Built) {
+    TryOpenNewLocation().Forget();
+  } else {
+    co_await ShowTasksPopup(false, false);
+  }
+}
+
+Task<> UIRegularHomePage::ShowTasksPopup(bool showChest, bool isInstantShow) {
+  SetInteractable(false);
+  MainScreen().SetInteractable(false);
+  if (!_blurDisposable) _blurDisposable = _blurController->Blur();
+  Vec2 chestPosition{0};
+  const PopupResult<LocationTasksResult> result = co_await _popupsController->ShowLocationTasksPopup(
+      showChest, [&chestPosition](Vec2 position) { chestPosition = position; },
+      [this] { PlayCurrentLevel(LevelSource::NotEnoughStars); }, isInstantShow, false);
+  switch (result.Result) {
+    case LocationTasksResult::BoughtTask:
+      co_await PlayConstruction();
+      break;
+    case LocationTasksResult::GetChestRewards:
+      co_await ShowChestPopup(chestPosition);
+      break;
+    case LocationTasksResult::GoToSpaceLeague:
+    case LocationTasksResult::NotEnoughStars:
+    case LocationTasksResult::Close:
+      DisposeBlur();
+      _eventsListener->OnTasksPopupClose();
+      SetInteractable(true);
+      MainScreen().SetInteractable(true);
+      break;
+  }
+}
+
+Core::SpotParameters UIRegularHomePage::TaskCampaignParameters() const {
+  return {{"levelNumber", _levelsProgress->CurrentLevelNumber()}, {"mode", GetModeName()}};
+}
+
+Task<> UIRegularHomePage::RequestCampaign(std::string spot, Core::SpotParameters parameters) {
+  co_await _tovrik->RequestCampaign(spot, parameters);
+}
+
+Task<> UIRegularHomePage::PlayConstruction() {
+  std::vector<Vec3> positions;
+  bool hasMoreTasks = true;
+  bool shouldReopen = false;
+  bool isBuilt = false;
+  {
+    // Whatever happens to the construction, input, the back key and the location come back.
+    Disposable backBlocker = _navigationStack->Block();
+    Disposable inputBlocker = EventSystem::Current().Lock();
+    const Disposable release([this] {
+      if (_locationViewStateInfo->State() == LocationViewState::ConstructionStarted)
+        _locationViewStateInfo->SetState(LocationViewState::ConstructionFinished);
+    });
+    DisposeBlur();
+    co_await MainScreen().HideCurrentPage(/*instantly=*/false);
+    _locationViewStateInfo->SetState(LocationViewState::ConstructionStarted);
+    if (RegularLocationController* location = _locationsManager->RegularLocation())
+      positions = co_await location->PlayConstruction(_tasksController->LastBoughtBuildingId);
+    hasMoreTasks = !_tasksController->GetCurrentTasks().empty();
+    if (!hasMoreTasks) {
+      if (RegularLocationController* location = _locationsManager->RegularLocation())
+        co_await location->PlayCutscene(/*isFull=*/false);
+    }
+    const bool wasReopened = _metaProgress->IsTasksReopened;
+    if (!wasReopened) {
+      _metaProgress->SetTasksReopened();
+      _metaProgress->Save();
+    }
+    isBuilt = _metaProgress->CurrentLocation.State == LocationState::Built;
+    shouldReopen = isBuilt || CanReopenTasksPopupByLevel() || !wasReopened;
+    UpdateAreaButtonAvailableTasks();
+    co_await MainScreen().ShowCurrentPage(/*setInteractable=*/false);
+    PlayAreaButtonProgressSoon().Forget();
+    if (!positions.empty()) {
+      RectTransform& root = _areaButton->FlyingElementsRoot();
+      std::vector<Task<>> flights;
+      for (const Vec3& from : positions) {
+        flights.push_back(_flyingElementsAnimator->PlayFly(&root.GetNode(), FlyingElementType::BuildingFinished, from,
+                                                           root.GetNode().Position(), 1, nullptr, nullptr));
+      }
+      flights.push_back(_haptic->PerformHaptic(HapticPlacement::BuildingFinishedFlyingDust));
+      co_await WhenAll(std::move(flights));
+    }
+    MainScreen().SetInteractable(true);
+    SetInteractable(true);
+  }
+  _locationViewStateInfo->SetState(LocationViewState::ConstructionFinished);
+  co_await RequestCampaign(hasMoreTasks ? "taskCompleted" : "lastTaskCompleted", TaskCampaignParameters());
+  if (shouldReopen) {
+    PlayClick();
+    co_await ShowTasksPopup(/*showChest=*/isBuilt, false);
+  }
+}
+
+Task<> UIRegularHomePage::PlayAreaButtonProgressSoon() {
+  co_await Delay(1);
+  UpdateAreaButtonProgress(/*instantly=*/false).Forget();
+  _areaButton->PlayGlow().Forget();
+}
+
+Task<> UIRegularHomePage::SetNewAreaButtonAndFinishChest() {
+  co_await SetAreaButtonType(HomePageAreaButtonType::New);
+  _locationViewStateInfo->SetState(LocationViewState::ChestFinished);
+}
+
+Task<> UIRegularHomePage::ShowChestPopup(Vec2 startPosition) {
+  const std::vector<BonusRewardData> rewards = _appliedRewards->GetRewards(AppliedRewardSource::LocationChest);
+  co_await _rewardClaimer->AwaitCompletion();
+  if (!rewards.empty()) {
+    _locationViewStateInfo->SetState(LocationViewState::ChestStarted);
+    const Disposable release([this] {
+      if (_locationViewStateInfo->State() == LocationViewState::ChestStarted)
+        _locationViewStateInfo->SetState(LocationViewState::ChestFinished);
+    });
+    co_await _popupsController->ShowChestPopup(
+        startPosition, rewards,
+        [this] {
+          _analytics->LogEvent(AreaChestClaimedEvent(_locationsManager->GetCurrentLocationNumber()));
+          _analyticsProgress->ClaimAreaChestRequested = false;
+          _analyticsProgress->ClaimChestAreaNumber = 0;
+          _analyticsProgress->Save();
+        },
+        [this] { ShakeLevelButton(); }, ChestAnimationPlacement::RegularLocationFinished);
+  }
+  if (_locationsManager->IsAllLocationsBuilt()) {
+    _locationViewStateInfo->SetState(LocationViewState::ChestFinished);
+    _areaButton->SetVisible(false);
+  } else {
+    SetNewAreaButtonAndFinishChest().Forget();
+  }
+  _analytics->LogEvent(AreaCompletedEvent(_locationsManager->GetCurrentLocationNumber()));
+  co_await _rewardClaimer->AwaitCompletion();
+  co_await RequestCampaign("areaChestClaimed");
+  co_await _popupsController->ShowAreaCompletedPopup();
+  SetInteractable(true);
+  MainScreen().SetInteractable(true);
+}
+
+Task<> UIRegularHomePage::TryOpenNewLocation() {
+  bool switched = false;
+  {
+    const Disposable blur = _blurController->Blur();
+    switched = co_await _locationsSwitcher->TryGoToNextLocation(/*viaPopup=*/true, /*saveProgress=*/true);
+  }
+  if (!switched) co_return;
+  _metaProgress->SetNewAreaNotification(true);
+  _metaProgress->Save();
+  co_await ShowNewLocationEffect();
+  co_await RequestCampaign("newAreaUnlocked");
+  Core::SpotParameters parameters{{"levelNumber", _levelsProgress->CurrentLevelNumber()}};
+  parameters["nextLevelType"] = std::string(NameOf(co_await _levelsProgress->GetLevelType(/*isNextLevel=*/false)));
+  AddBoosterAvailability(parameters);
+  co_await RequestCampaign("newAreaUnlockedTrigger", std::move(parameters));
+}
+
+Task<bool> UIRegularHomePage::TryOpenTasksOrLocation() {
+  // The space league has no page of its own yet, so its players play its levels from this one.
+  if (!_levelsProgress->AllLevelsPassed() || _locationsManager->IsAllLocationsBuilt() ||
+      _spaceLeagueProgress->IsSpaceModeOn.Value())
+    co_return true;
+  if (_metaProgress->CurrentLocation.State == LocationState::InProgress) {
+    if (!_blurDisposable) _blurDisposable = _blurController->Blur();
+    const PopupResult<PopupsController::PlainResult> answer = co_await _popupsController->ShowCompleteAllAreasPopup();
+    if (answer.Result == PopupsController::PlainResult::Ok)
+      ShowTasksPopup(false, false).Forget();
+    else
+      DisposeBlur();
+  } else {
+    TryOpenNewLocation().Forget();
+  }
+  co_return false;
+}
+
+void UIRegularHomePage::UpdateGlowAnimation(bool isInteractable) {
+  if (_tasksController->GetAvailableTasksAmount() < 1 && isInteractable &&
+      GetAreaButtonType() != HomePageAreaButtonType::New)
+    PlayGlowAnimation().Forget();
+  else
+    StopGlowAnimation();
+}
+
+Task<> UIRegularHomePage::PlayGlowAnimation() {
+  const CancellationToken token = _glowAnimationTokenSource.Renew();
+  if (!co_await Delay(_metaConfig->LevelButtonAnimationDelay, token).UnlessCanceled()) co_return;
+  if (!token.IsCancellationRequested() && !_buttonGlowAnimation->IsAnimating()) _buttonGlowAnimation->PlayLoopedGlow();
+}
+
+void UIRegularHomePage::StopGlowAnimation() {
+  _glowAnimationTokenSource.Cancel();
+  if (_buttonGlowAnimation) _buttonGlowAnimation->StopLoopedGlow();
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <tuple>
+
+#include "game/meta/home/ui_base_home_page.hpp"
+
+namespace Kelvane {
+class Container;
+}
+
+namespace Kelvane::Core {
+class AnalyticsService;
+class BlurController;
+class IPlatformNavigationStack;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class AppliedRewardsProvider;
+class BalanceConfig;
+class ButtonGlowAnimation;
+class IHaptic;
+class LocationsConfigProvider;
+class LocationsManager;
+class LocationViewStateInfo;
+class MetaAnalyticsProgress;
+class MetaConfig;
+class MetaCurrency;
+class MetaLocationsSwitcher;
+class MetaProgress;
+class PopupsController;
+class TasksController;
+class UIHomePageHud;
+class UIHomeStarsPanel;
+
+/// The home page of the regular game: the area button opens the area's tasks, a bought task is built on the spot,
+/// a finished area pays its chest and leads to the next one, and the level button plays on.
+class UIRegularHomePage final : public UIBaseHomePage {
+ public:
+  static void Describe(Type<UIRegularHomePage>& type);
+  void Construct(Container& container, MetaLocationsSwitcher& locationsSwitcher, LocationsManager& locationsManager,
+                 MetaCurrency& metaCurrency, TasksController& tasksController, MetaConfig& metaConfig,
+                 MetaProgress& metaProgress, BalanceConfig& balanceConfig,
+                 Core::IPlatformNavigationStack& navigationStack, Core::BlurController& blurController, IHaptic& haptic,
+                 MetaAnalyticsProgress& analyticsProgress, LocationViewStateInfo& locationViewStateInfo,
+                 PopupsController& popupsController, AppliedRewardsProvider& appliedRewards,
+                 LocationsConfigProvider& locationsConfig, Core::AnalyticsService& analytics);
+
+  MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
+  Task<> Initialize() override;
+  void DeInitialize() override;
+  void Show(bool isTransient) override;
+  void Hide() override;
+  void SetInteractable(bool isInteractable) override;
+  Task<> PlayShowAnimation(bool initialize) override;
+  Task<> PlayHideAnimation() override;
+  void OnShowed() override;
+
+  UIHomeStarsPanel& StarsPanel() const;
+  /// The area's tasks, then whatever the player chose in them.
+  Task<> ShowTasksPopup(bool showChest, bool isInstantShow);
+  /// The chest of the area just completed, from where the tasks popup showed it.
+  Task<> ShowChestPopup(Vec2 startPosition);
+  /// Whether the level may be played: once every level is passed the areas come first.
+  Task<bool> TryOpenTasksOrLocation();
+  Task<> TryOpenNewLocation();
+
+ protected:
+  void OnLevelButtonClick(LevelSource source) override;
+
+ private:
+  bool CanReopenTasksPopupByLevel() const;
+  HomePageAreaButtonType GetAreaButtonType() const;
+  /// Completed tasks before the last purchase, now, and in all.
+  std::tuple<int, int, int> GetTasksProgress() const;
+  Task<> SetupLevelButton(bool showOnStart);
+  void SetupAreaButton(bool showOnStart);
+  Task<> SetAreaButtonType(HomePageAreaButtonType type);
+  Task<> UpdateAreaButtonProgress(bool instantly);
+  void UpdateAreaButtonAvailableTasks();
+  Task<> OnLevelButtonClickAsync(LevelSource source);
+  Task<> OnAreaButtonClick(HomePageAreaButtonType type);
+  Task<> OnStarsPanelClick();
+  /// What a bought task does: the page steps aside while its building goes up, and comes back.
+  Task<> PlayConstruction();
+  /// The bar moves on a moment after the page is back, and the button glows.
+  Task<> PlayAreaButtonProgressSoon();
+  Task<> SetNewAreaButtonAndFinishChest();
+  Task<> RequestCampaign(std::string spot, Core::SpotParameters parameters = {});
+  Core::SpotParameters TaskCampaignParameters() const;
+  void UpdateGlowAnimation(bool isInteractable);
+  Task<> PlayGlowAnimation();
+  void StopGlowAnimation();
+  void OnPopupsCountChanged(int count);
+  void DisposeBlur() { _blurDisposable = {}; }
+  void PlayClick();
+
+  Ref<HomePageAreaButton> _areaButton;
+  Ref<RectTransform> _tutorialPointerTarget;
+  Ref<RectTransform> _tutorialTasksPointerTarget;
+  Ref<ButtonGlowAnimation> _buttonGlowAnimation;
+  Ref<UIHomePageHud> _hud;
+
+  Container* _container = nullptr;
+  MetaLocationsSwitcher* _locationsSwitcher = nullptr;
+  LocationsManager* _locationsManager = nullptr;
+  MetaCurrency* _metaCurrency = nullptr;
+  TasksController* _tasksController = nullptr;
+  MetaConfig* _metaConfig = nullptr;
+  MetaProgress* _metaProgress = nullptr;
+  BalanceConfig* _balanceConfig = nullptr;
+  Core::IPlatformNavigationStack* _navigationStack = nullptr;
+  Core::BlurController* _blurController = nullptr;
+  IHaptic* _haptic = nullptr;
+  MetaAnalyticsProgress* _analyticsProgress = nullptr;
+  LocationViewStateInfo* _locationViewStateInfo = nullptr;
+  PopupsController* _popupsController = nullptr;
+  AppliedRewardsProvider* _appliedRewards = nullptr;
+  LocationsConfigProvider* _locationsConfig = nullptr;
+  Core::AnalyticsService* _analytics = nullptr;
+
+  Disposable _blurDisposable;
+  CancellationSource _glowAnimationTokenSource;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/async/task.hpp"
+#include "engine/base/disposable.hpp"
+#include "engine/scene/component.hpp"
+#include "game/meta/main_screen/main_screen_types.hpp"
+
+namespace Kelvane {
+class Canvas;
+class RectTransform;
+}  // namespace Kelvane
+
+namespace Kelvane::Zovavod {
+
+class IMainScreen;
+class UiPointerTargets;
+
+/// One page of the farm's row of pages. The main screen, its loader and its navigator drive it only through these.
+class UIMainScreenPage : public Component {
+ public:
+  static void Describe(Type<UIMainScreenPage>& type);
+
+  virtual MainScreenPageType PageType() const = 0;
+  virtual MainScreenPageSkinType SkinType() const = 0;
+  virtual bool IsInteractable() const { return _isInteractable; }
+  /// Once, right after the page is made, bound and hidden.
+  virtual Task<> Initialize();
+  virtual void DeInitialize() { _disposables.Clear(); }
+  /// `isTransient`: the page is only passed over on the way to another.
+  virtual void Show(bool isTransient);
+  virtual void Hide();
+  virtual void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
+  /// `initialize`: the screen's first show in this run of the farm.
+  virtual Task<> PlayShowAnimation(bool initialize);
+  virtual Task<> PlayHideAnimation();
+  /// The pages stopped on this page, coming from another.
+  virtual void OnNavigated() {}
+  /// Once, when the screen has been shown.
+  virtual void OnShowed() {}
+
+  RectTransform& GetRect() const;
+  /// The canvas above all others over the page, whose scale turns touch movements into its units.
+  Canvas& RootCanvas() const;
+  bool IsVisible() const;
+  /// Nodes of the page on which a sideways drag must not move the pages.
+  const std::vector<Ref<Node>>& DisabledDrag() const { return _disabledDrag; }
+
+  MainScreenInteractableActionType InteractableAction = MainScreenInteractableActionType::None;
+
+ protected:
+  void OnDestroy() override { DeInitialize(); }
+
+  DisposableSet _disposables;
+
+ private:
+  std::vector<Ref<Node>> _disabledDrag;
+  bool _isInteractable = false;
+};
+
+/// A page that decides where flying rewards land while it is on screen, and says so again whenever it comes back.
+class UIRewardTargetablePage : public UIMainScreenPage {
+ public:
+  static void Describe(Type<UIRewardTargetablePage>& type);
+  void Construct(IMainScreen& mainScreen, UiPointerTargets& pointerTargets);
+
+  Task<> PlayShowAnimation(bool initialize) override;
+  void OnNavigated() override;
+  void OnShowed() override;
+
+ protected:
+  /// Boosters and the stack land on `target`; events on the areas tab; cards on the collections tab, or on home
+  /// without one. Remembered only, while the page is hidden.
+  void SetRewardsTarget(Ref<RectTransform> target, std::function<void()> customAction);
+  void SetHomeItemRewardsTarget();
+  void RestoreLastRewardsTarget();
+
+  IMainScreen& MainScreen() const { return *_mainScreen; }
+
+ private:
+  IMainScreen* _mainScreen = nullptr;
+  UiPointerTargets* _pointerTargets = nullptr;
+  Ref<RectTransform> _lastRewardTarget;
+  std::function<void()> _lastRewardAction;
+};
+
+/// A page that opens the areas page on its modes tab when a payout grants an event mode.
+class UIPurchasableScreenPage : public UIRewardTargetablePage {
+ public:
+  static void Describe(Type<UIPurchasableScreenPage>& type);
+
+ protected:
+  /// Makes the page still and goes to the areas page.
+  virtual void ShowEventsPage();
+};
+
+}  // namespace Kelvane::Zovavod

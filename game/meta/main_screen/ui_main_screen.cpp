@@ -1,0 +1,195 @@
+#include "game/meta/main_screen/ui_main_screen.hpp"
+
+#include "core/audio/audio_service.hpp"
+#include "core/panels/platform_navigation_stack.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/audio/sound_tables.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/levels/player_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/meta/main_screen/main_screen_page_loader.hpp"
+#include "game/meta/main_screen/ui_main_screen_menu.hpp"
+#include "game/navigation/launch_source_helper.hpp"
+#include "game/navigation/link_navigator_instruction.hpp"
+
+namespace Kelvane::Zovavod {
+
+void UIMainScreen::Describe(Type<UIMainScreen>& type) {
+  type.Bases<Component, IMainScreen>();
+  type.Field("_bottomMenu", &UIMainScreen::_bottomMenu);
+  type.Field("_pagesContainer", &UIMainScreen::_pagesContainer);
+}
+
+void UIMainScreen::Construct(Core::IPlatformNavigationStack& navigationStack, NavigatorInput& swipeInput,
+                             Core::AudioService& audio, SpaceLeagueProgress& spaceLeagueProgress,
+                             TimeLimitedEventsProgress& tleProgress, MainScreenPageLoader& pageLoader,
+                             LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
+                             PlayerProgress& playerProgress, LinkNavigatorInstruction& links) {
+  _navigationStack = &navigationStack;
+  _swipeInput = &swipeInput;
+  _audio = &audio;
+  _spaceLeagueProgress = &spaceLeagueProgress;
+  _tleProgress = &tleProgress;
+  _pageLoader = &pageLoader;
+  _launchSourceHelper = &launchSourceHelper;
+  _balanceConfig = &balanceConfig;
+  _playerProgress = &playerProgress;
+  _links = &links;
+}
+
+float UIMainScreen::IphoneOffsetY() const { return _bottomMenu->IphoneOffsetY(); }
+
+MainScreenPageSkinType UIMainScreen::GetCurrentSkinType() const {
+  if (!_tleProgress->CurrentEvent.Value().empty()) return MainScreenPageSkinType::TimeLimitedEvent;
+  if (_spaceLeagueProgress->IsSpaceModeOn.Value()) return MainScreenPageSkinType::SpaceLeague;
+  return MainScreenPageSkinType::Regular;
+}
+
+std::vector<MainScreenPageType> UIMainScreen::GetDisabledMainScreenPages() const {
+  std::vector<MainScreenPageType> disabled;
+  if (!_playerProgress->CanShowNewsFeed(_balanceConfig->NewsFeedShowLevel))
+    disabled.push_back(MainScreenPageType::NewsFeed);
+  // The player has no card collections yet.
+  disabled.push_back(MainScreenPageType::Collections);
+  return disabled;
+}
+
+Task<> UIMainScreen::Initialize() {
+  const MainScreenPageSkinType skin = GetCurrentSkinType();
+  const std::vector<MainScreenPageType> excluded = GetDisabledMainScreenPages();
+  std::vector<UIMainScreenPage*> pages = co_await _pageLoader->LoadPages(_pagesContainer, skin, excluded, false);
+  _pageNavigator.Setup(std::move(pages), InitialPageType, /*isOvershootEnabled=*/false, nullptr);
+  _bottomMenu->Setup(skin, InitialPageType, excluded);
+}
+
+Task<> UIMainScreen::Show() {
+  _audio->StopSound(AmbientSoundCategory::Ambient).Forget();
+  PlayThemeMusic(_tleProgress->CurrentEvent.Value());
+  co_await WhenMenuAndPageShown(/*initialize=*/true);
+  _links->TryProcessDeepLink();
+  if (_launchSourceHelper->ShowModesOnStart) {
+    _launchSourceHelper->ShowModesOnStart = false;
+    _bottomMenu->SelectItem(MainScreenPageType::Areas);
+    co_await _pageNavigator.NavigateTo(MainScreenPageType::Areas);
+  }
+  OnScreenShown();
+}
+
+Task<> UIMainScreen::WhenMenuAndPageShown(bool initialize) {
+  std::vector<Task<>> shows{_bottomMenu->PlayShowAnimation(!_launchSourceHelper->MainMenuShowed)};
+  if (UIMainScreenPage* page = CurrentPage()) shows.push_back(page->PlayShowAnimation(initialize));
+  co_await WhenAll(std::move(shows));
+}
+
+void UIMainScreen::OnScreenShown() {
+  _disposables +=
+      _pageNavigator.PageChanged().Subscribe([this](MainScreenPageType type) { OnNavigatorPageChanged(type); });
+  _disposables +=
+      _pageNavigator.IsAnimating().Subscribe([this](bool isAnimating) { OnNavigatorAnimated(isAnimating); });
+  _disposables += _bottomMenu->ItemClicked().Subscribe([this](MainScreenPageType type) { OnMenuItemClicked(type); });
+  UIMainScreenPage* page = CurrentPage();
+  if (page) _swipeInput->SetScale(page->RootCanvas().ScaleFactor());
+  _disposables += _swipeInput->OnPositionChanged().Subscribe([this](Vec2 delta) { _pageNavigator.Scroll(delta); });
+  _disposables +=
+      _swipeInput->OnSwiped().Subscribe([this](Vec2 delta) { _pageNavigator.ScrollToPageByDirection(delta); });
+  _disposables += _swipeInput->OnPointerUp().Subscribe([this] { _pageNavigator.ScrollToNearestPage(); });
+  if (page) {
+    _swipeInput->SetDisabledDragObjects(page->DisabledDrag());
+    page->SetInteractable(true);
+    page->OnShowed();
+  }
+  _launchSourceHelper->MainMenuShowed = true;
+}
+
+void UIMainScreen::OnNavigatorPageChanged(MainScreenPageType pageType) {
+  _bottomMenu->SelectItem(pageType);
+  if (pageType == MainScreenPageType::Home) {
+    _navigationStackDisposable = {};
+  } else {
+    if (!_backBlockerDisposable) _backBlockerDisposable = _navigationStack->Block();
+    if (!_navigationStackDisposable) {
+      _navigationStackDisposable = _navigationStack->Subscribe([this] {
+        _navigationStackDisposable = {};
+        if (CurrentPage() && CurrentPage()->PageType() != MainScreenPageType::Home)
+          NavigateToPage(MainScreenPageType::Home).Forget();
+      });
+    }
+  }
+  if (UIMainScreenPage* page = CurrentPage()) _swipeInput->SetDisabledDragObjects(page->DisabledDrag());
+}
+
+void UIMainScreen::OnNavigatorAnimated(bool isAnimating) {
+  if (!isAnimating && CurrentPage() && CurrentPage()->PageType() == MainScreenPageType::Home)
+    _backBlockerDisposable = {};
+}
+
+void UIMainScreen::OnMenuItemClicked(MainScreenPageType pageType) {
+  if (!_bottomMenu->IsInteractable()) return;
+  _audio->PlaySound(UiSounds::Click).Forget();
+  NavigateToPage(pageType).Forget();
+}
+
+Task<> UIMainScreen::ShowCurrentPage(bool setInteractable) {
+  co_await WhenMenuAndPageShown(/*initialize=*/false);
+  if (!setInteractable) co_return;
+  SetInteractable(true);
+  if (UIMainScreenPage* page = CurrentPage()) page->SetInteractable(true);
+}
+
+Task<> UIMainScreen::HideCurrentPage(bool instantly) {
+  SetInteractable(false);
+  UIMainScreenPage* page = CurrentPage();
+  if (instantly) {
+    if (page) page->Hide();
+    _bottomMenu->Hide();
+    co_return;
+  }
+  std::vector<Task<>> hides{_bottomMenu->PlayHideAnimation()};
+  if (page) hides.push_back(page->PlayHideAnimation());
+  co_await WhenAll(std::move(hides));
+}
+
+Task<> UIMainScreen::ReplacePages() {
+  const MainScreenPageSkinType skin = GetCurrentSkinType();
+  _pageNavigator.RemovePages();
+  co_await DelayFrames(1);
+  const std::vector<MainScreenPageType> excluded = GetDisabledMainScreenPages();
+  std::vector<UIMainScreenPage*> pages = co_await _pageLoader->LoadPages(_pagesContainer, skin, excluded, true);
+  _pageNavigator.SetupPages(std::move(pages), InitialPageType);
+  _bottomMenu->Setup(skin, InitialPageType, excluded);
+}
+
+UIMainScreenMenuItem* UIMainScreen::GetMenuItemByType(MainScreenPageType type) const {
+  return _bottomMenu->GetItemByType(type);
+}
+
+void UIMainScreen::SetInteractable(bool isInteractable) {
+  _swipeInput->SetInteractable(isInteractable);
+  _bottomMenu->SetInteractable(isInteractable);
+}
+
+Task<> UIMainScreen::PlayThemeMusicAsync(std::string eventId) {
+  if (!eventId.empty()) throw std::runtime_error("Not found setup for event '" + eventId + "'");
+  co_await _audio->PlaySound(_spaceLeagueProgress->IsSpaceModeOn.Value() ? AmbientMusicCategory::MetaSpace
+                                                                         : AmbientMusicCategory::Meta);
+}
+
+Task<> UIMainScreen::StopThemeMusicAsync(std::string eventId) {
+  if (!eventId.empty()) throw std::runtime_error("Not found setup for event '" + eventId + "'");
+  co_await _audio->StopSound(_spaceLeagueProgress->IsSpaceModeOn.Value() ? AmbientMusicCategory::MetaSpace
+                                                                         : AmbientMusicCategory::Meta);
+}
+
+void UIMainScreen::OnDestroy() {
+  _disposables.Clear();
+  _navigationStackDisposable = {};
+  _backBlockerDisposable = {};
+  _pageNavigator.Clear();
+}
+
+}  // namespace Kelvane::Zovavod

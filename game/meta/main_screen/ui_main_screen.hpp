@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/disposable.hpp"
+#include "engine/scene/component.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page_navigator.hpp"
+
+namespace Kelvane {
+class RectTransform;
+}
+
+namespace Kelvane::Core {
+class AudioService;
+class IPlatformNavigationStack;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class BalanceConfig;
+class LaunchSourceHelper;
+class LinkNavigatorInstruction;
+class MainScreenPageLoader;
+class PlayerProgress;
+class SpaceLeagueProgress;
+class TimeLimitedEventsProgress;
+class UIMainScreenMenu;
+
+/// The farm's screen: a row of pages of one skin, moved by swipes and switched by the bottom menu, and the theme
+/// music.
+class UIMainScreen final : public Component, public IMainScreen {
+ public:
+  static constexpr MainScreenPageType InitialPageType = MainScreenPageType::Home;
+
+  static void Describe(Type<UIMainScreen>& type);
+  void Construct(Core::IPlatformNavigationStack& navigationStack, NavigatorInput& swipeInput, Core::AudioService& audio,
+                 SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
+                 MainScreenPageLoader& pageLoader, LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
+                 PlayerProgress& playerProgress, LinkNavigatorInstruction& links);
+
+  const ReactiveProperty<bool>& IsAnimating() const override { return _pageNavigator.IsAnimating(); }
+  UIMainScreenPage* CurrentPage() const override { return _pageNavigator.CurrentPage(); }
+  float IphoneOffsetY() const override;
+  Task<> Initialize() override;
+  Task<> Show() override;
+  Task<> ShowCurrentPage(bool setInteractable) override;
+  Task<> HideCurrentPage(bool instantly) override;
+  Task<> ReplacePages() override;
+  UIMainScreenMenuItem* GetMenuItemByType(MainScreenPageType type) const override;
+  UIMainScreenPage* GetPage(MainScreenPageType type) const override { return _pageNavigator.GetPage(type); }
+  Task<> NavigateToPage(MainScreenPageType type) override { return _pageNavigator.NavigateTo(type); }
+  void SetInteractable(bool isInteractable) override;
+  void PlayThemeMusic(std::string eventId) override { PlayThemeMusicAsync(std::move(eventId)).Forget(); }
+  Task<> PlayThemeMusicAsync(std::string eventId) override;
+  Task<> StopThemeMusicAsync(std::string eventId) override;
+
+  MainScreenPageSkinType GetCurrentSkinType() const;
+  /// The pages that this player cannot have yet.
+  std::vector<MainScreenPageType> GetDisabledMainScreenPages() const;
+  const MainScreenPageNavigator& Navigator() const { return _pageNavigator; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnScreenShown();
+  void OnNavigatorPageChanged(MainScreenPageType pageType);
+  void OnNavigatorAnimated(bool isAnimating);
+  void OnMenuItemClicked(MainScreenPageType pageType);
+  Task<> WhenMenuAndPageShown(bool initialize);
+
+  Ref<UIMainScreenMenu> _bottomMenu;
+  Ref<RectTransform> _pagesContainer;
+
+  MainScreenPageNavigator _pageNavigator;
+  DisposableSet _disposables;
+  Disposable _navigationStackDisposable;
+  Disposable _backBlockerDisposable;
+
+  Core::IPlatformNavigationStack* _navigationStack = nullptr;
+  NavigatorInput* _swipeInput = nullptr;
+  Core::AudioService* _audio = nullptr;
+  SpaceLeagueProgress* _spaceLeagueProgress = nullptr;
+  TimeLimitedEventsProgress* _tleProgress = nullptr;
+  MainScreenPageLoader* _pageLoader = nullptr;
+  LaunchSourceHelper* _launchSourceHelper = nullptr;
+  BalanceConfig* _balanceConfig = nullptr;
+  PlayerProgress* _playerProgress = nullptr;
+  LinkNavigatorInstruction* _links = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,51 @@
+#include "game/meta/module/meta_starter.hpp"
+
+#include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_source.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/locations/meta_locations_switcher.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+
+namespace Kelvane::Zovavod {
+
+MetaStarter::MetaStarter(IMainScreen& mainScreen, MetaLocationsSwitcher& locationsSwitcher,
+                         SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
+                         LocationsConfigProvider& locationsConfig, PurchasesRewardClaimer& rewardClaimer)
+    : _mainScreen(mainScreen),
+      _locationsSwitcher(locationsSwitcher),
+      _spaceLeagueProgress(spaceLeagueProgress),
+      _tleProgress(tleProgress),
+      _locationsConfig(locationsConfig),
+      _rewardClaimer(rewardClaimer) {}
+
+bool MetaStarter::IsEventLocationTasksFinished(const std::string& eventId) {
+  if (eventId.empty() || !_tleProgress.HasEventProgress(eventId)) return false;
+  const LocationsSource* events = _locationsConfig.EventsLocationsSource();
+  const LocationSetup* setup = events ? events->GetLocationSetup(eventId) : nullptr;
+  if (!setup) return false;
+  return _tleProgress.GetEventProgress(eventId).CurrentLocation.CompletedTasks.size() >= setup->Tasks.size();
+}
+
+Task<> MetaStarter::InitializeAsync() {
+  co_await _spaceLeagueProgress.WaitForSection();
+  std::string eventId = _tleProgress.CurrentEvent.Value();
+  if (IsEventLocationTasksFinished(eventId)) {
+    _tleProgress.CurrentEvent.Set("");
+    eventId.clear();
+  }
+  // The space league's location is yet to come, so its players see their regular farm.
+  if (!eventId.empty())
+    co_await _locationsSwitcher.GoToEventLocation(eventId, /*isGameStart=*/true);
+  else
+    co_await _locationsSwitcher.GoToCurrentLocation();
+  co_await _mainScreen.Initialize();
+}
+
+void MetaStarter::Begin() {
+  _claimingPermit = _rewardClaimer.AllowClaiming();
+  _mainScreen.Show().Forget();
+}
+
+}  // namespace Kelvane::Zovavod

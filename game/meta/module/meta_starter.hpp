@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/modules/module_token.hpp"
+#include "engine/base/disposable.hpp"
+#include "engine/di/lifecycle.hpp"
+
+namespace Kelvane::Zovavod {
+
+class IMainScreen;
+class LocationsConfigProvider;
+class MetaLocationsSwitcher;
+class PurchasesRewardClaimer;
+class SpaceLeagueProgress;
+class TimeLimitedEventsProgress;
+
+/// Starts the farm: opens the location the player is in, readies the main screen, then shows it.
+class MetaStarter final : public Object, public Core::IInitializableAsync, public Core::IBeginable, public IDisposable {
+ public:
+  MetaStarter(IMainScreen& mainScreen, MetaLocationsSwitcher& locationsSwitcher,
+              SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
+              LocationsConfigProvider& locationsConfig, PurchasesRewardClaimer& rewardClaimer);
+
+  Task<> InitializeAsync() override;
+  void Begin() override;
+  void Dispose() override { _claimingPermit = {}; }
+
+ private:
+  bool IsEventLocationTasksFinished(const std::string& eventId);
+
+  IMainScreen& _mainScreen;
+  MetaLocationsSwitcher& _locationsSwitcher;
+  SpaceLeagueProgress& _spaceLeagueProgress;
+  TimeLimitedEventsProgress& _tleProgress;
+  LocationsConfigProvider& _locationsConfig;
+  PurchasesRewardClaimer& _rewardClaimer;
+  Disposable _claimingPermit;
+};
+
+}  // namespace Kelvane::Zovavod

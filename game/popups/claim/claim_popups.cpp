@@ -1,0 +1,135 @@
+// The claim operations of the popups controller, beside the popups that they show.
+
+#include <optional>
+
+#include "core/audio/audio_service.hpp"
+#include "engine/async/waits.hpp"
+#include "game/audio/sound_tables.hpp"
+#include "game/data/meta/location_view_state.hpp"
+#include "game/popups/claim/claim_rewards_popup.hpp"
+#include "game/popups/claim/collection_reward_data.hpp"
+#include "game/popups/claim/continue_button_popup.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "libs/utilities/widgets/input_utility.hpp"
+
+namespace Kelvane::Zovavod {
+
+/// What a claim does beyond loading, showing and awaiting its popup.
+struct PopupsController::ClaimSteps {
+  bool WaitForLocationChest = false;
+  /// Taps are ignored for one frame before it shows.
+  bool BlockInput = true;
+  /// Started, and awaited until it plays, before the popup shows.
+  std::optional<Core::SoundKey> Sound;
+  /// Without, the popup below stays stepped aside.
+  std::optional<std::vector<PopupType>> RestoreSkipping;
+};
+
+template <class TPopup>
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaim(
+    PopupsProviderKeys key, ClaimSteps steps, std::function<void(TPopup&, Ref<ContinueButtonPopup>)> setUp) {
+  if (steps.WaitForLocationChest) co_await TryWaitForLocationChest();
+  const Ref<ContinueButtonPopup> companion = co_await Load<ContinueButtonPopup>(PopupsProviderKeys::ContinueButton);
+  const Ref<TPopup> popup = co_await Load<TPopup>(key);
+  setUp(*popup, companion);
+  companion->Show();
+  Disposable registration = RegisterPopup(PopupType::ClaimRewards, *popup);
+  if (steps.BlockInput) {
+    const Disposable block = Utilities::InputUtility::DisableEventSystem();
+    co_await Yield(FramePhase::EndOfFrame);
+  }
+  if (steps.Sound) co_await _audioService.PlaySound(*steps.Sound);
+  const PopupResult<PlainResult> result = co_await popup->ShowAndWaitForResult();
+  co_await popup->WaitForState(Core::PanelState::Hide);
+  registration.Dispose();
+  if (steps.RestoreSkipping) RestoreLastPopup(*steps.RestoreSkipping);
+  co_return result;
+}
+
+namespace {
+
+/// While a building goes up or a cutscene plays, a claim collects itself.
+std::function<bool()> LocationIsBusy(const LocationViewStateInfo& info) {
+  return [&info] {
+    const LocationViewState state = info.State();
+    return state == LocationViewState::ConstructionStarted || state == LocationViewState::CutsceneStarted;
+  };
+}
+
+}  // namespace
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimRewardsPopup(
+    std::vector<BonusRewardData> rewards, bool isInApp) {
+  return ShowClaim<ClaimRewardsPopup>(
+      PopupsProviderKeys::ClaimRewards,
+      {.WaitForLocationChest = true,
+       .Sound = MetaVfxSounds::ShowRewards,
+       .RestoreSkipping = std::vector{PopupType::Win}},
+      [this, rewards = std::move(rewards), isInApp](ClaimRewardsPopup& popup, Ref<ContinueButtonPopup> companion) {
+        popup.SetRewards(rewards, isInApp, /*isZovavodPass=*/false);
+        popup.SetContinue(companion, LocationIsBusy(_locationViewStateInfo));
+      });
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimZovavodPassRewardsPopup(
+    std::vector<BonusRewardData> rewards) {
+  return ShowClaim<ClaimRewardsPopup>(
+      PopupsProviderKeys::ClaimRewards,
+      {.Sound = MetaVfxSounds::ShowRewards, .RestoreSkipping = std::vector<PopupType>{}},
+      [this, rewards = std::move(rewards)](ClaimRewardsPopup& popup, Ref<ContinueButtonPopup> companion) {
+        popup.SetRewards(rewards, /*isInApp=*/false, /*isZovavodPass=*/true);
+        popup.SetContinue(companion, LocationIsBusy(_locationViewStateInfo));
+      });
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimComebackRewardsPopup(
+    std::vector<BonusRewardData> rewards) {
+  return ShowClaim<ClaimRewardsPopup>(
+      PopupsProviderKeys::ClaimComebackRewards,
+      {.WaitForLocationChest = true, .Sound = MetaVfxSounds::ShowRewards, .RestoreSkipping = std::vector<PopupType>{}},
+      [this, rewards = std::move(rewards)](ClaimRewardsPopup& popup, Ref<ContinueButtonPopup> companion) {
+        popup.SetRewards(rewards, /*isInApp=*/false, /*isZovavodPass=*/false);
+        popup.SetContinue(companion, LocationIsBusy(_locationViewStateInfo));
+      });
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCardsOnlyPopup(
+    std::vector<CollectionRewardData> /*rewards*/) {
+  co_return {PlainResult::Close};
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCollectionRewardsPopup(
+    std::string /*collectionId*/, std::vector<BonusRewardData> /*rewards*/) {
+  co_return {PlainResult::Close};
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimWildCardPopup(Ref<Node> /*startPoint*/,
+                                                                                          Ref<Node> /*endPoint*/) {
+  co_return {PlainResult::Close};
+}
+
+Task<> PopupsController::CloseClaimRewardsPopups() {
+  while (true) {
+    const auto claim = std::ranges::find_if(_popupStack, [](const OpenedPopup& opened) {
+      return (opened.Type == PopupType::ClaimRewards || opened.Type == PopupType::ClaimComebackRewards) &&
+             dynamic_cast<ClaimRewardsPopup*>(opened.Popup.Get());
+    });
+    // Only claims of rewards can collect themselves; a claim of cards waits for its player.
+    if (claim == _popupStack.end()) co_return;
+    const Ref<ClaimRewardsPopup> popup = dynamic_cast<ClaimRewardsPopup*>(claim->Popup.Get());
+    const Core::PanelState state = popup->State().Value();
+    if (state == Core::PanelState::Show || state == Core::PanelState::Showing) {
+      co_await popup->AutoHide();
+    } else {
+      // Not shown yet, or hiding: it is looked at again next frame.
+      co_await NextFrame();
+    }
+  }
+}
+
+Task<> PopupsController::TryWaitForLocationChest() {
+  if (_locationViewStateInfo.State() != LocationViewState::ChestStarted) return {};
+  return WaitForValue(_locationViewStateInfo.StateChanged().Skip(1), LocationViewState::ChestFinished);
+}
+
+}  // namespace Kelvane::Zovavod

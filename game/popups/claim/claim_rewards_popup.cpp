@@ -1,0 +1,101 @@
+#include "game/popups/claim/claim_rewards_popup.hpp"
+
+#include "core/localization/localizer.hpp"
+#include "engine/animation/skeleton_animation.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "game/popups/claim/continue_button_popup.hpp"
+#include "game/popups/claim/reward_animation.hpp"
+
+namespace Kelvane::Zovavod {
+
+void BaseClaimPopup::Describe(Type<BaseClaimPopup>& type) {
+  type.Bases<BaseGenericPopup>();
+  type.Field("_skeleton", &BaseClaimPopup::_skeleton);
+  type.Field("_openAnimation", &BaseClaimPopup::_openAnimation);
+  type.Field("_idleAnimation", &BaseClaimPopup::_idleAnimation);
+  type.Field("_popupContent", &BaseClaimPopup::_popupContent);
+  type.Field("_headerText", &BaseClaimPopup::_headerText);
+  type.Field("_headerTextKey", &BaseClaimPopup::_headerTextKey);
+  type.Field("_rewardAnimation", &BaseClaimPopup::_rewardAnimation);
+  type.Field("_rewardPointsSource", &BaseClaimPopup::_rewardPointsSource);
+  type.Field("_rewardViewSource", &BaseClaimPopup::_rewardViewSource);
+  type.Field("_touchLocker", &BaseClaimPopup::_touchLocker);
+}
+
+void BaseClaimPopup::Initialize() {
+  BaseGenericPopup::Initialize();
+  if (_touchLocker) _touchLocker->SetActive(false);
+  if (_skeleton) _skeleton->GetNode().SetActive(false);
+  if (_popupContent) _popupContent->SetActive(true);
+  if (_headerText) _headerText->SetText(_localizer->Translate(_headerTextKey));
+  Appear().Forget();
+}
+
+Task<> BaseClaimPopup::Appear() {
+  co_await WaitForValue(State(), Core::PanelState::Showing);
+  if (_skeleton) _skeleton->GetNode().SetActive(true);
+  PlayAnimation(_openAnimation, /*loop=*/false, [this] { PlayAnimation(_idleAnimation, /*loop=*/true, {}); });
+  co_await WaitForValue(State(), Core::PanelState::Show);
+  co_await _rewardAnimation->Show();
+  _rewardsShowed.OnNext();
+}
+
+void BaseClaimPopup::PlayAnimation(const std::string& name, bool loop, std::function<void()> onComplete) {
+  if (!_skeleton || !_skeleton->HasAnimation(name)) {
+    if (onComplete) onComplete();
+    return;
+  }
+  PlayAndCall(name, loop, std::move(onComplete)).Forget();
+}
+
+Task<> BaseClaimPopup::PlayAndCall(std::string name, bool loop, std::function<void()> onComplete) {
+  co_await _skeleton->Play(name, loop);
+  if (onComplete) onComplete();
+}
+
+Task<> BaseClaimPopup::GetRewards() {
+  if (_touchLocker) _touchLocker->SetActive(true);
+  if (_popupContent) _popupContent->SetActive(false);
+  co_await _rewardAnimation->Move();
+  HideWithResult({Core::Popup::Result::Close});
+}
+
+void ClaimRewardsPopup::SetRewards(const std::vector<BonusRewardData>& rewards, bool isInApp, bool isZovavodPass) {
+  if (isZovavodPass) {
+    _headerTextKey = "title.zovavod.pass.rewards";
+  } else if (rewards.size() == 1 && rewards[0].Type == BonusType::NoAds) {
+    _headerTextKey = "success.fullscreen.noads.title";
+  } else if (isInApp) {
+    _headerTextKey = "success.fullscreen.boosters.new.title";
+  }
+  _rewardAnimation->Initialize(BuildRewardViews(rewards, *_rewardPointsSource, *_rewardViewSource));
+}
+
+void ClaimRewardsPopup::SetContinue(Ref<ContinueButtonPopup> continuePopup, std::function<bool()> needAutoHide) {
+  _autoHideAction = [continuePopup] {
+    if (continuePopup) continuePopup->ClickContinue();
+  };
+  ContinueFlow(continuePopup, std::move(needAutoHide)).Forget();
+}
+
+Task<> ClaimRewardsPopup::ContinueFlow(Ref<ContinueButtonPopup> continuePopup, std::function<bool()> needAutoHide) {
+  // Subscribed before anything can be pressed.
+  const Task<> continued = First(continuePopup->ContinueClicked());
+  co_await First(RewardsShowed());
+  if (needAutoHide && needAutoHide()) {
+    AutoHide().Forget();
+  } else if (continuePopup) {
+    continuePopup->ShowContinueButton().Forget();
+  }
+  co_await continued;
+  if (continuePopup) continuePopup->Hide();
+  co_await GetRewards();
+}
+
+Task<> ClaimRewardsPopup::AutoHide() {
+  if (_autoHideAction) _autoHideAction();
+  co_await WaitUntil([this] { return State().Value() == Core::PanelState::Hide; });
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,122 @@
+#include "game/popups/claim/reward_animation.hpp"
+
+#include <ranges>
+
+#include "core/audio/audio_service.hpp"
+#include "engine/async/waits.hpp"
+#include "game/ui/flying/flying_elements_animator.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
+
+namespace Kelvane::Zovavod {
+
+void BaseRewardAnimation::Describe(Type<BaseRewardAnimation>& type) {
+  type.Bases<Component>();
+  type.Field("_singleRewardTemplate", &BaseRewardAnimation::_singleRewardTemplate);
+  type.Field("_multipleRewardTemplate", &BaseRewardAnimation::_multipleRewardTemplate);
+  type.Field("_rewardRoot", &BaseRewardAnimation::_rewardRoot);
+  type.Field("_scaleRewardsInCurve", &BaseRewardAnimation::_scaleRewardsInCurve);
+  type.Field("_scaleRewardsOutCurve", &BaseRewardAnimation::_scaleRewardsOutCurve);
+}
+
+void BaseRewardAnimation::Construct(Core::AudioService& audioService, IHaptic& haptic,
+                                    const FlyAnimationConfigsContainer& configs,
+                                    IFlyingElementsAnimator& flyingElementsAnimator, UiPointerTargets& pointerTargets) {
+  _audioService = &audioService;
+  _haptic = &haptic;
+  _configs = &configs;
+  _flyingElementsAnimator = &flyingElementsAnimator;
+  _pointerTargets = &pointerTargets;
+}
+
+void BaseRewardAnimation::Initialize(const std::vector<RewardViewData>& rewards) {
+  _spawnedRewards.clear();
+  const Template& source = rewards.size() == 1 ? *_singleRewardTemplate : *_multipleRewardTemplate;
+  Node& root = _rewardRoot ? *_rewardRoot : GetNode();
+  for (const RewardViewData& reward : rewards) {
+    Node& node = Instantiate(source, root);
+    auto& view = node.RequireComponent<RewardView>();
+    view.SetIcon(reward.Sprite);
+    view.SetAmount(reward.Amount);
+    Node& body = view.RewardBody();
+    const Vec3 showScale = body.LocalScale() * reward.ShowScale;
+    body.SetLocalScale(Vec3(0));
+    node.SetActive(false);
+    _spawnedRewards.push_back({view, reward.Bonus, reward.ShowPosition, showScale});
+  }
+  // The first reward is drawn over the others.
+  for (int index = 0; index < std::ssize(_spawnedRewards); ++index)
+    _spawnedRewards[size_t(index)].View->GetNode().SetSiblingIndex(0);
+}
+
+Task<> BaseRewardAnimation::Show() {
+  const FlyConfig config = _configs->GetConfigByType(FlyingElementType::ShowChestRewards);
+  const std::vector<RewardItemData> rewards = _spawnedRewards;
+  for (size_t index = 0; index < rewards.size(); ++index) {
+    const RewardItemData& reward = rewards[index];
+    if (!reward.View) continue;
+    Task<> spreading = SpreadOne(reward.View, SpreadFrom(), reward.ShowPosition, reward.ShowScale, config);
+    if (index + 1 < rewards.size()) {
+      co_await Delay(config.NextDelay);
+    } else {
+      co_await spreading;
+    }
+  }
+}
+
+Task<> BaseRewardAnimation::SpreadOne(Ref<RewardView> view, Vec3 from, Vec3 to, Vec3 scale, FlyConfig config) {
+  Node& node = view->GetNode();
+  node.SetPosition(from);
+  node.SetActive(true);
+  const float duration = config.Duration;
+  co_await WhenAll(RewardsAnimationHelper::Scale(view->RewardBody(), scale, _scaleRewardsInCurve, duration),
+                   _flyingElementsAnimator->Move(node, from, to, std::move(config), nullptr));
+}
+
+Task<> BaseRewardAnimation::Move() {
+  if (_spawnedRewards.empty()) co_return;
+  const FlyConfig config = _configs->GetConfigByType(FlyingElementType::HideChestRewards);
+  if (!config.StartSoundFx.empty()) _audioService->PlaySound(config.StartSoundFx).Forget();
+  const std::vector<RewardItemData> rewards = _spawnedRewards;
+  for (size_t index = 0; index < rewards.size(); ++index) {
+    Task<> flight = FlyOne(rewards[index].View, rewards[index].Bonus, config);
+    if (index + 1 < rewards.size()) {
+      co_await Delay(config.NextDelay);
+    } else {
+      co_await flight;
+    }
+  }
+  co_await Delay(config.DestroyDelay);
+  for (const RewardItemData& reward : rewards) {
+    if (reward.View) reward.View->GetNode().Destroy();
+  }
+  _spawnedRewards.clear();
+}
+
+Task<> BaseRewardAnimation::FlyOne(Ref<RewardView> view, BonusType bonus, FlyConfig config) {
+  if (!view) co_return;
+  Node& node = view->GetNode();
+  const UiPointerTargetType type = UiPointerTargets::GetBonusTargetType(bonus);
+  const RectTransform* point = _pointerTargets->GetTargetPoint(type);
+  const RectTransform& target = point ? *point : node.RequireComponent<RectTransform>();
+  Vec3 to = _pointerTargets->GetPositionConverter(type)(target);
+  to.z = node.Position().z;
+  const UiPointerTargets::CustomAction action = _pointerTargets->GetTargetCustomAction(type);
+  const float duration = config.Duration;
+  co_await WhenAll(RewardsAnimationHelper::Scale(view->RewardBody(), Vec3(0), _scaleRewardsOutCurve, duration),
+                   _flyingElementsAnimator->Move(node, node.Position(), to, std::move(config), nullptr));
+  _haptic->PerformHaptic(ArrivalHaptic()).Forget();
+  if (action) action();
+  if (view) view->ShowExplosionFx();
+  _rewardFlied.OnNext();
+}
+
+void RewardAnimationController::Describe(Type<RewardAnimationController>& type) {
+  type.Bases<BaseRewardAnimation>();
+  type.Field("_startPoint", &RewardAnimationController::_startPoint);
+}
+
+Vec3 RewardAnimationController::SpreadFrom() const {
+  return _startPoint ? _startPoint->Position() : GetNode().Position();
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/template.hpp"
+#include "game/haptics/zovavod_haptic.hpp"
+#include "game/popups/claim/reward_view.hpp"
+
+namespace Kelvane::Core {
+class AudioService;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class FlyAnimationConfigsContainer;
+class IFlyingElementsAnimator;
+class UiPointerTargets;
+struct FlyConfig;
+
+/// Spreads the views of granted rewards from one point to their places, and at the end flies each to where it is
+/// counted. The chest and the claim popups each drive one.
+class BaseRewardAnimation : public Component {
+ public:
+  static void Describe(Type<BaseRewardAnimation>& type);
+  void Construct(Core::AudioService& audioService, IHaptic& haptic, const FlyAnimationConfigsContainer& configs,
+                 IFlyingElementsAnimator& flyingElementsAnimator, UiPointerTargets& pointerTargets);
+
+  /// Makes the views, hidden; the first reward is drawn on top.
+  void Initialize(const std::vector<RewardViewData>& rewards);
+  /// Ends when the last has landed.
+  Task<> Show();
+  /// Ends when the last has arrived and the views are gone.
+  Task<> Move();
+
+  /// Once per reward that reached its target.
+  Observable<> RewardFlied() const { return _rewardFlied; }
+  const std::vector<RewardItemData>& SpawnedRewards() const { return _spawnedRewards; }
+
+ protected:
+  /// Where the rewards spring from.
+  virtual Vec3 SpreadFrom() const = 0;
+  virtual HapticPlacement ArrivalHaptic() const = 0;
+
+  Core::AudioService* _audioService = nullptr;
+  IHaptic* _haptic = nullptr;
+  const FlyAnimationConfigsContainer* _configs = nullptr;
+  IFlyingElementsAnimator* _flyingElementsAnimator = nullptr;
+  UiPointerTargets* _pointerTargets = nullptr;
+
+ private:
+  Task<> SpreadOne(Ref<RewardView> view, Vec3 from, Vec3 to, Vec3 scale, FlyConfig config);
+  Task<> FlyOne(Ref<RewardView> view, BonusType bonus, FlyConfig config);
+
+  Asset<Template> _singleRewardTemplate;
+  Asset<Template> _multipleRewardTemplate;
+  Ref<Node> _rewardRoot;
+  Curve _scaleRewardsInCurve;
+  Curve _scaleRewardsOutCurve;
+  std::vector<RewardItemData> _spawnedRewards;
+  Subject<> _rewardFlied;
+};
+
+/// The claim popups' animation: the rewards spring out of the start point.
+class RewardAnimationController final : public BaseRewardAnimation {
+ public:
+  static void Describe(Type<RewardAnimationController>& type);
+
+ protected:
+  Vec3 SpreadFrom() const override;
+  HapticPlacement ArrivalHaptic() const override { return HapticPlacement::RewardBoosterFly; }
+
+ private:
+  Ref<Node> _startPoint;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,249 @@
+#include "game/meta/chest/chest_popup.hpp"
+
+#include "core/panels/panel_helper.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/meta/location_view_state.hpp"
+#include "game/meta/chest/chest_animation_controller.hpp"
+#include "game/popups/alert_popup.hpp"
+#include "game/popups/claim/claim_rewards_popup.hpp"
+#include "game/popups/claim/continue_button_popup.hpp"
+#include "game/popups/claim/reward_view.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
+#include "tests/support/level_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using enum BonusType;
+using Result = PopupResult<Core::Popup::Result>;
+
+/// On the farm, where chests are opened and rewards claimed.
+class ChestPopupTest : public LevelTest {
+ protected:
+  void SetUp() override { Drive("restart --level 24\nuntil Play"); }
+
+  PopupsController& Popups() { return Resolve<PopupsController>(); }
+  /// In the world of the popups, whose units are not pixels.
+  Vec2 BelowTheScreen() {
+    const Ref<ChestPopup> panel = Resolve<Core::IPanelOf<ChestPopup>>("Chest").LoadPanel().Result();
+    return panel->GetNode().RequireComponent<RectTransform>().ScreenToWorld({float(Screen::Size().x) / 2, -300});
+  }
+
+  template <class TPanel>
+  Ref<TPanel> Shown() {
+    for (const Ref<Core::Panel>& panel : Resolve<Core::PanelHelper>().Panels()) {
+      if (auto* found = dynamic_cast<TPanel*>(panel.Get())) return Ref<TPanel>(*found);
+    }
+    return {};
+  }
+  Core::PanelState StateOf(const Ref<ContinueButtonPopup>& popup) {
+    return popup ? popup->State().Value() : Core::PanelState::Hide;
+  }
+  int Boosters() {
+    auto& boosters = Resolve<BoostersProfile>();
+    return boosters.GetBoosterAmount(Hint) + boosters.GetBoosterAmount(Shuffle) + boosters.GetBoosterAmount(NightLamp);
+  }
+  bool IsActive(PopupType type) { return Popups().ActivePopups().Contains(type); }
+
+  /// Runs the chest from its flight to the tap that opens it, and until its rewards stand.
+  Task<Result> OpenChest(std::vector<BonusRewardData> rewards, int& flied) {
+    Task<Result> chest = Popups().ShowChestPopup(
+        {0, -1400}, std::move(rewards), [this] { ++_continued; }, [&flied] { ++flied; },
+        ChestAnimationPlacement::RegularLocationFinished);
+    Drive("until ChestPopup/Open 5\ntap ChestPopup/Open\nuntil ContinueButtonPopup/Continue 10");
+    return chest;
+  }
+
+  int _continued = 0;
+};
+
+TEST_F(ChestPopupTest, TheChestOpensOnATapAndItsRewardsFlyOnlyOnceItHasGoneWithoutBeingPaidAgain) {
+  const int before = Boosters();
+  int flied = 0;
+  const Task<Result> chest = OpenChest({{Hint, 2}, {Shuffle, 1}, {NightLamp, 3}}, flied);
+  EXPECT_TRUE(IsActive(PopupType::Chest));
+  const Ref<ChestAnimationController> animation =
+      Shown<ChestPopup>()->GetNode().GetComponent<ChestAnimationController>();
+  ASSERT_EQ(animation->SpawnedRewards().size(), 3u);
+  std::vector<ChestAnimationState> states;
+  const Disposable listening = animation->StateChanged().Subscribe([&](ChestAnimationState state) {
+    states.push_back(state);
+    if (state == ChestAnimationState::StartHiding) {
+      EXPECT_EQ(StateOf(Shown<ContinueButtonPopup>()), Core::PanelState::Show) << "its buttons go as the chest goes";
+    }
+    if (state == ChestAnimationState::Hidden) EXPECT_EQ(flied, 0) << "no reward flies before the chest has gone";
+  });
+
+  Drive("tap ContinueButtonPopup/Continue");
+  EXPECT_EQ(_continued, 1);
+  ASSERT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 15));
+  EXPECT_EQ(chest.Result().Result, Core::Popup::Result::Close);
+  EXPECT_EQ(flied, 3);
+  using enum ChestAnimationState;
+  EXPECT_THAT(states, testing::ElementsAre(StartHiding, Hidden, RewardsFliedToButton));
+  EXPECT_FALSE(IsActive(PopupType::Chest));
+  EXPECT_EQ(Boosters(), before) << "a chest is paid when its area's last task is bought, never when it is shown";
+}
+
+TEST_F(ChestPopupTest, AChestWithMoreRewardsThanItsLayoutsForeseeStillOpensAndPlacesEachApart) {
+  std::vector<BonusRewardData> rewards(11, {Hint, 1});
+  int flied = 0;
+  const Task<Result> chest = OpenChest(rewards, flied);
+  const Ref<ChestAnimationController> animation =
+      Shown<ChestPopup>()->GetNode().GetComponent<ChestAnimationController>();
+  std::set<std::pair<float, float>> places;
+  for (const RewardItemData& reward : animation->SpawnedRewards())
+    places.emplace(reward.ShowPosition.x, reward.ShowPosition.y);
+  EXPECT_EQ(places.size(), rewards.size());
+
+  Drive("tap ContinueButtonPopup/Continue");
+  ASSERT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 20));
+  EXPECT_EQ(flied, 11);
+}
+
+TEST_F(ChestPopupTest, AClaimShowsWhatWasGrantedAndCollectsItWithoutPayingAgain) {
+  Resolve<BoostersProfile>().AddBooster(Hint, 2, "test");
+  const int granted = Boosters();
+  const Task<Result> claim = Popups().ShowClaimRewardsPopup({{Hint, 2}}, /*isInApp=*/true);
+  Drive("until ContinueButtonPopup/Continue 10");
+  EXPECT_TRUE(IsActive(PopupType::ClaimRewards));
+  Drive("ui\nexpect nodes has {\"text\": \"New boosters!\"}\ntap ContinueButtonPopup/Continue");
+  ASSERT_TRUE(RunUntil([&] { return claim.IsCompleted(); }, 10));
+  EXPECT_FALSE(IsActive(PopupType::ClaimRewards));
+  EXPECT_EQ(Boosters(), granted);
+}
+
+TEST_F(ChestPopupTest, AClaimCollectsItselfWhileABuildingGoesUpAndWaitsForTheChestOfTheArea) {
+  auto& view = Resolve<LocationViewStateInfo>();
+  view.SetState(LocationViewState::ChestStarted);
+  const Task<Result> claim = Popups().ShowClaimRewardsPopup({{Shuffle, 1}}, /*isInApp=*/false);
+  Drive("wait 1");
+  EXPECT_FALSE(Shown<ClaimRewardsPopup>()) << "no claim opens during the area's chest";
+  view.SetState(LocationViewState::ConstructionStarted);
+  Drive("wait 1");
+  EXPECT_FALSE(Shown<ClaimRewardsPopup>()) << "only the chest's end lets it open";
+  view.SetState(LocationViewState::ChestFinished);
+  Drive("until ContinueButtonPopup/Continue 10");
+
+  view.SetState(LocationViewState::ConstructionStarted);
+  ASSERT_TRUE(RunUntil([&] { return claim.IsCompleted(); }, 10)) << "a construction collects it without a tap";
+  view.SetState(LocationViewState::ConstructionFinished);
+
+  const Task<Result> during = Popups().ShowClaimRewardsPopup({{Shuffle, 1}}, /*isInApp=*/false);
+  ASSERT_TRUE(RunUntil([&] { return during.IsCompleted() || Shown<ClaimRewardsPopup>(); }, 10));
+  view.SetState(LocationViewState::CutsceneStarted);
+  EXPECT_TRUE(RunUntil([&] { return during.IsCompleted(); }, 10)) << "as soon as its rewards stand, it goes";
+}
+
+TEST_F(ChestPopupTest, ClosingTheClaimsPassesOverAnotherKindAndWaitsForOneThatIsHiding) {
+  // An older entry of the claims' kind that is no claim of rewards, as a claim of cards would be.
+  const Ref<AlertPopup> stranger = Resolve<Core::IPanelOf<AlertPopup>>(PopupsKeys::Alert).LoadPanel().Result();
+  const Disposable strangerEntry = Popups().RegisterPopup(PopupType::ClaimRewards, *stranger);
+
+  const Task<Result> claim = Popups().ShowClaimRewardsPopup({{Hint, 1}}, /*isInApp=*/false);
+  Drive("until ContinueButtonPopup/Continue 10");
+  const Task<> closing = Popups().CloseClaimRewardsPopups();
+  ASSERT_TRUE(RunUntil([&] { return claim.IsCompleted(); }, 10));
+  EXPECT_TRUE(RunUntil([&] { return closing.IsCompleted(); }, 2)) << "a claim of another kind is left to its player";
+
+  const Task<Result> second = Popups().ShowClaimRewardsPopup({{Hint, 1}}, /*isInApp=*/false);
+  Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
+  ASSERT_TRUE(RunUntil([&] {
+    const Ref<ClaimRewardsPopup> popup = Shown<ClaimRewardsPopup>();
+    return popup && popup->State().Value() == Core::PanelState::Hiding;
+  }));
+  const Task<> whileHiding = Popups().CloseClaimRewardsPopups();
+  EXPECT_FALSE(whileHiding.IsCompleted()) << "it looks again once the hiding claim has gone";
+  ASSERT_TRUE(RunUntil([&] { return whileHiding.IsCompleted(); }, 5));
+  EXPECT_TRUE(second.IsCompleted());
+}
+
+TEST_F(ChestPopupTest, TheButtonsStartHiddenFadeInToTheirColourAndAnswerOnce) {
+  const Ref<ContinueButtonPopup> buttons =
+      Resolve<Core::IPanelOf<ContinueButtonPopup>>("ContinueButton").LoadPanel().Result();
+  Node& claim = *buttons->GetNode().Find("Claim");
+  Node& next = *buttons->GetNode().Find("Continue");
+  const Color authored = next.Find("Label")->RequireComponent<Text>().Tint;
+  buttons->Show();
+  Drive("wait 0.5");
+  EXPECT_FALSE(claim.IsActiveSelf());
+  EXPECT_FALSE(next.IsActiveSelf());
+  EXPECT_EQ(next.Find("Label")->RequireComponent<Text>().Tint.A, 0);
+
+  int continued = 0;
+  const Disposable counting = buttons->ContinueClicked().Subscribe([&] { ++continued; });
+  const Task<> shown = buttons->ShowContinueButton();
+  ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }, 5));
+  EXPECT_EQ(next.Find("Label")->RequireComponent<Text>().Tint, authored);
+  EXPECT_FALSE(claim.IsActiveSelf());
+  Drive("tap ContinueButtonPopup/Continue\nwait 0.1\ntap ContinueButtonPopup/Continue");
+  EXPECT_EQ(continued, 1);
+}
+
+TEST_F(ChestPopupTest, TheHeaderOfAClaimSaysWhatKindOfGrantItIs) {
+  struct Case {
+    std::vector<BonusRewardData> Rewards;
+    bool IsInApp, IsPass;
+    const char* Header;
+  };
+  for (const Case& test : std::initializer_list<Case>{{{{NoAds, 1}}, false, false, "No more ads!"},
+                                                      {{{NoAds, 1}}, true, true, "Pass rewards"},
+                                                      {{{Hint, 1}, {NoAds, 1}}, true, false, "New boosters!"},
+                                                      {{{Hint, 1}}, false, false, "Your rewards"}}) {
+    const Task<Result> claim = test.IsPass ? Popups().ShowClaimZovavodPassRewardsPopup(test.Rewards)
+                                           : Popups().ShowClaimRewardsPopup(test.Rewards, test.IsInApp);
+    Drive("until ContinueButtonPopup/Continue 10");
+    Drive(fmt::format("ui\nexpect nodes has {{\"text\": \"{}\"}}", test.Header));
+    if (test.Rewards.size() == 1 && test.Rewards[0].Type == NoAds) Drive("ui\nexpect nodes lacks {\"text\": \"x1\"}");
+    Drive("tap ContinueButtonPopup/Continue");
+    ASSERT_TRUE(RunUntil([&] { return claim.IsCompleted(); }, 10)) << test.Header;
+  }
+}
+
+TEST_F(ChestPopupTest, AColouredChestWearsItsColour) {
+  const Task<Result> chest = Popups().ShowColoredChestPopup(BelowTheScreen(), ChestColor::Red, {{Hint, 1}}, {},
+                                                            ChestAnimationPlacement::ProgressBarStageFinished);
+  Drive("until ColoredChestPopup/Open 5");
+  const Ref<ColoredChestPopup> popup = Shown<ColoredChestPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->GetNode().Find("Chest/Body/BottomPart")->RequireComponent<Image>().SpriteAddress(),
+            "sprites/chests/bottom#2");
+  Drive("tap ColoredChestPopup/Open\nuntil ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
+  EXPECT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 10));
+}
+
+/// In a level, where a payout's boosters are claimed too.
+class LevelClaimTest : public LevelTest {};
+
+TEST_F(LevelClaimTest, ALevelClaimsRewardsAndSendsThemToTheirButtons) {
+  OpenSixPairs();
+  Drive("until Pause");
+  auto& targets = Resolve<UiPointerTargets>();
+  const RectTransform* hintButton = targets.GetTargetPoint(UiPointerTargets::GetBonusTargetType(Hint));
+  ASSERT_NE(hintButton, nullptr);
+  const Task<Result> claim = Resolve<PopupsController>().ShowClaimRewardsPopup({{Hint, 1}}, /*isInApp=*/true);
+  Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
+  std::optional<Vec3> last;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const Ref<Core::Panel>& panel : Resolve<Core::PanelHelper>().Panels()) {
+      if (auto* popup = dynamic_cast<ClaimRewardsPopup*>(panel.Get())) {
+        for (RewardView* view : popup->GetNode().GetComponentsInChildren<RewardView>())
+          last = view->GetNode().Position();
+      }
+    }
+    return claim.IsCompleted();
+  }));
+  ASSERT_TRUE(last);
+  const auto corners = hintButton->WorldCorners();
+  const float width = glm::distance(corners[0], corners[3]);
+  const Vec3 target = targets.GetPositionConverter(UiPointerTargetType::HintButton)(*hintButton);
+  EXPECT_LT(glm::distance(Vec2(*last), Vec2(target)), width / 10) << "the hint flew to its button";
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod

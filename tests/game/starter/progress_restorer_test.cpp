@@ -1,0 +1,128 @@
+#include "game/starter/progress_restorer.hpp"
+
+#include "core/app/user_info.hpp"
+#include "core/levels/level_provider_service.hpp"
+#include "core/levels/levels_info.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/base/strings.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/levels/player_progress.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_source.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/navigation/launch_source_helper.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// Secrets made up for the tests; the shipped game has none.
+const LinkSecrets TestSecrets{
+    .Password = "Test123abc", .Salt = {1, 2, 3, 4, 5, 6, 7, 8}, .Iv = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6}};
+
+TEST(EncryptionUtils, ALinkReadsBackOnlyWithItsSecretsAndItsTextIsUrlSafe) {
+  const std::string link = EncryptionUtils::EncryptString("lv=40&id=Ünïcode 🐄", TestSecrets);
+  EXPECT_EQ(link.find_first_of("+/="), std::string::npos) << link;
+  EXPECT_EQ(EncryptionUtils::DecryptString(link, TestSecrets), "lv=40&id=Ünïcode 🐄");
+
+  LinkSecrets other = TestSecrets;
+  other.Password = "Other12345";
+  for (const LinkSecrets& wrong : {other, LinkSecrets{}}) EXPECT_EQ(EncryptionUtils::DecryptString(link, wrong), "");
+  for (const std::string_view bad : {"", "not base64!", "QUJD"})
+    EXPECT_EQ(EncryptionUtils::DecryptString(bad, TestSecrets), "") << bad;
+  EXPECT_THROW(EncryptionUtils::EncryptString("lv=1", LinkSecrets{}), std::exception);
+  EXPECT_EQ(EncryptionUtils::Base64ToUrlSafeString("a+b/c=="), "a-b_c~~");
+  EXPECT_EQ(EncryptionUtils::UrlSafeToBase64String("a-b_c~~"), "a+b/c==");
+}
+
+class Restore : public GameTest {
+ protected:
+  /// The farm at level thirty, with no stars and the first area just begun.
+  void Start() {
+    Drive("restart --level 30\nuntil Play");
+    Resolve<Core::Wallet>().Set(CurrencyType::Star, 0, "test");
+    const LocationSetup& first = Resolve<LocationsConfigProvider>().LocationsSource()->Locations.front();
+    Resolve<MetaProgress>().SetLocationProgress({.Id = first.Id, .State = LocationState::InProgress});
+  }
+
+  ProgressRestorer& Restorer() { return Resolve<ProgressRestorer>(); }
+  int Passed() { return (*Resolve<Core::CommonProfile>().LevelsInfo)["common"].PassedLevels.Value(); }
+  std::string& PendingLink() { return Resolve<LaunchSourceHelper>().LastDeepLinkParam; }
+  std::string UserId() { return Resolve<Core::UserInfo>().Id; }
+
+  void SetSecrets() {
+    auto& config = Resolve<RestorerConfig>();
+    config.LevelProgressLinkPassword = TestSecrets.Password;
+    config.LevelProgressLinkSalt = "0102030405060708";
+    config.LevelProgressLinkIv = "09080706050403020100010203040506";
+  }
+  std::string LinkFor(std::string_view query) {
+    return "levelprogress?" + EncryptionUtils::EncryptString(query, TestSecrets);
+  }
+};
+
+TEST_F(Restore, TheRemoteListMatchesTheUserIgnoringCase) {
+  const RestoreInfo info{.Items = std::vector<RestoreItem>{{"someone", 7}, {"ABC", 40}}};
+  EXPECT_EQ(ProgressRestorer::GetLevelByClientId(info, "abc"), 40);
+  EXPECT_EQ(ProgressRestorer::GetLevelByClientId(info, "abd"), 0);
+  EXPECT_EQ(ProgressRestorer::GetLevelByClientId(RestoreInfo{}, "abc"), 0);
+  EXPECT_EQ(ProgressRestorer::GetLevelByClientId(std::nullopt, "abc"), 0);
+}
+
+TEST_F(Restore, TheFarmCountsTheStarsLeftToSpendAgainstEveryLevel) {
+  Start();
+  // Every task is still to buy, and they cost exactly the levels.
+  EXPECT_EQ(Restorer().GetLevelByLocation(), 0);
+  Resolve<Core::Wallet>().Set(CurrencyType::Star, 5, "test");
+  EXPECT_EQ(Restorer().GetLevelByLocation(), 5);
+  Resolve<Core::Wallet>().Set(CurrencyType::Star, 500, "test");
+  EXPECT_EQ(Restorer().GetLevelByLocation(), Resolve<Core::LevelProviderService>().GetLevelsCount("common"));
+}
+
+TEST_F(Restore, ALevelProgressLinkCountsOnlyForItsUserAndIsUsedUpEitherWay) {
+  Start();
+  EXPECT_EQ(Restorer().GetLevelByDeepLink(UserId()), 0) << "no link";
+  PendingLink() = "areas";
+  EXPECT_EQ(Restorer().GetLevelByDeepLink(UserId()), 0);
+  EXPECT_EQ(PendingLink(), "areas");
+
+  SetSecrets();
+  struct Case {
+    std::string Query;
+    int Level;
+  };
+  for (const Case& test : std::initializer_list<Case>{{"lv=40&id=" + Strings::ToUpper(UserId()), 40},
+                                                      {"lv=40&id=someone-else", 0},
+                                                      {"lv=4x&id=" + UserId(), 0},
+                                                      {"lv=99999999999999&id=" + UserId(), 0},
+                                                      {"id=" + UserId(), 0}}) {
+    PendingLink() = LinkFor(test.Query);
+    EXPECT_EQ(Restorer().GetLevelByDeepLink(UserId()), test.Level) << test.Query;
+    EXPECT_EQ(PendingLink(), "") << test.Query;
+  }
+
+  Resolve<RestorerConfig>().LevelProgressLinkPassword.clear();
+  PendingLink() = LinkFor("lv=40&id=" + UserId());
+  EXPECT_EQ(Restorer().GetLevelByDeepLink(UserId()), 0) << "without secrets no link reads";
+}
+
+TEST_F(Restore, ARestoreAboveThePassedLevelsIsSavedAndReported) {
+  Start();
+  Resolve<RestorerConfig>().RestoreInfo = RestoreInfo{.Items = std::vector<RestoreItem>{{UserId(), 40}}};
+  Resolve<PlayerProgress>().AddedCell = true;
+  Restorer().Initialize().Forget();
+  Drive("wait 0.1");
+  EXPECT_EQ(Passed(), 40);
+  EXPECT_EQ((*Resolve<Core::CommonProfile>().LevelsInfo)["common"].CompletedLevelsCount.Value(), 40);
+  EXPECT_FALSE(Resolve<PlayerProgress>().AddedCell) << "the unfinished level was of another number";
+  EXPECT_THAT(Events("progress_restored"),
+              testing::ElementsAre(Json{{"from_level", "29"}, {"to_level", "40"}, {"source", "config"}}));
+
+  Restorer().Initialize().Forget();
+  Drive("wait 0.1");
+  EXPECT_EQ(Events("progress_restored").size(), 1u) << "nothing more to put back";
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
