@@ -28,7 +28,7 @@ class GameProcess:
         for _ in range(40):
             if self.ask("until-level 1")["ok"]:
                 return
-            for button in ("Continue", "Play", "Restart", "ErrorPanel/Close"):
+            for button in ("Continue", "LocationTasksPopup/Close", "Play", "Restart", "ErrorPanel/Close"):
                 self.ask(f"tap {button}")
         raise AssertionError(f"No level can be reached: {self.ask('errors')}")
 

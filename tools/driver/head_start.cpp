@@ -6,6 +6,9 @@
 #include "game/data/boosters/boosters_config.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
 #include "game/data/levels/player_progress.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_source.hpp"
+#include "game/data/meta/meta_progress.hpp"
 #include "game/starter/progress_restorer.hpp"
 
 namespace Kelvane::Tools {
@@ -27,14 +30,17 @@ constexpr int FirstWolfLevel = 43;
 
 HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& playerProgress,
                      GameModulesProfile& modules, BoostersConfig& boosters, TutorProgress& tutors,
-                     Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer)
+                     Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,
+                     Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations)
     : _profile(profile),
       _playerProgress(playerProgress),
       _modules(modules),
       _boosters(boosters),
       _tutors(tutors),
       _levels(levels),
-      _restorer(restorer) {
+      _restorer(restorer),
+      _metaProgress(metaProgress),
+      _locations(locations) {
   Apply(level).Forget();
 }
 
@@ -50,6 +56,18 @@ Task<> HeadStart::Apply(int level) {
   _playerProgress.ClearSavedLevel();
   UnlockBoosters(level);
   TeachTutorials(level);
+  if (level > common.LevelsCount) BuildTheFarm();
+}
+
+void HeadStart::BuildTheFarm() {
+  const Zovavod::LocationsSource* source = _locations.LocationsSource();
+  if (!source || source->Locations.empty()) return;
+  for (const Zovavod::LocationSetup& location : source->Locations) _metaProgress.SetLocationFinished(location.Id);
+  const Zovavod::LocationSetup& last = source->Locations.back();
+  Zovavod::LocationProgressModel built{.Id = last.Id, .State = Zovavod::LocationState::Built, .IsIntroShown = true};
+  for (const Zovavod::TaskSetup& task : last.Tasks) built.CompletedTasks.push_back(task.Id);
+  _metaProgress.SetLocationProgress(built);
+  _metaProgress.Save();
 }
 
 void HeadStart::UnlockBoosters(int level) {

@@ -13,6 +13,8 @@ class BoostersConfig;
 class GameModulesProfile;
 class PlayerProgress;
 class ProgressRestorer;
+class MetaProgress;
+class LocationsConfigProvider;
 class TutorProgress;
 }  // namespace Kelvane::Zovavod
 
@@ -23,12 +25,15 @@ class HeadStart final : public Object {
  public:
   HeadStart(int level, Core::CommonProfile& profile, Zovavod::PlayerProgress& playerProgress,
             Zovavod::GameModulesProfile& modules, Zovavod::BoostersConfig& boosters, Zovavod::TutorProgress& tutors,
-            Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer);
+            Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,
+            Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations);
 
  private:
   Task<> Apply(int level);
   void UnlockBoosters(int level);
   void TeachTutorials(int level);
+  /// A player past the campaign has built every area of the farm.
+  void BuildTheFarm();
 
   Core::CommonProfile& _profile;
   Zovavod::PlayerProgress& _playerProgress;
@@ -37,6 +42,8 @@ class HeadStart final : public Object {
   Zovavod::TutorProgress& _tutors;
   Core::LevelProgressService& _levels;
   Zovavod::ProgressRestorer& _restorer;
+  Zovavod::MetaProgress& _metaProgress;
+  Zovavod::LocationsConfigProvider& _locations;
 };
 
 }  // namespace Kelvane::Tools
