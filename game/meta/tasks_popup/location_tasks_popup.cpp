@@ -18,6 +18,7 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tasks_popup/area_progress_panel.hpp"
@@ -56,7 +57,8 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
                                    MetaProgress& metaProgress, LocationsConfigProvider& locationsSource,
                                    LocationsRewardsConfig& locationsRewardsConfig, UiPointerTargets& pointerTargets,
                                    Core::VibrationService& vibrationService, Core::AudioService& audioService,
-                                   PopupsController& popups, UIHomeStarsPanel* starsPanel) {
+                                   PopupsController& popups, LocationsManager& locationsManager,
+                                   UIHomeStarsPanel* starsPanel) {
   _tasksController = &tasksController;
   _metaCurrency = &metaCurrency;
   _metaProgress = &metaProgress;
@@ -66,6 +68,7 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
   _vibration = &vibrationService;
   _audio = &audioService;
   _popups = &popups;
+  _locationsManager = &locationsManager;
   _starsPanel = starsPanel;
 }
 
@@ -230,13 +233,8 @@ Task<> LocationTasksPopup::OpenChestTooltip() {
 void LocationTasksPopup::OnStarsClicked() {
   if (!_isStarsPanelInteractable) return;
   _audio->PlaySound(UiSounds::Click).Forget();
-  HideWithResult({IsAllLocationsBuilt() ? LocationTasksResult::GoToSpaceLeague : LocationTasksResult::Close});
-}
-
-bool LocationTasksPopup::IsAllLocationsBuilt() const {
-  const LocationsSource* list = _locations->LocationsSource();
-  return list && !list->Locations.empty() && list->Locations.back().Id == _metaProgress->CurrentLocation.Id &&
-         _metaProgress->CurrentLocation.State == LocationState::Built;
+  HideWithResult(
+      {_locationsManager->IsAllLocationsBuilt() ? LocationTasksResult::GoToSpaceLeague : LocationTasksResult::Close});
 }
 
 void LocationTasksPopup::SetButtonInteractable(bool isOn) {

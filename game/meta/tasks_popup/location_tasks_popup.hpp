@@ -26,12 +26,12 @@ class BaseTooltipButton;
 class ChestRewardsPopup;
 class UIHomeStarsPanel;
 class LocationsConfigProvider;
+class LocationsManager;
 class LocationsRewardsConfig;
 class MetaCurrency;
 class MetaProgress;
 class PopupsController;
 class TasksController;
-class UIHomeStarsPanel;
 class UiPointerTargets;
 
 enum class LocationTasksResult { BoughtTask, NotEnoughStars, GetChestRewards, GoToSpaceLeague, Close };
@@ -47,7 +47,8 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   void Construct(TasksController& tasksController, MetaCurrency& metaCurrency, MetaProgress& metaProgress,
                  LocationsConfigProvider& locationsSource, LocationsRewardsConfig& locationsRewardsConfig,
                  UiPointerTargets& pointerTargets, Core::VibrationService& vibrationService,
-                 Core::AudioService& audioService, PopupsController& popups, UIHomeStarsPanel* starsPanel);
+                 Core::AudioService& audioService, PopupsController& popups, LocationsManager& locationsManager,
+                 UIHomeStarsPanel* starsPanel);
 
   /// Before it shows. With `showChest` it only plays the area's bar to its end and closes with GetChestRewards.
   void Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup);
@@ -68,7 +69,6 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   Task<> OpenChestTooltip();
   void OnStarsClicked();
   void SetButtonInteractable(bool isOn);
-  bool IsAllLocationsBuilt() const;
 
   Ref<Node> _closeButton;
   Ref<AreaProgressPanel> _areaProgressPanel;
@@ -102,6 +102,7 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   Core::VibrationService* _vibration = nullptr;
   Core::AudioService* _audio = nullptr;
   PopupsController* _popups = nullptr;
+  LocationsManager* _locationsManager = nullptr;
   UIHomeStarsPanel* _starsPanel = nullptr;
 };
 

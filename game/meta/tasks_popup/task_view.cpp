@@ -144,6 +144,7 @@ void TaskViewAnimator::HideCheckMarkInstantly() {
 void TaskView::Describe(Type<TaskView>& type) {
   type.Bases<Component>();
   type.Field("_image", &TaskView::_image);
+  type.Field("_noPicture", &TaskView::_noPicture);
   type.Field("_hintText", &TaskView::_hintText);
   type.Field("_costText", &TaskView::_costText);
   type.Field("_buyButton", &TaskView::_buyButton);
@@ -161,6 +162,7 @@ void TaskView::Initialize(const std::string& sprite, std::string description, st
   CostTemplateText();
   if (!sprite.empty()) _image->SetSprite(sprite);
   _image->GetNode().SetActive(!sprite.empty());
+  if (_noPicture) _noPicture->SetActive(sprite.empty());
   _hintText->SetText(std::move(description));
   if (isPurchased) {
     _buyButtonContainer->SetActive(false);

@@ -96,6 +96,8 @@ class TaskView final : public Component {
 
  private:
   Ref<Image> _image;
+  /// Shown in place of a picture that is not drawn yet.
+  Ref<Node> _noPicture;
   Ref<Text> _hintText;
   Ref<Text> _costText;
   Ref<Button> _buyButton;

@@ -9,7 +9,7 @@ namespace {
 
 TaskViewData RowOf(const TaskSetup& task, bool isCompleted, bool isNew) {
   // A picture that is not drawn yet leaves the row without one, and nothing is logged.
-  std::string sprite = task.Sprite.IsValid() ? task.Sprite.Address : std::string();
+  std::string sprite = !task.Sprite.IsEmpty() && task.Sprite.IsValid() ? task.Sprite.Address : std::string();
   return {.Id = task.Id,
           .Sprite = std::move(sprite),
           .HintKey = task.HintKey,

@@ -11,6 +11,8 @@
 #include "engine/scene/template.hpp"
 #include "engine/ui/inspection.hpp"
 #include "game/meta/chest/chest_popup.hpp"
+#include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/level_test.hpp"
 
@@ -93,6 +95,12 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
 
   Drive("tap Pause\nuntil Home\ntap Home\nuntil Play");
   Check("farm");
+  CheckPopup("tasks", popups.ShowLocationTasksPopup(false, {}, {}, false, false));
+  CheckPopup("not_enough_stars", popups.ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode::NotEnoughStars, {}, false));
+  CheckPopup("earn_stars", popups.ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode::EarnStars, {}, false));
+  CheckPopup("new_area", popups.ShowNewAreaPopup("orchard"));
+  CheckPopup("area_completed", popups.ShowAreaCompletedPopup());
+  CheckPopup("all_areas_completed", popups.ShowCompleteAllAreasPopup());
 
   const Task<> claim = popups.ShowClaimRewardsPopup(
       {{BonusType::Hint, 2}, {BonusType::Shuffle, 1}, {BonusType::NightLamp, 1}}, /*isInApp=*/false);

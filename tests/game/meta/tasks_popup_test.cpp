@@ -1,0 +1,196 @@
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_rewards_config.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
+#include "game/meta/tasks_popup/location_tasks_popup.hpp"
+#include "game/meta/tasks_popup/task_view_data.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+TaskSetup Task(std::string id) { return {.Id = std::move(id), .CostInStars = 2, .HintKey = "hint." + id}; }
+
+/// Each row as its id, with "+" for a bought one and "*" for a new one.
+std::vector<std::string> Marked(const std::vector<TaskViewData>& rows) {
+  std::vector<std::string> marked;
+  for (const TaskViewData& row : rows) marked.push_back(row.Id + (row.IsCompleted ? "+" : "") + (row.IsNew ? "*" : ""));
+  return marked;
+}
+
+TEST(TaskViewData, TheBoughtTaskStaysWhereItStoodAndNewOnesComeLastEvenWhenTheListHasShrunk) {
+  struct Case {
+    const char* Name;
+    std::vector<TaskSetup> Visible;
+    std::string Bought;
+    std::vector<std::string> LastShown;
+    bool HasSetup;
+    std::vector<std::string> Rows;
+  };
+  const TaskSetup a = Task("a"), c = Task("c"), d = Task("d"), e = Task("e");
+  for (const Case& test : std::initializer_list<Case>{
+           {"first opening", {a, c, d}, "", {"x"}, false, {"a", "c", "d"}},
+           {"second of four, one new", {a, c, d, e}, "b", {"a", "b", "c", "d"}, true, {"a", "b+", "c", "d", "e*"}},
+           {"last of four, the list shorter since", {a}, "d", {"a", "b", "c", "d"}, true, {"a", "d+"}},
+           {"the only one, nothing left", {}, "a", {"a"}, true, {"a+"}},
+           {"bought but not shown before", {a, c}, "b", {"a", "c"}, true, {"a", "c"}},
+           {"bought with its setup gone", {a, c}, "b", {"a", "b", "c"}, false, {"a", "c"}},
+       }) {
+    SCOPED_TRACE(test.Name);
+    const TaskSetup bought = Task(test.Bought);
+    const auto rows = MakeTaskViewData(test.Visible, test.Bought, test.LastShown, test.HasSetup ? &bought : nullptr);
+    EXPECT_THAT(Marked(rows), ElementsAreArray(test.Rows));
+  }
+}
+
+TEST(ChestRewardsTooltip, AnEmptyChestHasNoGridAndAmountsReadShort) {
+  EXPECT_EQ(TooltipGridShape(0), std::nullopt);
+  EXPECT_EQ(TooltipGridShape(-1), std::nullopt);
+  for (const auto [count, columns, rows] : {std::tuple{1, 1, 1}, {3, 3, 1}, {4, 2, 2}, {5, 3, 2}, {6, 3, 2}, {7, 3, 3}})
+    EXPECT_EQ(TooltipGridShape(count), std::pair(columns, rows)) << count;
+  for (const auto& [amount, text] : {std::pair{1.f, "x1"},
+                                     {3.f, "x3"},
+                                     {1000.f, "x1000"},
+                                     {1001.f, "1k"},
+                                     {1250.f, "1.2k"},
+                                     {1350.f, "1.4k"},
+                                     {1500.f, "1.5k"},
+                                     {2000.f, "2k"},
+                                     {2500.f, "2.5k"}})
+    EXPECT_EQ(ChestRewardIcon::AmountText(amount), text) << amount;
+}
+
+class TasksPopup : public GameTest {
+ protected:
+  void OpenFarm(std::string_view before = {}) { Drive(std::string(before) + "\nrestart --level 30\nuntil Play"); }
+  void OpenTasks() { Drive("tap Area\nuntil TaskRow/Buy"); }
+
+  MetaProgress& Progress() { return Resolve<MetaProgress>(); }
+  int Stars() { return Resolve<Core::Wallet>().Currencies.Get(CurrencyType::Star).Value(); }
+  void SetStars(int stars) { Resolve<Core::Wallet>().Set(CurrencyType::Star, stars, "test"); }
+  Json Saved(std::string_view section) { return Drive(fmt::format("file profiles/{}.json", section))["content"]; }
+  bool Visible(std::string_view name) { return Drive(fmt::format("visible {}", name))["visible"].get<bool>(); }
+};
+
+TEST_F(TasksPopup, ATappedTaskIsPaidAndSavedBeforeItsStarsFlyAndShowsItsCheckMarkWhenTheListOpensAgain) {
+  OpenFarm();
+  SetStars(10);
+  OpenTasks();
+  const std::vector<TaskSetup> shown = Resolve<TasksController>().GetCurrentTasks();
+  ASSERT_GE(shown.size(), 2U);
+  Drive("tap TaskRow/Buy");
+  const std::string bought = Progress().LastBoughtTaskId();
+  ASSERT_FALSE(bought.empty());
+  const int cost = Resolve<TasksController>().GetTaskSetupById(bought)->CostInStars;
+  // Still in the air: the popup is open, and a kill now finds the purchase whole on disk.
+  EXPECT_TRUE(Visible("LocationTasksPopup"));
+  EXPECT_EQ(Stars(), 10 - cost);
+  const Json progress = Saved("MetaProgress");
+  EXPECT_THAT(progress["CurrentLocation"]["CompletedTasks"], ElementsAre(bought));
+  EXPECT_EQ(progress["Unsettled"]["TaskId"], "");
+  EXPECT_EQ(Saved("Common")["Wallet"]["star"]["Value"], 10 - cost);
+
+  // The popup closes and opens again, the bought row in its old place with its check mark, and goes.
+  Drive("wait 2\nuntil TaskRow/Buy");
+  EXPECT_TRUE(Progress().LastBoughtTaskId().empty());
+  Drive("wait 3");
+  Drive("restart --level 30\nuntil Play");
+  EXPECT_THAT(Progress().CurrentLocation.CompletedTasks, ElementsAre(bought));
+}
+
+TEST_F(TasksPopup, ATaskWithoutItsPictureYetShowsWithoutOneAndLogsNothing) {
+  OpenFarm();
+  TaskSetup pictured = Task("a");
+  pictured.Sprite = Utilities::AssetReference("sprites/meta/tasks/nowhere/a");
+  EXPECT_EQ(MakeTaskViewData({pictured}, "", {}, nullptr).front().Sprite, "");
+  pictured.Sprite = Utilities::AssetReference("icons/star");
+  EXPECT_EQ(MakeTaskViewData({pictured}, "", {}, nullptr).front().Sprite, "icons/star");
+  OpenTasks();
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(TasksPopup, APurchaseKilledBeforeItsBalanceWasSavedIsPaidOnceAtTheNextStart) {
+  OpenFarm();
+  const std::string area = Progress().CurrentLocation.Id;
+  const TaskSetup task = Resolve<TasksController>().GetCurrentTasks().front();
+  const std::string progress =
+      fmt::format(R"({{"Version":"5.0.0","CurrentLocation":{{"Id":"{}","State":"InProgress","CompletedTasks":["{}"]}},)"
+                  R"("LastBoughtTaskId":"{}","Unsettled":{{"TaskId":"{}","StarsBefore":{},"Cost":{}}}}})",
+                  area, task.Id, task.Id, task.Id, 40, task.CostInStars);
+  for (const auto& [balance, expected] :
+       {std::pair{40, 40 - task.CostInStars}, {40 - task.CostInStars, 40 - task.CostInStars}}) {
+    SCOPED_TRACE(balance);
+    SetStars(balance);
+    Drive(fmt::format("wait 0.1\nquit\nwrite profiles/MetaProgress.json {}\nrestart --level 30\nuntil Play", progress));
+    EXPECT_EQ(Stars(), expected);
+    EXPECT_TRUE(Progress().Unsettled.TaskId.empty());
+    Drive("restart --level 30\nuntil Play");
+    EXPECT_EQ(Stars(), expected) << "paid twice";
+  }
+}
+
+TEST_F(TasksPopup, ATaskThatTheStarsDoNotReachChangesNothingAndOffersTheLevels) {
+  OpenFarm();
+  SetStars(0);
+  OpenTasks();
+  Drive("tap TaskRow/Buy\nuntil NotEnoughStarsPopup/Play");
+  EXPECT_TRUE(Progress().CurrentLocation.CompletedTasks.empty());
+  EXPECT_EQ(Stars(), 0);
+  Drive("tap NotEnoughStarsPopup/Close\nwait 1\nuntil TaskRow/Buy");
+  EXPECT_FALSE(Visible("NotEnoughStarsPopup"));
+  Drive("tap TaskRow/Buy\nuntil NotEnoughStarsPopup/Play\ntap NotEnoughStarsPopup/Play\nuntil-level");
+}
+
+TEST_F(TasksPopup, TheChestShowsItsRewardsUntilTheNextTapAndAChestlessAreaShowsNothing) {
+  OpenFarm();
+  OpenTasks();
+  Drive("tap Progress/Chest\nuntil ChestRewardsTooltip/RewardIcon");
+  Drive("tap 10 10\nwait 0.5");
+  EXPECT_FALSE(Visible("ChestRewardsTooltip"));
+
+  Resolve<LocationsRewardsConfig>().Data.Items.clear();
+  Drive("tap Progress/Chest\nwait 0.5");
+  EXPECT_FALSE(Visible("ChestRewardsTooltip"));
+  EXPECT_TRUE(Visible("LocationTasksPopup"));
+}
+
+TEST_F(TasksPopup, TheBorrowedStarCounterClosesThePopupAndGoesBackToTheFarm) {
+  OpenFarm();
+  auto& popups = Resolve<PopupsController>();
+  const auto shown = popups.ShowLocationTasksPopup(false, {}, {}, false, false);
+  Drive("until TaskRow/Buy\ntap Stars\nwait 1");
+  ASSERT_TRUE(shown.IsCompleted());
+  EXPECT_EQ(shown.Result().Result, LocationTasksResult::Close);
+  // Back on the farm it opens nothing.
+  Drive("tap Stars\nwait 1");
+  EXPECT_FALSE(Visible("LocationTasksPopup"));
+}
+
+TEST_F(TasksPopup, TheAreaCompletedPopupGoesByItselfAndAClosedOneLeavesNoTimerBehind) {
+  OpenFarm();
+  auto& popups = Resolve<PopupsController>();
+  const auto first = popups.ShowAreaCompletedPopup();
+  Drive("until AreaCompletedPopup/Close\nwait 1\ntap AreaCompletedPopup/Close\nwait 1");
+  ASSERT_TRUE(first.IsCompleted());
+  EXPECT_EQ(first.Result().Result, Core::Popup::Result::Close);
+
+  // Opened again two seconds after the first: that one's five seconds end first, and must not close this one.
+  const auto second = popups.ShowAreaCompletedPopup();
+  Drive("wait 4");
+  EXPECT_FALSE(second.IsCompleted());
+  EXPECT_TRUE(Visible("AreaCompletedPopup"));
+  Drive("wait 1.5");
+  ASSERT_TRUE(second.IsCompleted());
+  EXPECT_EQ(second.Result().Result, Core::Popup::Result::Close);
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
