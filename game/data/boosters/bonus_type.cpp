@@ -1,6 +1,7 @@
 #include "game/data/boosters/bonus_type.hpp"
 
 #include "engine/describe/enum_info.hpp"
+#include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -19,6 +20,11 @@ void DescribeEnum(Enum<BonusType>& values) {
   values.Add(BonusType::CollectionWildCard, "CollectionWildCard", {}, "wild_card");
   values.Add(BonusType::CollectionDuplicateToken, "CollectionDuplicateToken", {}, "collection_duplicate");
   values.Add(BonusType::NoAds, "NoAds", {}, "noads");
+}
+
+void BonusRewardData::Describe(Kelvane::Type<BonusRewardData>& type) {
+  type.Field("Type", &BonusRewardData::Type);
+  type.Field("Amount", &BonusRewardData::Amount).Range(0, 1'000'000'000);
 }
 
 BonusType GetBonusType(std::string_view bonus) {

@@ -26,6 +26,8 @@ enum class BonusType {
 void DescribeEnum(Enum<BonusType>& values);
 
 struct BonusRewardData {
+  static void Describe(Type<BonusRewardData>& type);
+
   BonusType Type = BonusType::None;
   int Amount = 0;
 };

@@ -23,6 +23,7 @@ void UnsettledPurchase::Describe(Type<UnsettledPurchase>& type) {
   type.Field("TaskId", &UnsettledPurchase::TaskId);
   type.Field("StarsBefore", &UnsettledPurchase::StarsBefore).Range(0, Core::MostSavedCount);
   type.Field("Cost", &UnsettledPurchase::Cost).Range(0, Core::MostSavedCount);
+  type.Field("Chest", &UnsettledPurchase::Chest);
 }
 
 void MetaProgress::Describe(Type<MetaProgress>& type) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/profile/profile_section.hpp"
+#include "game/data/boosters/bonus_type.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -39,6 +40,8 @@ struct UnsettledPurchase {
   std::string TaskId;
   int StarsBefore = 0;
   int Cost = 0;
+  /// The area's chest, when the purchase finished the area: it is paid with the stars, in the same write.
+  std::vector<BonusRewardData> Chest;
 };
 
 /// What the task list of a location keeps between two openings, in the regular game or in an event mode.

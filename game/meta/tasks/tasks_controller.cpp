@@ -109,12 +109,12 @@ bool TasksController::BuyTask(const std::string& taskId) {
   _progress.SetLastBoughtTaskId(taskId);
 
   const int areaNumber = _locations.LocationsSource()->GetLocationIndex(location->Id) + 1;
+  std::vector<BonusRewardData> chest;
   if (done) {
     _progress.SetLocationFinished(location->Id);
     // A location that a save already holds as finished has paid its chest.
-    const std::vector<BonusRewardData> chest =
-        wasFinished ? std::vector<BonusRewardData>()
-                    : AppliedRewardsProvider::CreateChestRewards(_rewards.Data.GetRewardsByLocationId(location->Id));
+    if (!wasFinished)
+      chest = AppliedRewardsProvider::CreateChestRewards(_rewards.Data.GetRewardsByLocationId(location->Id));
     if (!chest.empty()) {
       _appliedRewards.SetRewards(AppliedRewardSource::LocationChest, chest);
       ApplyChestRewards(chest, /*isMode=*/false);
@@ -123,7 +123,7 @@ bool TasksController::BuyTask(const std::string& taskId) {
   }
   // The progress is written first and says what the balance was, so that a kill before the balance is written too
   // is mended by the next start; the record goes once both are on disk.
-  _progress.Unsettled = {.TaskId = taskId, .StarsBefore = balanceBefore, .Cost = task->CostInStars};
+  _progress.Unsettled = {.TaskId = taskId, .StarsBefore = balanceBefore, .Cost = task->CostInStars, .Chest = chest};
   _progress.Save(/*immediately=*/true);
   _common.Save(/*immediately=*/true);
   _progress.Unsettled = {};
@@ -138,8 +138,11 @@ void TasksController::SettleUnsettledPurchase() {
   const UnsettledPurchase unsettled = std::exchange(_progress.Unsettled, {});
   if (unsettled.TaskId.empty()) return;
   // The balance that was saved before the purchase is still the one on disk; any later one has been paid.
-  if (_progress.CurrentLocation.IsTaskCompleted(unsettled.TaskId) && StarsBalance() == unsettled.StarsBefore)
+  // The chest's boosters are in the wallet too, so they were lost with the stars' payment or saved with it.
+  if (_progress.CurrentLocation.IsTaskCompleted(unsettled.TaskId) && StarsBalance() == unsettled.StarsBefore) {
     _stars.TryDecreaseStars(std::min(unsettled.Cost, unsettled.StarsBefore), "default");
+    if (!unsettled.Chest.empty()) ApplyChestRewards(unsettled.Chest, /*isMode=*/false);
+  }
   _common.Save(/*immediately=*/true);
   _progress.Save(/*immediately=*/true);
 }

@@ -1,5 +1,6 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_rewards_config.hpp"
@@ -135,6 +136,27 @@ TEST_F(TasksPopup, APurchaseKilledBeforeItsBalanceWasSavedIsPaidOnceAtTheNextSta
     Drive("restart --level 30\nuntil Play");
     EXPECT_EQ(Stars(), expected) << "paid twice";
   }
+}
+
+TEST_F(TasksPopup, TheChestOfAnAreaWhosePurchaseWasKilledIsPaidWithItsStarsOnce) {
+  OpenFarm();
+  // Copies: a restart makes the lists afresh.
+  const LocationSetup area = Resolve<LocationsConfigProvider>().LocationsSource()->Locations.front();
+  std::string completed;
+  for (const TaskSetup& task : area.Tasks) completed += fmt::format(R"({}"{}")", completed.empty() ? "" : ",", task.Id);
+  const TaskSetup last = area.Tasks.back();
+  const std::string progress = fmt::format(
+      R"({{"Version":"5.0.0","CurrentLocation":{{"Id":"{}","State":"Built","CompletedTasks":[{}]}},)"
+      R"("FinishedLocations":["{}"],"LastBoughtTaskId":"{}","Unsettled":{{"TaskId":"{}","StarsBefore":{},"Cost":{},)"
+      R"("Chest":[{{"Type":"Hint","Amount":2}}]}}}})",
+      area.Id, completed, area.Id, last.Id, last.Id, 40, last.CostInStars);
+  const int hints = Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint);
+  SetStars(40);
+  Drive(fmt::format("wait 0.1\nquit\nwrite profiles/MetaProgress.json {}\nrestart --level 30\nuntil Play", progress));
+  EXPECT_EQ(Stars(), 40 - last.CostInStars);
+  EXPECT_EQ(Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint), hints + 2);
+  Drive("restart --level 30\nuntil Play");
+  EXPECT_EQ(Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint), hints + 2) << "paid twice";
 }
 
 TEST_F(TasksPopup, ATaskThatTheStarsDoNotReachChangesNothingAndOffersTheLevels) {
