@@ -11,6 +11,8 @@
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/locations/location_controllers.hpp"
+#include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
 #include "game/meta/main_screen/main_screen_page_loader.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
@@ -29,7 +31,8 @@ void UIMainScreen::Construct(Core::IPlatformNavigationStack& navigationStack, Na
                              Core::AudioService& audio, SpaceLeagueProgress& spaceLeagueProgress,
                              TimeLimitedEventsProgress& tleProgress, MainScreenPageLoader& pageLoader,
                              LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
-                             PlayerProgress& playerProgress, LinkNavigatorInstruction& links) {
+                             PlayerProgress& playerProgress, LinkNavigatorInstruction& links,
+                             LocationsManager& locations) {
   _navigationStack = &navigationStack;
   _swipeInput = &swipeInput;
   _audio = &audio;
@@ -40,6 +43,7 @@ void UIMainScreen::Construct(Core::IPlatformNavigationStack& navigationStack, Na
   _balanceConfig = &balanceConfig;
   _playerProgress = &playerProgress;
   _links = &links;
+  _locations = &locations;
 }
 
 float UIMainScreen::IphoneOffsetY() const { return _bottomMenu->IphoneOffsetY(); }
@@ -63,13 +67,23 @@ Task<> UIMainScreen::Initialize() {
   const MainScreenPageSkinType skin = GetCurrentSkinType();
   const std::vector<MainScreenPageType> excluded = GetDisabledMainScreenPages();
   std::vector<UIMainScreenPage*> pages = co_await _pageLoader->LoadPages(_pagesContainer, skin, excluded, false);
+  if (_locations->HasIntro()) {
+    co_await PlayThemeMusicAsync(_tleProgress->CurrentEvent.Value());
+    _audio->PauseAllSoundsInCategory(Core::CategoryOf<AmbientMusicCategory>, 0).Forget();
+  }
   _pageNavigator.Setup(std::move(pages), InitialPageType, /*isOvershootEnabled=*/false, nullptr);
   _bottomMenu->Setup(skin, InitialPageType, excluded);
 }
 
 Task<> UIMainScreen::Show() {
   _audio->StopSound(AmbientSoundCategory::Ambient).Forget();
-  PlayThemeMusic(_tleProgress->CurrentEvent.Value());
+  if (_locations->HasIntro()) {
+    // The area is seen alone first, and the screen comes in once its intro has played.
+    _locations->SetIntroShown();
+    if (IMetaLocationController* location = _locations->CurrentLocation()) co_await location->IntroTask();
+  } else {
+    PlayThemeMusic(_tleProgress->CurrentEvent.Value());
+  }
   co_await WhenMenuAndPageShown(/*initialize=*/true);
   _links->TryProcessDeepLink();
   if (_launchSourceHelper->ShowModesOnStart) {

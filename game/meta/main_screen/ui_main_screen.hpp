@@ -22,6 +22,7 @@ namespace Kelvane::Zovavod {
 class BalanceConfig;
 class LaunchSourceHelper;
 class LinkNavigatorInstruction;
+class LocationsManager;
 class MainScreenPageLoader;
 class PlayerProgress;
 class SpaceLeagueProgress;
@@ -38,7 +39,7 @@ class UIMainScreen final : public Component, public IMainScreen {
   void Construct(Core::IPlatformNavigationStack& navigationStack, NavigatorInput& swipeInput, Core::AudioService& audio,
                  SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
                  MainScreenPageLoader& pageLoader, LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
-                 PlayerProgress& playerProgress, LinkNavigatorInstruction& links);
+                 PlayerProgress& playerProgress, LinkNavigatorInstruction& links, LocationsManager& locations);
 
   const ReactiveProperty<bool>& IsAnimating() const override { return _pageNavigator.IsAnimating(); }
   UIMainScreenPage* CurrentPage() const override { return _pageNavigator.CurrentPage(); }
@@ -89,6 +90,7 @@ class UIMainScreen final : public Component, public IMainScreen {
   BalanceConfig* _balanceConfig = nullptr;
   PlayerProgress* _playerProgress = nullptr;
   LinkNavigatorInstruction* _links = nullptr;
+  LocationsManager* _locations = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -146,11 +146,10 @@ TEST_F(Locations, TheCompletionCutscenePlaysAndEndsOnTheIdleCutscene) {
 }
 
 TEST_F(Locations, AnAreaNeverSeenPlaysItsIntroOnceAndABuiltOneItsIdleCutscene) {
+  // The farm's screen comes in only once the intro has played.
   OpenYard({}, LocationState::InProgress, /*introShown=*/false);
-  Task<> intro = Yard().IntroTask();
-  EXPECT_FALSE(intro.IsCompleted());
-  Drive("wait 3");
-  EXPECT_TRUE(intro.IsCompleted());
+  EXPECT_TRUE(Yard().IntroTask().IsCompleted());
+  EXPECT_TRUE(Resolve<MetaProgress>().CurrentLocation.IsIntroShown);
   // The intro hands the camera back at its end, and showing the area again does not start it over.
   Yard().ShowIdles();
   Drive("wait 0.5");

@@ -148,7 +148,8 @@ TEST_F(BadLevels, AServedPackWithAnUnpairedAnimalReplacesNothing) {
   const auto played = [&] { return Resolve<ILevelState>().CurrentLevel()->AllLevelElements.size(); };
   const auto enter = [&] {
     // The level's pack arrives while the farm is loading, or a little later, so the farm may be skipped.
-    Drive(fmt::format("restart --level {}\nwait 2", LevelNumber));
+    // A new player's farm first plays its area's intro.
+    Drive(fmt::format("restart --level {}\nwait 4", LevelNumber));
     if (Drive("visible Play")["visible"]) Drive("tap Play");
     Drive("until-level");
   };

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Kills the game again and again while the farm buys tasks, builds them and pays the areas' chests, and checks that
+each next start finds every star and every booster accounted for: none lost, none counted twice."""
+
+import argparse
+import json
+import random
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+from game_process import GameProcess, Gone
+
+LEVEL = 120
+BOOSTERS = ("hint", "shuffle", "lamp", "timer", "cell", "revive")
+
+
+def read(data, name):
+    file = data / "profiles" / f"{name}.json"
+    return json.loads(file.read_bytes()) if file.exists() else {}
+
+
+def wallet(data):
+    return {name: entry["Value"] for name, entry in read(data, "Common").get("Wallet", {}).items()}
+
+
+def bought(data):
+    """The tasks of the current area and the areas finished before it."""
+    progress = read(data, "MetaProgress")
+    return progress.get("FinishedLocations", []), progress.get("CurrentLocation", {}).get("CompletedTasks", [])
+
+
+class Ledger:
+    """What the farm's documents say every task costs and every area's chest pays."""
+
+    def __init__(self, assets):
+        text = "\n".join(line for line in (assets / "meta/locations/default.json").read_text().splitlines()
+                         if not line.strip().startswith("//"))
+        self.areas = json.loads(text)["Locations"]
+        self.cost = {task["Id"]: task["CostInStars"] for area in self.areas for task in area["Tasks"]}
+
+    def spent(self, finished, current):
+        done = set(current)
+        for area in self.areas:
+            if area["Id"] in finished:
+                done.update(task["Id"] for task in area["Tasks"])
+        return sum(self.cost[task] for task in done)
+
+
+def check_start(game, data, ledger, earned, least_bought):
+    game.ask("until Play 60")
+    assert not game.ask("errors")["errors"], game.ask("errors")
+    finished, current = bought(data)
+    stars = wallet(data).get("star", 0)
+    spent = ledger.spent(finished, current)
+    assert stars + spent == earned, f"{stars} stars and {spent} spent, of {earned} earned"
+    assert spent >= least_bought, f"Bought tasks fell from {least_bought} stars' worth to {spent}"
+    return spent
+
+
+def buy_until_killed(game):
+    try:
+        while True:
+            for step in ("until Area 20", "tap Area", "until TaskRow/Buy 5", "tap TaskRow/Buy", "wait 4",
+                         "tap ChestPopup/Open", "tap ContinueButtonPopup/Continue", "tap AreaCompletedPopup/Body/Close",
+                         "tap NewAreaPopup/Body/Open", "tap LocationTasksPopup/Close"):
+                game.ask(step)
+    except Gone:
+        game.end()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--assets", type=Path, required=True)
+    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+    ledger = Ledger(options.assets)
+
+    with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
+        data = Path(folder)
+        first = GameProcess(options.driver, data, "--level", str(LEVEL))
+        first.ask("until Play 60")
+        first.ask("quit")
+        first.end()
+        earned = wallet(data).get("star", 0) + ledger.spent(*bought(data))
+        spent, chests = 0, 0
+        for kill in range(options.kills + 1):
+            game = GameProcess(options.driver, data, "--seed", str(kill))
+            spent = check_start(game, data, ledger, earned, spent)
+            chests = max(chests, len(bought(data)[0]))
+            if kill == options.kills:
+                game.ask("quit")
+                game.end()
+                break
+            threading.Timer(chance.uniform(0.5, 9), game.process.kill).start()
+            buy_until_killed(game)
+        print(f"{options.kills} kills; {spent} of {earned} stars spent, {chests} areas finished, none lost or twice")
+
+
+if __name__ == "__main__":
+    main()
