@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "core/panels/panel_bindings.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
@@ -10,6 +11,8 @@
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page_loader.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
+#include "game/meta/settings/meta_popup.hpp"
+#include "game/meta/settings/popup_styles_setup.hpp"
 #include "game/meta/settings/settings_section.hpp"
 #include "game/meta/settings/ui_base_settings_page.hpp"
 #include "game/social/social_config.hpp"
@@ -65,10 +68,10 @@ class SettingsPageTest : public GameTest {
   /// Before the page is made.
   void OpenFarm() { Drive("restart --level 30\nuntil Play"); }
 
-  UIBaseSettingsPage& OpenPage(bool interactable = true) {
+  UIBaseSettingsPage& OpenPage(bool interactable = true, std::string address = "templates/meta/pages/settings") {
     Scene& scene = World::Current().ActiveScene();
     Container& container = *scene.GetContainer();
-    container.BindInstance(static_cast<IMainScreen&>(_screen));
+    if (!container.TryResolve<IMainScreen>()) container.BindInstance(static_cast<IMainScreen&>(_screen));
     if (!container.TryResolve<MetaEventsListener>()) container.Bind<MetaEventsListener>();
     Node& canvas = *scene.Root().Find("Canvas");
     for (const auto& child : canvas.Children()) child->SetActive(false);
@@ -76,7 +79,7 @@ class SettingsPageTest : public GameTest {
     Node& row = Instantiate("test/pages", canvas);
     MainScreenPageInfo info;
     info._pageType = MainScreenPageType::Settings;
-    info._assetReference = Asset<Template>("templates/meta/pages/settings");
+    info._assetReference = Asset<Template>(address);
     MainScreenPageLoader loader(container, {info}, {}, {});
     const auto loading = loader.LoadPages(row.RequireComponent<RectTransform>(), MainScreenPageSkinType::Regular, {},
                                           /*reload=*/false);
@@ -196,6 +199,58 @@ TEST_F(SettingsPageTest, ALinksContactUsWaitsForThePagesCampaignAndOpensOnce) {
   page.SetInteractable(true);
   Drive("wait 1");
   EXPECT_EQ(Links().size(), 1u);
+}
+
+/// A farm popup with nothing of its own.
+class PlainMetaPopup final : public MetaPopup<Core::PlainPopupResult> {
+ public:
+  static void Describe(Type<PlainMetaPopup>& type) { type.Bases<MetaPopup<Core::PlainPopupResult>>(); }
+};
+
+TEST_F(SettingsPageTest, AFarmPopupsCloseButtonHidesItAndOneWithoutNeedsNone) {
+  OpenFarm();
+  World::Current().Registry().Add<PlainMetaPopup>();
+  Assets::Current().Provide("test/closable.json", R"({"extends": "templates/panels/popup", "name": "Closable",
+      "components": {"PlainMetaPopup": {"_closeButton": "#Close"}}})");
+  Assets::Current().Provide("test/unclosable.json", R"({"extends": "templates/panels/popup", "name": "Unclosable",
+      "overrides": {"Close": null}, "components": {"PlainMetaPopup": {}}})");
+  Container& container = Resolve<Container>();
+  Core::BindPanel<PlainMetaPopup>(container, Utilities::AssetReference("test/closable"), {.Id = "Closable"});
+  Core::BindPanel<PlainMetaPopup>(container, Utilities::AssetReference("test/unclosable"), {.Id = "Unclosable"});
+  auto& closable = container.Resolve<Core::IPanelOf<PlainMetaPopup>>("Closable");
+  const auto closed = closable.LoadPanel().Result()->ShowAndWaitForResult();
+  Drive("until Closable/Close\ntap Closable/Close\nwait 1");
+  ASSERT_TRUE(closed.IsCompleted());
+  EXPECT_EQ(closed.Result(), Core::PlainPopupResult::Close);
+  const Ref<PlainMetaPopup> unclosable =
+      container.Resolve<Core::IPanelOf<PlainMetaPopup>>("Unclosable").LoadPanel().Result();
+  const auto result = unclosable->ShowAndWaitForResult();
+  Drive("wait 1");
+  unclosable->HideWithResult(Core::PlainPopupResult::Ok);
+  Drive("wait 1");
+  EXPECT_EQ(result.Result(), Core::PlainPopupResult::Ok);
+}
+
+TEST_F(SettingsPageTest, PopupStylesAreFoundByKindAndAButtonColourWithoutAnEntryLooksGreen) {
+  OpenFarm();
+  Assets::Current().Provide("test/styles.json", R"({
+      "_buttonStyles": {"Green": "sprites/ui/play", "Yellow": "sprites/ui/home"},
+      "_textStyles": {"Green": "title"},
+      "_styles": [{"_name": "First", "Style": "BoosterHint", "TitleTerm": "a"},
+                  {"_name": "Second", "Style": "BoosterHint", "TitleTerm": "b"},
+                  {"_name": "Reward", "Style": "Reward", "HasCloseButton": true,
+                   "SettingsItems": [{"Icon": "icons/music", "Title": "settings.screen.music.zovavod"}]}]})");
+  const Asset<PopupStylesSetup> styles("test/styles");
+  EXPECT_EQ(styles->GetButtonSprite(PopupButton::Yellow), "sprites/ui/home");
+  EXPECT_EQ(styles->GetButtonSprite(PopupButton::Blue), "sprites/ui/play");
+  EXPECT_EQ(styles->GetButtonFont(PopupButton::Yellow), "title");
+  EXPECT_EQ(styles->GetStyle(PopupStyle::BoosterHint)->_name, "First");
+  EXPECT_EQ(styles->GetStyle(PopupStyle::BoosterShuffle), nullptr);
+  const auto* reward = styles->GetStyle(PopupStyle::Reward);
+  EXPECT_TRUE(reward->HasMessage);
+  EXPECT_EQ(reward->DialogHeight, 3);
+  ASSERT_EQ(reward->GetSettingsItems().size(), 1u);
+  EXPECT_EQ(reward->GetSettingsItems()[0].Type, SettingsType::Switch);
 }
 
 /// The page at each size in each language. With ZOVAVOD_PHOTOS set to a folder, it also photographs it.
