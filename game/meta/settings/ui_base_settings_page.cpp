@@ -69,8 +69,9 @@ Task<> UIBaseSettingsPage::Initialize() {
       throw std::runtime_error(
           fmt::format("{}: the social button {} has no page in Configs/Social", GetNode().Path(), NameOf(entry)));
     }
-    _disposables +=
-        button->OnClick().Subscribe([this, link = page->second, entry] { OnSocialButtonClick(link, entry).Forget(); });
+    _disposables += button->OnClick().Subscribe([this, link = page->second, entry] {
+      if (IsInteractable()) OnSocialButtonClick(link, entry).Forget();
+    });
   }
   _socialButtonsText->SetText(_localizer->Translate(setup.SocialButtonsTitle));
   SetHomeItemRewardsTarget();

@@ -132,7 +132,7 @@ TEST_F(SettingsPageTest, TheRowsShowTheSavedValuesAndASwitchWritesTheProfileAndS
 
   // Still, the page takes nothing.
   page.SetInteractable(false);
-  Drive("tap SettingsPage/Sound/Switch\ntap SettingsPage/Documents\nwait 1");
+  Drive("tap SettingsPage/Sound/Switch\ntap SettingsPage/Documents\ntap SettingsPage/Facebook\nwait 1");
   EXPECT_EQ(profile.Sounds.Value(), AudioState::TemporaryMuted);
   EXPECT_THAT(Events("sounds_changed"), IsEmpty());
   EXPECT_THAT(Links(), IsEmpty());
