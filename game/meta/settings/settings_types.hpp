@@ -37,7 +37,7 @@ struct SettingsInfo {
   SettingsType Type = SettingsType::Switch;
 };
 
-/// What the settings page says on each row, as a document: `templates/meta/pages/settings_setup`.
+/// What the settings page says on each row, as a document: `meta/SettingsPopupSetup`.
 struct SettingsPopupSetup {
   static void Describe(Kelvane::Type<SettingsPopupSetup>& type);
 
