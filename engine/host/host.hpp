@@ -57,6 +57,8 @@ class Host {
   Journal& JournalOf(std::string_view name);
   IJavaBridge& Java() { return *_java; }
   IHaptics& Haptics() { return *_haptics; }
+  /// Another motor, or none: a device without one, say.
+  void SetHaptics(std::unique_ptr<IHaptics> haptics) { _haptics = std::move(haptics); }
 
   bool IsNetworkReachable() const { return _networkReachable; }
   void SetNetworkReachable(bool reachable) { _networkReachable = reachable; }

@@ -23,6 +23,7 @@
 #include "game/meta/module/meta_camera_provider.hpp"
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
+#include "game/meta/settings/components.hpp"
 #include "game/popups/components.hpp"
 #include "game/starter/popups_installer.hpp"
 #include "game/starter/zovavod_app.hpp"
@@ -46,6 +47,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterUiComponents(registry);
   RegisterPopupComponents(registry);
   RegisterMetaPopupComponents(registry);
+  RegisterSettingsComponents(registry);
   RegisterAudioTimelineKinds();
 }
 

@@ -41,6 +41,7 @@
 #include "game/navigation/launch_source_helper.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
+#include "game/social/social_installer.hpp"
 #include "game/starter/deep_links_handler.hpp"
 #include "game/starter/progress_restorer.hpp"
 
@@ -111,6 +112,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_levelObjectContainer).WithId(PropContainerId);
   container.Bind<LevelObjectPools>();
   container.Bind<ZovavodHaptic>(_hapticConfig).As<IHaptic>();
+  BindSocial(container);
 }
 
 }  // namespace Kelvane::Zovavod
