@@ -80,8 +80,8 @@ class SettingsPageTest : public GameTest {
     MainScreenPageInfo info;
     info._pageType = MainScreenPageType::Settings;
     info._assetReference = Asset<Template>(address);
-    MainScreenPageLoader loader(container, {info}, {}, {});
-    const auto loading = loader.LoadPages(row.RequireComponent<RectTransform>(), MainScreenPageSkinType::Regular, {},
+    MainScreenPageLoader loader({info}, {}, {}, container);
+    const auto loading = loader.LoadPages(&row.RequireComponent<RectTransform>(), MainScreenPageSkinType::Regular, {},
                                           /*reload=*/false);
     EXPECT_TRUE(_session.RunUntil([&] { return loading.IsCompleted(); }, 5));
     row.SetLayerOfTree(Layer::UI);
