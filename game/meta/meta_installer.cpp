@@ -8,22 +8,13 @@
 #include "game/meta/main_screen/main_screen_page_navigator.hpp"
 #include "game/meta/module/meta_camera_provider.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
+#include "game/meta/module/meta_navigation_provider.hpp"
 #include "game/meta/module/meta_starter.hpp"
 #include "game/meta/tasks/currency_count_protection.hpp"
 #include "game/meta/tasks/meta_locations_data.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
-#include "game/navigation/navigation_provider.hpp"
 
 namespace Kelvane::Zovavod {
-namespace {
-
-/// The farm has one page, so every link to a page leads to where the player already is.
-class HomeNavigationProvider final : public NavigationProvider {
-  Task<> GoTo(NavigationRequest) override { return {}; }
-};
-
-}  // namespace
-
 void MetaInstaller::Describe(Type<MetaInstaller>& type) {
   type.Bases<Installer>();
   type.Field("_cameraProvider", &MetaInstaller::_cameraProvider);
@@ -44,7 +35,7 @@ void MetaInstaller::InstallBindings(Container& container) {
   container.Bind<MetaStarter>().As<Core::IInitializableAsync, Core::IBeginable, IDisposable>().NonLazy();
   container.Bind<MetaEventsListener>().WithBases();
   container.BindInstance(*_navigatorInput);
-  container.Bind<HomeNavigationProvider>().NonLazy();
+  container.Bind<MetaNavigationProvider>().NonLazy();
 }
 
 }  // namespace Kelvane::Zovavod

@@ -113,7 +113,8 @@ void UIMainScreen::OnScreenShown() {
       _swipeInput->OnSwiped().Subscribe([this](Vec2 delta) { _pageNavigator.ScrollToPageByDirection(delta); });
   _disposables += _swipeInput->OnPointerUp().Subscribe([this] { _pageNavigator.ScrollToNearestPage(); });
   if (page) {
-    _swipeInput->SetDisabledDragObjects(page->DisabledDrag());
+    // A page reached before the wiring, by a link or the modes at start, gets its back key all the same.
+    OnNavigatorPageChanged(page->PageType());
     page->SetInteractable(true);
     page->OnShowed();
   }
