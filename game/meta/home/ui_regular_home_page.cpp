@@ -177,6 +177,14 @@ void UIRegularHomePage::OnShowed() {
   }
 }
 
+void UIRegularHomePage::LateUpdate() {
+  IMetaLocationController* location = _locationsManager ? _locationsManager->CurrentLocation() : nullptr;
+  const RectTransform& rect = GetRect();
+  const Vec2 size = rect.Size();
+  if (!location || size.x <= 0) return;
+  location->ShiftCamera(-rect.AnchoredPosition().x / size.x, size.y / size.x);
+}
+
 bool UIRegularHomePage::CanReopenTasksPopupByLevel() const {
   return _levelsProgress->LevelsPassed().Value() < _balanceConfig->LevelsToReopenTasks;
 }

@@ -55,6 +55,8 @@ class UIRegularHomePage final : public UIBaseHomePage {
   Task<> PlayShowAnimation(bool initialize) override;
   Task<> PlayHideAnimation() override;
   void OnShowed() override;
+  /// The area's camera follows the page while the row of pages scrolls.
+  void LateUpdate() override;
 
   UIHomeStarsPanel& StarsPanel() const;
   /// The area's tasks, then whatever the player chose in them.
