@@ -49,12 +49,15 @@ class Ledger:
 
 
 def check_start(game, data, ledger, earned, least_bought):
-    game.ask("until Play 60")
+    # The farm settles a purchase that a kill cut short before it shows anything.
+    arrived = game.ask("until Play 120")
+    assert arrived["ok"], arrived
     assert not game.ask("errors")["errors"], game.ask("errors")
     finished, current = bought(data)
     stars = wallet(data).get("star", 0)
     spent = ledger.spent(finished, current)
-    assert stars + spent == earned, f"{stars} stars and {spent} spent, of {earned} earned"
+    assert stars + spent == earned, (f"{stars} stars and {spent} spent, of {earned} earned; finished {finished}, "
+                                     f"bought {current}; {read(data, 'MetaProgress').get('Unsettled')}")
     assert spent >= least_bought, f"Bought tasks fell from {least_bought} stars' worth to {spent}"
     return spent
 
