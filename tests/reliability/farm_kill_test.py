@@ -12,7 +12,7 @@ from pathlib import Path
 
 from game_process import GameProcess, Gone
 
-LEVEL = 120
+LEVEL = 300
 BOOSTERS = ("hint", "shuffle", "lamp", "timer", "cell", "revive")
 
 
@@ -63,12 +63,15 @@ def check_start(game, data, ledger, earned, least_bought):
 
 
 def buy_until_killed(game):
+    """One task a round, with its construction, and the chest and the next area when it finishes one."""
     try:
-        while True:
+        for _ in range(1):
             for step in ("until Area 20", "tap Area", "until TaskRow/Buy 5", "tap TaskRow/Buy", "wait 4",
                          "tap ChestPopup/Open", "tap ContinueButtonPopup/Continue", "tap AreaCompletedPopup/Body/Close",
                          "tap NewAreaPopup/Body/Open", "tap LocationTasksPopup/Close"):
                 game.ask(step)
+        while True:
+            game.ask("wait 30")
     except Gone:
         game.end()
 
@@ -99,7 +102,7 @@ def main():
                 game.ask("quit")
                 game.end()
                 break
-            threading.Timer(chance.uniform(0.5, 9), game.process.kill).start()
+            threading.Timer(chance.uniform(0.02, 0.6), game.process.kill).start()
             buy_until_killed(game)
         print(f"{options.kills} kills; {spent} of {earned} stars spent, {chests} areas finished, none lost or twice")
 
