@@ -202,10 +202,13 @@ bool LocationsManager::HasIntro() const {
 }
 
 void LocationsManager::SetIntroShown() {
+  // Saved at once, so that a quit right after an intro does not play it again.
   if (_eventsProgress.CurrentEvent.Value().empty()) {
     _metaProgress.SetLocationIntroShown();
+    _metaProgress.Save();
   } else {
     _eventsProgress.SetLocationIntroShown();
+    _eventsProgress.Save();
   }
 }
 
