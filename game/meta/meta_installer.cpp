@@ -5,7 +5,7 @@
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_location_view_provider.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
-#include "game/meta/main_screen/main_screen_page_navigator.hpp"
+#include "game/meta/main_screen/navigator_input.hpp"
 #include "game/meta/module/meta_camera_provider.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
 #include "game/meta/module/meta_navigation_provider.hpp"

@@ -15,7 +15,7 @@
 #include "game/meta/home/ui_regular_home_page.hpp"
 #include "game/meta/home/won_stars.hpp"
 #include "game/meta/locations/components.hpp"
-#include "game/meta/main_screen/main_screen_page_navigator.hpp"
+#include "game/meta/main_screen/navigator_input.hpp"
 #include "game/meta/main_screen/ui_main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "game/meta/main_screen/ui_meta_installer.hpp"

@@ -332,7 +332,7 @@ Task<> UIRegularHomePage::PlayConstruction() {
   bool shouldReopen = false;
   bool isBuilt = false;
   {
-    // Whatever happens to the construction, input, the back key and the location come back.
+    // However the construction ends, input, the back key and the location come back here.
     Disposable backBlocker = _navigationStack->Block();
     Disposable inputBlocker = EventSystem::Current().Lock();
     const Disposable release([this] {
@@ -372,7 +372,6 @@ Task<> UIRegularHomePage::PlayConstruction() {
     MainScreen().SetInteractable(true);
     SetInteractable(true);
   }
-  _locationViewStateInfo->SetState(LocationViewState::ConstructionFinished);
   co_await RequestCampaign(hasMoreTasks ? "taskCompleted" : "lastTaskCompleted", TaskCampaignParameters());
   if (shouldReopen) {
     PlayClick();

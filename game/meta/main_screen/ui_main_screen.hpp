@@ -7,6 +7,7 @@
 #include "engine/scene/component.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page_navigator.hpp"
+#include "game/meta/main_screen/navigator_input.hpp"
 
 namespace Kelvane {
 class RectTransform;

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
 #include "game/meta/main_screen/main_screen_page_navigator.hpp"
+#include "game/meta/main_screen/navigator_input.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "game/starter/components.hpp"
 #include "tests/support/interface_test.hpp"
