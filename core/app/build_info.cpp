@@ -52,6 +52,7 @@ const BuildInfo& BuildInfo::Info() { return Record(); }
 BuildInfo BuildInfo::Parse(const std::optional<std::string>& text) try {
   auto info = FromJson<BuildInfo>(text.value_or(""), JsonMode::Exact);
   info.IsValid = true;
+  info.Type = CompiledBuildType;
   return info;
 } catch (const JsonError&) {
   return {.Version = PlatformVersion()};

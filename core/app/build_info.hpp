@@ -19,6 +19,9 @@ void DescribeEnum(Enum<Distributor>& values);
 
 bool IsStore(Distributor distributor);
 
+/// The kind of build this binary was compiled as; no file can change it.
+inline constexpr BuildType CompiledBuildType = ZOVAVOD_DEVELOPMENT ? BuildType::Development : BuildType::Release;
+
 /// The record that the build writes into "BuildInfo.json".
 struct BuildInfo {
   static void Describe(Kelvane::Type<BuildInfo>& type);
@@ -26,7 +29,7 @@ struct BuildInfo {
   /// The app's own, read once.
   static const BuildInfo& Info();
   static bool IsDevelopment() { return Info().Type == BuildType::Development; }
-  /// A missing or malformed record gives an invalid one, which marks a development build.
+  /// A missing or malformed record gives an invalid one. Either way the type is the compiled one.
   static BuildInfo Parse(const std::optional<std::string>& text);
   /// Makes `Info` answer another record for as long as the result is kept.
   static Disposable Override(BuildInfo info);
@@ -38,7 +41,7 @@ struct BuildInfo {
   bool IsValid = false;
   std::string Version;
   int Number = 0;
-  BuildType Type = BuildType::Development;
+  BuildType Type = CompiledBuildType;
   Core::Environment Environment = Environment::Staging;
   Core::Distributor Distributor = Distributor::Firebase;
   std::string Branch;

@@ -5,7 +5,7 @@
 #include "game/audio/sound_tables.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/modules/module_tokens.hpp"
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 
 namespace Kelvane::Zovavod {

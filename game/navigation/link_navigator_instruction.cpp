@@ -3,7 +3,7 @@
 #include "engine/base/format.hpp"
 #include "engine/base/strings.hpp"
 #include "game/data/events/event_types.hpp"
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

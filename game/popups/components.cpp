@@ -2,7 +2,7 @@
 
 #include "engine/scene/component_registry.hpp"
 #include "game/popups/alert_popup.hpp"
-#include "game/popups/claim/claim_rewards_popup.hpp"
+#include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
 #include "game/popups/claim/reward_animation.hpp"
 #include "game/popups/common_rewarded_screen.hpp"
@@ -14,7 +14,8 @@ namespace Kelvane::Zovavod {
 void RegisterPopupComponents(ComponentRegistry& registry) {
   registry.Add<AlertPopup, InAppSuccessPopup, RewardedErrorPopup, CommonRewardedScreen>();
   registry.Add<AlertButton, WinButton, PauseButton, LoseButton>();
-  registry.Add<ContinueButtonPopup, TransparentContinueButtonPopup, ContinueButton, ClaimRewardsPopup>();
+  registry.Add<ContinueButtonPopup, TransparentContinueButtonPopup, ContinueButton, ClaimRewardsPopup,
+               ClaimComebackRewardsPanel>();
   registry.Add<RewardView, RewardPointsSource, RewardAnimationController>();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/host/host.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/analytics/game_analytics_events.hpp"
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -14,6 +14,7 @@
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/popups/alert_popup.hpp"
+#include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
 #include "game/popups/in_app_success_popup.hpp"
@@ -62,9 +63,8 @@ constexpr PopupDeclaration Popups[] = {
     Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
                                  Every),
     Declare<ClaimRewardsPopup>(Key::ClaimRewards, "ClaimRewards", "templates/popups/claim_rewards", Game, Every),
-    // Its own panel is yet to come; until then it is the claim of any other rewards.
-    Declare<ClaimRewardsPopup>(Key::ClaimComebackRewards, "ClaimComebackRewards", "templates/popups/claim_rewards",
-                               Game, Every),
+    Declare<ClaimComebackRewardsPanel>(Key::ClaimComebackRewards, "ClaimComebackRewards",
+                                       "templates/popups/claim_comeback_rewards", Game, Every),
     Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
     Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
 };

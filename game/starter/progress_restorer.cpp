@@ -14,7 +14,7 @@
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -38,7 +38,7 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/assets/meta_data_installer.hpp"
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/social/social_installer.hpp"

@@ -20,7 +20,7 @@
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"

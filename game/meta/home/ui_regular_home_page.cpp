@@ -42,7 +42,7 @@
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"

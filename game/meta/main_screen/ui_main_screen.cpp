@@ -16,7 +16,7 @@
 #include "game/meta/main_screen/main_screen_page.hpp"
 #include "game/meta/main_screen/main_screen_page_loader.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 
 namespace Kelvane::Zovavod {

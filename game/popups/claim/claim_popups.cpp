@@ -6,6 +6,7 @@
 #include "engine/async/waits.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/data/meta/location_view_state.hpp"
+#include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
 #include "game/popups/claim/collection_reward_data.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
@@ -84,10 +85,10 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimZova
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimComebackRewardsPopup(
     std::vector<BonusRewardData> rewards) {
-  return ShowClaim<ClaimRewardsPopup>(
+  return ShowClaim<ClaimComebackRewardsPanel>(
       PopupsProviderKeys::ClaimComebackRewards,
       {.WaitForLocationChest = true, .Sound = MetaVfxSounds::ShowRewards, .RestoreSkipping = std::vector<PopupType>{}},
-      [this, rewards = std::move(rewards)](ClaimRewardsPopup& popup, Ref<ContinueButtonPopup> companion) {
+      [this, rewards = std::move(rewards)](ClaimComebackRewardsPanel& popup, Ref<ContinueButtonPopup> companion) {
         popup.SetRewards(rewards, /*isInApp=*/false, /*isZovavodPass=*/false);
         popup.SetContinue(companion, LocationIsBusy(_locationViewStateInfo));
       });

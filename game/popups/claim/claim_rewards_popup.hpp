@@ -51,7 +51,7 @@ class BaseClaimPopup : public BaseGenericPopup<Core::Popup::Result> {
 };
 
 /// Shows rewards that the player has just been granted, elsewhere, and lets them collect them.
-class ClaimRewardsPopup final : public BaseClaimPopup {
+class ClaimRewardsPopup : public BaseClaimPopup {
  public:
   static void Describe(Type<ClaimRewardsPopup>& type) { type.Bases<BaseClaimPopup>(); }
 

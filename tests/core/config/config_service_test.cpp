@@ -79,14 +79,15 @@ TEST_F(ConfigTest, ARemoteValueOfTheWrongFormChangesNothing) {
   EXPECT_THAT(_tuning.Steps, ElementsAre(1));
 }
 
-TEST(BuildInfo, AnyFaultInTheRecordMakesADevelopmentBuild) {
+TEST(BuildInfo, NoRecordChangesTheCompiledBuildType) {
   const BuildInfo good = BuildInfo::Parse(R"({"BUILD_TYPE": "Release", "SUBMODULES": "a\\nb|"})");
-  EXPECT_EQ(good.Type, BuildType::Release);
+  EXPECT_TRUE(good.IsValid);
   EXPECT_THAT(good.Submodules(), ElementsAre("a\nb", ""));
-  for (const auto& text : std::vector<std::optional<std::string>>{std::nullopt, R"({"BUILD_TYPE": 1, "EXTRA": 1})"}) {
-    EXPECT_FALSE(BuildInfo::Parse(text).IsValid);
-    EXPECT_EQ(BuildInfo::Parse(text).Type, BuildType::Development);
-  }
+  const std::vector<std::optional<std::string>> records{
+      std::nullopt, R"({"BUILD_TYPE": 1, "EXTRA": 1})", R"({"BUILD_TYPE": "Release"})",
+      R"({"BUILD_TYPE": "Development"})"};
+  for (const auto& text : records) EXPECT_EQ(BuildInfo::Parse(text).Type, CompiledBuildType) << text.value_or("none");
+  EXPECT_FALSE(BuildInfo::Parse(std::nullopt).IsValid);
 }
 
 }  // namespace

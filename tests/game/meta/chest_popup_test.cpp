@@ -9,7 +9,7 @@
 #include "game/data/meta/location_view_state.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
 #include "game/popups/alert_popup.hpp"
-#include "game/popups/claim/claim_rewards_popup.hpp"
+#include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
 #include "game/popups/claim/reward_view.hpp"
 #include "game/popups/popups_controller.hpp"
@@ -215,6 +215,26 @@ TEST_F(ChestPopupTest, AColouredChestWearsItsColour) {
             "sprites/chests/bottom#2");
   Drive("tap ColoredChestPopup/Open\nuntil ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
   EXPECT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 10));
+}
+
+TEST_F(ChestPopupTest, TheComebackGiftIsAClaimWhoseWelcomeFadesInAndWhoseShowsAreEachReported) {
+  for (int show = 1; show <= 2; ++show) {
+    const Task<Result> claim = Popups().ShowClaimComebackRewardsPopup({{Hint, 1}});
+    ASSERT_TRUE(RunUntil([&] { return bool(Shown<ClaimComebackRewardsPanel>()); }, 5));
+    const Ref<ClaimComebackRewardsPanel> panel = Shown<ClaimComebackRewardsPanel>();
+    const Text& welcome = panel->GetNode().Find("Content/Subtitle")->RequireComponent<Text>();
+    ASSERT_TRUE(RunUntil([&] { return panel->State().Value() == Core::PanelState::Showing; }, 5));
+    EXPECT_LT(welcome.Tint.A, 0.1f) << "the welcome starts unseen";
+    Drive("wait 1.1");
+    EXPECT_EQ(welcome.Tint.A, 1) << "and reaches the template's colour a second later";
+    EXPECT_TRUE(IsActive(PopupType::ClaimRewards));
+    EXPECT_FALSE(IsActive(PopupType::ClaimComebackRewards));
+
+    Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
+    ASSERT_TRUE(RunUntil([&] { return claim.IsCompleted(); }, 10));
+    EXPECT_THAT(Events("comeback_gift_claimed"), testing::Each(Json{{"source", "icon"}}));
+    EXPECT_EQ(Events("comeback_gift_claimed").size(), size_t(show));
+  }
 }
 
 /// In a level, where a payout's boosters are claimed too.

@@ -9,7 +9,7 @@
 #include "engine/host/host.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"

@@ -106,6 +106,9 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
       {{BonusType::Hint, 2}, {BonusType::Shuffle, 1}, {BonusType::NightLamp, 1}}, /*isInApp=*/false);
   Drive("until ContinueButtonPopup/Continue 10");
   CheckPopup("claim", claim);
+  const Task<> comeback = popups.ShowClaimComebackRewardsPopup({{BonusType::Hint, 2}, {BonusType::Shuffle, 1}});
+  Drive("until ContinueButtonPopup/Continue 10");
+  CheckPopup("comeback_claim", comeback);
   const Ref<ChestPopup> chestPanel = Resolve<Core::IPanelOf<ChestPopup>>("Chest").LoadPanel().Result();
   const Vec3 belowTheScreen =
       chestPanel->GetNode().RequireComponent<RectTransform>().ScreenToWorld({Screen::Size().x / 2.f, -300});

@@ -34,9 +34,13 @@ Task<> ShowChest(Zovavod::PopupsController* popups, Core::IPanelOf<Zovavod::Ches
                                   Zovavod::ChestAnimationPlacement::RegularLocationFinished);
 }
 
-Task<> ShowClaim(Zovavod::PopupsController* popups) {
+Task<> ShowClaim(Zovavod::PopupsController* popups, bool comeback) {
   co_await DelayFrames(3);
-  co_await popups->ShowClaimRewardsPopup(ClaimedBoosters, /*isInApp=*/false);
+  if (comeback) {
+    co_await popups->ShowClaimComebackRewardsPopup(ClaimedBoosters);
+  } else {
+    co_await popups->ShowClaimRewardsPopup(ClaimedBoosters, /*isInApp=*/false);
+  }
 }
 
 }  // namespace
@@ -47,7 +51,11 @@ DebugEntryResult ChestsEntry::Draw(Utilities::Prefs&) {
     return DebugEntryResult::Close;
   }
   if (GUITools::Button("Grant boosters and claim them")) {
-    GrantAndClaimBoosters();
+    GrantAndClaimBoosters(/*comeback=*/false);
+    return DebugEntryResult::Close;
+  }
+  if (GUITools::Button("Grant a comeback gift and claim it")) {
+    GrantAndClaimBoosters(/*comeback=*/true);
     return DebugEntryResult::Close;
   }
   return DebugEntryResult::Nothing;
@@ -62,9 +70,9 @@ void ChestsEntry::ShowAreaChest() {
   ShowChest(&_popups, &loader, std::move(chest)).Forget();
 }
 
-void ChestsEntry::GrantAndClaimBoosters() {
+void ChestsEntry::GrantAndClaimBoosters(bool comeback) {
   for (const BonusRewardData& reward : ClaimedBoosters) _boosters.AddBooster(reward.Type, reward.Amount, Source);
-  ShowClaim(&_popups).Forget();
+  ShowClaim(&_popups, comeback).Forget();
 }
 
 }  // namespace Kelvane::Tools

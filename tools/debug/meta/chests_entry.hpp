@@ -13,7 +13,7 @@ class PopupsController;
 namespace Kelvane::Tools {
 
 /// On the farm: opens the chest of the current area, as its last task would, and claims a few boosters, as a payout
-/// would.
+/// or the comeback gift would.
 class ChestsEntry final : public IDebugEntry {
  public:
   ChestsEntry(Container& farm, Zovavod::PopupsController& popups, Zovavod::MetaProgress& progress,
@@ -28,7 +28,7 @@ class ChestsEntry final : public IDebugEntry {
  private:
   /// Shows the chest without paying it: a chest is paid when its area's last task is bought.
   void ShowAreaChest();
-  void GrantAndClaimBoosters();
+  void GrantAndClaimBoosters(bool comeback);
 
   /// Has the chest's popup.
   Container& _farm;

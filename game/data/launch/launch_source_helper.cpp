@@ -1,4 +1,4 @@
-#include "game/navigation/launch_source_helper.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 
 #include "engine/describe/enum_info.hpp"
 
