@@ -1,4 +1,4 @@
-"""measure.py BUILD [start] [frames] [fences] [endurance]: the game's speed and memory at 540x1170, beside a bare program's."""
+"""measure.py BUILD [start] [frames] [fences] [lists] [endurance]: the game's speed and memory at 540x1170, beside a bare program's."""
 
 import json
 import os
@@ -127,6 +127,19 @@ def fences(build):
         report("  Twice as many cells take so many times as long", figures[200_000] / figures[100_000], at_most=2.5)
 
 
+def lists(build):
+    """A recycling list makes only the rows in view, so its length should cost nothing a frame."""
+    runs = [subprocess.run([Path(build) / "zovavod-lists"], check=True, capture_output=True, text=True).stdout
+            for _ in range(5)]
+    figures = {}
+    for count in (20, 1000):
+        lines = [line.split() for run in runs for line in run.splitlines() if line.split()[0] == str(count)]
+        figures[count] = [statistics.median(float(line[column]) * 1000 for line in lines) for column in (1, 2)]
+        report(f"A list of {count:,} rows scrolling: a frame, median", figures[count][0], "us")
+        report(f"  99th percentile", figures[count][1], "us")
+    report("  1,000 rows cost so many times 20 a frame", figures[1000][0] / figures[20][0], at_most=1.2)
+
+
 def endurance(build):
     with Driver(build, "--no-draw") as game:
         began = time.perf_counter()
@@ -147,6 +160,6 @@ def endurance(build):
 
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, endurance):
+    for part in (start, frames, fences, lists, endurance):
         if part.__name__ in sys.argv[2:] or len(sys.argv) == 2:
             part(sys.argv[1])

@@ -8,6 +8,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/controls/toggle.hpp"
@@ -46,7 +47,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
   registry.Add<RectTransform, Canvas, CanvasGroup, RectMask, HitArea, ScreenCover>();
   registry.Add<Box, Image, Text, Backdrop, CanvasParticles, GreyEffect>();
   registry.Add<LayoutElement, RowLayout, ColumnLayout, GridLayout>();
-  registry.Add<Button, Toggle, Slider, ScrollView>();
+  registry.Add<Button, Toggle, Slider, ScrollView, RecyclingList>();
 
   registry.AddShorthand("anchor", ExpandAnchor);
   registry.AddShorthand("at", "RectTransform", "AnchoredPosition");

@@ -3,9 +3,9 @@
 #include "core/audio/audio_service.hpp"
 #include "engine/async/waits.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/modules/module_tokens.hpp"
-#include "game/data/launch/launch_source_helper.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 
 namespace Kelvane::Zovavod {

@@ -9,12 +9,12 @@
 #include "core/levels/levels_info.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/base/strings.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
-#include "game/data/launch/launch_source_helper.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -16,7 +17,6 @@
 #include "game/meta/main_screen/main_screen_page.hpp"
 #include "game/meta/main_screen/main_screen_page_loader.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
-#include "game/data/launch/launch_source_helper.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 
 namespace Kelvane::Zovavod {

@@ -83,9 +83,9 @@ TEST(BuildInfo, NoRecordChangesTheCompiledBuildType) {
   const BuildInfo good = BuildInfo::Parse(R"({"BUILD_TYPE": "Release", "SUBMODULES": "a\\nb|"})");
   EXPECT_TRUE(good.IsValid);
   EXPECT_THAT(good.Submodules(), ElementsAre("a\nb", ""));
-  const std::vector<std::optional<std::string>> records{
-      std::nullopt, R"({"BUILD_TYPE": 1, "EXTRA": 1})", R"({"BUILD_TYPE": "Release"})",
-      R"({"BUILD_TYPE": "Development"})"};
+  const std::vector<std::optional<std::string>> records{std::nullopt, R"({"BUILD_TYPE": 1, "EXTRA": 1})",
+                                                        R"({"BUILD_TYPE": "Release"})",
+                                                        R"({"BUILD_TYPE": "Development"})"};
   for (const auto& text : records) EXPECT_EQ(BuildInfo::Parse(text).Type, CompiledBuildType) << text.value_or("none");
   EXPECT_FALSE(BuildInfo::Parse(std::nullopt).IsValid);
 }

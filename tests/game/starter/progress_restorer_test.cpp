@@ -7,11 +7,11 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/base/strings.hpp"
 #include "game/data/boosters/currency_type.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_progress.hpp"
-#include "game/data/launch/launch_source_helper.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
