@@ -34,6 +34,8 @@
 #include "tools/debug/gui/immediate_gui.hpp"
 #include "tools/debug/meta/chests_entry.hpp"
 #include "tools/debug/meta/locations_entry.hpp"
+#include "tools/debug/meta/meta_menu.hpp"
+#include "tools/debug/meta/ui_meta_debug_tweaks.hpp"
 #include "tools/debug/pages/build_info_drawer.hpp"
 #include "tools/debug/pages/diagnostic_entry.hpp"
 #include "tools/debug/pages/localization_entry.hpp"
@@ -68,7 +70,13 @@ class SceneReloader final : public IAppReloader {
 };
 
 void InstallLevelTools(Container* module) {
-  if (module->Has<Zovavod::LocationsManager>()) module->BindShared(module->Create<LocationsEntry>()).As<IDebugEntry>();
+  if (module->Has<Zovavod::LocationsManager>()) {
+    module->BindShared(module->Create<LocationsEntry>()).As<IDebugEntry>();
+    const auto menu = module->Create<MetaMenu>();
+    menu->Initialize();
+    module->BindShared(menu).As<IDebugEntry>();
+    module->BindShared(module->Create<UIMetaDebugTweaks>());
+  }
   if (module->Has<Zovavod::TasksController>()) module->Bind<ChestsEntry>().As<IDebugEntry>();
   if (!module->Has<Zovavod::ILevelState>()) return;
   module->Bind<DebugSwiper>();

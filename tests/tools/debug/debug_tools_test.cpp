@@ -1,16 +1,19 @@
 #include "core/audio/audio_config.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/async/time.hpp"
 #include "engine/host/host.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
 #include "tests/support/game_test.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
 #include "tools/debug/debug_menu.hpp"
 #include "tools/debug/meta/locations_entry.hpp"
+#include "tools/debug/meta/meta_menu.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -87,6 +90,74 @@ TEST_F(DebugTools, ThreeHeldFingersOrTheVersionLabelOpenItToo) {
   EXPECT_FALSE(Resolve<DebugMenu>().IsOpen());
   Drive("wait 0.2");
   EXPECT_TRUE(Resolve<DebugMenu>().IsOpen());
+}
+
+/// On the farm, with the meta page of the menu.
+class MetaMenuTest : public DebugTools {
+ protected:
+  void SetUp() override { Drive("restart --level 40\nuntil Play"); }
+
+  template <class Page>
+  Page& Find() {
+    Page* page = nullptr;
+    for (IDebugEntry* entry : Resolve<DebugMenu>().Entries()) page = page ? page : dynamic_cast<Page*>(entry);
+    EXPECT_NE(page, nullptr);
+    return *page;
+  }
+  Zovavod::MetaProgress& Progress() { return Resolve<Zovavod::MetaProgress>(); }
+  int Stars() { return Resolve<Zovavod::MetaCurrency>().StarsAmount().Value(); }
+};
+
+TEST_F(MetaMenuTest, AreasBeforeTheOneAskedForAreFinishedAndNoneAfterIt) {
+  auto& menu = Find<MetaMenu>();
+  menu.FinishLocationsBeforeNumber(4);
+  EXPECT_THAT(Progress().FinishedLocations, ElementsAre("hen_yard", "orchard", "pond"));
+  menu.FinishLocationsBeforeNumber(1);
+  EXPECT_THAT(Progress().FinishedLocations, testing::IsEmpty()) << "the first area clears every mark";
+}
+
+TEST_F(MetaMenuTest, PassingEverythingLeavesOneTaskOfTheLastAreaAndOneStarTooFew) {
+  auto& menu = Find<MetaMenu>();
+  const Task<> passed = menu.PassAll();
+  Drive("wait 3");
+  ASSERT_TRUE(passed.IsCompleted());
+  passed.Result();
+  EXPECT_EQ(PassedLevels(), Resolve<Core::CommonProfile>().LevelsInfo->at("common").LevelsCount - 1);
+  EXPECT_EQ(Progress().FinishedLocations.size(), 9u);
+  EXPECT_EQ(Progress().CurrentLocation.Id, "fair");
+  const auto open = Resolve<Zovavod::TasksController>().GetCurrentTasks();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(Stars(), open.front().CostInStars - 1);
+  EXPECT_EQ(Resolve<Zovavod::LocationsManager>().RegularLocation()->LocationId(), "fair");
+
+  menu.UnfinishAllLocations();
+  EXPECT_EQ(Progress().FinishedLocations.size(), 9u) << "the current area and those before it keep their marks";
+}
+
+TEST_F(MetaMenuTest, ABurstOfTapsOnTheHomePageBuildsTheNextTaskAndTopsUpTheStars) {
+  Resolve<Zovavod::MetaCurrency>().SetStarsDebug(0);
+  const std::string first = Resolve<Zovavod::TasksController>().GetCurrentTasks().front().Id;
+  const int cost = Resolve<Zovavod::TasksController>().GetTaskSetupById(first)->CostInStars;
+  Drive("tap 270 420\nwait 1");
+  EXPECT_TRUE(Progress().CurrentLocation.CompletedTasks.empty()) << "a single tap builds nothing";
+  Drive("tap 270 420\nwait 0.4\ntap 270 420\nwait 1");
+  EXPECT_TRUE(Progress().CurrentLocation.CompletedTasks.empty()) << "taps 250 ms apart are bursts of their own";
+
+  Drive("tap 270 420\ntap 270 420\nwait 0.5");
+  EXPECT_THAT(Progress().CurrentLocation.CompletedTasks, ElementsAre(first));
+  EXPECT_EQ(Stars(), 0) << "the whole cost was added, and paid";
+  EXPECT_EQ(Time::Scale(), 1) << "two taps build at the normal speed";
+  Drive("wait 8");
+
+  Resolve<Zovavod::MetaCurrency>().SetStarsDebug(cost + 100);
+  Drive("tap 270 420\ntap 270 420\ntap 270 420\nwait 0.5");
+  EXPECT_EQ(Progress().CurrentLocation.CompletedTasks.size(), 2u);
+  EXPECT_EQ(Time::Scale(), 5) << "three taps build at five times the speed";
+  Drive("wait 3");
+  EXPECT_EQ(Time::Scale(), 1) << "and the old speed comes back";
+
+  Drive("tap Area\nuntil LocationTasksPopup/Close 5\ntap 270 420\ntap 270 420\nwait 1");
+  EXPECT_EQ(Progress().CurrentLocation.CompletedTasks.size(), 2u) << "nothing is built under a popup";
 }
 
 // The menu's controls are no nodes, so these two tap where they lie when it is scrolled to its end.

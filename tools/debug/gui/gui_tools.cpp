@@ -146,6 +146,15 @@ bool DrawTextField(std::string_view label, std::string& value, float size) {
   return ImGui::InputText(BeginField(label, size).c_str(), &value);
 }
 
+bool DrawTextFieldWithButton(std::string_view label, std::string& value, const std::string& button, float buttonWidth,
+                             float size) {
+  const std::string id = BeginField(label, size);
+  ImGui::SetNextItemWidth(-(buttonWidth + ImGui::GetStyle().ItemSpacing.x));
+  ImGui::InputText(id.c_str(), &value);
+  ImGui::SameLine();
+  return ImGui::Button(fmt::format("{}{}", button, id).c_str(), {buttonWidth, 0});
+}
+
 void DrawReadOnlyField(std::string_view label, std::string value, float size) {
   ImGui::InputText(BeginField(label, size).c_str(), &value, ImGuiInputTextFlags_ReadOnly);
 }

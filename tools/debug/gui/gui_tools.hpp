@@ -56,6 +56,9 @@ bool DrawToggle(const std::string& label, bool& value);
 bool DrawToggle(const std::string& label, ReactiveProperty<bool>& property);
 bool DrawToggleField(std::string_view label, bool& value, float size = LabelSize);
 bool DrawTextField(std::string_view label, std::string& value, float size = LabelSize);
+/// A text field with a button at the end of its row; true when the button was pressed.
+bool DrawTextFieldWithButton(std::string_view label, std::string& value, const std::string& button, float buttonWidth,
+                             float size = LabelSize);
 void DrawReadOnlyField(std::string_view label, std::string value, float size = LabelSize);
 /// Text that is no number leaves the value as it is; one outside the limits is clamped. A comma is a decimal point.
 bool DrawIntField(std::string_view label, int64_t& value, int64_t min, int64_t max, float size = LabelSize);

@@ -1,0 +1,219 @@
+#include "tools/debug/meta/meta_menu.hpp"
+
+#include <optional>
+
+#include "core/levels/level_progress_service.hpp"
+#include "core/levels/level_provider_service.hpp"
+#include "core/levels/levels_info.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/refill/refill_target.hpp"
+#include "engine/async/time.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/base/strings.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_source.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/locations/location_controllers.hpp"
+#include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/locations/meta_locations_switcher.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
+#include "tools/debug/gui/gui_tools.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+using namespace GUITools;
+using namespace Zovavod;
+
+constexpr float ApplyWidth = 85;
+
+std::optional<int> ParseInt(const std::string& text) { return Strings::Parse<int>(text); }
+
+bool FieldWithButton(std::string_view label, std::string& text, const std::string& button = "Apply") {
+  return DrawTextFieldWithButton(label, text, button, ApplyWidth);
+}
+
+/// A row of a feature that the game does not have yet: shown, and disabled.
+void LaterRow(std::string_view label, std::string& text, const std::string& button, std::string_view needs) {
+  const Disposable disabled = BeginDisabled();
+  FieldWithButton(label, text, button);
+  Label(fmt::format("Needs {}.", needs), {0.7f, 0.7f, 0.7f, 1});
+}
+
+}  // namespace
+
+void MetaMenu::Initialize() {
+  _starsCountStr = std::to_string(_stars.StarsAmount().Value());
+  _locationNumberStr = std::to_string(_locations.GetCurrentLocationNumber());
+  // The league's points live in the league, which is yet to come.
+  _rocketsCountStr = "0";
+}
+
+MetaMenu::Mode MetaMenu::CurrentMode() const {
+  if (!_events.CurrentEvent.Value().empty()) return Mode::Event;
+  return _spaceLeague.IsSpaceModeOn.Value() ? Mode::Space : Mode::Regular;
+}
+
+DebugEntryResult MetaMenu::Draw(Utilities::Prefs&) {
+  DebugEntryResult result = DebugEntryResult::Nothing;
+  {
+    const Mode mode = CurrentMode();
+    const Disposable section = BeginSection(mode == Mode::Event   ? "TLE Mode:"
+                                            : mode == Mode::Space ? "Space Mode:"
+                                                                  : "Regular Mode:");
+    if (mode == Mode::Regular) {
+      result = DrawRegularMode();
+    } else {
+      if (mode == Mode::Event) {
+        std::string none;
+        LaterRow("Stars count:", none, "Apply", "the events' own stars");
+      } else {
+        LaterRow("Rockets count:", _rocketsCountStr, "Apply", "the space league");
+      }
+      if (Button("Go to Regular Mode")) {
+        _levelProgress.StayOnRepeat = false;
+        UnfinishAllLocations();
+        _progress.Save();
+        result = DebugEntryResult::Close;
+      }
+    }
+  }
+  if (result == DebugEntryResult::Nothing) result = DrawLaterFeatures();
+  {
+    const Disposable section = BeginSection("Time Scale:");
+    static constexpr float Scales[]{0.1f, 0.5f, 1, 2, 5};
+    const int pressed = ButtonRow({"X0.1", "X0.5", "X1", "X2", "X5"});
+    if (pressed >= 0) {
+      Time::SetScale(Scales[pressed]);
+      result = DebugEntryResult::Close;
+    }
+  }
+  return result;
+}
+
+DebugEntryResult MetaMenu::DrawRegularMode() {
+  if (FieldWithButton("Stars count:", _starsCountStr)) {
+    if (const auto stars = ParseInt(_starsCountStr)) {
+      _stars.SetStarsDebug(*stars);
+      ShowStarsAtOnce();
+      return DebugEntryResult::Close;
+    }
+  }
+  if (FieldWithButton("Area number:", _locationNumberStr)) {
+    const auto number = ParseInt(_locationNumberStr);
+    if (number && *number != _locations.GetCurrentLocationNumber()) {
+      GoToArea(*number).Forget();
+      return DebugEntryResult::Close;
+    }
+  }
+  const LocationsSource* source = _locationsConfig.LocationsSource();
+  const int areas = source ? int(source->Locations.size()) : 0;
+  const int levels = _levels.GetLevelsCount(Core::DefaultLevelsName::Common);
+  {
+    const Disposable disabled = BeginDisabled(areas == 0);
+    if (Button(fmt::format("Pass {} levels and {} areas", levels - 1, areas - 1))) PassAll().Forget();
+  }
+  {
+    const Disposable disabled = BeginDisabled();
+    Button("Go to Space League");
+    Label("Needs the space league.", {0.7f, 0.7f, 0.7f, 1});
+  }
+  return DebugEntryResult::Nothing;
+}
+
+DebugEntryResult MetaMenu::DrawLaterFeatures() {
+  {
+    const Disposable section = BeginSection("Modify Collections:");
+    LaterRow("Add WildCards:", _addWildCards, "Apply", "the card collections");
+    LaterRow("Add Duplicate Tokens:", _addDuplicateTokens, "Apply", "the card collections");
+  }
+  {
+    const Disposable section = BeginSection("Zovavod Pass:");
+    LaterRow("Zovavod pass count:", _passCountStr, "Add", "the season pass");
+  }
+  {
+    const Disposable section = BeginSection("LTO:");
+    const Disposable disabled = BeginDisabled();
+    Button("Reset E-mail TLO");
+    Label("Needs the offers.", {0.7f, 0.7f, 0.7f, 1});
+  }
+  return DebugEntryResult::Nothing;
+}
+
+Task<> MetaMenu::GoToArea(int number) {
+  // The menu is gone a few frames later, so that it is not in the picture that the area's popup blurs.
+  co_await DelayFrames(3);
+  if (co_await _switcher.TryGoToLocationByNumber(number, true)) {
+    FinishLocationsBeforeNumber(number);
+    _progress.Save();
+  } else {
+    _locationNumberStr = std::to_string(_locations.GetCurrentLocationNumber());
+  }
+}
+
+Task<> MetaMenu::PassAll() {
+  const LocationsSource* source = _locationsConfig.LocationsSource();
+  if (!source || source->Locations.empty()) co_return;
+  if (!co_await _switcher.TryCacheLocationByNumber(int(source->Locations.size()))) co_return;
+  Core::LevelsInfo& common = _profile.LevelsInfo->at(Core::DefaultLevelsName::Common);
+  common.PassedLevels.Set(_levels.GetLevelsCount(Core::DefaultLevelsName::Common) - 1);
+  FinishAllLocations(/*leftLastTask=*/true);
+  co_await _locations.LoadCurrentLocation();
+  if (IMetaLocationController* location = _locations.CurrentLocation()) location->ShowIdles();
+  ShowStarsAtOnce();
+}
+
+void MetaMenu::ShowStarsAtOnce() {
+  const auto* panel = _farm.TryResolve<UIHomeStarsPanel>();
+  if (auto* counter = panel ? panel->GetNode().GetComponent<Core::RefillTarget>() : nullptr) counter->UpdateCount();
+}
+
+void MetaMenu::FinishLocationsBeforeNumber(int number) {
+  const LocationsSource* source = _locationsConfig.LocationsSource();
+  if (!source) return;
+  for (int index = 0; index < int(source->Locations.size()); ++index) {
+    const std::string& id = source->Locations[index].Id;
+    if (index < number - 1) {
+      _progress.SetLocationFinished(id);
+    } else {
+      _progress.UnsetLocationFinished(id);
+    }
+  }
+}
+
+void MetaMenu::UnfinishAllLocations() {
+  const LocationsSource* source = _locationsConfig.LocationsSource();
+  if (!source) return;
+  const int current = source->GetLocationIndex(_progress.CurrentLocation.Id);
+  for (int index = current + 1; index < int(source->Locations.size()); ++index)
+    _progress.UnsetLocationFinished(source->Locations[index].Id);
+}
+
+void MetaMenu::FinishAllLocations(bool leftLastTask) {
+  const LocationsSource* source = _locationsConfig.LocationsSource();
+  if (!source || source->Locations.empty()) return;
+  for (size_t index = 0; index + 1 < source->Locations.size(); ++index)
+    _progress.SetLocationFinished(source->Locations[index].Id);
+  const LocationSetup& last = source->Locations.back();
+  LocationProgressModel model{
+      .ConfigId = source->Id, .Id = last.Id, .State = LocationState::InProgress, .IsIntroShown = true};
+  _progress.SetLocationProgress(model);
+  const int repeats = int(last.Tasks.size()) - (leftLastTask ? 1 : 0);
+  for (int done = 0; done < repeats; ++done) {
+    const std::vector<TaskSetup> open = _tasks.GetCurrentTasks();
+    if (open.empty()) break;
+    model.CompletedTasks.push_back(open.front().Id);
+    model.State = leftLastTask ? LocationState::InProgress : LocationState::Built;
+    _progress.SetLocationProgress(model);
+  }
+  _progress.Save(false);
+  if (!leftLastTask) return;
+  const std::vector<TaskSetup> open = _tasks.GetCurrentTasks();
+  if (!open.empty()) _stars.SetStarsDebug(open.front().CostInStars - 1);
+}
+
+}  // namespace Kelvane::Tools

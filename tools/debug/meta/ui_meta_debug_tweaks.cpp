@@ -1,0 +1,86 @@
+#include "tools/debug/meta/ui_meta_debug_tweaks.hpp"
+
+#include "core/panels/panel_helper.hpp"
+#include "engine/async/frame_loop.hpp"
+#include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
+#include "engine/input/input.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/locations/location_controllers.hpp"
+#include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "tools/debug/debug_menu.hpp"
+
+namespace Kelvane::Tools {
+
+using namespace Zovavod;
+
+UIMetaDebugTweaks::UIMetaDebugTweaks(TasksController& tasks, LocationsManager& locations, IMainScreen& mainScreen,
+                                     MetaProgress& progress, MetaCurrency& stars, PopupsController& popups,
+                                     Core::PanelHelper& panels, SpaceLeagueProgress& spaceLeague, DebugMenu& menu)
+    : _tasks(tasks),
+      _locations(locations),
+      _mainScreen(mainScreen),
+      _progress(progress),
+      _stars(stars),
+      _popups(popups),
+      _panels(panels),
+      _spaceLeague(spaceLeague),
+      _menu(menu),
+      _clickDisposable(FrameLoop::Current().Every(FramePhase::Update, [this] { Tick(); })) {}
+
+void UIMetaDebugTweaks::Tick() {
+  const double now = Time::UnscaledNow();
+  if (_taps > 0 && now - _lastTap > BurstGap) {
+    const int taps = std::exchange(_taps, 0);
+    if (taps >= 2) OnDoubleClicked(taps);
+  }
+  // Taps on the menu are the menu's.
+  if (Input::WasPointerPressed() && !_menu.IsOpen()) {
+    ++_taps;
+    _lastTap = now;
+  }
+}
+
+void UIMetaDebugTweaks::OnDoubleClicked(int count) {
+  const UIMainScreenPage* page = _mainScreen.CurrentPage();
+  if (!page || page->PageType() != MainScreenPageType::Home || !page->IsInteractable()) return;
+  if (_popups.HasAnyActivePopup() || _panels.IsAnyPopupShown() || _spaceLeague.IsSpaceModeOn.Value()) return;
+  ConstructNextBuilding(count > 2).Forget();
+}
+
+Task<> UIMetaDebugTweaks::ConstructNextBuilding(bool speedUp) {
+  if (_isConstructionInProgress) co_return;
+  const std::vector<TaskSetup> tasks = _tasks.GetCurrentTasks();
+  RegularLocationController* location = _locations.RegularLocation();
+  if (tasks.empty() || !location) co_return;
+  const TaskSetup& first = tasks.front();
+  if (_stars.StarsAmount().Value() < first.CostInStars) _stars.AddStars(first.CostInStars, "DebugMenu");
+  if (!_tasks.BuyTask(first.Id)) co_return;
+
+  _isConstructionInProgress = true;
+  const float scale = Time::Scale();
+  if (speedUp) Time::SetScale(5);
+  const Disposable restore([this, scale] {
+    _isConstructionInProgress = false;
+    Time::SetScale(scale);
+  });
+  try {
+    co_await _mainScreen.HideCurrentPage(false);
+    co_await location->PlayConstruction(_tasks.LastBoughtBuildingId);
+    std::vector<std::string> ids;
+    for (const TaskSetup& task : tasks) ids.push_back(task.Id);
+    _progress.SetLastAvailableTaskIds(std::move(ids));
+    if (_tasks.GetCurrentTasks().empty()) co_await location->PlayCutscene(false);
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("The debug build of the next task failed: {}", error.what()));
+  }
+  co_await _mainScreen.ShowCurrentPage(true);
+}
+
+}  // namespace Kelvane::Tools
