@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animator.hpp"
+#include "engine/animation/timeline_player.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/scene/node.hpp"
 
@@ -47,6 +48,20 @@ class AnimatorStateBehaviour final : public TimelineBehaviour {
   int _layer;
 };
 
+/// Has the player on the track's node announce the marker.
+class SignalBehaviour final : public TimelineBehaviour {
+ public:
+  SignalBehaviour(Ref<Node> node, std::string name) : _node(node), _name(std::move(name)) {}
+
+  void OnBehaviourPlay() override {
+    if (TimelinePlayer* player = _node ? _node->GetComponent<TimelinePlayer>() : nullptr) player->Signal(_name);
+  }
+
+ private:
+  Ref<Node> _node;
+  std::string _name;
+};
+
 }  // namespace
 
 void TimelineClip::Describe(Type<TimelineClip>& type) { type.Field("Start", &TimelineClip::Start); }
@@ -74,7 +89,8 @@ std::string TimelineTrack::Problem() const {
 TimelineKinds::Table& TimelineKinds::Tracks() {
   static Table tracks = [] {
     Table own;
-    for (const TypeGetter type : {&TypeOf<MotionTrack>, &TypeOf<ActivationTrack>, &TypeOf<AnimatorTrack>})
+    for (const TypeGetter type :
+         {&TypeOf<MotionTrack>, &TypeOf<ActivationTrack>, &TypeOf<AnimatorTrack>, &TypeOf<SignalTrack>})
       own.emplace(type().Name(), type);
     return own;
   }();
@@ -82,7 +98,8 @@ TimelineKinds::Table& TimelineKinds::Tracks() {
 }
 
 TimelineKinds::Table& TimelineKinds::Clips() {
-  static Table clips{{std::string(TypeOf<AnimatorStateClip>().Name()), &TypeOf<AnimatorStateClip>}};
+  static Table clips{{std::string(TypeOf<AnimatorStateClip>().Name()), &TypeOf<AnimatorStateClip>},
+                     {std::string(TypeOf<SignalClip>().Name()), &TypeOf<SignalClip>}};
   return clips;
 }
 
@@ -144,6 +161,22 @@ void AnimatorStateClip::Describe(Type<AnimatorStateClip>& type) {
 
 std::shared_ptr<TimelineBehaviour> AnimatorStateClip::CreatePlayable(Node* bound) const {
   return std::make_shared<AnimatorStateBehaviour>(bound, State, Layer);
+}
+
+bool SignalTrack::Accepts(const TimelineClip& clip) const { return dynamic_cast<const SignalClip*>(&clip) != nullptr; }
+
+std::string SignalTrack::Problem() const {
+  if (!Node.empty()) return "it belongs to the player's own node";
+  return TimelineTrack::Problem();
+}
+
+void SignalClip::Describe(Type<SignalClip>& type) {
+  type.Bases<TimelineClip>();
+  type.Field("Name", &SignalClip::Name);
+}
+
+std::shared_ptr<TimelineBehaviour> SignalClip::CreatePlayable(Node* bound) const {
+  return std::make_shared<SignalBehaviour>(bound, Name);
 }
 
 void TimelineAsset::Describe(Type<TimelineAsset>& type) {

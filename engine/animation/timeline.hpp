@@ -132,6 +132,24 @@ class AnimatorStateClip final : public TimelineClip {
   int Layer = 0;
 };
 
+/// The markers of a timeline: signals that its player announces as playback reaches each. Bound to the player's own
+/// node, so its "Node" stays empty.
+class SignalTrack final : public TimelineTrack {
+ public:
+  static void Describe(Type<SignalTrack>& type) { type.Bases<TimelineTrack>(); }
+  bool Accepts(const TimelineClip& clip) const override;
+  std::string Problem() const override;
+};
+
+/// A marker: its player announces the name when playback reaches it.
+class SignalClip final : public TimelineClip {
+ public:
+  static void Describe(Type<SignalClip>& type);
+  std::shared_ptr<TimelineBehaviour> CreatePlayable(Node* bound) const override;
+
+  std::string Name;
+};
+
 /// A document under `timelines/`: tracks over a stretch of time, played by a `TimelinePlayer`.
 ///
 /// Each track is `{"$type": kind, "Node": name, ...}`, its clips `{"$type": kind, "Start": seconds, ...}`.

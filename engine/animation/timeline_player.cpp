@@ -181,4 +181,15 @@ void TimelinePlayer::Release() {
   _built = false;
 }
 
+std::vector<std::pair<double, std::string>> TimelinePlayer::Markers() const {
+  std::vector<std::pair<double, std::string>> markers;
+  if (!_timeline) return markers;
+  for (const auto& track : _timeline->Tracks) {
+    if (!dynamic_cast<const SignalTrack*>(track.get())) continue;
+    for (const auto& clip : track->Clips) markers.emplace_back(clip->Start, static_cast<const SignalClip&>(*clip).Name);
+  }
+  std::ranges::stable_sort(markers, {}, &std::pair<double, std::string>::first);
+  return markers;
+}
+
 }  // namespace Kelvane

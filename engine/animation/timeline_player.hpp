@@ -55,6 +55,12 @@ class TimelinePlayer final : public Component {
   Observable<> Played() const { return _played; }
   Observable<> Paused() const { return _paused; }
   Observable<> Stopped() const { return _stopped; }
+  /// The name of each marker that playback reaches.
+  Observable<std::string> Signaled() const { return _signaled; }
+  /// Announces a marker; its signal clips call it.
+  void Signal(const std::string& name) { _signaled.OnNext(name); }
+  /// The markers of its timeline's signal tracks, by time.
+  std::vector<std::pair<double, std::string>> Markers() const;
 
   TimelineWrapMode WrapMode = TimelineWrapMode::Hold;
   bool PlayOnAwake = false;
@@ -92,6 +98,7 @@ class TimelinePlayer final : public Component {
   double _time = 0;
   bool _startsAtTime = true;
   Subject<> _played, _paused, _stopped;
+  Subject<std::string> _signaled;
 };
 
 }  // namespace Kelvane

@@ -8,6 +8,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/controls/recycling_list.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/controls/slider.hpp"
@@ -47,7 +48,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
   registry.Add<RectTransform, Canvas, CanvasGroup, RectMask, HitArea, ScreenCover>();
   registry.Add<Box, Image, Text, Backdrop, CanvasParticles, GreyEffect>();
   registry.Add<LayoutElement, RowLayout, ColumnLayout, GridLayout>();
-  registry.Add<Button, Toggle, Slider, ScrollView, RecyclingList>();
+  registry.Add<Button, Toggle, Slider, ScrollView, RecyclingList, Dropdown>();
 
   registry.AddShorthand("anchor", ExpandAnchor);
   registry.AddShorthand("at", "RectTransform", "AnchoredPosition");

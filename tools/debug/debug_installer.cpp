@@ -34,6 +34,7 @@
 #include "tools/debug/gui/immediate_gui.hpp"
 #include "tools/debug/meta/chests_entry.hpp"
 #include "tools/debug/meta/locations_entry.hpp"
+#include "tools/debug/meta/locations_preview.hpp"
 #include "tools/debug/meta/meta_menu.hpp"
 #include "tools/debug/meta/ui_meta_debug_tweaks.hpp"
 #include "tools/debug/pages/build_info_drawer.hpp"
@@ -102,7 +103,7 @@ void BindPages(Container& app) {
 }  // namespace
 
 void InstallDebugTools(Container& app) {
-  World::Current().Registry().Add<UfoTest, TweenAwaitTest>();
+  World::Current().Registry().Add<UfoTest, TweenAwaitTest, LocationsPreview, UILocationsPreview, MetaLocationPreview>();
   Node& boot = World::Current().ActiveScene().Root();
   const Ref<Node> versionPanel = boot.RequireComponent<Core::Bootstrapper>().VersionPanel();
   app.BindInstance(boot.CreateChild("DebugGui").AddComponent<ImmediateGui>());

@@ -233,7 +233,9 @@ void RecyclingList::Recycle(int dataIndex, Node& view) {
 }
 
 void RecyclingList::Place(Node& view, int dataIndex) const {
-  auto& rect = view.RequireComponent<RectTransform>();
+  // A row of any template is laid out by the list, so it gets a rectangle if it has none.
+  auto* found = view.GetComponent<RectTransform>();
+  auto& rect = found ? *found : view.AddComponent<RectTransform>();
   const int count = int(_starts.size()) - 1;
   const float size = _starts[dataIndex + 1] - _starts[dataIndex] - (dataIndex + 1 < count ? Spacing : 0);
   if (Axis == ListAxis::Vertical) {

@@ -42,6 +42,7 @@ class LocationView : public Component, public IMetaLocationView {
   const std::string& CutsceneSound() const { return _cutsceneSound; }
   const std::string& CutsceneIdleSound() const { return _cutsceneIdleSound; }
   bool HasIntro() const { return bool(_introCutsceneTimeline); }
+  TimelinePlayer* FullCutsceneTimeline() const { return _fullCutsceneTimeline.Get(); }
 
   /// Finds the buildings under it, inactive ones included, and watches the cutscenes.
   void Initialize() override;

@@ -1,4 +1,6 @@
+#include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/controls/slider.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "tests/support/interface_test.hpp"
 
 namespace Kelvane {
@@ -26,6 +28,38 @@ TEST_F(ControlsTest, ToggleShowsItsCheckmarkAfterEveryOtherTap) {
     Tap("Option");
     EXPECT_EQ(Inspection::FindVisible("Tick") != nullptr, on);
   }
+}
+
+TEST_F(ControlsTest, DropdownOpensItsListOnATapAndAnOptionPicksItselfAndClosesIt) {
+  _assets.Provide("test/option.json", R"({"name": "Option", "components": {"HitArea": {}, "Button": {}},
+      "children": [{"name": "Label", "anchor": "fill", "font-size": 40}]})");
+  Node& node = Show(R"({"name": "Pick", "size": [400, 100], "components": {"Dropdown": {"Button": "#Header",
+      "Label": "#Header/Label", "List": "#List", "OptionTemplate": "test/option", "OptionSize": 100}},
+      "children": [
+        {"name": "Header", "anchor": "fill", "components": {"HitArea": {}, "Button": {}},
+         "children": [{"name": "Label", "anchor": "fill", "font-size": 40}]},
+        {"name": "List", "active": false, "anchor": "top-edge", "pivot": [0.5, 1], "at": [0, -100], "size": [0, 300],
+         "components": {"RecyclingList": {"Content": "#Content"}},
+         "children": [{"name": "Content", "anchor": "top-edge", "pivot": [0.5, 1]}]}]})");
+  auto& dropdown = node.RequireComponent<Dropdown>();
+  std::vector<std::string> options;
+  for (int index = 0; index < 50; ++index) options.push_back(fmt::format("Area {}", index + 1));
+  dropdown.SetOptions(options);
+  std::vector<int> picked;
+  const Disposable picking = dropdown.ValueChanged().Subscribe([&](int index) { picked.push_back(index); });
+  RunFrames();
+  const Text& header = node.Find("Header/Label")->RequireComponent<Text>();
+  EXPECT_EQ(header.GetText(), "Area 1") << "the header shows the first option";
+
+  Tap("Header");
+  RunFrames();
+  EXPECT_TRUE(dropdown.IsOpen());
+  EXPECT_LE(node.Find("List/Content")->Children().size(), 5u) << "only the rows in view are made";
+  Tap({540, 960 - 50 - 100 - 50});
+  EXPECT_FALSE(dropdown.IsOpen());
+  EXPECT_THAT(picked, testing::ElementsAre(1));
+  EXPECT_EQ(dropdown.Value(), 1);
+  EXPECT_EQ(header.GetText(), "Area 2");
 }
 
 }  // namespace

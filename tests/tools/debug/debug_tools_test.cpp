@@ -2,9 +2,11 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/async/time.hpp"
 #include "engine/host/host.hpp"
+#include "engine/scene/world.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/meta/locations/buildings.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
@@ -13,6 +15,7 @@
 #include "tools/debug/core_game/debug_hotkey.hpp"
 #include "tools/debug/debug_menu.hpp"
 #include "tools/debug/meta/locations_entry.hpp"
+#include "tools/debug/meta/locations_preview.hpp"
 #include "tools/debug/meta/meta_menu.hpp"
 
 namespace Kelvane::Tools {
@@ -158,6 +161,68 @@ TEST_F(MetaMenuTest, ABurstOfTapsOnTheHomePageBuildsTheNextTaskAndTopsUpTheStars
 
   Drive("tap Area\nuntil LocationTasksPopup/Close 5\ntap 270 420\ntap 270 420\nwait 1");
   EXPECT_EQ(Progress().CurrentLocation.CompletedTasks.size(), 2u) << "nothing is built under a popup";
+}
+
+TEST_F(MetaMenuTest, ThePreviewShowsAFinishedAreaAndStepsThroughItsCutsceneFromMarkerToMarker) {
+  LocationsPreview::Open();
+  Drive("wait 0.5");
+  LocationsPreview* preview = nullptr;
+  for (const auto& scene : World::Current().Scenes())
+    preview = preview ? preview : scene->Root().GetComponent<LocationsPreview>();
+  ASSERT_NE(preview, nullptr);
+  MetaLocationPreview* area = preview->CurrentLocation();
+  ASSERT_NE(area, nullptr);
+  for (auto* building : area->GetNode().GetComponentsInChildren<Zovavod::IBaseMetaLocationBuilding>())
+    EXPECT_TRUE(dynamic_cast<Component*>(building)->GetNode().IsActive());
+  ASSERT_EQ(area->Markers().size(), 4u);
+  const double first = area->Markers()[0].first;
+  const double second = area->Markers()[1].first;
+
+  area->PlayNext();
+  EXPECT_EQ(area->CurrentMarker(), area->Markers()[0]) << "the first press plays from the first marker";
+  Drive("wait 0.5");
+  EXPECT_FALSE(area->IsPaused()) << "its own marker does not stop it";
+  Drive(fmt::format("wait {}", second - first));
+  EXPECT_TRUE(area->IsPaused()) << "the next marker does";
+  EXPECT_NEAR(area->Timeline().Time(), second, 0.05);
+
+  area->PlayPrevious();
+  EXPECT_EQ(area->CurrentMarker(), std::nullopt) << "before the first marker there is only the start";
+  EXPECT_EQ(area->Timeline().Time(), 0);
+  Drive(fmt::format("wait {}", first + 0.2));
+  EXPECT_TRUE(area->IsPaused()) << "and it stops at the first marker";
+
+  for (int step = 0; step < 4; ++step) area->PlayNext();
+  EXPECT_EQ(area->CurrentMarker(), area->Markers().back());
+  area->PlayNext();
+  EXPECT_EQ(area->CurrentMarker(), area->Markers().back()) << "after the last marker, next does nothing";
+
+  area->Clear();
+  Drive(fmt::format("wait {}", second + 0.5));
+  EXPECT_FALSE(area->IsPaused()) << "cleared, it plays through without pauses";
+
+  // Every area is finished in the preview, and stops at each of its markers in turn.
+  for (int index = 0; index < int(preview->SceneNames().size()); ++index) {
+    SCOPED_TRACE(preview->SceneNames()[size_t(index)]);
+    preview->LoadSceneByIndex(index);
+    Drive("wait 0.1");
+    MetaLocationPreview* shown = preview->CurrentLocation();
+    ASSERT_NE(shown, nullptr);
+    const auto buildings = shown->GetNode().GetComponentsInChildren<Zovavod::IBaseMetaLocationBuilding>();
+    EXPECT_GE(buildings.size(), 3u);
+    for (auto* building : buildings) EXPECT_TRUE(dynamic_cast<Component*>(building)->GetNode().IsActive());
+    ASSERT_GE(shown->Markers().size(), 3u);
+    shown->PlayNext();
+    for (size_t next = 1; next < shown->Markers().size(); ++next) {
+      Drive(fmt::format("wait {}", shown->Markers()[next].first - shown->Markers()[next - 1].first + 0.1));
+      EXPECT_TRUE(shown->IsPaused());
+      EXPECT_NEAR(shown->Timeline().Time(), shown->Markers()[next].first, 0.05);
+      shown->PlayNext();
+    }
+  }
+
+  LocationsPreview::Close();
+  Drive("wait 0.5\nuntil Play 5");
 }
 
 // The menu's controls are no nodes, so these two tap where they lie when it is scrolled to its end.

@@ -8,6 +8,7 @@
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
+#include "tools/debug/meta/locations_preview.hpp"
 
 namespace Kelvane::Tools {
 
@@ -47,6 +48,10 @@ DebugEntryResult LocationsEntry::Draw(Utilities::Prefs&) {
   }
   if (Button("Play the completion cutscene")) {
     if (auto* regular = _locations.RegularLocation()) regular->PlayCutscene(false).Forget();
+    return DebugEntryResult::Close;
+  }
+  if (Button("Open the locations preview")) {
+    LocationsPreview::Open();
     return DebugEntryResult::Close;
   }
   if (Button("Next area")) {
