@@ -86,7 +86,8 @@ void AddLevelCommands(Driver& driver, Session& session) {
   driver.Add("random-play", [&](Arguments& arguments, Json& answer) {
     const RandomPlayer::Tally tally =
         RandomPlayer(session, session.Options().Seed).Play(RoundToInt(arguments.Number()));
-    answer.update({{"wins", tally.Wins}, {"losses", tally.Losses}, {"restarts", tally.Restarts}});
+    answer.update(
+        {{"wins", tally.Wins}, {"losses", tally.Losses}, {"restarts", tally.Restarts}, {"purchases", tally.Purchases}});
   });
   driver.Add("move", [&](Arguments& arguments, Json&) { Move(session, arguments); });
   driver.Add("until-rest", [&](Arguments&, Json&) { LevelPlayer(session).WaitForRest(); });

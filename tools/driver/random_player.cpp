@@ -4,13 +4,20 @@
 #include <set>
 
 #include "core/wallet/wallet.hpp"
+#include "engine/di/container.hpp"
 #include "engine/input/input.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/inspection.hpp"
 #include "game/core_game/movement/collision_detector.hpp"
 #include "game/core_game/movement/free_animals.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/levels/level_info.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_source.hpp"
+#include "game/data/meta/meta_config.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/meta/meta_progress.hpp"
 #include "tools/driver/level_player.hpp"
 #include "tools/driver/live_level.hpp"
 #include "tools/driver/session.hpp"
@@ -23,6 +30,7 @@ namespace {
 
 constexpr int InputsBetweenWayChecks = 200;
 constexpr size_t RememberedInputs = 12;
+constexpr int InputsToShowAWin = 20;
 
 std::vector<Inspection::Widget> Controls() {
   std::vector<Inspection::Widget> controls = Inspection::Widgets();
@@ -43,6 +51,35 @@ bool IsLevelPlayable() {
   const Movables pieces = Pieces();
   const auto isIdle = [](const auto& piece) { return piece->State() == ElementState::Idle; };
   return level && level->TakesSwipes() && !pieces.empty() && std::ranges::all_of(pieces, isIdle);
+}
+
+template <class T>
+T* FindInApp() {
+  const auto& scenes = World::Current().Scenes();
+  return scenes.empty() || !scenes.front()->GetContainer() ? nullptr : scenes.front()->GetContainer()->TryResolve<T>();
+}
+
+/// What the player's bought tasks cost, by the farm's own list; none before the list is read.
+std::optional<int> StarsSpent() {
+  const auto* progress = FindInApp<MetaProgress>();
+  const auto* locations = FindInApp<LocationsConfigProvider>();
+  const LocationsSource* source = locations ? locations->LocationsSource() : nullptr;
+  if (!progress || !source) return std::nullopt;
+  int spent = 0;
+  for (const LocationSetup& area : source->Locations) {
+    const bool finished = progress->IsLocationFinished(area.Id);
+    for (const TaskSetup& task : area.Tasks)
+      if (finished || (area.Id == progress->CurrentLocation.Id && progress->CurrentLocation.IsTaskCompleted(task.Id)))
+        spent += task.CostInStars;
+  }
+  return spent;
+}
+
+/// The farm's home page takes taps, its Play button among them.
+bool IsFarmReady() {
+  return std::ranges::any_of(Controls(), [](const Inspection::Widget& control) {
+    return control.Path.starts_with("Meta/") && control.Path.ends_with("/PlayPlace/Play");
+  });
 }
 
 bool HasUnpairedAnimal(const LiveLevel& level) {
@@ -68,6 +105,7 @@ RandomPlayer::Tally RandomPlayer::Play(int inputs) {
     if (Host::Current().IsQuitRequested()) RestartApp();
     CountOutcome();
     CheckInvariants();
+    CheckStars();
     if (_inputs % InputsBetweenWayChecks == 0) FindWayToLevel();
   }
   return _tally;
@@ -177,13 +215,40 @@ std::string RandomPlayer::JumpToLevel() {
   for (int booster = 0; booster <= static_cast<int>(CurrencyType::TimerClock); ++booster) {
     wallet.Set(static_cast<CurrencyType>(booster), _random.Range(0, 12), "debug");
   }
+  // Another player, whose stars are counted afresh once the start has paid what it pays.
+  _session.RunSeconds(2);
+  _starsTotal.reset();
+  _starsOwed = 0;
   return fmt::format("restart --level {}", level);
 }
 
 void RandomPlayer::CountOutcome() {
   const PlayState state = LiveLevel::CurrentState();
   const bool isOver = state == PlayState::Won || state == PlayState::Lost;
-  if (!std::exchange(_wasOver, isOver) && isOver) ++(state == PlayState::Won ? _tally.Wins : _tally.Losses);
+  if (!std::exchange(_wasOver, isOver) && isOver) {
+    ++(state == PlayState::Won ? _tally.Wins : _tally.Losses);
+    if (const auto* config = FindInApp<MetaConfig>(); config && state == PlayState::Won)
+      _starsOwed += config->DefaultStarsAccrual;
+  }
+}
+
+void RandomPlayer::CheckStars() {
+  const auto* stars = FindInApp<MetaCurrency>();
+  const std::optional<int> spent = StarsSpent();
+  if (!stars || !spent) return;
+  const int total = stars->StarsAmount().Value() + *spent;
+  if (_starsTotal) {
+    if (*spent < _starsSpent) Fail(fmt::format("bought tasks fell from {} stars' worth to {}", _starsSpent, *spent));
+    if (total < *_starsTotal) Fail(fmt::format("stars held and spent fell from {} to {}", *_starsTotal, total));
+    // A win may pay a moment before it shows as won.
+    _starsOwed -= total - *_starsTotal;
+    if (_starsOwed < 0 && _inputs - _owingSince > InputsToShowAWin)
+      Fail(fmt::format("stars rose by {} more than the wins paid", -_starsOwed));
+    if (_starsOwed >= 0) _owingSince = _inputs;
+    if (*spent > _starsSpent) ++_tally.Purchases;
+  }
+  _starsTotal = total;
+  _starsSpent = *spent;
 }
 
 void RandomPlayer::CheckInvariants() const {
@@ -200,13 +265,13 @@ void RandomPlayer::FindWayToLevel() {
   for (int attempt = 0; attempt < Attempts; ++attempt) {
     const auto takesSwipes = [] { return LiveLevel::Find() && LiveLevel::Find()->TakesSwipes(); };
     _session.RunUntil([&] { return IsLevelPlayable() || !takesSwipes(); }, SecondsToSettle);
-    if (IsLevelPlayable()) return;
+    if (IsLevelPlayable() || IsFarmReady()) return;
     if (takesSwipes()) Fail("the level neither ends nor comes to rest");
     TapControl();
     _session.RunSeconds(1);
     if (Host::Current().IsQuitRequested()) RestartApp();
   }
-  Fail("no input leads back to a level");
+  Fail("no input leads back to a level or to the farm");
 }
 
 Vec2 RandomPlayer::AnyPoint() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/math.hpp"
@@ -13,14 +14,17 @@ namespace Kelvane::Tools {
 
 class Session;
 
-/// Does to the game whatever a player's fingers and phone might, and fails as soon as the game logs an error, leaves an
-/// animal without a partner, or offers no way back to a level that can be played.
+/// Does to the game whatever a player's fingers and phone might, in levels and on the farm, and fails as soon as the
+/// game logs an error, leaves an animal without a partner, loses or doubles stars, or offers no way back to a level
+/// that can be played or to the farm.
 class RandomPlayer {
  public:
   struct Tally {
     int Wins = 0;
     int Losses = 0;
     int Restarts = 0;
+    /// Tasks of the farm bought.
+    int Purchases = 0;
   };
 
   RandomPlayer(Session& session, uint64_t seed) : _session(session), _random(seed) {}
@@ -45,6 +49,8 @@ class RandomPlayer {
   void MakeInput();
   void CountOutcome();
   void CheckInvariants() const;
+  /// Stars held and stars spent on tasks never fall, and rise only by what the wins since pay.
+  void CheckStars();
   void FindWayToLevel();
   Vec2 AnyPoint();
   [[noreturn]] void Fail(std::string_view problem) const;
@@ -54,6 +60,13 @@ class RandomPlayer {
   Tally _tally;
   int _inputs = 0;
   bool _wasOver = false;
+  /// Of stars held and spent when last looked at; none right after a jump, which starts another player.
+  std::optional<int> _starsTotal;
+  int _starsSpent = 0;
+  /// Stars that wins have earned and the wallet has not shown yet.
+  int _starsOwed = 0;
+  /// The last input at which no stars were owed by a win yet to show.
+  int _owingSince = 0;
   std::deque<std::string> _recent;
 };
 

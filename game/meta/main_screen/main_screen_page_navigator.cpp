@@ -99,6 +99,8 @@ void MainScreenPageNavigator::OnAnimationStateChanged(bool isAnimating) {
     _canNavigateOverPage = false;
   }
   _currentPage->SetInteractable(!isAnimating);
+  // The page being left takes no taps while it slides away: a popup that it opened then would land on another page.
+  if (isAnimating && _previousPage && _previousPage != _currentPage) _previousPage->SetInteractable(false);
 }
 
 void MainScreenPageNavigator::Scroll(Vec2 delta) {

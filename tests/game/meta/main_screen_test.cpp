@@ -95,6 +95,22 @@ TEST_F(MainScreenTest, AFirstSwipeReachesOnlyAPageThatIsOnScreen) {
   EXPECT_EQ(Current(), MainScreenPageType::Settings);
 }
 
+TEST_F(MainScreenTest, APageTakesNoTapsWhileItSlidesAwayAndTheOneItLeavesForTakesThemOnceItHasArrived) {
+  MakeRow();
+  _pages[1]->SetInteractable(true);
+  _navigator.NavigateTo(MainScreenPageType::Settings).Forget();
+  RunFrames(2);
+  EXPECT_FALSE(_pages[1]->IsInteractable()) << "a tap on the page being left would open its popup over the other";
+  EXPECT_FALSE(_pages[0]->IsInteractable());
+  Settle();
+  EXPECT_TRUE(_pages[0]->IsInteractable());
+  EXPECT_FALSE(_pages[1]->IsInteractable());
+
+  _navigator.NavigateTo(MainScreenPageType::Home).Forget();
+  Settle();
+  EXPECT_TRUE(_pages[1]->IsInteractable()) << "and it takes them again once it is back";
+}
+
 TEST_F(MainScreenTest, ANavigationPassesPagesAsTransientAndOnlyTheLatestOneEndsTheNavigatingState) {
   MakeRow();
   std::vector<MainScreenPageType> changes;

@@ -49,7 +49,9 @@ void UIMetaDebugTweaks::Tick() {
 
 void UIMetaDebugTweaks::OnDoubleClicked(int count) {
   const UIMainScreenPage* page = _mainScreen.CurrentPage();
-  if (!page || page->PageType() != MainScreenPageType::Home || !page->IsInteractable()) return;
+  // A page that is not on the screen takes no taps, whatever it says.
+  if (!page || page->PageType() != MainScreenPageType::Home || !page->IsInteractable() || !page->GetNode().IsActive())
+    return;
   if (_popups.HasAnyActivePopup() || _panels.IsAnyPopupShown() || _spaceLeague.IsSpaceModeOn.Value()) return;
   ConstructNextBuilding(count > 2).Forget();
 }
