@@ -82,9 +82,8 @@ bool IsValidFor(const std::vector<CachedTaskSetup>& cached, const LocationSetup&
 LocationSetup Sound(LocationSetup location) {
   for (TaskSetup& task : location.Tasks) {
     task.CostInStars = std::max(task.CostInStars, 0);
-    std::erase_if(task.BlockingTasks, [&](const std::string& id) {
-      return id == task.Id || location.GetTaskSetupById(id) == nullptr;
-    });
+    std::erase_if(task.BlockingTasks,
+                  [&](const std::string& id) { return id == task.Id || location.GetTaskSetupById(id) == nullptr; });
   }
   return location;
 }

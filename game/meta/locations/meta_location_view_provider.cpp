@@ -13,7 +13,10 @@ namespace Kelvane::Zovavod {
 template <class View>
 Task<View*> MetaLocationViewProvider::Get(Utilities::AssetReference reference) {
   const std::shared_ptr<const Template> loaded = co_await _assetsProvider.TryLoad<Template>(reference);
-  if (!loaded) co_return nullptr;
+  if (!loaded) {
+    Log::Error(fmt::format("{}: the location's document does not load", reference.Address));
+    co_return nullptr;
+  }
   // A document that reads but does not build costs only its own location, as one that does not load does.
   Node* root = nullptr;
   try {
