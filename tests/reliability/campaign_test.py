@@ -29,20 +29,20 @@ class Screen:
     def all(self, name):
         return [node for node in self.nodes if names(node["path"].split("/"), name.split("/"))]
 
-    def find(self, suffix):
-        found = self.all(suffix)
+    def find(self, name):
+        found = self.all(name)
         return found[0] if found else None
 
     def shows(self, name):
         """Something under a node of that name."""
         return any(name in node["path"].split("/")[:-1] for node in self.nodes)
 
-    def tappable(self, suffix):
-        node = self.find(suffix)
+    def tappable(self, name):
+        node = self.find(name)
         return node if node and node["tappable"] else None
 
-    def number(self, suffix):
-        node = self.find(suffix)
+    def number(self, name):
+        node = self.find(name)
         digits = node and re.search(r"-?\d+", node["text"])
         return int(digits.group()) if digits else None
 
@@ -153,6 +153,7 @@ class Player:
 
 
 def names(path, parts):
+    """Whether the path ends at the last part and passes the others on its way, in their order."""
     if not path or path[-1] != parts[-1]:
         return False
     ancestors = iter(path[:-1])
