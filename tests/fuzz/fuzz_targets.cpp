@@ -4,7 +4,13 @@
 #include "core/levels/level_packs.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/async/frame_loop.hpp"
+#include "engine/components.hpp"
 #include "engine/host/files.hpp"
+#include "engine/host/host.hpp"
+#include "engine/host/temporary_folder.hpp"
+#include "engine/scene/template.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/text/text_layout.hpp"
 #include "game/core_game/movement/collision_detector.hpp"
 #include "game/core_game/movement/free_animals.hpp"
@@ -15,7 +21,16 @@
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/level_validation.hpp"
 #include "game/data/levels/player_progress.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/meta_analytics_progress.hpp"
+#include "game/data/meta/meta_config.hpp"
+#include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/locations/buildings.hpp"
+#include "game/meta/locations/location_view.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
+#include "game/starter/boot.hpp"
 #include "tests/fuzz/fuzz_target.hpp"
 #include "tools/levels/prop_variants.hpp"
 
@@ -73,9 +88,10 @@ const LevelInfo& SavedLevelsLevel() {
 
 /// A fresh section of every kind.
 struct Profile {
-  std::array<ObjectRef, 8> All() {
-    return {Reflect(Common),  Reflect(Player), Reflect(Analytics), Reflect(Boosters),
-            Reflect(Modules), Reflect(Tutors), Reflect(Events),    Reflect(Meta)};
+  std::array<ObjectRef, 11> All() {
+    return {Reflect(Common),  Reflect(Player), Reflect(Analytics),  Reflect(Boosters),
+            Reflect(Modules), Reflect(Tutors), Reflect(Events),     Reflect(Meta),
+            Reflect(Cache),   Reflect(Chests), Reflect(SpaceLeague)};
   }
 
   Core::CommonProfile Common;
@@ -86,7 +102,48 @@ struct Profile {
   TutorProgress Tutors;
   TimeLimitedEventsProgress Events;
   MetaProgress Meta;
+  MetaLocationsCache Cache;
+  MetaAnalyticsProgress Chests;
+  SpaceLeagueProgress SpaceLeague;
 };
+
+/// The shipped sources of the farm's locations, and the shipped choice among them.
+struct ShippedLocations {
+  ShippedLocations() {
+    for (const auto& reference : LocationsConfigProvider::LoadConfig()->LocationsSources())
+      Sources.push_back(Assets::Current().Load<LocationsSource>(reference.Address));
+    ReadJson(Config, Assets::Current().ReadFile("Configs/MetaConfig.json"), JsonMode::Config);
+    Events =
+        Assets::Current().Load<LocationsSource>(LocationsConfigProvider::LoadEventConfig()->LocationsSource().Address);
+  }
+
+  LocationsConfigProvider::Sources Sources;
+  MetaConfig Config;
+  std::shared_ptr<const LocationsSource> Events;
+};
+
+const ShippedLocations& Shipped() {
+  static const ShippedLocations shipped;
+  return shipped;
+}
+
+/// What the farm makes of a save and of the documents: the lists, and the tasks that show in each location.
+void BuildFarm(const LocationsConfigProvider::Sources& sources, const LocationsSource& events,
+               const MetaProgress& progress, CachedLocationsSource cache, CachedLocationsSource eventsCache,
+               const MetaConfig& config) {
+  const auto remote = config.LocationsConfig ? &*config.LocationsConfig : nullptr;
+  const LocationsSource list = LocationsConfigProvider::BuildLocations(sources, cache, progress, remote);
+  const LocationsSource eventList = LocationsConfigProvider::BuildEventLocations(
+      events, eventsCache, [](const std::string& id) { return id.size() % 2 == 0; });
+  for (const LocationsSource* each : {&list, &eventList}) {
+    for (const LocationSetup& location : each->Locations) {
+      TasksController::GetTasks(location, progress.CurrentLocation.CompletedTasks);
+      each->GetLocationIndex(location.Id);
+    }
+  }
+  // The lists are read again at the next start, from the cache that this one wrote.
+  LocationsConfigProvider::BuildLocations(sources, cache, progress, remote);
+}
 
 /// The first byte chooses the section.
 Texts SaveSeeds() {
@@ -115,6 +172,153 @@ void ReadSave(std::string_view bytes) {
     throw std::logic_error(error.what());
   }
   if (profile.Player.HasLevel()) ValidateSavedLevel(profile.Player, SavedLevelsLevel());
+  const ShippedLocations& shipped = Shipped();
+  BuildFarm(shipped.Sources, *shipped.Events, profile.Meta, profile.Cache.CachedLocationsSource,
+            profile.Events.CachedLocationsSource, shipped.Config);
+}
+
+/// The farm's saved progress part of the way through, to build the lists of documents against.
+void EnterOrchard(MetaProgress& progress) {
+  progress.FinishedLocations = {"hen_yard"};
+  progress.CurrentLocation = {.ConfigId = "default",
+                              .Id = "orchard",
+                              .State = LocationState::InProgress,
+                              .CompletedTasks = {"orchard.apple_trees_1"},
+                              .IsIntroShown = true};
+}
+
+/// The first byte chooses the document: the configuration, a source of locations, the names and pictures, the event
+/// configuration, the meta configuration, or a remote "first_areas".
+Texts LocationConfigSeeds() {
+  const Assets& assets = Assets::Current();
+  Texts seeds;
+  for (const std::string_view name :
+       {"meta/LocationsConfig.json", "meta/locations/default.json", "meta/LocationPopupSetups.json",
+        "meta/EventLocationsConfig.json", "Configs/MetaConfig.json"})
+    seeds.push_back(char(seeds.size()) + assets.ReadFile(name));
+  seeds.push_back(char(seeds.size()) + std::string(R"({"id": "default", "locations": [
+    {"id": "pond", "tasks": [{"id": "pond.jetty_1", "stars": 7}]}, {"id": "orchard", "tasks": []}]})"));
+  seeds.push_back(char(1) + assets.ReadFile("meta/locations/events.json"));
+  return seeds;
+}
+
+void ReadLocationConfig(std::string_view bytes) {
+  if (bytes.empty()) return;
+  const ShippedLocations& shipped = Shipped();
+  const std::string_view document = bytes.substr(1);
+  MetaProgress progress[2];
+  EnterOrchard(progress[1]);
+  const auto build = [&](const LocationsConfigProvider::Sources& sources, const LocationsSource& events,
+                         const MetaConfig& config) {
+    for (const MetaProgress& each : progress) BuildFarm(sources, events, each, {}, {}, config);
+  };
+  switch (uint8_t(bytes.front()) % 6) {
+    case 0: {
+      const auto config = FromJson<LocationsConfig>(document, JsonMode::Exact);
+      for (const auto& reference : config.LocationsSources()) reference.TryLoad<LocationsSource>();
+      break;
+    }
+    case 1: {
+      const auto source = std::make_shared<const LocationsSource>(FromJson<LocationsSource>(document, JsonMode::Exact));
+      LocationsConfigProvider::Sources sources{source};
+      sources.insert(sources.end(), shipped.Sources.begin(), shipped.Sources.end());
+      build(sources, *source, shipped.Config);
+      break;
+    }
+    case 2: {
+      const auto names = FromJson<LocationPopupSetupsSource>(document, JsonMode::Exact);
+      for (const LocationSetup& location : shipped.Sources.front()->Locations) names.Get(location.Id);
+      break;
+    }
+    case 3: {
+      const auto config = FromJson<EventLocationsConfig>(document, JsonMode::Exact);
+      config.LocationsSource().TryLoad<LocationsSource>();
+      break;
+    }
+    case 4: {
+      MetaConfig config;
+      ReadJson(config, document, JsonMode::Config);
+      config.OnConfigLoaded();
+      build(shipped.Sources, *shipped.Events, config);
+      break;
+    }
+    default: {
+      // As the remote configuration replaces it.
+      MetaConfig config;
+      ReadJson(config.LocationsConfig.emplace(), document, {.Replace = true});
+      config.OnConfigUpdated();
+      build(shipped.Sources, *shipped.Events, config);
+    }
+  }
+}
+
+/// A world to build location documents into, with every component of the game, and a clock that moves when told.
+struct Stage {
+  Stage() {
+    RegisterEngineComponents(Scenes.Registry());
+    RegisterComponents(Scenes.Registry());
+  }
+
+  /// Runs frames of a tenth of a second until the task has ended, or the time is up.
+  template <class T>
+  void RunUntil(const Task<T>& task, float seconds) {
+    for (float time = 0; time < seconds && !task.IsCompleted(); time += 0.1f) Run(0.1f);
+    if (task.IsCompleted()) task.Result();
+  }
+  void Run(float seconds) {
+    Clock.Advance(TimeSpan(int64_t(seconds * 1e7)));
+    Loop.Step();
+  }
+
+  TemporaryFolder Data;
+  Kelvane::Host Device{{.DataFolder = Data.Path()}};
+  ManualClock Clock;
+  FrameLoop Loop{Clock};
+  Kelvane::World Scenes;
+  Scene& Farm = Scenes.CreateScene("Meta");
+};
+
+Texts LocationSeeds() {
+  Texts seeds;
+  for (const std::string& address : Assets::Current().List("locations"))
+    seeds.push_back(Assets::Current().ReadFile(address + ".json"));
+  return seeds;
+}
+
+/// What the farm does with a location: builds its document, shows its buildings, builds each step, plays the intro and
+/// the completion, and lets it go.
+void ReadLocation(std::string_view bytes) {
+  // Never destroyed: it would outlive the assets.
+  static Stage& stage = *new Stage;
+  Assets::Current().Provide("fuzz/location.json", std::string(bytes));
+  const auto document = Template::Load(Assets::Current(), "fuzz/location");
+  Node& root = Instantiate(*document, stage.Farm.Root());
+  const Disposable gone([&root] {
+    root.Destroy();
+    stage.Run(0.1f);
+  });
+  auto* view = root.GetComponent<RegularLocationView>();
+  if (!view) return;
+  view->Initialize();
+  view->GetCamera();
+  for (IBaseMetaLocationBuilding* building : view->Buildings()) building->PrepareToPlay();
+  stage.RunUntil(view->PlayIntroCutscene({}), 10);
+  for (IBaseMetaLocationBuilding* building : view->Buildings()) {
+    const auto* timeline = dynamic_cast<TimelineBuilding*>(building);
+    const auto* animated = dynamic_cast<AnimatorBuilding*>(building);
+    const size_t steps = timeline ? timeline->UpgradesData().size() : animated ? animated->UpgradesData().size() : 0;
+    for (size_t step = 0; step < steps; ++step) {
+      building->Upgrade();
+      stage.RunUntil(building->PlayShow(), 10);
+      building->PlayIdle();
+    }
+    building->PrepareToCutscene();
+  }
+  stage.RunUntil(view->PlayCutscene(false, [] { return Task<>(); }, {}), 10);
+  view->PlayIdleCutscene(true);
+  stage.Run(1);
+  view->StopCutscene();
+  view->Release();
 }
 
 Texts RichTextSeeds() {
@@ -137,5 +341,7 @@ const Target Manifests{"manifests", ManifestSeeds, ReadManifest};
 const Target Packs{"packs", PackSeeds, ReadPack};
 const Target Saves{"saves", SaveSeeds, ReadSave};
 const Target RichText{"rich-text", RichTextSeeds, ReadRichText};
+const Target Locations{"locations", LocationSeeds, ReadLocation};
+const Target LocationConfigs{"location-configs", LocationConfigSeeds, ReadLocationConfig};
 
 }  // namespace Kelvane::Fuzz

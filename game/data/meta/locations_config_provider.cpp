@@ -17,6 +17,18 @@ namespace {
 
 using Sources = LocationsConfigProvider::Sources;
 
+/// Null when there is no reference, or when the document does not load, which is logged.
+template <class T>
+std::shared_ptr<const T> LoadDocument(std::string_view address) {
+  if (address.empty()) return nullptr;
+  try {
+    return Assets::Current().Load<T>(address);
+  } catch (const AssetError& error) {
+    Log::Error(fmt::format("[Locations] {}", error.what()));
+    return nullptr;
+  }
+}
+
 const LocationsSource* SourceById(const Sources& sources, std::string_view id) {
   for (const auto& source : sources) {
     if (source->Id == id) return source.get();
@@ -65,6 +77,17 @@ bool IsValidFor(const std::vector<CachedTaskSetup>& cached, const LocationSetup&
          });
 }
 
+/// No price below 0, and no task blocked by one that the location does not hold or by itself: a document and a save are
+/// read from outside, and such a value would cost every later location.
+LocationSetup Sound(LocationSetup location) {
+  for (TaskSetup& task : location.Tasks) {
+    task.CostInStars = std::max(task.CostInStars, 0);
+    std::erase_if(task.BlockingTasks,
+                  [&](const std::string& id) { return id == task.Id || location.GetTaskSetupById(id) == nullptr; });
+  }
+  return location;
+}
+
 /// The cached tasks, with the pictures and texts of the location's tasks of the same ids.
 LocationSetup FromCache(const std::vector<CachedTaskSetup>& cached, const LocationSetup& location) {
   LocationSetup result{
@@ -78,7 +101,7 @@ LocationSetup FromCache(const std::vector<CachedTaskSetup>& cached, const Locati
                             .Sprite = authored ? authored->Sprite : Utilities::AssetReference(),
                             .BlockingTasks = task.BlockingTasks});
   }
-  return result;
+  return Sound(std::move(result));
 }
 
 std::vector<CachedTaskSetup> ToCache(const std::vector<TaskSetup>& tasks) {
@@ -94,10 +117,9 @@ LocationSetup Afresh(const LocationSetup& location, const RemoteLocationsConfig*
   const RemoteLocation* priced = remote ? remote->FindLocation(location.Id) : nullptr;
   LocationSetup result = location;
   for (TaskSetup& task : result.Tasks) {
-    if (const RemoteLocationTask* price = priced ? priced->FindTask(task.Id) : nullptr)
-      task.CostInStars = std::max(price->Stars, 0);
+    if (const RemoteLocationTask* price = priced ? priced->FindTask(task.Id) : nullptr) task.CostInStars = price->Stars;
   }
-  return result;
+  return Sound(std::move(result));
 }
 
 /// The locations of the source, those that "first_areas" ranks first in its order, then the rest as authored.
@@ -119,22 +141,38 @@ std::vector<const LocationSetup*> Ordered(const LocationsSource& source, const R
 
 }  // namespace
 
+std::shared_ptr<const LocationsConfig> LocationsConfigProvider::LoadConfig() {
+  if (auto config = LoadDocument<LocationsConfig>(ConfigAddress)) return config;
+  return std::make_shared<const LocationsConfig>(
+      LocationsConfig{._locationsSources = {Utilities::AssetReference(DefaultSourceAddress)},
+                      ._locationsPopupSource = Utilities::AssetReference(DefaultPopupsAddress)});
+}
+
+std::shared_ptr<const EventLocationsConfig> LocationsConfigProvider::LoadEventConfig() {
+  if (auto config = LoadDocument<EventLocationsConfig>(EventConfigAddress)) return config;
+  return std::make_shared<const EventLocationsConfig>();
+}
+
 Task<> LocationsConfigProvider::InitializeAsync() {
-  Assets& assets = Assets::Current();
-  const auto config = assets.Load<LocationsConfig>(ConfigAddress);
+  const auto config = LoadConfig();
   Sources sources;
-  for (const Utilities::AssetReference& reference : config->LocationsSources())
-    sources.push_back(assets.Load<Zovavod::LocationsSource>(reference.Address));
+  for (const Utilities::AssetReference& reference : config->LocationsSources()) {
+    if (auto source = LoadDocument<Zovavod::LocationsSource>(reference.Address)) sources.push_back(std::move(source));
+  }
+  if (sources.empty() && config->LocationsSource().Address != DefaultSourceAddress) {
+    if (auto fallback = LoadDocument<Zovavod::LocationsSource>(DefaultSourceAddress))
+      sources.push_back(std::move(fallback));
+  }
   _locations = BuildLocations(sources, _cache.CachedLocationsSource, _progress,
                               _config.LocationsConfig ? &*_config.LocationsConfig : nullptr);
   UpdateNewLocationsState();
 
-  const auto eventConfig = assets.Load<EventLocationsConfig>(EventConfigAddress);
-  _eventLocations = BuildEventLocations(*assets.Load<Zovavod::LocationsSource>(eventConfig->LocationsSource().Address),
-                                        _events.CachedLocationsSource,
+  const auto eventConfig = LoadEventConfig();
+  const auto events = LoadDocument<Zovavod::LocationsSource>(eventConfig->LocationsSource().Address);
+  _eventLocations = BuildEventLocations(events ? *events : Zovavod::LocationsSource(), _events.CachedLocationsSource,
                                         [this](const std::string& id) { return IsEventLocationOpened(id); });
-  _popups = assets.Load<LocationPopupSetupsSource>(config->LocationsPopupSource().Address);
-  _eventPopups = assets.Load<LocationPopupSetupsSource>(eventConfig->LocationsPopupSource().Address);
+  _popups = LoadDocument<LocationPopupSetupsSource>(config->LocationsPopupSource().Address);
+  _eventPopups = LoadDocument<LocationPopupSetupsSource>(eventConfig->LocationsPopupSource().Address);
   return {};
 }
 

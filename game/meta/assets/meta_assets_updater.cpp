@@ -1,6 +1,5 @@
 #include "game/meta/assets/meta_assets_updater.hpp"
 
-#include "engine/assets/assets.hpp"
 #include "engine/async/waits.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -20,7 +19,7 @@ MetaAssetsUpdater::MetaAssetsUpdater(AssetsProvider& assetsProvider, MetaProgres
       _tleConfig(tleConfig) {}
 
 Task<> MetaAssetsUpdater::DownloadConfigs() {
-  const auto config = Assets::Current().Load<LocationsConfig>(LocationsConfigProvider::ConfigAddress);
+  const auto config = LocationsConfigProvider::LoadConfig();
   std::vector<Task<DownloadResult>> downloads;
   for (const Utilities::AssetReference& source : config->LocationsSources())
     downloads.push_back(_assetsProvider.TryDownload(source.Address));
@@ -29,7 +28,7 @@ Task<> MetaAssetsUpdater::DownloadConfigs() {
 }
 
 Task<> MetaAssetsUpdater::DownloadEventConfigs() {
-  const auto config = Assets::Current().Load<EventLocationsConfig>(LocationsConfigProvider::EventConfigAddress);
+  const auto config = LocationsConfigProvider::LoadEventConfig();
   const Task<DownloadResult> source = _assetsProvider.TryDownload(config->LocationsSource().Address);
   const Task<DownloadResult> popups = _assetsProvider.TryDownload(config->LocationsPopupSource().Address);
   co_await source;

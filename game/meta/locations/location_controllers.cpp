@@ -88,7 +88,9 @@ void LocationController<View>::DeInitialize() {
 template <class View>
 IBaseMetaLocationBuilding* LocationController<View>::FindBuilding(const std::string& buildingId) const {
   View* view = this->GetView();
-  IBaseMetaLocationBuilding* building = view ? view->GetBuilding(buildingId) : nullptr;
+  // A location without a view has had its fault logged already.
+  if (!view) return nullptr;
+  IBaseMetaLocationBuilding* building = view->GetBuilding(buildingId);
   if (!building) Log::Error(fmt::format("Location {} has no building with the step {}", Key(), buildingId));
   return building;
 }

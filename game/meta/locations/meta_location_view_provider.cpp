@@ -13,14 +13,23 @@ namespace Kelvane::Zovavod {
 template <class View>
 Task<View*> MetaLocationViewProvider::Get(Utilities::AssetReference reference) {
   const std::shared_ptr<const Template> loaded = co_await _assetsProvider.TryLoad<Template>(reference);
-  if (!loaded) co_return nullptr;
-  Node& root = Instantiate(*loaded, World::Current().ActiveScene().Root(), {.InjectFrom = &_container});
-  View* view = root.GetComponent<View>();
-  if (!view) {
-    Log::Error(fmt::format("{}: the root of a location has no {}", reference.Address, TypeOf<View>().Name()));
-    root.Destroy();
-    _assetsProvider.TryUnload(reference);
+  if (!loaded) {
+    Log::Error(fmt::format("{}: the location's document does not load", reference.Address));
+    co_return nullptr;
   }
+  // A document that reads but does not build costs only its own location, as one that does not load does.
+  Node* root = nullptr;
+  try {
+    root = &Instantiate(*loaded, World::Current().ActiveScene().Root(), {.InjectFrom = &_container});
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+  }
+  View* view = root ? root->GetComponent<View>() : nullptr;
+  if (root && !view) {
+    Log::Error(fmt::format("{}: the root of a location has no {}", reference.Address, TypeOf<View>().Name()));
+    root->Destroy();
+  }
+  if (!view) _assetsProvider.TryUnload(reference);
   co_return view;
 }
 

@@ -25,7 +25,7 @@ class MetaLocationViewProvider final : public Object {
                            Container& container)
       : _locationsConfigProvider(locationsConfigProvider), _assetsProvider(assetsProvider), _container(container) {}
 
-  /// Null when no source holds the id, or its template does not load as a location.
+  /// Null when no source holds the id, or its template does not load or build as a location, which is logged.
   Task<RegularLocationView*> GetLocation(std::string locationId);
   Task<EventLocationView*> GetEventLocation(std::string eventId);
   /// Releases one hold of the template.

@@ -1,10 +1,12 @@
 #include <set>
 
+#include "core/wallet/wallet.hpp"
 #include "engine/animation/timeline_player.hpp"
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
+#include "game/data/boosters/currency_type.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -188,6 +190,42 @@ TEST_F(Locations, ASavedAreaOrSourceThatNoListHoldsDoesNotStopTheStart) {
   EXPECT_FALSE(Resolve<LocationsManager>().GetCurrentLocationInfo().IsExist);
   EXPECT_EQ(Resolve<LocationsConfigProvider>().LocationsSource()->Locations.front().Id, "hen_yard");
   Drive("tap Play\nuntil-level");
+}
+
+TEST_F(Locations, AnAreaWhoseDocumentIsMissingUnknownOrRefusedIsBoughtAndBuiltWithoutItsPicture) {
+  const auto replaced = [](std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  Drive("restart --level 24\nuntil Play");
+  const std::string source = Assets::Current().ReadFile("meta/locations/default.json"), yard = HenYard();
+  const struct {
+    std::string Name, File, Content, Error;
+  } cases[]{
+      {"missing", "meta/locations/default.json",
+       replaced(source, "\"locations/hen_yard\"", "\"locations/no_such_yard\""), "locations/no_such_yard"},
+      {"truncated", "locations/hen_yard.json", yard.substr(0, yard.size() / 2), "locations/hen_yard"},
+      {"of an unknown kind", "locations/hen_yard.json", R"({"name": "HenYard", "children": [{"name": "Camera"}]})",
+       "the root of a location has no RegularLocationView"},
+      {"with a value that does not read", "locations/hen_yard.json",
+       replaced(yard, "\"FarClip\": 200", "\"FarClip\": \"far\""), "at FarClip: expected a number"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Provide(test.File, test.Content);
+    Drive("restart --level 24\nuntil Play");
+    const auto stars = [this] { return Resolve<Core::Wallet>().Currencies.Get(CurrencyType::Star).Value(); };
+    const int starsBefore = stars();
+    const size_t boughtBefore = Resolve<MetaProgress>().CurrentLocation.CompletedTasks.size();
+    Drive("tap Area\nuntil TaskRow/Buy\ntap TaskRow/Buy\nwait 6");
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_THAT(errors.front(), testing::HasSubstr(test.Error));
+    EXPECT_EQ(Resolve<LocationsManager>().RegularLocation()->GetView(), nullptr);
+    EXPECT_THAT(Resolve<MetaProgress>().CurrentLocation.CompletedTasks, SizeIs(boughtBefore + 1));
+    EXPECT_EQ(stars(), starsBefore - 1);
+    // The shipped document is back for the next case.
+    Provide(test.File, test.File == "locations/hen_yard.json" ? yard : source);
+  }
 }
 
 TEST_F(Locations, WhetherAnEventsAreasAreBuiltComesFromThatEventsOwnProgress) {
