@@ -2,6 +2,7 @@
 
 #include "core/localization/localizer.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/meta/module/meta_events_listener.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
 namespace Kelvane::Zovavod {
@@ -30,7 +31,13 @@ void NotEnoughStarsPopup::Initialize() {
   _pointerTargets->SetTargetPoint(UiPointerTargetType::NotEnoughStarsButtonTutor, _tutorialPointerTarget);
   BaseGenericPopup::Initialize();
   // The button leaves the closing to the popup, so that the level is asked for only once the popup is going.
+  // The farm's tutorial follows its opening and its play button.
+  KeepWhileShown(State().Subscribe([this](Core::PanelState state) {
+    if (state == Core::PanelState::Showing) _eventsListener->OnNotEnoughStarsShowing();
+    if (state == Core::PanelState::Show) _eventsListener->OnNotEnoughStarsShown();
+  }));
   OnClick(NotEnoughStarsResult::Continue, [this] {
+    _eventsListener->OnNotEnoughStarsContinueClicked();
     HideWithResult({NotEnoughStarsResult::Continue});
     if (_play) _play();
   });
