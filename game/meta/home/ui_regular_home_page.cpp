@@ -316,7 +316,8 @@ Task<> UIRegularHomePage::ShowTasksPopup(bool showChest, bool isInstantShow) {
     case LocationTasksResult::NotEnoughStars:
     case LocationTasksResult::Close:
       DisposeBlur();
-      _eventsListener->OnTasksPopupClose();
+      // Not when the player has gone to earn stars: the tutorial would point at the level button on the way out.
+      if (result.Result != LocationTasksResult::NotEnoughStars) _eventsListener->OnTasksPopupClose();
       SetInteractable(true);
       MainScreen().SetInteractable(true);
       break;

@@ -225,8 +225,9 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
     co_await _locationTasksPanel->HideBuyButtonByTaskId(task.Id);
     co_return HideWithResult({LocationTasksResult::BoughtTask});
   }
+  // Either way the player leaves to earn stars in the next level.
   if (_skipNotEnoughStarsPopup) {
-    HideWithResult({LocationTasksResult::Close});
+    HideWithResult({LocationTasksResult::NotEnoughStars});
     if (_playLevelAction) _playLevelAction();
     co_return;
   }
@@ -235,7 +236,7 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
   const auto answer =
       co_await _popups->ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode::NotEnoughStars, _playLevelAction, false);
   if (answer.Result == NotEnoughStarsResult::Continue) {
-    HideWithResult({LocationTasksResult::Close});
+    HideWithResult({LocationTasksResult::NotEnoughStars});
   } else {
     Restore();
   }
