@@ -43,8 +43,8 @@ std::vector<std::shared_ptr<BaseTutorial>> TutorialManager::DefaultGraph(MetaTut
 }
 
 void TutorialManager::Initialize() {
-  // An event's own step leads to its buy button, and the card collections add two of their own; neither the event's
-  // home page nor the collections are in the game yet, so in an event the tutorial has no steps.
+  // In an event the tutorial is `BuyEventFromPreviewTutorial` alone, and the card collections add two steps to either
+  // graph; neither the event's home page nor the collections are in the game yet, so in an event there are no steps.
   std::vector<std::shared_ptr<BaseTutorial>> tutorials;
   if (_tleProgress.CurrentEvent.Value().empty()) tutorials = DefaultGraph(_services);
   _controller.Setup(std::move(tutorials));

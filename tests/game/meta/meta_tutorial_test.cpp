@@ -7,6 +7,8 @@
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
+#include "game/data/meta/locations_source.hpp"
+#include "game/meta/tutorial/buy_event_from_preview_tutorial.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/meta/tutorial/tutorial_manager.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
@@ -109,6 +111,19 @@ TEST_F(MetaTutorialTest, InAnEventTheStepsAreKeptInItsRecordAndTheCollectionsInT
   EXPECT_FALSE(_progress.IsCompleted(TUTOR_HOME_TASKS_INFO));
   events.CurrentEvent.Set("");
   events.Progressions.erase("zoo");
+}
+
+TEST(BuyEventFromPreviewTutorial, PointsAtTheFirstTaskInOrderThatTheStarsPayFor) {
+  const std::vector<TaskSetup> tasks{{.CostInStars = 5}, {.CostInStars = 2}, {.CostInStars = 1}, {.CostInStars = 1}};
+  for (const auto& [stars, index, target] : {std::tuple(0, -1, UiPointerTargetType::TasksDoItButtonTutor),
+                                             std::tuple(1, 2, UiPointerTargetType::TasksDoItThirdButtonTutor),
+                                             std::tuple(3, 1, UiPointerTargetType::TasksDoItSecondButtonTutor),
+                                             std::tuple(9, 0, UiPointerTargetType::TasksDoItButtonTutor)}) {
+    EXPECT_EQ(BuyEventFromPreviewTutorial::CalculateTaskIndex(tasks, stars), index) << stars;
+    EXPECT_EQ(BuyEventFromPreviewTutorial::GetPointerTarget(index), target) << stars;
+  }
+  // A fourth task has no pointer of its own either.
+  EXPECT_EQ(BuyEventFromPreviewTutorial::GetPointerTarget(3), UiPointerTargetType::TasksDoItButtonTutor);
 }
 
 using MetaTutorialSaves = GameTest;
