@@ -25,11 +25,11 @@ void MetaTutorialProgress::SetCompleted(TutorName name) {
 bool MetaTutorialProgress::IsCompleted(TutorName name) const { return Utilities::Contains(Completed, name); }
 
 void MetaTutorialProgress::BumpTo370() {
-  CompleteInPlaceOf({TUTOR_HOME_LEVEL_INFO, TUTOR_HOME_TASKS_INFO, TUTOR_TASK_COMPLETE_BUTTON,
-                     TUTOR_HOME_LEVEL_SECOND_INFO},
-                    {TUTOR_TASK_COMPLETE_SECOND_BUTTON, TUTOR_TASK_COMPLETE_THIRD_BUTTON,
-                     TUTOR_TASK_COMPLETE_FOURTH_BUTTON, TUTOR_NOT_ENOUGH_STARS, TUTOR_NOT_ENOUGH_STARS_SECOND},
-                    /*counted=*/true);
+  CompleteInPlaceOf(
+      {TUTOR_HOME_LEVEL_INFO, TUTOR_HOME_TASKS_INFO, TUTOR_TASK_COMPLETE_BUTTON, TUTOR_HOME_LEVEL_SECOND_INFO},
+      {TUTOR_TASK_COMPLETE_SECOND_BUTTON, TUTOR_TASK_COMPLETE_THIRD_BUTTON, TUTOR_TASK_COMPLETE_FOURTH_BUTTON,
+       TUTOR_NOT_ENOUGH_STARS, TUTOR_NOT_ENOUGH_STARS_SECOND},
+      /*counted=*/true);
 }
 
 void MetaTutorialProgress::BumpTo410() {

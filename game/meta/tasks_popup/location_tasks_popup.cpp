@@ -154,7 +154,8 @@ void LocationTasksPopup::DeInitialize() {
 void LocationTasksPopup::SetPointerTargets() {
   std::vector<Ref<RectTransform>> buttons;
   for (const TaskViewData& row : _tasksData) {
-    if (TaskView* view = row.IsCompleted ? nullptr : _locationTasksPanel->Find(row.Id)) buttons.emplace_back(&view->BuyButton());
+    if (TaskView* view = row.IsCompleted ? nullptr : _locationTasksPanel->Find(row.Id))
+      buttons.emplace_back(&view->BuyButton());
   }
   buttons.resize(std::max<size_t>(buttons.size(), 3));
   _tutorialPointerTarget = buttons[0];
@@ -167,10 +168,10 @@ void LocationTasksPopup::SetPointerTargets() {
 
 bool LocationTasksPopup::IsTutorialShowing() const {
   using enum TutorName;
-  return std::ranges::any_of(std::array{TUTOR_TASK_COMPLETE_BUTTON, TUTOR_TASK_COMPLETE_SECOND_BUTTON,
-                                        TUTOR_TASK_COMPLETE_THIRD_BUTTON, TUTOR_TASK_COMPLETE_FOURTH_BUTTON,
-                                        TUTOR_MODE_DEMO_HOME_TASKS},
-                             [this](TutorName name) { return _tutorial->HasTutorial(name); });
+  return std::ranges::any_of(
+      std::array{TUTOR_TASK_COMPLETE_BUTTON, TUTOR_TASK_COMPLETE_SECOND_BUTTON, TUTOR_TASK_COMPLETE_THIRD_BUTTON,
+                 TUTOR_TASK_COMPLETE_FOURTH_BUTTON, TUTOR_MODE_DEMO_HOME_TASKS},
+      [this](TutorName name) { return _tutorial->HasTutorial(name); });
 }
 
 Task<> LocationTasksPopup::Showing() {

@@ -22,9 +22,8 @@ void BaseTutorial::OnStart() {
 }
 
 void BaseTutorial::On(GameEventType type, std::function<void()> handler) {
-  _disposables += _services.EventsListener.On(type).Subscribe([handler = std::move(handler)](const GameEvent&) {
-    handler();
-  });
+  _disposables +=
+      _services.EventsListener.On(type).Subscribe([handler = std::move(handler)](const GameEvent&) { handler(); });
 }
 
 bool BaseTutorial::IsSpaceMode() const { return _services.SpaceLeague.IsSpaceModeOn.Value(); }

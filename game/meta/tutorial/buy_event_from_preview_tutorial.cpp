@@ -44,7 +44,8 @@ void BuyEventFromPreviewTutorial::Initialize() {
   const std::vector<TaskSetup> tasks = _tasksController.GetEventTasks(eventId);
   const int stars =
       progress.ConfigItemData ? int(_wallet.Currencies.Get(progress.ConfigItemData->CurrencyType).Value()) : 0;
-  const bool affordable = std::ranges::any_of(tasks, [stars](const TaskSetup& task) { return task.CostInStars <= stars; });
+  const bool affordable =
+      std::ranges::any_of(tasks, [stars](const TaskSetup& task) { return task.CostInStars <= stars; });
   _isLevelAvailable = affordable && passed <= unlocked;
   if (!affordable && passed == unlocked) return Complete();
 

@@ -38,7 +38,7 @@ std::vector<std::shared_ptr<BaseTutorial>> TutorialManager::DefaultGraph(MetaTut
   starsSecond->AddBlocking(*starsFirst);
   levelSecond->AddBlocking(*tasksFirst);
   tasksSecond->AddBlocking(*levelSecond);
-  return {levelFirst, tasksFirst, taskFirst, taskSecond, starsFirst,
+  return {levelFirst, tasksFirst, taskFirst,   taskSecond,  starsFirst,
           taskThird,  taskFourth, starsSecond, levelSecond, tasksSecond};
 }
 

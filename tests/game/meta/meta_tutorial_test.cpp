@@ -4,10 +4,10 @@
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/meta/locations_source.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
-#include "game/data/meta/locations_source.hpp"
 #include "game/meta/tutorial/buy_event_from_preview_tutorial.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/meta/tutorial/tutorial_manager.hpp"
@@ -140,8 +140,9 @@ TEST_F(MetaTutorialSaves, OlderRecordsCompleteTheStepsThatTookThePlaceOfThoseDon
   };
   for (const auto& [version, saved, expected] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", version, saved));
-    Drive(fmt::format("quit\nwrite profiles/MetaTutorialProgress.json {{\"Version\": \"{}\", \"Completed\": {}}}\nwait 1",
-                      version, saved));
+    Drive(
+        fmt::format("quit\nwrite profiles/MetaTutorialProgress.json {{\"Version\": \"{}\", \"Completed\": {}}}\nwait 1",
+                    version, saved));
     std::vector<int> completed;
     for (const TutorName name : Resolve<MetaTutorialProgress>().Completed) completed.push_back(int(name));
     EXPECT_EQ(completed, expected);

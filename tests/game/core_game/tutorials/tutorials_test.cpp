@@ -68,14 +68,15 @@ TEST_F(Tutorials, FollowingTheHandWinsTheFirstThreeLevelsAndFillsTheFunnel) {
     // The farm's hand leads to the area's tasks, to what the stars buy, and back to the level.
     FollowTheFarmsHand();
   }
-  EXPECT_THAT(Shown(), ElementsAre("TUTOR_SWIPE_ANIMAL", "TUTOR_HOME_TASKS_INFO", "TUTOR_TASK_COMPLETE_BUTTON",
-                                   "TUTOR_TASK_COMPLETE_SECOND_BUTTON", "TUTOR_NOT_ENOUGH_STARS", "TUTOR_MOVE_BACKWARDS",
-                                   "TUTOR_TASK_COMPLETE_THIRD_BUTTON", "TUTOR_TASK_COMPLETE_FOURTH_BUTTON",
-                                   "TUTOR_NOT_ENOUGH_STARS_SECOND", "TUTOR_BARLEY_BREAK", "TUTOR_HOME_LEVEL_SECOND_INFO"));
-  for (const char* name : {"tutorial_started", "tutorial_finished", "ftue_level1_open", "ftue_level1_move",
-                           "ftue_level1_merge", "ftue_victory_shown", "ftue_victory_continue", "ftue_level2_open",
-                           "ftue_victory2_shown", "ftue_backwards_tutorial", "ftue_main_screen_show",
-                           "ftue_main_screen_play"}) {
+  EXPECT_THAT(Shown(),
+              ElementsAre("TUTOR_SWIPE_ANIMAL", "TUTOR_HOME_TASKS_INFO", "TUTOR_TASK_COMPLETE_BUTTON",
+                          "TUTOR_TASK_COMPLETE_SECOND_BUTTON", "TUTOR_NOT_ENOUGH_STARS", "TUTOR_MOVE_BACKWARDS",
+                          "TUTOR_TASK_COMPLETE_THIRD_BUTTON", "TUTOR_TASK_COMPLETE_FOURTH_BUTTON",
+                          "TUTOR_NOT_ENOUGH_STARS_SECOND", "TUTOR_BARLEY_BREAK", "TUTOR_HOME_LEVEL_SECOND_INFO"));
+  for (const char* name :
+       {"tutorial_started", "tutorial_finished", "ftue_level1_open", "ftue_level1_move", "ftue_level1_merge",
+        "ftue_victory_shown", "ftue_victory_continue", "ftue_level2_open", "ftue_victory2_shown",
+        "ftue_backwards_tutorial", "ftue_main_screen_show", "ftue_main_screen_play"}) {
     EXPECT_EQ(Events(name).size(), 1u) << name;
   }
   Drive(R"(journal attribution
