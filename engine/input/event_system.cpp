@@ -77,11 +77,7 @@ Disposable EventSystem::LockExcept(Node& subtree) {
 bool EventSystem::Admits(const Node& node) const {
   return std::ranges::all_of(*_locks, [&node](const auto& lock) {
     const std::optional<Ref<Node>>& exempt = lock.second;
-    if (!exempt || !*exempt) return false;
-    for (const Node* at = &node; at; at = at->Parent()) {
-      if (at == exempt->Get()) return true;
-    }
-    return false;
+    return exempt && *exempt && (&node == exempt->Get() || node.IsUnder(**exempt));
   });
 }
 

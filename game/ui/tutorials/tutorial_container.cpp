@@ -60,8 +60,15 @@ void TutorialContainer::Awake() { _initialSortingOrder = _canvas->Order; }
 void TutorialContainer::ShowPointer(RectTransform& target, float rotation, bool isMirrored, bool isAbovePopups) {
   SetContainerSortingOrder(isAbovePopups);
   _target = &target;
-  _inputLock = EventSystem::Current().LockExcept(target.GetNode());
-  _pointer->Show(PointOf(target), rotation, isMirrored);
+  _rotation = rotation;
+  _isMirrored = isMirrored;
+  Uncover();
+}
+
+void TutorialContainer::Uncover() {
+  _isCovered = false;
+  _inputLock = EventSystem::Current().LockExcept(_target->GetNode());
+  _pointer->Show(PointOf(*_target), _rotation, _isMirrored);
 }
 
 void TutorialContainer::ShowMessage(std::string text, bool isOnTop) {
@@ -72,6 +79,7 @@ void TutorialContainer::ShowMessage(std::string text, bool isOnTop) {
 
 void TutorialContainer::HidePointer() {
   _target = nullptr;
+  _isCovered = false;
   _inputLock.Dispose();
   _pointer->Hide();
 }
@@ -83,9 +91,24 @@ void TutorialContainer::SetContainerSortingOrder(bool isAbovePopups) {
 }
 
 void TutorialContainer::LateUpdate() {
-  if (!_pointer->IsShown()) return;
-  if (!_target || !_target->GetNode().IsActive()) return HidePointer();
-  _pointer->Follow(PointOf(*_target));
+  if (!_target) return;
+  if (!_target->GetNode().IsActive()) return HidePointer();
+  // A popup over the control, such as the one that asks before quitting, takes the presses while it is there.
+  const bool covered = !IsInFront(*_target);
+  if (covered && !_isCovered) {
+    _isCovered = true;
+    _inputLock.Dispose();
+    _pointer->Hide();
+  } else if (!covered && _isCovered) {
+    Uncover();
+  }
+  if (!_isCovered) _pointer->Follow(PointOf(*_target));
+}
+
+bool TutorialContainer::IsInFront(const RectTransform& target) {
+  const std::vector<Node*> hits = EventSystem::RaycastInterface(target.ScreenBounds().Center());
+  const Node& node = target.GetNode();
+  return !hits.empty() && (hits.front() == &node || hits.front()->IsUnder(node));
 }
 
 Vec3 TutorialContainer::PointOf(const RectTransform& target) const {

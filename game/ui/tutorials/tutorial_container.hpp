@@ -46,7 +46,8 @@ class TutorialMessage final : public Component {
 };
 
 /// The farm's tutorial on the screen: its pointer at a control and its message. It is drawn over the farm's screen,
-/// and over every panel for a control of a popup. While the pointer shows, only its control takes presses.
+/// and over every panel for a control of a popup. While the pointer shows, only its control takes presses; while
+/// something else covers the control, the pointer steps aside and the rest of the screen takes them.
 class TutorialContainer final : public Component {
  public:
   static void Describe(Type<TutorialContainer>& type);
@@ -57,12 +58,15 @@ class TutorialContainer final : public Component {
   void HideMessage();
   void SetContainerSortingOrder(bool isAbovePopups);
   /// The control that the pointer shows, or null.
-  RectTransform* PointerTarget() const { return _target.Get(); }
+  RectTransform* PointerTarget() const { return _isCovered ? nullptr : _target.Get(); }
 
  private:
   void Awake() override;
-  /// Follows the control as it moves, and lets go of the screen when it has gone.
+  /// Follows the control as it moves, steps aside while it is covered, and lets go when it has gone.
   void LateUpdate() override;
+  void Uncover();
+  /// No other control of the interface is in front of its centre.
+  static bool IsInFront(const RectTransform& target);
   /// Where the pointer goes to show the centre of the control.
   Vec3 PointOf(const RectTransform& target) const;
 
@@ -76,6 +80,9 @@ class TutorialContainer final : public Component {
 
   int _initialSortingOrder = 0;
   Ref<RectTransform> _target;
+  float _rotation = 0;
+  bool _isMirrored = false;
+  bool _isCovered = false;
   Disposable _inputLock;
 };
 
