@@ -20,8 +20,6 @@ constexpr std::array MetaProgressOnlyTutors{TutorName::TUTOR_COLLECTIONS_INFO, T
 
 }  // namespace
 
-TutorialController::~TutorialController() { Release(); }
-
 void TutorialController::Setup(std::vector<std::shared_ptr<BaseTutorial>> tutorials) {
   for (const std::shared_ptr<BaseTutorial>& tutorial : tutorials) {
     BaseTutorial& step = *tutorial;

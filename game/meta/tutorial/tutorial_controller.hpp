@@ -35,7 +35,6 @@ class TutorialController {
         _analyticsHelper(analyticsHelper),
         _levelsProgress(levelsProgress),
         _pointerTargets(pointerTargets) {}
-  ~TutorialController();
 
   /// Takes the steps over, in order. Those done before count as completed and show nothing.
   void Setup(std::vector<std::shared_ptr<BaseTutorial>> tutorials);

@@ -25,10 +25,6 @@ void TutorialPointer::Show(Vec3 local, float rotation, bool isMirrored) {
 void TutorialPointer::Follow(Vec3 local) { GetNode().SetLocalPosition(local); }
 void TutorialPointer::Hide() { _hand->Vanish(); }
 
-void TutorialPointer::SetVisible(bool value) {
-  if (!value) _hand->Vanish();
-}
-
 bool TutorialPointer::IsShown() const { return _hand->IsShown(); }
 
 void TutorialMessage::Describe(Type<TutorialMessage>& type) {

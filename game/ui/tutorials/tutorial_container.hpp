@@ -25,7 +25,6 @@ class TutorialPointer final : public Component {
   /// Moves it along with its control, without starting its tap again.
   void Follow(Vec3 local);
   void Hide();
-  void SetVisible(bool value);
   bool IsShown() const;
 
  private:

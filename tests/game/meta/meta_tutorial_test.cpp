@@ -35,6 +35,7 @@ class MetaTutorialTest : public GameTest {
         {Bus(), Resolve<SpaceLeagueProgress>(), Resolve<CommonLevelsProgress>(), Resolve<BalanceConfig>()}));
   }
   void TearDown() override {
+    _controller->Release();
     _controller.reset();
     GameTest::TearDown();
   }
