@@ -30,12 +30,12 @@ void NotEnoughStarsPopup::Configure(NotEnoughStarsPopupMode popupMode, std::func
 void NotEnoughStarsPopup::Initialize() {
   _pointerTargets->SetTargetPoint(UiPointerTargetType::NotEnoughStarsButtonTutor, _tutorialPointerTarget);
   BaseGenericPopup::Initialize();
-  // The button leaves the closing to the popup, so that the level is asked for only once the popup is going.
   // The farm's tutorial follows its opening and its play button.
   KeepWhileShown(State().Subscribe([this](Core::PanelState state) {
     if (state == Core::PanelState::Showing) _eventsListener->OnNotEnoughStarsShowing();
     if (state == Core::PanelState::Show) _eventsListener->OnNotEnoughStarsShown();
   }));
+  // The button leaves the closing to the popup, so that the level is asked for only once the popup is going.
   OnClick(NotEnoughStarsResult::Continue, [this] {
     _eventsListener->OnNotEnoughStarsContinueClicked();
     HideWithResult({NotEnoughStarsResult::Continue});
