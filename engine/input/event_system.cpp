@@ -65,8 +65,24 @@ EventSystem& EventSystem::Current() {
 }
 
 Disposable EventSystem::Lock() {
-  _locks->insert(++_nextLock);
+  _locks->emplace(++_nextLock, std::nullopt);
   return Disposable([locks = _locks, lock = _nextLock] { locks->erase(lock); });
+}
+
+Disposable EventSystem::LockExcept(Node& subtree) {
+  _locks->emplace(++_nextLock, Ref<Node>(&subtree));
+  return Disposable([locks = _locks, lock = _nextLock] { locks->erase(lock); });
+}
+
+bool EventSystem::Admits(const Node& node) const {
+  return std::ranges::all_of(*_locks, [&node](const auto& lock) {
+    const std::optional<Ref<Node>>& exempt = lock.second;
+    return exempt && *exempt && (&node == exempt->Get() || node.IsUnder(**exempt));
+  });
+}
+
+bool EventSystem::IsWhollyLocked() const {
+  return std::ranges::any_of(*_locks, [](const auto& lock) { return !lock.second || !*lock.second; });
 }
 
 void EventSystem::BreakLock() {
@@ -82,25 +98,32 @@ std::vector<Node*> EventSystem::RaycastInterface(Vec2 pixel) {
 }
 
 std::vector<Node*> EventSystem::NodesAt(Vec2 pixel) const {
-  if (IsLocked()) return {};
-  if (auto hits = RaycastInterface(pixel); !hits.empty()) return hits;
-  const Camera* camera = Camera::Main();
-  const BoxCollider* picked = camera ? Physics::Pick(camera->ScreenPointToRay(pixel), camera->CullingMask) : nullptr;
-  if (!picked) return {};
-  return {&picked->GetNode()};
+  if (IsWhollyLocked()) return {};
+  std::vector<Node*> hits = RaycastInterface(pixel);
+  if (hits.empty()) {
+    const Camera* camera = Camera::Main();
+    const BoxCollider* picked = camera ? Physics::Pick(camera->ScreenPointToRay(pixel), camera->CullingMask) : nullptr;
+    if (picked) hits.push_back(&picked->GetNode());
+  }
+  // What an exempting lock lets through must be in front: a press does not fall through what covers it.
+  if (hits.empty() || !Admits(*hits.front())) return {};
+  std::erase_if(hits, [this](const Node* node) { return !Admits(*node); });
+  return hits;
 }
+
+Node* EventSystem::AdmittedHandler(Node* node) const { return node && Admits(*node) ? node : nullptr; }
 
 Node* EventSystem::NodeAt(Vec2 pixel) const {
   const auto hits = NodesAt(pixel);
   return hits.empty() ? nullptr : hits.front();
 }
 
-Node* EventSystem::HandlerAt(Vec2 pixel) const { return NearestWith<IPointerHandler>(NodeAt(pixel)); }
+Node* EventSystem::HandlerAt(Vec2 pixel) const { return AdmittedHandler(NearestWith<IPointerHandler>(NodeAt(pixel))); }
 
 void EventSystem::Handle(const InputEvent& event) {
   if (!Input::Record(event)) return;
   const auto* focus = std::get_if<FocusEvent>(&event);
-  if (IsLocked() || (focus && !focus->HasFocus)) return End(/*mayClick=*/false);
+  if (IsWhollyLocked() || (focus && !focus->HasFocus)) return End(/*mayClick=*/false);
 
   const auto* pointer = std::get_if<PointerEvent>(&event);
   if (!pointer) return;
@@ -113,10 +136,11 @@ void EventSystem::Begin(Vec2 position) {
   End(/*mayClick=*/false);
   const std::vector<Node*> hits = NodesAt(position);
   Node* front = hits.empty() ? nullptr : hits.front();
-  _press = {.State = {position, position}, .Pressed = NearestWith<IPointerHandler>(front)};
+  _press = {.State = {position, position}, .Pressed = AdmittedHandler(NearestWith<IPointerHandler>(front))};
   _press->State.UnderPointer.assign(hits.begin(), hits.end());
-  for (Node* node = NearestWith<IDragHandler>(front); node; node = NearestWith<IDragHandler>(node->Parent()))
-    _press->MayDrag.emplace_back(node);
+  for (Node* node = NearestWith<IDragHandler>(front); node; node = NearestWith<IDragHandler>(node->Parent())) {
+    if (Admits(*node)) _press->MayDrag.emplace_back(node);
+  }
   const Pointer pointer = _press->State;
   for (const Ref<Node>& node : std::vector(_press->MayDrag))
     Send(node, &IDragHandler::OnInitializePotentialDrag, pointer);

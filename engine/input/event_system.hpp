@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "engine/base/disposable.hpp"
@@ -29,7 +29,11 @@ class EventSystem {
 
   /// No press reaches anything while a lock is held.
   Disposable Lock();
+  /// While this lock is held a press reaches only the node and what lies under it, and only where it is in front.
+  Disposable LockExcept(Node& subtree);
   bool IsLocked() const { return !_locks->empty(); }
+  /// Whether the locks let a press reach the node.
+  bool Admits(const Node& node) const;
   /// For debugging: lets go of the oldest lock, whoever holds it.
   void BreakLock();
 
@@ -51,13 +55,17 @@ class EventSystem {
   /// The interface's nodes that catch the press, front first, or else the field's node under it.
   std::vector<Node*> NodesAt(Vec2 pixel) const;
   Node* NodeAt(Vec2 pixel) const;
+  /// The node, unless the locks keep presses from it.
+  Node* AdmittedHandler(Node* node) const;
+  bool IsWhollyLocked() const;
   void Begin(Vec2 position);
   void Move(Vec2 position);
   void End(bool mayClick);
 
   std::optional<Press> _press;
-  /// Shared with the guards, which may outlive the system.
-  std::shared_ptr<std::set<int>> _locks = std::make_shared<std::set<int>>();
+  /// What each lock exempts, if anything. Shared with the guards, which may outlive the system.
+  std::shared_ptr<std::map<int, std::optional<Ref<Node>>>> _locks =
+      std::make_shared<std::map<int, std::optional<Ref<Node>>>>();
   int _nextLock = 0;
 };
 

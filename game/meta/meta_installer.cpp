@@ -8,11 +8,14 @@
 #include "game/meta/main_screen/navigator_input.hpp"
 #include "game/meta/module/meta_camera_provider.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
+#include "game/meta/module/meta_ftue_events_sender.hpp"
 #include "game/meta/module/meta_navigation_provider.hpp"
 #include "game/meta/module/meta_starter.hpp"
 #include "game/meta/tasks/currency_count_protection.hpp"
 #include "game/meta/tasks/meta_locations_data.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
+#include "game/meta/tutorial/tutorial_controller.hpp"
+#include "game/meta/tutorial/tutorial_manager.hpp"
 
 namespace Kelvane::Zovavod {
 void MetaInstaller::Describe(Type<MetaInstaller>& type) {
@@ -34,6 +37,9 @@ void MetaInstaller::InstallBindings(Container& container) {
   container.Bind<MetaLocationsSwitcher>();
   container.Bind<MetaStarter>().As<Core::IInitializableAsync, Core::IBeginable, IDisposable>().NonLazy();
   container.Bind<MetaEventsListener>().WithBases();
+  container.Bind<MetaFtueEventsSender>().As<IInitializable>();
+  container.Bind<TutorialController>();
+  container.Bind<TutorialManager>().WithBases().NonLazy();
   container.BindInstance(*_navigatorInput);
   container.Bind<MetaNavigationProvider>().NonLazy();
 }

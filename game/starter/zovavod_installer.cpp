@@ -5,6 +5,7 @@
 #include "core/wallet/wallet_enumerations.hpp"
 #include "engine/scene/node.hpp"
 #include "game/analytics/analytics_helper.hpp"
+#include "game/analytics/ftue_events_sender.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
@@ -16,7 +17,6 @@
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/scene/level_object_pools.hpp"
-#include "game/core_game/tutorials/ftue_events_sender.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/core_game/tutorials/tutorial_config.hpp"
 #include "game/data/boosters/boosters_config.hpp"
@@ -38,12 +38,14 @@
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/assets/meta_data_installer.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/social/social_installer.hpp"
 #include "game/starter/deep_links_handler.hpp"
 #include "game/starter/progress_restorer.hpp"
+#include "game/ui/tutorials/tutorial_container.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -52,7 +54,7 @@ void BindSections(Container& container) {
   Core::BindProfileSection<PlayerProgress, BoostersProfile, GameModulesProfile>(container);
   Core::BindProfileSection<MetaProgress, TimeLimitedEventsProgress, SpaceLeagueProgress>(container);
   Core::BindProfileSection<MetaAnalyticsProgress, MetaLocationsCache>(container);
-  Core::BindProfileSection<TutorProgress, FtueProfile>(container);
+  Core::BindProfileSection<TutorProgress, FtueProfile, MetaTutorialProgress>(container);
   Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
       container);
   Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig>(container);
@@ -91,6 +93,7 @@ void ZovavodInstaller::Describe(Type<ZovavodInstaller>& type) {
   type.Bases<Installer>();
   type.Field("_levelObjectContainer", &ZovavodInstaller::_levelObjectContainer);
   type.Field("_hapticConfig", &ZovavodInstaller::_hapticConfig);
+  type.Field("_tutorialContainer", &ZovavodInstaller::_tutorialContainer);
 }
 
 void ZovavodInstaller::InstallBindings(Container& container) {
@@ -112,6 +115,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_levelObjectContainer).WithId(PropContainerId);
   container.Bind<LevelObjectPools>();
   container.Bind<ZovavodHaptic>(_hapticConfig).As<IHaptic>();
+  container.BindInstance(*_tutorialContainer);
   BindSocial(container);
 }
 

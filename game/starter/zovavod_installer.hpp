@@ -5,6 +5,8 @@
 
 namespace Kelvane::Zovavod {
 
+class TutorialContainer;
+
 /// Binds what the game keeps for as long as the app runs.
 class ZovavodInstaller final : public Installer {
  public:
@@ -15,6 +17,8 @@ class ZovavodInstaller final : public Installer {
   /// Where pooled level objects rest between levels.
   Ref<Node> _levelObjectContainer;
   HapticConfig _hapticConfig;
+  /// The farm's tutorial, over every panel.
+  Ref<TutorialContainer> _tutorialContainer;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -4,6 +4,9 @@
 #include "game/ui/layout/screen_adaptation.hpp"
 #include "game/ui/loading/app_splash.hpp"
 #include "game/ui/loading/spinner_panel.hpp"
+#include "game/ui/tutorials/tutor_bubble.hpp"
+#include "game/ui/tutorials/tutor_hand.hpp"
+#include "game/ui/tutorials/tutorial_container.hpp"
 #include "game/ui/widgets/auto_show_popup_sound_handler.hpp"
 #include "game/ui/widgets/booster_badge.hpp"
 #include "game/ui/widgets/button_effects.hpp"
@@ -26,6 +29,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<AutoShowPopupSoundHandler, EventSystemTracker, VideoPlayerFocusProcessor>();
   registry.Add<CenteredGridLayoutGroup, ExpandWidthToMaxLayout, RawImageTileToHeightMatcher>();
   registry.Add<ChangeUIScaleByResolution, ChangeUIPositionByResolution>();
+  registry.Add<TutorHand, TutorBubble, TutorialContainer, TutorialPointer, TutorialMessage>();
 }
 
 }  // namespace Kelvane::Zovavod

@@ -7,7 +7,7 @@
 #include "core/analytics/analytics_profile.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/describe/json.hpp"
-#include "game/core_game/tutorials/ftue_events_sender.hpp"
+#include "game/analytics/ftue_events_sender.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
@@ -17,6 +17,7 @@
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/data/tutorials/meta_tutorial_progress.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -76,6 +77,8 @@ std::vector<SectionCase> EverySection() {
       Case<TutorProgress>("TutorProgress", R"({"CompletedTutors": ["TUTOR_MOVE_BACKWARDS"],
         "TutorProgresses": {"TUTOR_ELECTRIC_HIT": 100}})"),
       Case<FtueProfile>("FtueProfile", R"({"CompletedEvents": ["first_level_open"]})"),
+      Case<MetaTutorialProgress>("MetaTutorialProgress",
+                                 R"({"Completed": ["TUTOR_HOME_LEVEL_INFO", "TUTOR_HOME_TASKS_INFO"]})"),
   };
 }
 

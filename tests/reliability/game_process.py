@@ -28,6 +28,8 @@ class GameProcess:
         for _ in range(40):
             if self.ask("until-level 1")["ok"]:
                 return
+            # The farm's tutorial lets only the control it points at take a tap.
+            self.ask("tap-pointer")
             for button in ("Continue", "LocationTasksPopup/Close", "Play", "Restart", "ErrorPanel/Close"):
                 self.ask(f"tap {button}")
         raise AssertionError(f"No level can be reached: {self.ask('errors')}")

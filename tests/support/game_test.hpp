@@ -19,6 +19,10 @@ class GameTest : public testing::Test {
   /// Quits while whatever a test has bound into the game still exists.
   void TearDown() override;
 
+  /// Writes the record of a player whom the farm's tutorial has led through it, for a test that brings its own save.
+  static constexpr std::string_view FarmTaught =
+      R"(write profiles/MetaTutorialProgress.json {"Version": "5.0.0", "Completed": [1321, 1341, 1380, 1381, 1400, 1382, 1383, 1401, 1390, 1342]})";
+
   /// Runs driver commands, one a line, and gives the last answer. A command that fails throws.
   Json Drive(std::string_view commands);
   /// From the newest scene's container.

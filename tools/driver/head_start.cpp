@@ -9,6 +9,7 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/starter/progress_restorer.hpp"
 
 namespace Kelvane::Tools {
@@ -31,7 +32,8 @@ constexpr int FirstWolfLevel = 43;
 HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& playerProgress,
                      GameModulesProfile& modules, BoostersConfig& boosters, TutorProgress& tutors,
                      Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,
-                     Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations)
+                     Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations,
+                     Zovavod::MetaTutorialProgress& metaTutorial)
     : _profile(profile),
       _playerProgress(playerProgress),
       _modules(modules),
@@ -40,7 +42,8 @@ HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& pl
       _levels(levels),
       _restorer(restorer),
       _metaProgress(metaProgress),
-      _locations(locations) {
+      _locations(locations),
+      _metaTutorial(metaTutorial) {
   Apply(level).Forget();
 }
 
@@ -56,6 +59,7 @@ Task<> HeadStart::Apply(int level) {
   _playerProgress.ClearSavedLevel();
   UnlockBoosters(level);
   TeachTutorials(level);
+  TeachTheFarm(level);
   if (level > common.LevelsCount) BuildTheFarm();
 }
 
@@ -78,6 +82,16 @@ void HeadStart::UnlockBoosters(int level) {
     _modules.Attempts[GameModuleType::BoosterClock] = 1;
   }
   if (level > SecondTimerLevel) _modules.UnlockModule(GameModuleType::BoosterClock);
+}
+
+void HeadStart::TeachTheFarm(int level) {
+  if (level < 2) return;
+  using enum TutorName;
+  for (const TutorName name :
+       {TUTOR_HOME_LEVEL_INFO, TUTOR_HOME_TASKS_INFO, TUTOR_TASK_COMPLETE_BUTTON, TUTOR_TASK_COMPLETE_SECOND_BUTTON,
+        TUTOR_NOT_ENOUGH_STARS, TUTOR_TASK_COMPLETE_THIRD_BUTTON, TUTOR_TASK_COMPLETE_FOURTH_BUTTON,
+        TUTOR_NOT_ENOUGH_STARS_SECOND, TUTOR_HOME_LEVEL_SECOND_INFO, TUTOR_HOME_TASKS_SECOND_INFO})
+    _metaTutorial.SetCompleted(name);
 }
 
 void HeadStart::TeachTutorials(int level) {

@@ -14,6 +14,7 @@ class GameModulesProfile;
 class PlayerProgress;
 class ProgressRestorer;
 class MetaProgress;
+class MetaTutorialProgress;
 class LocationsConfigProvider;
 class TutorProgress;
 }  // namespace Kelvane::Zovavod
@@ -26,12 +27,15 @@ class HeadStart final : public Object {
   HeadStart(int level, Core::CommonProfile& profile, Zovavod::PlayerProgress& playerProgress,
             Zovavod::GameModulesProfile& modules, Zovavod::BoostersConfig& boosters, Zovavod::TutorProgress& tutors,
             Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,
-            Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations);
+            Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations,
+            Zovavod::MetaTutorialProgress& metaTutorial);
 
  private:
   Task<> Apply(int level);
   void UnlockBoosters(int level);
   void TeachTutorials(int level);
+  /// A player who has won a level has been led through the farm.
+  void TeachTheFarm(int level);
   /// A player past the campaign has built every area of the farm.
   void BuildTheFarm();
 
@@ -44,6 +48,7 @@ class HeadStart final : public Object {
   Zovavod::ProgressRestorer& _restorer;
   Zovavod::MetaProgress& _metaProgress;
   Zovavod::LocationsConfigProvider& _locations;
+  Zovavod::MetaTutorialProgress& _metaTutorial;
 };
 
 }  // namespace Kelvane::Tools

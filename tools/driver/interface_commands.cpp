@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/world.hpp"
 #include "engine/ui/inspection.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/ui/tutorials/tutorial_container.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
 #include "tools/driver/session.hpp"
@@ -45,6 +48,31 @@ Json ListWidgets() {
   return nodes;
 }
 
+/// The control that the farm's tutorial points at, or null.
+RectTransform* PointerTarget() {
+  Node* overlay = World::Current().Scenes().front()->Root().Find("MetaTutorial");
+  auto* container = overlay ? overlay->GetComponent<Zovavod::TutorialContainer>() : nullptr;
+  return container ? container->PointerTarget() : nullptr;
+}
+
+/// The farm's tutorial: what its pointer shows, whether the fingertip is on it, and whether the message leaves it free.
+Json DescribePointer() {
+  Json answer{{"shown", false}, {"target", nullptr}};
+  RectTransform* target = PointerTarget();
+  if (!target) return answer;
+  Node* overlay = World::Current().Scenes().front()->Root().Find("MetaTutorial");
+  const Rect bounds = Inspection::BoundsOf(target->GetNode());
+  const Node* hand = overlay->Find("TutorialPointer");
+  const Vec2 tip = hand ? Vec2(hand->RequireComponent<RectTransform>().ScreenBounds().Center()) : Vec2(-1);
+  const Node* message = overlay->Find("TutorialMessage");
+  const bool covered = message && Inspection::IsVisible(*message) && Inspection::BoundsOf(*message).Overlaps(bounds);
+  answer["shown"] = true;
+  answer["target"] = target->GetNode().Path();
+  answer["on_target"] = bounds.Contains(tip);
+  answer["covered"] = covered;
+  return answer;
+}
+
 }  // namespace
 
 void AddInterfaceCommands(Driver& driver, Session& session) {
@@ -53,6 +81,16 @@ void AddInterfaceCommands(Driver& driver, Session& session) {
   driver.Add("ui", [&](Arguments&, Json& answer) {
     session.Game();
     answer["nodes"] = ListWidgets();
+  });
+  driver.Add("pointer", [&](Arguments&, Json& answer) {
+    session.Game();
+    answer.update(DescribePointer());
+  });
+  driver.Add("tap-pointer", [&](Arguments&, Json&) {
+    session.Game();
+    RectTransform* target = PointerTarget();
+    if (!target) throw Error("The farm's tutorial points at nothing");
+    session.Tap(Inspection::BoundsOf(target->GetNode()).Center());
   });
   driver.Add("visible", [&](Arguments& arguments, Json& answer) {
     session.Game();

@@ -4,13 +4,6 @@
 #include "engine/scene/component.hpp"
 #include "game/core_game/tutorials/tutor.hpp"
 
-namespace Kelvane {
-class CanvasGroup;
-class RectTransform;
-class SkeletonAnimation;
-class Text;
-}  // namespace Kelvane
-
 namespace Kelvane::Core {
 class ILocalizer;
 }
@@ -20,6 +13,8 @@ namespace Kelvane::Zovavod {
 class BalanceConfig;
 class BoostersUI;
 class ICameraProvider;
+class TutorBubble;
+class TutorHand;
 
 /// The hand that taps or drags over the field.
 class GamePointer final : public Component {
@@ -32,23 +27,17 @@ class GamePointer final : public Component {
 
  private:
   void Gesture();
-  void Vanish();
   void OnHideRuleEvent(const GameEvent& event);
   /// The point of the parent's rectangle that shows a point of the field.
   Vec3 ToParent(Vec3 world) const;
 
-  Ref<SkeletonAnimation> _hand;
-  Ref<CanvasGroup> _group;
-  float _dragTime = 1;
-  /// In canvas units.
-  float _dragDistance = 240;
-  float _fadeTime = 0.2f;
+  Ref<TutorHand> _view;
 
   ICameraProvider* _cameraProvider = nullptr;
   IEventsListener* _events = nullptr;
   PointerInfo _info;
-  Tween _gesture;
-  Tween _fade;
+  /// Brings the hand back after it stepped aside.
+  Tween _comeBack;
   DisposableSet _hideRule;
 };
 
@@ -69,15 +58,9 @@ class TutorMessage final : public Component {
  private:
   float SecondsShown() const;
 
-  Ref<Text> _message;
-  Ref<CanvasGroup> _group;
-  Ref<RectTransform> _background;
+  Ref<TutorBubble> _bubble;
   Ref<Node> _upParent;
   Ref<Node> _downParent;
-  float _fadeTime = 0.4f;
-  float _minBackHeight = 265;
-  /// Above and below the text together.
-  float _padding = 80;
   /// How much lower it hangs while the lamp or the clock is there.
   float _topBoostersOffset = 0;
 

@@ -1,8 +1,8 @@
 #include "game/core_game/tutorials/tutorials_installer.hpp"
 
-#include "game/core_game/tutorials/ftue_events_sender.hpp"
 #include "game/core_game/tutorials/game_events_listener.hpp"
 #include "game/core_game/tutorials/game_modules_unlocker.hpp"
+#include "game/core_game/tutorials/level_ftue_events_sender.hpp"
 #include "game/core_game/tutorials/swipe_hint.hpp"
 #include "game/core_game/tutorials/tutor_display.hpp"
 #include "game/core_game/tutorials/tutor_list.hpp"
@@ -20,7 +20,7 @@ void TutorialsInstaller::Describe(Type<TutorialsInstaller>& type) {
 void TutorialsInstaller::InstallBindings(Container& container) {
   container.Bind<GameEventsListener>().WithBases().NonLazy();
   container.Bind<GameModulesUnLocker>().NonLazy();
-  container.Bind<FtueEventsSender>().As<IInitializable>();
+  container.Bind<LevelFtueEventsSender>().As<IInitializable>();
 
   container.BindInstance(*_pointer);
   container.BindInstance(*_message);

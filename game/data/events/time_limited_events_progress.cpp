@@ -56,6 +56,16 @@ void TimeLimitedEventsProgress::AddEventProgress(const std::string& eventId, con
   Progressions[eventId].IsPurchased = isPurchased;
 }
 
+void TimeLimitedEventsProgress::SetCompleted(TutorName name) {
+  std::vector<TutorName>& completed = CurrentEventData().CompletedTutorials;
+  if (std::ranges::find(completed, name) == completed.end()) completed.push_back(name);
+}
+
+bool TimeLimitedEventsProgress::IsCompleted(TutorName name) const {
+  const std::vector<TutorName>& completed = CurrentEventRecord().CompletedTutorials;
+  return std::ranges::find(completed, name) != completed.end();
+}
+
 bool TimeLimitedEventsProgress::IsEventOpened(const std::string& eventId) const {
   return HasEventProgress(eventId) && Progressions.at(eventId).IsPurchased;
 }

@@ -6,6 +6,7 @@
 #include "game/data/levels/saved_level.hpp"
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/tutorials/meta_tutorial.hpp"
 #include "game/data/tutorials/tutor_name.hpp"
 
 namespace Kelvane::Zovavod {
@@ -34,7 +35,7 @@ struct EventProgressData : SavedLevel {
 
 /// Which event mode the player is in, and a record for each that they have entered. While a mode is current, its record
 /// stands in for the sections of the regular game.
-class TimeLimitedEventsProgress final : public Core::ProfileSection, public IMetaProgress {
+class TimeLimitedEventsProgress final : public Core::ProfileSection, public IMetaProgress, public IMetaTutorial {
  public:
   static void Describe(Type<TimeLimitedEventsProgress>& type);
   void Construct(Core::Wallet* wallet) { _wallet = wallet; }
@@ -60,6 +61,10 @@ class TimeLimitedEventsProgress final : public Core::ProfileSection, public IMet
   void ClearLastAvailableTaskIds() override;
   void ClearLastBoughtTask() override;
   void Save() override { ProfileSection::Save(); }
+
+  // The farm's tutorial steps of the current mode, kept in its record. Without a current mode these are errors.
+  void SetCompleted(TutorName name) override;
+  bool IsCompleted(TutorName name) const override;
   void Save(bool immediately) { ProfileSection::Save(immediately); }
 
   /// Empty in the regular game.

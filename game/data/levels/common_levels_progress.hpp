@@ -37,6 +37,8 @@ class CommonLevelsProgress final : public Object {
   int GetLevelsCount() const { return Track(GetCurrentPackName()).LevelsCount; }
   int GetEventLevelsCount(const std::string& eventId) const { return Track(eventId).LevelsCount; }
   bool AllLevelsPassed() const { return Track(Core::DefaultLevelsName::Common).IsFinished(); }
+  /// Those of the regular track, whichever is active.
+  int CommonLevelsPassed() const { return Track(Core::DefaultLevelsName::Common).PassedLevels.Value(); }
   bool AllEventLevelsPassed(const std::string& eventId) const { return Track(eventId).IsFinished(); }
   bool CurrentTleFinished() const { return IsEventLevel() && AllEventLevelsPassed(CurrentEvent()); }
   /// The level numbers that analytics events and campaign spots carry.

@@ -43,6 +43,7 @@
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
+#include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
@@ -66,7 +67,8 @@ void UIRegularHomePage::Construct(Container& container, MetaLocationsSwitcher& l
                                   MetaAnalyticsProgress& analyticsProgress,
                                   LocationViewStateInfo& locationViewStateInfo, PopupsController& popupsController,
                                   AppliedRewardsProvider& appliedRewards, LocationsConfigProvider& locationsConfig,
-                                  Core::AnalyticsService& analytics) {
+                                  Core::AnalyticsService& analytics, TutorialController& tutorial) {
+  _tutorial = &tutorial;
   _container = &container;
   _locationsSwitcher = &locationsSwitcher;
   _locationsManager = &locationsManager;
@@ -171,7 +173,9 @@ Task<> UIRegularHomePage::PlayHideAnimation() {
 void UIRegularHomePage::OnShowed() {
   UIBaseHomePage::OnShowed();
   _eventsListener->OnHomePageShown();
-  if (_zovavodArgs->Source == LevelSource::WinScreen && CanReopenTasksPopupByLevel()) {
+  // While the tutorial shows the area button, the player opens the tasks with it.
+  if (_zovavodArgs->Source == LevelSource::WinScreen && CanReopenTasksPopupByLevel() &&
+      !_tutorial->HasTutorial(TutorName::TUTOR_HOME_TASKS_INFO)) {
     ShowTasksPopup(false, false).Forget();
     PlayClick();
   }
@@ -293,6 +297,7 @@ Task<> UIRegularHomePage::OnStarsPanelClick() {
 }
 
 Task<> UIRegularHomePage::ShowTasksPopup(bool showChest, bool isInstantShow) {
+  _tutorial->Reset();
   SetInteractable(false);
   MainScreen().SetInteractable(false);
   if (!_blurDisposable) _blurDisposable = _blurController->Blur();
@@ -311,7 +316,8 @@ Task<> UIRegularHomePage::ShowTasksPopup(bool showChest, bool isInstantShow) {
     case LocationTasksResult::NotEnoughStars:
     case LocationTasksResult::Close:
       DisposeBlur();
-      _eventsListener->OnTasksPopupClose();
+      // Not when the player has gone to earn stars: the tutorial would point at the level button on the way out.
+      if (result.Result != LocationTasksResult::NotEnoughStars) _eventsListener->OnTasksPopupClose();
       SetInteractable(true);
       MainScreen().SetInteractable(true);
       break;

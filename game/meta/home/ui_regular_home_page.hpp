@@ -30,6 +30,7 @@ class MetaLocationsSwitcher;
 class MetaProgress;
 class PopupsController;
 class TasksController;
+class TutorialController;
 class UIHomePageHud;
 class UIHomeStarsPanel;
 
@@ -44,7 +45,8 @@ class UIRegularHomePage final : public UIBaseHomePage {
                  Core::IPlatformNavigationStack& navigationStack, Core::BlurController& blurController, IHaptic& haptic,
                  MetaAnalyticsProgress& analyticsProgress, LocationViewStateInfo& locationViewStateInfo,
                  PopupsController& popupsController, AppliedRewardsProvider& appliedRewards,
-                 LocationsConfigProvider& locationsConfig, Core::AnalyticsService& analytics);
+                 LocationsConfigProvider& locationsConfig, Core::AnalyticsService& analytics,
+                 TutorialController& tutorial);
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
   Task<> Initialize() override;
@@ -120,6 +122,7 @@ class UIRegularHomePage final : public UIBaseHomePage {
   AppliedRewardsProvider* _appliedRewards = nullptr;
   LocationsConfigProvider* _locationsConfig = nullptr;
   Core::AnalyticsService* _analytics = nullptr;
+  TutorialController* _tutorial = nullptr;
 
   Disposable _blurDisposable;
   CancellationSource _glowAnimationTokenSource;

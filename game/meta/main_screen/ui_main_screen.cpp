@@ -17,6 +17,7 @@
 #include "game/meta/main_screen/main_screen_page.hpp"
 #include "game/meta/main_screen/main_screen_page_loader.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
+#include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 
 namespace Kelvane::Zovavod {
@@ -32,7 +33,8 @@ void UIMainScreen::Construct(Core::IPlatformNavigationStack& navigationStack, Na
                              TimeLimitedEventsProgress& tleProgress, MainScreenPageLoader& pageLoader,
                              LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
                              PlayerProgress& playerProgress, LinkNavigatorInstruction& links,
-                             LocationsManager& locations) {
+                             LocationsManager& locations, TutorialController* tutorial) {
+  _tutorial = tutorial;
   _navigationStack = &navigationStack;
   _swipeInput = &swipeInput;
   _audio = &audio;
@@ -122,6 +124,7 @@ void UIMainScreen::OnScreenShown() {
 }
 
 void UIMainScreen::OnNavigatorPageChanged(MainScreenPageType pageType) {
+  if (_tutorial) _tutorial->Reset();
   _bottomMenu->SelectItem(pageType);
   if (pageType == MainScreenPageType::Home) {
     _navigationStackDisposable = {};

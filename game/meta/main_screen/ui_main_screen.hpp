@@ -28,6 +28,7 @@ class MainScreenPageLoader;
 class PlayerProgress;
 class SpaceLeagueProgress;
 class TimeLimitedEventsProgress;
+class TutorialController;
 class UIMainScreenMenu;
 
 /// The farm's screen: a row of pages of one skin, moved by swipes and switched by the bottom menu, and the theme
@@ -40,7 +41,8 @@ class UIMainScreen final : public Component, public IMainScreen {
   void Construct(Core::IPlatformNavigationStack& navigationStack, NavigatorInput& swipeInput, Core::AudioService& audio,
                  SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
                  MainScreenPageLoader& pageLoader, LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
-                 PlayerProgress& playerProgress, LinkNavigatorInstruction& links, LocationsManager& locations);
+                 PlayerProgress& playerProgress, LinkNavigatorInstruction& links, LocationsManager& locations,
+                 TutorialController* tutorial);
 
   const ReactiveProperty<bool>& IsAnimating() const override { return _pageNavigator.IsAnimating(); }
   UIMainScreenPage* CurrentPage() const override { return _pageNavigator.CurrentPage(); }
@@ -92,6 +94,7 @@ class UIMainScreen final : public Component, public IMainScreen {
   PlayerProgress* _playerProgress = nullptr;
   LinkNavigatorInstruction* _links = nullptr;
   LocationsManager* _locations = nullptr;
+  TutorialController* _tutorial = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -2,6 +2,7 @@
 
 #include "core/localization/localizer.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/meta/module/meta_events_listener.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
 namespace Kelvane::Zovavod {
@@ -29,8 +30,14 @@ void NotEnoughStarsPopup::Configure(NotEnoughStarsPopupMode popupMode, std::func
 void NotEnoughStarsPopup::Initialize() {
   _pointerTargets->SetTargetPoint(UiPointerTargetType::NotEnoughStarsButtonTutor, _tutorialPointerTarget);
   BaseGenericPopup::Initialize();
+  // The farm's tutorial follows its opening and its play button.
+  KeepWhileShown(State().Subscribe([this](Core::PanelState state) {
+    if (state == Core::PanelState::Showing) _eventsListener->OnNotEnoughStarsShowing();
+    if (state == Core::PanelState::Show) _eventsListener->OnNotEnoughStarsShown();
+  }));
   // The button leaves the closing to the popup, so that the level is asked for only once the popup is going.
   OnClick(NotEnoughStarsResult::Continue, [this] {
+    _eventsListener->OnNotEnoughStarsContinueClicked();
     HideWithResult({NotEnoughStarsResult::Continue});
     if (_play) _play();
   });

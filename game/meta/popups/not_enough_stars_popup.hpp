@@ -7,6 +7,7 @@
 
 namespace Kelvane::Zovavod {
 
+class MetaEventsListener;
 class UiPointerTargets;
 
 enum class NotEnoughStarsResult { Continue, Close };
@@ -21,7 +22,10 @@ class NotEnoughStarsButton final : public BaseButtonForPopups<NotEnoughStarsResu
 class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> {
  public:
   static void Describe(Type<NotEnoughStarsPopup>& type);
-  void Construct(UiPointerTargets& pointerTargets) { _pointerTargets = &pointerTargets; }
+  void Construct(UiPointerTargets& pointerTargets, MetaEventsListener& eventsListener) {
+    _pointerTargets = &pointerTargets;
+    _eventsListener = &eventsListener;
+  }
 
   /// The action, which may be empty, runs once the popup has begun to close with Continue.
   void Configure(NotEnoughStarsPopupMode popupMode, std::function<void()> play);
@@ -39,6 +43,7 @@ class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> 
   NotEnoughStarsPopupMode _popupMode = NotEnoughStarsPopupMode::NotEnoughStars;
   std::function<void()> _play;
   UiPointerTargets* _pointerTargets = nullptr;
+  MetaEventsListener* _eventsListener = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

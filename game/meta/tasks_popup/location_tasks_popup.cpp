@@ -19,9 +19,11 @@
 #include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
 #include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/module/meta_events_listener.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tasks_popup/area_progress_panel.hpp"
+#include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
@@ -58,7 +60,10 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
                                    LocationsRewardsConfig& locationsRewardsConfig, UiPointerTargets& pointerTargets,
                                    Core::VibrationService& vibrationService, Core::AudioService& audioService,
                                    PopupsController& popups, LocationsManager& locationsManager,
+                                   MetaEventsListener& eventsListener, TutorialController& tutorial,
                                    UIHomeStarsPanel* starsPanel) {
+  _eventsListener = &eventsListener;
+  _tutorial = &tutorial;
   _tasksController = &tasksController;
   _metaCurrency = &metaCurrency;
   _metaProgress = &metaProgress;
@@ -104,9 +109,6 @@ Vec2 LocationTasksPopup::ChestPosition() const {
 }
 
 void LocationTasksPopup::Initialize() {
-  _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItButtonTutor, _tutorialPointerTarget);
-  _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItSecondButtonTutor, _tutorialSecondPointerTarget);
-  _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItThirdButtonTutor, _tutorialThirdPointerTarget);
   BaseGenericPopup::Initialize();
 
   const LocationPopupSetupsSource* names = _locations->LocationsPopupSource();
@@ -115,6 +117,7 @@ void LocationTasksPopup::Initialize() {
   _areaProgressPanel->SetTitleText(_localizer->Translate("area.progress.title.zovavod"));
 
   _locationTasksPanel->Initialize(*_localizer, *_audio, _tasksData);
+  SetPointerTargets();
   KeepWhileShown(_locationTasksPanel->TaskState().Subscribe([this](const TaskStateData& task) {
     if (task.State == TaskViewState::Hidden) _locationTasksPanel->DestroyTask(task.Id);
     if (task.State == TaskViewState::Purchased) BuyTask(task).Forget();
@@ -148,8 +151,32 @@ void LocationTasksPopup::DeInitialize() {
   _assetReferences.clear();
 }
 
+void LocationTasksPopup::SetPointerTargets() {
+  std::vector<Ref<RectTransform>> buttons;
+  for (const TaskViewData& row : _tasksData) {
+    if (TaskView* view = row.IsCompleted ? nullptr : _locationTasksPanel->Find(row.Id))
+      buttons.emplace_back(&view->BuyButton());
+  }
+  buttons.resize(std::max<size_t>(buttons.size(), 3));
+  _tutorialPointerTarget = buttons[0];
+  _tutorialSecondPointerTarget = buttons[1];
+  _tutorialThirdPointerTarget = buttons[2];
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItButtonTutor, _tutorialPointerTarget);
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItSecondButtonTutor, _tutorialSecondPointerTarget);
+  _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItThirdButtonTutor, _tutorialThirdPointerTarget);
+}
+
+bool LocationTasksPopup::IsTutorialShowing() const {
+  using enum TutorName;
+  return std::ranges::any_of(
+      std::array{TUTOR_TASK_COMPLETE_BUTTON, TUTOR_TASK_COMPLETE_SECOND_BUTTON, TUTOR_TASK_COMPLETE_THIRD_BUTTON,
+                 TUTOR_TASK_COMPLETE_FOURTH_BUTTON, TUTOR_MODE_DEMO_HOME_TASKS},
+      [this](TutorName name) { return _tutorial->HasTutorial(name); });
+}
+
 Task<> LocationTasksPopup::Showing() {
-  _closeButton->SetActive(!_showChest);
+  _eventsListener->OnTasksPopupShowing();
+  _closeButton->SetActive(!_showChest && !IsTutorialShowing());
   co_await ConfigureProgress(/*decrease=*/_showChest, /*instantly=*/true);
   SetButtonInteractable(false);
 }
@@ -159,8 +186,10 @@ Task<> LocationTasksPopup::Shown() {
     KeepWhileShown(_chestRewardsPopupButton->ButtonClicked().Subscribe(
         [this](const Ref<BaseTooltipButton>&) { OpenChestTooltip().Forget(); }));
     if (_bounceChestLabel) _areaProgressPanel->BounceChestIcon();
+    _eventsListener->OnTasksPopupShown();
     co_await _locationTasksPanel->TryShowAnimation();
     SetButtonInteractable(true);
+    _eventsListener->OnTasksChanged();
     co_return;
   }
   co_await WhenAll(_locationTasksPanel->TryShowAnimation(), ConfigureProgress(false, false));
@@ -180,6 +209,7 @@ Task<> LocationTasksPopup::ConfigureProgress(bool decrease, bool instantly) {
 
 Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
   _audio->PlaySound(UiSounds::Click).Forget();
+  _eventsListener->OnTaskClick();
   // The purchase is saved before anything of it shows.
   if (_tasksController->BuyTask(task.Id)) {
     SetButtonInteractable(false);
@@ -196,16 +226,18 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
     co_await _locationTasksPanel->HideBuyButtonByTaskId(task.Id);
     co_return HideWithResult({LocationTasksResult::BoughtTask});
   }
+  // Either way the player leaves to earn stars in the next level.
   if (_skipNotEnoughStarsPopup) {
-    HideWithResult({LocationTasksResult::Close});
+    HideWithResult({LocationTasksResult::NotEnoughStars});
     if (_playLevelAction) _playLevelAction();
     co_return;
   }
   TemporaryHide();
+  _eventsListener->OnPopupTemporaryHide();
   const auto answer =
       co_await _popups->ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode::NotEnoughStars, _playLevelAction, false);
   if (answer.Result == NotEnoughStarsResult::Continue) {
-    HideWithResult({LocationTasksResult::Close});
+    HideWithResult({LocationTasksResult::NotEnoughStars});
   } else {
     Restore();
   }

@@ -31,7 +31,9 @@ class LocationsRewardsConfig;
 class MetaCurrency;
 class MetaProgress;
 class PopupsController;
+class MetaEventsListener;
 class TasksController;
+class TutorialController;
 class UiPointerTargets;
 
 enum class LocationTasksResult { BoughtTask, NotEnoughStars, GetChestRewards, GoToSpaceLeague, Close };
@@ -48,7 +50,7 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
                  LocationsConfigProvider& locationsSource, LocationsRewardsConfig& locationsRewardsConfig,
                  UiPointerTargets& pointerTargets, Core::VibrationService& vibrationService,
                  Core::AudioService& audioService, PopupsController& popups, LocationsManager& locationsManager,
-                 UIHomeStarsPanel* starsPanel);
+                 MetaEventsListener& eventsListener, TutorialController& tutorial, UIHomeStarsPanel* starsPanel);
 
   /// Before it shows. With `showChest` it only plays the area's bar to its end and closes with GetChestRewards.
   void Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup);
@@ -69,6 +71,10 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   Task<> OpenChestTooltip();
   void OnStarsClicked();
   void SetButtonInteractable(bool isOn);
+  /// Makes the buy buttons of the rows that can be bought, in order, what the tutorial points at.
+  void SetPointerTargets();
+  /// While the tutorial shows a buy button, the popup cannot be closed.
+  bool IsTutorialShowing() const;
 
   Ref<Node> _closeButton;
   Ref<AreaProgressPanel> _areaProgressPanel;
@@ -104,6 +110,8 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   PopupsController* _popups = nullptr;
   LocationsManager* _locationsManager = nullptr;
   UIHomeStarsPanel* _starsPanel = nullptr;
+  MetaEventsListener* _eventsListener = nullptr;
+  TutorialController* _tutorial = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

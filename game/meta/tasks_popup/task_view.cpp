@@ -190,6 +190,8 @@ Task<> TaskView::HighlightButton() { return _viewAnimator->HighlightBuyButton();
 Task<> TaskView::ShowCheckMark() { return _viewAnimator->ShowCheckMark(); }
 
 // Through a group, so that a button that is off for a moment does not turn grey.
+RectTransform& TaskView::BuyButton() const { return _buyButton->GetNode().RequireComponent<RectTransform>(); }
+
 void TaskView::SetButtonState(bool isOn) { _buyButton->GetNode().GetOrAddComponent<CanvasGroup>().Interactable = isOn; }
 
 }  // namespace Kelvane::Zovavod

@@ -93,6 +93,7 @@ class TaskView final : public Component {
   Task<> ShowCheckMark();
   /// A disabled button ignores presses.
   void SetButtonState(bool isOn);
+  RectTransform& BuyButton() const;
 
  private:
   Ref<Image> _image;

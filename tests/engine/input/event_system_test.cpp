@@ -79,6 +79,46 @@ TEST_F(EventSystemTest, LocksAreCounted) {
   EXPECT_EQ(_clicks, 1);
 }
 
+TEST_F(EventSystemTest, ALockThatExemptsASubtreeLetsPressesReachItAloneAndOnlyWhereItIsInFront) {
+  Build(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
+  auto& object = Build(R"({"components": {"BoxCollider": {}}})").AddComponent<FieldObject>();
+  Node& go = ShowCounted(R"({"name": "Panel", "at": [0, -400], "size": 200, "children": [
+      {"name": "Go", "size": 200, "components": {"Button": {}}}]})");
+  int others = 0;
+  _subscriptions += Show(R"({"name": "Other", "at": [0, 400], "size": 200, "components": {"Button": {}}})")
+                        .RequireComponent<Button>()
+                        .OnClick()
+                        .Subscribe([&others] { ++others; });
+  Disposable lock = _events.LockExcept(go);
+  Tap("Go");
+  Tap("Other");
+  Tap(Center);
+  EXPECT_EQ(_clicks, 1);
+  EXPECT_EQ(others, 0);
+  EXPECT_EQ(object.Downs, 0);
+
+  {
+    // A node in front of the exempted one keeps the press from it, and a full lock keeps it from everything.
+    Node& cover = Show(R"({"at": [0, -400], "size": 100, "box": "plain"})");
+    Tap(Center - Vec2(0, 400));
+    cover.Destroy();
+    RunFrames();
+    const Disposable full = _events.Lock();
+    Tap("Go");
+    EXPECT_EQ(_clicks, 1);
+  }
+  lock.Dispose();
+  Tap("Other");
+  EXPECT_EQ(others, 1);
+
+  // A lock whose subtree has gone exempts nothing.
+  lock = _events.LockExcept(go);
+  go.Destroy();
+  RunFrames();
+  Tap("Other");
+  EXPECT_EQ(others, 1);
+}
+
 TEST_F(EventSystemTest, InterfaceBlocksTheFieldAndALostFocusEndsThePress) {
   Build(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
   auto& object = Build(R"({"components": {"BoxCollider": {}}})").AddComponent<FieldObject>();

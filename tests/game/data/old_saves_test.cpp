@@ -27,7 +27,11 @@ const std::vector<std::tuple<std::string, std::string, Json>> KeptEverywhere = {
     {"BoostersProfile", "/RewardRevivesUsedCount/common", 1},
     {"TutorProgress", "/CompletedTutors", Json::array({20, 1260})},
     {"TutorProgress", "/TutorProgresses/TUTOR_ELECTRIC_HIT", 3},
-    {"FtueProfile", "/CompletedEvents", Json::array({"ftue_level1_open", "ftue_level1_complete"})},
+    // The funnel had not been told of the farm, whose first look it reports now.
+    {"FtueProfile", "/CompletedEvents",
+     Json::array({"ftue_level1_open", "ftue_level1_complete", "ftue_main_screen_show"})},
+    // The farm's tutorial is done, with the steps that came after each version.
+    {"MetaTutorialProgress", "/Completed", Json::array({1321, 1341, 1380, 1390, 1381, 1382, 1383, 1400, 1401, 1342})},
     // The event that the wallet holds is bought; the other is not.
     {"TimeLimitedEventsProgress", "/Progressions/zoo/IsPurchased", true},
     {"TimeLimitedEventsProgress", "/Progressions/zoo/LevelAttempts", 3},
@@ -81,7 +85,7 @@ TEST_P(OldSavesTest, AreUpgradedWhole) {
     sections.push_back(file.path().stem().string());
     Drive(fmt::format("write profiles/{} {}", file.path().filename().string(), content.dump()));
   }
-  ASSERT_EQ(sections.size(), 6);
+  ASSERT_EQ(sections.size(), 7);
   // What an old version kept of the tracks is gone: the upgrades take them afresh.
   Drive(R"(write cloud_levels/common/stale.txt old
            until Play

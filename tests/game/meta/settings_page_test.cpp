@@ -141,8 +141,11 @@ TEST_F(SettingsPageTest, TheRowsShowTheSavedValuesAndASwitchWritesTheProfileAndS
   const Disposable watch =
       Resolve<MetaEventsListener>().On(GameEventType::SETTINGS_OPENED).Subscribe([&](const GameEvent&) { ++opened; });
   page.OnNavigated();
-  EXPECT_EQ(opened, 1);
-  EXPECT_THAT(Events("settings_opened"), ElementsAre(Json::object()));
+  page.OnNavigated();
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(Events("settings_opened").size(), 2u);
+  // The funnel tells of the first visit alone.
+  EXPECT_EQ(Events("ftue_settings_opened").size(), 1u);
 }
 
 TEST_F(SettingsPageTest, ALinkRowOpensItsAddressHalfASecondAfterTheClickAndASocialButtonAtOnce) {

@@ -41,6 +41,7 @@ class ZovavodAppTest : public GameTest {
 };
 
 TEST_F(ZovavodAppTest, EachResultLeadsToItsModule) {
+  Drive(FarmTaught);
   Drive("wait 4");
   EXPECT_EQ(Resolve<TokenArgs>().Source, LevelSource::AutoStart);
 

@@ -37,6 +37,15 @@ class Tutorials : public GameTest {
     return Resolve<GamePointer>().GetNode().RequireComponent<RectTransform>().ScreenBounds().Center();
   }
 
+  /// On the farm, taps only where its hand shows, until the next level opens.
+  void FollowTheFarmsHand() {
+    for (int turn = 0; turn < 80 && World::Current().ActiveScene().Name() != "Level"; ++turn) {
+      _session.RunSeconds(0.5f);
+      if (Drive("pointer")["shown"]) Drive("tap-pointer");
+    }
+    Drive("until-level");
+  }
+
   /// Plays as one who only copies the hand.
   void FollowTheHand() {
     for (int turn = 0; turn < 200 && IsPlaying(); ++turn) {
@@ -56,14 +65,18 @@ TEST_F(Tutorials, FollowingTheHandWinsTheFirstThreeLevelsAndFillsTheFunnel) {
     FollowTheHand();
     ASSERT_EQ(Drive("level")["state"], "won") << level;
     Drive("until Continue\ntap Continue");
-    // The first levels lead to the area's tasks, which the player closes to play on.
-    if (level < 3) Drive("until LocationTasksPopup/Close\ntap LocationTasksPopup/Close");
-    Drive("until Play\ntap Play");
+    // The farm's hand leads to the area's tasks, to what the stars buy, and back to the level.
+    FollowTheFarmsHand();
   }
-  EXPECT_THAT(Shown(), ElementsAre("TUTOR_SWIPE_ANIMAL", "TUTOR_MOVE_BACKWARDS", "TUTOR_BARLEY_BREAK"));
-  for (const char* name : {"tutorial_started", "tutorial_finished", "ftue_level1_open", "ftue_level1_move",
-                           "ftue_level1_merge", "ftue_victory_shown", "ftue_victory_continue", "ftue_level2_open",
-                           "ftue_victory2_shown", "ftue_backwards_tutorial"}) {
+  EXPECT_THAT(Shown(),
+              ElementsAre("TUTOR_SWIPE_ANIMAL", "TUTOR_HOME_TASKS_INFO", "TUTOR_TASK_COMPLETE_BUTTON",
+                          "TUTOR_TASK_COMPLETE_SECOND_BUTTON", "TUTOR_NOT_ENOUGH_STARS", "TUTOR_MOVE_BACKWARDS",
+                          "TUTOR_TASK_COMPLETE_THIRD_BUTTON", "TUTOR_TASK_COMPLETE_FOURTH_BUTTON",
+                          "TUTOR_NOT_ENOUGH_STARS_SECOND", "TUTOR_BARLEY_BREAK", "TUTOR_HOME_LEVEL_SECOND_INFO"));
+  for (const char* name :
+       {"tutorial_started", "tutorial_finished", "ftue_level1_open", "ftue_level1_move", "ftue_level1_merge",
+        "ftue_victory_shown", "ftue_victory_continue", "ftue_level2_open", "ftue_victory2_shown",
+        "ftue_backwards_tutorial", "ftue_main_screen_show", "ftue_main_screen_play"}) {
     EXPECT_EQ(Events(name).size(), 1u) << name;
   }
   Drive(R"(journal attribution

@@ -14,7 +14,11 @@
 namespace Kelvane::Zovavod {
 namespace {
 
-using Progress = GameTest;
+/// A player who has been through the farm's tutorial, whatever else the save says.
+class Progress : public GameTest {
+ protected:
+  void SetUp() override { Drive(FarmTaught); }
+};
 
 TEST_F(Progress, OldSavesAreCarriedThroughEveryMigration) {
   Drive(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,6 @@ class UserInfo;
 
 namespace Kelvane::Zovavod {
 
-class BoosterActivator;
-
 class FtueProfile final : public Core::ProfileSection {
  public:
   static void Describe(Type<FtueProfile>& type);
@@ -27,31 +26,35 @@ class FtueProfile final : public Core::ProfileSection {
   bool CanSendEvents = false;
 };
 
-/// Reports a new player's first steps in the levels, each once.
-class FtueEventsSender final : public IInitializable {
+/// Reports a new player's first steps, each once, from the game events of a module; each module names its own steps.
+class FtueEventsSender : public IInitializable {
  public:
   FtueEventsSender(Core::AnalyticsService& analytics, IEventsListener& events, FtueProfile& profile,
-                   Core::UserInfo& userInfo, BoosterActivator& boosterActivator)
-      : _analytics(analytics),
-        _events(events),
-        _profile(profile),
-        _userInfo(userInfo),
-        _boosterActivator(boosterActivator) {}
+                   Core::UserInfo& userInfo)
+      : _events(events), _analytics(analytics), _profile(profile), _userInfo(userInfo) {}
 
-  void Initialize() override;
+  void Initialize() final;
 
- private:
+ protected:
+  /// Subscribes the module's steps, once the installation may report.
+  virtual void SubscribeSteps() = 0;
   /// On an event of that amount, or of any.
   template <class Record>
-  void SendOn(GameEventType type, std::optional<int64_t> amount = std::nullopt);
+  void SendOn(GameEventType type, std::optional<int64_t> amount = std::nullopt) {
+    _subscriptions += _events.On(type).Subscribe([this, amount](const GameEvent& event) {
+      if (!amount || amount == event.Amount) Complete(Record());
+    });
+  }
+  /// Sends the record unless its step has been sent before.
   void Complete(const Core::AnalyticsEvent& record);
 
-  Core::AnalyticsService& _analytics;
   IEventsListener& _events;
+  DisposableSet _subscriptions;
+
+ private:
+  Core::AnalyticsService& _analytics;
   FtueProfile& _profile;
   Core::UserInfo& _userInfo;
-  BoosterActivator& _boosterActivator;
-  DisposableSet _subscriptions;
 };
 
 }  // namespace Kelvane::Zovavod

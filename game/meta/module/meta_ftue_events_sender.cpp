@@ -1,0 +1,14 @@
+#include "game/meta/module/meta_ftue_events_sender.hpp"
+
+#include "game/analytics/game_analytics_events.hpp"
+
+namespace Kelvane::Zovavod {
+
+void MetaFtueEventsSender::SubscribeSteps() {
+  using enum GameEventType;
+  SendOn<MainScreenShownEvent>(HOME_SHOW);
+  SendOn<PlayFromMainScreenEvent>(HOME_LEVEL_CLICK);
+  SendOn<SettingsOpenedFtueEvent>(SETTINGS_OPENED);
+}
+
+}  // namespace Kelvane::Zovavod
