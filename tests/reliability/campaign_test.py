@@ -88,16 +88,35 @@ class Player:
         spent_before, left_before = self.spent, self.stars_left
         waited = 0.0
         while not self.game.ask(f"until-level {STEP}")["ok"]:
-            assert waited < PATIENCE, f"The farm after level {number} is stuck"
+            assert waited < PATIENCE, (f"The farm after level {number} is stuck, pointing at "
+                                       f"{self.ask('pointer')['target']} and showing "
+                                       f"{[node['path'] for node in self.look().nodes if node['tappable']]}")
             waited += STEP
             screen = self.look()
-            if self.act(screen) or self.leave(screen):
+            if self.follow_hand(screen) or self.act(screen) or self.leave(screen):
                 waited = 0.0
         paid = self.stars_left - left_before + self.spent - spent_before
         assert paid == 1, f"Level {number} paid {paid} stars"
         self.earned += paid
         assert self.stars_left == self.earned - self.spent, (f"{self.stars_left} stars left of {self.earned} earned and "
                                                              f"{self.spent} spent")
+
+    def follow_hand(self, screen):
+        """While the farm's tutorial shows its hand, only the control it points at takes taps: the player taps that.
+        A purchase that the stars pay for is left to `buy`, which takes the first such task, as the hand does; a task
+        that they do not pay for shows that more stars are needed."""
+        pointer = self.ask("pointer")
+        if not pointer["shown"]:
+            return False
+        stars = screen.number("Hud/Stars/Label") or 0
+        rows = [row for row in screen.all("TaskRow/Buy") if row["tappable"] and row["path"] == pointer["target"]]
+        if any(int(re.search(r"\d+", row["text"]).group()) <= stars for row in rows):
+            return False
+        if pointer["target"].endswith("/Play"):
+            self.stars_left = self.wallet()
+        self.ask("tap-pointer")
+        self.ask("wait 0.5")
+        return True
 
     def act(self, screen):
         """One tap on whatever the farm asks the player to do next; false when there is nothing."""
