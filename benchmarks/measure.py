@@ -1,4 +1,5 @@
-"""measure.py BUILD [start] [frames] [fences] [endurance]: the game's speed and memory at 540x1170, beside a bare program's."""
+"""measure.py BUILD [start] [frames] [fences] [farm] [endurance]: the game's speed and memory at 540x1170, beside a bare
+program's."""
 
 import json
 import os
@@ -15,6 +16,13 @@ from driver import LEVELS, Driver
 
 STARTS = 7
 ANIMAL = 4
+# Tenths of a second.
+TASKS_POPUP_PATIENCE = 300
+# Of the farm at rest.
+AREA_SECONDS = 4
+BUSIEST_SECONDS = 20
+WINS = 3
+PRESCRIBED_SHOW_MS = 0
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -54,9 +62,22 @@ def enter_level(game):
     return game("until Play", "wait 1", "stats", "tap Play", "until-level", "stats")
 
 
+def back_on_the_farm(game):
+    """Closes the tasks popup that the first levels open on the way back, and waits until the farm takes taps."""
+    for _ in range(TASKS_POPUP_PATIENCE):
+        if game("visible LocationTasksPopup/Close")["tappable"]:
+            game("tap LocationTasksPopup/Close")
+        if game("farm")["takes_taps"]:
+            return
+        game("wait 0.1")
+    raise RuntimeError("The farm took no taps after a win")
+
+
 def win(game):
     """And goes back to the farm."""
-    return game("play", "until WinPopup/Continue", "tap WinPopup/Continue", "until Play", "wait 3", "stats")
+    game("play", "until WinPopup/Continue", "tap WinPopup/Continue")
+    back_on_the_farm(game)
+    return game("until Play", "wait 3", "stats")
 
 
 def measure_first_level(build):
@@ -127,6 +148,63 @@ def fences(build):
         report("  Twice as many cells take so many times as long", figures[200_000] / figures[100_000], at_most=2.5)
 
 
+def past_the_campaign():
+    """A player who has come so far has built every area of the farm, and the last one is current."""
+    return len(list(LEVELS.glob("Level_*.json"))) + 1
+
+
+def visit_every_area(game):
+    """Gives each area's figures over a few seconds of it at rest, and the memory once they have all been seen."""
+    areas = []
+    while True:
+        try:
+            area = game(f"area {len(areas) + 1}")["area"]
+        except RuntimeError:
+            break
+        figures = game("wait 2", "stats", f"wait {AREA_SECONDS}", "stats")
+        areas.append({**figures, "area": area, "number": len(areas) + 1})
+    return areas, game("wait 1", "stats")["rss_mb"]
+
+
+def time_to_taps_after_a_win(game):
+    """From the tap on the win popup's Continue until the farm takes taps, in milliseconds beyond what the show
+    prescribes: the frames run on the game's clock, a sixtieth of a second each, so the time a player waits is those
+    frames' share of the clock, less the prescribed animations, plus what each frame took beyond its sixtieth (the
+    stall), as on a phone whose screen refreshes sixty times a second."""
+    game("tap Play", "until-level", "play", "until WinPopup/Continue", "stats")
+    game("tap WinPopup/Continue", "until-farm")
+    back = game("stats")
+    game("wait 1")
+    return back["frames"] * 1000 / 60 - PRESCRIBED_SHOW_MS + back["stall_ms"], back
+
+
+def farm(build):
+    floor_memory = measure_floor(build)[1]
+    with Driver(build, "--level", past_the_campaign()) as game:
+        game("until-farm")
+        areas, memory = visit_every_area(game)
+        for area in areas:
+            print(f"  Area {area['number']} ({area['area']}): {area['draw_calls']} draw calls, {area['triangles']} "
+                  f"triangles, own work {area['cpu_ms_p50']:.2f} ms median, {area['cpu_ms_p99']:.2f} ms 99th percentile")
+        busiest = max(areas, key=lambda area: (area["triangles"], area["draw_calls"]))
+        game(f"area {busiest['number']}", "wait 2", "stats")
+        rest = game(f"wait {BUSIEST_SECONDS}", "stats")
+        print(f"The farm in its busiest area, {busiest['area']} (finished), over {rest['frames']} frames at rest:")
+        report("  Own work in a frame, median", rest["cpu_ms_p50"], "ms", at_most=1)
+        report("  Own work in a frame, 99th percentile", rest["cpu_ms_p99"], "ms", at_most=3)
+        report("  Draw calls", rest["draw_calls"], at_most=60)
+        report("  Triangles", rest["triangles"], at_most=50000)
+        report("  Frames a second, with the rasteriser", 1000 / rest["frame_ms_p50"], at_least=60)
+        report("  Floor: memory", floor_memory, "MB")
+        report("  Memory above the floor, every area seen", memory - floor_memory, "MB", at_most=80)
+        # The way back from a level leads to the current area, the last.
+        waits = [time_to_taps_after_a_win(game) for _ in range(WINS)]
+        report(f"  After a win, takes taps beyond the show (median of {WINS})",
+               statistics.median(wait for wait, _ in waits), "ms", at_most=100)
+        report("    Of that, frames beyond a sixtieth of a second", statistics.median(back["stall_ms"] for _, back in waits),
+               "ms")
+
+
 def endurance(build):
     with Driver(build, "--no-draw") as game:
         began = time.perf_counter()
@@ -136,6 +214,8 @@ def endurance(build):
             game("tap Play", "until-level")
             wins.append(win(game))
         early, late = wins[4], wins[-1]
+        print(f"After 5 levels: {early['tasks']} tasks, {early['nodes'] - early['pooled_nodes']} loose nodes; "
+              f"after 100: {late['tasks']} tasks, {late['nodes'] - late['pooled_nodes']} loose nodes")
         game_seconds = sum(won["frames"] for won in wins) / 60
         report("Without drawing, times real time", game_seconds * 1000 / milliseconds_since(began), at_least=100)
         report("After 100 levels: more nodes than after 5", late["nodes"] - early["nodes"], at_most=0)
@@ -147,6 +227,6 @@ def endurance(build):
 
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, endurance):
+    for part in (start, frames, fences, farm, endurance):
         if part.__name__ in sys.argv[2:] or len(sys.argv) == 2:
             part(sys.argv[1])
