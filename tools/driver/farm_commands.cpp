@@ -69,10 +69,11 @@ void AddFarmCommands(Driver& driver, Session& session) {
   driver.Add("area", [&](Arguments& arguments, Json& answer) { Area(session, arguments, answer); });
   driver.Add("until-farm", [&](Arguments& arguments, Json&) { UntilFarm(session, arguments); });
   driver.Add("farm", [&](Arguments&, Json& answer) {
-    auto& locations = RequireFarm(session).Resolve<LocationsManager>();
-    const RegularLocationController* shown = locations.RegularLocation();
+    session.Game();
+    Container* farm = Farm();
+    const RegularLocationController* shown = farm ? farm->Resolve<LocationsManager>().RegularLocation() : nullptr;
     answer["area"] = shown ? shown->LocationId() : std::string();
-    answer["current"] = locations.GetCurrentLocationNumber();
+    answer["current"] = farm ? farm->Resolve<LocationsManager>().GetCurrentLocationNumber() : 0;
     answer["takes_taps"] = TakesTaps();
   });
 }
