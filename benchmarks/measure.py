@@ -22,7 +22,6 @@ TASKS_POPUP_PATIENCE = 300
 AREA_SECONDS = 4
 BUSIEST_SECONDS = 20
 WINS = 3
-PRESCRIBED_SHOW_MS = 0
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -166,16 +165,32 @@ def visit_every_area(game):
     return areas, game("wait 1", "stats")["rss_mb"]
 
 
-def time_to_taps_after_a_win(game):
-    """From the tap on the win popup's Continue until the farm takes taps, in milliseconds beyond what the show
-    prescribes: the frames run on the game's clock, a sixtieth of a second each, so the time a player waits is those
-    frames' share of the clock, less the prescribed animations, plus what each frame took beyond its sixtieth (the
-    stall), as on a phone whose screen refreshes sixty times a second."""
-    game("tap Play", "until-level", "play", "until WinPopup/Continue", "stats")
-    game("tap WinPopup/Continue", "until-farm")
-    back = game("stats")
+def back_from_a_win(game):
+    """Wins a level from the farm and goes back. Gives how long the way back took on the game's clock."""
+    began = game("tap Play", "until-level", "play", "until WinPopup/Continue", "wait 1", "stats")["clock_s"]
+    ended = game("tap WinPopup/Continue", "until-farm", "stats")["clock_s"]
     game("wait 1")
-    return back["frames"] * 1000 / 60 - PRESCRIBED_SHOW_MS + back["stall_ms"], back
+    return (ended - began) * 1000
+
+
+def taps_after_a_win(build):
+    """From the tap on the win popup's Continue until the farm takes taps, in milliseconds beyond what is prescribed.
+
+    On the way back every wait is one that is prescribed: the loading screen comes up, stays for its minimum hint time
+    (over which the level is unloaded and the farm loaded) and goes; then the farm's screen shows, its menu, bar and
+    buttons slide in, and the won stars fly to the counter, which counts them up. Its length on the game's clock, where
+    each frame is a sixtieth of a second and the work takes no time, is therefore what is prescribed. The same way back
+    is then timed with the game's clock keeping time as a phone's does (`--real-time`: each frame moves it by the
+    sixtieths of a second that the one before it took), so that a slow frame makes an animation less smooth but no
+    longer, as on a phone; what it takes beyond the first is what the player waits for the game's own work, that of the
+    rasteriser included."""
+    with Driver(build, "--level", past_the_campaign()) as game:
+        game("until-farm")
+        prescribed = [back_from_a_win(game) for _ in range(WINS)]
+    with Driver(build, "--level", past_the_campaign(), "--real-time") as game:
+        game("until-farm")
+        waited = [back_from_a_win(game) for _ in range(WINS)]
+    return statistics.median(prescribed), statistics.median(waited)
 
 
 def farm(build):
@@ -197,12 +212,12 @@ def farm(build):
         report("  Frames a second, with the rasteriser", 1000 / rest["frame_ms_p50"], at_least=60)
         report("  Floor: memory", floor_memory, "MB")
         report("  Memory above the floor, every area seen", memory - floor_memory, "MB", at_most=80)
-        # The way back from a level leads to the current area, the last.
-        waits = [time_to_taps_after_a_win(game) for _ in range(WINS)]
-        report(f"  After a win, takes taps beyond the show (median of {WINS})",
-               statistics.median(wait for wait, _ in waits), "ms", at_most=100)
-        report("    Of that, frames beyond a sixtieth of a second", statistics.median(back["stall_ms"] for _, back in waits),
-               "ms")
+    # The way back from a level leads to the current area, the last, which is also the busiest.
+    prescribed, waited = taps_after_a_win(build)
+    print(f"Back from a win to {busiest['area']}, the median of {WINS}:")
+    report("  Until the farm takes taps, on the game's clock", prescribed, "ms")
+    report("  Until the farm takes taps, keeping time", waited, "ms")
+    report("  Takes taps beyond the prescribed waits", waited - prescribed, "ms", at_most=100)
 
 
 def endurance(build):
