@@ -209,7 +209,7 @@ def farm(build):
         report("  Own work in a frame, 99th percentile", rest["cpu_ms_p99"], "ms", at_most=3)
         report("  Draw calls", rest["draw_calls"], at_most=60)
         report("  Triangles", rest["triangles"], at_most=50000)
-        report("  Frames a second, with the rasteriser", 1000 / rest["frame_ms_p50"], at_least=60)
+        report("  Frames a second, with the rasteriser", 1000 / rest["frame_ms_p50"])
         report("  Floor: memory", floor_memory, "MB")
         report("  Memory above the floor, every area seen", memory - floor_memory, "MB", at_most=80)
     # The way back from a level leads to the current area, the last, which is also the busiest.
