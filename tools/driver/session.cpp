@@ -25,9 +25,8 @@ std::string ReadPreview(const std::filesystem::path& file) {
 
 /// A frame is shown at the first refresh after it is done.
 TimeSpan RefreshesOf(TimeSpan frame) {
-  return ManualClock::Frame * std::max<TimeSpan::rep>((frame.count() + ManualClock::Frame.count() - 1) /
-                                                          ManualClock::Frame.count(),
-                                                      1);
+  const TimeSpan::rep refreshes = (frame.count() + ManualClock::Frame.count() - 1) / ManualClock::Frame.count();
+  return ManualClock::Frame * std::max<TimeSpan::rep>(refreshes, 1);
 }
 
 }  // namespace
