@@ -1,4 +1,5 @@
-"""measure.py BUILD [start] [frames] [fences] [lists] [endurance]: the game's speed and memory at 540x1170, beside a bare program's."""
+"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [endurance]: the game's speed and memory at 540x1170,
+beside a bare program's."""
 
 import json
 import os
@@ -15,6 +16,12 @@ from driver import LEVELS, Driver
 
 STARTS = 7
 ANIMAL = 4
+# Tenths of a second.
+TASKS_POPUP_PATIENCE = 300
+# Of the farm at rest.
+AREA_SECONDS = 4
+BUSIEST_SECONDS = 20
+WINS = 3
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -54,9 +61,22 @@ def enter_level(game):
     return game("until Play", "wait 1", "stats", "tap Play", "until-level", "stats")
 
 
+def back_on_the_farm(game):
+    """Closes the tasks popup that the first levels open on the way back, and waits until the farm takes taps."""
+    for _ in range(TASKS_POPUP_PATIENCE):
+        if game("visible LocationTasksPopup/Close")["tappable"]:
+            game("tap LocationTasksPopup/Close")
+        if game("farm")["takes_taps"]:
+            return
+        game("wait 0.1")
+    raise RuntimeError("The farm took no taps after a win")
+
+
 def win(game):
     """And goes back to the farm."""
-    return game("play", "until WinPopup/Continue", "tap WinPopup/Continue", "until Play", "wait 3", "stats")
+    game("play", "until WinPopup/Continue", "tap WinPopup/Continue")
+    back_on_the_farm(game)
+    return game("until Play", "wait 3", "stats")
 
 
 def measure_first_level(build):
@@ -140,6 +160,79 @@ def lists(build):
     report("  1,000 rows cost so many times 20 a frame", figures[1000][0] / figures[20][0], at_most=1.2)
 
 
+def past_the_campaign():
+    """A player who has come so far has built every area of the farm, and the last one is current."""
+    return len(list(LEVELS.glob("Level_*.json"))) + 1
+
+
+def visit_every_area(game):
+    """Gives each area's figures over a few seconds of it at rest, and the memory once they have all been seen."""
+    areas = []
+    while True:
+        try:
+            area = game(f"area {len(areas) + 1}")["area"]
+        except RuntimeError:
+            break
+        figures = game("wait 2", "stats", f"wait {AREA_SECONDS}", "stats")
+        areas.append({**figures, "area": area, "number": len(areas) + 1})
+    return areas, game("wait 1", "stats")["rss_mb"]
+
+
+def back_from_a_win(game):
+    """Wins a level from the farm and goes back. Gives how long the way back took on the game's clock."""
+    began = game("tap Play", "until-level", "play", "until WinPopup/Continue", "wait 1", "stats")["clock_s"]
+    ended = game("tap WinPopup/Continue", "until-farm", "stats")["clock_s"]
+    game("wait 1")
+    return (ended - began) * 1000
+
+
+def taps_after_a_win(build):
+    """From the tap on the win popup's Continue until the farm takes taps, in milliseconds beyond what is prescribed.
+
+    On the way back every wait is one that is prescribed: the loading screen comes up, stays for its minimum hint time
+    (over which the level is unloaded and the farm loaded) and goes; then the farm's screen shows, its menu, bar and
+    buttons slide in, and the won stars fly to the counter, which counts them up. Its length on the game's clock, where
+    each frame is a sixtieth of a second and the work takes no time, is therefore what is prescribed. The same way back
+    is then timed with the game's clock keeping time as a phone's does (`--real-time`: each frame moves it by the
+    sixtieths of a second that the one before it took), so that a slow frame makes an animation less smooth but no
+    longer, as on a phone; what it takes beyond the first is what the player waits for the game's own work, that of the
+    rasteriser included."""
+    with Driver(build, "--level", past_the_campaign()) as game:
+        game("until-farm")
+        prescribed = [back_from_a_win(game) for _ in range(WINS)]
+    with Driver(build, "--level", past_the_campaign(), "--real-time") as game:
+        game("until-farm")
+        waited = [back_from_a_win(game) for _ in range(WINS)]
+    return statistics.median(prescribed), statistics.median(waited)
+
+
+def farm(build):
+    floor_memory = measure_floor(build)[1]
+    with Driver(build, "--level", past_the_campaign()) as game:
+        game("until-farm")
+        areas, memory = visit_every_area(game)
+        for area in areas:
+            print(f"  Area {area['number']} ({area['area']}): {area['draw_calls']} draw calls, {area['triangles']} "
+                  f"triangles, own work {area['cpu_ms_p50']:.2f} ms median, {area['cpu_ms_p99']:.2f} ms 99th percentile")
+        busiest = max(areas, key=lambda area: (area["triangles"], area["draw_calls"]))
+        game(f"area {busiest['number']}", "wait 2", "stats")
+        rest = game(f"wait {BUSIEST_SECONDS}", "stats")
+        print(f"The farm in its busiest area, {busiest['area']} (finished), over {rest['frames']} frames at rest:")
+        report("  Own work in a frame, median", rest["cpu_ms_p50"], "ms", at_most=1)
+        report("  Own work in a frame, 99th percentile", rest["cpu_ms_p99"], "ms", at_most=3)
+        report("  Draw calls", rest["draw_calls"], at_most=60)
+        report("  Triangles", rest["triangles"], at_most=50000)
+        report("  Frames a second, with the rasteriser", 1000 / rest["frame_ms_p50"])
+        report("  Floor: memory", floor_memory, "MB")
+        report("  Memory above the floor, every area seen", memory - floor_memory, "MB", at_most=80)
+    # The way back from a level leads to the current area, the last, which is also the busiest.
+    prescribed, waited = taps_after_a_win(build)
+    print(f"Back from a win to {busiest['area']}, the median of {WINS}:")
+    report("  Until the farm takes taps, on the game's clock", prescribed, "ms")
+    report("  Until the farm takes taps, keeping time", waited, "ms")
+    report("  Takes taps beyond the prescribed waits", waited - prescribed, "ms", at_most=100)
+
+
 def endurance(build):
     with Driver(build, "--no-draw") as game:
         began = time.perf_counter()
@@ -149,6 +242,8 @@ def endurance(build):
             game("tap Play", "until-level")
             wins.append(win(game))
         early, late = wins[4], wins[-1]
+        print(f"After 5 levels: {early['tasks']} tasks, {early['nodes'] - early['pooled_nodes']} loose nodes; "
+              f"after 100: {late['tasks']} tasks, {late['nodes'] - late['pooled_nodes']} loose nodes")
         game_seconds = sum(won["frames"] for won in wins) / 60
         report("Without drawing, times real time", game_seconds * 1000 / milliseconds_since(began), at_least=100)
         report("After 100 levels: more nodes than after 5", late["nodes"] - early["nodes"], at_most=0)
@@ -160,6 +255,6 @@ def endurance(build):
 
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, lists, endurance):
+    for part in (start, frames, fences, lists, farm, endurance):
         if part.__name__ in sys.argv[2:] or len(sys.argv) == 2:
             part(sys.argv[1])

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/base/log.hpp"
+#include "engine/host/allocator.hpp"
 #include "engine/host/desktop_java_bridge.hpp"
 #include "engine/host/files.hpp"
 
@@ -50,6 +51,7 @@ Host::Host(HostOptions options)
       _preferences(DataFolder() / "preferences.json"),
       _java(std::make_unique<DesktopJavaBridge>(*this)),
       _haptics(std::make_unique<DesktopHaptics>(JournalOf("haptics"))) {
+  Allocator::KeepLargeBlocksApart();
   currentHost = this;
 }
 

@@ -153,7 +153,10 @@ RenderTarget* Renderer::SceneryOf(const Camera& camera, const RenderView& view) 
     Gpu::Clear(camera.Background);
     Paint(drawables, {});
     _samples->CopyTo(ScreenSized(_scenery, {.TextureSampling = Sampling::Nearest}));
-    if (!Multisampling) _samples.reset();
+  } else if (!Multisampling) {
+    // Only the scenery draws with samples then. They are let go once it holds still, and kept while it moves, as under
+    // a cutscene's camera, where making them afresh each frame costs a software rasteriser more than drawing.
+    _samples.reset();
   }
   return &*_scenery;
 }

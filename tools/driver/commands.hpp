@@ -11,6 +11,8 @@ void AddSessionCommands(Driver& driver, Session& session);
 void AddInterfaceCommands(Driver& driver, Session& session);
 /// Looking at a level and playing it.
 void AddLevelCommands(Driver& driver, Session& session);
+/// Moving about the farm and waiting for it.
+void AddFarmCommands(Driver& driver, Session& session);
 /// `expect`, the files that it can be pointed at, and the commands that run other commands.
 void AddScriptCommands(Driver& driver, Session& session);
 

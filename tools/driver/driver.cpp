@@ -59,6 +59,7 @@ Driver::Driver(Session& session) : _session(session) {
   AddSessionCommands(*this, session);
   AddInterfaceCommands(*this, session);
   AddLevelCommands(*this, session);
+  AddFarmCommands(*this, session);
   AddScriptCommands(*this, session);
 }
 

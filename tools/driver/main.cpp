@@ -26,6 +26,8 @@ int main(int argc, char** argv) try {
   command.add_option("--level-file", options.LevelFile, "Play this level document as a preview")
       ->check(CLI::ExistingFile);
   command.add_flag("!--no-draw", options.Draws, "Draw nothing but shots");
+  command.add_flag("--real-time", options.KeepsTime,
+                   "Let each frame move the clock by the sixtieths of a second that the one before it took");
   command.add_flag("--strict", strict, "Stop at the first failure, and fail if the game logs an error");
   CLI11_PARSE(command, argc, argv);
 

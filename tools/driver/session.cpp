@@ -23,6 +23,12 @@ std::string ReadPreview(const std::filesystem::path& file) {
   return text;
 }
 
+/// A frame is shown at the first refresh after it is done.
+TimeSpan RefreshesOf(TimeSpan frame) {
+  const TimeSpan::rep refreshes = (frame.count() + ManualClock::Frame.count() - 1) / ManualClock::Frame.count();
+  return ManualClock::Frame * std::max<TimeSpan::rep>(refreshes, 1);
+}
+
 }  // namespace
 
 Session::Session(SessionOptions options) : _options(std::move(options)) {
@@ -73,11 +79,13 @@ void Session::Quit() { _engine.reset(); }
 void Session::RunFrames(int count) {
   Engine& engine = Game();
   for (int frame = 0; frame < count; ++frame) {
-    _clock.Advance(ManualClock::Frame);
+    _clock.Advance(_options.KeepsTime ? RefreshesOf(_lastFrame) : ManualClock::Frame);
+    const auto start = std::chrono::steady_clock::now();
     _statistics.Measure([&] {
       engine.Step();
       if (engine.IsDrawing) Gpu::Finish();
     });
+    _lastFrame = std::chrono::duration_cast<TimeSpan>(std::chrono::steady_clock::now() - start);
   }
 }
 

@@ -28,6 +28,9 @@ struct SessionOptions {
   std::filesystem::path LevelFile;
   /// Otherwise only photographs are drawn.
   bool Draws = true;
+  /// The clock keeps time with the frames as a screen that refreshes sixty times a second would: each frame moves it
+  /// by the refreshes that the one before it took. Otherwise each frame moves it by one refresh.
+  bool KeepsTime = false;
   /// Those of a development build.
   bool HasDebugTools = true;
   /// Binds after the game's installers, and may replace what they bound.
@@ -72,6 +75,7 @@ class Session {
   TemporaryFolder _temporaryFolder;
   ManualClock _clock;
   FrameStatistics _statistics;
+  TimeSpan _lastFrame = ManualClock::Frame;
   mutable std::mutex _errorsLock;
   std::vector<std::string> _errors;
   Disposable _logHook;

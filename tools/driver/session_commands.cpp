@@ -46,6 +46,7 @@ void ReportStatistics(Session& session, Json& answer) {
   answer["pooled_nodes"] = PooledNodes();
   answer["tasks"] = Scope::Root().TaskCount();
   answer["rss_mb"] = Host::ResidentMegabytes();
+  answer["clock_s"] = TotalSeconds(session.Clock().Elapsed());
 }
 
 Host& HostOf(Session& session) {

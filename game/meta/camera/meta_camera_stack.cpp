@@ -4,6 +4,15 @@
 #include "engine/scene/node.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+struct Zoom {
+  float OrthographicSize = 0;
+  float FieldOfView = 0;
+  bool operator==(const Zoom&) const = default;
+};
+
+}  // namespace
 
 MetaCameraStack::MetaCameraStack(Camera& baseCamera, Camera& uiCamera)
     : _baseCamera(baseCamera), _uiCamera(uiCamera), _savedCullingMask(baseCamera.CullingMask) {}
@@ -12,6 +21,8 @@ void MetaCameraStack::ApplyCameraParams(Camera& locationCamera) {
   Node& base = _baseCamera.GetNode();
   base.SetPosition(locationCamera.GetNode().Position());
   base.SetRotation(locationCamera.GetNode().Rotation());
+  _baseCamera.IsOrthographic = locationCamera.IsOrthographic;
+  _baseCamera.OrthographicSize = locationCamera.OrthographicSize;
   _baseCamera.FieldOfView = locationCamera.FieldOfView;
   _baseCamera.NearClip = locationCamera.NearClip;
   _baseCamera.FarClip = locationCamera.FarClip;
@@ -37,7 +48,18 @@ void MetaCameraStack::TrackCameraChanges(Camera& locationCamera) {
                         }).Subscribe([base](const Quat& value) {
     if (base) base->SetRotation(value);
   });
-  _follow = Combine(std::move(position), std::move(rotation));
+  // A cutscene zooms by the lens: an orthographic camera by its size, a perspective one by its field of view.
+  Ref<Camera> locationLens = locationCamera;
+  Ref<Camera> baseLens = _baseCamera;
+  Disposable zoom = FrameStreams::Watch([locationLens, last = Zoom{locationCamera.OrthographicSize,
+                                                                   locationCamera.FieldOfView}]() mutable {
+                      return locationLens ? (last = {locationLens->OrthographicSize, locationLens->FieldOfView}) : last;
+                    }).Subscribe([baseLens](const Zoom& value) {
+    if (!baseLens) return;
+    baseLens->OrthographicSize = value.OrthographicSize;
+    baseLens->FieldOfView = value.FieldOfView;
+  });
+  _follow = Combine(std::move(position), std::move(rotation), std::move(zoom));
 }
 
 void MetaCameraStack::UntrackCameraChanges() { _follow.Dispose(); }

@@ -17,14 +17,15 @@ class ICameraStackAnimation {
 };
 
 /// Draws every location through the farm's one base camera: takes a location camera's pose and lens, follows its moves
-/// while the location is shown, slides the lens along with a page swipe and hides the cutscene's effects.
+/// and zoom while the location is shown, slides the lens along with a page swipe and hides the cutscene's effects.
 class MetaCameraStack {
  public:
   MetaCameraStack(Camera& baseCamera, Camera& uiCamera);
 
   /// Copies the location camera's pose and lens, centres the lens and switches the location camera off.
   void ApplyCameraParams(Camera& locationCamera);
-  /// Copies the location camera's position and rotation in every update from now on, in place of any earlier one.
+  /// Copies the location camera's position, rotation and zoom (its orthographic size and field of view) in every update
+  /// from now on, in place of any earlier one.
   void TrackCameraChanges(Camera& locationCamera);
   void UntrackCameraChanges();
 

@@ -18,6 +18,7 @@ TEST_F(CameraStack, TakesTheLocationsPoseAndLensCentresTheLensAndSwitchesTheLoca
   location.GetNode().SetPosition({1, 2, -10});
   location.GetNode().SetRotation(glm::angleAxis(0.3f, Vec3{0, 1, 0}));
   location.IsOrthographic = false;
+  location.OrthographicSize = 13;
   location.FieldOfView = 40;
   location.NearClip = 1;
   location.FarClip = 500;
@@ -31,6 +32,8 @@ TEST_F(CameraStack, TakesTheLocationsPoseAndLensCentresTheLensAndSwitchesTheLoca
 
   EXPECT_EQ(_base.GetNode().Position(), Vec3(1, 2, -10));
   EXPECT_EQ(_base.GetNode().Rotation(), location.GetNode().Rotation());
+  EXPECT_FALSE(_base.IsOrthographic);
+  EXPECT_EQ(_base.OrthographicSize, 13);
   EXPECT_EQ(_base.FieldOfView, 40);
   EXPECT_EQ(_base.NearClip, 1);
   EXPECT_EQ(_base.FarClip, 500);
@@ -61,6 +64,24 @@ TEST_F(CameraStack, FollowsOnlyTheLastTrackedCameraAndStopsWhenUntracked) {
   second.GetNode().SetPosition({0, 9, 0});
   RunFrames();
   EXPECT_EQ(_base.GetNode().Position(), Vec3(0, 5, 0));
+}
+
+// A cutscene zooms by the lens of the location's camera, and the base camera is the one that draws.
+TEST_F(CameraStack, FollowsTheZoomOfTheTrackedCameraUntilUntracked) {
+  Camera& location = Add("Location");
+  location.OrthographicSize = 13;
+  _stack.ApplyCameraParams(location);
+  _stack.TrackCameraChanges(location);
+  location.OrthographicSize = 9;
+  location.FieldOfView = 30;
+  RunFrames();
+  EXPECT_EQ(_base.OrthographicSize, 9);
+  EXPECT_EQ(_base.FieldOfView, 30);
+
+  _stack.UntrackCameraChanges();
+  location.OrthographicSize = 20;
+  RunFrames();
+  EXPECT_EQ(_base.OrthographicSize, 9);
 }
 
 TEST_F(CameraStack, ShiftsTheLensLessOnAPageTallerThanTheSensorAndKeepsTheVerticalShift) {

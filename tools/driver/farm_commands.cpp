@@ -1,0 +1,81 @@
+#include "engine/di/container.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/scene/world.hpp"
+#include "game/meta/locations/location_controllers.hpp"
+#include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
+#include "tools/driver/commands.hpp"
+#include "tools/driver/driver.hpp"
+#include "tools/driver/session.hpp"
+
+namespace Kelvane::Tools {
+
+using namespace Zovavod;
+
+namespace {
+
+/// The farm's container, or null while another module is on the screen.
+Container* Farm() {
+  Container* container = World::Current().ActiveScene().GetContainer();
+  return container && container->IsStarted() && container->Has<LocationsManager>() ? container : nullptr;
+}
+
+Container& RequireFarm(Session& session) {
+  session.Game();
+  Container* farm = Farm();
+  if (!farm) throw Error("The farm is not on the screen");
+  return *farm;
+}
+
+/// The home page and the screen around it take taps: nothing locks the input and neither plays its show.
+bool TakesTaps() {
+  Container* farm = Farm();
+  if (!farm || EventSystem::Current().IsLocked()) return false;
+  const UIMainScreenPage* page = farm->Resolve<IMainScreen>().CurrentPage();
+  return page && page->IsInteractable();
+}
+
+/// As the player's progress has it, without asking, and without making it the current area.
+Task<> ShowArea(LocationsManager* locations, std::string id) {
+  co_await locations->LoadLocationById(std::move(id), /*saveProgress=*/false);
+  if (IMetaLocationController* location = locations->CurrentLocation()) {
+    location->SetVisible(true);
+    location->ShowIdles();
+  }
+}
+
+void Area(Session& session, Arguments& arguments, Json& answer) {
+  auto& locations = RequireFarm(session).Resolve<LocationsManager>();
+  const int number = RoundToInt(arguments.Number());
+  const LocationInfo info = locations.GetLocationInfoByNumber(number);
+  if (!info.IsExist) throw ArgumentError(fmt::format("The farm has no area {}", number));
+  const Task<> shown = ShowArea(&locations, info.Id);
+  if (!session.RunUntil([&] { return shown.IsCompleted(); }, Driver::Patience))
+    throw Error(fmt::format("Area {} did not load within {} s", number, Driver::Patience));
+  if (shown.Status() != TaskStatus::Succeeded) throw Error(fmt::format("Area {} failed to load", number));
+  answer["area"] = info.Id;
+}
+
+void UntilFarm(Session& session, Arguments& arguments) {
+  const float seconds = arguments.NumberOr(Driver::Patience);
+  session.Game();
+  if (!session.RunUntil(TakesTaps, seconds)) throw Error(fmt::format("The farm took no taps within {} s", seconds));
+}
+
+}  // namespace
+
+void AddFarmCommands(Driver& driver, Session& session) {
+  driver.Add("area", [&](Arguments& arguments, Json& answer) { Area(session, arguments, answer); });
+  driver.Add("until-farm", [&](Arguments& arguments, Json&) { UntilFarm(session, arguments); });
+  driver.Add("farm", [&](Arguments&, Json& answer) {
+    session.Game();
+    Container* farm = Farm();
+    const RegularLocationController* shown = farm ? farm->Resolve<LocationsManager>().RegularLocation() : nullptr;
+    answer["area"] = shown ? shown->LocationId() : std::string();
+    answer["current"] = farm ? farm->Resolve<LocationsManager>().GetCurrentLocationNumber() : 0;
+    answer["takes_taps"] = TakesTaps();
+  });
+}
+
+}  // namespace Kelvane::Tools
