@@ -30,7 +30,6 @@ namespace {
 
 constexpr int InputsBetweenWayChecks = 200;
 constexpr size_t RememberedInputs = 12;
-constexpr int InputsToShowAWin = 20;
 
 std::vector<Inspection::Widget> Controls() {
   std::vector<Inspection::Widget> controls = Inspection::Widgets();
@@ -225,10 +224,12 @@ std::string RandomPlayer::JumpToLevel() {
 void RandomPlayer::CountOutcome() {
   const PlayState state = LiveLevel::CurrentState();
   const bool isOver = state == PlayState::Won || state == PlayState::Lost;
-  if (!std::exchange(_wasOver, isOver) && isOver) {
-    ++(state == PlayState::Won ? _tally.Wins : _tally.Losses);
-    if (const auto* config = FindInApp<MetaConfig>(); config && state == PlayState::Won)
-      _starsOwed += config->DefaultStarsAccrual;
+  if (!std::exchange(_wasOver, isOver) && isOver) ++(state == PlayState::Won ? _tally.Wins : _tally.Losses);
+  // A level pays its stars once, when it is won, which may show a moment later or be cut short by a quit; a level
+  // entered may owe them until the next one is.
+  const bool isPlaying = state == PlayState::Playing;
+  if (!std::exchange(_wasPlaying, isPlaying) && isPlaying) {
+    if (const auto* config = FindInApp<MetaConfig>()) _starsOwed = config->DefaultStarsAccrual;
   }
 }
 
@@ -240,11 +241,9 @@ void RandomPlayer::CheckStars() {
   if (_starsTotal) {
     if (*spent < _starsSpent) Fail(fmt::format("bought tasks fell from {} stars' worth to {}", _starsSpent, *spent));
     if (total < *_starsTotal) Fail(fmt::format("stars held and spent fell from {} to {}", *_starsTotal, total));
-    // A win may pay a moment before it shows as won.
+    if (total - *_starsTotal > _starsOwed)
+      Fail(fmt::format("stars rose by {}, more than the level played since pays", total - *_starsTotal));
     _starsOwed -= total - *_starsTotal;
-    if (_starsOwed < 0 && _inputs - _owingSince > InputsToShowAWin)
-      Fail(fmt::format("stars rose by {} more than the wins paid", -_starsOwed));
-    if (_starsOwed >= 0) _owingSince = _inputs;
     if (*spent > _starsSpent) ++_tally.Purchases;
   }
   _starsTotal = total;

@@ -49,7 +49,7 @@ class RandomPlayer {
   void MakeInput();
   void CountOutcome();
   void CheckInvariants() const;
-  /// Stars held and stars spent on tasks never fall, and rise only by what the wins since pay.
+  /// Stars held and stars spent on tasks never fall, and rise only by what the level entered last pays.
   void CheckStars();
   void FindWayToLevel();
   Vec2 AnyPoint();
@@ -63,10 +63,9 @@ class RandomPlayer {
   /// Of stars held and spent when last looked at; none right after a jump, which starts another player.
   std::optional<int> _starsTotal;
   int _starsSpent = 0;
-  /// Stars that wins have earned and the wallet has not shown yet.
+  /// What the level entered last may still pay.
   int _starsOwed = 0;
-  /// The last input at which no stars were owed by a win yet to show.
-  int _owingSince = 0;
+  bool _wasPlaying = false;
   std::deque<std::string> _recent;
 };
 
