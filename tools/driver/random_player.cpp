@@ -74,10 +74,10 @@ std::optional<int> StarsSpent() {
   return spent;
 }
 
-/// The farm's home page takes taps, its Play button among them.
+/// The farm's screen takes taps: its pages lead to a level.
 bool IsFarmReady() {
   return std::ranges::any_of(Controls(), [](const Inspection::Widget& control) {
-    return control.Path.starts_with("Meta/") && control.Path.ends_with("/PlayPlace/Play");
+    return control.Path.starts_with("Meta/Canvas/MainScreen/");
   });
 }
 
@@ -218,6 +218,7 @@ std::string RandomPlayer::JumpToLevel() {
   _session.RunSeconds(2);
   _starsTotal.reset();
   _starsOwed = 0;
+  _wasPlaying = false;
   return fmt::format("restart --level {}", level);
 }
 
