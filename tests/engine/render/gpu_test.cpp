@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/errors.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/temporary_folder.hpp"
 #include "engine/host/window.hpp"
 #include "engine/render/gpu/geometry.hpp"
 #include "engine/render/gpu/render_target.hpp"
@@ -43,6 +45,53 @@ TEST(Gpu, BadInputIsAnError) {
   EXPECT_THROW(Texture(IVec2{1}).Bind(), Error);
   const Window window({.Offscreen = true});
   EXPECT_THROW(Shader("nonsense", "").Use(), Error);
+}
+
+/// Draws a pixel with a shader made from `colour`, an expression, and gives its colour.
+Color DrawnBy(const std::string& colour) {
+  Shader shader("layout(location = 0) in vec2 p; void main() { gl_Position = vec4(p * 2. - 1., 0, 1); }",
+                "out vec4 color; void main() { color = " + colour + "; }");
+  Geometry triangle(BufferUse::Streamed, {Attribute::Float2});
+  RenderTarget target({1, 1});
+  target.Bind();
+  Gpu::Clear({0, 0, 0, 0});
+  Gpu::Apply({});
+  shader.Use();
+  triangle.Upload(std::vector<Vec2>{{0, 0}, {0, 2}, {2, 0}}, std::vector<std::uint32_t>{0, 1, 2});
+  triangle.Draw();
+  return target.Read().At({0, 0});
+}
+
+TEST(Gpu, AKeptProgramIsUsedWhileItFitsAndCompiledAgainWhenDamagedOrItsSourceChanges) {
+  const TemporaryFolder cache;
+  Shader::KeepBinariesIn(cache.Path());
+  const Window window({.Offscreen = true});
+  const auto kept = [&] { return Files::List(cache.Path(), ".program"); };
+
+  EXPECT_EQ(DrawnBy("vec4(1, 0, 0, 1)"), (Color{1, 0, 0, 1}));
+  if (kept().empty()) {
+    Shader::KeepBinariesIn({});
+    GTEST_SKIP() << "This driver keeps no program binaries";
+  }
+  ASSERT_EQ(kept().size(), 1);
+  const auto file = kept().front();
+  const std::string good = *Files::ReadText(file);
+  EXPECT_EQ(DrawnBy("vec4(1, 0, 0, 1)"), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(*Files::ReadText(file), good);
+
+  // Cut short, the bytes of another driver's binary, the header of another program: each is compiled and replaced.
+  const std::size_t header = good.find('\n') + 1;
+  for (const std::string& damaged :
+       {good.substr(0, good.size() / 2), good.substr(0, header) + std::string(64, 'x'),
+        "zovavod program 1 " + good.substr(18, header - 19) + "x\n" + good.substr(header), std::string()}) {
+    Files::WriteAtomically(file, damaged);
+    EXPECT_EQ(DrawnBy("vec4(1, 0, 0, 1)"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Files::ReadText(file)->size(), good.size());
+  }
+
+  EXPECT_EQ(DrawnBy("vec4(0, 1, 0, 1)"), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(kept().size(), 2);
+  Shader::KeepBinariesIn({});
 }
 
 }  // namespace
