@@ -2,19 +2,22 @@
 
 #include <iostream>
 
+#include "engine/base/fingerprint.hpp"
 #include "engine/host/files.hpp"
+#include "engine/render/picture_cache.hpp"
 #include "engine/ui/text/field_cache.hpp"
 
 int main(int argc, char** argv) try {
   using namespace Kelvane;
-  const std::string_view usage = "usage: zovavod-bake fields FONT OUTPUT\n";
-  if (argc != 4 || std::string_view(argv[1]) != "fields") {
-    std::cerr << usage;
+  const std::string_view what = argc == 4 ? argv[1] : "";
+  if (what != "fields" && what != "picture") {
+    std::cerr << "usage: zovavod-bake fields FONT OUTPUT\n       zovavod-bake picture PICTURE OUTPUT\n";
     return 2;
   }
-  const auto font = Files::ReadText(argv[2]);
-  if (!font) throw IoError(fmt::format("Cannot read {}", argv[2]));
-  Files::WriteAtomically(argv[3], FieldCache::Write(Font(*font)));
+  const auto input = Files::ReadText(argv[2]);
+  if (!input) throw IoError(fmt::format("Cannot read {}", argv[2]));
+  Files::WriteAtomically(argv[3], what == "fields" ? FieldCache::Write(Font(*input))
+                                                   : PictureCache::Write(Bitmap::Decode(*input), Fingerprint(*input)));
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "zovavod-bake: " << error.what() << '\n';

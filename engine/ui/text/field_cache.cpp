@@ -1,8 +1,8 @@
 #include "engine/ui/text/field_cache.hpp"
 
 #include <cstring>
-#include <type_traits>
 
+#include "engine/base/byte_reader.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/fingerprint.hpp"
 
@@ -16,37 +16,6 @@ constexpr std::uint32_t ByteOrder = 0x01020304;
 /// More than any glyph of an atlas.
 constexpr std::uint32_t MostSide = 4096;
 
-template <typename T>
-void Put(std::string& out, T value) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  out.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : _bytes(bytes) {}
-
-  template <typename T>
-  T Take() {
-    T value;
-    std::memcpy(&value, Bytes(sizeof value).data(), sizeof value);
-    return value;
-  }
-
-  std::string_view Bytes(std::size_t count) {
-    if (count > _bytes.size()) throw Error("The file is cut short");
-    const auto taken = _bytes.substr(0, count);
-    _bytes.remove_prefix(count);
-    return taken;
-  }
-
-  bool AtEnd() const { return _bytes.empty(); }
-  std::string_view Rest() const { return _bytes; }
-
- private:
-  std::string_view _bytes;
-};
-
 }  // namespace
 
 std::string Write(const Font& font) {
@@ -54,25 +23,25 @@ std::string Write(const Font& font) {
   for (uint32_t glyph = 0; glyph < font.GlyphCount(); ++glyph) {
     const GlyphField field = font.DrawField(glyph);
     const IVec2 size = field.Distances.Size();
-    Put(body, glyph);
+    PutBytes(body, glyph);
     for (const float bound : {field.Bounds.Min.x, field.Bounds.Min.y, field.Bounds.Max.x, field.Bounds.Max.y}) {
-      Put(body, bound);
+      PutBytes(body, bound);
     }
-    Put(body, static_cast<std::uint32_t>(size.x));
-    Put(body, static_cast<std::uint32_t>(size.y));
+    PutBytes(body, static_cast<std::uint32_t>(size.x));
+    PutBytes(body, static_cast<std::uint32_t>(size.y));
     body.append(reinterpret_cast<const char*>(field.Distances.Bytes().data()), field.Distances.Bytes().size());
   }
   std::string file(Magic);
-  Put(file, ByteOrder);
-  Put(file, static_cast<std::uint32_t>(Font::FieldPixelsPerEm));
-  Put(file, static_cast<std::uint32_t>(Font::FieldSpread));
-  Put(file, font.FileFingerprint());
-  Put(file, Fingerprint(body));
+  PutBytes(file, ByteOrder);
+  PutBytes(file, static_cast<std::uint32_t>(Font::FieldPixelsPerEm));
+  PutBytes(file, static_cast<std::uint32_t>(Font::FieldSpread));
+  PutBytes(file, font.FileFingerprint());
+  PutBytes(file, Fingerprint(body));
   return file + body;
 }
 
 Fields Read(std::string_view contents, std::uint64_t fontFingerprint) {
-  Reader file(contents);
+  ByteReader file(contents);
   if (file.Bytes(Magic.size()) != Magic || file.Take<std::uint32_t>() != ByteOrder) {
     throw Error("The file holds no distance fields of this version");
   }
