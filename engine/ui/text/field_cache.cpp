@@ -40,8 +40,8 @@ std::string Write(const Font& font) {
   return file + body;
 }
 
-Fields Read(std::string_view contents, std::uint64_t fontFingerprint) {
-  ByteReader file(contents);
+Fields::Fields(std::string contents, std::uint64_t fontFingerprint) : _contents(std::move(contents)) {
+  ByteReader file(_contents);
   if (file.Bytes(Magic.size()) != Magic || file.Take<std::uint32_t>() != ByteOrder) {
     throw Error("The file holds no distance fields of this version");
   }
@@ -51,23 +51,29 @@ Fields Read(std::string_view contents, std::uint64_t fontFingerprint) {
   if (file.Take<std::uint64_t>() != fontFingerprint) throw Error("The fields are of another font");
   if (file.Take<std::uint64_t>() != Fingerprint(file.Rest())) throw Error("The file is damaged");
 
-  Fields fields;
   while (!file.AtEnd()) {
     const auto glyph = file.Take<uint32_t>();
-    GlyphField field;
-    field.Bounds.Min.x = file.Take<float>();
-    field.Bounds.Min.y = file.Take<float>();
-    field.Bounds.Max.x = file.Take<float>();
-    field.Bounds.Max.y = file.Take<float>();
+    Stored stored;
+    stored.Bounds.Min.x = file.Take<float>();
+    stored.Bounds.Min.y = file.Take<float>();
+    stored.Bounds.Max.x = file.Take<float>();
+    stored.Bounds.Max.y = file.Take<float>();
     const auto width = file.Take<std::uint32_t>();
     const auto height = file.Take<std::uint32_t>();
     if (width > MostSide || height > MostSide) throw Error("A glyph's field is too large");
-    field.Distances = Bitmap(IVec2(width, height), PixelFormat::Grey);
-    const auto distances = file.Bytes(field.Distances.Bytes().size());
-    std::memcpy(field.Distances.Bytes().data(), distances.data(), distances.size());
-    fields[glyph] = std::move(field);
+    stored.Size = IVec2(width, height);
+    stored.Offset = _contents.size() - file.Rest().size();
+    file.Bytes(std::size_t{width} * height);
+    _glyphs[glyph] = stored;
   }
-  return fields;
+}
+
+std::optional<GlyphField> Fields::Find(uint32_t glyph) const {
+  const auto stored = _glyphs.find(glyph);
+  if (stored == _glyphs.end()) return std::nullopt;
+  GlyphField field{.Distances = Bitmap(stored->second.Size, PixelFormat::Grey), .Bounds = stored->second.Bounds};
+  std::memcpy(field.Distances.Bytes().data(), _contents.data() + stored->second.Offset, field.Distances.Bytes().size());
+  return field;
 }
 
 }  // namespace Kelvane::FieldCache

@@ -64,7 +64,9 @@ std::shared_ptr<Font> Font::Load(Assets& assets, const std::string& address) {
   return font;
 }
 
-void Font::UseFields(std::string_view fieldCache) { _fields = FieldCache::Read(fieldCache, _fileFingerprint); }
+void Font::UseFields(std::string fieldCache) {
+  _fields = std::make_unique<const FieldCache::Fields>(std::move(fieldCache), _fileFingerprint);
+}
 
 uint32_t Font::GlyphCount() const { return static_cast<uint32_t>(_face->Outlines->num_glyphs); }
 
@@ -90,7 +92,9 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text) const {
 }
 
 GlyphField Font::DrawField(uint32_t glyph) const {
-  if (const auto known = _fields.find(glyph); known != _fields.end()) return known->second;
+  if (_fields) {
+    if (auto known = _fields->Find(glyph)) return *std::move(known);
+  }
   return WorkOutField(glyph);
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/math.hpp"
@@ -14,6 +13,9 @@
 namespace Kelvane {
 
 class Assets;
+namespace FieldCache {
+class Fields;
+}
 
 /// One glyph of a shaped text. Lengths are in ems.
 struct ShapedGlyph {
@@ -48,7 +50,7 @@ class Font {
   /// Worked out ahead where it can be, else now.
   GlyphField DrawField(uint32_t glyph) const;
   /// Fields worked out ahead, which `DrawField` gives from now on; throws Error when they do not fit this font.
-  void UseFields(std::string_view fieldCache);
+  void UseFields(std::string fieldCache);
   uint32_t GlyphCount() const;
   std::uint64_t FileFingerprint() const { return _fileFingerprint; }
   GlyphAtlas& Atlas() const { return _atlas; }
@@ -62,7 +64,7 @@ class Font {
 
   std::unique_ptr<Face> _face;
   std::uint64_t _fileFingerprint = 0;
-  std::unordered_map<uint32_t, GlyphField> _fields;
+  std::unique_ptr<const FieldCache::Fields> _fields;
   float _capHeight = 0;
   mutable GlyphAtlas _atlas{*this};
 };
