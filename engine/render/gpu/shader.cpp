@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <fstream>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -62,11 +63,13 @@ bool DriverSavesBinaries() {
   return formats > 0;
 }
 
-/// A cached binary: a first line naming the format, the driver key and the sources' fingerprint, then the bytes.
+/// A cached binary: a first line naming the format, the sources' fingerprint, the binary's and the driver key, then
+/// the bytes. Only a binary that is whole reaches the driver, so the file needs no flushing to the disk.
 constexpr std::string_view BinaryMagic = "zovavod program 1";
 
-std::string BinaryHeader(GLenum format, const std::string& key, std::uint64_t sources) {
-  return fmt::format("{} {:08x} {} {}\n", BinaryMagic, format, FingerprintText(sources), key);
+std::string BinaryHeader(GLenum format, std::uint64_t sources, std::string_view binary, const std::string& key) {
+  return fmt::format("{} {:08x} {} {} {}\n", BinaryMagic, format, FingerprintText(sources),
+                     FingerprintText(Fingerprint(binary)), key);
 }
 
 }  // namespace
@@ -97,15 +100,15 @@ bool Shader::LoadBinary(const std::filesystem::path& file, const std::string& ke
   if (!contents) return false;
   // The format comes first, at a fixed place; the rest of the header must then match exactly.
   const std::size_t formatAt = BinaryMagic.size() + 1;
+  const std::size_t headerEnd = contents->find('\n');
+  if (headerEnd == std::string::npos || headerEnd <= formatAt + 8) return false;
   GLenum format = 0;
-  if (contents->size() <= formatAt + 8) return false;
   std::from_chars(contents->data() + formatAt, contents->data() + formatAt + 8, format, 16);
-  const std::string header = BinaryHeader(format, key, sources);
-  if (!contents->starts_with(header)) return false;
+  const std::string_view binary = std::string_view(*contents).substr(headerEnd + 1);
+  if (contents->substr(0, headerEnd + 1) != BinaryHeader(format, sources, binary, key)) return false;
 
   const GLuint program = _program.Name();
-  glProgramBinary(program, format, contents->data() + header.size(),
-                  static_cast<GLsizei>(contents->size() - header.size()));
+  glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
   while (glGetError() != GL_NO_ERROR) {
   }
   GLint linked = GL_FALSE;
@@ -123,13 +126,24 @@ void Shader::SaveBinary(const std::filesystem::path& file, const std::string& ke
   GLint length = 0;
   glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
   if (length <= 0) return;
-  std::vector<char> binary(length);
+  std::string binary(length, '\0');
   GLenum format = 0;
   glGetProgramBinary(program, length, &length, &format, binary.data());
-  try {
-    Files::WriteAtomically(file, BinaryHeader(format, key, sources) + std::string(binary.data(), length));
-  } catch (const IoError& error) {
-    Log::Warning(fmt::format("The compiled program is not kept: {}", error.what()));
+  binary.resize(length);
+  // Written beside and renamed, so that another run reads the old file or the new, never a part.
+  std::filesystem::path draft = file;
+  draft += ".draft";
+  std::error_code failure;
+  std::filesystem::create_directories(file.parent_path(), failure);
+  {
+    std::ofstream out(draft, std::ios::binary | std::ios::trunc);
+    out << BinaryHeader(format, sources, binary, key) << binary;
+    if (!out.flush()) failure = std::make_error_code(std::errc::io_error);
+  }
+  if (!failure) std::filesystem::rename(draft, file, failure);
+  if (failure) {
+    std::filesystem::remove(draft, failure);
+    Log::Warning(fmt::format("{}: the compiled program is not kept", file.string()));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/errors.hpp"
+#include "engine/base/fingerprint.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/temporary_folder.hpp"
 #include "engine/host/window.hpp"
@@ -79,11 +80,21 @@ TEST(Gpu, AKeptProgramIsUsedWhileItFitsAndCompiledAgainWhenDamagedOrItsSourceCha
   EXPECT_EQ(DrawnBy("vec4(1, 0, 0, 1)"), (Color{1, 0, 0, 1}));
   EXPECT_EQ(*Files::ReadText(file), good);
 
-  // Cut short, the bytes of another driver's binary, the header of another program: each is compiled and replaced.
-  const std::size_t header = good.find('\n') + 1;
+  // Cut short; damaged; of another program; empty; and bytes that the driver refuses though they are whole: each is
+  // compiled and replaced.
+  const std::size_t headerEnd = good.find('\n');
+  const auto header = [&](std::string_view binary) {
+    std::string line = good.substr(0, headerEnd + 1);
+    const std::size_t binaryAt = line.find(' ', line.find(' ', std::string_view("zovavod program 1 x").size()) + 1) + 1;
+    return line.replace(binaryAt, 16, FingerprintText(Fingerprint(binary)));
+  };
+  std::string flipped = good;
+  flipped.back() ^= 1;
+  std::string otherSources = good;
+  otherSources[std::string_view("zovavod program 1 01234567 ").size()] ^= 1;
+  const std::string refused(64, 'x');
   for (const std::string& damaged :
-       {good.substr(0, good.size() / 2), good.substr(0, header) + std::string(64, 'x'),
-        "zovavod program 1 " + good.substr(18, header - 19) + "x\n" + good.substr(header), std::string()}) {
+       {good.substr(0, good.size() / 2), flipped, otherSources, std::string(), header(refused) + refused}) {
     Files::WriteAtomically(file, damaged);
     EXPECT_EQ(DrawnBy("vec4(1, 0, 0, 1)"), (Color{1, 0, 0, 1}));
     EXPECT_EQ(Files::ReadText(file)->size(), good.size());
