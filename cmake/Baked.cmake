@@ -13,7 +13,8 @@ foreach(font display body)
   list(APPEND baked "${fields}")
 endforeach()
 
-file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/assets" "${PROJECT_SOURCE_DIR}/assets/sprites/*.svg")
+file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/assets"
+  "${PROJECT_SOURCE_DIR}/assets/sprites/*.svg")
 foreach(picture IN LISTS pictures)
   string(REGEX REPLACE "\\.svg$" ".pixels" pixels "${ZOVAVOD_ASSETS}/baked/${picture}")
   add_custom_command(
