@@ -1,6 +1,6 @@
 #include "engine/render/picture_cache.hpp"
 
-#include <cstring>
+#include <algorithm>
 
 #include "engine/base/byte_reader.hpp"
 #include "engine/base/fingerprint.hpp"
@@ -42,7 +42,7 @@ Bitmap Read(std::string_view contents, std::uint64_t encodedFingerprint) {
   if (file.Rest().size() != picture.Bytes().size() || Fingerprint(file.Rest()) != fingerprint) {
     throw Error("The file is damaged");
   }
-  std::memcpy(picture.Bytes().data(), file.Rest().data(), picture.Bytes().size());
+  std::ranges::copy(file.Rest(), picture.Bytes().begin());
   return picture;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/text/field_cache.hpp"
 
-#include <cstring>
+#include <algorithm>
 
 #include "engine/base/byte_reader.hpp"
 #include "engine/base/errors.hpp"
@@ -72,7 +72,8 @@ std::optional<GlyphField> Fields::Find(uint32_t glyph) const {
   const auto stored = _glyphs.find(glyph);
   if (stored == _glyphs.end()) return std::nullopt;
   GlyphField field{.Distances = Bitmap(stored->second.Size, PixelFormat::Grey), .Bounds = stored->second.Bounds};
-  std::memcpy(field.Distances.Bytes().data(), _contents.data() + stored->second.Offset, field.Distances.Bytes().size());
+  const auto distances = std::string_view(_contents).substr(stored->second.Offset, field.Distances.Bytes().size());
+  std::ranges::copy(distances, field.Distances.Bytes().begin());
   return field;
 }
 
