@@ -4,6 +4,7 @@ beside a bare program's."""
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -79,20 +80,32 @@ def win(game):
     return game("until Play", "wait 3", "stats")
 
 
-def measure_first_level(build):
+def measure_first_level(build, *options):
     start = time.perf_counter()
-    with Driver(build) as game:
+    with Driver(build, *options) as game:
         game("wait 0.017")
         first_frame = milliseconds_since(start)
         return first_frame, first_frame + game("stats", "until-level", "stats")["stall_ms"]
 
 
+def measure_later_start(build, cache):
+    """With a fresh profile, but the data folder's cache (the linked shaders) left by an earlier run."""
+    with tempfile.TemporaryDirectory() as data:
+        shutil.copytree(cache, Path(data) / "cache")
+        return measure_first_level(build, "--data-dir", data)
+
+
 def start(build):
-    # In turns, so that a busy moment of the machine hits both.
-    runs = [(*measure_floor(build), *measure_first_level(build)) for _ in range(STARTS)]
-    floor, _, first_frame, first_level = map(statistics.median, zip(*runs))
+    with tempfile.TemporaryDirectory() as data:
+        measure_first_level(build, "--data-dir", data)
+        cache = Path(data) / "cache"
+        # In turns, so that a busy moment of the machine hits all.
+        runs = [(measure_floor(build)[0], *measure_later_start(build, cache), measure_first_level(build)[0])
+                for _ in range(STARTS)]
+    floor, first_frame, first_level, first_install = map(statistics.median, zip(*runs))
     report("Floor: first frame", floor, "ms")
     report("First frame", first_frame, "ms", at_most=1.5 * floor)
+    report("First frame of the first start, with an empty cache", first_install, "ms", at_most=1.5 * floor)
     report("First level takes swipes, without prescribed waits", first_level, "ms", at_most=1000)
 
 

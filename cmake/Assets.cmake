@@ -1,5 +1,6 @@
 # The programs read `assets/` beside themselves. Authored folders are linked there, so an edit needs no build; what
-# the build makes (fonts, icons, level packs, the build record) is written next to the links.
+# the build makes (fonts and their glyphs' fields, icons, decoded sprites, level packs, the build record) is written
+# next to the links.
 
 set(ZOVAVOD_ASSETS "${PROJECT_BINARY_DIR}/assets")
 file(MAKE_DIRECTORY "${ZOVAVOD_ASSETS}")

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/gpu/texture.hpp"
 
@@ -15,6 +16,8 @@ class Portrait;
 class Sprite {
  public:
   static std::shared_ptr<Sprite> Load(Assets& assets, const std::string& address);
+  /// Where the build keeps a file's picture decoded, which is used while it fits the file.
+  static std::string BakedName(std::string_view address);
 
   Sprite() = default;
   /// A picture made at run time, such as a capture of the screen.
@@ -26,6 +29,7 @@ class Sprite {
  private:
   std::string _address;
   mutable std::string _encoded;
+  mutable std::string _baked;
   mutable std::shared_ptr<Texture> _picture;
   std::shared_ptr<Portrait> _portrait;
 };

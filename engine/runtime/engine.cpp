@@ -2,19 +2,24 @@
 
 #include "engine/components.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/gpu/shader.hpp"
 
 namespace Kelvane {
 
 Engine::Engine(const IClock& clock, HostOptions hostOptions)
     : _host(std::move(hostOptions)), _loop(clock), _assets(_host.AssetFolder()) {
   RegisterEngineComponents(_world.Registry());
+  Shader::KeepBinariesIn(_host.DataFolder() / "cache/programs");
   _phases.Add(_loop.Every(FramePhase::Input, [this] { TakeInput(); }));
   _phases.Add(_loop.Every(FramePhase::Draw, [this] {
     if (IsDrawing) _renderer.DrawFrame();
   }));
 }
 
-Engine::~Engine() { _host.AnnounceQuit(); }
+Engine::~Engine() {
+  _host.AnnounceQuit();
+  Shader::KeepBinariesIn({});
+}
 
 void Engine::TakeInput() {
   Input::BeginFrame();

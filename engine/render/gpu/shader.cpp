@@ -1,11 +1,17 @@
 #include "engine/render/gpu/shader.hpp"
 
 #include <array>
+#include <charconv>
+#include <fstream>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include "engine/base/errors.hpp"
+#include "engine/base/fingerprint.hpp"
+#include "engine/base/log.hpp"
+#include "engine/host/files.hpp"
 #include "engine/render/gpu/gpu.hpp"
 
 namespace Kelvane {
@@ -35,7 +41,40 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
   return remarks.data();
 }
 
+std::filesystem::path& BinaryFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+/// A binary is only good for the driver that made it.
+std::string DriverKey() {
+  std::string key;
+  for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    key += text ? text : "";
+    key += '|';
+  }
+  return key;
+}
+
+bool DriverSavesBinaries() {
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  return formats > 0;
+}
+
+/// A cached binary: a first line naming the format, the sources' fingerprint, the binary's and the driver key, then
+/// the bytes. Only a binary that is whole reaches the driver, so the file needs no flushing to the disk.
+constexpr std::string_view BinaryMagic = "zovavod program 1";
+
+std::string BinaryHeader(GLenum format, std::uint64_t sources, std::string_view binary, const std::string& key) {
+  return fmt::format("{} {:08x} {} {} {}\n", BinaryMagic, format, FingerprintText(sources),
+                     FingerprintText(Fingerprint(binary)), key);
+}
+
 }  // namespace
+
+void Shader::KeepBinariesIn(std::filesystem::path folder) { BinaryFolder() = std::move(folder); }
 
 Shader::Shader(std::string vertexSource, std::string fragmentSource)
     : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
@@ -47,7 +86,70 @@ void Shader::Use() {
 
 void Shader::Link() {
   const Gpu::DriverCall call;
+  if (BinaryFolder().empty() || !DriverSavesBinaries()) return Compile();
+  const std::string key = DriverKey();
+  const std::uint64_t sources = Fingerprint(_fragmentSource, Fingerprint(_vertexSource, Fingerprint(Preamble)));
+  const auto file = BinaryFolder() / (FingerprintText(Fingerprint(key, sources)) + ".program");
+  if (LoadBinary(file, key, sources)) return;
+  Compile();
+  SaveBinary(file, key, sources);
+}
+
+bool Shader::LoadBinary(const std::filesystem::path& file, const std::string& key, std::uint64_t sources) {
+  const auto contents = Files::ReadText(file);
+  if (!contents) return false;
+  // The format comes first, at a fixed place; the rest of the header must then match exactly.
+  const std::size_t formatAt = BinaryMagic.size() + 1;
+  const std::size_t headerEnd = contents->find('\n');
+  if (headerEnd == std::string::npos || headerEnd <= formatAt + 8) return false;
+  GLenum format = 0;
+  std::from_chars(contents->data() + formatAt, contents->data() + formatAt + 8, format, 16);
+  const std::string_view binary = std::string_view(*contents).substr(headerEnd + 1);
+  if (contents->substr(0, headerEnd + 1) != BinaryHeader(format, sources, binary, key)) return false;
+
   const GLuint program = _program.Name();
+  glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return true;
+  // Refused, say after a driver update that kept its name: start from a fresh program.
+  Log::Warning(fmt::format("{}: the driver refused the cached program; compiling it", file.string()));
+  _program.Release();
+  _program.Create();
+  return false;
+}
+
+void Shader::SaveBinary(const std::filesystem::path& file, const std::string& key, std::uint64_t sources) {
+  const GLuint program = _program.Name();
+  GLint length = 0;
+  glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0) return;
+  std::string binary(length, '\0');
+  GLenum format = 0;
+  glGetProgramBinary(program, length, &length, &format, binary.data());
+  binary.resize(length);
+  // Written beside and renamed, so that another run reads the old file or the new, never a part.
+  std::filesystem::path draft = file;
+  draft += ".draft";
+  std::error_code failure;
+  std::filesystem::create_directories(file.parent_path(), failure);
+  {
+    std::ofstream out(draft, std::ios::binary | std::ios::trunc);
+    out << BinaryHeader(format, sources, binary, key) << binary;
+    if (!out.flush()) failure = std::make_error_code(std::errc::io_error);
+  }
+  if (!failure) std::filesystem::rename(draft, file, failure);
+  if (failure) {
+    std::filesystem::remove(draft, failure);
+    Log::Warning(fmt::format("{}: the compiled program is not kept", file.string()));
+  }
+}
+
+void Shader::Compile() {
+  const GLuint program = _program.Name();
+  if (!BinaryFolder().empty()) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   const auto vertexRemarks = Attach(program, GL_VERTEX_SHADER, _vertexSource);
   const auto fragmentRemarks = Attach(program, GL_FRAGMENT_SHADER, _fragmentSource);
   glLinkProgram(program);

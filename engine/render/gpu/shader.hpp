@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -10,9 +12,14 @@ namespace Kelvane {
 
 /// A GLSL ES 3.0 program, compiled at its first use. The sources leave out the version and precision lines.
 /// A varying marked `PER_SAMPLE` has a multisampled target shaded at every sample, where the GPU can do that.
+/// Where the driver allows, linked programs are kept as binaries, which a later run loads instead of compiling.
 class Shader {
  public:
   Shader(std::string vertexSource, std::string fragmentSource);
+
+  /// For every shader from now on; empty keeps none. A binary is named by the driver and the sources, and one that
+  /// is damaged, stale or refused is compiled again and replaced.
+  static void KeepBinariesIn(std::filesystem::path folder);
 
   /// Makes it the program that draws, and whose uniforms `Set` stores. Throws with the compiler's message.
   void Use();
@@ -26,6 +33,9 @@ class Shader {
 
  private:
   void Link();
+  void Compile();
+  bool LoadBinary(const std::filesystem::path& file, const std::string& key, std::uint64_t sources);
+  void SaveBinary(const std::filesystem::path& file, const std::string& key, std::uint64_t sources);
   int Locate(const char* uniform) const;
 
   std::string _vertexSource;

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <span>
 
+#include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftmodapi.h>
 #include <hb-ft.h>
 #include <hb.h>
 
 #include "engine/assets/assets.hpp"
+#include "engine/base/fingerprint.hpp"
+#include "engine/base/log.hpp"
+#include "engine/ui/text/field_cache.hpp"
 
 namespace Kelvane {
 
@@ -27,6 +31,7 @@ struct Font::Face {
 
 Font::Font(std::string fileContents) : _face(std::make_unique<Face>()) {
   _face->FileContents = std::move(fileContents);
+  _fileFingerprint = Fingerprint(_face->FileContents);
   const auto* bytes = reinterpret_cast<const FT_Byte*>(_face->FileContents.data());
   if (FT_Init_FreeType(&_face->Library) != 0 ||
       FT_New_Memory_Face(_face->Library, bytes, std::ssize(_face->FileContents), 0, &_face->Outlines) != 0) {
@@ -47,8 +52,23 @@ Font::Font(std::string fileContents) : _face(std::make_unique<Face>()) {
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(Assets& assets, const std::string& address) {
-  return std::make_shared<Font>(assets.ReadFile(address + ".woff"));
+  auto font = std::make_shared<Font>(assets.ReadFile(address + ".woff"));
+  // Only a cache: without it, or with a stale or damaged one, the fields are worked out as they are needed.
+  if (const std::string cache = address + ".fields"; assets.HasFile(cache)) {
+    try {
+      font->UseFields(assets.ReadFile(cache));
+    } catch (const Error& error) {
+      Log::Warning(fmt::format("{}: {}; the glyphs are drawn without it", cache, error.what()));
+    }
+  }
+  return font;
 }
+
+void Font::UseFields(std::string fieldCache) {
+  _fields = std::make_unique<const FieldCache::Fields>(std::move(fieldCache), _fileFingerprint);
+}
+
+uint32_t Font::GlyphCount() const { return static_cast<uint32_t>(_face->Outlines->num_glyphs); }
 
 std::vector<ShapedGlyph> Font::Shape(std::string_view text) const {
   const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), &hb_buffer_destroy);
@@ -72,6 +92,13 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text) const {
 }
 
 GlyphField Font::DrawField(uint32_t glyph) const {
+  if (_fields) {
+    if (auto known = _fields->Find(glyph)) return *std::move(known);
+  }
+  return WorkOutField(glyph);
+}
+
+GlyphField Font::WorkOutField(uint32_t glyph) const {
   // Measuring the rendered bitmap is many times quicker than measuring the curves, and copes with overlapping ones.
   if (FT_Load_Glyph(_face->Outlines, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
   const FT_GlyphSlot slot = _face->Outlines->glyph;

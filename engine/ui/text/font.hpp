@@ -13,6 +13,9 @@
 namespace Kelvane {
 
 class Assets;
+namespace FieldCache {
+class Fields;
+}
 
 /// One glyph of a shaped text. Lengths are in ems.
 struct ShapedGlyph {
@@ -40,10 +43,16 @@ class Font {
   /// Takes the bytes of a TrueType, OpenType or WOFF file; throws when they are none of these.
   explicit Font(std::string fileContents);
   ~Font();
+  /// Reads `<address>.woff`, and the fields worked out ahead in `<address>.fields` where that file fits the font.
   static std::shared_ptr<Font> Load(Assets& assets, const std::string& address);
 
   std::vector<ShapedGlyph> Shape(std::string_view text) const;
+  /// Worked out ahead where it can be, else now.
   GlyphField DrawField(uint32_t glyph) const;
+  /// Fields worked out ahead, which `DrawField` gives from now on; throws Error when they do not fit this font.
+  void UseFields(std::string fieldCache);
+  uint32_t GlyphCount() const;
+  std::uint64_t FileFingerprint() const { return _fileFingerprint; }
   GlyphAtlas& Atlas() const { return _atlas; }
   /// The height of a capital letter, in ems.
   float CapHeight() const { return _capHeight; }
@@ -51,7 +60,11 @@ class Font {
  private:
   struct Face;
 
+  GlyphField WorkOutField(uint32_t glyph) const;
+
   std::unique_ptr<Face> _face;
+  std::uint64_t _fileFingerprint = 0;
+  std::unique_ptr<const FieldCache::Fields> _fields;
   float _capHeight = 0;
   mutable GlyphAtlas _atlas{*this};
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/errors.hpp"
+#include "engine/base/fingerprint.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/temporary_folder.hpp"
 #include "engine/host/window.hpp"
 #include "engine/render/gpu/geometry.hpp"
 #include "engine/render/gpu/render_target.hpp"
@@ -43,6 +46,63 @@ TEST(Gpu, BadInputIsAnError) {
   EXPECT_THROW(Texture(IVec2{1}).Bind(), Error);
   const Window window({.Offscreen = true});
   EXPECT_THROW(Shader("nonsense", "").Use(), Error);
+}
+
+/// Draws a pixel with a shader made from `colour`, an expression, and gives its colour.
+Color DrawnBy(const std::string& colour) {
+  Shader shader("layout(location = 0) in vec2 p; void main() { gl_Position = vec4(p * 2. - 1., 0, 1); }",
+                "out vec4 color; void main() { color = " + colour + "; }");
+  Geometry triangle(BufferUse::Streamed, {Attribute::Float2});
+  RenderTarget target({1, 1});
+  target.Bind();
+  Gpu::Clear({0, 0, 0, 0});
+  Gpu::Apply({});
+  shader.Use();
+  triangle.Upload(std::vector<Vec2>{{0, 0}, {0, 2}, {2, 0}}, std::vector<std::uint32_t>{0, 1, 2});
+  triangle.Draw();
+  return target.Read().At({0, 0});
+}
+
+TEST(Gpu, AKeptProgramIsUsedWhileItFitsAndCompiledAgainWhenDamagedOrItsSourceChanges) {
+  const TemporaryFolder cache;
+  Shader::KeepBinariesIn(cache.Path());
+  const Window window({.Offscreen = true});
+  const auto kept = [&] { return Files::List(cache.Path(), ".program"); };
+
+  EXPECT_EQ(DrawnBy("vec4(1, 0, 0, 1)"), (Color{1, 0, 0, 1}));
+  if (kept().empty()) {
+    Shader::KeepBinariesIn({});
+    GTEST_SKIP() << "This driver keeps no program binaries";
+  }
+  ASSERT_EQ(kept().size(), 1);
+  const auto file = kept().front();
+  const std::string good = *Files::ReadText(file);
+  EXPECT_EQ(DrawnBy("vec4(1, 0, 0, 1)"), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(*Files::ReadText(file), good);
+
+  // Cut short; damaged; of another program; empty; and bytes that the driver refuses though they are whole: each is
+  // compiled and replaced.
+  const std::size_t headerEnd = good.find('\n');
+  const auto header = [&](std::string_view binary) {
+    std::string line = good.substr(0, headerEnd + 1);
+    const std::size_t binaryAt = line.find(' ', line.find(' ', std::string_view("zovavod program 1 x").size()) + 1) + 1;
+    return line.replace(binaryAt, 16, FingerprintText(Fingerprint(binary)));
+  };
+  std::string flipped = good;
+  flipped.back() ^= 1;
+  std::string otherSources = good;
+  otherSources[std::string_view("zovavod program 1 01234567 ").size()] ^= 1;
+  const std::string refused(64, 'x');
+  for (const std::string& damaged :
+       {good.substr(0, good.size() / 2), flipped, otherSources, std::string(), header(refused) + refused}) {
+    Files::WriteAtomically(file, damaged);
+    EXPECT_EQ(DrawnBy("vec4(1, 0, 0, 1)"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Files::ReadText(file)->size(), good.size());
+  }
+
+  EXPECT_EQ(DrawnBy("vec4(0, 1, 0, 1)"), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(kept().size(), 2);
+  Shader::KeepBinariesIn({});
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "engine/render/picture_cache.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.hpp"
+#include "engine/base/fingerprint.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/temporary_folder.hpp"
+#include "engine/host/window.hpp"
+#include "engine/render/gpu/render_target.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace Kelvane {
+namespace {
+
+constexpr std::string_view Svg = R"(<svg width="3" height="2"><rect width="3" height="1" fill="#ff000080"/></svg>)";
+
+TEST(PictureCache, GivesTheDecodedPictureAndRefusesOneThatIsDamagedOrOfOtherBytes) {
+  const Bitmap decoded = Bitmap::Decode(Svg);
+  const std::string good = PictureCache::Write(decoded, Fingerprint(Svg));
+  const Bitmap read = PictureCache::Read(good, Fingerprint(Svg));
+  EXPECT_EQ(read.Size(), decoded.Size());
+  EXPECT_TRUE(std::ranges::equal(read.Bytes(), decoded.Bytes()));
+
+  std::string flipped = good;
+  flipped.back() ^= 1;
+  for (const std::string& damaged : {good.substr(0, good.size() - 1), good + "x", flipped, std::string("zovavod")}) {
+    EXPECT_THROW(PictureCache::Read(damaged, Fingerprint(Svg)), Error);
+  }
+  EXPECT_THROW(PictureCache::Read(good, Fingerprint("<svg/>")), Error);
+}
+
+TEST(PictureCache, ASpriteUsesItsBakedPictureOnlyWhileItFitsTheFile) {
+  const TemporaryFolder folder;
+  const Window window({.Offscreen = true});
+  Files::WriteAtomically(folder.Path() / "sprites/dot.svg", Svg);
+  Assets assets(folder.Path());
+  const auto drawn = [&] { return Sprite::Load(assets, "sprites/dot")->Picture().Size(); };
+
+  // A baked picture of another size shows that it is used; once the file changes, it is not.
+  Files::WriteAtomically(folder.Path() / Sprite::BakedName("sprites/dot"),
+                         PictureCache::Write(Bitmap(IVec2{5, 7}), Fingerprint(Svg)));
+  EXPECT_EQ(drawn(), (IVec2{5, 7}));
+  Files::WriteAtomically(folder.Path() / "sprites/dot.svg", std::string(Svg) + "\n");
+  EXPECT_EQ(drawn(), (IVec2{3, 2}));
+  Files::WriteAtomically(folder.Path() / Sprite::BakedName("sprites/dot"), "damaged");
+  EXPECT_EQ(drawn(), (IVec2{3, 2}));
+}
+
+}  // namespace
+}  // namespace Kelvane
