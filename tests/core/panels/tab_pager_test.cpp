@@ -166,7 +166,7 @@ class TabInputTest : public InterfaceTest {
  protected:
   TabInputTest() {
     RegisterCoreComponents(_world.Registry());
-    _screen = &Show(R"({"name": "Screen", "anchor": "fill", "components": {"HitArea": {}, "NavigatorInput": {}},
+    _screen = &Show(R"({"name": "Screen", "anchor": "fill", "components": {"HitArea": {}, "Core.NavigatorInput": {}},
                         "children": [{"name": "Slider", "at": [0, 600], "size": [1080, 400],
                                       "components": {"HitArea": {}}}]})");
     _input = &_screen->RequireComponent<NavigatorInput>();
