@@ -32,6 +32,7 @@
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "core/panels/platform_navigation_stack.hpp"
+#include "core/panels/tab_bar/tab_bar_instruction.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"
 #include "core/refill/refill_service.hpp"
@@ -55,6 +56,7 @@ void BindHelpers(Container& container) {
   container.Bind<PlatformNavigationStack>().As<IPlatformNavigationStack>().NonLazy();
   container.Bind<EngineEventsFacade>().WithBases();
   container.Bind<NavigationService::Request>();
+  container.Bind<TabBarInstruction>();
   container.Bind<StringTables>();
   container.BindValue(WalletEnumeration::OfNonConsumables<NonConsumableType>());
   BindFrameworkEvents(container);

@@ -2,6 +2,10 @@
 
 #include "core/haptics/haptic_invoker.hpp"
 #include "core/localization/localized_text.hpp"
+#include "core/panels/tab_bar/navigator_input.hpp"
+#include "core/panels/tab_bar/tab_bar_panel.hpp"
+#include "core/panels/tab_bar/tab_bar_screen.hpp"
+#include "core/panels/tab_bar/tab_bar_selector.hpp"
 #include "core/refill/refill_target.hpp"
 #include "core/system_view/core_panels_installer.hpp"
 #include "core/system_view/error_panel.hpp"
@@ -30,6 +34,9 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
   registry.Add<CanvasRefResolutionApplier, FullscreenSafeArea, BannerSafeArea>();
   registry.Add<ButtonClickAnimator, SceneObjectToggle, SystemClosePopup, HapticInvoker, ButtonHapticInvoker>();
   registry.Add<RecycledContainerComponent, VersionPanel>();
+  // The farm's screen has a gesture reader of the same short name.
+  registry.AddAs<NavigatorInput>("Core.NavigatorInput");
+  registry.Add<NavigatorInputDisabledDrags, TabBarScreen, TabBarSelector, SettingsTabBarSelector, TabBarPanel>();
 }
 
 }  // namespace Kelvane::Core

@@ -7,9 +7,13 @@
 namespace Kelvane {
 
 void ComponentRegistry::Add(const ComponentClass& componentClass) {
+  Add(componentClass, std::string(componentClass.Type.Name()));
+}
+
+void ComponentRegistry::Add(const ComponentClass& componentClass, std::string name) {
   const TypeInfo& type = componentClass.Type;
   if (!type.Is(TypeIdOf<Component>())) throw ArgumentError(fmt::format("{} does not describe its bases", type.Name()));
-  const auto [entry, added] = _classes.emplace(type.Name(), &componentClass);
+  const auto [entry, added] = _classes.emplace(std::move(name), &componentClass);
   if (entry->second != &componentClass) throw ArgumentError(fmt::format("Two components are called {}", entry->first));
 }
 

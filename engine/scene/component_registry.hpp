@@ -19,6 +19,12 @@ class ComponentRegistry {
     (Add(ComponentClass::Of<T>()), ...);
   }
   void Add(const ComponentClass& componentClass);
+  /// Under another name than its own, for a class whose short name another one already has.
+  template <class T>
+  void AddAs(std::string name) {
+    Add(ComponentClass::Of<T>(), std::move(name));
+  }
+  void Add(const ComponentClass& componentClass, std::string name);
 
   /// Lets a node say `"key": value` for `"components": {"component": {"field": value}}`.
   void AddShorthand(std::string key, std::string component, std::string field);

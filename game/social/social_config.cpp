@@ -17,6 +17,7 @@ void SocialConfig::Describe(Type<SocialConfig>& type) {
   type.Field("RateUsLinkAndroid", &Self::RateUsLinkAndroid);
   type.Field("ShareLinkAndroid", &Self::ShareLinkAndroid);
   type.Field("PrivacyPolicyLinkAndroid", &Self::PrivacyPolicyLinkAndroid);
+  type.Field("TermsOfUseLinkAndroid", &Self::TermsOfUseLinkAndroid);
   type.Field("MailAddress", &Self::MailAddress);
   type.Field("SocialPages", &Self::SocialPages);
 }

@@ -25,6 +25,7 @@ class SocialConfig final : public Core::ConfigSection {
   /// What the share sheet shares.
   std::string ShareLinkAndroid = "https://zovavod.kelvane.com/play";
   std::string PrivacyPolicyLinkAndroid = "https://zovavod.kelvane.com/privacy";
+  std::string TermsOfUseLinkAndroid = "https://zovavod.kelvane.com/terms";
   std::string MailAddress = "support@kelvane.com";
   /// The game's page on each network.
   OrderedMap<SocialEntry, std::string> SocialPages;

@@ -36,6 +36,11 @@ std::string SocialService::MailLink(const std::string& address, const std::strin
   return fmt::format("mailto:{}?subject={}&body={}", address, Escape(subject), Escape(body));
 }
 
+void SocialService::OpenTermsOfUse() {
+  _analytics.LogEvent(Core::LinkTappedEvent(Core::LinkTappedEvent::LinkType::Terms));
+  Host::Current().OpenUrl(_config.TermsOfUseLinkAndroid);
+}
+
 void SocialService::OpenPrivacyPolicy() {
   _analytics.LogEvent(Core::LinkTappedEvent(Core::LinkTappedEvent::LinkType::PrivacyPolicy));
   Host::Current().OpenUrl(_config.PrivacyPolicyLinkAndroid);

@@ -28,6 +28,7 @@ class SocialService {
       : _config(config), _analytics(analytics), _profile(profile), _localizer(localizer), _userInfo(userInfo) {}
 
   void OpenPrivacyPolicy();
+  void OpenTermsOfUse();
   /// A support mail with the player's device in its body. The host cannot tell whether a mail app took it, so an
   /// address that was handed over counts as success.
   Task<ContactUsResult> OpenContactUs(Core::ContactUsTappedEvent::Source source);

@@ -2,6 +2,7 @@
 
 #include "core/app/binding_ids.hpp"
 #include "core/panels/panel_bindings.hpp"
+#include "core/panels/tab_bar/tab_bar_panel.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
@@ -22,6 +23,7 @@
 #include "game/popups/popups_table.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
+#include "game/ui/panels/settings_panel.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
@@ -69,6 +71,17 @@ constexpr PopupDeclaration Popups[] = {
     Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
 };
 
+/// The framework's tab bar, and the panels of its tabs under the screen ids that its template names.
+void BindTabBar(Container& container) {
+  using Utilities::AssetReference;
+  Core::BindPanel<Core::TabBarPanel>(container, AssetReference("templates/panels/tab_bar/tab_bar"),
+                                     {System, Core::TabBarPanel::FrameworkTabBarId});
+  Core::BindPanel<Core::Panel>(container, AssetReference("templates/panels/tab_bar/settings_panel"),
+                               {.Id = "tab_settings"});
+  Core::BindPanel<Core::Panel>(container, AssetReference("templates/panels/tab_bar/rules"), {.Id = "tab_rules"});
+  Core::BindPanel<Core::Panel>(container, AssetReference("templates/panels/tab_bar/about"), {.Id = "tab_about"});
+}
+
 }  // namespace
 
 void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
@@ -79,6 +92,7 @@ void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
 void PopupsInstaller::InstallBindings(Container& container) {
   Core::BindPanel<Core::LoadingPanel>(container, _blurTransfer);
   container.BindValue(PopupsTable(Popups));
+  BindTabBar(container);
   container.Bind<PopupsController>();
   container.Bind<RequestCampaignHelper>();
   container.Bind<LastClicksProvider>();

@@ -1,10 +1,8 @@
 #include "game/meta/main_screen/navigator_input.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "engine/scene/node.hpp"
+#include "core/panels/tab_bar/drag_gesture.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -21,22 +19,12 @@ void NavigatorInput::OnBeginDrag(const Pointer&) {
   _isDragAllowed = false;
 }
 
-bool NavigatorInput::StartsOnDisabledObject(const Pointer& pointer) const {
-  return std::ranges::any_of(pointer.UnderPointer, [this](const Ref<Node>& node) {
-    return std::ranges::any_of(_disabledDragObjects, [&node](const Ref<Node>& disabled) {
-      return disabled && node && (node == disabled || node->IsUnder(*disabled));
-    });
-  });
-}
-
 void NavigatorInput::OnDrag(const Pointer& pointer) {
   if (!_isInteractable) return;
   if (!_isDragSet) {
     _isDragSet = true;
-    if (!_disabledDragObjects.empty() && StartsOnDisabledObject(pointer)) return;
-    const Vec2 way = pointer.Position - _initialDragPosition;
-    const float degrees = std::abs(std::atan2(way.y, way.x)) * 180 / std::numbers::pi_v<float>;
-    _isDragAllowed = degrees < AllowedDragAngle || degrees > 180 - AllowedDragAngle;
+    if (!_disabledDragObjects.empty() && Core::StartsOnAnyOf(pointer, _disabledDragObjects)) return;
+    _isDragAllowed = Core::IsWithinAngleOfHorizontal(_initialDragPosition, pointer.Position, AllowedDragAngle);
     if (!_isDragAllowed) return;
   } else if (!_isDragAllowed) {
     return;

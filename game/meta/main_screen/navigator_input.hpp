@@ -35,8 +35,6 @@ class NavigatorInput final : public Component, public IDragHandler {
   void OnDestroy() override { _disabledDragObjects.clear(); }
 
  private:
-  bool StartsOnDisabledObject(const Pointer& pointer) const;
-
   bool _isInteractable = true;
   float _scale = 1;
   std::vector<Ref<Node>> _disabledDragObjects;
