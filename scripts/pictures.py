@@ -1,6 +1,9 @@
-"""Turns the driver's screenshots into the pictures that the scripts make. Needs ImageMagick."""
+"""Turns the driver's screenshots into the pictures that the scripts make, with ImageMagick, which it installs."""
 
 import subprocess
+from pathlib import Path
+
+subprocess.run([Path(__file__).resolve().parent / "setup", "pictures"], check=True)
 
 
 def convert(*arguments):
