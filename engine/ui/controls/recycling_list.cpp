@@ -6,14 +6,13 @@
 #include "engine/async/time.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/scene/template.hpp"
+#include "engine/ui/controls/scroll_feel.hpp"
 
 namespace Kelvane {
 namespace {
 
-// Rates are shares per second, as the plain scroll view's.
-constexpr float CoastFriction = 2.5f;
-constexpr float SpringRate = 14;
-constexpr float OverdragShare = 0.35f;
+using namespace ScrollFeel;
+
 /// Below this a coast has ended.
 constexpr float RestingSpeed = 1;
 

@@ -4,16 +4,11 @@
 #include <cmath>
 
 #include "engine/async/time.hpp"
+#include "engine/ui/controls/scroll_feel.hpp"
 
 namespace Kelvane {
-namespace {
 
-// Rates are shares per second.
-constexpr float CoastFriction = 2.5f;
-constexpr float SpringRate = 14;
-constexpr float OverdragShare = 0.35f;
-
-}  // namespace
+using namespace ScrollFeel;
 
 void ScrollView::Describe(Type<ScrollView>& type) {
   type.Bases<CanvasElement>();
