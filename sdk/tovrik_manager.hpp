@@ -1,0 +1,164 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/errors.hpp"
+#include "sdk/tovrik_config.hpp"
+#include "sdk/tovrik_platform_api.hpp"
+
+namespace Kelvane::Tovrik {
+
+class TaskScheduler;
+class TovrikPresenter;
+
+class TovrikAlreadyInitializedException : public Error {
+ public:
+  TovrikAlreadyInitializedException() : Error("The Tovrik SDK has already been initialized.") {}
+};
+
+class TovrikNotInitializedException : public Error {
+ public:
+  explicit TovrikNotInitializedException(std::string_view operation)
+      : Error("The Tovrik SDK has not yet been initialized. Call TovrikManager.Initialize before use " +
+              std::string(operation)) {}
+};
+
+/// The marketing SDK's one entry point, started once per run. Every guarded call before `Initialize` throws
+/// `TovrikNotInitializedException` naming itself, and forwards nothing.
+class TovrikManager {
+ public:
+  TovrikManager() = delete;
+
+  /// Chooses the platform by the host, creates the SDK's host object and sets everything up.
+  static void Initialize(const TovrikConfig& config);
+  /// `Initialize` over a platform chosen by the caller.
+  static void InitializeWith(std::unique_ptr<TovrikPlatformAPI> platform, const TovrikConfig& config);
+  /// Forgets the platform and every group's state, as if the run had just begun. A run never calls it; tests do.
+  static void Shutdown();
+
+  /// A platform exists and reports the SDK started. Not guarded.
+  static bool Initialized();
+  /// Null before `Initialize`.
+  static TovrikPlatformAPI* Platform();
+  static TovrikPresenter& Presenter();
+  static TaskScheduler& Scheduler();
+
+  static ContextSyncTime LastContextSyncTime();
+  static bool IsPortrait();
+  static Tovrik::Environment Environment();
+  static void SetEnvironment(Tovrik::Environment environment);
+  static Tovrik::AuthorizationStatus AuthorizationStatus();
+  static void SetAuthorizationStatus(Tovrik::AuthorizationStatus status);
+  static bool IsLoggingEnabled();
+  static void SetLoggingEnabled(bool enabled);
+  static std::string ReferrerId();
+  static void SetReferrerId(const std::string& id);
+  static std::string AdjustId();
+  static void SetAdjustId(const std::string& id);
+  static Tovrik::Limits Limits();
+  static std::string ClientId();
+  static int SessionNumber();
+
+  // Raised on the thread that the platform used. Any thread may subscribe, also before `Initialize`.
+  static SdkEvent<>& OnConfigLoaded();
+  static SdkEvent<int>& OnSessionChanged();
+  static SdkEvent<>& OnAuthorizationStatusChanged();
+  static SdkEvent<>& OnReferrerChanged();
+  static SdkEvent<>& OnApplicationEnterForeground();
+  static SdkEvent<>& OnApplicationEnterBackground();
+  static SdkEvent<>& OnUserDidTakeScreenshot();
+
+  static void LogError(const std::string& message);
+  static void Log(const std::string& message, bool logsEnabled);
+  static void LogWarning(const std::string& message);
+
+  // Campaigns.
+  static std::shared_ptr<ICampaign> CampaignFor(const std::string& eventName, const CustomParams& customParams = {},
+                                                bool silent = false);
+  static bool IsCampaignAvailable(const std::string& campaignName, const std::string& eventName,
+                                  const CustomParams& customParams = {});
+  static CampaignImpression LastImpressionFor(CampaignType campaignType, const std::string& campaignName,
+                                              const std::string& eventName);
+  static void SubscribeCampaignUpdates(const std::string& campaignName,
+                                       std::function<void(std::shared_ptr<ICampaign>)> updateAction);
+  static void UnsubscribeCampaignUpdates(const std::string& campaignName);
+  static void OpenCrossPromoCampaign(const PromoCampaign& campaign);
+
+  // Tracking.
+  static void TrackAppLaunch();
+  static void TrackCustomEvent(const std::string& eventName, const CustomParams& customParams = {});
+  static void TrackImpression(CampaignType campaignType);
+  static void TrackParentCampaignImpression(CampaignType campaignType);
+  static void TrackProductsImpression(CampaignType campaignType, const std::vector<std::string>& productIds);
+  static void TrackAdsImpression(CampaignType campaignType, const IAdsImpression& impression);
+  static void TrackImpressionFailFor(CampaignType campaignType, const std::string& reason);
+  static void TrackClickFor(CampaignType campaignType);
+  static void TrackAdsClickFor(CampaignType campaignType);
+  static void TrackProductClickFor(CampaignType campaignType, const std::string& productId);
+  static void TrackAdsProductClickFor(CampaignType campaignType, const std::string& productId);
+  static void TrackIncomeTransaction(const std::string& source, const std::vector<BonusInfo>& bonuses,
+                                     const std::optional<ProductInfo>& product);
+  static void TrackExpenseTransaction(const std::vector<BonusInfo>& bonuses);
+  static void TrackRewardGranted(const std::string& productId);
+  static void TrackFreeBonusGranted(const std::string& productId);
+  static void TrackOrdinaryProductUsed(const std::string& productId);
+
+  // The back end and the user.
+  static void Sync();
+  static void Reset();
+  static void ResetAndForceUpdate();
+  static void TweakAnalyticsConfig(int eventsGroupSize, int syncTimeInterval);
+  static void ResetAnalyticsConfig();
+  static void TweakUserLocale(const std::string& languageTag);
+  static void SetAttStatus(bool authorized);
+  static void SetMediaSource(const std::string& networkName, const std::string& campaignName,
+                             const std::string& adGroup);
+  static void SetUserEmail(const std::string& email);
+
+  struct GameState {
+    static void SetGameMode(const std::string& mode);
+    static void SetGameLevel(int level);
+    static void SetGameMaxLevel(int level);
+  };
+
+  struct Content {
+    static std::vector<ContentItem> GetContentList(const std::string& group, const std::string& key,
+                                                   const std::vector<std::string>& tags);
+    static std::optional<ContentItem> GetEarliestContent(const std::string& group, const std::string& key);
+    static std::optional<ContentItem> GetLatestContent(const std::string& group, const std::string& key);
+  };
+
+  /// Remote features: the current value before the default one. Read on the main thread.
+  struct Features {
+    static bool TryGetBool(const std::string& featureName, bool& value);
+    static bool TryGetLong(const std::string& featureName, int64_t& value);
+    static bool TryGetDouble(const std::string& featureName, double& value);
+    static bool TryGetString(const std::string& featureName, std::string& value);
+    /// These throw `ArgumentError` for a missing feature.
+    static bool GetBool(const std::string& featureName);
+    static int64_t GetLong(const std::string& featureName);
+    static double GetDouble(const std::string& featureName);
+    static std::string GetString(const std::string& featureName);
+
+    /// Raised on the main thread after a current features text with at least one entry has been read.
+    static SdkEvent<>& OnFeaturesUpdated();
+    static bool IsCurrentFeaturesParsed();
+  };
+
+  /// The active limited-time offers. Read and raised on the main thread.
+  struct Lto {
+    static const std::vector<std::shared_ptr<LtoInfo>>& GetActiveLtoOffers();
+    static void CompleteActiveLto(const std::string& offerName);
+
+    static SdkEvent<const std::shared_ptr<LtoInfo>&>& OnAdded();
+    static SdkEvent<const std::shared_ptr<LtoInfo>&>& OnUpdated();
+    static SdkEvent<const std::shared_ptr<LtoInfo>&>& OnRemoved();
+    static SdkEvent<const LtoInfo&>& OnFinished();
+  };
+};
+
+}  // namespace Kelvane::Tovrik
