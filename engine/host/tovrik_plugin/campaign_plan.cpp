@@ -233,17 +233,20 @@ void CampaignPlan::Describe(Type<CampaignPlan>& type) {
 
 CampaignPlan ReadCampaignPlan(std::string_view text, std::string_view file) {
   CampaignPlan plan;
+  // Read leniently so that every fault, a number out of its range too, is noted with its place, then refused.
+  std::vector<std::string> faults;
   try {
-    ReadJson(plan, text, JsonMode::Exact);
+    faults = ReadJson(plan, text, JsonMode{.Strict = true, .Lenient = true});
   } catch (const JsonError& failure) {
     throw JsonError(fmt::format("{}: {}", file, failure.what()));
   }
+  if (!faults.empty()) throw JsonError(fmt::format("{}: {}", file, faults.front()));
   if (!plan.Features.Default.is_object() || !plan.Features.Current.is_object())
     throw JsonError(fmt::format("{}: features: not an object", file));
   std::set<std::string> names;
   for (size_t index = 0; index < plan.Campaigns.size(); ++index) {
     const PlanCampaign& campaign = plan.Campaigns[index];
-    const std::string at = fmt::format("{}: campaigns[{}] \"{}\"", file, index, campaign.Name);
+    const std::string at = fmt::format("{}: at campaigns/{} \"{}\"", file, index, campaign.Name);
     CheckCampaign(campaign, at);
     if (!names.insert(campaign.Name).second) throw JsonError(at + ": the name is given twice");
     for (const auto& [key, condition] : campaign.Params.items()) {
@@ -253,7 +256,7 @@ CampaignPlan ReadCampaignPlan(std::string_view text, std::string_view file) {
   }
   for (size_t index = 0; index < plan.Offers.size(); ++index) {
     const PlanOffer& offer = plan.Offers[index];
-    const std::string at = fmt::format("{}: offers[{}] \"{}\"", file, index, offer.Name);
+    const std::string at = fmt::format("{}: at offers/{} \"{}\"", file, index, offer.Name);
     if (offer.Name.empty() || offer.Spot.empty()) throw JsonError(at + ": needs a name and a spot");
     if (offer.End <= offer.Start) throw JsonError(at + ": ends before it starts");
     // The plugin tells offers' dates in 32-bit seconds.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -93,7 +94,8 @@ class StandIn final : public IJavaObject {
   std::map<std::string, JavaObject, std::less<>> _callbacks;
   std::map<std::string, JavaObject> _campaignUpdates;
   std::map<int, std::string> _currentByType;
-  std::set<std::string> _reportedOffers;
+  /// The offers last reported, none before the first report.
+  std::optional<std::set<std::string>> _reportedOffers;
 
   struct Timed {
     double At;
