@@ -11,7 +11,8 @@ namespace TovrikPlugin {
 class StandIn;
 }
 
-/// Plays the few Android classes and plugins that the game calls, and notes what they are asked to do in the journal "java".
+/// Plays the few Android classes and plugins that the game calls, and notes what they are asked to do in the journal
+/// "java".
 class DesktopJavaBridge final : public IJavaBridge {
  public:
   explicit DesktopJavaBridge(Host& host) : _host(host) {}

@@ -27,7 +27,9 @@ E Member(int value, int count, std::string_view what) {
 /// Zero for a negative time or one that is not a number.
 double Duration(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
 
-std::optional<AttributeMap> Attributes(IJavaObject& object) { return ReadAttributes(CallString(object, "getAttributes")); }
+std::optional<AttributeMap> Attributes(IJavaObject& object) {
+  return ReadAttributes(CallString(object, "getAttributes"));
+}
 
 InterScreen ReadSplashScreen(IJavaObject& campaign) {
   InterScreen screen;
@@ -37,8 +39,8 @@ InterScreen ReadSplashScreen(IJavaObject& campaign) {
   screen.Attributes = Attributes(*splash);
   const int value = type ? CallInt(*type, "getValue") : 0;
   // An unknown kind of splash is left out, and the interstitial shows without one.
-  screen.Type = value >= 0 && value <= int(SplashscreenType::LoaderSplash) ? SplashscreenType(value)
-                                                                          : SplashscreenType::No;
+  screen.Type =
+      value >= 0 && value <= int(SplashscreenType::LoaderSplash) ? SplashscreenType(value) : SplashscreenType::No;
   screen.MinTime = Duration(CallDouble(*splash, "getMinTime"));
   screen.MaxTime = Duration(CallDouble(*splash, "getMaxTime"));
   screen.ExactTime = Duration(CallDouble(*splash, "getExactTime"));
@@ -188,7 +190,8 @@ std::shared_ptr<ICampaign> GetCampaign(IJavaObject& plugin, int campaignType, co
       if (const JavaObject campaign = current("getCurrentMixedCampaign", true))
         return ProductCampaign<MixedCampaign, ICampaignProduct>(*campaign, type, campaignName);
       return nullptr;
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 

@@ -63,18 +63,24 @@ std::vector<std::string> TextsOf(const Json& list, std::string_view key) {
 
 AttributeValue ToAttributeValue(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::boolean: return value.get<bool>();
-    case Json::value_t::number_integer: return value.get<int64_t>();
+    case Json::value_t::boolean:
+      return value.get<bool>();
+    case Json::value_t::number_integer:
+      return value.get<int64_t>();
     case Json::value_t::number_unsigned: {
       const auto number = value.get<uint64_t>();
       if (number <= uint64_t(INT64_MAX)) return int64_t(number);
       return double(number);
     }
-    case Json::value_t::number_float: return value.get<double>();
-    case Json::value_t::string: return value.get<std::string>();
+    case Json::value_t::number_float:
+      return value.get<double>();
+    case Json::value_t::string:
+      return value.get<std::string>();
     case Json::value_t::array:
-    case Json::value_t::object: return std::make_shared<const Json>(value);
-    default: return std::monostate();
+    case Json::value_t::object:
+      return std::make_shared<const Json>(value);
+    default:
+      return std::monostate();
   }
 }
 
@@ -101,14 +107,22 @@ std::shared_ptr<ICampaignProduct> MakeProduct(int productType) {
       product->IsConsumable = productType == 0;
       return product;
     }
-    case 2: return std::make_shared<SubsProduct>();
-    case 3: return std::make_shared<RewardProduct>();
-    case 4: return std::make_shared<BonusProduct>();
-    case 5: return std::make_shared<InfoProduct>();
-    case 6: return std::make_shared<ExternalLinkProduct>();
-    case 7: return std::make_shared<InternalLinkProduct>();
-    case 8: return std::make_shared<CrossPromoProduct>();
-    default: throw PluginAnswerError(fmt::format("Invalid product type: {}", productType));
+    case 2:
+      return std::make_shared<SubsProduct>();
+    case 3:
+      return std::make_shared<RewardProduct>();
+    case 4:
+      return std::make_shared<BonusProduct>();
+    case 5:
+      return std::make_shared<InfoProduct>();
+    case 6:
+      return std::make_shared<ExternalLinkProduct>();
+    case 7:
+      return std::make_shared<InternalLinkProduct>();
+    case 8:
+      return std::make_shared<CrossPromoProduct>();
+    default:
+      throw PluginAnswerError(fmt::format("Invalid product type: {}", productType));
   }
 }
 
@@ -156,7 +170,7 @@ Json ParsePluginAnswer(std::string_view text) {
 }
 
 int ReadInt32(const Json& value, std::string_view key) {
-  const std::string text = value.is_string() ? std::string(Strings::Trim(value.get<std::string>()))
+  const std::string text = value.is_string()   ? std::string(Strings::Trim(value.get<std::string>()))
                            : value.is_number() ? value.dump()
                                                : std::string();
   int number = 0;

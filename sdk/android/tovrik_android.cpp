@@ -174,9 +174,7 @@ void TovrikAndroid::TrackImpressionFailFor(CampaignType campaignType, const std:
   Call("trackImpressionFail", {TypeArgument(campaignType), reason});
 }
 void TovrikAndroid::TrackClickFor(CampaignType campaignType) { Call("trackClick", {TypeArgument(campaignType)}); }
-void TovrikAndroid::TrackAdsClickFor(CampaignType campaignType) {
-  Call("trackAdsClick", {TypeArgument(campaignType)});
-}
+void TovrikAndroid::TrackAdsClickFor(CampaignType campaignType) { Call("trackAdsClick", {TypeArgument(campaignType)}); }
 void TovrikAndroid::TrackProductClickFor(CampaignType campaignType, const std::string& productId) {
   Call("trackProductClick", {TypeArgument(campaignType), productId});
 }
@@ -195,17 +193,15 @@ void TovrikAndroid::TrackExpenseTransaction(const std::vector<BonusInfo>& bonuse
   Call("trackExpenseTransaction", {WriteJson(bonuses)});
 }
 void TovrikAndroid::TrackRewardGranted(const std::string& productId) { Call("trackRewardGranted", {productId}); }
-void TovrikAndroid::TrackFreeBonusGranted(const std::string& productId) {
-  Call("trackFreeBonusGranted", {productId});
-}
+void TovrikAndroid::TrackFreeBonusGranted(const std::string& productId) { Call("trackFreeBonusGranted", {productId}); }
 void TovrikAndroid::TrackOrdinaryProductUsed(const std::string& productId) {
   Call("trackOrdinaryProductUsed", {productId});
 }
 
 Environment TovrikAndroid::Environment() const {
   const JavaObject value = JavaObjectOrNull(Call("getEnvironment"), "getEnvironment");
-  return Tovrik::Environment(ReadConstant(_java, EnvironmentClass, EnvironmentConstants, value, "Environment",
-                                          "Invalid environment value: "));
+  return Tovrik::Environment(
+      ReadConstant(_java, EnvironmentClass, EnvironmentConstants, value, "Environment", "Invalid environment value: "));
 }
 void TovrikAndroid::SetEnvironment(Tovrik::Environment environment) {
   Call("setEnvironment", {WriteConstant(_java, EnvironmentClass, EnvironmentConstants, int(environment))});
@@ -267,9 +263,8 @@ Limits TovrikAndroid::Limits() const {
 
 std::shared_ptr<ICampaign> TovrikAndroid::CampaignFor(const std::string& eventName, const CustomParams& customParams,
                                                       bool silent) {
-  const JavaObject provided =
-      JavaObjectOrNull(Call("provideCampaignFor", {eventName, WriteAttributes(customParams), silent}),
-                       "provideCampaignFor");
+  const JavaObject provided = JavaObjectOrNull(
+      Call("provideCampaignFor", {eventName, WriteAttributes(customParams), silent}), "provideCampaignFor");
   try {
     return ReadProvidedCampaign(*_link->Plugin, provided);
   } catch (const Error& failure) {
@@ -286,9 +281,8 @@ bool TovrikAndroid::IsCampaignAvailable(const std::string& campaignName, const s
 
 CampaignImpression TovrikAndroid::LastImpressionFor(CampaignType campaignType, const std::string& campaignName,
                                                     const std::string& eventName) {
-  const JavaObject impression =
-      JavaObjectOrNull(Call("getLastImpression", {TypeArgument(campaignType), campaignName, eventName}),
-                       "getLastImpression");
+  const JavaObject impression = JavaObjectOrNull(
+      Call("getLastImpression", {TypeArgument(campaignType), campaignName, eventName}), "getLastImpression");
   if (!impression) return {};
   CampaignImpression record;
   record.Attributes = ReadAttributes(CallString(*impression, "getParametersJsonString"));

@@ -27,14 +27,19 @@ std::optional<std::set<ProductKind>> ProductsOf(CampaignKind kind) {
   using enum CampaignKind;
   switch (kind) {
     case Subscription:
-    case LtoSubscription: return std::set{ProductKind::Subscription};
+    case LtoSubscription:
+      return std::set{ProductKind::Subscription};
     case RewardedVideo:
-    case LtoRewardedVideo: return std::set{ProductKind::Rewarded};
+    case LtoRewardedVideo:
+      return std::set{ProductKind::Rewarded};
     case InApp:
-    case LtoInApp: return std::set{ProductKind::Consumable, ProductKind::NonConsumable};
+    case LtoInApp:
+      return std::set{ProductKind::Consumable, ProductKind::NonConsumable};
     case Bonus:
-    case LtoBonus: return std::set{ProductKind::Bonus};
-    default: return std::nullopt;
+    case LtoBonus:
+      return std::set{ProductKind::Bonus};
+    default:
+      return std::nullopt;
   }
 }
 

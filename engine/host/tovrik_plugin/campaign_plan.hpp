@@ -46,8 +46,17 @@ void DescribeEnum(Enum<ScreenKind>& values);
 enum class SplashKind { No, Popup, LoaderSplash };
 void DescribeEnum(Enum<SplashKind>& values);
 
-enum class ProductKind { Consumable, NonConsumable, Subscription, Rewarded, Bonus, Info, ExternalLink, InternalLink,
-                         CrossPromo };
+enum class ProductKind {
+  Consumable,
+  NonConsumable,
+  Subscription,
+  Rewarded,
+  Bonus,
+  Info,
+  ExternalLink,
+  InternalLink,
+  CrossPromo
+};
 void DescribeEnum(Enum<ProductKind>& values);
 
 enum class DestinationKind { Application, Link };

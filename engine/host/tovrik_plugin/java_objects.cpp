@@ -120,9 +120,8 @@ JavaObject EnumConstant(std::string className, std::string text) {
 std::string ProductsJson(const std::vector<PlanProduct>& products) {
   Json list = Json::array();
   for (const PlanProduct& product : products) {
-    Json& entry = list.emplace_back(Json{{"productId", product.Id},
-                                         {"productContext", product.Payout},
-                                         {"productType", int(product.Kind)}});
+    Json& entry = list.emplace_back(
+        Json{{"productId", product.Id}, {"productContext", product.Payout}, {"productType", int(product.Kind)}});
     if (product.Kind == ProductKind::Rewarded) entry["count"] = product.Count;
     if (!product.Link.empty()) entry["link"] = product.Link;
     if (!product.PackageName.empty()) entry["promoAppPackageName"] = product.PackageName;

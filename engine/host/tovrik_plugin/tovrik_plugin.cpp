@@ -158,7 +158,7 @@ void StandIn::Journal(std::string_view method, const JavaArguments& arguments, c
   for (const JavaValue& argument : arguments) args.push_back(JournalValue(argument));
   nlohmann::ordered_json entry{{"method", method}, {"args", std::move(args)}};
   if (!answer.is_null()) entry["answer"] = answer;
-  _host.JournalOf("tovrik").Write(entry);
+  _host.JournalOf("tovrik-plugin").Write(entry);
 }
 
 void StandIn::Deliver(const JavaObject& callback, std::string method, JavaArguments arguments) {
@@ -197,8 +197,8 @@ std::vector<const PlanOffer*> StandIn::ActiveOffers() const {
   std::vector<const PlanOffer*> active;
   const DateTime now = Time::UtcNow();
   for (const PlanOffer& offer : _plan.Offers) {
-    if (offer.Start <= now && now < offer.End && std::ranges::find(_state.CompletedOffers, offer.Name) ==
-                                                     _state.CompletedOffers.end())
+    if (offer.Start <= now && now < offer.End &&
+        std::ranges::find(_state.CompletedOffers, offer.Name) == _state.CompletedOffers.end())
       active.push_back(&offer);
   }
   return active;
@@ -265,9 +265,8 @@ JavaValue StandIn::Init(const JavaArguments& arguments) {
     ReportOffers();
   });
   if (FrameLoop::Exists()) _ticks = FrameLoop::Current().Every(FramePhase::Update, [this] { Tick(); });
-  _focus = _host.OnFocusChanged().Subscribe([this, callback](bool focused) {
-    Deliver(callback("setForegroundStateChangeCallback"), "onChange", {focused});
-  });
+  _focus = _host.OnFocusChanged().Subscribe(
+      [this, callback](bool focused) { Deliver(callback("setForegroundStateChangeCallback"), "onChange", {focused}); });
   return {};
 }
 
@@ -392,7 +391,8 @@ const std::map<std::string, StandIn::Method, std::less<>>& StandIn::Methods() {
        }},
       {"setEnvironment",
        [](StandIn& self, const JavaArguments& args) {
-         if (const JavaObject constant = Object(args, 0)) self._environment = constant->Call("toString").As<std::string>();
+         if (const JavaObject constant = Object(args, 0))
+           self._environment = constant->Call("toString").As<std::string>();
          return JavaValue();
        }},
       {"getAuthorizationStatus",
@@ -442,10 +442,8 @@ const std::map<std::string, StandIn::Method, std::less<>>& StandIn::Methods() {
          return self._featuresFetched ? Result(SyncTimeObject(self._syncMillis)) : JavaValue();
        }},
       {"getLimits", [](StandIn& self, const JavaArguments&) { return Result(LimitsObject(self._plan.Limits)); }},
-      {"provideCampaignFor",
-       [](StandIn& self, const JavaArguments& args) { return self.ProvideCampaignFor(args); }},
-      {"isCampaignAvailable",
-       [](StandIn& self, const JavaArguments& args) { return self.IsCampaignAvailable(args); }},
+      {"provideCampaignFor", [](StandIn& self, const JavaArguments& args) { return self.ProvideCampaignFor(args); }},
+      {"isCampaignAvailable", [](StandIn& self, const JavaArguments& args) { return self.IsCampaignAvailable(args); }},
       {"getLastImpression", [](StandIn& self, const JavaArguments& args) { return self.GetLastImpression(args); }},
       {"getContentList", [](StandIn&, const JavaArguments&) { return Result(std::string("[]")); }},
       {"getEarliestContent", nothing},
@@ -465,9 +463,13 @@ const std::map<std::string, StandIn::Method, std::less<>>& StandIn::Methods() {
       {"getCurrentMixedCampaign",
        [](StandIn& self, const JavaArguments& args) { return self.GetCurrentCampaign(args); }},
       {"getCurrentInterstitialCampaign",
-       [](StandIn& self, const JavaArguments&) { return self.GetCurrentUntypedCampaign(int(CampaignKind::Interstitial)); }},
+       [](StandIn& self, const JavaArguments&) {
+         return self.GetCurrentUntypedCampaign(int(CampaignKind::Interstitial));
+       }},
       {"getCurrentNotificationCampaign",
-       [](StandIn& self, const JavaArguments&) { return self.GetCurrentUntypedCampaign(int(CampaignKind::Notification)); }},
+       [](StandIn& self, const JavaArguments&) {
+         return self.GetCurrentUntypedCampaign(int(CampaignKind::Notification));
+       }},
       {"getCurrentBannerCampaign",
        [](StandIn& self, const JavaArguments&) { return self.GetCurrentUntypedCampaign(int(CampaignKind::Banner)); }},
   };

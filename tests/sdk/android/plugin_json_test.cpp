@@ -20,9 +20,9 @@ TEST(PluginJson, EachProductTypeMakesItsKindOfProduct) {
   EXPECT_TRUE(dynamic_cast<SubsProduct*>(ParseCampaignProducts(Product("2")).at(0).get()));
   EXPECT_EQ(dynamic_cast<RewardProduct&>(*ParseCampaignProducts(Product("\"3\"", R"(, "count": "2")")).at(0)).Count, 2);
   EXPECT_TRUE(dynamic_cast<BonusProduct*>(ParseCampaignProducts(Product("4")).at(0).get()));
-  EXPECT_EQ(dynamic_cast<ExternalLinkProduct&>(*ParseCampaignProducts(Product("6", R"(, "link": "https://x")")).at(0))
-                .Link,
-            "https://x");
+  EXPECT_EQ(
+      dynamic_cast<ExternalLinkProduct&>(*ParseCampaignProducts(Product("6", R"(, "link": "https://x")")).at(0)).Link,
+      "https://x");
   const auto promo = ParseCampaignProducts(Product("8", R"(, "promoAppPackageName": "a.b", "promoAppUrl": "u")"));
   EXPECT_EQ(dynamic_cast<CrossPromoProduct&>(*promo.at(0)).BundleId, "a.b");
   EXPECT_EQ(dynamic_cast<CrossPromoProduct&>(*promo.at(0)).PromoUrl, "u");

@@ -21,9 +21,12 @@ class ShippedPlanTest : public HostTest {
 TEST_F(ShippedPlanTest, EveryBoosterSpotOffersAVideoThatPaysOneOfIt) {
   const struct {
     std::string Spot, Bonus;
-  } spots[] = {{"lose_screen_revive", "revive"}, {"hintTapped", "hint"},
-               {"shuffleTapped", "shuffle"},     {"lampTapped", "lamp"},
-               {"clockTapped", "timer"},         {"additional_cell", "additionalCell"},
+  } spots[] = {{"lose_screen_revive", "revive"},
+               {"hintTapped", "hint"},
+               {"shuffleTapped", "shuffle"},
+               {"lampTapped", "lamp"},
+               {"clockTapped", "timer"},
+               {"additional_cell", "additionalCell"},
                {"play_on_reward", "additionalCell"}};
   std::set<std::string> ids;
   for (const auto& [spot, bonus] : spots) {

@@ -86,7 +86,8 @@ JavaObject Screen(int64_t type, std::string color = "#FF000080", int64_t opacity
                  {"getBgBlurred", true}});
 }
 
-constexpr std::string_view Rewarded = R"([{"productId": "hint_video", "productContext": {}, "productType": 3, "count": 1}])";
+constexpr std::string_view Rewarded =
+    R"([{"productId": "hint_video", "productContext": {}, "productType": 3, "count": 1}])";
 
 class TovrikAndroidTest : public testing::Test {
  protected:
@@ -102,9 +103,8 @@ TEST_F(TovrikAndroidTest, StartingRegistersEveryCallbackBeforeTheInit) {
   _bridge.InitializeSdk("zovavod", "config.json", "");
   EXPECT_THAT(_java.Plugin->Methods(),
               ElementsAre("setOnFeaturesUpdateCallback", "setLtoCompleteCallback", "setLtoUpdateCallback",
-                          "setConfigLoadedCallback", "setSessionChangeCallback",
-                          "setAuthorizationStatusChangeCallback", "setReferrerChangeCallback",
-                          "setForegroundStateChangeCallback", "init"));
+                          "setConfigLoadedCallback", "setSessionChangeCallback", "setAuthorizationStatusChangeCallback",
+                          "setReferrerChangeCallback", "setForegroundStateChangeCallback", "init"));
   const JavaArguments& init = _java.Plugin->Arguments("init");
   EXPECT_EQ(init.at(0).As<JavaObject>(), _java.Application);
   EXPECT_EQ(init.at(1).As<std::string>(), "zovavod");
@@ -143,7 +143,7 @@ TEST_F(TovrikAndroidTest, EnumerationsTravelAsTheirJavaConstants) {
   const auto sent = [this](std::string_view method) {
     const JavaValue& value = _java.Plugin->Arguments(method).at(0);
     return std::holds_alternative<std::monostate>(value) ? "null"
-                                                          : value.As<JavaObject>()->Call("toString").As<std::string>();
+                                                         : value.As<JavaObject>()->Call("toString").As<std::string>();
   };
   _bridge.SetEnvironment(Environment::Staging);
   EXPECT_EQ(sent("setEnvironment"), "STAGE");
@@ -185,9 +185,9 @@ TEST_F(TovrikAndroidTest, EachKindIsAskedOfItsOwnGetter) {
   const struct {
     int64_t Type;
     std::string Getter;
-  } cases[] = {{13, "getCurrentExternalCampaign"}, {5, "getCurrentCrossPromoCampaign"},
+  } cases[] = {{13, "getCurrentExternalCampaign"},    {5, "getCurrentCrossPromoCampaign"},
                {2, "getCurrentInterstitialCampaign"}, {8, "getCurrentBannerCampaign"},
-               {16, "getCurrentBonusCampaign"}, {0, "getCurrentSubscriptionCampaign"}};
+               {16, "getCurrentBonusCampaign"},       {0, "getCurrentSubscriptionCampaign"}};
   for (const auto& [type, getter] : cases) {
     _java.Plugin->Calls.clear();
     Provide(type);
@@ -260,9 +260,8 @@ TEST_F(TovrikAndroidTest, CallbacksRaiseTheBridgesEvents) {
 TEST_F(TovrikAndroidTest, ACampaignUpdateReachesOnlyItsLatestSubscription) {
   std::vector<std::string> heard;
   _bridge.SubscribeCampaignUpdates("c", [&](std::shared_ptr<ICampaign>) { heard.push_back("first"); });
-  _bridge.SubscribeCampaignUpdates("c", [&](std::shared_ptr<ICampaign> campaign) {
-    heard.push_back(campaign ? campaign->Name : "none");
-  });
+  _bridge.SubscribeCampaignUpdates(
+      "c", [&](std::shared_ptr<ICampaign> campaign) { heard.push_back(campaign ? campaign->Name : "none"); });
   const JavaObject first = _java.Plugin->Calls.at(0).second.at(1).As<JavaObject>();
   const JavaObject second = _java.Plugin->Calls.at(1).second.at(1).As<JavaObject>();
   EXPECT_NE(first, second);

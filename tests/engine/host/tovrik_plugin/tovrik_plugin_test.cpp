@@ -104,8 +104,9 @@ TEST_F(StandInTest, TheFirstCampaignThatTargetsASpotAnswersIt) {
   const JavaObject gift = _plugin->Call("getCurrentBonusCampaign", {int64_t(15)}).As<JavaObject>();
   EXPECT_EQ(Json::parse(gift->Call("getProducts").As<std::string>())[0]["productId"], "no_ui_comeback");
   EXPECT_TRUE(std::holds_alternative<std::monostate>(_plugin->Call("getCurrentRewardedCampaign", {int64_t(7)})));
-  EXPECT_TRUE(_plugin->Call("isCampaignAvailable", {std::string("inter"), std::string("levelOpened"), std::string("{}")})
-                  .As<bool>());
+  EXPECT_TRUE(
+      _plugin->Call("isCampaignAvailable", {std::string("inter"), std::string("levelOpened"), std::string("{}")})
+          .As<bool>());
 }
 
 TEST_F(StandInTest, AShownCampaignWaitsItsIntervalAndKeepsItsLimits) {
@@ -161,14 +162,17 @@ TEST_F(StandInTest, ADocumentAtFaultNamesItsNodeAndTheLastOnePlaysOn) {
     std::string Fault;
   } cases[] = {
       {R"({"campaigns": [{"name": "a", "type": "Moon", "spots": ["s"]}]})", "plan: "},
-      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": []}]})", "at campaigns/0 \"a\": answers no spot"},
+      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": []}]})",
+       "at campaigns/0 \"a\": answers no spot"},
       {R"({"campaigns": [{"name": "a", "type": "RewardedVideo", "spots": ["s"]}]})", "has no products"},
       {R"({"campaigns": [{"name": "a", "type": "RewardedVideo", "spots": ["s"],
-          "products": [{"id": "p", "type": "Bonus"}]}]})", "\"p\" is not of a kind"},
+          "products": [{"id": "p", "type": "Bonus"}]}]})",
+       "\"p\" is not of a kind"},
       {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": ["s"], "params": {"x": {"min": "1"}}}]})",
        "params.x"},
       {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": ["s"]},
-                         {"name": "a", "type": "Interstitial", "spots": ["s"]}]})", "given twice"},
+                         {"name": "a", "type": "Interstitial", "spots": ["s"]}]})",
+       "given twice"},
       {R"({"campaigns": [], "spotz": 1})", "plan: "},
       {R"({"offers": [{"name": "o", "spot": "s", "start": "2030-01-01", "end": "2020-01-01"}]})", "ends before"},
       {R"({"featuresDelay": 0})", "plan: at featuresDelay: 0 is outside"},
@@ -176,8 +180,7 @@ TEST_F(StandInTest, ADocumentAtFaultNamesItsNodeAndTheLastOnePlaysOn) {
        "at campaigns/0/minInterval: -1 is outside"},
   };
   for (const auto& [text, fault] : cases) {
-    EXPECT_THAT([&] { _plugin->UseDocument(text, "plan"); },
-                testing::ThrowsMessage<JsonError>(HasSubstr(fault)))
+    EXPECT_THAT([&] { _plugin->UseDocument(text, "plan"); }, testing::ThrowsMessage<JsonError>(HasSubstr(fault)))
         << text;
   }
   Start();
@@ -229,7 +232,7 @@ TEST_F(StandInTest, EveryCallIsJournalled) {
   Start();
   Provide("levelOpened", R"({"deep_link": "x"})");
   _plugin->Call("trackRewardGranted", {std::string("hint_video")});
-  const auto journal = ReadJournal("tovrik");
+  const auto journal = ReadJournal("tovrik-plugin");
   ASSERT_EQ(journal.size(), 3u);
   EXPECT_EQ(journal[0]["method"], "init");
   EXPECT_EQ(journal[1]["method"], "provideCampaignFor");
