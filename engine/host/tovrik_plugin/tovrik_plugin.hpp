@@ -23,7 +23,7 @@ namespace Kelvane::TovrikPlugin {
 /// The marketing SDK's Android plugin, played on the desktop: the singleton that the class's "getInstance" gives. It
 /// answers spots from its campaigns document, counts launches as sessions, keeps impressions and offers, reports the
 /// configuration and the features a little after its start, and calls every callback on the main thread a frame after
-/// the fact. Each call lands in the journal "tovrik-plugin". Main thread only.
+/// the fact. Each call but a plain property read lands in the journal "tovrik-plugin". Main thread only.
 class StandIn final : public IJavaObject {
  public:
   static constexpr std::string_view ClassName = "com.kelvane.tovrik.plugin.TovrikManager";
