@@ -3,6 +3,7 @@
 #include "engine/async/time.hpp"
 #include "engine/describe/value_type.hpp"
 #include "sdk/android/tovrik_android.hpp"
+#include "sdk/tovrik_manager.hpp"
 #include "tests/support/host_test.hpp"
 
 namespace Kelvane::Tovrik {
@@ -102,6 +103,19 @@ TEST_F(ShippedPlanTest, TheFeaturesAndTheSessionArriveOnTheMainThreadLater) {
   EXPECT_EQ(_bridge.Environment(), Environment::Production);
   _bridge.SetAuthorizationStatus(AuthorizationStatus::Authorized);
   EXPECT_EQ(_bridge.AuthorizationStatus(), AuthorizationStatus::Authorized);
+}
+
+using AndroidFacadeTest = HostTest;
+
+TEST_F(AndroidFacadeTest, TheSdkStartsOverTheDesktopsPluginAndAnswersASpot) {
+  TovrikManager::InitializeWith(MakeTovrikAndroid(), {.AppName = "zovavod", .IsLoggingEnabled = false});
+  EXPECT_TRUE(TovrikManager::Initialized());
+  EXPECT_EQ(TovrikManager::AuthorizationStatus(), AuthorizationStatus::Unauthorized);
+  const auto campaign = TovrikManager::CampaignFor("clockTapped", {}, true);
+  TovrikManager::Shutdown();
+  ASSERT_TRUE(campaign);
+  EXPECT_EQ(campaign->Name, "clock_video");
+  EXPECT_EQ(ReadJournal("tovrik-plugin").front()["method"], "init");
 }
 
 }  // namespace
