@@ -10,6 +10,10 @@
 #include "sdk/tovrik_config.hpp"
 #include "sdk/tovrik_platform_api.hpp"
 
+namespace Kelvane {
+class Node;
+}
+
 namespace Kelvane::Tovrik {
 
 class TaskScheduler;
@@ -44,6 +48,10 @@ class TovrikManager {
   static bool Initialized();
   /// Null before `Initialize`.
   static TovrikPlatformAPI* Platform();
+  /// The SDK's host object, which lasts the run; null before `Initialize` or where there is no scene.
+  static Node* Root();
+  /// The app's streaming-assets folder, in which the SDK's shipped files lie.
+  static std::string StreamingAssetsPath();
   static TovrikPresenter& Presenter();
   static TaskScheduler& Scheduler();
 
@@ -147,6 +155,16 @@ class TovrikManager {
     /// Raised on the main thread after a current features text with at least one entry has been read.
     static SdkEvent<>& OnFeaturesUpdated();
     static bool IsCurrentFeaturesParsed();
+
+    /// Reads both texts, and each later update on the main thread. `Initialize` calls it.
+    static void Setup(TaskScheduler& scheduler);
+  };
+
+  /// The creatives: downloaded, cached on the device, or shipped with the app. Needs `Initialize`; main thread only.
+  struct Storage {
+    /// Moves the older cache folder and makes the caches. `Initialize` calls it.
+    static void Setup();
+    static void Clear() {}
   };
 
   /// The active limited-time offers. Read and raised on the main thread.
@@ -158,6 +176,11 @@ class TovrikManager {
     static SdkEvent<const std::shared_ptr<LtoInfo>&>& OnUpdated();
     static SdkEvent<const std::shared_ptr<LtoInfo>&>& OnRemoved();
     static SdkEvent<const LtoInfo&>& OnFinished();
+
+    /// Listens to the platform's offers. `Initialize` calls it before the platform starts.
+    static void Initialize(TaskScheduler& scheduler);
+    /// Takes in the offers active at start. `Initialize` calls it.
+    static void Setup();
   };
 };
 
