@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/errors.hpp"
+#include "sdk/storage/texture_storage.hpp"
 #include "sdk/tovrik_config.hpp"
 #include "sdk/tovrik_platform_api.hpp"
 
@@ -164,7 +166,19 @@ class TovrikManager {
   struct Storage {
     /// Moves the older cache folder and makes the caches. `Initialize` calls it.
     static void Setup();
+
+    /// Downloaded, or from the device's cache; where that fails, the shipped copy (NoDefaultAsset when there is
+    /// none). Before the first remote features only the shipped copy is asked. A negative timeout has no limit.
+    static Task<TextureHandle> LoadImage(std::string url, double timeout, CancellationToken cancellation = {});
+    static TextureHandle LoadImageFromStreamingAssets(const std::string& url);
+    /// In memory or on the device.
+    static bool ImageIsCached(const std::string& url);
+    static bool HasDefaultCreative(const std::string& url);
     static void Clear() {}
+
+    static std::filesystem::path CacheFolder();
+    /// Where the shipped creatives lie.
+    static std::filesystem::path DefaultsFolder();
   };
 
   /// The active limited-time offers. Read and raised on the main thread.
