@@ -131,14 +131,9 @@ bool TovrikManager::Features::TryGetLong(const std::string& featureName, int64_t
   double number = 0;
   value = 0;
   if (!Find(State().Current.Numbers, State().Default.Numbers, featureName, number)) return false;
-  // A double beyond the 64-bit range has no truncation; it is held at the nearest end.
-  if (!(number > -9.2233720368547758e18)) {
-    value = number != number ? 0 : INT64_MIN;
-  } else if (!(number < 9.2233720368547758e18)) {
-    value = INT64_MAX;
-  } else {
-    value = static_cast<int64_t>(number);
-  }
+  // Truncated toward zero; a number beyond the 64-bit range, which has no truncation, is held at its nearer end.
+  constexpr double Limit = 9223372036854775808.0;
+  value = number >= Limit ? INT64_MAX : number < -Limit ? INT64_MIN : static_cast<int64_t>(number);
   return true;
 }
 

@@ -43,7 +43,8 @@ class TovrikManager {
   static void Initialize(const TovrikConfig& config);
   /// `Initialize` over a platform chosen by the caller.
   static void InitializeWith(std::unique_ptr<TovrikPlatformAPI> platform, const TovrikConfig& config);
-  /// Forgets the platform and every group's state, as if the run had just begun. A run never calls it; tests do.
+  /// Forgets the platform and every group's state, as if the run had just begun: for tests, and for the debug menu's
+  /// reload of the whole app.
   static void Shutdown();
 
   /// A platform exists and reports the SDK started. Not guarded.

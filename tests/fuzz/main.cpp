@@ -19,11 +19,11 @@ const Fuzz::Target* chosen = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
   for (const Fuzz::Target* target : {&Fuzz::Levels, &Fuzz::Manifests, &Fuzz::Packs, &Fuzz::Saves, &Fuzz::RichText,
-                                     &Fuzz::Locations, &Fuzz::LocationConfigs}) {
+                                     &Fuzz::Locations, &Fuzz::LocationConfigs, &Fuzz::Sdk}) {
     if (*count > 2 && (*arguments)[1] == fmt::format("--target={}", target->Name)) chosen = target;
   }
   if (!chosen) {
-    std::cerr << "Usage: zovavod-fuzz --target=levels|manifests|packs|saves|rich-text|locations|location-configs "
+    std::cerr << "Usage: zovavod-fuzz --target=levels|manifests|packs|saves|rich-text|locations|location-configs|sdk "
                  "CORPUS [options]\n";
     std::exit(2);
   }

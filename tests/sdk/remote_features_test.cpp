@@ -10,7 +10,7 @@ using Features = TovrikManager::Features;
 class RemoteFeaturesTest : public SdkTest {};
 
 TEST_F(RemoteFeaturesTest, TheCurrentValueComesBeforeTheDefaultAndEachTypeSeesOnlyItsOwn) {
-  _platform.DefaultText = R"({"a": false, "b": 2, "c": "text", "up": 2.9, "down": -2.9})";
+  _platform.DefaultText = R"({"a": false, "b": 2, "c": "text", "up": 2.9, "down": -2.9, "huge": -1e300})";
   _platform.CurrentText = R"({"a": true, "list": [1, 2], "object": {"x": 1}, "nothing": null})";
   Start();
 
@@ -19,6 +19,7 @@ TEST_F(RemoteFeaturesTest, TheCurrentValueComesBeforeTheDefaultAndEachTypeSeesOn
   EXPECT_EQ(Features::GetLong("b"), 2);
   EXPECT_EQ(Features::GetLong("up"), 2);
   EXPECT_EQ(Features::GetLong("down"), -2);
+  EXPECT_EQ(Features::GetLong("huge"), INT64_MIN);
   EXPECT_EQ(Features::GetString("c"), "text");
   EXPECT_EQ(Features::GetString("list"), "[1,2]");
   EXPECT_EQ(Features::GetString("object"), R"({"x":1})");

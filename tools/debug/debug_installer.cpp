@@ -20,6 +20,7 @@
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/starter/boot.hpp"
+#include "sdk/tovrik_manager.hpp"
 #include "tools/debug/configs/analytics_config_drawer.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
@@ -65,6 +66,8 @@ class SceneReloader final : public IAppReloader {
  private:
   static Task<> Reload() {
     co_await World::Current().UnloadAllScenes();
+    // The SDK's host object went with the scenes; the new boot starts the SDK afresh.
+    Tovrik::TovrikManager::Shutdown();
     Zovavod::Boot(InstallDebugTools);
   }
 
