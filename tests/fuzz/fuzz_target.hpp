@@ -15,5 +15,7 @@ struct Target {
 };
 
 extern const Target Levels, Manifests, Packs, Saves, RichText, Locations, LocationConfigs, Campaigns, PluginAnswers;
+/// The marketing SDK's remote features and its offers.
+extern const Target Sdk;
 
 }  // namespace Kelvane::Fuzz
