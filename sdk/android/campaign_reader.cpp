@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/color_text.hpp"
 #include "sdk/android/java_values.hpp"
 #include "sdk/android/plugin_json.hpp"
+#include "sdk/extension_methods.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {
@@ -89,12 +89,6 @@ std::shared_ptr<ICampaign> Promo(IJavaObject& campaign, CampaignType type, const
 
 }  // namespace
 
-Color HtmlColorOrGrey(std::string_view text) {
-  constexpr Color Grey{0.5f, 0.5f, 0.5f, 1};
-  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return Grey;
-  return ParseColor(text).value_or(Grey);
-}
-
 CampaignScreen GetCampaignScreen(IJavaObject& screen) {
   CampaignScreen record;
   record.Attributes = Attributes(screen);
@@ -103,7 +97,7 @@ CampaignScreen GetCampaignScreen(IJavaObject& screen) {
   record.PortraitUrl = CallString(screen, "getPortraitUrl");
   record.LandscapeUrl = CallString(screen, "getLandscapeUrl");
   record.ButtonCloseTimeout = float(Duration(CallDouble(screen, "getButtonCloseTimeout")));
-  record.Color = HtmlColorOrGrey(CallString(screen, "getBgColor"));
+  record.Color = ExtensionMethods::ToColor(CallString(screen, "getBgColor"));
   record.Opacity = float(std::clamp(CallInt(screen, "getBgOpacity"), 0, 100));
   record.BlurBackground = CallBool(screen, "getBgBlurred");
   return record;

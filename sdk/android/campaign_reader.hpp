@@ -16,7 +16,5 @@ std::shared_ptr<ICampaign> ReadProvidedCampaign(IJavaObject& plugin, const JavaO
 /// The plugin's current campaign of a kind, or null.
 std::shared_ptr<ICampaign> GetCampaign(IJavaObject& plugin, int campaignType, const std::string& campaignName);
 CampaignScreen GetCampaignScreen(IJavaObject& screen);
-/// "#" and six or eight hexadecimal digits; anything else is grey.
-Color HtmlColorOrGrey(std::string_view text);
 
 }  // namespace Kelvane::Tovrik

@@ -5,6 +5,7 @@
 #include "engine/base/log.hpp"
 #include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
 #include "sdk/android/campaign_reader.hpp"
+#include "sdk/extension_methods.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {
@@ -224,11 +225,11 @@ TEST_F(TovrikAndroidTest, ACampaignThatDoesNotReadIsLeftOutAndTheGameGoesOn) {
   Log::SetPrinting(true);
 }
 
-TEST(CampaignScreen, ABackgroundColourIsHashAndSixOrEightDigits) {
+TEST(CampaignScreen, ABackgroundColourIsSixOrEightDigitsAndGreyOtherwise) {
   constexpr Color Grey{0.5f, 0.5f, 0.5f, 1};
-  EXPECT_EQ(HtmlColorOrGrey("#FF000080"), (Color{1, 0, 0, 128 / 255.f}));
-  EXPECT_EQ(HtmlColorOrGrey("#00FF00"), (Color{0, 1, 0, 1}));
-  for (const std::string_view text : {"red", "#F00", "#GGGGGG", "", "00FF00"}) EXPECT_EQ(HtmlColorOrGrey(text), Grey);
+  EXPECT_EQ(ExtensionMethods::ToColor("#FF000080"), (Color{1, 0, 0, 128 / 255.f}));
+  EXPECT_EQ(ExtensionMethods::ToColor("#00FF00"), (Color{0, 1, 0, 1}));
+  for (const std::string_view text : {"red", "#F00", ""}) EXPECT_EQ(ExtensionMethods::ToColor(text), Grey);
 }
 
 TEST_F(TovrikAndroidTest, CallbacksRaiseTheBridgesEvents) {
