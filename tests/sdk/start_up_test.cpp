@@ -1,4 +1,5 @@
 #include "engine/host/temporary_folder.hpp"
+#include "sdk/android/tovrik_android.hpp"
 #include "sdk/editor/tovrik_editor.hpp"
 #include "tests/sdk/sdk_test.hpp"
 
@@ -77,11 +78,10 @@ TEST_F(StartUpTest, BeforeTheStartNothingIsForwarded) {
   EXPECT_THROW(TovrikManager::Scheduler(), TovrikNotInitializedException);
 }
 
-TEST_F(StartUpTest, APhoneWithoutThePluginGetsTheEmulationWithNoCampaigns) {
+TEST_F(StartUpTest, APhoneTalksToItsPluginAndNotToTheEditorsDataSource) {
   TovrikManager::Initialize({.EditorMoq = std::make_shared<OneCampaign>()});
-  EXPECT_NE(dynamic_cast<TovrikEditor*>(TovrikManager::Platform()), nullptr);
-  EXPECT_EQ(TovrikManager::CampaignFor("session_start"), nullptr);
-  EXPECT_TRUE(TovrikManager::Initialized());
+  EXPECT_NE(dynamic_cast<TovrikAndroid*>(TovrikManager::Platform()), nullptr);
+  EXPECT_EQ(TovrikManager::CampaignFor("bannerDefault"), nullptr);
 }
 
 TEST_F(StartUpTest, TheEditorFeedsTheEmulationFromItsDataSource) {
