@@ -30,12 +30,12 @@ class ICampaignRunner {
   virtual Task<CampaignResult> RunCampaign(CampaignHandle handle, CancellationToken token) = 0;
 
   /// `None` when the spot has no campaign.
-  Task<CampaignResult> RequestCampaign(const std::string& spot, const SpotParameters& parameters = {},
-                                       CancellationToken token = {});
+  virtual Task<CampaignResult> RequestCampaign(const std::string& spot, const SpotParameters& parameters = {},
+                                               CancellationToken token = {});
 
-  bool SessionStarted() const { return _sessionStarted; }
+  virtual bool SessionStarted() const { return _sessionStarted; }
   /// Asked once per run, when the first module has loaded.
-  Task<CampaignResult> RequestSessionStartCampaign();
+  virtual Task<CampaignResult> RequestSessionStartCampaign();
 
  private:
   bool _sessionStarted = false;
