@@ -140,6 +140,13 @@ void TovrikService::OnModuleUnloaded(Container& container) {
   _currentContainer = &_container;
 }
 
+void TovrikService::OnLtoFinished(const Tovrik::LtoInfo& offer) {
+  _onWillLtoFinished.OnNext(offer);
+  _campaignParamsBuffer.clear();
+  _campaignParamsBuffer[_config.CampaignParam] = offer.CampaignName;
+  _tovrikCampaigns.CampaignFor(_config.OfferFinishedEvent, _campaignParamsBuffer, /*silent=*/false);
+}
+
 int TovrikService::AwayTime(std::string_view spot) const {
   const auto away = static_cast<int64_t>(std::trunc(TotalSeconds(Time::UtcNow() - *_profile.PauseTime)));
   if (away >= 0) return static_cast<int>(away);

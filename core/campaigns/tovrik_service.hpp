@@ -85,6 +85,8 @@ class TovrikService final : public Service, public ICampaignRunner {
   /// campaign that the player sees.
   void TrackShowImpression(const std::string& placement, const Tovrik::ICampaign& campaign);
 
+  /// Announces the offer, then tells the SDK at "offer_finished"; nothing is shown.
+  void OnLtoFinished(const Tovrik::LtoInfo& offer);
   Observable<Tovrik::LtoInfo> OnWillLtoFinished() const { return _onWillLtoFinished; }
   Observable<std::shared_ptr<const Tovrik::ICampaign>> OnCampaignUpdated() const { return _onCampaignUpdated; }
 

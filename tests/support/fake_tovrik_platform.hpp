@@ -44,7 +44,7 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   std::string AdjustId() const override { return {}; }
   void SetAdjustId(const std::string&) override {}
   bool IsPortrait() const override { return true; }
-  ContextSyncTime LastContextSyncTime() const override { return {}; }
+  ContextSyncTime LastContextSyncTime() const override { return SyncTime; }
   Tovrik::Limits Limits() const override { return {}; }
   std::string ClientId() const override { return ClientIdValue; }
   int SessionNumber() const override { return Session; }
@@ -141,6 +141,7 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
 
   std::string ClientIdValue;
   int Session = 1;
+  ContextSyncTime SyncTime;
 
  private:
   static std::string Name(CampaignType type) { return NameOf(type); }

@@ -10,12 +10,14 @@
 #include "core/campaigns/purchase_handler.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
+#include "core/campaigns/tovrik_server_time.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/profile_cleaner_service.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
@@ -455,6 +457,91 @@ TEST_F(TovrikServiceTest, APromotionIsRunThroughItsOneProduct) {
   const DeepLinkCampaign orphan(nullptr, "zovavod://gift");
   EXPECT_EQ(orphan.Type, CampaignType::Bonus);
   EXPECT_TRUE(orphan.Name.empty());
+}
+
+TEST_F(TovrikServiceTest, AFinishedOfferIsToldToTheSdkAndItsBundlesAreForgotten) {
+  ProfileCleanerService cleaner(_profile, _service);
+  _profile.BundleInfo.emplace();
+  const auto bundle = [](std::string spot, std::string screen, std::set<std::string> counters = {}) {
+    BundleDataModel model;
+    model.Spot = std::move(spot);
+    model.ScreenId = std::move(screen);
+    model.RewardCounterIds = std::move(counters);
+    return model;
+  };
+  (*_profile.BundleInfo)["chain"] = bundle("home", "endless_promo_chain_offers", {"rv_1"});
+  (*_profile.BundleInfo)["elsewhere"] = bundle("store", "wheel_offer_bundle");
+  (*_profile.BundleInfo)["store"] = bundle("home", "default_store");
+  (*_profile.BundleInfo)["after the store"] = bundle("home", "wheel_offer_bundle");
+  _profile.RewardedProducts["rv_1"].Set(2);
+  _profile.RewardedProducts["rv_2"].Set(1);
+
+  LtoInfo offer;
+  offer.CampaignName = "spring sale";
+  offer.Spot = "home";
+  offer.EndTime = Time::UtcNow() + std::chrono::hours(1);
+  std::vector<std::string> announced;
+  const Disposable watch =
+      _service.OnWillLtoFinished().Subscribe([&](const LtoInfo& info) { announced.push_back(info.CampaignName); });
+  _service.OnLtoFinished(offer);
+  EXPECT_EQ(_profile.BundleInfo->size(), 4);
+
+  offer.EndTime = Time::UtcNow() - std::chrono::seconds(1);
+  _service.OnLtoFinished(offer);
+  std::vector<std::string> left;
+  for (const auto& [id, model] : *_profile.BundleInfo) left.push_back(id);
+  EXPECT_THAT(left, ElementsAre("elsewhere", "store", "after the store"));
+  EXPECT_FALSE(_profile.RewardedProducts.contains("rv_1"));
+  EXPECT_TRUE(_profile.RewardedProducts.contains("rv_2"));
+  EXPECT_TRUE(_profile.DeleteInfo->empty());
+  EXPECT_THAT(announced, ElementsAre("spring sale", "spring sale"));
+  EXPECT_THAT(_sdk.Asked, ElementsAre("offer_finished campaign=spring sale", "offer_finished campaign=spring sale"));
+}
+
+TEST_F(TovrikServiceTest, TheServersTimeCorrectsTheClockAfterEachLoadedConfiguration) {
+  TovrikServerTime source;
+  NetworkTimeService time(&source);
+  source.Load().Forget();
+  time.Load().Forget();
+  _sdk.SyncTime = {.LocalTimeMillis = 1'000'000, .RemoteTimeMillis = 1'060'000};
+  _sdk.OnConfigLoaded.Raise();
+  EXPECT_FALSE(time.IsNetworkTimeProtected().Value());
+  RunFrames();
+  EXPECT_EQ(time.NetworkTimeDelta(), std::chrono::minutes(1));
+  EXPECT_TRUE(time.IsNetworkTimeProtected().Value());
+
+  _sdk.SyncTime = {.LocalTimeMillis = 0, .RemoteTimeMillis = 1'060'000};
+  _sdk.OnConfigLoaded.Raise();
+  RunFrames();
+  EXPECT_EQ(time.NetworkTimeDelta(), TimeSpan());
+  EXPECT_FALSE(time.IsNetworkTimeProtected().Value());
+}
+
+TEST(TovrikConfig, TheExcludedDeepLinksMergeTheLocalAndTheRemoteLists) {
+  TovrikConfig config;
+  config.DeepLinkExcludeLocal = {"zovavod://local"};
+  config.OnConfigUpdated();
+  EXPECT_FALSE(config.DeepLinkExcludeList);
+  config.DeepLinkExcludeRemote = R"(["zovavod://a", "zovavod://b*"])";
+  config.OnConfigUpdated();
+  EXPECT_EQ(config.DeepLinkExcludeList, (std::set<std::string>{"zovavod://a", "zovavod://b*", "zovavod://local"}));
+  config.DeepLinkExcludeRemote = "[]";
+  config.OnConfigUpdated();
+  EXPECT_EQ(config.DeepLinkExcludeList, (std::set<std::string>{"zovavod://local"}));
+}
+
+class TovrikConfigTest : public HostTest {};
+
+TEST_F(TovrikConfigTest, AMalformedRemoteListLeavesTheLocalOne) {
+  TovrikConfig config;
+  config.DeepLinkExcludeLocal = {"zovavod://local"};
+  for (const std::string remote : {"[\"zovavod://a\", 3]", "{\"a\": 1}", "not json"}) {
+    config.DeepLinkExcludeRemote = remote;
+    config.OnConfigUpdated();
+    EXPECT_EQ(config.DeepLinkExcludeList, (std::set<std::string>{"zovavod://local"})) << remote;
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Feature \"deep_link_exclude\" has invalid value"),
+                                        HasSubstr("invalid value"), HasSubstr("invalid value")));
 }
 
 }  // namespace
