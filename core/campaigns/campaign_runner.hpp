@@ -41,15 +41,4 @@ class ICampaignRunner {
   bool _sessionStarted = false;
 };
 
-/// The runner of an app without a campaign back end. It notes each spot asked in the journal "spots".
-class NoCampaigns final : public ICampaignRunner {
- public:
-  bool AnyCampaignInProgress() const override { return false; }
-  std::optional<CampaignHandle> CampaignFor(const std::string& spot, const SpotParameters& parameters,
-                                            bool silent) override;
-  Task<CampaignResult> RunCampaign(CampaignHandle, CancellationToken) override {
-    return FromResult(CampaignResult::None);
-  }
-};
-
 }  // namespace Kelvane::Core

@@ -58,6 +58,8 @@ SpotParameters TovrikCampaigns::CombineParams(const std::string& spot, const Spo
 
 std::shared_ptr<Tovrik::ICampaign> TovrikCampaigns::CampaignFor(const std::string& spot,
                                                                 const SpotParameters& customParams, bool silent) {
+  // An SDK that did not start has no campaigns, and the game plays on without them.
+  if (!Tovrik::TovrikManager::Initialized()) return nullptr;
   std::shared_ptr<Tovrik::ICampaign> campaign =
       Tovrik::TovrikManager::CampaignFor(spot, ToCustomParams(CombineParams(spot, customParams)), silent);
   if (auto promo = std::dynamic_pointer_cast<Tovrik::PromoCampaign>(campaign))
@@ -69,6 +71,7 @@ std::shared_ptr<Tovrik::ICampaign> TovrikCampaigns::CampaignFor(const std::strin
 
 bool TovrikCampaigns::IsCampaignAvailable(const std::string& campaignName, const std::string& spot,
                                           const SpotParameters& customParams) const {
+  if (!Tovrik::TovrikManager::Initialized()) return false;
   return Tovrik::TovrikManager::IsCampaignAvailable(campaignName, spot,
                                                     ToCustomParams(CombineParams(spot, customParams)));
 }

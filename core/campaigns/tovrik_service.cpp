@@ -34,6 +34,11 @@ using enum CampaignResult;
 
 namespace {
 
+/// Only an SDK that has started hears of anything.
+void SyncSdk() {
+  if (TovrikManager::Initialized()) TovrikManager::Sync();
+}
+
 std::string_view ShowStateName(AdShowState state) {
   constexpr std::string_view Names[]{"NoInternet", "NotReady",   "AlreadyShowing", "MediatorError", "Timeout",
                                      "Canceled",   "Unexpected", "Showed",         "Closed"};
@@ -84,7 +89,7 @@ void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format(
 
 Task<> TovrikService::InitializeAsync() {
   AddDisposer(_profile.Env.Subscribe([](Tovrik::Environment environment) {
-    if (environment == TovrikManager::Environment()) return;
+    if (!TovrikManager::Initialized() || environment == TovrikManager::Environment()) return;
     TovrikManager::SetEnvironment(environment);
     TovrikManager::Sync();
   }));
@@ -92,7 +97,7 @@ Task<> TovrikService::InitializeAsync() {
       _networkService.Reachability()
           .Skip(1)
           .Where([](NetworkService::NetworkState state) { return state == NetworkService::NetworkState::Reachable; })
-          .Subscribe([](NetworkService::NetworkState) { TovrikManager::Sync(); }));
+          .Subscribe([](NetworkService::NetworkState) { SyncSdk(); }));
   AddDisposer(_facade.OnEventFired()
                   .Where([](EngineEventType event) { return event == EngineEventType::FocusGain; })
                   .Subscribe([this](EngineEventType) { FocusGainedHandler(); }));
@@ -127,7 +132,7 @@ void TovrikService::FocusGainedHandler() {
     if (!(_config.ForceSyncOnFocusAfter < static_cast<float>(away))) return;
   }
   _networkTimeService.MarkAsUnprotected();
-  TovrikManager::Sync();
+  SyncSdk();
 }
 
 void TovrikService::OnModuleLoaded(Container& container) {

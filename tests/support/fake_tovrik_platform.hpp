@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   /// Everything else, one line a call: its name and arguments.
   std::vector<std::string> Calls;
   std::map<std::string, std::shared_ptr<ICampaign>> Campaigns;
+  /// Spots at which asking throws.
+  std::set<std::string> Failing;
   std::string Features = "{}";
 
   void CompleteOffer(const std::string& offerName) override { Calls.push_back("CompleteOffer " + offerName); }
@@ -73,6 +76,7 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
     std::string line = eventName;
     for (const auto& [key, value] : customParams) line += " " + key + "=" + Text(value);
     Asked.push_back(line);
+    if (Failing.contains(eventName)) throw Error("The plugin failed at " + eventName);
     const auto found = Campaigns.find(eventName);
     return found == Campaigns.end() ? nullptr : found->second;
   }

@@ -226,6 +226,18 @@ TEST_F(TovrikServiceTest, AStepThatThrowsAnswersNoneAndFreesItsKind) {
   EXPECT_EQ(_service.RequestCampaign("levelOpened").Result(), Applied);
 }
 
+TEST_F(TovrikServiceTest, AFailingFollowUpEndsTheRequestWithItsErrorAndHoldsNothing) {
+  StartSession();
+  _steps.Outcomes["inter"] = [] { return FromResult(Failed); };
+  _sdk.Campaigns["levelOpened"] = Make<InterstitialCampaign>("inter");
+  _sdk.Failing = {"interstitial_failed"};
+  EXPECT_THROW(_service.RequestCampaign("levelOpened").Result(), Error);
+  EXPECT_FALSE(_service.AnyCampaignInProgress());
+  EXPECT_EQ(_facade.Held, 0);
+  _sdk.Failing.clear();
+  EXPECT_EQ(_service.RequestCampaign("levelOpened").Result(), Failed);
+}
+
 TEST_F(TovrikServiceTest, ACampaignWithoutAScreenTakesItsFirstProduct) {
   StartSession();
   auto gift = Paying<BonusCampaign, BonusProduct>("gift", "coins_100", R"([{"bonus": "coins", "count": 100}])");
