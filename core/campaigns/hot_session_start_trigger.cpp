@@ -11,6 +11,7 @@
 #include "core/device/memory_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -37,8 +38,9 @@ void HotSessionStartTrigger::OnForeground(bool foreground) {
   const TimeSpan away = Time::UtcNow() - *_profile.PauseTime;
   int seconds = static_cast<int>(std::trunc(TotalSeconds(away)));
   if (away < TimeSpan()) {
-    LogError(fmt::format("Trying to send {} but away time less than 0. Probably time change detected. Set it to 0",
-                         _config.HotSessionStartedEvent));
+    // The device's clock was turned back: not a fault of ours.
+    Log::Warning(fmt::format("Trying to send {} but away time less than 0. Probably time change detected. Set it to 0",
+                             _config.HotSessionStartedEvent));
     seconds = 0;
   }
   _tovrik.RequestCampaign(_config.HotSessionStartedEvent, {{_config.AwayTimeParam, seconds}}).Forget();

@@ -155,8 +155,10 @@ void TovrikService::OnLtoFinished(const Tovrik::LtoInfo& offer) {
 int TovrikService::AwayTime(std::string_view spot) const {
   const auto away = static_cast<int64_t>(std::trunc(TotalSeconds(Time::UtcNow() - *_profile.PauseTime)));
   if (away >= 0) return static_cast<int>(away);
-  LogError(
-      fmt::format("Trying to send {} but away time less than 0. Probably time change detected. Set it to 0", spot));
+  // The device's clock was turned back: not a fault of ours.
+  Kelvane::Log::Warning(fmt::format(
+      "[TovrikService]: Trying to send {} but away time less than 0. Probably time change detected. Set it to 0",
+      spot));
   return 0;
 }
 

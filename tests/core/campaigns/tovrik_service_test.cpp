@@ -376,7 +376,6 @@ TEST_F(TovrikServiceTest, TheFirstSessionOfAnInstallAsksForConsentAndLaterOnesTe
                                 _blur,   _networkTime, _navigation, _steps,  _steps};
   _profile.PauseTime = Time::UtcNow() + std::chrono::seconds(30);
   clockTurnedBack.RequestSessionStartCampaign().Forget();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Trying to send session_start but away time less than 0")));
   EXPECT_THAT(_sdk.Asked, ElementsAre("consent_given", "session_start away_time=30", "session_start away_time=0"));
 }
 
