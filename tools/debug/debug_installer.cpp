@@ -47,6 +47,7 @@
 #include "tools/debug/pages/vibrations_entry.hpp"
 #include "tools/debug/stats_overlay.hpp"
 #include "tools/debug/test_components.hpp"
+#include "tools/debug/tovrik/tovrik_default_moq.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -110,6 +111,8 @@ void InstallDebugTools(Container& app) {
   app.BindInstance(boot.CreateChild("DebugGui").AddComponent<ImmediateGui>());
   app.Bind<StatsOverlay>().NonLazy();
   app.Bind<DebugConsole>().NonLazy();
+  // Where the host reports the editor, the SDK emulates itself and answers from these canned campaigns.
+  app.Bind<TovrikDefaultMoq>().As<Tovrik::TovrikEditorMoq>();
   app.Bind<SceneReloader>().As<IAppReloader>();
   app.Bind<DebugMenu>().Also<IInitializable>();
   app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();
