@@ -14,6 +14,6 @@ struct Target {
   void (*Read)(std::string_view bytes);
 };
 
-extern const Target Levels, Manifests, Packs, Saves, RichText, Locations, LocationConfigs;
+extern const Target Levels, Manifests, Packs, Saves, RichText, Locations, LocationConfigs, Campaigns, PluginAnswers;
 
 }  // namespace Kelvane::Fuzz
