@@ -19,6 +19,9 @@
 #include "core/campaigns/purchase_handler.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
+#include "core/campaigns/tovrik_initializer.hpp"
+#include "core/campaigns/tovrik_remote_config.hpp"
+#include "core/campaigns/tovrik_server_time.hpp"
 #include "core/campaigns/tovrik_service.hpp"
 #include "core/campaigns/transactions_tracker.hpp"
 #include "core/config/common_config.hpp"
@@ -98,8 +101,9 @@ void BindServices(Container& container) {
 
 /// The campaign runner, the products it grants and the triggers that ask spots by themselves.
 void BindCampaigns(Container& container) {
-  BindService<ProfileCleanerService, TransactionsTracker, TovrikService, TovrikCampaigns, HotSessionStartTrigger>(
+  BindService<ProfileCleanerService, TovrikInitializer, TransactionsTracker, TovrikServerTime, TovrikRemoteConfig>(
       container);
+  BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger>(container);
   container.Bind<PurchaseHandler>().NonLazy();
   container.Bind<PriceList>();
 }

@@ -4,6 +4,7 @@
 
 #include "core/campaigns/app_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
+#include "core/campaigns/tovrik_initializer.hpp"
 #include "core/config/config_service.hpp"
 #include "core/config/remote_config.hpp"
 #include "sdk/tovrik_manager.hpp"
@@ -29,7 +30,7 @@ Tovrik::CustomParams ToCustomParams(const SpotParameters& parameters) {
 
 void TovrikCampaigns::Describe(Type<TovrikCampaigns>& type) {
   type.Bases<Service>();
-  RequireService<ConfigService>(type);
+  RequireService<TovrikInitializer, ConfigService>(type);
 }
 
 void TovrikCampaigns::SetParam(const std::string& spot, const std::string& key, SpotValue value) {

@@ -12,6 +12,7 @@
 #include "core/campaigns/purchase_handler.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
+#include "core/campaigns/tovrik_initializer.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
@@ -76,11 +77,13 @@ TovrikService::TovrikService(IAdsMediator* mediator, ICampaignHandler* campaignH
       _moduleHistory.OnModuleLoaded().Subscribe([this](Container* module) { OnModuleLoaded(*module); }));
   _moduleSubscriptions.Add(
       _moduleHistory.OnModuleUnloaded().Subscribe([this](Container* module) { OnModuleUnloaded(*module); }));
+  _moduleSubscriptions.Add(
+      TovrikManager::Lto::OnFinished().Subscribe([this](const Tovrik::LtoInfo& offer) { OnLtoFinished(offer); }));
 }
 
 void TovrikService::Describe(Type<TovrikService>& type) {
   type.Bases<Service, ICampaignRunner>();
-  RequireService<NetworkService, ProfileService, TovrikCampaigns, Wallet>(type);
+  RequireService<NetworkService, ProfileService, TovrikInitializer, TovrikCampaigns, Wallet>(type);
 }
 
 void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format("[TovrikService]: {}", message)); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/campaigns/tovrik_initializer.hpp"
 #include "core/wallet/wallet_settings.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "sdk/tovrik_manager.hpp"
@@ -10,7 +11,7 @@ namespace Kelvane::Core {
 
 void TransactionsTracker::Describe(Type<TransactionsTracker>& type) {
   type.Bases<Service, IPurchaseHandler>();
-  RequireService<Wallet>(type);
+  RequireService<TovrikInitializer, Wallet>(type);
 }
 
 Task<> TransactionsTracker::InitializeAsync() {
