@@ -1,9 +1,12 @@
 #include "core/campaigns/tovrik_remote_config.hpp"
 
+#include <fmt/format.h>
+
 #include "core/campaigns/tovrik_initializer.hpp"
 #include "core/config/common_config.hpp"
 #include "core/network/network_service.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -17,6 +20,8 @@ std::optional<T> Find(Lookup lookup, const std::string& key) {
   T value{};
   return lookup(key, value) ? std::optional(value) : std::nullopt;
 }
+
+void Warn(std::string_view message) { Log::Warning(fmt::format("[Tovrik.RemoteConfig]: {}", message)); }
 
 }  // namespace
 
@@ -53,14 +58,15 @@ void TovrikRemoteConfig::OnSdkFeaturesUpdated() {
 
 Task<> TovrikRemoteConfig::InitializeAsync() {
   if (!_network.IsNetworkReachable()) {
+    // Being offline is no fault: the game starts on its shipped values.
     if (!Features::IsCurrentFeaturesParsed())
-      LogError("Won't wait for config fetch because there is no internet connection - use default config");
+      Warn("Won't wait for config fetch because there is no internet connection - use default config");
     _fetcherTask.TrySetResult();
     co_return;
   }
   const bool fetched =
       co_await FinishesWithin(_fetcherTask.GetTask(), _commonConfig.RemoteConfigTimeout, Clock::Scaled);
-  if (!fetched && !Features::IsCurrentFeaturesParsed()) LogError("Config fetching timeout - use default config");
+  if (!fetched && !Features::IsCurrentFeaturesParsed()) Warn("Config fetching timeout - use default config");
 }
 
 }  // namespace Kelvane::Core
