@@ -77,9 +77,9 @@ TEST_F(StartUpTest, BeforeTheStartNothingIsForwarded) {
   EXPECT_THROW(TovrikManager::Scheduler(), TovrikNotInitializedException);
 }
 
-TEST_F(StartUpTest, APhoneWithoutThePluginGetsTheEmulationWithNoCampaigns) {
+TEST_F(StartUpTest, APhoneTalksToItsPluginAndNeverGetsTheEditorsCampaigns) {
   TovrikManager::Initialize({.EditorMoq = std::make_shared<OneCampaign>()});
-  EXPECT_NE(dynamic_cast<TovrikEditor*>(TovrikManager::Platform()), nullptr);
+  EXPECT_EQ(dynamic_cast<TovrikEditor*>(TovrikManager::Platform()), nullptr);
   EXPECT_EQ(TovrikManager::CampaignFor("session_start"), nullptr);
   EXPECT_TRUE(TovrikManager::Initialized());
 }
