@@ -10,6 +10,7 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/window_loop.hpp"
 #include "game/starter/boot.hpp"
+#include "sdk/tovrik_manager.hpp"
 #include "tools/debug/debug_installer.hpp"
 
 int main(int argc, char** argv) try {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) try {
   Engine engine(clock, host);
   Zovavod::Boot(Tools::InstallDevelopmentTools);
   RunInWindow(engine, window);
+  // The marketing SDK talks to the host's plugin, so it goes before the host does.
+  Tovrik::TovrikManager::Shutdown();
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "zovavod: " << error.what() << '\n';

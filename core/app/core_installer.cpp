@@ -13,7 +13,17 @@
 #include "core/assets/asset_load_service.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
-#include "core/campaigns/campaign_runner.hpp"
+#include "core/campaigns/campaign_steps.hpp"
+#include "core/campaigns/hot_session_start_trigger.hpp"
+#include "core/campaigns/price_info.hpp"
+#include "core/campaigns/purchase_handler.hpp"
+#include "core/campaigns/tovrik_campaigns.hpp"
+#include "core/campaigns/tovrik_config.hpp"
+#include "core/campaigns/tovrik_initializer.hpp"
+#include "core/campaigns/tovrik_remote_config.hpp"
+#include "core/campaigns/tovrik_server_time.hpp"
+#include "core/campaigns/tovrik_service.hpp"
+#include "core/campaigns/transactions_tracker.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/config_service.hpp"
 #include "core/config/remote_config_service.hpp"
@@ -34,6 +44,7 @@
 #include "core/panels/platform_navigation_stack.hpp"
 #include "core/panels/tab_bar/tab_bar_instruction.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/profile_cleaner_service.hpp"
 #include "core/profile/profile_service.hpp"
 #include "core/refill/refill_service.hpp"
 #include "core/system_view/exit_service.hpp"
@@ -65,14 +76,16 @@ void BindHelpers(Container& container) {
 /// What a back end or a vendor's library would do.
 void BindOutsideWorld(Container& container) {
   container.Bind<ShippedAssetCatalog>().As<IAssetCatalog>();
-  container.Bind<NoCampaigns>().As<ICampaignRunner>();
   container.Bind<NoAds>().As<IAdsMediator>();
+  container.Bind<NoAdCampaigns>().As<IInterstitialCampaigns>().Also<IRewardedVideoProducts>();
   for (const auto vendor :
        std::initializer_list<std::string_view>{Vendors::Tovrik, Vendors::Firebase, Vendors::AppMetrica}) {
     container.Bind<JournalAnalyticsBackend>(vendor).As<IAnalyticsBackend>().WithId(vendor);
   }
   container.Bind<DesktopAttributionBackend>().As<IAttributionBackend>();
 }
+
+void BindCampaigns(Container& container);
 
 void BindServices(Container& container) {
   BindService<MemoryService, NativeService, NavigationService, SystemView, StaticLogoHider, UserInfo>(container);
@@ -83,6 +96,16 @@ void BindServices(Container& container) {
   BindService<LevelProviderService, LevelLoadingService, LevelProgressService>(container);
   BindService<ScreenBlurV2>(container);
   container.Bind<BlurController>().WithBases().NonLazy();
+  BindCampaigns(container);
+}
+
+/// The campaign runner, the products it grants and the triggers that ask spots by themselves.
+void BindCampaigns(Container& container) {
+  BindService<ProfileCleanerService, TovrikInitializer, TransactionsTracker, TovrikServerTime, TovrikRemoteConfig>(
+      container);
+  BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger>(container);
+  container.Bind<PurchaseHandler>().NonLazy();
+  container.Bind<PriceList>();
 }
 
 }  // namespace
@@ -101,7 +124,7 @@ void CoreInstaller::InstallBindings(Container& container) {
   BindHelpers(container);
   BindOutsideWorld(container);
   BindProfileSection<CommonProfile, AnalyticsProfile>(container);
-  BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig>(container);
+  BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig>(container);
   BindServices(container);
 }
 

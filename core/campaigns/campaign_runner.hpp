@@ -30,26 +30,15 @@ class ICampaignRunner {
   virtual Task<CampaignResult> RunCampaign(CampaignHandle handle, CancellationToken token) = 0;
 
   /// `None` when the spot has no campaign.
-  Task<CampaignResult> RequestCampaign(const std::string& spot, const SpotParameters& parameters = {},
-                                       CancellationToken token = {});
+  virtual Task<CampaignResult> RequestCampaign(const std::string& spot, const SpotParameters& parameters = {},
+                                               CancellationToken token = {});
 
-  bool SessionStarted() const { return _sessionStarted; }
+  virtual bool SessionStarted() const { return _sessionStarted; }
   /// Asked once per run, when the first module has loaded.
-  Task<CampaignResult> RequestSessionStartCampaign();
+  virtual Task<CampaignResult> RequestSessionStartCampaign();
 
  private:
   bool _sessionStarted = false;
-};
-
-/// The runner of an app without a campaign back end. It notes each spot asked in the journal "spots".
-class NoCampaigns final : public ICampaignRunner {
- public:
-  bool AnyCampaignInProgress() const override { return false; }
-  std::optional<CampaignHandle> CampaignFor(const std::string& spot, const SpotParameters& parameters,
-                                            bool silent) override;
-  Task<CampaignResult> RunCampaign(CampaignHandle, CancellationToken) override {
-    return FromResult(CampaignResult::None);
-  }
 };
 
 }  // namespace Kelvane::Core

@@ -82,6 +82,7 @@ TEST_F(StartUpTest, APhoneTalksToItsPluginAndNotToTheEditorsDataSource) {
   TovrikManager::Initialize({.EditorMoq = std::make_shared<OneCampaign>()});
   EXPECT_NE(dynamic_cast<TovrikAndroid*>(TovrikManager::Platform()), nullptr);
   EXPECT_EQ(TovrikManager::CampaignFor("bannerDefault"), nullptr);
+  EXPECT_TRUE(TovrikManager::Initialized());
 }
 
 TEST_F(StartUpTest, TheEditorFeedsTheEmulationFromItsDataSource) {

@@ -44,6 +44,7 @@
 #include "tools/debug/pages/panels_entry.hpp"
 #include "tools/debug/pages/profile_entry.hpp"
 #include "tools/debug/pages/profile_moq_debug_entry.hpp"
+#include "tools/debug/pages/tovrik_entry.hpp"
 #include "tools/debug/pages/vibrations_entry.hpp"
 #include "tools/debug/stats_overlay.hpp"
 #include "tools/debug/test_components.hpp"
@@ -120,7 +121,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
   BindPages<LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
-            ProfileMoqDebugEntry>(app);
+            ProfileMoqDebugEntry, TovrikEntry>(app);
   app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();

@@ -6,6 +6,7 @@
 #include "engine/host/files.hpp"
 #include "game/starter/boot.hpp"
 #include "game/starter/zovavod_app.hpp"
+#include "sdk/tovrik_manager.hpp"
 #include "tools/debug/debug_installer.hpp"
 #include "tools/driver/head_start.hpp"
 #include "tools/levels/level_files.hpp"
@@ -56,6 +57,7 @@ void Session::Start() {
   Screen::Resize(_options.Size);
   Random::Seed(_options.Seed);
   if (_options.Draws) NeedGraphics();
+  Tovrik::TovrikManager::Shutdown();
   _engine.emplace(
       _clock,
       HostOptions{.DataFolder = DataFolder(), .Device = {.Language = _options.Language}, .Editor = _options.Editor});
@@ -76,7 +78,11 @@ void Session::NeedGraphics() {
   if (!_graphics) _graphics.emplace(WindowOptions{.Offscreen = true});
 }
 
-void Session::Quit() { _engine.reset(); }
+void Session::Quit() {
+  // The marketing SDK lasts as long as the process on a phone; here each start of the game gets its own.
+  Tovrik::TovrikManager::Shutdown();
+  _engine.reset();
+}
 
 void Session::RunFrames(int count) {
   Engine& engine = Game();

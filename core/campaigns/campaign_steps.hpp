@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/campaigns/campaign_result.hpp"
+#include "core/campaigns/product_def.hpp"
+#include "engine/async/task.hpp"
+#include "sdk/model/campaigns.hpp"
+
+namespace Kelvane::Core {
+
+/// Shows an interstitial campaign that the runner has admitted, and answers how it went.
+class IInterstitialCampaigns {
+ public:
+  virtual ~IInterstitialCampaigns() = default;
+  virtual Task<CampaignResult> ShowInterCampaign(std::string spot,
+                                                 std::shared_ptr<const Tovrik::InterstitialCampaign> campaign,
+                                                 CancellationToken token) = 0;
+};
+
+/// Plays the rewarded video of a product and, when it was watched, grants the product.
+class IRewardedVideoProducts {
+ public:
+  virtual ~IRewardedVideoProducts() = default;
+  virtual Task<CampaignResult> GetRewardedVideoProduct(ProductDef product, std::string placement,
+                                                       std::shared_ptr<const Tovrik::ICampaign> campaign,
+                                                       CancellationToken token) = 0;
+};
+
+/// The steps of an app that has no way to play an ad: every interstitial and every video is reported to the SDK as
+/// failed to show.
+class NoAdCampaigns final : public IInterstitialCampaigns, public IRewardedVideoProducts {
+ public:
+  Task<CampaignResult> ShowInterCampaign(std::string spot, std::shared_ptr<const Tovrik::InterstitialCampaign> campaign,
+                                         CancellationToken token) override;
+  Task<CampaignResult> GetRewardedVideoProduct(ProductDef product, std::string placement,
+                                               std::shared_ptr<const Tovrik::ICampaign> campaign,
+                                               CancellationToken token) override;
+};
+
+/// A bonus feature that a creative campaign shows, bound under the campaign's screen id. The runner asks it in the
+/// order of its operations here.
+class IBonusProcessor {
+ public:
+  virtual ~IBonusProcessor() = default;
+
+  /// False ends the campaign `Aborted`.
+  virtual bool IsAvailable() { return true; }
+  /// False ends the campaign `Failed`.
+  virtual bool IsValidProducts(const std::vector<ProductDef>&) { return true; }
+  /// False keeps a shown panel with its products when its campaign is no longer offered.
+  virtual bool IsAvailableToSwapCampaign() { return true; }
+  virtual void Initialize(const std::string&, const Tovrik::ICampaignWithProducts&) {}
+  virtual void ModifyProducts(std::vector<ProductDef>&) {}
+  virtual void PreprocessShow() {}
+  virtual void PostprocessHide(CampaignResult) {}
+};
+
+/// A game's hook that may take over any campaign before the runner's own steps.
+class ICampaignHandler {
+ public:
+  virtual ~ICampaignHandler() = default;
+  virtual bool IsCampaignSupported(const Tovrik::ICampaign& campaign) = 0;
+  virtual Task<CampaignResult> ProcessCampaign(std::shared_ptr<const Tovrik::ICampaign> campaign, std::string eventName,
+                                               std::string productType, CancellationToken token) = 0;
+};
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,49 @@
+#include "core/campaigns/hot_session_start_trigger.hpp"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/campaigns/campaign_runner.hpp"
+#include "core/campaigns/main_thread_relay.hpp"
+#include "core/campaigns/tovrik_campaigns.hpp"
+#include "core/campaigns/tovrik_config.hpp"
+#include "core/device/memory_service.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
+#include "sdk/tovrik_manager.hpp"
+
+namespace Kelvane::Core {
+
+using Tovrik::TovrikManager;
+
+void HotSessionStartTrigger::Describe(Type<HotSessionStartTrigger>& type) {
+  type.Bases<Service>();
+  RequireService<TovrikCampaigns>(type);
+}
+
+Task<> HotSessionStartTrigger::InitializeAsync() {
+  // The SDK tells of the foreground from its own thread.
+  AddDisposer(RelayToMainThread(TovrikManager::OnApplicationEnterForeground(), [this] { OnForeground(true); }));
+  AddDisposer(RelayToMainThread(TovrikManager::OnApplicationEnterBackground(), [this] { OnForeground(false); }));
+  return {};
+}
+
+void HotSessionStartTrigger::OnForeground(bool foreground) {
+  if (!foreground || _tovrik.AnyCampaignInProgress()) return;
+  if (!_profile.PauseTime || !_tovrik.SessionStarted()) return;
+  if (_memory.InProgress()) return;
+
+  const TimeSpan away = Time::UtcNow() - *_profile.PauseTime;
+  int seconds = static_cast<int>(std::trunc(TotalSeconds(away)));
+  if (away < TimeSpan()) {
+    // The device's clock was turned back: not a fault of ours.
+    Log::Warning(fmt::format("Trying to send {} but away time less than 0. Probably time change detected. Set it to 0",
+                             _config.HotSessionStartedEvent));
+    seconds = 0;
+  }
+  _tovrik.RequestCampaign(_config.HotSessionStartedEvent, {{_config.AwayTimeParam, seconds}}).Forget();
+}
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/reactive/reactive_property.hpp"
+
+namespace Kelvane {
+class Font;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+
+class ILocalizer;
+
+/// A store price as the panels show it.
+struct PriceInfo {
+  friend bool operator==(const PriceInfo&, const PriceInfo&) = default;
+
+  /// The culture's money format when the currency is known and the font can draw it, else "4.99 USD", else the
+  /// default label. Without a font every character counts as drawable.
+  std::string GetPriceString(const Font* font) const;
+
+  double Price = 0;
+  /// ISO 4217; may be empty.
+  std::string IsoCurrencyCode;
+  /// Shown while no currency is known.
+  std::string DefaultLabel;
+};
+
+/// The price of a product multiplied, to show an old price crossed out beside the real one.
+namespace PriceExtensions {
+std::string ModifyPrice(const PriceInfo& priceInfo, const Font* font, double multiplier);
+/// False when the multiplied price reads the same as the given one.
+bool TryModifyPrice(const PriceInfo& priceInfo, const Font* font, double multiplier, std::string& modifiedPriceString);
+}  // namespace PriceExtensions
+
+/// The store's prices by product id. A product that the store has not priced yet shows a placeholder with the
+/// translation of "button.buy", which changes when the price is reported.
+class PriceList {
+ public:
+  explicit PriceList(ILocalizer& localizer) : _localizer(localizer) {}
+
+  ReadOnlyReactiveProperty<PriceInfo> PriceOf(const std::string& productId);
+  void ReportPrice(const std::string& productId, PriceInfo price);
+
+ private:
+  ReactiveProperty<PriceInfo>& Entry(const std::string& productId);
+
+  ILocalizer& _localizer;
+  std::map<std::string, ReactiveProperty<PriceInfo>> _prices;
+};
+
+}  // namespace Kelvane::Core

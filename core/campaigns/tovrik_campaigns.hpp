@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/campaigns/spot_parameters.hpp"
+#include "core/services/service.hpp"
+#include "sdk/model/campaigns.hpp"
+#include "sdk/tovrik_platform_api.hpp"
+
+namespace Kelvane::Core {
+
+class IRemoteConfig;
+class TovrikConfig;
+
+/// The spot parameters as the marketing SDK takes them.
+Tovrik::CustomParams ToCustomParams(const SpotParameters& parameters);
+
+/// Asks the marketing SDK which campaign answers a spot, with the parameters that the game's features keep on that
+/// spot merged under the caller's, and adapts the answer for the runner.
+class TovrikCampaigns final : public Service {
+ public:
+  TovrikCampaigns(TovrikConfig& config, IRemoteConfig* remote) : _config(config), _remote(remote) {}
+  static void Describe(Type<TovrikCampaigns>& type);
+  std::string LogTag() const override { return "Tovrik"; }
+
+  void SetParam(const std::string& spot, const std::string& key, SpotValue value);
+  void SetParams(const std::string& spot, const SpotParameters& parameters);
+  /// The spot's entry goes with its last key.
+  void RemoveParam(const std::string& spot, const std::string& key);
+  void RemoveAllParams(const std::string& spot);
+  /// The spot's standing parameters, then the custom ones over them.
+  SpotParameters CombineParams(const std::string& spot, const SpotParameters& customParams) const;
+
+  /// A promotion comes wrapped as a `PromotionCampaign`; a screen's close button takes its timeout for this spot from
+  /// the remote feature that the screen names.
+  std::shared_ptr<Tovrik::ICampaign> CampaignFor(const std::string& spot, const SpotParameters& customParams,
+                                                 bool silent);
+  bool IsCampaignAvailable(const std::string& campaignName, const std::string& spot,
+                           const SpotParameters& customParams) const;
+
+ private:
+  void AdaptCloseButtonOptions(const std::string& spot, Tovrik::ICampaignWithCreative& campaign) const;
+
+  TovrikConfig& _config;
+  IRemoteConfig* _remote;
+  std::map<std::string, SpotParameters> _globalParams;
+};
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,494 @@
+#include "core/campaigns/tovrik_service.hpp"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/ads/ads_mediator.hpp"
+#include "core/analytics/analytics_service.hpp"
+#include "core/analytics/framework_events.hpp"
+#include "core/app/engine_events_facade.hpp"
+#include "core/campaigns/campaign_extensions.hpp"
+#include "core/campaigns/purchase_handler.hpp"
+#include "core/campaigns/tovrik_campaigns.hpp"
+#include "core/campaigns/tovrik_config.hpp"
+#include "core/campaigns/tovrik_initializer.hpp"
+#include "core/modules/module_history.hpp"
+#include "core/network/network_service.hpp"
+#include "core/network/network_time_service.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/profile/profile_service.hpp"
+#include "core/system_view/screen_blur.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
+#include "engine/describe/enum_info.hpp"
+#include "engine/di/container.hpp"
+#include "sdk/tovrik_manager.hpp"
+
+namespace Kelvane::Core {
+
+using Tovrik::CampaignType;
+using Tovrik::ICampaign;
+using Tovrik::TovrikManager;
+using enum CampaignResult;
+
+namespace {
+
+/// Only an SDK that has started hears of anything.
+void SyncSdk() {
+  if (TovrikManager::Initialized()) TovrikManager::Sync();
+}
+
+std::string_view ShowStateName(AdShowState state) {
+  constexpr std::string_view Names[]{"NoInternet", "NotReady",   "AlreadyShowing", "MediatorError", "Timeout",
+                                     "Canceled",   "Unexpected", "Showed",         "Closed"};
+  const auto index = static_cast<size_t>(state);
+  return index < std::size(Names) ? Names[index] : "Unknown";
+}
+
+}  // namespace
+
+TovrikService::TovrikService(IAdsMediator* mediator, ICampaignHandler* campaignHandler, PurchaseHandler& purchases,
+                             Container& container, TovrikConfig& config, CommonProfile& profile, Wallet& wallet,
+                             IModuleHistory& moduleHistory, NetworkService& network, IEngineEventsFacade& facade,
+                             AnalyticsService& analytics, TovrikCampaigns& campaigns, BlurController& blur,
+                             NetworkTimeService& networkTime, NavigationService::Request& navigation,
+                             IInterstitialCampaigns& interstitials, IRewardedVideoProducts& rewardedVideos)
+    : _mediator(mediator),
+      _campaignHandler(campaignHandler),
+      _purchaseHandler(purchases),
+      _container(container),
+      _config(config),
+      _profile(profile),
+      _wallet(wallet),
+      _moduleHistory(moduleHistory),
+      _networkService(network),
+      _facade(facade),
+      _analytics(analytics),
+      _tovrikCampaigns(campaigns),
+      _blurController(blur),
+      _networkTimeService(networkTime),
+      _navigationRequest(navigation),
+      _interstitials(interstitials),
+      _rewardedVideos(rewardedVideos),
+      _currentContainer(&container) {
+  _moduleSubscriptions.Add(
+      _moduleHistory.OnModuleLoaded().Subscribe([this](Container* module) { OnModuleLoaded(*module); }));
+  _moduleSubscriptions.Add(
+      _moduleHistory.OnModuleUnloaded().Subscribe([this](Container* module) { OnModuleUnloaded(*module); }));
+  _moduleSubscriptions.Add(
+      TovrikManager::Lto::OnFinished().Subscribe([this](const Tovrik::LtoInfo& offer) { OnLtoFinished(offer); }));
+}
+
+void TovrikService::Describe(Type<TovrikService>& type) {
+  type.Bases<Service, ICampaignRunner>();
+  RequireService<NetworkService, ProfileService, TovrikInitializer, TovrikCampaigns, Wallet>(type);
+}
+
+void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format("[TovrikService]: {}", message)); }
+
+// Start and the app's signals
+
+Task<> TovrikService::InitializeAsync() {
+  AddDisposer(_profile.Env.Subscribe([](Tovrik::Environment environment) {
+    if (!TovrikManager::Initialized() || environment == TovrikManager::Environment()) return;
+    TovrikManager::SetEnvironment(environment);
+    TovrikManager::Sync();
+  }));
+  AddDisposer(
+      _networkService.Reachability()
+          .Skip(1)
+          .Where([](NetworkService::NetworkState state) { return state == NetworkService::NetworkState::Reachable; })
+          .Subscribe([](NetworkService::NetworkState) { SyncSdk(); }));
+  AddDisposer(_facade.OnEventFired()
+                  .Where([](EngineEventType event) { return event == EngineEventType::FocusGain; })
+                  .Subscribe([this](EngineEventType) { FocusGainedHandler(); }));
+  if (_mediator) {
+    AddDisposer(_mediator->OnBannerEvent().Subscribe([](const AdShowResult& result) {
+      if (result.State == AdShowState::Closed) return;
+      if (result.State == AdShowState::Showed && result.Impression) {
+        TovrikManager::TrackAdsImpression(CampaignType::Banner, *result.Impression);
+      } else if (result.State != AdShowState::Showed) {
+        TovrikManager::TrackImpressionFailFor(CampaignType::Banner,
+                                              fmt::format("{}: {}", ShowStateName(result.State), result.Error));
+      }
+    }));
+    AddDisposer(_mediator->OnBannerClicked().Subscribe(
+        [](const AdImpression&) { TovrikManager::TrackAdsClickFor(CampaignType::Banner); }));
+    AddDisposer(_wallet.NonConsumables.Get(NonConsumableType::NoAds).Changes().Subscribe([this](bool) {
+      _mediator->RefreshBanner();
+    }));
+  }
+  return {};
+}
+
+void TovrikService::Terminate() {
+  _moduleSubscriptions.Dispose();
+  Service::Terminate();
+}
+
+void TovrikService::FocusGainedHandler() {
+  if (AnyCampaignInProgress()) {
+    if (!_profile.PauseTime) return;
+    const auto away = static_cast<int64_t>(TotalSeconds(Time::UtcNow() - *_profile.PauseTime));
+    if (!(_config.ForceSyncOnFocusAfter < static_cast<float>(away))) return;
+  }
+  _networkTimeService.MarkAsUnprotected();
+  SyncSdk();
+}
+
+void TovrikService::OnModuleLoaded(Container& container) {
+  if (_currentContainer != &_container) LogError("Unexpected container change");
+  _currentContainer = &container;
+}
+
+void TovrikService::OnModuleUnloaded(Container& container) {
+  if (&container != _currentContainer) LogError("Unexpected container change");
+  _currentContainer = &_container;
+}
+
+void TovrikService::OnLtoFinished(const Tovrik::LtoInfo& offer) {
+  _onWillLtoFinished.OnNext(offer);
+  _campaignParamsBuffer.clear();
+  _campaignParamsBuffer[_config.CampaignParam] = offer.CampaignName;
+  _tovrikCampaigns.CampaignFor(_config.OfferFinishedEvent, _campaignParamsBuffer, /*silent=*/false);
+}
+
+int TovrikService::AwayTime(std::string_view spot) const {
+  const auto away = static_cast<int64_t>(std::trunc(TotalSeconds(Time::UtcNow() - *_profile.PauseTime)));
+  if (away >= 0) return static_cast<int>(away);
+  // The device's clock was turned back: not a fault of ours.
+  Kelvane::Log::Warning(fmt::format(
+      "[TovrikService]: Trying to send {} but away time less than 0. Probably time change detected. Set it to 0",
+      spot));
+  return 0;
+}
+
+Task<CampaignResult> TovrikService::RequestSessionStartCampaign() {
+  if (_sessionStarted) co_return None;
+  std::string spot = _config.SessionStartedEvent;
+  SpotParameters parameters;
+  if (!_profile.ConsentGivenEventSent.Value()) {
+    _profile.ConsentGivenEventSent.Set(true);
+    _profile.Save();
+    spot = _config.ConsentGivenEvent;
+  } else if (_profile.PauseTime) {
+    parameters[_config.AwayTimeParam] = AwayTime(spot);
+    _profile.PauseTime.reset();
+    _profile.Save();
+  }
+  _sessionStarted = true;
+  co_return co_await RequestCampaign(spot, parameters);
+}
+
+// Requests
+
+std::optional<CampaignHandle> TovrikService::CampaignFor(const std::string& spot, const SpotParameters& parameters,
+                                                         bool silent) {
+  if (spot.empty()) return std::nullopt;
+  VerboseLog(fmt::format("Request campaign for {} from Tovrik SDK\nCustom params: {}", spot, [&] {
+    if (parameters.empty()) return std::string("empty");
+    std::string pairs;
+    for (const auto& [key, value] : parameters) {
+      if (!pairs.empty()) pairs += ", ";
+      pairs += key + "=" + std::visit([](const auto& typed) { return fmt::format("{}", typed); }, value);
+    }
+    return pairs;
+  }()));
+  std::shared_ptr<ICampaign> campaign = _tovrikCampaigns.CampaignFor(spot, parameters, silent);
+  if (!campaign) return std::nullopt;
+  return CampaignHandle{spot, std::move(campaign), parameters};
+}
+
+Task<CampaignResult> TovrikService::RequestCampaign(const std::string& spot, const SpotParameters& parameters,
+                                                    CancellationToken token) {
+  return RunCampaign(CampaignFor(spot, parameters, /*silent=*/false), std::move(token), {}, parameters);
+}
+
+Task<CampaignResult> TovrikService::RequestCampaignWithProduct(std::string spot, std::string productType,
+                                                               SpotParameters parameters, CancellationToken token) {
+  return RunCampaign(CampaignFor(spot, parameters, /*silent=*/false), std::move(token), std::move(productType),
+                     std::move(parameters));
+}
+
+Task<CampaignResult> TovrikService::RunCampaign(CampaignHandle handle, CancellationToken token) {
+  return RunCampaign(std::optional(std::move(handle)), std::move(token), {}, {});
+}
+
+Task<CampaignResult> TovrikService::RunCampaign(std::optional<CampaignHandle> handle, CancellationToken token,
+                                                std::string productType, SpotParameters parameters) {
+  if (!handle || !handle->Campaign) co_return None;
+  const std::shared_ptr<const ICampaign> campaign = handle->Campaign;
+  if (dynamic_cast<const Tovrik::BannerCampaign*>(campaign.get())) co_return None;
+  if (!_sessionStarted) LogError("Running campaign before session start is a bad idea.");
+  const CampaignType type = campaign->Type;
+  if (const auto running = _currentCampaigns.find(type); running != _currentCampaigns.end()) {
+    LogError(fmt::format(
+        "Trying to run campaign {} but there is another campaign of the same type in progress - {}: {} started by '{}'",
+        campaign->Name, NameOf(type), running->second.Campaign->Name, running->second.Placement));
+    co_return None;
+  }
+
+  // Released on every way out, the postprocessor's failures included.
+  const Disposable blur = _blurController.Blur();
+  CampaignResult result = None;
+  {
+    const Disposable events = _facade.DisablePauseAndFocusEvents();
+    _currentCampaigns.emplace(type, *handle);
+    const Disposable unregister([this, type] { _currentCampaigns.erase(type); });
+    try {
+      result = co_await PlayCampaign(*handle, token, productType, parameters);
+    } catch (...) {
+      Log::Exception(std::current_exception());
+      result = None;
+    }
+  }
+  co_await CampaignPostprocessor(handle->Placement, campaign, result, token);
+  co_return result;
+}
+
+Task<CampaignResult> TovrikService::PlayCampaign(CampaignHandle handle, CancellationToken token,
+                                                 std::string productType, SpotParameters parameters) {
+  const std::shared_ptr<const ICampaign> campaign = handle.Campaign;
+  for (int index = 0; index < _delayed.Count(); ++index) {
+    if (_delayed[index]->Type != campaign->Type) continue;
+    TovrikManager::TrackImpressionFailFor(campaign->Type, "Canceled by another campaign");
+    _delayed.RemoveAt(index);
+    break;
+  }
+  if (_campaignHandler && _campaignHandler->IsCampaignSupported(*campaign))
+    co_return co_await _campaignHandler->ProcessCampaign(campaign, handle.Placement, productType, token);
+
+  const auto deepLink = std::dynamic_pointer_cast<const DeepLinkCampaign>(campaign);
+  const auto withProducts = std::dynamic_pointer_cast<const Tovrik::ICampaignWithProducts>(campaign);
+  const auto interstitial = std::dynamic_pointer_cast<const Tovrik::InterstitialCampaign>(campaign);
+  // A deep-link bonus is valid only with a bonus behind it.
+  if (deepLink ? !deepLink->Origin : !withProducts && !interstitial) co_return None;
+
+  const Disposable banner = _mediator ? _mediator->TemporaryDisableBanner() : Disposable();
+  if (deepLink) co_return co_await ShowCampaign(handle.Placement, productType, deepLink->Origin, parameters, token);
+  if (withProducts) co_return co_await ShowCampaign(handle.Placement, productType, withProducts, parameters, token);
+  co_return co_await _interstitials.ShowInterCampaign(handle.Placement, interstitial, token);
+}
+
+Task<CampaignResult> TovrikService::CampaignPostprocessor(std::string spot, std::shared_ptr<const ICampaign> campaign,
+                                                          CampaignResult result, CancellationToken token) {
+  if (!campaign) co_return None;
+  _campaignParamsBuffer.clear();
+  _campaignParamsBuffer[_config.SourceParam] = spot;
+  const ICampaign* raw = campaign.get();
+  if (dynamic_cast<const Tovrik::InterstitialCampaign*>(raw)) {
+    if (result == Applied || result == Declined) {
+      _analytics.LogEvent(InterstitialAdEvent(spot));
+      co_await FollowUp(_config.InterstitialShowedEvent, token);
+    } else if (result == Failed) {
+      _analytics.LogEvent(InterstitialFailedEvent(spot));
+      co_await FollowUp(_config.InterstitialFailedEvent, token);
+    }
+    co_return None;
+  }
+  if (dynamic_cast<const Tovrik::RewardedVideoCampaign*>(raw) && (result == Failed || result == Applied)) {
+    co_await FollowUp(result == Failed ? _config.RewardedVideoFailedEvent : _config.RewardedVideoShowedEvent, token);
+    co_return None;
+  }
+  if (dynamic_cast<const Tovrik::MixedCampaign*>(raw) && result == Applied &&
+      (CampaignExtensions::IsWheelOffer(*raw) || CampaignExtensions::IsEndlessPromo(*raw))) {
+    // Their success popups come with the offers that show them.
+    co_return None;
+  }
+  const auto* withScreen = dynamic_cast<const Tovrik::ICampaignWithCreative*>(raw);
+  if (withScreen && result == Declined && NormalizedScreenType(withScreen->Screen) != Tovrik::ScreenType::NoUI) {
+    _analytics.LogEvent(CampaignClosedEvent(spot, campaign->Name));
+    _campaignParamsBuffer[_config.CampaignParam] = campaign->Name;
+    _campaignParamsBuffer[_config.CampaignTypeParam] = static_cast<int>(campaign->Type);
+    co_await FollowUp(_config.CampaignClosedEvent, token);
+  }
+  co_return None;
+}
+
+Task<> TovrikService::FollowUp(std::string spot, CancellationToken token) {
+  co_await RequestCampaign(spot, SpotParameters(_campaignParamsBuffer), std::move(token));
+}
+
+void TovrikService::DelayCampaign(std::string spot, std::shared_ptr<const ICampaign> campaign,
+                                  Task<CampaignResult> outcome) {
+  AwaitDelayed(std::move(spot), std::move(campaign), std::move(outcome)).Forget();
+}
+
+Task<> TovrikService::AwaitDelayed(std::string spot, std::shared_ptr<const ICampaign> campaign,
+                                   Task<CampaignResult> outcome) {
+  bool earlier = false;
+  for (int index = _delayed.Count() - 1; index >= 0; --index) {
+    if (_delayed[index]->Type != campaign->Type) continue;
+    earlier = true;
+    _delayed.RemoveAt(index);
+  }
+  if (earlier) LogError(fmt::format("There is existing delayed campaign with type {}!", NameOf(campaign->Type)));
+  _delayed.Add(campaign);
+  const CampaignResult result = co_await outcome;
+  if (!_delayed.Remove(campaign)) co_return;
+  co_await CampaignPostprocessor(spot, campaign, result, {});
+}
+
+// Products
+
+Task<CampaignResult> TovrikService::ShowCampaign(std::string placement, std::string productType,
+                                                 std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
+                                                 SpotParameters, CancellationToken token) {
+  std::vector<ProductDef> products = ConvertProducts(*campaign);
+  if (products.size() != campaign->Products.size())
+    LogError(fmt::format("Count of products in campaign {} doesn't equal to count of parsed products {}",
+                         campaign->Products.size(), products.size()));
+  FilterProducts(products, productType);
+  if (products.empty()) {
+    LogError(fmt::format("No products in campaign: {}. ProductType: {}", campaign->Name, productType));
+    TovrikManager::TrackImpressionFailFor(campaign->Type, "No products in campaign");
+    co_return None;
+  }
+  switch (NormalizedScreenType(campaign->Screen)) {
+    case Tovrik::ScreenType::Custom:
+    case Tovrik::ScreenType::Image:
+    case Tovrik::ScreenType::Bundle:
+      co_return co_await ProcessCampaignWithCreative(placement, campaign, std::move(products));
+    case Tovrik::ScreenType::NoUI:
+      co_return co_await ProcessCampaignWithNoCreative(placement, campaign, std::move(products), token);
+    default:
+      co_return None;
+  }
+}
+
+Task<CampaignResult> TovrikService::ProcessCampaignWithCreative(
+    std::string, std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign, std::vector<ProductDef> products) {
+  const std::string screenId = CampaignExtensions::GetScreenId(*campaign);
+  if (IBonusProcessor* processor = _container.TryResolve<IBonusProcessor>(screenId)) {
+    if (!processor->IsAvailable()) co_return Aborted;
+    if (!processor->IsValidProducts(products)) {
+      LogError(fmt::format("Campaign aborted by {} - invalid products setup", typeid(*processor).name()));
+      TovrikManager::TrackImpressionFailFor(campaign->Type, "Invalid products setup");
+      co_return Failed;
+    }
+    processor->Initialize(campaign->Name, *campaign);
+    processor->ModifyProducts(products);
+  }
+  std::string panelId = campaign->Screen.ScreenId;
+  if (campaign->Screen.Type == Tovrik::ScreenType::Bundle) {
+    panelId = screenId.empty() ? TovrikConfig::BundleCreativePanel : screenId;
+  } else if (campaign->Screen.Type == Tovrik::ScreenType::Image) {
+    panelId =
+        campaign->Screen.IsFullScreen() ? TovrikConfig::FullscreenCreativePanel : TovrikConfig::ImageCreativePanel;
+  }
+  // No creative panel is bound yet, so the campaign cannot be shown.
+  TovrikManager::TrackImpressionFailFor(campaign->Type, "Can't find screen " + panelId + " to show");
+  Log(fmt::format("Can't find screen {} to show campaign {}", panelId, campaign->Name));
+  co_return None;
+}
+
+Task<CampaignResult> TovrikService::ProcessCampaignWithNoCreative(
+    std::string placement, std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
+    std::vector<ProductDef> products, CancellationToken token) {
+  if (token.IsCancellationRequested()) {
+    TovrikManager::TrackImpressionFailFor(campaign->Type, "Operation canceled");
+    co_return Aborted;
+  }
+  TrackShowImpression(placement, *campaign);
+  co_return co_await PurchaseProduct(std::move(products.front()), placement, campaign, token);
+}
+
+void TovrikService::TrackShowImpression(const std::string& placement, const ICampaign& campaign) {
+  if (CampaignExtensions::GetScreenId(campaign) == "endless_promo_chain_offers") {
+    TovrikManager::TrackParentCampaignImpression(campaign.Type);
+  } else {
+    TovrikManager::TrackImpression(campaign.Type);
+  }
+  const auto* withScreen = dynamic_cast<const Tovrik::ICampaignWithCreative*>(&campaign);
+  if (withScreen && NormalizedScreenType(withScreen->Screen) != Tovrik::ScreenType::NoUI)
+    _analytics.LogEvent(CampaignShownEvent(placement, campaign.Name));
+}
+
+Task<CampaignResult> TovrikService::PurchaseProduct(ProductDef product, std::string placement,
+                                                    std::shared_ptr<const ICampaign> campaign,
+                                                    CancellationToken token) {
+  if (product.Source == ProductSource::Custom) co_return Failed;
+  if (product.Source == ProductSource::PromoProduct && dynamic_cast<const PromoProduct*>(product.Origin.get())) {
+    TovrikManager::TrackClickFor(campaign->Type);
+  } else {
+    TovrikManager::TrackProductClickFor(campaign->Type, product.Id);
+  }
+  switch (product.Source) {
+    case ProductSource::InApp:
+    case ProductSource::Subscription:
+      co_return GetInAppProduct(product);
+    case ProductSource::RewardedVideo:
+      co_return co_await _rewardedVideos.GetRewardedVideoProduct(std::move(product), placement, campaign, token);
+    case ProductSource::Bonus:
+      co_return GetBonusProduct(product, placement, campaign);
+    case ProductSource::InternalLink:
+      if (const auto* link = dynamic_cast<const Tovrik::InternalLinkProduct*>(product.Origin.get()))
+        _navigationRequest.NavigateTo(link->Link);
+      ApplyOrdinaryProduct(product, placement, campaign);
+      co_return Applied;
+    case ProductSource::InfoProduct:
+      ApplyOrdinaryProduct(product, placement, campaign);
+      co_return Applied;
+    default:
+      // Links out of the game and promotions are not followed yet.
+      co_return None;
+  }
+}
+
+CampaignResult TovrikService::GetBonusProduct(const ProductDef& product, const std::string& placement,
+                                              std::shared_ptr<const ICampaign> campaign) {
+  _purchaseHandler.ApplyPurchase(PurchaseInfo(product, placement, std::move(campaign)));
+  TovrikManager::TrackFreeBonusGranted(product.Id);
+  return Applied;
+}
+
+CampaignResult TovrikService::GetInAppProduct(const ProductDef& product) {
+  if (!_networkService.IsNetworkReachable()) return NoInternet;
+  // The game sells nothing in a store yet, so a purchase cannot complete.
+  Log(fmt::format("Product {} can't be bought: there is no store", product.Id));
+  return Failed;
+}
+
+void TovrikService::ApplyOrdinaryProduct(const ProductDef& product, const std::string& placement,
+                                         std::shared_ptr<const ICampaign> campaign) {
+  _purchaseHandler.ApplyPurchase(PurchaseInfo(product, placement, std::move(campaign)));
+  TovrikManager::TrackOrdinaryProductUsed(product.Id);
+}
+
+namespace {
+
+std::optional<std::string> RequiredDeepLink(const ProductDef& product) {
+  if (!product.Context) return std::nullopt;
+  const auto found = product.Context->find(TovrikConfig::DeepLinkAttribute);
+  if (found == product.Context->end()) return std::nullopt;
+  const auto* link = std::get_if<std::string>(&found->second);
+  return link ? std::optional(*link) : std::nullopt;
+}
+
+}  // namespace
+
+DeepLinkCampaign::ValidationResult TovrikService::ValidateProductDeepLink(const ProductDef& product,
+                                                                          const std::string& actualDeepLink) const {
+  using enum DeepLinkCampaign::ValidationResult;
+  const std::optional<std::string> required = RequiredDeepLink(product);
+  if (!required) return Success;
+  if (_profile.UsedDeepLinks.contains(*required)) return AlreadyClaimed;
+  if (actualDeepLink.empty()) return DeeplinkIsEmpty;
+  return actualDeepLink == *required ? Success : DeeplinkNotEqual;
+}
+
+void TovrikService::ApplyProductDeepLink(const ProductDef& product, const std::string& actualDeepLink) {
+  const std::optional<std::string> required = RequiredDeepLink(product);
+  if (!required) return;
+  if (*required != actualDeepLink) {
+    LogError(fmt::format("Product {} deeplink \"{}\" can't applied because it not equal actual deeplink \"{}\".",
+                         product.Id, *required, actualDeepLink));
+    return;
+  }
+  _profile.UsedDeepLinks.insert(actualDeepLink);
+  _profile.Save();
+}
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/campaigns/app_campaigns.hpp"
+#include "core/campaigns/campaign_runner.hpp"
+#include "core/campaigns/campaign_steps.hpp"
+#include "core/campaigns/product_def.hpp"
+#include "core/navigation/navigation_service.hpp"
+#include "core/services/service.hpp"
+#include "engine/reactive/reactive_collection.hpp"
+#include "sdk/model/lto_info.hpp"
+
+namespace Kelvane {
+class Container;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+
+class AnalyticsService;
+class BlurController;
+class CommonProfile;
+class IAdsMediator;
+class IEngineEventsFacade;
+class IModuleHistory;
+class NetworkService;
+class NetworkTimeService;
+class PurchaseHandler;
+class TovrikCampaigns;
+class TovrikConfig;
+class Wallet;
+
+/// The campaign runner: asks the marketing SDK for the campaign of a spot, runs at most one campaign of each type at a
+/// time, takes the chosen product, and tells the SDK how it went through the follow-up spots.
+class TovrikService final : public Service, public ICampaignRunner {
+ public:
+  TovrikService(IAdsMediator* mediator, ICampaignHandler* campaignHandler, PurchaseHandler& purchases,
+                Container& container, TovrikConfig& config, CommonProfile& profile, Wallet& wallet,
+                IModuleHistory& moduleHistory, NetworkService& network, IEngineEventsFacade& facade,
+                AnalyticsService& analytics, TovrikCampaigns& campaigns, BlurController& blur,
+                NetworkTimeService& networkTime, NavigationService::Request& navigation,
+                IInterstitialCampaigns& interstitials, IRewardedVideoProducts& rewardedVideos);
+  static void Describe(Type<TovrikService>& type);
+  std::string LogTag() const override { return "Tovrik"; }
+
+  bool AnyCampaignInProgress() const override { return !_currentCampaigns.empty(); }
+  bool SessionStarted() const override { return _sessionStarted; }
+  /// "consent_given" at the very first start of an installation, "session_start" with the time away later.
+  Task<CampaignResult> RequestSessionStartCampaign() override;
+
+  /// Nothing for an empty spot or when the SDK has no campaign there. The handle keeps the caller's parameters.
+  std::optional<CampaignHandle> CampaignFor(const std::string& spot, const SpotParameters& parameters,
+                                            bool silent) override;
+  Task<CampaignResult> RequestCampaign(const std::string& spot, const SpotParameters& parameters = {},
+                                       CancellationToken token = {}) override;
+  /// Shows only the products that pay `productType`.
+  Task<CampaignResult> RequestCampaignWithProduct(std::string spot, std::string productType,
+                                                  SpotParameters parameters = {}, CancellationToken token = {});
+  Task<CampaignResult> RunCampaign(CampaignHandle handle, CancellationToken token) override;
+  Task<CampaignResult> RunCampaign(std::optional<CampaignHandle> handle, CancellationToken token,
+                                   std::string productType, SpotParameters parameters);
+
+  /// Keeps a campaign whose step answered `Delayed` until its real outcome arrives, and then post-processes it,
+  /// unless a newer campaign of its type has run meanwhile.
+  void DelayCampaign(std::string spot, std::shared_ptr<const Tovrik::ICampaign> campaign, Task<CampaignResult> outcome);
+  /// The delayed campaigns, at most one of each type.
+  const ReactiveCollection<std::shared_ptr<const Tovrik::ICampaign>>& Delayed() const { return _delayed; }
+  /// The container of the module that is loaded now, in which a campaign's panels are found.
+  Container& CurrentContainer() const { return *_currentContainer; }
+
+  Task<CampaignResult> ShowCampaign(std::string placement, std::string productType,
+                                    std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
+                                    SpotParameters parameters, CancellationToken token);
+  Task<CampaignResult> PurchaseProduct(ProductDef product, std::string placement,
+                                       std::shared_ptr<const Tovrik::ICampaign> campaign, CancellationToken token);
+  void ApplyOrdinaryProduct(const ProductDef& product, const std::string& placement,
+                            std::shared_ptr<const Tovrik::ICampaign> campaign);
+  DeepLinkCampaign::ValidationResult ValidateProductDeepLink(const ProductDef& product,
+                                                             const std::string& actualDeepLink) const;
+  void ApplyProductDeepLink(const ProductDef& product, const std::string& actualDeepLink);
+  /// An impression of the campaign's type (of its parent for an endless chain), and the analytics event for a
+  /// campaign that the player sees.
+  void TrackShowImpression(const std::string& placement, const Tovrik::ICampaign& campaign);
+
+  /// Announces the offer, then tells the SDK at "offer_finished"; nothing is shown.
+  void OnLtoFinished(const Tovrik::LtoInfo& offer);
+  Observable<Tovrik::LtoInfo> OnWillLtoFinished() const { return _onWillLtoFinished; }
+  Observable<std::shared_ptr<const Tovrik::ICampaign>> OnCampaignUpdated() const { return _onCampaignUpdated; }
+
+  static void LogError(std::string_view message);
+
+ private:
+  Task<> InitializeAsync() override;
+  void Terminate() override;
+
+  Task<CampaignResult> PlayCampaign(CampaignHandle handle, CancellationToken token, std::string productType,
+                                    SpotParameters parameters);
+  Task<CampaignResult> CampaignPostprocessor(std::string spot, std::shared_ptr<const Tovrik::ICampaign> campaign,
+                                             CampaignResult result, CancellationToken token);
+  Task<> FollowUp(std::string spot, CancellationToken token);
+  Task<> AwaitDelayed(std::string spot, std::shared_ptr<const Tovrik::ICampaign> campaign,
+                      Task<CampaignResult> outcome);
+  Task<CampaignResult> ProcessCampaignWithCreative(std::string placement,
+                                                   std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
+                                                   std::vector<ProductDef> products);
+  Task<CampaignResult> ProcessCampaignWithNoCreative(std::string placement,
+                                                     std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
+                                                     std::vector<ProductDef> products, CancellationToken token);
+  CampaignResult GetBonusProduct(const ProductDef& product, const std::string& placement,
+                                 std::shared_ptr<const Tovrik::ICampaign> campaign);
+  CampaignResult GetInAppProduct(const ProductDef& product);
+
+  void FocusGainedHandler();
+  void OnModuleLoaded(Container& container);
+  void OnModuleUnloaded(Container& container);
+  /// Whole seconds since the app last lost focus; 0, with an error, when the clock went back.
+  int AwayTime(std::string_view spot) const;
+
+  IAdsMediator* _mediator;
+  ICampaignHandler* _campaignHandler;
+  PurchaseHandler& _purchaseHandler;
+  Container& _container;
+  TovrikConfig& _config;
+  CommonProfile& _profile;
+  Wallet& _wallet;
+  IModuleHistory& _moduleHistory;
+  NetworkService& _networkService;
+  IEngineEventsFacade& _facade;
+  AnalyticsService& _analytics;
+  TovrikCampaigns& _tovrikCampaigns;
+  BlurController& _blurController;
+  NetworkTimeService& _networkTimeService;
+  NavigationService::Request& _navigationRequest;
+  IInterstitialCampaigns& _interstitials;
+  IRewardedVideoProducts& _rewardedVideos;
+  Container* _currentContainer;
+  std::map<Tovrik::CampaignType, CampaignHandle> _currentCampaigns;
+  ReactiveCollection<std::shared_ptr<const Tovrik::ICampaign>> _delayed;
+  /// Refilled for every follow-up spot.
+  SpotParameters _campaignParamsBuffer;
+  Subject<Tovrik::LtoInfo> _onWillLtoFinished;
+  Subject<std::shared_ptr<const Tovrik::ICampaign>> _onCampaignUpdated;
+  DisposableSet _moduleSubscriptions;
+  bool _sessionStarted = false;
+};
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,73 @@
+#include <nlohmann/json.hpp>
+
+#include "core/app/user_info.hpp"
+#include "core/campaigns/campaign_runner.hpp"
+#include "core/campaigns/tovrik_initializer.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "sdk/tovrik_manager.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The game against the desktop's marketing plugin and its shipped campaigns.
+class CampaignSpotsTest : public GameTest {
+ protected:
+  /// Each spot asked of the plugin since the last call, with its parameters, and the campaign that answered.
+  std::vector<std::string> Asked() {
+    std::vector<std::string> spots;
+    const Json lines = Drive("journal tovrik-plugin")["lines"];
+    for (size_t index = _seen; index < lines.size(); ++index) {
+      const Json& line = lines[index];
+      if (line["method"] != "provideCampaignFor" || line["args"][2] == true) continue;
+      std::string spot = line["args"][0].get<std::string>() + " " + line["args"][1].get<std::string>();
+      if (line.contains("answer")) spot += " -> " + line["answer"].get<std::string>();
+      spots.push_back(spot);
+    }
+    _seen = lines.size();
+    return spots;
+  }
+
+  size_t _seen = 0;
+};
+
+TEST_F(CampaignSpotsTest, AnInstallAsksForConsentOnceAndEveryLaterStartTellsTheTimeAway) {
+  Drive("until-level");
+  EXPECT_THAT(Asked(), Contains("consent_given {}"));
+  EXPECT_TRUE(Resolve<Core::ICampaignRunner>().SessionStarted());
+
+  Drive("focus off\nwait 1\nquit\nclock 30\nuntil-level");
+  const std::vector<std::string> asked = Asked();
+  EXPECT_THAT(asked, Contains(testing::StartsWith(R"(session_start {"away_time":)")));
+  EXPECT_THAT(asked, testing::Not(Contains("consent_given {}")));
+  EXPECT_FALSE(Resolve<Core::CommonProfile>().PauseTime);
+}
+
+TEST_F(CampaignSpotsTest, TheAppBackInTheForegroundAsksTheHotSessionSpot) {
+  Drive("until-level\nfocus off\nclock 30\nfocus on\nwait 0.1");
+  EXPECT_THAT(Asked(), Contains(testing::StartsWith(R"(hot_session_start {"away_time":)")));
+}
+
+TEST_F(CampaignSpotsTest, TheSdkStartsWithTheServicesAndGivesTheUserAndTheSession) {
+  Drive("until-level");
+  EXPECT_EQ(Resolve<Core::UserInfo>().Id, Tovrik::TovrikManager::ClientId());
+  EXPECT_EQ(Resolve<Core::TovrikInitializer>().Session().Value(), Tovrik::TovrikManager::SessionNumber());
+  EXPECT_GE(Tovrik::TovrikManager::SessionNumber(), 1);
+}
+
+TEST_F(CampaignSpotsTest, APlayerAwayForAWeekIsGivenTheComebackGift) {
+  Drive("until-level");
+  const int hints = Resolve<Core::Wallet>().Currencies.Get("hint").Value();
+  Drive("focus off\nwait 1\nquit\nclock 604800\nuntil-level");
+  EXPECT_THAT(Asked(),
+              Contains(testing::AllOf(testing::StartsWith("session_start"), testing::EndsWith("-> comeback_gift"))));
+  EXPECT_EQ(Resolve<Core::Wallet>().Currencies.Get("hint").Value(), hints + 2);
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/describe/enum_info.hpp"
+#include "sdk/tovrik_manager.hpp"
+
+namespace Kelvane::Tovrik {
+
+/// A marketing SDK that answers the campaigns a test sets per spot and writes down every call it is given.
+class FakeTovrikPlatform final : public TovrikPlatformAPI {
+ public:
+  /// Installs a fresh platform for the facade; the facade owns it, and the test keeps this pointer.
+  static FakeTovrikPlatform& Install() {
+    TovrikManager::Shutdown();
+    auto platform = std::make_unique<FakeTovrikPlatform>();
+    FakeTovrikPlatform& fake = *platform;
+    TovrikManager::InitializeWith(std::move(platform), {});
+    fake.Calls.clear();
+    return fake;
+  }
+
+  /// Asked spots, with their parameters written "key=value" in order.
+  std::vector<std::string> Asked;
+  /// Everything else, one line a call: its name and arguments.
+  std::vector<std::string> Calls;
+  std::map<std::string, std::shared_ptr<ICampaign>> Campaigns;
+  /// Spots at which asking throws.
+  std::set<std::string> Failing;
+  std::string Features = "{}";
+
+  void CompleteOffer(const std::string& offerName) override { Calls.push_back("CompleteOffer " + offerName); }
+  std::vector<LtoInfo> ActiveLtoOffers() override { return {}; }
+
+  Tovrik::Environment Environment() const override { return _environment; }
+  void SetEnvironment(Tovrik::Environment environment) override { _environment = environment; }
+  bool IsLoggingEnabled() const override { return false; }
+  void SetLoggingEnabled(bool) override {}
+  std::string ReferrerId() const override { return {}; }
+  void SetReferrerId(const std::string&) override {}
+  std::string AdjustId() const override { return {}; }
+  void SetAdjustId(const std::string&) override {}
+  bool IsPortrait() const override { return true; }
+  ContextSyncTime LastContextSyncTime() const override { return SyncTime; }
+  Tovrik::Limits Limits() const override { return {}; }
+  std::string ClientId() const override { return ClientIdValue; }
+  int SessionNumber() const override { return Session; }
+  Tovrik::AuthorizationStatus AuthorizationStatus() const override { return {}; }
+  void SetAuthorizationStatus(Tovrik::AuthorizationStatus) override {}
+
+  std::string DefaultFeatures() const override { return "{}"; }
+  std::string CurrentFeatures() const override { return Features; }
+
+  bool IsSdkInitialized() const override { return true; }
+  void InitializeSdk(const std::string&, const std::string&, const std::string&) override {}
+  void Reset() override {}
+  void Setup() override {}
+  void Sync() override { Calls.push_back("Sync"); }
+  void ResetAndForceUpdate() override {}
+  void TweakAnalyticsConfig(int, int) override {}
+  void ResetAnalyticsConfig() override {}
+  void TweakUserLocale(const std::string&) override {}
+  void SetMediaSource(const std::string&, const std::string&, const std::string&) override {}
+  void SetAttStatus(bool) override {}
+  void SetupConversionTracker(const std::string&, const std::string&, const std::string&, const std::string&) override {
+  }
+
+  std::shared_ptr<ICampaign> CampaignFor(const std::string& eventName, const CustomParams& customParams,
+                                         bool) override {
+    std::string line = eventName;
+    for (const auto& [key, value] : customParams) line += " " + key + "=" + Text(value);
+    Asked.push_back(line);
+    if (Failing.contains(eventName)) throw Error("The plugin failed at " + eventName);
+    const auto found = Campaigns.find(eventName);
+    return found == Campaigns.end() ? nullptr : found->second;
+  }
+  CampaignImpression LastImpressionFor(CampaignType, const std::string&, const std::string&) override { return {}; }
+  bool IsCampaignAvailable(const std::string&, const std::string& eventName, const CustomParams&) override {
+    return Campaigns.contains(eventName);
+  }
+  void SubscribeCampaignUpdates(const std::string&, std::function<void(std::shared_ptr<ICampaign>)>) override {}
+  void UnsubscribeCampaignUpdates(const std::string&) override {}
+  void OpenCrossPromoCampaign(const PromoCampaign&) override {}
+
+  void SetGameMode(const std::string&) override {}
+  void SetGameLevel(int) override {}
+  void SetGameMaxLevel(int) override {}
+  void SetUserEmail(const std::string&) override {}
+
+  void TrackAppLaunch() override { Calls.push_back("TrackAppLaunch"); }
+  void TrackCustomEvent(const std::string& eventName, const CustomParams&) override {
+    Calls.push_back("TrackCustomEvent " + eventName);
+  }
+  void TrackImpression(CampaignType type) override { Calls.push_back("TrackImpression " + Name(type)); }
+  void TrackParentCampaignImpression(CampaignType type) override {
+    Calls.push_back("TrackParentCampaignImpression " + Name(type));
+  }
+  void TrackProductsImpression(CampaignType, const std::vector<std::string>&) override {}
+  void TrackAdsImpression(CampaignType type, const IAdsImpression&) override {
+    Calls.push_back("TrackAdsImpression " + Name(type));
+  }
+  void TrackImpressionFailFor(CampaignType type, const std::string& reason) override {
+    Calls.push_back("TrackImpressionFailFor " + Name(type) + " " + reason);
+  }
+  void TrackClickFor(CampaignType type) override { Calls.push_back("TrackClickFor " + Name(type)); }
+  void TrackAdsClickFor(CampaignType type) override { Calls.push_back("TrackAdsClickFor " + Name(type)); }
+  void TrackProductClickFor(CampaignType type, const std::string& productId) override {
+    Calls.push_back("TrackProductClickFor " + Name(type) + " " + productId);
+  }
+  void TrackAdsProductClickFor(CampaignType, const std::string&) override {}
+  void TrackIncomeTransaction(const std::string& source, const std::vector<BonusInfo>& bonuses,
+                              const std::optional<ProductInfo>& product) override {
+    std::string line = "TrackIncomeTransaction " + source;
+    for (const BonusInfo& bonus : bonuses)
+      line += fmt::format(" {}+{}={}", bonus.BonusName, bonus.Quantity, bonus.FinalBalance);
+    if (product) line += fmt::format(" product={}/{}/{}", product->ProductId, product->Price, product->Currency);
+    Calls.push_back(line);
+  }
+  void TrackExpenseTransaction(const std::vector<BonusInfo>& bonuses) override {
+    std::string line = "TrackExpenseTransaction";
+    for (const BonusInfo& bonus : bonuses)
+      line += fmt::format(" {}-{}={}", bonus.BonusName, bonus.Quantity, bonus.FinalBalance);
+    Calls.push_back(line);
+  }
+  void TrackRewardGranted(const std::string& productId) override { Calls.push_back("TrackRewardGranted " + productId); }
+  void TrackFreeBonusGranted(const std::string& productId) override {
+    Calls.push_back("TrackFreeBonusGranted " + productId);
+  }
+  void TrackOrdinaryProductUsed(const std::string& productId) override {
+    Calls.push_back("TrackOrdinaryProductUsed " + productId);
+  }
+
+  std::vector<ContentItem> GetContentList(const std::string&, const std::string&,
+                                          const std::vector<std::string>&) override {
+    return {};
+  }
+  std::optional<ContentItem> GetEarliestContent(const std::string&, const std::string&) override { return {}; }
+  std::optional<ContentItem> GetLatestContent(const std::string&, const std::string&) override { return {}; }
+
+  std::string ClientIdValue;
+  int Session = 1;
+  ContextSyncTime SyncTime;
+
+ private:
+  static std::string Name(CampaignType type) { return NameOf(type); }
+  static std::string Text(const AttributeValue& value) {
+    return std::visit(
+        [](const auto& typed) -> std::string {
+          using T = std::decay_t<decltype(typed)>;
+          if constexpr (std::is_same_v<T, std::monostate>)
+            return "null";
+          else if constexpr (std::is_same_v<T, bool>)
+            return typed ? "true" : "false";
+          else if constexpr (std::is_same_v<T, std::string>)
+            return typed;
+          else if constexpr (std::is_arithmetic_v<T>)
+            return fmt::format("{}", typed);
+          else
+            return "json";
+        },
+        value);
+  }
+
+  Tovrik::Environment _environment = Tovrik::Environment::Staging;
+};
+
+}  // namespace Kelvane::Tovrik
