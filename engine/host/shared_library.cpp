@@ -12,8 +12,6 @@ SharedLibrary::SharedLibrary(std::string file)
   if (!_handle) throw Error(fmt::format("{} cannot be loaded: {}", _file, dlerror()));
 }
 
-SharedLibrary::~SharedLibrary() { dlclose(_handle); }
-
 void* SharedLibrary::Address(const char* symbol) const {
   dlerror();
   void* address = dlsym(_handle, symbol);

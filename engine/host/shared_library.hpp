@@ -1,6 +1,7 @@
 #pragma once
 
 // A system library opened at its first use, so that starting the game waits neither for it nor for all it brings.
+// It stays open until the program ends, for what it has set up may still be called on the way out.
 
 #include <string>
 
@@ -10,7 +11,6 @@ class SharedLibrary {
  public:
   /// Throws Error, naming the file, when there is no such library.
   explicit SharedLibrary(std::string file);
-  ~SharedLibrary();
   SharedLibrary(const SharedLibrary&) = delete;
   SharedLibrary& operator=(const SharedLibrary&) = delete;
 
