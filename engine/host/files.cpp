@@ -1,7 +1,6 @@
 #include "engine/host/files.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <system_error>
 
@@ -32,13 +31,18 @@ class OpenFile {
     struct stat status{};
     if (_descriptor < 0 || fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     if (static_cast<uint64_t>(status.st_size) > mostBytes) return std::nullopt;
-    std::string contents;
-    std::array<char, 1 << 16> buffer;
-    while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
+    // Read in place into room for the whole file and a byte more, which finds the end without copying it again.
+    std::string contents(static_cast<size_t>(status.st_size) + 1, '\0');
+    size_t filled = 0;
+    for (;;) {
+      if (filled == contents.size()) contents.resize(contents.size() + (1 << 16));
+      const ssize_t count = read(_descriptor, contents.data() + filled, contents.size() - filled);
+      if (count == 0) break;
       if (count < 0 && errno != EINTR) return std::nullopt;
-      if (count > 0) contents.append(buffer.data(), count);
-      if (contents.size() > mostBytes) return std::nullopt;
+      if (count > 0) filled += count;
+      if (filled > mostBytes) return std::nullopt;
     }
+    contents.resize(filled);
     return contents;
   }
 

@@ -10,7 +10,10 @@ Engine::Engine(const IClock& clock, HostOptions hostOptions)
     : _host(std::move(hostOptions)), _loop(clock), _assets(_host.AssetFolder()) {
   RegisterEngineComponents(_world.Registry());
   Shader::KeepBinariesIn(_host.DataFolder() / "cache/programs");
-  _phases.Add(_loop.Every(FramePhase::Input, [this] { TakeInput(); }));
+  _phases.Add(_loop.Every(FramePhase::Input, [this] {
+    Shader::KeepNewBinaries();
+    TakeInput();
+  }));
   _phases.Add(_loop.Every(FramePhase::Draw, [this] {
     if (IsDrawing) _renderer.DrawFrame();
   }));

@@ -12,6 +12,7 @@
 #include "engine/base/fingerprint.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/files.hpp"
+#include "engine/host/window.hpp"
 #include "engine/render/gpu/gpu.hpp"
 
 namespace Kelvane {
@@ -57,6 +58,12 @@ std::string DriverKey() {
   return key;
 }
 
+/// Those whose binaries wait to be kept.
+std::vector<Shader*>& Unkept() {
+  static std::vector<Shader*> shaders;
+  return shaders;
+}
+
 bool DriverSavesBinaries() {
   GLint formats = 0;
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
@@ -76,8 +83,22 @@ std::string BinaryHeader(GLenum format, std::uint64_t sources, std::string_view 
 
 void Shader::KeepBinariesIn(std::filesystem::path folder) { BinaryFolder() = std::move(folder); }
 
+void Shader::KeepNewBinaries() {
+  for (Shader* shader : std::exchange(Unkept(), {})) {
+    const UnkeptBinary binary = *std::exchange(shader->_unkept, std::nullopt);
+    // A program of a context that has since been closed has nothing left to give.
+    if (binary.Context != Window::CurrentContext()) continue;
+    const Gpu::DriverCall call;
+    shader->SaveBinary(binary.File, binary.Key, binary.Sources);
+  }
+}
+
 Shader::Shader(std::string vertexSource, std::string fragmentSource)
     : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
+
+Shader::~Shader() {
+  if (_unkept) std::erase(Unkept(), this);
+}
 
 void Shader::Use() {
   if (_program.Create()) Link();
@@ -92,7 +113,8 @@ void Shader::Link() {
   const auto file = BinaryFolder() / (FingerprintText(Fingerprint(key, sources)) + ".program");
   if (LoadBinary(file, key, sources)) return;
   Compile();
-  SaveBinary(file, key, sources);
+  if (!_unkept) Unkept().push_back(this);
+  _unkept = UnkeptBinary{.File = file, .Key = key, .Sources = sources, .Context = Window::CurrentContext()};
 }
 
 bool Shader::LoadBinary(const std::filesystem::path& file, const std::string& key, std::uint64_t sources) {

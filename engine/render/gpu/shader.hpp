@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,10 +17,17 @@ namespace Kelvane {
 class Shader {
  public:
   Shader(std::string vertexSource, std::string fragmentSource);
+  /// A binary that still waits to be kept is let go: a later run compiles the program again.
+  ~Shader();
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
 
   /// For every shader from now on; empty keeps none. A binary is named by the driver and the sources, and one that
   /// is damaged, stale or refused is compiled again and replaced.
   static void KeepBinariesIn(std::filesystem::path folder);
+  /// Writes the binaries of the programs compiled since the last call. They wait for it, once a frame, so that the
+  /// frame that needed them is not kept waiting for the disk too.
+  static void KeepNewBinaries();
 
   /// Makes it the program that draws, and whose uniforms `Set` stores. Throws with the compiler's message.
   void Use();
@@ -38,9 +46,17 @@ class Shader {
   void SaveBinary(const std::filesystem::path& file, const std::string& key, std::uint64_t sources);
   int Locate(const char* uniform) const;
 
+  struct UnkeptBinary {
+    std::filesystem::path File;
+    std::string Key;
+    std::uint64_t Sources = 0;
+    int Context = 0;
+  };
+
   std::string _vertexSource;
   std::string _fragmentSource;
   GpuObject _program{GpuObject::Kind::Program};
+  std::optional<UnkeptBinary> _unkept;
 };
 
 }  // namespace Kelvane

@@ -48,8 +48,8 @@ TEST(Gpu, BadInputIsAnError) {
   EXPECT_THROW(Shader("nonsense", "").Use(), Error);
 }
 
-/// Draws a pixel with a shader made from `colour`, an expression, and gives its colour.
-Color DrawnBy(const std::string& colour) {
+/// Draws a pixel with a shader made from `colour`, an expression, keeps the binary and gives the colour.
+Color DrawnBy(const std::string& colour, bool keepsBinary = true) {
   Shader shader("layout(location = 0) in vec2 p; void main() { gl_Position = vec4(p * 2. - 1., 0, 1); }",
                 "out vec4 color; void main() { color = " + colour + "; }");
   Geometry triangle(BufferUse::Streamed, {Attribute::Float2});
@@ -60,6 +60,7 @@ Color DrawnBy(const std::string& colour) {
   shader.Use();
   triangle.Upload(std::vector<Vec2>{{0, 0}, {0, 2}, {2, 0}}, std::vector<std::uint32_t>{0, 1, 2});
   triangle.Draw();
+  if (keepsBinary) Shader::KeepNewBinaries();
   return target.Read().At({0, 0});
 }
 
@@ -101,6 +102,10 @@ TEST(Gpu, AKeptProgramIsUsedWhileItFitsAndCompiledAgainWhenDamagedOrItsSourceCha
   }
 
   EXPECT_EQ(DrawnBy("vec4(0, 1, 0, 1)"), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(kept().size(), 2);
+  // Until it is asked for, a new binary waits; one of a shader that is gone by then is let go.
+  EXPECT_EQ(DrawnBy("vec4(0, 0, 1, 1)", /*keepsBinary=*/false), (Color{0, 0, 1, 1}));
+  Shader::KeepNewBinaries();
   EXPECT_EQ(kept().size(), 2);
   Shader::KeepBinariesIn({});
 }
