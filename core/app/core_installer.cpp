@@ -1,6 +1,11 @@
 #include "core/app/core_installer.hpp"
 
-#include "core/ads/ads_mediator.hpp"
+#include "core/ads/banner_background_enabler.hpp"
+#include "core/ads/max_mediator.hpp"
+#include "core/ads/max_mediator_config.hpp"
+#include "core/ads/placeholder/placeholder_ad_network.hpp"
+#include "core/ads/placeholder/placeholder_ad_panel.hpp"
+#include "core/ads/placeholder/placeholder_banner.hpp"
 #include "core/analytics/analytics_profile.hpp"
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/attribution_backend.hpp"
@@ -31,6 +36,7 @@
 #include "core/network/network_time_service.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/panel_helper.hpp"
+#include "core/panels/panel_interface.hpp"
 #include "core/panels/platform_navigation_stack.hpp"
 #include "core/panels/tab_bar/tab_bar_instruction.hpp"
 #include "core/profile/common_profile.hpp"
@@ -66,7 +72,11 @@ void BindHelpers(Container& container) {
 void BindOutsideWorld(Container& container) {
   container.Bind<ShippedAssetCatalog>().As<IAssetCatalog>();
   container.Bind<NoCampaigns>().As<ICampaignRunner>();
-  container.Bind<NoAds>().As<IAdsMediator>();
+  container.Bind<PlaceholderAdNetwork>().As<PlaceholderAdNetwork, IMediationSdk, IHeaderBidding>();
+  BindPanel<PlaceholderAdPanel>(container, Utilities::AssetReference("templates/ads/placeholder_ad"),
+                                {PanelParentType::Overlay, Ids::PlaceholderAdId});
+  BindPanel<PlaceholderBanner>(container, Utilities::AssetReference("templates/ads/placeholder_banner"),
+                               {PanelParentType::Overlay, Ids::PlaceholderBannerId});
   for (const auto vendor :
        std::initializer_list<std::string_view>{Vendors::Tovrik, Vendors::Firebase, Vendors::AppMetrica}) {
     container.Bind<JournalAnalyticsBackend>(vendor).As<IAnalyticsBackend>().WithId(vendor);
@@ -81,7 +91,7 @@ void BindServices(Container& container) {
   BindService<RefillService, ExitService, ModuleLoadService, VibrationService, StringTableLocalizer>(container);
   BindService<TovrikDriver, FirebaseDriver, AppMetricaDriver>(container);
   BindService<LevelProviderService, LevelLoadingService, LevelProgressService>(container);
-  BindService<ScreenBlurV2>(container);
+  BindService<ScreenBlurV2, MaxMediator, BannerBackgroundEnabler>(container);
   container.Bind<BlurController>().WithBases().NonLazy();
 }
 
@@ -101,7 +111,7 @@ void CoreInstaller::InstallBindings(Container& container) {
   BindHelpers(container);
   BindOutsideWorld(container);
   BindProfileSection<CommonProfile, AnalyticsProfile>(container);
-  BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig>(container);
+  BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, MaxMediatorConfig>(container);
   BindServices(container);
 }
 

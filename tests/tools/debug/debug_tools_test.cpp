@@ -62,8 +62,8 @@ TEST_F(DebugTools, F8OpensTheMenuWithTheLevelsCheatsAndHoldsTheGamesInput) {
   Drive("until Pause\nkey f8\ntap Pause\nwait 1\nvisible PausePopup\nexpect visible == false");
   std::vector<std::string> pages;
   for (const IDebugEntry* entry : Resolve<DebugMenu>().Entries()) pages.push_back(entry->Name());
-  EXPECT_THAT(pages, ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Configs", "Panels Tools",
-                                 "Vibrations", "Profile", "Profile Moq"));
+  EXPECT_THAT(pages, ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Configs", "Max Ads Mediator",
+                                 "Panels Tools", "Vibrations", "Profile", "Profile Moq"));
 }
 
 TEST_F(DebugTools, TheLocationsPageBuysATaskOfTheShownAreaAndBuildsItAsTheHomePageWould) {
@@ -232,7 +232,7 @@ constexpr const char* ScrollToTheEnd = "swipe 14 500 14 -9000\nwait 0.1";
 TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
   Drive(OpenMenu);
   Drive(ScrollToTheEnd);
-  Drive("tap 200 895\nwait 0.1\ntap 200 1008\nwait 0.1\ntap 480 1085\ntype 0");
+  Drive("tap 200 847\nwait 0.1\ntap 200 960\nwait 0.1\ntap 480 1037\ntype 0");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
   Drive("restart\nuntil-level");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
