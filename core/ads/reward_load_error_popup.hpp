@@ -5,6 +5,7 @@
 #include "core/panels/popup.hpp"
 
 namespace Kelvane {
+class Button;
 class Text;
 }  // namespace Kelvane
 
@@ -27,6 +28,8 @@ class RewardLoadErrorPopup final : public Popup {
  private:
   Ref<Text> _description;
   Ref<Text> _ok;
+  /// Accepts; the close buttons close.
+  Ref<Button> _okButton;
   std::string _descriptionKey = "popup.rewarded.queue.title";
   std::string _okKey = "ok";
   ILocalizer* _localizer = nullptr;

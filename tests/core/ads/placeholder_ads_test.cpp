@@ -1,6 +1,9 @@
 #include "core/ads/ads_mediator.hpp"
 #include "core/ads/max_mediator.hpp"
 #include "core/ads/placeholder/placeholder_ad_network.hpp"
+#include "core/ads/reward_load_error_popup.hpp"
+#include "core/panels/panel_interface.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/ui/inspection.hpp"
 #include "tests/support/level_test.hpp"
@@ -111,6 +114,25 @@ TEST_F(PlaceholderAdsTest, TheBannerStandsOnTheBottomWhileALevelIsPlayed) {
   EXPECT_TRUE(Inspection::FindVisible("BannerBackground/Strip"));
   Drive("tap Pause\nwait 1");
   EXPECT_FALSE(Inspection::FindVisible("PlaceholderBanner/Strip"));
+  Drive("tap PausePopup/Continue\nwait 1");
+  EXPECT_TRUE(Inspection::FindVisible("PlaceholderBanner/Strip"));
+
+  // Bought away: neither the banner nor its strip.
+  Resolve<Wallet>().NonConsumables.Change(NonConsumableType::NoAds, true);
+  Drive("wait 1");
+  EXPECT_FALSE(Inspection::FindVisible("PlaceholderBanner/Strip"));
+  EXPECT_FALSE(Inspection::FindVisible("BannerBackground/Strip"));
+}
+
+TEST_F(PlaceholderAdsTest, TheRewardLoadErrorPopupSaysSoAndCloses) {
+  auto& loader = Resolve<IPanelOf<RewardLoadErrorPopup>>();
+  const Task<Ref<RewardLoadErrorPopup>> loading = loader.LoadPanel();
+  Drive("wait 0.5");
+  const Task<PlainPopupResult> result = loading.Result()->ShowAndWaitForResult();
+  Drive("until RewardLoadErrorPopup/Ok");
+  Drive("ui\nexpect nodes has {\"text\": \"The video could not be loaded. Please try again in a moment.\"}");
+  Drive("expect nodes has {\"text\": \"OK\"}\ntap RewardLoadErrorPopup/Ok\nwait 1");
+  EXPECT_EQ(result.Result(), PlainPopupResult::Ok);
 }
 
 }  // namespace
