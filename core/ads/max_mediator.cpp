@@ -177,6 +177,8 @@ void MaxMediator::Terminate() {
   Service::Terminate();
 }
 
+bool MaxMediator::EnableVerboseLogging() const { return _config.EnableLogging; }
+
 bool MaxMediator::IsReady(const Format& format) const {
   return _mediatorState.Value() == MediatorState::Working && format.Info && _sdk.IsReady(format.Kind, format.UnitId);
 }

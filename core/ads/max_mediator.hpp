@@ -64,6 +64,7 @@ class MaxMediator final : public Service, public IAdsMediator {
  protected:
   Task<> InitializeAsync() override;
   void Terminate() override;
+  bool EnableVerboseLogging() const override;
 
  private:
   /// What one of the two full-screen formats holds.

@@ -117,6 +117,17 @@ TEST_F(PlaceholderAdsTest, TheBannerStandsOnTheBottomWhileALevelIsPlayed) {
   Drive("tap PausePopup/Continue\nwait 1");
   EXPECT_TRUE(Inspection::FindVisible("PlaceholderBanner/Strip"));
 
+  // The strip follows the last wish, however quickly the wishes come.
+  Ads().IsBannerRequired().Set(false);
+  Ads().IsBannerRequired().Set(true);
+  Ads().IsBannerRequired().Set(false);
+  Drive("wait 1");
+  EXPECT_FALSE(Inspection::FindVisible("BannerBackground/Strip"));
+  EXPECT_FALSE(Inspection::FindVisible("PlaceholderBanner/Strip"));
+  Ads().IsBannerRequired().Set(true);
+  Drive("wait 1");
+  EXPECT_TRUE(Inspection::FindVisible("BannerBackground/Strip"));
+
   // Bought away: neither the banner nor its strip.
   Resolve<Wallet>().NonConsumables.Change(NonConsumableType::NoAds, true);
   Drive("wait 1");
