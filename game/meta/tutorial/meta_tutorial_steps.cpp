@@ -108,4 +108,45 @@ void LevelButtonSecondTutorial::Complete() {
   BaseTutorial::Complete();
 }
 
+void CollectionsInfoTutorial::Initialize() {
+  IsSaveOnComplete = false;
+  On(COLLECTIONS_INFO_SHOWING, [this] {
+    ResetCompleted();
+    OnStart();
+  });
+  On(COLLECTIONS_INFO_CLICKED, [this] {
+    if (!IsStarted()) return;
+    IsSaveOnComplete = true;
+    Complete();
+  });
+  On(COLLECTION_CLICKED, [this] {
+    _targetType = UiPointerTargetType::FirstAvailableCollection;
+    DoAction();
+  });
+  On(COLLECTIONS_HIDDEN, [this] { Hide(/*hidePointer=*/true, /*hideMessage=*/false); });
+}
+
+// The pointer shows even once the info popup has completed the step, for the set that the album highlights next.
+void CollectionsInfoTutorial::DoAction() {
+  if (IsStarted()) ShowPointer({_targetType, PointerRotation, false, /*IsAbovePopups=*/true});
+}
+
+void CollectionsCardTutorial::Initialize() {
+  IsSaveOnComplete = false;
+  On(COLLECTION_CARD_POINTER, [this] {
+    ResetCompleted();
+    OnStart();
+  });
+  On(COLLECTION_CARD_CLICKED, [this] {
+    if (!IsStarted()) return;
+    IsSaveOnComplete = true;
+    Complete();
+  });
+}
+
+void CollectionsCardTutorial::DoAction() {
+  if (IsStarted() && !IsCompleted())
+    ShowPointer({UiPointerTargetType::FirstAvailableCollectionCard, PointerRotation, false, /*IsAbovePopups=*/true});
+}
+
 }  // namespace Kelvane::Zovavod

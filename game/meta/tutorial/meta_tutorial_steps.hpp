@@ -108,4 +108,30 @@ class LevelButtonSecondTutorial final : public BaseTutorial {
   bool _isActivated = false;
 };
 
+/// The album's first open set, while the album explains itself. Only the info popup's close keeps its finish, always
+/// in the regular progress; each showing of the album takes back a finish that was not kept.
+class CollectionsInfoTutorial final : public BaseTutorial {
+ public:
+  static constexpr float PointerRotation = -28;
+
+  using BaseTutorial::BaseTutorial;
+  TutorName Name() const override { return TutorName::TUTOR_COLLECTIONS_INFO; }
+  void Initialize() override;
+  void DoAction() override;
+
+ private:
+  UiPointerTargetType _targetType = UiPointerTargetType::None;
+};
+
+/// The first owned card of a set, once the set's popup points at it.
+class CollectionsCardTutorial final : public BaseTutorial {
+ public:
+  static constexpr float PointerRotation = -28;
+
+  using BaseTutorial::BaseTutorial;
+  TutorName Name() const override { return TutorName::TUTOR_COLLECTIONS_CARD; }
+  void Initialize() override;
+  void DoAction() override;
+};
+
 }  // namespace Kelvane::Zovavod

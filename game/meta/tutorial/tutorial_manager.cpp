@@ -43,10 +43,12 @@ std::vector<std::shared_ptr<BaseTutorial>> TutorialManager::DefaultGraph(MetaTut
 }
 
 void TutorialManager::Initialize() {
-  // In an event the tutorial is `BuyEventFromPreviewTutorial` alone, and the card collections add two steps to either
-  // graph; neither the event's home page nor the collections are in the game yet, so in an event there are no steps.
+  // In an event the tutorial is `BuyEventFromPreviewTutorial` alone, which waits for the event's home page. The card
+  // collections' steps join either graph; they start only on the album's events.
   std::vector<std::shared_ptr<BaseTutorial>> tutorials;
   if (_tleProgress.CurrentEvent.Value().empty()) tutorials = DefaultGraph(_services);
+  tutorials.push_back(std::make_shared<CollectionsInfoTutorial>(_services));
+  tutorials.push_back(std::make_shared<CollectionsCardTutorial>(_services));
   _controller.Setup(std::move(tutorials));
   _disposables += _eventsListener.On(GameEventType::POPUP_TEMPORARY_HIDE).Subscribe([this](const GameEvent&) {
     _controller.Reset();

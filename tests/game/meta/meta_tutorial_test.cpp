@@ -9,6 +9,7 @@
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
 #include "game/meta/tutorial/buy_event_from_preview_tutorial.hpp"
+#include "game/meta/tutorial/meta_tutorial_steps.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/meta/tutorial/tutorial_manager.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
@@ -112,6 +113,30 @@ TEST_F(MetaTutorialTest, InAnEventTheStepsAreKeptInItsRecordAndTheCollectionsInT
   EXPECT_FALSE(_progress.IsCompleted(TUTOR_HOME_TASKS_INFO));
   events.CurrentEvent.Set("");
   events.Progressions.erase("zoo");
+}
+
+TEST_F(MetaTutorialTest, TheCollectionsStepsAreKeptOnlyWhenTheirOwnActionFinishesThem) {
+  _controller->Release();
+  const MetaTutorialServices services{Bus(), Resolve<SpaceLeagueProgress>(), Resolve<CommonLevelsProgress>(),
+                                      Resolve<BalanceConfig>()};
+  _controller->Setup(
+      {std::make_shared<CollectionsInfoTutorial>(services), std::make_shared<CollectionsCardTutorial>(services)});
+  const auto kept = [this] { return std::vector(_progress.Completed.begin() + 1, _progress.Completed.end()); };
+
+  Raise(E::COLLECTIONS_INFO_SHOWING);
+  EXPECT_EQ(Current(), TUTOR_COLLECTIONS_INFO);
+  // Another step's start finishes it, unsaved.
+  Raise(E::COLLECTION_CARD_POINTER);
+  EXPECT_EQ(Current(), TUTOR_COLLECTIONS_CARD);
+  EXPECT_TRUE(kept().empty());
+  Raise(E::COLLECTION_CARD_CLICKED);
+  EXPECT_EQ(Current(), NONE);
+  EXPECT_THAT(kept(), ElementsAre(TUTOR_COLLECTIONS_CARD));
+
+  // The album's next showing takes back the unsaved finish, and the info popup's close then keeps it.
+  Raise(E::COLLECTIONS_INFO_SHOWING);
+  Raise(E::COLLECTIONS_INFO_CLICKED);
+  EXPECT_THAT(kept(), ElementsAre(TUTOR_COLLECTIONS_CARD, TUTOR_COLLECTIONS_INFO));
 }
 
 TEST(BuyEventFromPreviewTutorial, PointsAtTheFirstTaskInOrderThatTheStarsPayFor) {
