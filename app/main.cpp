@@ -22,6 +22,9 @@ int main(int argc, char** argv) try {
   command.add_option("--data-dir", host.DataFolder, "Where progress is kept ($XDG_DATA_HOME/zovavod)")
       ->type_name("DIR");
   command.add_option("--size", size, "The window's size, such as 540x1170")->type_name("WxH");
+#if ZOVAVOD_DEVELOPMENT
+  command.add_flag("--editor", host.Editor, "Run as in the editor, where the marketing SDK plays canned campaigns");
+#endif
   CLI11_PARSE(command, argc, argv);
 
   Window window({.Title = "Zovavod", .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size))});

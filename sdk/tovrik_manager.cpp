@@ -1,6 +1,14 @@
 #include "sdk/tovrik_manager.hpp"
 
+#include "engine/async/frame_loop.hpp"
 #include "engine/base/log.hpp"
+#include "engine/host/host.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
+#include "sdk/android/tovrik_android.hpp"
+#include "sdk/editor/tovrik_editor.hpp"
+#include "sdk/facade_detail.hpp"
+#include "sdk/task_scheduler.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {
@@ -9,6 +17,10 @@ constexpr std::string_view LogPrefix = "[Tovrik][Engine]: ";
 
 struct FacadeState {
   std::unique_ptr<TovrikPlatformAPI> Platform;
+  Ref<Node> Root;
+  std::shared_ptr<TaskScheduler> Scheduler;
+  /// The queue's frame step where there is no scene to carry it.
+  Disposable Steps;
   std::vector<Disposable> Relays;
   SdkEvent<> OnConfigLoaded;
   SdkEvent<int> OnSessionChanged;
@@ -24,12 +36,6 @@ FacadeState& State() {
   return state;
 }
 
-TovrikPlatformAPI& Guarded(std::string_view operation) {
-  TovrikPlatformAPI* platform = State().Platform.get();
-  if (!platform) throw TovrikNotInitializedException(operation);
-  return *platform;
-}
-
 template <class... Args>
 Disposable Relay(SdkEvent<Args...>& from, SdkEvent<Args...>& to) {
   return from.Subscribe([&to](Args... args) { to.Raise(args...); });
@@ -37,17 +43,59 @@ Disposable Relay(SdkEvent<Args...>& from, SdkEvent<Args...>& to) {
 
 }  // namespace
 
+TovrikPlatformAPI& Detail::Guarded(std::string_view operation) {
+  TovrikPlatformAPI* platform = State().Platform.get();
+  if (!platform) throw TovrikNotInitializedException(operation);
+  return *platform;
+}
+
+using Detail::Guarded;
+
+void TovrikManager::Initialize(const TovrikConfig& config) {
+  std::unique_ptr<TovrikPlatformAPI> platform;
+  if (Host::Current().Platform() == RuntimePlatform::Android) platform = MakeTovrikAndroid();
+  // An editor's run, or a device without the plugin, gets the emulation; only the editor feeds it.
+  if (!platform)
+    platform = std::make_unique<TovrikEditor>(Host::Current().Platform() == RuntimePlatform::Editor ? config.EditorMoq
+                                                                                                    : nullptr);
+  InitializeWith(std::move(platform), config);
+}
+
 void TovrikManager::InitializeWith(std::unique_ptr<TovrikPlatformAPI> platform, const TovrikConfig& config) {
   FacadeState& state = State();
   if (state.Platform) throw TovrikAlreadyInitializedException();
   state.Platform = std::move(platform);
   TovrikPlatformAPI& api = *state.Platform;
 
+  // The host object lives in the first scene, which lasts the run; without a scene the queue steps on its own.
+  if (World::Exists() && !World::Current().Scenes().empty()) {
+    Node& root = World::Current().Scenes().front()->Root().CreateChild("Tovrik SDK");
+    root.SetLocalPosition(Vec3(0));
+    root.SetLocalRotation(NoRotation);
+    root.SetLocalScale(Vec3(1));
+    state.Root = root;
+    TaskScheduler& scheduler = root.AddComponent<TaskScheduler>();
+    state.Scheduler = std::static_pointer_cast<TaskScheduler>(std::const_pointer_cast<Object>(scheduler.KeepAlive()));
+  } else {
+    auto scheduler = std::make_shared<TaskScheduler>();
+    state.Steps = FrameLoop::Current().Every(FramePhase::Update, [&scheduler = *scheduler] { scheduler.Update(); });
+    state.Scheduler = std::move(scheduler);
+  }
+  TaskScheduler& scheduler = *state.Scheduler;
+
+  Lto::Initialize(scheduler);
   api.InitializeSdk(config.AppName, config.ConfigPath, config.CustomClientId);
   SetLoggingEnabled(config.IsLoggingEnabled);
   SetEnvironment(config.Environment);
   SetAuthorizationStatus(config.AuthorizationStatus);
+  const std::string streamingAssets = StreamingAssetsPath() + "/";
+  api.SetupConversionTracker(streamingAssets + config.RevenuePerCountryPath, streamingAssets + config.RevenueLevelsPath,
+                             streamingAssets + config.DefaultCurrencyRatesPath,
+                             streamingAssets + config.SubscriptionMultipliersPath);
   api.Setup();
+  Features::Setup(scheduler);
+  Storage::Setup();
+  Lto::Setup();
 
   state.Relays.push_back(Relay(api.OnConfigLoaded, state.OnConfigLoaded));
   state.Relays.push_back(Relay(api.OnSessionChanged, state.OnSessionChanged));
@@ -61,11 +109,24 @@ void TovrikManager::InitializeWith(std::unique_ptr<TovrikPlatformAPI> platform, 
 void TovrikManager::Shutdown() {
   FacadeState& state = State();
   state.Relays.clear();
+  Detail::ResetLto();
+  Detail::ResetFeatures();
+  Detail::ResetStorage();
+  state.Steps.Dispose();
+  if (Node* root = state.Root.Get()) root->Destroy();
+  state.Root = nullptr;
+  state.Scheduler.reset();
   state.Platform.reset();
 }
 
 bool TovrikManager::Initialized() { return State().Platform && State().Platform->IsSdkInitialized(); }
 TovrikPlatformAPI* TovrikManager::Platform() { return State().Platform.get(); }
+Node* TovrikManager::Root() { return State().Root.Get(); }
+TaskScheduler& TovrikManager::Scheduler() {
+  Guarded("Scheduler");
+  return *State().Scheduler;
+}
+std::string TovrikManager::StreamingAssetsPath() { return (Host::Current().AssetFolder() / "streaming").string(); }
 
 ContextSyncTime TovrikManager::LastContextSyncTime() { return Guarded("LastContextSyncTime").LastContextSyncTime(); }
 bool TovrikManager::IsPortrait() { return Guarded("IsPortrait").IsPortrait(); }

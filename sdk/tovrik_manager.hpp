@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,8 +8,13 @@
 #include <vector>
 
 #include "engine/base/errors.hpp"
+#include "sdk/storage/texture_storage.hpp"
 #include "sdk/tovrik_config.hpp"
 #include "sdk/tovrik_platform_api.hpp"
+
+namespace Kelvane {
+class Node;
+}
 
 namespace Kelvane::Tovrik {
 
@@ -37,13 +43,18 @@ class TovrikManager {
   static void Initialize(const TovrikConfig& config);
   /// `Initialize` over a platform chosen by the caller.
   static void InitializeWith(std::unique_ptr<TovrikPlatformAPI> platform, const TovrikConfig& config);
-  /// Forgets the platform and every group's state, as if the run had just begun. A run never calls it; tests do.
+  /// Forgets the platform and every group's state, as if the run had just begun: for tests, and for the debug menu's
+  /// reload of the whole app.
   static void Shutdown();
 
   /// A platform exists and reports the SDK started. Not guarded.
   static bool Initialized();
   /// Null before `Initialize`.
   static TovrikPlatformAPI* Platform();
+  /// The SDK's host object, which lasts the run; null before `Initialize` or where there is no scene.
+  static Node* Root();
+  /// The app's streaming-assets folder, in which the SDK's shipped files lie.
+  static std::string StreamingAssetsPath();
   static TovrikPresenter& Presenter();
   static TaskScheduler& Scheduler();
 
@@ -147,6 +158,28 @@ class TovrikManager {
     /// Raised on the main thread after a current features text with at least one entry has been read.
     static SdkEvent<>& OnFeaturesUpdated();
     static bool IsCurrentFeaturesParsed();
+
+    /// Reads both texts, and each later update on the main thread. `Initialize` calls it.
+    static void Setup(TaskScheduler& scheduler);
+  };
+
+  /// The creatives: downloaded, cached on the device, or shipped with the app. Needs `Initialize`; main thread only.
+  struct Storage {
+    /// Moves the older cache folder and makes the caches. `Initialize` calls it.
+    static void Setup();
+
+    /// Downloaded, or from the device's cache; where that fails, the shipped copy (NoDefaultAsset when there is
+    /// none). Before the first remote features only the shipped copy is asked. A negative timeout has no limit.
+    static Task<TextureHandle> LoadImage(std::string url, double timeout, CancellationToken cancellation = {});
+    static TextureHandle LoadImageFromStreamingAssets(const std::string& url);
+    /// In memory or on the device.
+    static bool ImageIsCached(const std::string& url);
+    static bool HasDefaultCreative(const std::string& url);
+    static void Clear() {}
+
+    static std::filesystem::path CacheFolder();
+    /// Where the shipped creatives lie.
+    static std::filesystem::path DefaultsFolder();
   };
 
   /// The active limited-time offers. Read and raised on the main thread.
@@ -158,6 +191,11 @@ class TovrikManager {
     static SdkEvent<const std::shared_ptr<LtoInfo>&>& OnUpdated();
     static SdkEvent<const std::shared_ptr<LtoInfo>&>& OnRemoved();
     static SdkEvent<const LtoInfo&>& OnFinished();
+
+    /// Listens to the platform's offers. `Initialize` calls it before the platform starts.
+    static void Initialize(TaskScheduler& scheduler);
+    /// Takes in the offers active at start. `Initialize` calls it.
+    static void Setup();
   };
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/async/frame_loop.hpp"
 #include "engine/host/host.hpp"
+#include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
 
 namespace Kelvane {
 namespace {
@@ -37,6 +38,11 @@ JavaObject ActivityManager() {
 
 JavaObject DesktopJavaBridge::Class(std::string_view name) {
   if (name == ConsentPluginClass) return ConsentPlugin();
+  if (name == TovrikPlugin::StandIn::ClassName) {
+    MarketingPlugin();
+    return TovrikPlugin::StandIn::ClassOf(_marketingPlugin);
+  }
+  if (JavaObject enumeration = TovrikPlugin::StandIn::EnumerationClass(name)) return enumeration;
   if (name != PlayerClass) FailToFind(name);
   auto player = std::make_shared<JavaProxy>(std::string(name));
   player->Set("currentActivity", Activity());
@@ -47,6 +53,11 @@ JavaObject DesktopJavaBridge::New(std::string_view className) {
   if (className == IntentClass) return Intent();
   if (className == MemoryInfoClass) return std::make_shared<JavaProxy>(MemoryInfoClass);
   FailToFind(className);
+}
+
+TovrikPlugin::StandIn& DesktopJavaBridge::MarketingPlugin() {
+  if (!_marketingPlugin) _marketingPlugin = std::make_shared<TovrikPlugin::StandIn>(_host);
+  return *_marketingPlugin;
 }
 
 JavaObject DesktopJavaBridge::Activity() {
@@ -67,6 +78,9 @@ JavaObject DesktopJavaBridge::Activity() {
       host.SetFocused(false);
       host.SetFocused(true);
     });
+  });
+  activity->Define("getApplication", [](const JavaArguments&) {
+    return JavaValue(std::make_shared<JavaProxy>("android.app.Application"));
   });
   activity->On("finish", [this](const JavaArguments&) {
     Note("finish");

@@ -16,7 +16,8 @@
 
 namespace Kelvane {
 
-enum class RuntimePlatform { Android };
+/// What the game runs on: the phone, or the desktop editor of a Development build.
+enum class RuntimePlatform { Android, Editor };
 
 struct HostOptions {
   /// Empty for `$XDG_DATA_HOME/zovavod`.
@@ -26,6 +27,8 @@ struct HostOptions {
   DeviceInfo Device;
   /// Whether links reach the desktop's browser. They are journalled either way.
   bool OpensLinks = false;
+  /// Reports the editor in place of the phone, so that vendors' libraries emulate themselves.
+  bool Editor = false;
 };
 
 /// The phone that the game believes it runs on. A program makes one before anything else, and its window or driver
@@ -39,7 +42,7 @@ class Host {
 
   static Host& Current();
 
-  RuntimePlatform Platform() const { return RuntimePlatform::Android; }
+  RuntimePlatform Platform() const { return _options.Editor ? RuntimePlatform::Editor : RuntimePlatform::Android; }
   const DeviceInfo& Device() const { return _options.Device; }
   /// Random, made once for a data folder.
   std::string DeviceId();

@@ -33,6 +33,8 @@ World::~World() {
   currentWorld = nullptr;
 }
 
+bool World::Exists() { return currentWorld != nullptr; }
+
 World& World::Current() {
   if (!currentWorld) throw NullReferenceError("No world exists");
   return *currentWorld;

@@ -20,6 +20,7 @@ class World {
   ~World();
 
   static World& Current();
+  static bool Exists();
   ComponentRegistry& Registry() { return _registry; }
 
   /// Builds a scene document beside the scenes already there, and wakes it.

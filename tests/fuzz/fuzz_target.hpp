@@ -14,6 +14,8 @@ struct Target {
   void (*Read)(std::string_view bytes);
 };
 
-extern const Target Levels, Manifests, Packs, Saves, RichText, Locations, LocationConfigs;
+extern const Target Levels, Manifests, Packs, Saves, RichText, Locations, LocationConfigs, Campaigns, PluginAnswers;
+/// The marketing SDK's remote features and its offers.
+extern const Target Sdk;
 
 }  // namespace Kelvane::Fuzz

@@ -9,6 +9,8 @@
 #include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/temporary_folder.hpp"
+#include "engine/host/tovrik_plugin/java_objects.hpp"
+#include "engine/host/tovrik_plugin/targeting.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/text/text_layout.hpp"
@@ -31,6 +33,8 @@
 #include "game/meta/locations/location_view.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/starter/boot.hpp"
+#include "sdk/android/campaign_reader.hpp"
+#include "sdk/android/plugin_json.hpp"
 #include "tests/fuzz/fuzz_target.hpp"
 #include "tools/levels/prop_variants.hpp"
 
@@ -334,8 +338,87 @@ void ReadRichText(std::string_view bytes) {
   text.PlainText();
 }
 
+/// A plugin whose current campaign of every kind is `campaign`.
+JavaObject PluginAnswering(const JavaObject& campaign) {
+  auto plugin = std::make_shared<JavaProxy>("plugin");
+  for (const char* getter :
+       {"getCurrentSubscriptionCampaign", "getCurrentInterstitialCampaign", "getCurrentExternalCampaign",
+        "getCurrentCrossPromoCampaign", "getCurrentNotificationCampaign", "getCurrentRewardedCampaign",
+        "getCurrentBannerCampaign", "getCurrentInAppCampaign", "getCurrentBonusCampaign", "getCurrentMixedCampaign"})
+    plugin->Define(getter, [campaign](const JavaArguments&) { return JavaValue(campaign); });
+  return plugin;
+}
+
+Texts CampaignSeeds() {
+  return {Assets::Current().ReadFile("streaming/Tovrik/campaigns.json"),
+          R"({"campaigns": [{"name": "c", "type": "Mixed", "spots": ["s"], "params": {"level": {"min": 2}},
+               "screen": {"type": "Custom", "id": "x", "backgroundColor": "#FF0000", "backgroundOpacity": 50},
+               "products": [{"id": "p", "type": "ExternalLink", "link": "https://x"}]}],
+              "offers": [{"name": "o", "spot": "mainLto1", "start": "2020-01-01", "end": "2030-01-01Z",
+                          "badge": {"resource": {"type": 1, "url": "u"}}}]})"};
+}
+
+/// What the document says reaches the game as the plugin answers it.
+void ReadCampaigns(std::string_view bytes) {
+  using namespace TovrikPlugin;
+  const CampaignPlan plan = ReadCampaignPlan(bytes, "fuzz");
+  const TovrikPlugin::PluginState state{.Sessions = 3};
+  const Json params{{"level", 4}, {"away_time", "700"}, {"mode", "default"}};
+  for (const PlanCampaign& campaign : plan.Campaigns) {
+    for (const std::string& spot : campaign.Spots) Targets(campaign, spot, params, state, DateTime::FromUnix({}));
+    const JavaObject plugin = PluginAnswering(CampaignObject(campaign));
+    Tovrik::ReadProvidedCampaign(*plugin, ProvidedCampaign(campaign));
+  }
+  std::vector<const PlanOffer*> offers;
+  for (const PlanOffer& offer : plan.Offers) offers.push_back(&offer);
+  if (Tovrik::ParseLtoItemsList(OffersJson(offers)).size() > offers.size()) throw std::logic_error("offers grew");
+}
+
+Texts PluginAnswerSeeds() {
+  return {R"([{"productId": "v", "productContext": {"items": [{"bonus": "hint", "count": 1}]}, "productType": "3",
+              "count": 1, "cardCreative": {"attributes": "{}", "title": "t", "labelText": "l",
+              "resource": {"type": 0, "url": "u"}, "actionButton": "a", "closeButton": "c"}}])",
+          R"([{"name": "o", "spot": "s", "startTimeSec": 1, "endTimeSec": 2, "badgeCreative": {"attributes": null,
+              "tag": "t", "title": "t", "labelText": "l", "resource": null, "placeholder": "p", "hasTimer": "True",
+              "lastMinutesTimer": 5}}])",
+          R"([{"key": "k", "link": "l", "previews": ["p"], "tags": ["t"]}])", R"({"screen_id": "x", "n": 1.5})"};
+}
+
+/// Every text that the plugin hands over goes through its readers, alone and inside a campaign.
+void ReadPluginAnswer(std::string_view bytes) {
+  const std::string text(bytes);
+  const auto refused = [](auto read) {
+    try {
+      read();
+    } catch (const Error&) {
+    }
+  };
+  refused([&] { Tovrik::ParseCampaignProducts(text); });
+  refused([&] { Tovrik::ParseLtoItemsList(text); });
+  refused([&] { Tovrik::ParseContentList(text); });
+  refused([&] { Tovrik::ParseLtoItem(Tovrik::ParsePluginAnswer(text)); });
+  Tovrik::ReadAttributes(text);
+
+  auto screen = std::make_shared<JavaProxy>("screen");
+  auto type = std::make_shared<JavaProxy>("type");
+  type->Define("getValue", [](const JavaArguments&) { return JavaValue(int64_t(2)); });
+  for (const char* getter : {"getAttributes", "getScreenId", "getPortraitUrl", "getLandscapeUrl", "getBgColor"})
+    screen->Define(getter, [text](const JavaArguments&) { return JavaValue(text); });
+  screen->Define("getType", [type](const JavaArguments&) { return JavaValue(type); });
+  screen->Define("getButtonCloseTimeout", [](const JavaArguments&) { return JavaValue(-1.0); });
+  screen->Define("getBgOpacity", [](const JavaArguments&) { return JavaValue(int64_t(1000)); });
+  screen->Define("getBgBlurred", [](const JavaArguments&) { return JavaValue(false); });
+  auto campaign = std::make_shared<JavaProxy>("campaign");
+  campaign->Define("getProducts", [text](const JavaArguments&) { return JavaValue(text); });
+  campaign->Define("getScreen", [screen](const JavaArguments&) { return JavaValue(screen); });
+  const JavaObject plugin = PluginAnswering(campaign);
+  for (const int kind : {7, 9, 15, 17}) refused([&] { Tovrik::GetCampaign(*plugin, kind, "c"); });
+}
+
 }  // namespace
 
+const Target Campaigns{"campaigns", CampaignSeeds, ReadCampaigns};
+const Target PluginAnswers{"plugin-answers", PluginAnswerSeeds, ReadPluginAnswer};
 const Target Levels{"levels", LevelSeeds, ReadLevel};
 const Target Manifests{"manifests", ManifestSeeds, ReadManifest};
 const Target Packs{"packs", PackSeeds, ReadPack};

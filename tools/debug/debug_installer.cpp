@@ -20,6 +20,7 @@
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/starter/boot.hpp"
+#include "sdk/tovrik_manager.hpp"
 #include "tools/debug/configs/analytics_config_drawer.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
@@ -47,6 +48,7 @@
 #include "tools/debug/pages/vibrations_entry.hpp"
 #include "tools/debug/stats_overlay.hpp"
 #include "tools/debug/test_components.hpp"
+#include "tools/debug/tovrik/tovrik_default_moq.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -65,6 +67,8 @@ class SceneReloader final : public IAppReloader {
  private:
   static Task<> Reload() {
     co_await World::Current().UnloadAllScenes();
+    // The SDK's host object went with the scenes; the new boot starts the SDK afresh.
+    Tovrik::TovrikManager::Shutdown();
     Zovavod::Boot(InstallDebugTools);
   }
 
@@ -110,6 +114,8 @@ void InstallDebugTools(Container& app) {
   app.BindInstance(boot.CreateChild("DebugGui").AddComponent<ImmediateGui>());
   app.Bind<StatsOverlay>().NonLazy();
   app.Bind<DebugConsole>().NonLazy();
+  // Where the host reports the editor, the SDK emulates itself and answers from these canned campaigns.
+  app.Bind<TovrikDefaultMoq>().As<Tovrik::TovrikEditorMoq>();
   app.Bind<SceneReloader>().As<IAppReloader>();
   app.Bind<DebugMenu>().Also<IInitializable>();
   app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();

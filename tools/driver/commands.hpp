@@ -13,6 +13,8 @@ void AddInterfaceCommands(Driver& driver, Session& session);
 void AddLevelCommands(Driver& driver, Session& session);
 /// Moving about the farm and waiting for it.
 void AddFarmCommands(Driver& driver, Session& session);
+/// The marketing plugin's campaigns document.
+void AddCampaignCommands(Driver& driver, Session& session);
 /// `expect`, the files that it can be pointed at, and the commands that run other commands.
 void AddScriptCommands(Driver& driver, Session& session);
 

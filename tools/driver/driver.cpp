@@ -60,6 +60,7 @@ Driver::Driver(Session& session) : _session(session) {
   AddInterfaceCommands(*this, session);
   AddLevelCommands(*this, session);
   AddFarmCommands(*this, session);
+  AddCampaignCommands(*this, session);
   AddScriptCommands(*this, session);
 }
 

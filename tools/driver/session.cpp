@@ -56,7 +56,9 @@ void Session::Start() {
   Screen::Resize(_options.Size);
   Random::Seed(_options.Seed);
   if (_options.Draws) NeedGraphics();
-  _engine.emplace(_clock, HostOptions{.DataFolder = DataFolder(), .Device = {.Language = _options.Language}});
+  _engine.emplace(
+      _clock,
+      HostOptions{.DataFolder = DataFolder(), .Device = {.Language = _options.Language}, .Editor = _options.Editor});
   _engine->IsDrawing = _options.Draws;
   _engine->GetRenderer().Multisampling = _options.Draws && !Gpu::IsSoftware();
   Zovavod::Boot([this](Container& container) { InstallTools(container); });

@@ -33,6 +33,8 @@ struct SessionOptions {
   bool KeepsTime = false;
   /// Those of a development build.
   bool HasDebugTools = true;
+  /// The host reports the editor, as a development build run on the desktop may.
+  bool Editor = false;
   /// Binds after the game's installers, and may replace what they bound.
   std::function<void(Container&)> Install;
 };

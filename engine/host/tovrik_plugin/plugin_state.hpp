@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/date_time.hpp"
+#include "engine/describe/type_fwd.hpp"
+
+namespace Kelvane::TovrikPlugin {
+
+/// How often something was seen, in all and in the session of `Session`.
+struct Counter {
+  static void Describe(Type<Counter>& type);
+  /// Starts the session's count afresh when a new session has begun.
+  void Count(int session, DateTime now);
+  int InSession(int session) const { return Session == session ? SessionCount : 0; }
+
+  int Total = 0;
+  int SessionCount = 0;
+  int Session = 0;
+  DateTime Last;
+};
+
+/// What the plugin keeps on the device between launches.
+struct PluginState {
+  static void Describe(Type<PluginState>& type);
+  /// Missing or unreadable is a new install.
+  static PluginState Load(const std::filesystem::path& file);
+  void Save(const std::filesystem::path& file) const;
+
+  /// Launches so far; the current session's number.
+  int Sessions = 0;
+  std::string ClientId;
+  /// By campaign name.
+  std::map<std::string, Counter> Impressions;
+  /// By spot, counting only the questions that were not silent.
+  std::map<std::string, Counter> Visits;
+  std::vector<std::string> CompletedOffers;
+};
+
+}  // namespace Kelvane::TovrikPlugin

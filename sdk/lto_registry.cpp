@@ -1,0 +1,126 @@
+#include <atomic>
+
+#include <fmt/format.h>
+
+#include "sdk/facade_detail.hpp"
+#include "sdk/task_scheduler.hpp"
+#include "sdk/tovrik_manager.hpp"
+#include "sdk/verbose_log.hpp"
+
+// The registry of limited-time offers: the platform's sets of active offers turned, on the main thread, into one
+// lasting object per campaign and the events that the badges follow.
+
+namespace Kelvane::Tovrik {
+namespace {
+
+constexpr std::string_view Tag = "Tovrik.LTO";
+
+struct LtoState {
+  std::vector<std::shared_ptr<LtoInfo>> LocalOffers;
+  std::vector<std::shared_ptr<LtoInfo>> Temp;
+  TaskScheduler* Scheduler = nullptr;
+  std::atomic<uint32_t> OperationId = 0;
+  Disposable Updates, Finishes;
+  SdkEvent<const std::shared_ptr<LtoInfo>&> OnAdded, OnUpdated, OnRemoved;
+  SdkEvent<const LtoInfo&> OnFinished;
+};
+
+LtoState& State() {
+  static LtoState state;
+  return state;
+}
+
+void TryAddOffer(const LtoInfo& offer, uint32_t id) {
+  LtoState& state = State();
+  const auto found = std::ranges::find_if(
+      state.LocalOffers, [&offer](const auto& entry) { return entry->CampaignName == offer.CampaignName; });
+  if (found == state.LocalOffers.end()) {
+    const std::shared_ptr<LtoInfo> added = state.LocalOffers.emplace_back(std::make_shared<LtoInfo>(offer));
+    VerboseLog(Tag, fmt::format("[ID:{}] Added {}", id, added->ToString()));
+    state.OnAdded.Raise(added);
+    return;
+  }
+  const std::shared_ptr<LtoInfo> entry = *found;
+  if (entry->Spot != offer.Spot)
+    TovrikManager::LogError(
+        fmt::format("[ID:{}] Updated offer for {} has been changed relatively to existing lto. Ignore spot change", id,
+                    offer.CampaignName));
+  if (*entry == offer) return;
+  entry->TakeUpdatesFrom(offer);
+  VerboseLog(Tag, fmt::format("[ID:{}] Updated {}", id, entry->ToString()));
+  state.OnUpdated.Raise(entry);
+}
+
+void Update(const std::vector<LtoInfo>& offers, uint32_t id) {
+  LtoState& state = State();
+  state.Temp.clear();
+  for (const std::shared_ptr<LtoInfo>& entry : state.LocalOffers) {
+    const bool active = std::ranges::any_of(
+        offers, [&entry](const LtoInfo& offer) { return offer.CampaignName == entry->CampaignName; });
+    if (!active) state.Temp.push_back(entry);
+  }
+  const std::vector<std::shared_ptr<LtoInfo>> stale = std::exchange(state.Temp, {});
+  for (const std::shared_ptr<LtoInfo>& entry : stale) {
+    std::erase(state.LocalOffers, entry);
+    VerboseLog(Tag, fmt::format("[ID:{}] Removed {}", id, entry->ToString()));
+    state.OnRemoved.Raise(entry);
+  }
+  for (const LtoInfo& offer : offers) TryAddOffer(offer, id);
+}
+
+void EnqueueUpdate(std::vector<LtoInfo> offers) {
+  LtoState& state = State();
+  const uint32_t id = ++state.OperationId;
+  state.Scheduler->Enqueue([offers = std::move(offers), id] { Update(offers, id); },
+                           fmt::format("[{0}({1})]", "OnLtoDidUpdate", id));
+}
+
+}  // namespace
+
+void Detail::ResetLto() {
+  LtoState& state = State();
+  state.Updates.Dispose();
+  state.Finishes.Dispose();
+  state.LocalOffers.clear();
+  state.Temp.clear();
+  state.Scheduler = nullptr;
+  state.OperationId = 0;
+}
+
+void TovrikManager::Lto::Initialize(TaskScheduler& scheduler) {
+  LtoState& state = State();
+  TovrikPlatformAPI& platform = Detail::Guarded("Lto.Initialize");
+  state.Scheduler = &scheduler;
+  state.Updates = platform.OnLtoDidUpdate.Subscribe([](const std::vector<LtoInfo>& offers) { EnqueueUpdate(offers); });
+  state.Finishes = platform.OnLtoDidFinish.Subscribe([](const LtoInfo& offer) {
+    LtoState& state = State();
+    const uint32_t id = ++state.OperationId;
+    state.Scheduler->Enqueue(
+        [offer, id] {
+          VerboseLog(Tag, fmt::format("[ID:{}] Finished {}", id, offer.ToString()));
+          State().OnFinished.Raise(offer);
+        },
+        fmt::format("[{0}({1})]", "OnLtoDidFinish", id));
+  });
+}
+
+void TovrikManager::Lto::Setup() {
+  std::vector<LtoInfo> offers = Detail::Guarded("Lto.Setup").ActiveLtoOffers();
+  if (!offers.empty()) EnqueueUpdate(std::move(offers));
+}
+
+const std::vector<std::shared_ptr<LtoInfo>>& TovrikManager::Lto::GetActiveLtoOffers() {
+  Detail::Guarded("Lto.GetActiveLtoOffers");
+  return State().LocalOffers;
+}
+
+void TovrikManager::Lto::CompleteActiveLto(const std::string& offerName) {
+  Detail::Guarded("Lto.CompleteActiveLto").CompleteOffer(offerName);
+}
+
+SdkEvent<const std::shared_ptr<LtoInfo>&>& TovrikManager::Lto::OnAdded() { return State().OnAdded; }
+SdkEvent<const std::shared_ptr<LtoInfo>&>& TovrikManager::Lto::OnUpdated() { return State().OnUpdated; }
+SdkEvent<const std::shared_ptr<LtoInfo>&>& TovrikManager::Lto::OnRemoved() { return State().OnRemoved; }
+SdkEvent<const LtoInfo&>& TovrikManager::Lto::OnFinished() { return State().OnFinished; }
+
+}  // namespace Kelvane::Tovrik

@@ -1,0 +1,92 @@
+#include <filesystem>
+
+#include "engine/host/host.hpp"
+#include "sdk/facade_detail.hpp"
+#include "sdk/storage/texture_storage.hpp"
+#include "sdk/tovrik_manager.hpp"
+
+// The facade over the creative caches: remote first, then the copy shipped with the app.
+
+namespace Kelvane::Tovrik {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StorageState {
+  std::shared_ptr<TextureRemoteStorage> RemoteTextures;
+  std::unique_ptr<TextureLocalStorage> LocalTextures;
+};
+
+StorageState& State() {
+  static StorageState state;
+  return state;
+}
+
+StorageState& Ready() {
+  StorageState& state = State();
+  if (!state.RemoteTextures) throw TovrikNotInitializedException("Storage");
+  return state;
+}
+
+/// Keeps what an older version of the SDK downloaded. A folder that cannot be moved or deleted is left, and the SDK
+/// starts all the same.
+void MoveOldCacheFolder() {
+  const fs::path data = Host::Current().DataFolder();
+  const fs::path old = data / "kelvane.tovrik";
+  const fs::path current = data / "com.kelvane.tovrik";
+  std::error_code fault;
+  if (!fs::exists(old, fault)) return;
+  if (!fs::exists(current, fault)) {
+    fs::rename(old, current, fault);
+  } else {
+    fs::remove_all(old, fault);
+  }
+  if (fault) TovrikManager::LogError("Can't move the old cache folder " + old.string() + ": " + fault.message());
+}
+
+Task<TextureHandle> LoadOrDefault(std::string url, double timeout, CancellationToken cancellation) {
+  StorageState& state = Ready();
+  TextureHandle remote = co_await state.RemoteTextures->Load(url, timeout, cancellation);
+  if (remote.Code() == StorageResultCode::Success || remote.Code() == StorageResultCode::Canceled) co_return remote;
+  co_return State().LocalTextures->GetFromStreamingAssets(url);
+}
+
+}  // namespace
+
+void Detail::ResetStorage() {
+  State().RemoteTextures.reset();
+  State().LocalTextures.reset();
+}
+
+fs::path TovrikManager::Storage::CacheFolder() { return Host::Current().DataFolder() / "com.kelvane.tovrik"; }
+fs::path TovrikManager::Storage::DefaultsFolder() { return fs::path(StreamingAssetsPath()) / "Tovrik"; }
+
+void TovrikManager::Storage::Setup() {
+  MoveOldCacheFolder();
+  StorageState& state = State();
+  state.RemoteTextures =
+      std::make_shared<TextureRemoteStorage>(CacheFolder() / "textures", Host::Current().AssetFolder());
+  state.LocalTextures = std::make_unique<TextureLocalStorage>(DefaultsFolder());
+}
+
+Task<TextureHandle> TovrikManager::Storage::LoadImage(std::string url, double timeout, CancellationToken cancellation) {
+  StorageState& state = Ready();
+  // Until the first features have come, the first screens take the shipped pictures and wait for nothing.
+  if (!Features::IsCurrentFeaturesParsed()) return FromResult(state.LocalTextures->GetFromStreamingAssets(url));
+  return LoadOrDefault(std::move(url), timeout, std::move(cancellation));
+}
+
+TextureHandle TovrikManager::Storage::LoadImageFromStreamingAssets(const std::string& url) {
+  return Ready().LocalTextures->GetFromStreamingAssets(url);
+}
+
+bool TovrikManager::Storage::ImageIsCached(const std::string& url) {
+  const StorageState& state = Ready();
+  return state.RemoteTextures->IsStoredInCache(url) || state.RemoteTextures->IsCachedOnDisk(url);
+}
+
+bool TovrikManager::Storage::HasDefaultCreative(const std::string& url) {
+  return Ready().LocalTextures->FormatStreamingAssetsUrl(url).has_value();
+}
+
+}  // namespace Kelvane::Tovrik

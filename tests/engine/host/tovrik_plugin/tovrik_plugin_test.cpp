@@ -1,0 +1,255 @@
+#include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
+
+#include "engine/async/time.hpp"
+#include "engine/describe/json.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/tovrik_plugin/targeting.hpp"
+#include "tests/support/host_test.hpp"
+
+namespace Kelvane::TovrikPlugin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view Plan = R"({
+  "features": {"default": {"a": 1}, "current": {"a": 2}},
+  "campaigns": [
+    {"name": "gift", "type": "Bonus", "spots": ["session_start"], "params": {"away_time": {"min": 600}},
+     "products": [{"id": "no_ui_comeback", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 2}]}}]},
+    {"name": "inter", "type": "Interstitial", "spots": ["levelOpened", "session_start"], "minInterval": 60,
+     "maxPerSession": 2}
+  ],
+  "offers": [{"name": "sale", "spot": "mainLto1", "start": "2020-01-01T00:00:00Z", "end": "2030-01-01T00:00:00Z",
+              "badge": {"title": "Sale"}}]
+})";
+
+class StandInTest : public HostTest {
+ protected:
+  StandInTest() {
+    _clock.SetUtc(*DateTime::ParseIso8601("2026-06-01T12:00:00Z"));
+    _plugin->UseDocument(Plan, "plan");
+  }
+
+  /// A callback that notes each call as "method(arguments)".
+  JavaObject Callback(std::string_view setter, std::string method) {
+    auto proxy = std::make_shared<JavaProxy>("callback");
+    proxy->On(method, [this, method](const JavaArguments& arguments) {
+      std::string call = method + "(";
+      for (const JavaValue& argument : arguments) {
+        if (const auto* text = std::get_if<std::string>(&argument)) call += *text;
+        if (const auto* number = std::get_if<int64_t>(&argument)) call += std::to_string(*number);
+        if (const auto* flag = std::get_if<bool>(&argument)) call += *flag ? "true" : "false";
+      }
+      _heard.push_back(call + ")");
+    });
+    _plugin->Call(setter, {proxy});
+    return proxy;
+  }
+
+  void Start() { _plugin->Call("init", {JavaValue(), std::string("zovavod"), std::string(), JavaValue()}); }
+
+  std::string Provide(std::string spot, std::string params = "{}", bool silent = false) {
+    const JavaValue answer = _plugin->Call("provideCampaignFor", {std::move(spot), std::move(params), silent});
+    if (std::holds_alternative<std::monostate>(answer)) return "none";
+    return answer.As<JavaObject>()->Call("getName").As<std::string>();
+  }
+
+  std::vector<std::string> _heard;
+  std::shared_ptr<StandIn> _plugin = std::make_shared<StandIn>(_host);
+};
+
+TEST_F(StandInTest, EachLaunchIsASessionReportedAFrameLater) {
+  Callback("setSessionChangeCallback", "onChange");
+  Start();
+  EXPECT_TRUE(_heard.empty());
+  RunFrames();
+  EXPECT_THAT(_heard, ElementsAre("onChange(1)"));
+  EXPECT_EQ(_plugin->Call("getSessionNumber").As<int64_t>(), 1);
+
+  StandIn next(_host);
+  next.Call("init", {JavaValue(), std::string(), std::string(), JavaValue()});
+  EXPECT_EQ(next.Call("getSessionNumber").As<int64_t>(), 2);
+  EXPECT_EQ(next.Call("getClientId").As<std::string>(), _plugin->Call("getClientId").As<std::string>());
+}
+
+TEST_F(StandInTest, TheConfigurationAndThenTheFeaturesArriveAfterTheirDelays) {
+  Callback("setConfigLoadedCallback", "onLoaded");
+  Callback("setOnFeaturesUpdateCallback", "onUpdate");
+  Callback("setLtoUpdateCallback", "onUpdate");
+  Start();
+  EXPECT_EQ(_plugin->Call("getAllFeatures").As<std::string>(), "{}");
+  EXPECT_EQ(_plugin->Call("getAllDefaultFeatures").As<std::string>(), R"({"a":1})");
+  RunSeconds(0.4f);
+  EXPECT_TRUE(_heard.empty());
+  RunSeconds(0.2f);
+  EXPECT_THAT(_heard, ElementsAre("onLoaded()"));
+  RunSeconds(0.5f);
+  ASSERT_EQ(_heard.size(), 3u);
+  EXPECT_EQ(_heard[1], "onUpdate()");
+  EXPECT_THAT(_heard[2], HasSubstr(R"("name":"sale")"));
+  EXPECT_EQ(_plugin->Call("getAllFeatures").As<std::string>(), R"({"a":2})");
+}
+
+TEST_F(StandInTest, TheFirstCampaignThatTargetsASpotAnswersIt) {
+  Start();
+  EXPECT_EQ(Provide("session_start", R"({"away_time": 700})"), "gift");
+  EXPECT_EQ(Provide("session_start", R"({"away_time": "700"})"), "gift");
+  EXPECT_EQ(Provide("session_start", R"({"away_time": 30})"), "inter");
+  EXPECT_EQ(Provide("hintTapped"), "none");
+  EXPECT_EQ(Provide("levelOpened", "not json"), "inter");
+
+  EXPECT_EQ(Provide("session_start", R"({"away_time": 700})"), "gift");
+  const JavaObject gift = _plugin->Call("getCurrentBonusCampaign", {int64_t(15)}).As<JavaObject>();
+  EXPECT_EQ(Json::parse(gift->Call("getProducts").As<std::string>())[0]["productId"], "no_ui_comeback");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(_plugin->Call("getCurrentRewardedCampaign", {int64_t(7)})));
+  EXPECT_TRUE(
+      _plugin->Call("isCampaignAvailable", {std::string("inter"), std::string("levelOpened"), std::string("{}")})
+          .As<bool>());
+}
+
+TEST_F(StandInTest, AShownCampaignWaitsItsIntervalAndKeepsItsLimits) {
+  Start();
+  const auto show = [this] {
+    if (Provide("levelOpened") != "inter") return false;
+    _plugin->Call("trackAdsImpression", {int64_t(2), int64_t(0), std::string("{}")});
+    return true;
+  };
+  EXPECT_TRUE(show());
+  EXPECT_EQ(Provide("levelOpened"), "none");
+  _clock.SetUtc(Time::UtcNow() + 61s);
+  EXPECT_TRUE(show());
+  _clock.SetUtc(Time::UtcNow() + 61s);
+  EXPECT_EQ(Provide("levelOpened"), "none") << "two a session";
+
+  StandIn next(_host);
+  next.UseDocument(Plan, "plan");
+  next.Call("init", {JavaValue(), std::string(), std::string(), JavaValue()});
+  EXPECT_TRUE(next.Call("provideCampaignFor", {std::string("levelOpened"), std::string("{}"), false}).index());
+  EXPECT_EQ(next.State().Impressions.at("inter").Total, 2);
+}
+
+TEST(Targeting, ACampaignMeetsEveryConditionOrAnswersNothing) {
+  const DateTime now = *DateTime::ParseIso8601("2026-06-01T12:00:00Z");
+  PlanCampaign campaign{.Name = "c", .Kind = CampaignKind::Interstitial, .Spots = {"spot"}};
+  campaign.Params = Json{{"mode", "default"}, {"level", {{"min", 5}, {"max", 10}}}};
+  campaign.Sessions.Min = 2;
+  PluginState state{.Sessions = 2};
+  const Json params{{"mode", "default"}, {"level", 7}};
+  EXPECT_TRUE(Targets(campaign, "spot", params, state, now));
+  EXPECT_FALSE(Targets(campaign, "other", params, state, now));
+  EXPECT_FALSE(Targets(campaign, "spot", Json{{"mode", "space"}, {"level", 7}}, state, now));
+  EXPECT_FALSE(Targets(campaign, "spot", Json{{"mode", "default"}, {"level", 11}}, state, now));
+  EXPECT_FALSE(Targets(campaign, "spot", Json{{"mode", "default"}}, state, now));
+  EXPECT_FALSE(Targets(campaign, "spot", params, PluginState{.Sessions = 1}, now));
+
+  campaign.MaxTotal = 3;
+  state.Impressions["c"] = {.Total = 3, .SessionCount = 0, .Session = 1, .Last = now - 24h};
+  EXPECT_FALSE(Targets(campaign, "spot", params, state, now));
+  campaign.MaxTotal = 0;
+  EXPECT_TRUE(Targets(campaign, "spot", params, state, now)) << "another session's count";
+
+  EXPECT_TRUE(Meets(Json(2), Json(2.0)));
+  EXPECT_FALSE(Meets(Json("2"), Json(2)));
+  EXPECT_TRUE(Meets(Json("2"), Json{{"min", 1}}));
+  EXPECT_FALSE(Meets(Json(true), Json{{"min", 0}}));
+}
+
+TEST_F(StandInTest, ADocumentAtFaultNamesItsNodeAndTheLastOnePlaysOn) {
+  const struct {
+    std::string Text;
+    std::string Fault;
+  } cases[] = {
+      {R"({"campaigns": [{"name": "a", "type": "Moon", "spots": ["s"]}]})", "plan: "},
+      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": []}]})",
+       "at campaigns/0 \"a\": answers no spot"},
+      {R"({"campaigns": [{"name": "a", "type": "RewardedVideo", "spots": ["s"]}]})", "has no products"},
+      {R"({"campaigns": [{"name": "a", "type": "RewardedVideo", "spots": ["s"],
+          "products": [{"id": "p", "type": "Bonus"}]}]})",
+       "\"p\" is not of a kind"},
+      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": ["s"], "params": {"x": {"min": "1"}}}]})",
+       "params.x"},
+      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": ["s"]},
+                         {"name": "a", "type": "Interstitial", "spots": ["s"]}]})",
+       "given twice"},
+      {R"({"campaigns": [], "spotz": 1})", "plan: "},
+      {R"({"offers": [{"name": "o", "spot": "s", "start": "2030-01-01", "end": "2020-01-01"}]})", "ends before"},
+      {R"({"featuresDelay": 0})", "plan: at featuresDelay: 0 is outside"},
+      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": ["s"], "minInterval": -1}]})",
+       "at campaigns/0/minInterval: -1 is outside"},
+  };
+  for (const auto& [text, fault] : cases) {
+    EXPECT_THAT([&] { _plugin->UseDocument(text, "plan"); }, testing::ThrowsMessage<JsonError>(HasSubstr(fault)))
+        << text;
+  }
+  Start();
+  EXPECT_EQ(Provide("levelOpened"), "inter");
+}
+
+TEST_F(StandInTest, AMissingDocumentIsAnErrorAndNoCampaignRuns) {
+  Files::WriteAtomically(_host.DataFolder() / StandIn::DocumentPath, "{not json");
+  StandIn broken(_host);
+  const auto errors = TakeErrors();
+  ASSERT_EQ(errors.size(), ZOVAVOD_DEVELOPMENT ? 1u : 0u);
+  if (ZOVAVOD_DEVELOPMENT) EXPECT_THAT(errors[0], HasSubstr(StandIn::DocumentPath));
+  EXPECT_TRUE(broken.Plan().Campaigns.empty() || !ZOVAVOD_DEVELOPMENT);
+}
+
+TEST_F(StandInTest, ACompletedOfferIsReportedAndStaysCompleted) {
+  Callback("setLtoCompleteCallback", "onComplete");
+  Callback("setLtoUpdateCallback", "onUpdate");
+  Start();
+  RunSeconds(1.1f);
+  _heard.clear();
+  _plugin->Call("completeOffer", {std::string("sale")});
+  _plugin->Call("completeOffer", {std::string("sale")});
+  RunFrames();
+  ASSERT_EQ(_heard.size(), 2u);
+  EXPECT_THAT(_heard[0], HasSubstr(R"("name":"sale")"));
+  EXPECT_EQ(_heard[1], "onUpdate([])");
+
+  StandIn next(_host);
+  next.UseDocument(Plan, "plan");
+  EXPECT_THAT(next.State().CompletedOffers, ElementsAre("sale"));
+}
+
+TEST_F(StandInTest, OffersComeAndGoWithTheirDates) {
+  Callback("setLtoUpdateCallback", "onUpdate");
+  _clock.SetUtc(*DateTime::ParseIso8601("2019-12-31T23:59:00Z"));
+  Start();
+  RunSeconds(1.1f);
+  EXPECT_THAT(_heard, ElementsAre("onUpdate([])"));
+  _clock.SetUtc(*DateTime::ParseIso8601("2020-01-01T00:00:00Z"));
+  RunSeconds(1.1f);
+  ASSERT_EQ(_heard.size(), 2u);
+  const Json offer = Json::parse(_heard[1].substr(9, _heard[1].size() - 10))[0];
+  EXPECT_EQ(offer["startTimeSec"], 1577836800);
+  EXPECT_EQ(offer["badgeCreative"]["title"], "Sale");
+}
+
+TEST_F(StandInTest, EveryCallIsJournalled) {
+  Start();
+  Provide("levelOpened", R"({"deep_link": "x"})");
+  _plugin->Call("trackRewardGranted", {std::string("hint_video")});
+  const auto journal = ReadJournal("tovrik-plugin");
+  ASSERT_EQ(journal.size(), 3u);
+  EXPECT_EQ(journal[0]["method"], "init");
+  EXPECT_EQ(journal[1]["method"], "provideCampaignFor");
+  EXPECT_EQ(journal[1]["args"][0], "levelOpened");
+  EXPECT_EQ(journal[1]["answer"], "inter");
+  EXPECT_EQ(journal[2]["args"][0], "hint_video");
+}
+
+TEST_F(StandInTest, ACampaignOpensOnlyWebMailAndStoreLinks) {
+  Log::SetPrinting(false);
+  for (const char* url : {"https://example.org", "market://details?id=x", "file:///etc/passwd", "javascript:x"})
+    _plugin->Call("openCampaignDestination", {std::string(url)});
+  Log::SetPrinting(true);
+  const auto links = ReadJournal("links");
+  ASSERT_EQ(links.size(), 2u);
+  EXPECT_EQ(links[1]["url"], "market://details?id=x");
+}
+
+}  // namespace
+}  // namespace Kelvane::TovrikPlugin

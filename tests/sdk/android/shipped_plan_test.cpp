@@ -1,0 +1,122 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/async/time.hpp"
+#include "engine/describe/value_type.hpp"
+#include "sdk/android/tovrik_android.hpp"
+#include "sdk/tovrik_manager.hpp"
+#include "tests/support/host_test.hpp"
+
+namespace Kelvane::Tovrik {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The shipped campaigns document, played through the bridge and the desktop's plugin as the game plays it.
+class ShippedPlanTest : public HostTest {
+ protected:
+  ShippedPlanTest() { _bridge.InitializeSdk("zovavod", "", ""); }
+
+  TovrikAndroid _bridge{_host.Java()};
+};
+
+TEST_F(ShippedPlanTest, EveryBoosterSpotOffersAVideoThatPaysOneOfIt) {
+  const struct {
+    std::string Spot, Bonus;
+  } spots[] = {{"lose_screen_revive", "revive"},
+               {"hintTapped", "hint"},
+               {"shuffleTapped", "shuffle"},
+               {"lampTapped", "lamp"},
+               {"clockTapped", "timer"},
+               {"additional_cell", "additionalCell"},
+               {"play_on_reward", "additionalCell"}};
+  std::set<std::string> ids;
+  for (const auto& [spot, bonus] : spots) {
+    const auto campaign = std::dynamic_pointer_cast<RewardedVideoCampaign>(_bridge.CampaignFor(spot, {}, true));
+    ASSERT_TRUE(campaign) << spot;
+    EXPECT_EQ(campaign->Type, CampaignType::RewardedVideo);
+    EXPECT_EQ(campaign->Screen.Type, ScreenType::NoUI);
+    ASSERT_EQ(campaign->Products.size(), 1u);
+    const auto& product = dynamic_cast<const RewardProduct&>(*campaign->Products[0]);
+    EXPECT_EQ(product.Count, 1);
+    EXPECT_TRUE(ids.insert(product.ProductID).second) << product.ProductID;
+    const auto& items = *std::get<std::shared_ptr<const Json>>(product.Context->at("items"));
+    EXPECT_EQ(items, Json::parse(fmt::format(R"([{{"bonus": "{}", "count": 1}}])", bonus))) << spot;
+  }
+}
+
+TEST_F(ShippedPlanTest, AnInterstitialBetweenLevelsWaitsItsInterval) {
+  const auto asked = [this] {
+    const auto campaign = _bridge.CampaignFor("levelOpened", {}, false);
+    if (!campaign) return false;
+    EXPECT_EQ(campaign->Type, CampaignType::Interstitial);
+    _bridge.TrackAdsImpression(CampaignType::Interstitial, ApplovinAdsImpression());
+    return true;
+  };
+  EXPECT_TRUE(asked());
+  _clock.Advance(60s);
+  EXPECT_FALSE(asked());
+  _clock.Advance(31s);
+  EXPECT_TRUE(asked());
+  EXPECT_FALSE(_bridge.CampaignFor("level_open", {}, false));
+}
+
+TEST_F(ShippedPlanTest, ALongAbsenceIsWelcomedWithTheComebackGift) {
+  EXPECT_FALSE(_bridge.CampaignFor("session_start", {{"away_time", int64_t(3600)}}, false));
+  const auto gift = std::dynamic_pointer_cast<BonusCampaign>(
+      _bridge.CampaignFor("session_start", {{"away_time", int64_t(8 * 24 * 3600)}}, false));
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(gift->Products.at(0)->ProductID, "no_ui_comeback");
+  EXPECT_EQ(gift->Screen.Type, ScreenType::NoUI);
+}
+
+TEST_F(ShippedPlanTest, ALaterSessionOpensWithAnInterstitialAfterHalfAMinuteAway) {
+  EXPECT_FALSE(_bridge.CampaignFor("hot_session_start", {{"away_time", int64_t(40)}}, false)) << "the first session";
+  TovrikAndroid next(_host.Java());
+  // The plugin is one per device; a second start in one run counts no session, so a later launch is a new host's.
+  EXPECT_EQ(next.SessionNumber(), 1);
+  HostOptions options{.DataFolder = _host.DataFolder()};
+  {
+    Host relaunched(options);
+    TovrikAndroid later(relaunched.Java());
+    later.InitializeSdk("zovavod", "", "");
+    EXPECT_EQ(later.SessionNumber(), 2);
+    EXPECT_FALSE(later.CampaignFor("hot_session_start", {{"away_time", int64_t(20)}}, false));
+    const auto campaign = later.CampaignFor("hot_session_start", {{"away_time", int64_t(40)}}, false);
+    ASSERT_TRUE(campaign);
+    EXPECT_EQ(campaign->Name, "session_interstitial");
+  }
+}
+
+TEST_F(ShippedPlanTest, TheFeaturesAndTheSessionArriveOnTheMainThreadLater) {
+  int session = 0;
+  bool features = false;
+  const auto a = _bridge.OnSessionChanged.Subscribe([&](int number) { session = number; });
+  const auto b = _bridge.OnFeaturesUpdated.Subscribe([&] { features = true; });
+  EXPECT_EQ(_bridge.CurrentFeatures(), "{}");
+  EXPECT_EQ(session, 0);
+  RunFrames();
+  EXPECT_EQ(session, 1);
+  RunSeconds(1.1f);
+  EXPECT_TRUE(features);
+  EXPECT_NE(_bridge.CurrentFeatures(), "{}");
+  EXPECT_TRUE(_bridge.IsSdkInitialized());
+  EXPECT_EQ(_bridge.Environment(), Environment::Production);
+  _bridge.SetAuthorizationStatus(AuthorizationStatus::Authorized);
+  EXPECT_EQ(_bridge.AuthorizationStatus(), AuthorizationStatus::Authorized);
+}
+
+using AndroidFacadeTest = HostTest;
+
+TEST_F(AndroidFacadeTest, TheSdkStartsOverTheDesktopsPluginAndAnswersASpot) {
+  TovrikManager::InitializeWith(MakeTovrikAndroid(), {.AppName = "zovavod", .IsLoggingEnabled = false});
+  EXPECT_TRUE(TovrikManager::Initialized());
+  EXPECT_EQ(TovrikManager::AuthorizationStatus(), AuthorizationStatus::Unauthorized);
+  const auto campaign = TovrikManager::CampaignFor("clockTapped", {}, true);
+  TovrikManager::Shutdown();
+  ASSERT_TRUE(campaign);
+  EXPECT_EQ(campaign->Name, "clock_video");
+  EXPECT_EQ(ReadJournal("tovrik-plugin").front()["method"], "init");
+}
+
+}  // namespace
+}  // namespace Kelvane::Tovrik

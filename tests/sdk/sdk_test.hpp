@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sdk/task_scheduler.hpp"
+#include "sdk/tovrik_manager.hpp"
+#include "tests/sdk/fake_platform.hpp"
+#include "tests/support/scene_test.hpp"
+
+namespace Kelvane::Tovrik {
+
+/// A scene and the SDK started over a fake platform, which the test fills before `Start`.
+class SdkTest : public SceneTest {
+ protected:
+  ~SdkTest() override { TovrikManager::Shutdown(); }
+
+  void Start(TovrikConfig config = {}) { TovrikManager::InitializeWith(std::move(_owned), config); }
+
+  std::unique_ptr<FakePlatform> _owned = std::make_unique<FakePlatform>();
+  FakePlatform& _platform = *_owned;
+};
+
+}  // namespace Kelvane::Tovrik

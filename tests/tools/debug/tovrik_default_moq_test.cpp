@@ -1,0 +1,117 @@
+#include "tools/debug/tovrik/tovrik_default_moq.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/async/time.hpp"
+#include "engine/host/temporary_folder.hpp"
+#include "sdk/tovrik_manager.hpp"
+#include "tests/support/scene_test.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+using namespace Tovrik;
+using testing::ElementsAre;
+
+/// The bonus names and counts of a product's payout.
+std::vector<std::string> Payout(const ICampaignProduct& product) {
+  std::vector<std::string> items;
+  const auto& list = *std::get<std::shared_ptr<const nlohmann::ordered_json>>(product.Context->at("items"));
+  for (const auto& item : list)
+    items.push_back(item.value("bonus", "?") + (item.contains("count") ? " " + item["count"].dump() : ""));
+  return items;
+}
+
+const ICampaignWithProducts& WithProducts(const std::shared_ptr<ICampaign>& campaign) {
+  return dynamic_cast<const ICampaignWithProducts&>(*campaign);
+}
+
+class TovrikDefaultMoqTest : public SceneTest {
+ protected:
+  TovrikDefaultMoq _moq;
+};
+
+TEST_F(TovrikDefaultMoqTest, AnswersTheSpotsOfTheCannedTableAndNoOthers) {
+  const auto revive = _moq.CampaignFor("lose_screen_revive", {}, false);
+  ASSERT_NE(revive, nullptr);
+  EXPECT_EQ(revive->Type, CampaignType::RewardedVideo);
+  EXPECT_EQ(revive->Name, "editor_inapp_single_offer");
+  EXPECT_EQ(WithProducts(revive).Screen.ScreenId, "inapp_screen");
+  ASSERT_EQ(WithProducts(revive).Products.size(), 1u);
+  EXPECT_EQ(WithProducts(revive).Products[0]->ProductID, "fold_no_ui");
+  EXPECT_THAT(Payout(*WithProducts(revive).Products[0]), ElementsAre("revive 1"));
+
+  const auto cell = _moq.CampaignFor("additional_cell", {}, false);
+  EXPECT_EQ(cell->Type, CampaignType::InApp);
+  EXPECT_NE(dynamic_cast<RewardedVideoCampaign*>(cell.get()), nullptr);
+  EXPECT_EQ(WithProducts(cell).Screen.Type, ScreenType::NoUI);
+
+  const auto hint = _moq.CampaignFor("hintTapped", {}, false);
+  EXPECT_NE(dynamic_cast<InAppCampaign*>(hint.get()), nullptr);
+  EXPECT_THAT(Payout(*WithProducts(hint).Products[0]), ElementsAre("hint 20"));
+
+  const auto inter = std::dynamic_pointer_cast<InterstitialCampaign>(_moq.CampaignFor("level_open", {}, false));
+  ASSERT_NE(inter, nullptr);
+  EXPECT_EQ(inter->Screen.Type, SplashscreenType::LoaderSplash);
+  EXPECT_EQ(inter->Screen.ExactTime, 20);
+  const auto banner = std::dynamic_pointer_cast<BannerCampaign>(_moq.CampaignFor("bannerDefault", {}, false));
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->Position, BannerPosition::Bottom);
+
+  // The table names its interstitial and banner spots otherwise than the game asks them, and is kept so.
+  for (const std::string spot : {"levelOpened", "banner_default", "session_start", "set_completed", "anything"})
+    EXPECT_EQ(_moq.CampaignFor(spot, {}, false), nullptr) << spot;
+}
+
+TEST_F(TovrikDefaultMoqTest, TheModeButtonSellsTheModeItIsAskedFor) {
+  const auto wildwest = _moq.CampaignFor("mode_button_in_tab", {{"mode", std::string("wildwest")}}, false);
+  EXPECT_EQ(wildwest->Name, "wildwest_campaign");
+  EXPECT_EQ(WithProducts(wildwest).Products[0]->ProductID, "wildwest_product");
+  EXPECT_THAT(Payout(*WithProducts(wildwest).Products[0]), ElementsAre("wildwest"));
+
+  const auto none = _moq.CampaignFor("mode_button_in_tab", {}, false);
+  EXPECT_EQ(none->Name, "_campaign");
+  EXPECT_EQ(WithProducts(none).Products[0]->ProductID, "_product");
+  EXPECT_THAT(Payout(*WithProducts(none).Products[0]), ElementsAre(""));
+
+  const auto special = _moq.CampaignFor("mode_button_special", {}, false);
+  const auto& bundle = dynamic_cast<const InAppProduct&>(*WithProducts(special).Products[0]);
+  EXPECT_FALSE(bundle.IsConsumable);
+  EXPECT_THAT(Payout(bundle), ElementsAre("wildwest", "zoo", "cars"));
+}
+
+TEST_F(TovrikDefaultMoqTest, OffersStartAtEachCall) {
+  const std::vector<LtoInfo> offers = _moq.ActiveLtoOffers();
+  ASSERT_EQ(offers.size(), 25u);
+  const auto second = std::ranges::find(offers, std::string("mainLto2"), &LtoInfo::Spot);
+  ASSERT_NE(second, offers.end());
+  EXPECT_EQ(second->CampaignName, "spr t2");
+  EXPECT_EQ(second->EndTime - second->StartTime, std::chrono::seconds(20));
+  EXPECT_LE(second->StartTime, Time::UtcNow());
+  EXPECT_TRUE(second->BadgeCreative.HasTimer);
+  EXPECT_NE(std::ranges::find(offers, std::string("wildwestMainLto13"), &LtoInfo::Spot), offers.end());
+}
+
+TEST_F(TovrikDefaultMoqTest, AnEditorRunPlaysTheCannedCampaignsAndFeaturesThroughTheSdk) {
+  TemporaryFolder data;
+  Host editor({.DataFolder = data.Path(), .Editor = true});
+  TovrikManager::Initialize({.EditorMoq = std::make_shared<TovrikDefaultMoq>()});
+  const std::shared_ptr<ICampaign> shuffle = TovrikManager::CampaignFor("shuffleTapped");
+  ASSERT_NE(shuffle, nullptr);
+  EXPECT_EQ(shuffle->Type, CampaignType::RewardedVideo);
+  EXPECT_EQ(TovrikManager::Features::GetDouble("hint_show_level"), 2);
+
+  RunSeconds(1.2f);
+  EXPECT_TRUE(TovrikManager::Features::IsCurrentFeaturesParsed());
+  const auto badges = nlohmann::json::parse(TovrikManager::Features::GetString("mainScreenBadgesMap"));
+  EXPECT_EQ(badges["right"][0], "mainEndlessChain");
+  EXPECT_TRUE(TovrikManager::Features::GetBool("intro_video_skip"));
+
+  // Two of the canned offers share a campaign, so the registry keeps the first and refuses the other's spot.
+  EXPECT_EQ(TovrikManager::Lto::GetActiveLtoOffers().size(), 24u);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Updated offer for Endless Promo Independence Campaign")));
+  TovrikManager::Shutdown();
+}
+
+}  // namespace
+}  // namespace Kelvane::Tools
