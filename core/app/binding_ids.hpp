@@ -26,6 +26,8 @@ inline constexpr FixedText AppSplashId = "AppSplashId";
 inline constexpr FixedText ErrorPanelId = "ErrorPanelId";
 inline constexpr FixedText InfoPanelId = "InfoPanelId";
 inline constexpr FixedText BannerBackgroundId = "BannerBackgroundId";
+inline constexpr FixedText PlaceholderAdId = "PlaceholderAdId";
+inline constexpr FixedText PlaceholderBannerId = "PlaceholderBannerId";
 
 inline constexpr FixedText StoreId = "default_store";
 inline constexpr FixedText EmailId = "email_creative";

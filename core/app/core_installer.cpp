@@ -1,6 +1,11 @@
 #include "core/app/core_installer.hpp"
 
-#include "core/ads/ads_mediator.hpp"
+#include "core/ads/banner_background_enabler.hpp"
+#include "core/ads/max_mediator.hpp"
+#include "core/ads/max_mediator_config.hpp"
+#include "core/ads/placeholder/placeholder_ad_network.hpp"
+#include "core/ads/placeholder/placeholder_ad_panel.hpp"
+#include "core/ads/placeholder/placeholder_banner.hpp"
 #include "core/analytics/analytics_profile.hpp"
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/attribution_backend.hpp"
@@ -41,6 +46,7 @@
 #include "core/network/network_time_service.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/panel_helper.hpp"
+#include "core/panels/panel_interface.hpp"
 #include "core/panels/platform_navigation_stack.hpp"
 #include "core/panels/tab_bar/tab_bar_instruction.hpp"
 #include "core/profile/common_profile.hpp"
@@ -76,8 +82,12 @@ void BindHelpers(Container& container) {
 /// What a back end or a vendor's library would do.
 void BindOutsideWorld(Container& container) {
   container.Bind<ShippedAssetCatalog>().As<IAssetCatalog>();
-  container.Bind<NoAds>().As<IAdsMediator>();
   container.Bind<NoAdCampaigns>().As<IInterstitialCampaigns>().Also<IRewardedVideoProducts>();
+  container.Bind<PlaceholderAdNetwork>().As<PlaceholderAdNetwork, IMediationSdk, IHeaderBidding>();
+  BindPanel<PlaceholderAdPanel>(container, Utilities::AssetReference("templates/ads/placeholder_ad"),
+                                {PanelParentType::Overlay, Ids::PlaceholderAdId});
+  BindPanel<PlaceholderBanner>(container, Utilities::AssetReference("templates/ads/placeholder_banner"),
+                               {PanelParentType::Overlay, Ids::PlaceholderBannerId});
   for (const auto vendor :
        std::initializer_list<std::string_view>{Vendors::Tovrik, Vendors::Firebase, Vendors::AppMetrica}) {
     container.Bind<JournalAnalyticsBackend>(vendor).As<IAnalyticsBackend>().WithId(vendor);
@@ -94,7 +104,7 @@ void BindServices(Container& container) {
   BindService<RefillService, ExitService, ModuleLoadService, VibrationService, StringTableLocalizer>(container);
   BindService<TovrikDriver, FirebaseDriver, AppMetricaDriver>(container);
   BindService<LevelProviderService, LevelLoadingService, LevelProgressService>(container);
-  BindService<ScreenBlurV2>(container);
+  BindService<ScreenBlurV2, MaxMediator, BannerBackgroundEnabler>(container);
   container.Bind<BlurController>().WithBases().NonLazy();
   BindCampaigns(container);
 }
@@ -124,7 +134,7 @@ void CoreInstaller::InstallBindings(Container& container) {
   BindHelpers(container);
   BindOutsideWorld(container);
   BindProfileSection<CommonProfile, AnalyticsProfile>(container);
-  BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig>(container);
+  BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig, MaxMediatorConfig>(container);
   BindServices(container);
 }
 

@@ -32,6 +32,7 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("EndlessPromoDeleteInfo", &CommonProfile::EndlessPromoDeleteInfo);
   type.Field("LevelsInfo", &CommonProfile::LevelsInfo);
   type.Field("SkipAds", &CommonProfile::SkipAds);
+  type.Field("PrebidTestMode", &CommonProfile::PrebidTestMode);
   type.Field("RewardedVideoCounter", &CommonProfile::RewardedVideoCounter).Range(0, MostSavedCount);
   type.Field("InterVideoCounter", &CommonProfile::InterVideoCounter).Range(0, MostSavedCount);
   type.Field("StatsOverlayFpsState", &CommonProfile::StatsOverlayFpsState);

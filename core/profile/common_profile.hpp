@@ -64,6 +64,8 @@ class CommonProfile final : public ProfileSection {
 
   // Campaigns and ads
   ReactiveProperty<bool> SkipAds;
+  /// The ads' pre-bids ask for test bids.
+  ReactiveProperty<bool> PrebidTestMode;
   ReactiveProperty<int> RewardedVideoCounter;
   ReactiveProperty<int> InterVideoCounter;
   Map<ReactiveProperty<int>> RewardedProducts;

@@ -1,5 +1,7 @@
 #include "core/system_view/core_panels_installer.hpp"
 
+#include "core/ads/banner_background.hpp"
+#include "core/ads/reward_load_error_popup.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
@@ -16,6 +18,8 @@ void CorePanelsInstaller::Describe(Type<CorePanelsInstaller>& type) {
   type.Field("_errorPanel", &CorePanelsInstaller::_errorPanel);
   type.Field("_infoPanel", &CorePanelsInstaller::_infoPanel);
   type.Field("_spin", &CorePanelsInstaller::_spin);
+  type.Field("_bannerBackground", &CorePanelsInstaller::_bannerBackground);
+  type.Field("_rewardLoadError", &CorePanelsInstaller::_rewardLoadError);
 }
 
 void CorePanelsInstaller::InstallBindings(Container& container) {
@@ -27,6 +31,8 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<ErrorPanel>(container, _errorPanel, {Overlay, Ids::ErrorPanelId});
   BindPanel<InfoPanel>(container, _infoPanel, {Overlay, Ids::InfoPanelId});
   BindPanel<Panel>(container, _spin, {Overlay, Ids::SpinId});
+  BindPanel<BannerBackground>(container, _bannerBackground, {Game, Ids::BannerBackgroundId});
+  BindPanel<RewardLoadErrorPopup>(container, _rewardLoadError, {System});
 }
 
 }  // namespace Kelvane::Core

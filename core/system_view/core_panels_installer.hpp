@@ -21,6 +21,8 @@ class CorePanelsInstaller final : public Installer {
   Utilities::AssetReference _errorPanel{"templates/system/error_panel"};
   Utilities::AssetReference _infoPanel{"templates/system/info_panel"};
   Utilities::AssetReference _spin{"templates/system/spinner"};
+  Utilities::AssetReference _bannerBackground{"templates/system/banner_background"};
+  Utilities::AssetReference _rewardLoadError{"templates/system/reward_load_error"};
 };
 
 }  // namespace Kelvane::Core

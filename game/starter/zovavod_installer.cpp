@@ -44,6 +44,7 @@
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/social/social_installer.hpp"
 #include "game/starter/deep_links_handler.hpp"
+#include "game/starter/max_mediator_manager.hpp"
 #include "game/starter/progress_restorer.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
 
@@ -57,7 +58,7 @@ void BindSections(Container& container) {
   Core::BindProfileSection<TutorProgress, FtueProfile, MetaTutorialProgress>(container);
   Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
       container);
-  Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig>(container);
+  Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig>(container);
 }
 
 void BindCurrencies(Container& container) {
@@ -75,6 +76,7 @@ void BindAudio(Container& container) {
 }
 
 void BindCampaigns(Container& container) {
+  container.Bind<MaxMediatorManager>().Also<IInitializable>();
   container.Bind<TovrikServiceWrapper>();
   container.Bind<NothingToClaim>().As<PurchasesRewardClaimer>();
   container.Bind<AppliedRewardsProvider>();

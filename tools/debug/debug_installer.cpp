@@ -38,6 +38,7 @@
 #include "tools/debug/meta/locations_preview.hpp"
 #include "tools/debug/meta/meta_menu.hpp"
 #include "tools/debug/meta/ui_meta_debug_tweaks.hpp"
+#include "tools/debug/pages/ads_entry.hpp"
 #include "tools/debug/pages/build_info_drawer.hpp"
 #include "tools/debug/pages/diagnostic_entry.hpp"
 #include "tools/debug/pages/localization_entry.hpp"
@@ -120,7 +121,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<DebugMenu>().Also<IInitializable>();
   app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
-  BindPages<LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
+  BindPages<AdsEntry, LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
             ProfileMoqDebugEntry, TovrikEntry>(app);
   app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();

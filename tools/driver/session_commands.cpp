@@ -1,3 +1,6 @@
+#include "core/ads/placeholder/placeholder_ad_network.hpp"
+#include "engine/di/container.hpp"
+#include "engine/scene/world.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
 #include "tools/driver/session.hpp"
@@ -54,6 +57,26 @@ Host& HostOf(Session& session) {
   return Host::Current();
 }
 
+/// Scripts the stand-in ad network by an outcome's name, and tells what it is doing.
+void Ads(Session& session, Arguments& arguments, Json& answer) {
+  using Outcome = Core::PlaceholderAdNetwork::Outcome;
+  session.Game();
+  auto& network = World::Current().Scenes().front()->GetContainer()->Resolve<Core::PlaceholderAdNetwork>();
+  if (!arguments.IsEmpty()) {
+    const std::string name = arguments.Word();
+    const auto outcomes = ValuesOf<Outcome>();
+    const auto outcome = std::ranges::find(outcomes, name, [](Outcome value) { return WireNameOf(value); });
+    if (outcome == outcomes.end()) {
+      throw ArgumentError(
+          fmt::format("There is no ad outcome \"{}\": fill, no-fill, display-failure or early-close", name));
+    }
+    network.Script(*outcome);
+  }
+  answer["outcome"] = WireNameOf(network.Scripted());
+  answer["showing"] = network.IsShowing();
+  answer["remaining"] = network.Remaining();
+}
+
 }  // namespace
 
 void AddSessionCommands(Driver& driver, Session& session) {
@@ -72,6 +95,7 @@ void AddSessionCommands(Driver& driver, Session& session) {
     session.RunFrames(1);
   });
   driver.Add("offline", [&](Arguments& arguments, Json&) { HostOf(session).SetNetworkReachable(!arguments.Switch()); });
+  driver.Add("ads", [&](Arguments& arguments, Json& answer) { Ads(session, arguments, answer); });
   driver.Add("link", [&](Arguments& arguments, Json&) { HostOf(session).OpenDeepLink(arguments.Word()); });
   driver.Add("clock", [&](Arguments& arguments, Json&) {
     const std::chrono::duration<double> seconds(arguments.Number());
