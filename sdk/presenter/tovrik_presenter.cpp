@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/components.hpp"
-#include "engine/base/errors.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
@@ -85,7 +85,8 @@ void TovrikPresenter::SetCustomPresenter(Slot slot, IPresenter* presenter, bool 
 }
 
 Task<> TovrikPresenter::ReplaceSlot(Slot slot, IPresenter* presenter, bool instantiateComponents) {
-  std::shared_ptr<PresenterController> replaced = co_await SwapPresenter(SlotOf(slot), presenter, instantiateComponents);
+  std::shared_ptr<PresenterController> replaced =
+      co_await SwapPresenter(SlotOf(slot), presenter, instantiateComponents);
   SlotOf(slot) = std::move(replaced);
   if (SafeArea) SafeArea->RecalculateAll();
 }
@@ -165,7 +166,7 @@ Task<> TovrikPresenter::ShowAsync(std::shared_ptr<const ICampaignWithCreative> c
   std::string url = isPortrait ? screen.PortraitUrl : screen.LandscapeUrl;
   if (url.empty()) {
     Notify(callbacks.Failed, fmt::format("Creative url for {} is empty. {}={}", NameOf(campaign->Type), "isPortrait",
-                                       isPortrait ? "True" : "False"));
+                                         isPortrait ? "True" : "False"));
     co_return;
   }
 
@@ -221,8 +222,9 @@ void TovrikPresenter::Dispose(ShowRecord& record) {
 }
 
 void TovrikPresenter::LogStale(const ShowRecord& record, std::string_view handler) const {
-  Log::Error(fmt::format("[Tovrik]: Unexpected internal error in {}.{} - can't handle {} because {} ({} != {}) isn't valid",
-                         "TovrikPresenter", "Show", handler, "showId", record.ShowId, _showCounter));
+  Log::Error(
+      fmt::format("[Tovrik]: Unexpected internal error in {}.{} - can't handle {} because {} ({} != {}) isn't valid",
+                  "TovrikPresenter", "Show", handler, "showId", record.ShowId, _showCounter));
 }
 
 void TovrikPresenter::ClosePresenter() {

@@ -82,7 +82,9 @@ class TovrikPresenter final : public Component {
   void OnPresenterClosed(ShowRecord& record, bool byUser);
   void Dispose(ShowRecord& record);
   void LogStale(const ShowRecord& record, std::string_view handler) const;
-  std::shared_ptr<PresenterController>& SlotOf(Slot slot) { return slot == Slot::FullScreen ? _fullScreenPresenter : _popoverPresenter; }
+  std::shared_ptr<PresenterController>& SlotOf(Slot slot) {
+    return slot == Slot::FullScreen ? _fullScreenPresenter : _popoverPresenter;
+  }
 
   Ref<TexturePresenter> _defaultFullScreenPresenter;
   Ref<TexturePresenter> _defaultPopoverPresenter;
