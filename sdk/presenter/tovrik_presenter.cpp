@@ -12,6 +12,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "sdk/components.hpp"
 #include "sdk/presenter/canvas_safe_area.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "sdk/tovrik_platform_api.hpp"
@@ -29,15 +30,6 @@ struct TovrikPresenter::ShowRecord {
 
 namespace {
 
-/// The classes that the overlay's template names, the engine's among them where a world was made without them (a
-/// tool's); the safe area goes under a name apart from the utility library's.
-void RegisterOverlayComponents(ComponentRegistry& registry) {
-  if (!registry.Find("Canvas")) RegisterEngineComponents(registry);
-  if (registry.Find("TovrikPresenter")) return;
-  registry.Add<TovrikPresenter, TexturePresenter>();
-  registry.AddAs<CanvasSafeArea>("TovrikCanvasSafeArea");
-}
-
 template <class Callback, class... Args>
 void Notify(const Callback& callback, Args&&... args) {
   if (callback) callback(std::forward<Args>(args)...);
@@ -52,7 +44,10 @@ void TovrikPresenter::Describe(Type<TovrikPresenter>& type) {
 }
 
 TovrikPresenter& TovrikPresenter::BuildDefaultPresenter(Node& root) {
-  RegisterOverlayComponents(World::Current().Registry());
+  // A world made without the engine's classes or the SDK's (a tool's) still builds the overlay.
+  ComponentRegistry& registry = World::Current().Registry();
+  if (!registry.Find("Canvas")) RegisterEngineComponents(registry);
+  RegisterSdkComponents(registry);
   Node& node = Instantiate(PresenterPath, root);
   node.SetName("TovrikPresenter");
   auto* presenter = node.GetComponent<TovrikPresenter>();
