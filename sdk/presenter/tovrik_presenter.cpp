@@ -182,10 +182,15 @@ Task<> TovrikPresenter::ShowAsync(std::shared_ptr<const ICampaignWithCreative> c
 }
 
 void TovrikPresenter::Subscribe(const std::shared_ptr<ShowRecord>& record) {
-  record->Listening += record->Controller->OnItemClicked().Subscribe(
-      [this, record](int itemIndex) { OnPresenterClicked(*record, itemIndex); });
-  record->Listening += record->Controller->OnPresenterHidden().Subscribe(
-      [this, record](bool byUser) { OnPresenterClosed(*record, byUser); });
+  // The overlay holds the record until it is disposed; a handler holds it only while it runs.
+  _records.push_back(record);
+  const std::weak_ptr<ShowRecord> weak = record;
+  record->Listening += record->Controller->OnItemClicked().Subscribe([this, weak](int itemIndex) {
+    if (const std::shared_ptr<ShowRecord> held = weak.lock()) OnPresenterClicked(*held, itemIndex);
+  });
+  record->Listening += record->Controller->OnPresenterHidden().Subscribe([this, weak](bool byUser) {
+    if (const std::shared_ptr<ShowRecord> held = weak.lock()) OnPresenterClosed(*held, byUser);
+  });
 }
 
 void TovrikPresenter::OnPresenterClicked(ShowRecord& record, int itemIndex) {
@@ -214,6 +219,7 @@ void TovrikPresenter::Dispose(ShowRecord& record) {
   record.Listening.Clear();
   if (record.Controller) record.Controller->Presenter().SetCreative(nullptr);
   if (record.ShowId == _showCounter) _showingPresenter.reset();
+  std::erase_if(_records, [&record](const std::shared_ptr<ShowRecord>& held) { return held.get() == &record; });
 }
 
 void TovrikPresenter::LogStale(const ShowRecord& record, std::string_view handler) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/async/task.hpp"
 #include "engine/base/math.hpp"
@@ -92,6 +93,8 @@ class TovrikPresenter final : public Component {
   std::shared_ptr<PresenterController> _showingPresenter;
   std::shared_ptr<PresenterController> _fullScreenPresenter;
   std::shared_ptr<PresenterController> _popoverPresenter;
+  /// The shown creatives that are not yet disposed.
+  std::vector<std::shared_ptr<ShowRecord>> _records;
   bool _shownAsPortrait = true;
   int _showCounter = 0;
   Vec2 _canvasSize{-1};
