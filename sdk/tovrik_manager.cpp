@@ -8,6 +8,7 @@
 #include "sdk/android/tovrik_android.hpp"
 #include "sdk/editor/tovrik_editor.hpp"
 #include "sdk/facade_detail.hpp"
+#include "sdk/presenter/tovrik_presenter.hpp"
 #include "sdk/task_scheduler.hpp"
 
 namespace Kelvane::Tovrik {
@@ -18,6 +19,7 @@ constexpr std::string_view LogPrefix = "[Tovrik][Engine]: ";
 struct FacadeState {
   std::unique_ptr<TovrikPlatformAPI> Platform;
   Ref<Node> Root;
+  Ref<TovrikPresenter> Presenter;
   std::shared_ptr<TaskScheduler> Scheduler;
   /// The queue's frame step where there is no scene to carry it.
   Disposable Steps;
@@ -104,6 +106,12 @@ void TovrikManager::InitializeWith(std::unique_ptr<TovrikPlatformAPI> platform, 
   state.Relays.push_back(Relay(api.OnApplicationEnterForeground, state.OnApplicationEnterForeground));
   state.Relays.push_back(Relay(api.OnApplicationEnterBackground, state.OnApplicationEnterBackground));
   state.Relays.push_back(Relay(api.OnUserDidTakeScreenshot, state.OnUserDidTakeScreenshot));
+
+  if (Node* root = state.Root.Get()) {
+    TovrikPresenter& presenter = TovrikPresenter::BuildDefaultPresenter(*root);
+    state.Presenter = presenter;
+    presenter.Initialize(api);
+  }
 }
 
 void TovrikManager::Shutdown() {
@@ -115,6 +123,7 @@ void TovrikManager::Shutdown() {
   state.Steps.Dispose();
   if (Node* root = state.Root.Get()) root->Destroy();
   state.Root = nullptr;
+  state.Presenter = nullptr;
   state.Scheduler.reset();
   state.Platform.reset();
 }
@@ -122,6 +131,12 @@ void TovrikManager::Shutdown() {
 bool TovrikManager::Initialized() { return State().Platform && State().Platform->IsSdkInitialized(); }
 TovrikPlatformAPI* TovrikManager::Platform() { return State().Platform.get(); }
 Node* TovrikManager::Root() { return State().Root.Get(); }
+TovrikPresenter& TovrikManager::Presenter() {
+  Guarded("Presenter");
+  TovrikPresenter* presenter = State().Presenter.Get();
+  if (!presenter) throw Error("The Tovrik SDK has no overlay where there is no scene");
+  return *presenter;
+}
 TaskScheduler& TovrikManager::Scheduler() {
   Guarded("Scheduler");
   return *State().Scheduler;

@@ -33,6 +33,12 @@ class TovrikNotInitializedException : public Error {
               std::string(operation)) {}
 };
 
+/// An operation that the SDK keeps only to say what replaced it.
+class NotSupportedError : public Error {
+ public:
+  using Error::Error;
+};
+
 /// The marketing SDK's one entry point, started once per run. Every guarded call before `Initialize` throws
 /// `TovrikNotInitializedException` naming itself, and forwards nothing.
 class TovrikManager {
@@ -98,6 +104,27 @@ class TovrikManager {
                                        std::function<void(std::shared_ptr<ICampaign>)> updateAction);
   static void UnsubscribeCampaignUpdates(const std::string& campaignName);
   static void OpenCrossPromoCampaign(const PromoCampaign& campaign);
+
+  // Creatives on the SDK's own overlay.
+  static bool HasDefaultCreative(const ICampaignWithCreative& campaign);
+  /// In memory or on the device.
+  static bool IsRemoteCreativeDownloaded(const ICampaignWithCreative& campaign);
+  /// Obsolete: always throws `NotSupportedError`.
+  static bool IsCreativeCached(const ICampaignWithCreative& campaign);
+  /// Reports the impression, its failure and the clicks, each before the caller's callback. Returns at once; the
+  /// callbacks come on the main thread, and each may be empty.
+  static void PresentCampaign(std::shared_ptr<const ICampaignWithCreative> campaign, double timeout,
+                              bool closeAfterClick, std::function<void()> showCallback,
+                              std::function<void(int itemIndex)> clickCallback,
+                              std::function<void(bool byUser)> closeCallback,
+                              std::function<void(const std::string& reason)> failCallback);
+  /// For a promo, whose click has no item.
+  static void PresentCampaign(std::shared_ptr<const PromoCampaign> campaign, double timeout, bool closeAfterClick,
+                              std::function<void()> showCallback, std::function<void()> clickCallback,
+                              std::function<void(bool byUser)> closeCallback,
+                              std::function<void(const std::string& reason)> failCallback);
+  /// Closes the creative on the overlay, if one shows, not by the user.
+  static void ClosePresentedCreative();
 
   // Tracking.
   static void TrackAppLaunch();

@@ -5,11 +5,13 @@
 #include "engine/scene/world.hpp"
 #include "game/starter/components.hpp"
 #include "libs/utilities/components.hpp"
+#include "sdk/components.hpp"
 
 namespace Kelvane::Zovavod {
 
 void RegisterComponents(ComponentRegistry& registry) {
   Utilities::RegisterUtilityComponents(registry);
+  Tovrik::RegisterSdkComponents(registry);
   Core::RegisterCoreComponents(registry);
   RegisterGameComponents(registry);
 }

@@ -13,6 +13,7 @@ class FakePlatform final : public TovrikPlatformAPI {
   std::string DefaultText, CurrentText;
   std::vector<LtoInfo> Offers;
   std::vector<std::string> Calls;
+  bool Portrait = true;
   bool Started = false;
 
   void CompleteOffer(const std::string& offerName) override { Calls.push_back("CompleteOffer " + offerName); }
@@ -32,7 +33,7 @@ class FakePlatform final : public TovrikPlatformAPI {
   void SetReferrerId(const std::string&) override {}
   std::string AdjustId() const override { return {}; }
   void SetAdjustId(const std::string&) override {}
-  bool IsPortrait() const override { return true; }
+  bool IsPortrait() const override { return Portrait; }
   ContextSyncTime LastContextSyncTime() const override { return {}; }
   Tovrik::Limits Limits() const override { return {}; }
   std::string ClientId() const override { return "client"; }
@@ -81,16 +82,18 @@ class FakePlatform final : public TovrikPlatformAPI {
 
   void TrackAppLaunch() override {}
   void TrackCustomEvent(const std::string&, const CustomParams&) override {}
-  void TrackImpression(CampaignType) override {}
+  void TrackImpression(CampaignType) override { Calls.push_back("TrackImpression"); }
   void TrackParentCampaignImpression(CampaignType) override {}
   void TrackProductsImpression(CampaignType, const std::vector<std::string>&) override {}
   void TrackAdsImpression(CampaignType, const IAdsImpression&) override {}
   void TrackImpressionFailFor(CampaignType, const std::string& reason) override {
     Calls.push_back("TrackImpressionFailFor " + reason);
   }
-  void TrackClickFor(CampaignType) override {}
+  void TrackClickFor(CampaignType) override { Calls.push_back("TrackClickFor"); }
   void TrackAdsClickFor(CampaignType) override {}
-  void TrackProductClickFor(CampaignType, const std::string&) override {}
+  void TrackProductClickFor(CampaignType, const std::string& productId) override {
+    Calls.push_back("TrackProductClickFor " + productId);
+  }
   void TrackAdsProductClickFor(CampaignType, const std::string&) override {}
   void TrackIncomeTransaction(const std::string&, const std::vector<BonusInfo>&,
                               const std::optional<ProductInfo>&) override {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/components.hpp"
 #include "sdk/task_scheduler.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tests/sdk/fake_platform.hpp"
@@ -10,6 +11,7 @@ namespace Kelvane::Tovrik {
 /// A scene and the SDK started over a fake platform, which the test fills before `Start`.
 class SdkTest : public SceneTest {
  protected:
+  SdkTest() { RegisterEngineComponents(_world.Registry()); }
   ~SdkTest() override { TovrikManager::Shutdown(); }
 
   void Start(TovrikConfig config = {}) { TovrikManager::InitializeWith(std::move(_owned), config); }

@@ -1,0 +1,245 @@
+#include "sdk/presenter/tovrik_presenter.hpp"
+
+#include <optional>
+
+#include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
+#include "engine/components.hpp"
+#include "engine/describe/enum_info.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/template.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "sdk/components.hpp"
+#include "sdk/presenter/canvas_safe_area.hpp"
+#include "sdk/tovrik_manager.hpp"
+#include "sdk/tovrik_platform_api.hpp"
+
+namespace Kelvane::Tovrik {
+
+struct TovrikPresenter::ShowRecord {
+  int ShowId = 0;
+  bool CloseAfterClick = false;
+  PresentCallbacks Callbacks;
+  std::shared_ptr<PresenterController> Controller;
+  std::optional<TextureHandle> ContentDisposer;
+  DisposableSet Listening;
+};
+
+namespace {
+
+template <class Callback, class... Args>
+void Notify(const Callback& callback, Args&&... args) {
+  if (callback) callback(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+void TovrikPresenter::Describe(Type<TovrikPresenter>& type) {
+  type.Bases<Component>();
+  type.Field("_defaultFullScreenPresenter", &TovrikPresenter::_defaultFullScreenPresenter);
+  type.Field("_defaultPopoverPresenter", &TovrikPresenter::_defaultPopoverPresenter);
+}
+
+TovrikPresenter& TovrikPresenter::BuildDefaultPresenter(Node& root) {
+  // A world made without the engine's classes or the SDK's (a tool's) still builds the overlay.
+  ComponentRegistry& registry = World::Current().Registry();
+  if (!registry.Find("Canvas")) RegisterEngineComponents(registry);
+  RegisterSdkComponents(registry);
+  Node& node = Instantiate(PresenterPath, root);
+  node.SetName("TovrikPresenter");
+  auto* presenter = node.GetComponent<TovrikPresenter>();
+  if (!presenter) throw Error(fmt::format("{}: the overlay's root has no TovrikPresenter", PresenterPath));
+  presenter->Canvas = &node.RequireComponent<Kelvane::Canvas>();
+  presenter->Canvas->Order = 32767;
+  presenter->Canvas->ReferenceResolution = {1080, 1920};
+  presenter->SafeArea = &node.RequireComponent<CanvasSafeArea>();
+  return *presenter;
+}
+
+void TovrikPresenter::Initialize(TovrikPlatformAPI& api) {
+  _api = &api;
+  if (!_defaultFullScreenPresenter || !_defaultPopoverPresenter)
+    throw Error(fmt::format("{}: TovrikPresenter lacks a default presenter", PresenterPath));
+  SetCustomFullscreenPresenter(*_defaultFullScreenPresenter, true);
+  SetCustomPopoverPresenter(*_defaultPopoverPresenter, true);
+}
+
+void TovrikPresenter::SetCustomFullscreenPresenter(IPresenter& presenter, bool instantiateComponents) {
+  SetCustomPresenter(Slot::FullScreen, &presenter, instantiateComponents);
+}
+
+void TovrikPresenter::SetCustomPopoverPresenter(IPresenter& presenter, bool instantiateComponents) {
+  SetCustomPresenter(Slot::Popover, &presenter, instantiateComponents);
+}
+
+void TovrikPresenter::SetCustomPresenter(Slot slot, IPresenter* presenter, bool instantiateComponents) {
+  ReplaceSlot(slot, presenter, instantiateComponents).Forget();
+}
+
+Task<> TovrikPresenter::ReplaceSlot(Slot slot, IPresenter* presenter, bool instantiateComponents) {
+  std::shared_ptr<PresenterController> replaced =
+      co_await SwapPresenter(SlotOf(slot), presenter, instantiateComponents);
+  SlotOf(slot) = std::move(replaced);
+  if (SafeArea) SafeArea->RecalculateAll();
+}
+
+Task<std::shared_ptr<PresenterController>> TovrikPresenter::SwapPresenter(
+    std::shared_ptr<PresenterController> currentPresenter, IPresenter* newPresenter, bool instantiateComponents) {
+  if (_showingPresenter && _showingPresenter == currentPresenter) co_await _showingPresenter->Hide(false);
+  if (currentPresenter && currentPresenter->InstantiatedComponent())
+    if (auto* own = dynamic_cast<Component*>(&currentPresenter->Presenter())) own->GetNode().Destroy();
+  if (instantiateComponents)
+    if (auto* original = dynamic_cast<Component*>(newPresenter)) {
+      Node& copy = Clone(original->GetNode(), GetNode(), {.Inactive = true});
+      copy.SetActive(false);
+      if (auto* presenter = copy.GetComponent<BasePresenter>()) newPresenter = presenter;
+    }
+  co_return std::make_shared<PresenterController>(*newPresenter, instantiateComponents);
+}
+
+PresenterController* TovrikPresenter::SelectPresenterFor(const CampaignScreen& screen) const {
+  if (screen.Type != ScreenType::Image) return nullptr;
+  return screen.IsFullScreen() ? _fullScreenPresenter.get() : _popoverPresenter.get();
+}
+
+std::pair<IPresenter*, std::string> TovrikPresenter::GetCreativeUrl(const ICampaignWithCreative& campaign) const {
+  PresenterController* controller = SelectPresenterFor(campaign.Screen);
+  if (!controller || !_api) return {nullptr, {}};
+  std::string url = _api->IsPortrait() ? campaign.Screen.PortraitUrl : campaign.Screen.LandscapeUrl;
+  if (url.empty()) return {nullptr, {}};
+  return {&controller->Presenter(), std::move(url)};
+}
+
+bool TovrikPresenter::HasDefaultCreative(const ICampaignWithCreative& campaign) const {
+  const auto [presenter, url] = GetCreativeUrl(campaign);
+  return presenter && TovrikManager::Storage::HasDefaultCreative(url);
+}
+
+bool TovrikPresenter::IsRemoteCreativeDownloaded(const ICampaignWithCreative& campaign) const {
+  const auto [presenter, url] = GetCreativeUrl(campaign);
+  return presenter && TovrikManager::Storage::ImageIsCached(url);
+}
+
+void TovrikPresenter::Show(std::shared_ptr<const ICampaignWithCreative> campaign, double timeout, bool closeAfterClick,
+                           PresentCallbacks callbacks) {
+  if (_showingPresenter && (_showingPresenter->State() == PresenterState::Appearing ||
+                            _showingPresenter->State() == PresenterState::Disappearing)) {
+    Notify(callbacks.Failed, "Another presenter currently in progress and can't be interrupted");
+    return;
+  }
+  auto record = std::make_shared<ShowRecord>();
+  record->ShowId = ++_showCounter;
+  record->CloseAfterClick = closeAfterClick;
+  record->Callbacks = std::move(callbacks);
+  ShowAsync(std::move(campaign), timeout, std::move(record)).Forget();
+}
+
+Task<> TovrikPresenter::ShowAsync(std::shared_ptr<const ICampaignWithCreative> campaign, double timeout,
+                                  std::shared_ptr<ShowRecord> record) {
+  const PresentCallbacks& callbacks = record->Callbacks;
+  if (_showingPresenter) {
+    const std::shared_ptr<PresenterController> previous = _showingPresenter;
+    co_await previous->Hide(false);
+    if (record->ShowId != _showCounter) co_return;
+  }
+  const CampaignScreen& screen = campaign->Screen;
+  if (screen.Type == ScreenType::Bundle) {
+    // Creative bundles carry code and scenes of their own, which this overlay does not run.
+    Notify(callbacks.Failed, std::string("Failed to load bundle with reason: creative bundles are not supported"));
+    co_return;
+  }
+  PresenterController* controller = SelectPresenterFor(screen);
+  if (!controller) {
+    Notify(callbacks.Failed, fmt::format("Can't find suitable presenter for screen {}", NameOf(screen.Type)));
+    co_return;
+  }
+  record->Controller = controller == _fullScreenPresenter.get() ? _fullScreenPresenter : _popoverPresenter;
+  const bool isPortrait = _api->IsPortrait();
+  std::string url = isPortrait ? screen.PortraitUrl : screen.LandscapeUrl;
+  if (url.empty()) {
+    Notify(callbacks.Failed, fmt::format("Creative url for {} is empty. {}={}", NameOf(campaign->Type), "isPortrait",
+                                         isPortrait ? "True" : "False"));
+    co_return;
+  }
+
+  TextureHandle handle = co_await TovrikManager::Storage::LoadImage(std::move(url), timeout);
+  if (record->ShowId != _showCounter) co_return;  // the handle goes with this frame
+  if (!handle.Value()) {
+    Notify(callbacks.Failed, fmt::format("Failed to load image with reason: {}", NameOf(handle.Code())));
+    co_return;
+  }
+  record->Controller->Presenter().SetCreative(handle.Value());
+  record->ContentDisposer.emplace(std::move(handle));
+
+  Subscribe(record);
+  Notify(callbacks.Shown);
+  _showingPresenter = record->Controller;
+  _shownAsPortrait = isPortrait;
+  co_await record->Controller->Show(screen);
+}
+
+void TovrikPresenter::Subscribe(const std::shared_ptr<ShowRecord>& record) {
+  // The overlay holds the record until it is disposed; a handler holds it only while it runs.
+  _records.push_back(record);
+  const std::weak_ptr<ShowRecord> weak = record;
+  record->Listening += record->Controller->OnItemClicked().Subscribe([this, weak](int itemIndex) {
+    if (const std::shared_ptr<ShowRecord> held = weak.lock()) OnPresenterClicked(*held, itemIndex);
+  });
+  record->Listening += record->Controller->OnPresenterHidden().Subscribe([this, weak](bool byUser) {
+    if (const std::shared_ptr<ShowRecord> held = weak.lock()) OnPresenterClosed(*held, byUser);
+  });
+}
+
+void TovrikPresenter::OnPresenterClicked(ShowRecord& record, int itemIndex) {
+  if (record.ShowId != _showCounter) {
+    LogStale(record, "onPresenterClicked");
+    Dispose(record);
+    return;
+  }
+  Notify(record.Callbacks.Clicked, itemIndex);
+  if (record.CloseAfterClick) record.Controller->ForceClose();
+}
+
+void TovrikPresenter::OnPresenterClosed(ShowRecord& record, bool byUser) {
+  if (record.ShowId != _showCounter) {
+    LogStale(record, "onPresenterClosed");
+    Dispose(record);
+    return;
+  }
+  Dispose(record);
+  Notify(record.Callbacks.Closed, byUser);
+}
+
+void TovrikPresenter::Dispose(ShowRecord& record) {
+  if (record.ContentDisposer) record.ContentDisposer->Dispose();
+  record.ContentDisposer.reset();
+  record.Listening.Clear();
+  if (record.Controller) record.Controller->Presenter().SetCreative(nullptr);
+  if (record.ShowId == _showCounter) _showingPresenter.reset();
+  std::erase_if(_records, [&record](const std::shared_ptr<ShowRecord>& held) { return held.get() == &record; });
+}
+
+void TovrikPresenter::LogStale(const ShowRecord& record, std::string_view handler) const {
+  Log::Error(
+      fmt::format("[Tovrik]: Unexpected internal error in {}.{} - can't handle {} because {} ({} != {}) isn't valid",
+                  "TovrikPresenter", "Show", handler, "showId", record.ShowId, _showCounter));
+}
+
+void TovrikPresenter::ClosePresenter() {
+  if (_showingPresenter) _showingPresenter->ForceClose();
+}
+
+void TovrikPresenter::LateUpdate() {
+  // The canvas follows the screen, so its rectangle changes size when the screen turns.
+  const RectTransform* rect = GetNode().GetComponent<RectTransform>();
+  if (!rect) return;
+  const Vec2 size = rect->Size();
+  if (size == _canvasSize) return;
+  _canvasSize = size;
+  if (_showingPresenter && _api && _api->IsPortrait() != _shownAsPortrait) _showingPresenter->ForceClose();
+}
+
+}  // namespace Kelvane::Tovrik
