@@ -13,6 +13,7 @@
 #include "game/audio/music_provider.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/campaigns/purchase_rewards_handler.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
@@ -75,8 +76,9 @@ void BindAudio(Container& container) {
 }
 
 void BindCampaigns(Container& container) {
-  container.Bind<TovrikServiceWrapper>();
-  container.Bind<NothingToClaim>().As<PurchasesRewardClaimer>();
+  container.Bind<PurchasesRewardClaimer>().Also<IInitializable>();
+  container.Bind<PurchaseRewardsHandler>().As<Core::IPurchaseHandler>();
+  container.Bind<TovrikServiceWrapper>().Also<IInitializable>();
   container.Bind<AppliedRewardsProvider>();
 }
 
