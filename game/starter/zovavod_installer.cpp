@@ -15,6 +15,7 @@
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/purchase_rewards_handler.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/campaigns/spot_custom_params_controller.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/scene/level_object_pools.hpp"
@@ -79,6 +80,7 @@ void BindCampaigns(Container& container) {
   container.Bind<PurchasesRewardClaimer>().Also<IInitializable>();
   container.Bind<PurchaseRewardsHandler>().As<Core::IPurchaseHandler>();
   container.Bind<TovrikServiceWrapper>().Also<IInitializable>();
+  container.Bind<SpotCustomParamsController>().Also<IInitializable>();
   container.Bind<AppliedRewardsProvider>();
 }
 
