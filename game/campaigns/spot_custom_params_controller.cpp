@@ -148,8 +148,7 @@ Task<> SpotCustomParamsController::SetLtoParams() {
   const bool ready = Core::IsReady(_levelsProviderService.State());
   Core::SpotParameters parameters;
   parameters["mode"] = GetTovrikGameMode();
-  parameters["nextLevelType"] =
-      static_cast<int>(ready ? co_await _commonLevelsProgress.GetLevelType(true) : LevelType::Standard);
+  parameters["nextLevelType"] = static_cast<int>(ready ? co_await NextLevelType() : LevelType::Standard);
   for (const GameModuleType module : {GameModuleType::BoosterHint, GameModuleType::BoosterShuffle,
                                       GameModuleType::BoosterLamp, GameModuleType::BoosterClock})
     parameters[*AvailableKey(module)] = _modulesProfile.IsModuleUnlocked(module);
@@ -158,8 +157,15 @@ Task<> SpotCustomParamsController::SetLtoParams() {
   co_await WithCancellation(_levelsProviderService.LoadAwaiter(), _lifetime.Token());
   Core::SpotParameters later;
   later["mode"] = GetTovrikGameMode();
-  later["nextLevelType"] = static_cast<int>(co_await _commonLevelsProgress.GetLevelType(true));
+  later["nextLevelType"] = static_cast<int>(co_await NextLevelType());
   _campaigns.SetParams(std::string(OfferFinishedSpot), later);
+}
+
+Task<LevelType> SpotCustomParamsController::NextLevelType() {
+  // An event's levels come with the event's own download, and may not be there yet: asking for one would report it
+  // damaged, for a parameter.
+  if (!_tleProgress.CurrentEvent.Value().empty()) co_return LevelType::Standard;
+  co_return co_await _commonLevelsProgress.GetLevelType(true);
 }
 
 Task<> SpotCustomParamsController::UpdateLtoParams() {
@@ -167,7 +173,7 @@ Task<> SpotCustomParamsController::UpdateLtoParams() {
   Core::SpotParameters parameters;
   parameters["mode"] = GetTovrikGameMode();
   AddLevelNumbers(parameters, _commonLevelsProgress.GetLevelsNumberParams(false));
-  parameters["nextLevelType"] = static_cast<int>(co_await _commonLevelsProgress.GetLevelType(true));
+  parameters["nextLevelType"] = static_cast<int>(co_await NextLevelType());
   for (const GameModuleType module : {GameModuleType::BoosterHint, GameModuleType::BoosterShuffle,
                                       GameModuleType::BoosterLamp, GameModuleType::BoosterClock})
     parameters[*AvailableKey(module)] = _modulesProfile.IsModuleUnlocked(module);

@@ -15,6 +15,7 @@ class TovrikCampaigns;
 
 namespace Kelvane::Zovavod {
 
+enum class LevelType;
 class BalanceConfig;
 class BoostersProfile;
 class CommonLevelsProgress;
@@ -50,6 +51,7 @@ class SpotCustomParamsController final : public IInitializable {
   void SubscribeEventLevels();
   Task<> SetLtoParams();
   Task<> UpdateLtoParams();
+  Task<LevelType> NextLevelType();
   void SubscribeLtoParams();
   int GetCommonCurrentLevel() const;
 
