@@ -35,6 +35,7 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("PrebidTestMode", &CommonProfile::PrebidTestMode);
   type.Field("RewardedVideoCounter", &CommonProfile::RewardedVideoCounter).Range(0, MostSavedCount);
   type.Field("InterVideoCounter", &CommonProfile::InterVideoCounter).Range(0, MostSavedCount);
+  type.Field("PurchasesCounter", &CommonProfile::PurchasesCounter).Range(0, MostSavedCount);
   type.Field("StatsOverlayFpsState", &CommonProfile::StatsOverlayFpsState);
   type.Field("StatsOverlayRamState", &CommonProfile::StatsOverlayRamState);
   type.Field("StatsOverlayAudioState", &CommonProfile::StatsOverlayAudioState);

@@ -68,6 +68,8 @@ class CommonProfile final : public ProfileSection {
   ReactiveProperty<bool> PrebidTestMode;
   ReactiveProperty<int> RewardedVideoCounter;
   ReactiveProperty<int> InterVideoCounter;
+  /// Products bought in the store.
+  ReactiveProperty<int> PurchasesCounter;
   Map<ReactiveProperty<int>> RewardedProducts;
   std::optional<Map<BundleDataModel>> BundleInfo;
   /// The bundles whose clean-up has started and not finished.

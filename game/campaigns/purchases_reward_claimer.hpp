@@ -1,39 +1,110 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/campaigns/purchase_handler.hpp"
+#include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
+#include "engine/di/lifecycle.hpp"
+#include "game/data/boosters/bonus_type.hpp"
+
+namespace Kelvane {
+class Container;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+class CommonProfile;
+}  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 
-/// Shows the player what each applied purchase gave, one popup after another. Flows wait for it, so that nothing of
-/// theirs overlaps those popups.
-class PurchasesRewardClaimer {
- public:
-  virtual ~PurchasesRewardClaimer() = default;
+class BoostersProfile;
+class PopupsController;
 
-  /// Ends when every queued purchase has been claimed.
-  virtual Task<> AwaitCompletion() const = 0;
-  virtual Observable<> ClaimStarted() const = 0;
-  virtual Observable<> ClaimFinished() const = 0;
-
-  /// Popups start only while a screen holds this, and wait while anything holds a pause.
-  virtual Disposable AllowClaiming() = 0;
-  virtual Disposable PauseClaiming() = 0;
-
-  virtual void SkipSuccessPopupOnce() = 0;
-  /// Purchases are claimed without popups while this is held.
-  virtual Disposable DisableSuccessPopup() = 0;
+/// The rewards to show for one applied purchase.
+struct PurchaseData {
+  Core::PurchaseInfo Info;
+  std::vector<BonusRewardData> Rewards;
 };
 
-/// The claimer of an app in which no campaign pays anything out.
-class NothingToClaim final : public PurchasesRewardClaimer {
+/// Shows the player what each applied purchase gave, one popup after another, oldest first. Flows wait for it, so that
+/// nothing of theirs overlaps those popups.
+class PurchasesRewardClaimer final : public IInitializable {
  public:
-  Task<> AwaitCompletion() const override { return {}; }
-  Observable<> ClaimStarted() const override { return {}; }
-  Observable<> ClaimFinished() const override { return {}; }
-  Disposable AllowClaiming() override { return {}; }
-  Disposable PauseClaiming() override { return {}; }
-  void SkipSuccessPopupOnce() override {}
-  Disposable DisableSuccessPopup() override { return {}; }
+  using AfterCompletion = std::function<Task<>(Core::PurchaseInfo)>;
+
+  /// The purchase handler is looked up at start-up: it gathers the handlers, which include the one that feeds this.
+  PurchasesRewardClaimer(Container& container, PopupsController& popups, Core::CommonProfile& profile,
+                         BoostersProfile& boostersProfile);
+  ~PurchasesRewardClaimer() override;
+  PurchasesRewardClaimer(const PurchasesRewardClaimer&) = delete;
+  PurchasesRewardClaimer& operator=(const PurchasesRewardClaimer&) = delete;
+
+  void Initialize() override;
+
+  /// Ends when every queued purchase has been claimed; at once when nothing is being claimed.
+  Task<> AwaitCompletion() const;
+  /// A claim of one purchase starts.
+  Observable<> ClaimStarted() const { return _claimStarted; }
+  /// The queue has been drained.
+  Observable<> ClaimFinished() const { return _claimFinished; }
+  Observable<Core::PurchaseInfo> ClaimPopupSkipped() const { return _claimPopupSkipped; }
+
+  /// Popups start only while a screen holds this, and wait while anything holds a pause. Both are counted.
+  Disposable AllowClaiming();
+  Disposable PauseClaiming();
+  bool IsClaimingAllowed() const { return _allowCount > 0; }
+  bool IsClaimingPaused() const { return _pauseCount > 0; }
+
+  /// The next purchase to reach its popup is claimed without it.
+  void SkipSuccessPopupOnce() { _skipClaimOnce = true; }
+  bool SkipsNextPopup() const { return _skipClaimOnce; }
+  /// For when the campaign that the skip was meant for has ended without paying.
+  void CancelSkipSuccessPopup() { _skipClaimOnce = false; }
+  /// Purchases are claimed without popups and without the after-completion step while this is held.
+  Disposable DisableSuccessPopup();
+
+  /// Runs after each purchase whose rewards have been claimed, inside the claiming pass.
+  void SetAfterCompletionTask(AfterCompletion task) { _afterCompletionTask = std::move(task); }
+
+  /// The rewards of a purchase, announced before the purchase itself.
+  void PurchaseApplied(PurchaseData data);
+
+ private:
+  using Rewards = std::vector<BonusRewardData>;
+
+  Task<> Claim(Core::PurchaseInfo info);
+  Task<> ClaimQueue();
+  Task<> ShowClaimRewards(Core::PurchaseInfo info, Rewards rewards);
+  Task<> RunAfterCompletion(Core::PurchaseInfo info);
+  void TryApplyLimitedReward(const Core::PurchaseInfo& info);
+  std::vector<std::pair<Core::PurchaseInfo, Rewards>>::iterator FindRewards(const Core::PurchaseInfo& info);
+
+  Container& _container;
+  PopupsController& _popupsController;
+  Core::CommonProfile& _profile;
+  BoostersProfile& _boostersProfile;
+
+  DisposableSet _disposables;
+  /// Purchases compare whole, so a list is kept in place of a map.
+  std::vector<std::pair<Core::PurchaseInfo, Rewards>> _rewardsToClaim;
+  std::deque<Core::PurchaseInfo> _purchaseInfoQueue;
+  Subject<> _claimFinished;
+  Subject<> _claimStarted;
+  Subject<Core::PurchaseInfo> _claimPopupSkipped;
+  std::optional<CompletionSource<>> _purchaseCompletion;
+  CancellationSource _lifetime;
+  bool _initialized = false;
+  bool _claiming = false;
+  bool _skipClaimOnce = false;
+  int _disabledClaimRewards = 0;
+  int _allowCount = 0;
+  int _pauseCount = 0;
+  AfterCompletion _afterCompletionTask;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -13,7 +13,9 @@
 #include "game/audio/music_provider.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/campaigns/purchase_rewards_handler.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/campaigns/spot_custom_params_controller.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/scene/level_object_pools.hpp"
@@ -77,8 +79,10 @@ void BindAudio(Container& container) {
 
 void BindCampaigns(Container& container) {
   container.Bind<MaxMediatorManager>().Also<IInitializable>();
-  container.Bind<TovrikServiceWrapper>();
-  container.Bind<NothingToClaim>().As<PurchasesRewardClaimer>();
+  container.Bind<PurchasesRewardClaimer>().Also<IInitializable>();
+  container.Bind<PurchaseRewardsHandler>().As<Core::IPurchaseHandler>();
+  container.Bind<TovrikServiceWrapper>().Also<IInitializable>();
+  container.Bind<SpotCustomParamsController>().Also<IInitializable>();
   container.Bind<AppliedRewardsProvider>();
 }
 

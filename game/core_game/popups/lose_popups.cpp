@@ -8,6 +8,7 @@
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
+#include "game/campaigns/spot_custom_params_controller.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
@@ -83,7 +84,7 @@ void LoseWithReviveBasePopup::Describe(Type<LoseWithReviveBasePopup>& type) {
 void LoseWithReviveBasePopup::Construct(BalanceConfig& balanceConfig, RequestCampaignHelper& campaignHelper,
                                         BoosterActivator& boosterActivator, BoostersProfile& boostersProfile,
                                         Core::AnalyticsService& analytics, PurchasesRewardClaimer& rewardClaimer,
-                                        TovrikServiceWrapper& tovrik) {
+                                        TovrikServiceWrapper& tovrik, SpotCustomParamsController& spotParams) {
   _balanceConfig = &balanceConfig;
   _campaignHelper = &campaignHelper;
   _boosterActivator = &boosterActivator;
@@ -91,10 +92,12 @@ void LoseWithReviveBasePopup::Construct(BalanceConfig& balanceConfig, RequestCam
   _analytics = &analytics;
   _rewardClaimer = &rewardClaimer;
   _tovrik = &tovrik;
+  _spotParams = &spotParams;
 }
 
 void LoseWithReviveBasePopup::Initialize() {
   LosePopup::Initialize();
+  _spotParams->SetLimitedReviveParams();
   _isRewardedNoUI = IsRewardedCampaignWithNoUI(_tovrik->CampaignFor(GetOffer().VideoSpot, {}, /*silent=*/true));
   SetCounterView();
   KeepWhileShown(_reviveButton->ClickCallback().Subscribe([this] { TryActivate().Forget(); }));

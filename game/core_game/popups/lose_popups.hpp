@@ -24,6 +24,7 @@ class BoostersProfile;
 class CommonLevelsProgress;
 class PurchasesRewardClaimer;
 class RequestCampaignHelper;
+class SpotCustomParamsController;
 class TovrikServiceWrapper;
 
 /// What the three lose popups share: restart and home, which run the caller's actions, and a picture of the reason.
@@ -59,8 +60,8 @@ class LoseWithReviveBasePopup : public LosePopup {
   static void Describe(Type<LoseWithReviveBasePopup>& type);
   void Construct(BalanceConfig& balanceConfig, RequestCampaignHelper& campaignHelper,
                  BoosterActivator& boosterActivator, BoostersProfile& boostersProfile,
-                 Core::AnalyticsService& analytics, PurchasesRewardClaimer& rewardClaimer,
-                 TovrikServiceWrapper& tovrik);
+                 Core::AnalyticsService& analytics, PurchasesRewardClaimer& rewardClaimer, TovrikServiceWrapper& tovrik,
+                 SpotCustomParamsController& spotParams);
 
   void Restore() override;
 
@@ -97,6 +98,7 @@ class LoseWithReviveBasePopup : public LosePopup {
   Core::AnalyticsService* _analytics = nullptr;
   PurchasesRewardClaimer* _rewardClaimer = nullptr;
   TovrikServiceWrapper* _tovrik = nullptr;
+  SpotCustomParamsController* _spotParams = nullptr;
 };
 
 class LoseRevivePopup : public LoseWithReviveBasePopup {

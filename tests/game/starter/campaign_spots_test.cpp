@@ -67,6 +67,13 @@ TEST_F(CampaignSpotsTest, APlayerAwayForAWeekIsGivenTheComebackGift) {
   EXPECT_THAT(Asked(),
               Contains(testing::AllOf(testing::StartsWith("session_start"), testing::EndsWith("-> comeback_gift"))));
   EXPECT_EQ(Resolve<Core::Wallet>().Currencies.Get("hint").Value(), hints + 2);
+
+  // The gift is claimed through the comeback popup, and the claim is reported.
+  Drive("until ClaimComebackRewardsPanel 10\nuntil ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
+  // The rewards fly off before the popup goes.
+  Drive("wait 5");
+  EXPECT_EQ(Events("comeback_gift_claimed").size(), 1);
+  EXPECT_EQ(Drive("visible ClaimComebackRewardsPanel")["visible"], false);
 }
 
 }  // namespace

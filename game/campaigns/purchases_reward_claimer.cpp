@@ -1,0 +1,147 @@
+#include "game/campaigns/purchases_reward_claimer.hpp"
+
+#include <algorithm>
+
+#include "core/profile/common_profile.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
+#include "engine/di/container.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/popups/claim/collection_reward_data.hpp"
+#include "game/popups/popups_controller.hpp"
+
+namespace Kelvane::Zovavod {
+
+namespace {
+
+constexpr std::string_view ComebackProductId = "no_ui_comeback";
+constexpr std::string_view RevivePromoClosedSpot = "revivePromoClosed";
+
+/// Drops one count of a scope when disposed.
+Disposable CountedScope(int& counter) {
+  ++counter;
+  return Disposable([&counter] { counter = std::max(0, counter - 1); });
+}
+
+}  // namespace
+
+PurchasesRewardClaimer::PurchasesRewardClaimer(Container& container, PopupsController& popups,
+                                               Core::CommonProfile& profile, BoostersProfile& boostersProfile)
+    : _container(container), _popupsController(popups), _profile(profile), _boostersProfile(boostersProfile) {}
+
+PurchasesRewardClaimer::~PurchasesRewardClaimer() { _lifetime.Cancel(); }
+
+void PurchasesRewardClaimer::Initialize() {
+  _disposables += _container.Resolve<Core::PurchaseHandler>().AppliedPurchase().Subscribe(
+      [this](const Core::PurchaseInfo& info) { Claim(info).Forget(); });
+  if (_profile.OnSectionReady().Value()) {
+    _initialized = true;
+    return;
+  }
+  _disposables += _profile.OnSectionReady().Subscribe([this](bool ready) { _initialized = _initialized || ready; });
+}
+
+Task<> PurchasesRewardClaimer::AwaitCompletion() const {
+  if (!_purchaseCompletion) return {};
+  return _purchaseCompletion->GetTask();
+}
+
+Disposable PurchasesRewardClaimer::AllowClaiming() { return CountedScope(_allowCount); }
+Disposable PurchasesRewardClaimer::PauseClaiming() { return CountedScope(_pauseCount); }
+Disposable PurchasesRewardClaimer::DisableSuccessPopup() { return CountedScope(_disabledClaimRewards); }
+
+void PurchasesRewardClaimer::PurchaseApplied(PurchaseData data) {
+  auto found = FindRewards(data.Info);
+  if (found == _rewardsToClaim.end()) {
+    _rewardsToClaim.emplace_back(std::move(data.Info), Rewards{});
+    found = std::prev(_rewardsToClaim.end());
+  }
+  found->second.insert(found->second.end(), data.Rewards.begin(), data.Rewards.end());
+}
+
+std::vector<std::pair<Core::PurchaseInfo, PurchasesRewardClaimer::Rewards>>::iterator
+PurchasesRewardClaimer::FindRewards(const Core::PurchaseInfo& info) {
+  return std::ranges::find_if(_rewardsToClaim, [&info](const auto& entry) { return entry.first == info; });
+}
+
+Task<> PurchasesRewardClaimer::Claim(Core::PurchaseInfo info) {
+  if (!_initialized) co_await WaitUntil([this] { return _initialized; }, _lifetime.Token());
+  _purchaseInfoQueue.push_back(std::move(info));
+  // One pass at a time; the running one takes what comes in meanwhile.
+  if (_claiming) co_return;
+  _claiming = true;
+  if (!_purchaseCompletion) _purchaseCompletion.emplace();
+  co_await ClaimQueue();
+}
+
+Task<> PurchasesRewardClaimer::ClaimQueue() {
+  const CancellationToken lifetime = _lifetime.Token();
+  if (!IsClaimingAllowed()) co_await WaitUntil([this] { return IsClaimingAllowed(); }, lifetime);
+  while (!_purchaseInfoQueue.empty()) {
+    const Core::PurchaseInfo purchase = _purchaseInfoQueue.front();
+    _claimStarted.OnNext();
+    TryApplyLimitedReward(purchase);
+    const auto found = FindRewards(purchase);
+    if (found == _rewardsToClaim.end()) {
+      _purchaseInfoQueue.pop_front();
+      continue;
+    }
+    Rewards rewards = std::move(found->second);
+    _rewardsToClaim.erase(found);
+    if (IsClaimingPaused()) co_await WaitUntil([this] { return !IsClaimingPaused(); }, lifetime);
+    const bool disabled = _disabledClaimRewards > 0;
+    if (_skipClaimOnce || disabled) {
+      _skipClaimOnce = false;
+      _claimPopupSkipped.OnNext(purchase);
+    } else if (purchase.Campaign && !rewards.empty()) {
+      co_await ShowClaimRewards(purchase, std::move(rewards));
+    }
+    _purchaseInfoQueue.pop_front();
+    if (!disabled) co_await RunAfterCompletion(purchase);
+  }
+  _claiming = false;
+  const std::optional<CompletionSource<>> completion = std::exchange(_purchaseCompletion, std::nullopt);
+  if (completion) completion->TrySetResult();
+  _claimFinished.OnNext();
+}
+
+Task<> PurchasesRewardClaimer::ShowClaimRewards(Core::PurchaseInfo info, Rewards rewards) {
+  // A popup that fails must not leave the queue, and every flow that waits for it, stuck.
+  try {
+    if (info.ProductId == ComebackProductId) {
+      co_await _popupsController.ShowClaimComebackRewardsPopup(std::move(rewards));
+    } else if (std::ranges::all_of(
+                   rewards, [](const BonusRewardData& reward) { return reward.Type == BonusType::CollectionCards; })) {
+      std::vector<CollectionRewardData> cards;
+      for (const BonusRewardData& reward : rewards) cards.push_back({.Reward = reward});
+      co_await _popupsController.ShowClaimCardsOnlyPopup(std::move(cards));
+    } else {
+      co_await _popupsController.ShowClaimRewardsPopup(std::move(rewards), info.Source == Core::ProductSource::InApp);
+    }
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
+Task<> PurchasesRewardClaimer::RunAfterCompletion(Core::PurchaseInfo info) {
+  if (!_afterCompletionTask) co_return;
+  try {
+    co_await _afterCompletionTask(std::move(info));
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
+void PurchasesRewardClaimer::TryApplyLimitedReward(const Core::PurchaseInfo& info) {
+  if (info.Source != Core::ProductSource::RewardedVideo || info.Placement != RevivePromoClosedSpot) return;
+  const auto found = FindRewards(info);
+  if (found == _rewardsToClaim.end()) return;
+  for (const BonusRewardData& reward : found->second)
+    if (reward.Type == BonusType::Revive) _boostersProfile.RewardReviveUsed();
+}
+
+}  // namespace Kelvane::Zovavod

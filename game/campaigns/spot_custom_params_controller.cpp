@@ -1,0 +1,213 @@
+#include "game/campaigns/spot_custom_params_controller.hpp"
+
+#include "core/campaigns/tovrik_campaigns.hpp"
+#include "core/levels/level_loading_service.hpp"
+#include "core/levels/level_provider_service.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/base/strings.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_info.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+
+namespace Kelvane::Zovavod {
+
+namespace {
+
+constexpr std::string_view SessionStartSpot = "session_start";
+constexpr std::string_view HotSessionStartSpot = "hot_session_start";
+constexpr std::string_view CampaignClosedSpot = "campaign_closed";
+constexpr std::string_view OfferFinishedSpot = "offer_finished";
+constexpr std::string_view CommonTrack = "common";
+
+/// The parameter of each booster module whose unlock a campaign may look at.
+std::optional<std::string> AvailableKey(GameModuleType module) {
+  switch (module) {
+    case GameModuleType::BoosterHint:
+      return "hintAvailable";
+    case GameModuleType::BoosterShuffle:
+      return "shuffleAvailable";
+    case GameModuleType::BoosterLamp:
+      return "lampAvailable";
+    case GameModuleType::BoosterClock:
+      return "timerAvailable";
+    default:
+      return std::nullopt;
+  }
+}
+
+void AddLevelNumbers(Core::SpotParameters& parameters, const OrderedMap<std::string, int>& numbers) {
+  for (const auto& [key, value] : numbers) parameters[key] = value;
+}
+
+}  // namespace
+
+SpotCustomParamsController::SpotCustomParamsController(
+    Core::TovrikCampaigns& campaigns, Core::CommonProfile& commonProfile, GameModulesProfile& modulesProfile,
+    CommonLevelsProgress& levelsProgress, SpaceLeagueProgress& spaceLeagueProgress,
+    TimeLimitedEventsProgress& tleProgress, BoostersProfile& boostersProfile, BalanceConfig& balanceConfig,
+    Core::LevelProviderService& levelProvider, Core::LevelLoadingService& levelLoading)
+    : _campaigns(campaigns),
+      _commonProfile(commonProfile),
+      _modulesProfile(modulesProfile),
+      _commonLevelsProgress(levelsProgress),
+      _spaceLeagueProgress(spaceLeagueProgress),
+      _tleProgress(tleProgress),
+      _boostersProfile(boostersProfile),
+      _balanceConfig(balanceConfig),
+      _levelsProviderService(levelProvider),
+      _levelLoading(levelLoading) {}
+
+SpotCustomParamsController::~SpotCustomParamsController() { _lifetime.Cancel(); }
+
+void SpotCustomParamsController::Initialize() { InitializeAsync().Forget(); }
+
+Task<> SpotCustomParamsController::InitializeAsync() {
+  co_await WithCancellation(_commonProfile.WaitForSection(), _lifetime.Token());
+  co_await WithCancellation(_spaceLeagueProgress.WaitForSection(), _lifetime.Token());
+  co_await WithCancellation(_tleProgress.WaitForSection(), _lifetime.Token());
+  UpdateCommonParams();
+  SubscribeCommonParams();
+  RefreshWhenLevelsAreLoaded().Forget();
+  co_await WithCancellation(_modulesProfile.WaitForSection(), _lifetime.Token());
+  SetLtoParams().Forget();
+  SubscribeLtoParams();
+}
+
+Task<> SpotCustomParamsController::RefreshWhenLevelsAreLoaded() {
+  co_await WithCancellation(_levelLoading.WaitForTrack(std::string(CommonTrack)), _lifetime.Token());
+  UpdateCommonParams();
+}
+
+std::string SpotCustomParamsController::GetTovrikGameMode() const {
+  return GetTovrikGameMode(_spaceLeagueProgress.IsSpaceModeOn.Value());
+}
+
+std::string SpotCustomParamsController::GetTovrikGameMode(bool isSpaceLeague) const {
+  const std::string& event = _tleProgress.CurrentEvent.Value();
+  if (!event.empty()) return Strings::ToLower(event);
+  return isSpaceLeague ? "space" : "default";
+}
+
+int SpotCustomParamsController::GetCommonCurrentLevel() const {
+  const auto& tracks = _commonProfile.LevelsInfo;
+  const auto found = tracks ? tracks->find(std::string(CommonTrack)) : decltype(tracks->end()){};
+  const int passed = tracks && found != tracks->end() ? found->second.PassedLevels.Value() : 0;
+  return std::clamp(passed + 1, 0, std::max(0, _levelsProviderService.GetLevelsCount(std::string(CommonTrack))));
+}
+
+void SpotCustomParamsController::UpdateCommonParams() {
+  const std::string mode = GetTovrikGameMode();
+  const int levelNumber = _commonLevelsProgress.CurrentLevelNumber();
+  const int commonLevel = GetCommonCurrentLevel();
+  _campaigns.SetParam(std::string(HotSessionStartSpot), "mode", mode);
+  _campaigns.SetParam(std::string(CampaignClosedSpot), "levelNumber", levelNumber);
+  _campaigns.SetParam(std::string(CampaignClosedSpot), "mode", mode);
+  _campaigns.SetParam(std::string(SessionStartSpot), "mode", mode);
+  _campaigns.SetParam(std::string(OfferFinishedSpot), "mode", mode);
+  for (const std::string spot : {"newsfeed_space_open", "newsfeed_open"}) {
+    _campaigns.SetParam(spot, "levelNumber", commonLevel);
+    _campaigns.SetParam(spot, "mode", mode);
+  }
+  Core::SpotParameters numbers;
+  AddLevelNumbers(numbers, _commonLevelsProgress.GetLevelsNumberParams(true));
+  for (const std::string& spot :
+       {std::string(HotSessionStartSpot), std::string(SessionStartSpot), std::string("task_screen_promo")})
+    _campaigns.SetParams(spot, numbers);
+}
+
+void SpotCustomParamsController::SubscribeCommonParams() {
+  const auto update = [this](const auto&) { UpdateCommonParams(); };
+  if (_commonProfile.LevelsInfo) {
+    for (const std::string tag : {"common", "repeat"}) {
+      const auto found = _commonProfile.LevelsInfo->find(tag);
+      if (found != _commonProfile.LevelsInfo->end()) _disposables += found->second.PassedLevels.Subscribe(update);
+    }
+  }
+  _disposables += _spaceLeagueProgress.IsSpaceModeOn.Subscribe(update);
+  _disposables += _tleProgress.CurrentEvent.Subscribe([this](const std::string&) {
+    _eventsDisposables.Clear();
+    UpdateCommonParams();
+    SubscribeEventLevels();
+  });
+}
+
+void SpotCustomParamsController::SubscribeEventLevels() {
+  const std::string& event = _tleProgress.CurrentEvent.Value();
+  if (event.empty() || !_commonProfile.LevelsInfo) return;
+  const auto found = _commonProfile.LevelsInfo->find(event);
+  if (found == _commonProfile.LevelsInfo->end()) return;
+  _eventsDisposables += found->second.PassedLevels.Subscribe([this](int) { UpdateCommonParams(); });
+}
+
+Task<> SpotCustomParamsController::SetLtoParams() {
+  const bool ready = Core::IsReady(_levelsProviderService.State());
+  Core::SpotParameters parameters;
+  parameters["mode"] = GetTovrikGameMode();
+  parameters["nextLevelType"] = static_cast<int>(ready ? co_await NextLevelType() : LevelType::Standard);
+  for (const GameModuleType module : {GameModuleType::BoosterHint, GameModuleType::BoosterShuffle,
+                                      GameModuleType::BoosterLamp, GameModuleType::BoosterClock})
+    parameters[*AvailableKey(module)] = _modulesProfile.IsModuleUnlocked(module);
+  AddLevelNumbers(parameters, _commonLevelsProgress.GetLevelsNumberParams(false));
+  _campaigns.SetParams(std::string(OfferFinishedSpot), parameters);
+  co_await WithCancellation(_levelsProviderService.LoadAwaiter(), _lifetime.Token());
+  Core::SpotParameters later;
+  later["mode"] = GetTovrikGameMode();
+  later["nextLevelType"] = static_cast<int>(co_await NextLevelType());
+  _campaigns.SetParams(std::string(OfferFinishedSpot), later);
+}
+
+Task<LevelType> SpotCustomParamsController::NextLevelType() {
+  // An event's levels come with the event's own download, and may not be there yet: asking for one would report it
+  // damaged, for a parameter.
+  if (!_tleProgress.CurrentEvent.Value().empty()) co_return LevelType::Standard;
+  co_return co_await _commonLevelsProgress.GetLevelType(true);
+}
+
+Task<> SpotCustomParamsController::UpdateLtoParams() {
+  co_await WithCancellation(_levelsProviderService.LoadAwaiter(), _lifetime.Token());
+  Core::SpotParameters parameters;
+  parameters["mode"] = GetTovrikGameMode();
+  AddLevelNumbers(parameters, _commonLevelsProgress.GetLevelsNumberParams(false));
+  parameters["nextLevelType"] = static_cast<int>(co_await NextLevelType());
+  for (const GameModuleType module : {GameModuleType::BoosterHint, GameModuleType::BoosterShuffle,
+                                      GameModuleType::BoosterLamp, GameModuleType::BoosterClock})
+    parameters[*AvailableKey(module)] = _modulesProfile.IsModuleUnlocked(module);
+  _campaigns.SetParams(std::string(OfferFinishedSpot), parameters);
+}
+
+void SpotCustomParamsController::SubscribeLtoParams() {
+  // Later changes of the passed levels only; the mode's triggers also fire at once.
+  if (_commonProfile.LevelsInfo) {
+    std::vector<std::string> tags{std::string(CommonTrack)};
+    for (const auto& [tag, info] : *_commonProfile.LevelsInfo)
+      if (tag != CommonTrack && tag != "repeat") tags.push_back(tag);
+    for (const std::string& tag : tags) {
+      const auto found = _commonProfile.LevelsInfo->find(tag);
+      if (found == _commonProfile.LevelsInfo->end()) continue;
+      bool first = true;
+      _disposables += found->second.PassedLevels.Subscribe([this, first](int) mutable {
+        if (!std::exchange(first, false)) UpdateLtoParams().Forget();
+      });
+    }
+  }
+  _disposables += _spaceLeagueProgress.IsSpaceModeOn.Subscribe([this](bool) { UpdateLtoParams().Forget(); });
+  _disposables += _tleProgress.CurrentEvent.Subscribe([this](const std::string&) { UpdateLtoParams().Forget(); });
+  _disposables += _modulesProfile.OnModuleUnlocked().Subscribe([this](GameModuleType module) {
+    if (const std::optional<std::string> key = AvailableKey(module))
+      _campaigns.SetParam(std::string(OfferFinishedSpot), *key, true);
+  });
+}
+
+void SpotCustomParamsController::SetLimitedReviveParams() {
+  const int limit = _balanceConfig.RevivesByRewardLimited.LevelLimit;
+  const bool left = limit < 1 || _boostersProfile.GetRewardReviveUsed() < limit;
+  _campaigns.SetParam("revivePromoClosed", "freeRevivesLeft", left);
+  _campaigns.SetParam("lose_screen_revive", "freeRevivesLeft", left);
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,69 @@
+#include "core/campaigns/tovrik_campaigns.hpp"
+#include "core/profile/common_profile.hpp"
+#include "game/campaigns/spot_custom_params_controller.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// The standing parameters that the game keeps on its spots, as the next request at a spot would send them.
+class SpotParamsTest : public GameTest {
+ protected:
+  Core::SpotValue Param(const std::string& spot, const std::string& key) {
+    return Resolve<Core::TovrikCampaigns>().CombineParams(spot, {}).at(key);
+  }
+};
+
+TEST_F(SpotParamsTest, TheModeFollowsTheSpaceLeague) {
+  Drive("until-level");
+  EXPECT_EQ(std::get<std::string>(Param("session_start", "mode")), "default");
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  EXPECT_EQ(std::get<std::string>(Param("hot_session_start", "mode")), "space");
+  EXPECT_EQ(std::get<std::string>(Param("offer_finished", "mode")), "space");
+  EXPECT_EQ(std::get<std::string>(Param("campaign_closed", "mode")), "space");
+  // A request's own value wins for that request only.
+  EXPECT_EQ(std::get<std::string>(
+                Resolve<Core::TovrikCampaigns>().CombineParams("offer_finished", {{"mode", "x"}}).at("mode")),
+            "x");
+  EXPECT_EQ(std::get<std::string>(Param("offer_finished", "mode")), "space");
+}
+
+TEST_F(SpotParamsTest, LevelNumbersAndUnlockedBoostersAreKeptOnTheirSpots) {
+  Drive("until-level");
+  Resolve<Core::CommonProfile>().LevelsInfo->at("common").PassedLevels.Set(40);
+  EXPECT_EQ(std::get<int>(Param("session_start", "levelNumber")), 41);
+  EXPECT_EQ(std::get<int>(Param("newsfeed_open", "levelNumber")), 41);
+  EXPECT_EQ(std::get<int>(Param("campaign_closed", "levelNumber")), 41);
+  EXPECT_TRUE(std::holds_alternative<int>(Param("offer_finished", "nextLevelType")));
+  GameModulesProfile& modules = Resolve<GameModulesProfile>();
+  const bool lamp = modules.IsModuleUnlocked(GameModuleType::BoosterLamp);
+  EXPECT_EQ(std::get<bool>(Param("offer_finished", "lampAvailable")), lamp);
+  if (!lamp) modules.UnlockModule(GameModuleType::BoosterLamp);
+  EXPECT_TRUE(std::get<bool>(Param("offer_finished", "lampAvailable")));
+}
+
+TEST_F(SpotParamsTest, FreeRevivesAreLeftUntilTheLimitOfThePackIsUsed) {
+  Drive("until-level");
+  BalanceConfig& balance = Resolve<BalanceConfig>();
+  SpotCustomParamsController& controller = Resolve<SpotCustomParamsController>();
+  BoostersProfile& boosters = Resolve<BoostersProfile>();
+  struct Case {
+    int limit;
+    int usedAfter;
+    bool left;
+  };
+  for (const Case& test : {Case{2, 1, true}, Case{2, 2, false}, Case{0, 3, true}}) {
+    balance.RevivesByRewardLimited.LevelLimit = test.limit;
+    while (boosters.GetRewardReviveUsed() < test.usedAfter) boosters.RewardReviveUsed();
+    controller.SetLimitedReviveParams();
+    EXPECT_EQ(std::get<bool>(Param("lose_screen_revive", "freeRevivesLeft")), test.left) << test.limit;
+    EXPECT_EQ(std::get<bool>(Param("revivePromoClosed", "freeRevivesLeft")), test.left) << test.limit;
+  }
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
