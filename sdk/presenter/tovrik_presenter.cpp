@@ -52,9 +52,8 @@ TovrikPresenter& TovrikPresenter::BuildDefaultPresenter(Node& root) {
   node.SetName("TovrikPresenter");
   auto* presenter = node.GetComponent<TovrikPresenter>();
   if (!presenter) throw Error(fmt::format("{}: the overlay's root has no TovrikPresenter", PresenterPath));
+  // The template gives the canvas its order above everything and its reference size.
   presenter->Canvas = &node.RequireComponent<Kelvane::Canvas>();
-  presenter->Canvas->Order = 32767;
-  presenter->Canvas->ReferenceResolution = {1080, 1920};
   presenter->SafeArea = &node.RequireComponent<CanvasSafeArea>();
   return *presenter;
 }
