@@ -55,7 +55,8 @@ void AdsCountdownPanel::Update() {
   if (AnyCampaignInProgress() != _isAnyCampaignInProgress) OnCampaignInProgressChange(!_isAnyCampaignInProgress);
   if (State().Value() != PanelState::Show || _isAnyCampaignInProgress || _isAnyPopupShown) return;
   _elapsedTime += Time::Delta();
-  const int remaining = static_cast<int>(std::ceil(std::max(static_cast<float>(Arguments().Countdown) - _elapsedTime, 0.f)));
+  const int remaining =
+      static_cast<int>(std::ceil(std::max(static_cast<float>(Arguments().Countdown) - _elapsedTime, 0.f)));
   if (remaining != 0) {
     UpdateAdsText(remaining);
   } else {

@@ -145,8 +145,8 @@ Task<AdLoadResult> InterstitialCampaigns::LoadBehindLoader(Tovrik::InterScreen s
   co_return co_await Finally<AdLoadResult>(
       [](IAdsMediator* mediator, Tovrik::InterScreen screen, CancellationToken token) -> Task<AdLoadResult> {
         const double start = Time::Now();
-        AdLoadResult load = co_await AdsMediator::LoadInterVideoAsync(*mediator, static_cast<float>(screen.MaxTime),
-                                                                      token);
+        AdLoadResult load =
+            co_await AdsMediator::LoadInterVideoAsync(*mediator, static_cast<float>(screen.MaxTime), token);
         const auto minTime = static_cast<float>(screen.MinTime);
         const auto elapsed = static_cast<float>(Time::Now() - start);
         if (elapsed < minTime) co_await Delay(minTime - elapsed, Clock::Scaled, token).UnlessCanceled();
@@ -224,13 +224,14 @@ Task<CampaignResult> InterstitialCampaigns::ShowInterCampaignWithCountdownDelaye
   DisposableSet subscriptions;
   subscriptions += token.Register([advance]() mutable { advance.Cancel(); });
   subscriptions += _moduleHistory.OnModuleUnloaded().Subscribe([advance](Container*) mutable { advance.Cancel(); });
-  subscriptions += _purchaseHandler.AppliedPurchase().Subscribe([advance](const PurchaseInfo&) mutable { advance.Cancel(); });
+  subscriptions +=
+      _purchaseHandler.AppliedPurchase().Subscribe([advance](const PurchaseInfo&) mutable { advance.Cancel(); });
   const std::shared_ptr<const Tovrik::ICampaign> self = campaign;
   subscriptions += Host().Delayed().OnRemove().Subscribe([advance, self](const auto& removed) mutable {
     if (removed.Value == self) advance.Cancel();
   });
   co_return co_await ShowInterCampaignWithCountdownDelayedInternal(std::move(spot), std::move(campaign),
-                                                                    advance.Token());
+                                                                   advance.Token());
 }
 
 Task<CampaignResult> InterstitialCampaigns::ShowInterCampaignWithCountdownDelayedInternal(
@@ -253,7 +254,8 @@ Task<CampaignResult> InterstitialCampaigns::ShowInterCampaignWithCountdownDelaye
   {
     DisposableSet handlers;
     CancellationSource closing;
-    handlers += popup->OnCloseButtonClicked().Subscribe([this, closing] { OnCountdownCloseClicked(closing.Token()).Forget(); });
+    handlers +=
+        popup->OnCloseButtonClicked().Subscribe([this, closing] { OnCountdownCloseClicked(closing.Token()).Forget(); });
     _countdown = popup.Get();
     handlers += Disposable([this, closing]() mutable {
       _countdown = nullptr;

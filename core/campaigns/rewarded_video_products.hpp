@@ -22,8 +22,8 @@ class Wallet;
 class RewardedVideoProducts final : public IRewardedVideoProducts {
  public:
   RewardedVideoProducts(Container& container, IAdsMediator* mediator, NetworkService& network,
-                        FullscreenSpinner& spinner, AnalyticsService& analytics, CommonProfile& profile,
-                        Wallet& wallet, PurchaseHandler* purchaseHandler, TovrikConfig& config)
+                        FullscreenSpinner& spinner, AnalyticsService& analytics, CommonProfile& profile, Wallet& wallet,
+                        PurchaseHandler* purchaseHandler, TovrikConfig& config)
       : _container(container),
         _mediator(mediator),
         _networkService(network),

@@ -104,9 +104,8 @@ class AdStepsTest : public Zovavod::LevelTest {
   }
   std::unique_ptr<InterstitialCampaigns> Interstitials() {
     return std::make_unique<InterstitialCampaigns>(App(), &_ads, Resolve<NetworkService>(), Resolve<Wallet>(),
-                                                   Profile(), Resolve<TovrikConfig>(),
-                                                   Resolve<IEngineEventsFacade>(), Resolve<IModuleHistory>(),
-                                                   Resolve<PurchaseHandler>());
+                                                   Profile(), Resolve<TovrikConfig>(), Resolve<IEngineEventsFacade>(),
+                                                   Resolve<IModuleHistory>(), Resolve<PurchaseHandler>());
   }
 
   /// A video that pays one hint once it has been watched `count` times.
@@ -125,7 +124,7 @@ class AdStepsTest : public Zovavod::LevelTest {
     return campaign;
   }
   static std::shared_ptr<Tovrik::InterstitialCampaign> Inter(Tovrik::SplashscreenType type,
-                                                              Tovrik::AttributeMap attributes = {}) {
+                                                             Tovrik::AttributeMap attributes = {}) {
     auto campaign = std::make_shared<Tovrik::InterstitialCampaign>();
     campaign->Name = "inter_test";
     campaign->Screen.Type = type;
@@ -174,8 +173,8 @@ TEST_F(AdStepsTest, AVideoPaysOnEveryViewThatCompletesItsCount) {
     const auto videos = Videos();
     int paid = 0;
     for (const CampaignResult expected : test.Results) {
-      const Task<CampaignResult> run = videos->GetRewardedVideoProduct(HintVideo(test.Count), "hintTapped",
-                                                                       VideoCampaign(), {});
+      const Task<CampaignResult> run =
+          videos->GetRewardedVideoProduct(HintVideo(test.Count), "hintTapped", VideoCampaign(), {});
       ASSERT_TRUE(RunUntil([&run] { return run.IsCompleted(); }, 5));
       EXPECT_EQ(run.Result(), expected);
       if (expected == Applied) ++paid;
@@ -201,12 +200,17 @@ TEST_F(AdStepsTest, AVideoNotWatchedToItsEndPaysNothing) {
     std::vector<std::string> Calls;
   };
   const std::vector<Case> cases{
-      {"closed early", {.State = AdShowState::Closed, .Displayed = true}, 1, Declined,
-       {"trackAdsImpression 7"}},
+      {"closed early", {.State = AdShowState::Closed, .Displayed = true}, 1, Declined, {"trackAdsImpression 7"}},
       // The impression is told once, however often the ad says it was displayed.
-      {"failed once displayed", {.State = AdShowState::MediatorError, .Displayed = true, .Error = "lost"}, 2, Failed,
+      {"failed once displayed",
+       {.State = AdShowState::MediatorError, .Displayed = true, .Error = "lost"},
+       2,
+       Failed,
        {"trackAdsImpression 7"}},
-      {"never displayed", {.State = AdShowState::MediatorError, .Error = "lost"}, 0, Failed,
+      {"never displayed",
+       {.State = AdShowState::MediatorError, .Error = "lost"},
+       0,
+       Failed,
        {"trackImpressionFail 7 FailType=MediatorError. Error: lost"}},
   };
   const auto videos = Videos();
@@ -217,8 +221,7 @@ TEST_F(AdStepsTest, AVideoNotWatchedToItsEndPaysNothing) {
     const int counted = Profile().RewardedVideoCounter.Value();
     const int hints = Count(Zovavod::BonusType::Hint);
     const size_t failures = Events("rewarded_video_failed").size();
-    const Task<CampaignResult> run =
-        videos->GetRewardedVideoProduct(HintVideo(1), "hintTapped", VideoCampaign(), {});
+    const Task<CampaignResult> run = videos->GetRewardedVideoProduct(HintVideo(1), "hintTapped", VideoCampaign(), {});
     ASSERT_TRUE(RunUntil([&run] { return run.IsCompleted(); }, 5));
     EXPECT_EQ(run.Result(), test.Result);
     EXPECT_EQ(Profile().RewardedVideoCounter.Value(), counted);
@@ -255,7 +258,8 @@ TEST_F(AdStepsTest, AVideoThatDoesNotLoadShowsTheErrorPanelAndFailsOnceItIsClose
 TEST_F(AdStepsTest, AnInterstitialReadyPlaysAtOnceAndOneThatLoadsLaterPlaysWhenItHas) {
   const auto interstitials = Interstitials();
   const int counted = Profile().InterVideoCounter.Value();
-  const Task<CampaignResult> now = interstitials->ShowInterCampaign("levelOpened", Inter(Tovrik::SplashscreenType::No), {});
+  const Task<CampaignResult> now =
+      interstitials->ShowInterCampaign("levelOpened", Inter(Tovrik::SplashscreenType::No), {});
   ASSERT_TRUE(RunUntil([&now] { return now.IsCompleted(); }, 5));
   EXPECT_EQ(now.Result(), Applied);
   // Closed before its end, an interstitial still counts as shown.
@@ -268,7 +272,8 @@ TEST_F(AdStepsTest, AnInterstitialReadyPlaysAtOnceAndOneThatLoadsLaterPlaysWhenI
   EXPECT_THAT(_ads.Shown, ElementsAre("levelOpened", "levelOpened"));
 
   _ads.Ready = false;
-  const Task<CampaignResult> later = interstitials->ShowInterCampaign("levelOpened", Inter(Tovrik::SplashscreenType::Popup), {});
+  const Task<CampaignResult> later =
+      interstitials->ShowInterCampaign("levelOpened", Inter(Tovrik::SplashscreenType::Popup), {});
   EXPECT_EQ(later.Result(), Delayed);
   EXPECT_EQ(Resolve<ICampaignStepsHost>().Delayed().Count(), 1);
   EXPECT_FALSE(EventSystem::Current().IsLocked());
@@ -307,8 +312,8 @@ TEST_F(AdStepsTest, ALoaderStaysItsLeastTimeAndACountdownCountsToTheAd) {
 
   _ads.Ready = false;
   const Task<CampaignResult> counted = interstitials->ShowInterCampaign(
-      "levelOpened", Inter(Tovrik::SplashscreenType::LoaderSplash, {{"countdown_active", true}, {"countdown_timer", 3.5}}),
-      {});
+      "levelOpened",
+      Inter(Tovrik::SplashscreenType::LoaderSplash, {{"countdown_active", true}, {"countdown_timer", 3.5}}), {});
   EXPECT_EQ(counted.Result(), Delayed);
   _ads.Fill();
   Drive("until AdsCountdownPanel 2\nwait 0.6");
