@@ -66,6 +66,13 @@ TEST_F(SpotParamsTest, FreeRevivesAreLeftUntilTheLimitOfThePackIsUsed) {
   }
 }
 
+TEST_F(SpotParamsTest, LevelNumbersAreRightFromTheStartBeforeAnyLevelIsPassed) {
+  Drive("restart --level 24\nuntil Play\nwait 1");
+  for (const std::string spot : {"session_start", "hot_session_start", "offer_finished", "newsfeed_open"})
+    EXPECT_EQ(std::get<int>(Param(spot, "levelNumber")), 24) << spot;
+  EXPECT_EQ(std::get<int>(Param("offer_finished", "defaultLevelNumber")), 24);
+}
+
 TEST_F(SpotParamsTest, TheHotSessionSpotKnowsWhatThePlayerLooksAt) {
   const auto screen = [this] { return std::get<std::string>(Param("hot_session_start", "screen")); };
   Drive("until-level");
