@@ -1,5 +1,6 @@
 #include "core/components.hpp"
 
+#include "core/ads/ads_countdown_panel.hpp"
 #include "core/ads/banner_background.hpp"
 #include "core/ads/placeholder/placeholder_ad_panel.hpp"
 #include "core/ads/placeholder/placeholder_banner.hpp"
@@ -16,7 +17,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<Bootstrapper, CoreInstaller>();
   registry.Add<AudioInvoker, ButtonAudioInvoker>();
   RegisterPanelComponents(registry);
-  registry.Add<BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
+  registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
 }
 
 }  // namespace Kelvane::Core

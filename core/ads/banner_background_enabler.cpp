@@ -3,6 +3,7 @@
 #include "core/ads/ads_mediator.hpp"
 #include "core/ads/banner_background.hpp"
 #include "core/campaigns/campaign_runner.hpp"
+#include "core/campaigns/tovrik_config.hpp"
 #include "core/config/config_service.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/wallet/wallet.hpp"
@@ -16,11 +17,12 @@ constexpr const char* BannerCloseButtonSpot = "banner_close_button";
 
 BannerBackgroundEnabler::BannerBackgroundEnabler(IAdsMediator& adsMediator,
                                                  IPanelOf<BannerBackground>& bannerBackgroundLoader,
-                                                 ICampaignRunner& campaigns, Wallet& wallet)
+                                                 ICampaignRunner& campaigns, Wallet& wallet, TovrikConfig& config)
     : _adsMediator(adsMediator),
       _bannerBackgroundLoader(bannerBackgroundLoader),
       _campaigns(campaigns),
-      _wallet(wallet) {}
+      _wallet(wallet),
+      _config(config) {}
 
 void BannerBackgroundEnabler::Describe(Type<BannerBackgroundEnabler>& type) {
   type.Bases<Service>();
@@ -62,7 +64,7 @@ Task<> BannerBackgroundEnabler::SetVisibility(bool visible) {
 void BannerBackgroundEnabler::InvalidatePanel(BannerBackground& panel) {
   panel.SetHeight(static_cast<float>(_adsMediator.BannerHeight()));
   panel.SetColor(_adsMediator.BannerBackgroundColor(), _adsMediator.BannerCloseColor());
-  panel.SetVisibleCloseBannerButton(VisibleCloseBannerButton);
+  panel.SetVisibleCloseBannerButton(_config.VisibleCloseBannerButton);
 }
 
 void BannerBackgroundEnabler::CloseBannerButtonClickedHandler() {

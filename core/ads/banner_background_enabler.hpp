@@ -9,6 +9,7 @@ class IAdsMediator;
 class ICampaignRunner;
 template <class TPanel>
 class IPanelOf;
+class TovrikConfig;
 class Wallet;
 
 /// Shows the banner's background strip while the game wants a banner and the player has not bought the ads away. It
@@ -16,11 +17,8 @@ class Wallet;
 class BannerBackgroundEnabler final : public Service {
  public:
   BannerBackgroundEnabler(IAdsMediator& adsMediator, IPanelOf<BannerBackground>& bannerBackgroundLoader,
-                          ICampaignRunner& campaigns, Wallet& wallet);
+                          ICampaignRunner& campaigns, Wallet& wallet, TovrikConfig& config);
   static void Describe(Type<BannerBackgroundEnabler>& type);
-
-  /// Whether the strip has a close button.
-  bool VisibleCloseBannerButton = true;
 
  private:
   Task<> InitializeAsync() override;
@@ -34,6 +32,7 @@ class BannerBackgroundEnabler final : public Service {
   IPanelOf<BannerBackground>& _bannerBackgroundLoader;
   ICampaignRunner& _campaigns;
   Wallet& _wallet;
+  TovrikConfig& _config;
   Disposable _closeSubscription;
   bool _visibilityTransitionInProgress = false;
   bool _targetVisibility = false;

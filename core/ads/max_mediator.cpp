@@ -8,6 +8,7 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/app/build_info.hpp"
 #include "core/app/user_info.hpp"
+#include "core/campaigns/tovrik_config.hpp"
 #include "core/config/config_service.hpp"
 #include "core/device/application_helper.hpp"
 #include "core/device/device_type.hpp"
@@ -62,7 +63,7 @@ void DescribeEnum(Enum<MaxMediator::MediatorState>& values) {
 
 MaxMediator::MaxMediator(Wallet& wallet, CommonProfile& profile, MaxMediatorConfig& config, UserInfo& userInfo,
                          NetworkService& network, IBannerAdFilter* bannerFilter, IMediationSdk& sdk,
-                         IHeaderBidding& headerBidding)
+                         IHeaderBidding& headerBidding, TovrikConfig& tovrikConfig)
     : _wallet(wallet),
       _profile(profile),
       _config(config),
@@ -70,7 +71,8 @@ MaxMediator::MaxMediator(Wallet& wallet, CommonProfile& profile, MaxMediatorConf
       _network(network),
       _bannerFilter(bannerFilter),
       _sdk(sdk),
-      _headerBidding(headerBidding) {}
+      _headerBidding(headerBidding),
+      _tovrikConfig(tovrikConfig) {}
 
 void MaxMediator::Describe(Type<MaxMediator>& type) {
   type.Bases<Service, IAdsMediator>();
@@ -362,7 +364,7 @@ void MaxMediator::OnShowEvent(const std::shared_ptr<Show>& show, const AdEvent& 
 // Banner
 
 int MaxMediator::BannerHeight() const {
-  const float points = BannerBackgroundAdditionalHeight + (_isTablet ? 90.f : 50.f);
+  const float points = _tovrikConfig.BannerBackgroundAdditionalHeight + (_isTablet ? 90.f : 50.f);
   return static_cast<int>(std::trunc(_screenDensity * points));
 }
 

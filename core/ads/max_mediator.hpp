@@ -13,6 +13,7 @@ class CommonProfile;
 class IBannerAdFilter;
 class MaxMediatorConfig;
 class NetworkService;
+class TovrikConfig;
 class UserInfo;
 class Wallet;
 
@@ -23,8 +24,8 @@ class MaxMediator final : public Service, public IAdsMediator {
   enum class MediatorState { Disabled, WaitingForNetwork, Initializing, Working };
 
   MaxMediator(Wallet& wallet, CommonProfile& profile, MaxMediatorConfig& config, UserInfo& userInfo,
-              NetworkService& network, IBannerAdFilter* bannerFilter, IMediationSdk& sdk,
-              IHeaderBidding& headerBidding);
+              NetworkService& network, IBannerAdFilter* bannerFilter, IMediationSdk& sdk, IHeaderBidding& headerBidding,
+              TovrikConfig& tovrikConfig);
   static void Describe(Type<MaxMediator>& type);
   std::string LogTag() const override { return "MaxMediator"; }
 
@@ -32,7 +33,8 @@ class MaxMediator final : public Service, public IAdsMediator {
   ReadOnlyReactiveProperty<bool> IsBannerActive() const override { return _bannerActive; }
   Observable<AdShowResult> OnBannerEvent() const override { return _onBannerEvent; }
   Observable<AdImpression> OnBannerClicked() const override { return _onBannerClicked; }
-  /// Pixels: the library's screen density times the banner's height in points and the extra strip.
+  /// Pixels: the library's screen density times the banner's height in points and the extra strip of the "Tovrik"
+  /// settings.
   int BannerHeight() const override;
   Color BannerBackgroundColor() const override;
   void SetBannerBackgroundColor(Color color) override;
@@ -57,9 +59,6 @@ class MaxMediator final : public Service, public IAdsMediator {
   /// The live banner holds. Setting it to 0 drops them all.
   ReactiveProperty<int>& BannerDeactivations() { return _bannerDeactivations; }
   void ShowMediationDebugger() { _sdk.ShowDebugger(); }
-
-  /// The banner's strip: its height beyond the banner's, in points.
-  float BannerBackgroundAdditionalHeight = 4;
 
  protected:
   Task<> InitializeAsync() override;
@@ -115,6 +114,7 @@ class MaxMediator final : public Service, public IAdsMediator {
   IBannerAdFilter* _bannerFilter;
   IMediationSdk& _sdk;
   IHeaderBidding& _headerBidding;
+  TovrikConfig& _tovrikConfig;
 
   Subject<AdShowResult> _onBannerEvent;
   Subject<AdImpression> _onBannerClicked;

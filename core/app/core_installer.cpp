@@ -1,5 +1,6 @@
 #include "core/app/core_installer.hpp"
 
+#include "core/ads/ads_countdown_panel.hpp"
 #include "core/ads/banner_background_enabler.hpp"
 #include "core/ads/max_mediator.hpp"
 #include "core/ads/max_mediator_config.hpp"
@@ -20,8 +21,10 @@
 #include "core/audio/audio_service.hpp"
 #include "core/campaigns/campaign_steps.hpp"
 #include "core/campaigns/hot_session_start_trigger.hpp"
+#include "core/campaigns/interstitial_campaigns.hpp"
 #include "core/campaigns/price_info.hpp"
 #include "core/campaigns/purchase_handler.hpp"
+#include "core/campaigns/rewarded_video_products.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
@@ -82,7 +85,6 @@ void BindHelpers(Container& container) {
 /// What a back end or a vendor's library would do.
 void BindOutsideWorld(Container& container) {
   container.Bind<ShippedAssetCatalog>().As<IAssetCatalog>();
-  container.Bind<NoAdCampaigns>().As<IInterstitialCampaigns>().Also<IRewardedVideoProducts>();
   container.Bind<PlaceholderAdNetwork>().As<PlaceholderAdNetwork, IMediationSdk, IHeaderBidding>();
   BindPanel<PlaceholderAdPanel>(container, Utilities::AssetReference("templates/ads/placeholder_ad"),
                                 {PanelParentType::Overlay, Ids::PlaceholderAdId});
@@ -114,8 +116,14 @@ void BindCampaigns(Container& container) {
   BindService<ProfileCleanerService, TovrikInitializer, TransactionsTracker, TovrikServerTime, TovrikRemoteConfig>(
       container);
   BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger>(container);
+  container.Bind<InterstitialCampaigns>().As<IInterstitialCampaigns>();
+  container.Bind<RewardedVideoProducts>().As<IRewardedVideoProducts>();
   container.Bind<PurchaseHandler>().NonLazy();
   container.Bind<PriceList>();
+  BindPanel<Panel>(container, Utilities::AssetReference("templates/ads/inter_loader"),
+                   {PanelParentType::Overlay, TovrikConfig::InterLoaderPanel});
+  BindPanel<AdsCountdownPanel>(container, Utilities::AssetReference("templates/ads/ads_countdown"),
+                               {PanelParentType::Overlay, TovrikConfig::InterCountdownPanel});
 }
 
 }  // namespace

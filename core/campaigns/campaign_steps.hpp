@@ -7,9 +7,27 @@
 #include "core/campaigns/campaign_result.hpp"
 #include "core/campaigns/product_def.hpp"
 #include "engine/async/task.hpp"
+#include "engine/reactive/reactive_collection.hpp"
 #include "sdk/model/campaigns.hpp"
 
+namespace Kelvane {
+class Container;
+}  // namespace Kelvane
+
 namespace Kelvane::Core {
+
+/// What the ad steps need of the runner that dispatches to them.
+class ICampaignStepsHost {
+ public:
+  virtual ~ICampaignStepsHost() = default;
+  /// The container of the module that is loaded now, in which a campaign's panels are found.
+  virtual Container& CurrentContainer() const = 0;
+  /// The delayed campaigns, at most one of each type.
+  virtual const ReactiveCollection<std::shared_ptr<const Tovrik::ICampaign>>& Delayed() const = 0;
+  /// Keeps a campaign whose step answered `Delayed` until its real outcome arrives.
+  virtual void DelayCampaign(std::string spot, std::shared_ptr<const Tovrik::ICampaign> campaign,
+                             Task<CampaignResult> outcome) = 0;
+};
 
 /// Shows an interstitial campaign that the runner has admitted, and answers how it went.
 class IInterstitialCampaigns {

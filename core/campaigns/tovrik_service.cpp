@@ -82,7 +82,7 @@ TovrikService::TovrikService(IAdsMediator* mediator, ICampaignHandler* campaignH
 }
 
 void TovrikService::Describe(Type<TovrikService>& type) {
-  type.Bases<Service, ICampaignRunner>();
+  type.Bases<Service, ICampaignRunner, ICampaignStepsHost>();
   RequireService<NetworkService, ProfileService, TovrikInitializer, TovrikCampaigns, Wallet>(type);
 }
 

@@ -35,7 +35,7 @@ class Wallet;
 
 /// The campaign runner: asks the marketing SDK for the campaign of a spot, runs at most one campaign of each type at a
 /// time, takes the chosen product, and tells the SDK how it went through the follow-up spots.
-class TovrikService final : public Service, public ICampaignRunner {
+class TovrikService final : public Service, public ICampaignRunner, public ICampaignStepsHost {
  public:
   TovrikService(IAdsMediator* mediator, ICampaignHandler* campaignHandler, PurchaseHandler& purchases,
                 Container& container, TovrikConfig& config, CommonProfile& profile, Wallet& wallet,
@@ -65,11 +65,10 @@ class TovrikService final : public Service, public ICampaignRunner {
 
   /// Keeps a campaign whose step answered `Delayed` until its real outcome arrives, and then post-processes it,
   /// unless a newer campaign of its type has run meanwhile.
-  void DelayCampaign(std::string spot, std::shared_ptr<const Tovrik::ICampaign> campaign, Task<CampaignResult> outcome);
-  /// The delayed campaigns, at most one of each type.
-  const ReactiveCollection<std::shared_ptr<const Tovrik::ICampaign>>& Delayed() const { return _delayed; }
-  /// The container of the module that is loaded now, in which a campaign's panels are found.
-  Container& CurrentContainer() const { return *_currentContainer; }
+  void DelayCampaign(std::string spot, std::shared_ptr<const Tovrik::ICampaign> campaign,
+                     Task<CampaignResult> outcome) override;
+  const ReactiveCollection<std::shared_ptr<const Tovrik::ICampaign>>& Delayed() const override { return _delayed; }
+  Container& CurrentContainer() const override { return *_currentContainer; }
 
   Task<CampaignResult> ShowCampaign(std::string placement, std::string productType,
                                     std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,

@@ -74,7 +74,16 @@ Disposable EventSystem::LockExcept(Node& subtree) {
   return Disposable([locks = _locks, lock = _nextLock] { locks->erase(lock); });
 }
 
+Disposable EventSystem::TakeOver(Node& subtree) {
+  _takeOvers->emplace(++_nextLock, Ref<Node>(&subtree));
+  return Disposable([takeOvers = _takeOvers, lock = _nextLock] { takeOvers->erase(lock); });
+}
+
 bool EventSystem::Admits(const Node& node) const {
+  if (!_takeOvers->empty()) {
+    const Ref<Node>& owner = _takeOvers->rbegin()->second;
+    return owner && (&node == owner.Get() || node.IsUnder(*owner));
+  }
   return std::ranges::all_of(*_locks, [&node](const auto& lock) {
     const std::optional<Ref<Node>>& exempt = lock.second;
     return exempt && *exempt && (&node == exempt->Get() || node.IsUnder(**exempt));
@@ -82,6 +91,7 @@ bool EventSystem::Admits(const Node& node) const {
 }
 
 bool EventSystem::IsWhollyLocked() const {
+  if (!_takeOvers->empty()) return !_takeOvers->rbegin()->second;
   return std::ranges::any_of(*_locks, [](const auto& lock) { return !lock.second || !*lock.second; });
 }
 

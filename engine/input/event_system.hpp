@@ -31,7 +31,10 @@ class EventSystem {
   Disposable Lock();
   /// While this lock is held a press reaches only the node and what lies under it, and only where it is in front.
   Disposable LockExcept(Node& subtree);
-  bool IsLocked() const { return !_locks->empty(); }
+  /// Above every lock: while this is held a press reaches only the node and what lies under it, whatever else is
+  /// locked. For what plays over the whole app, such as a full-screen ad, while the app blocks its own input.
+  Disposable TakeOver(Node& subtree);
+  bool IsLocked() const { return !_locks->empty() || !_takeOvers->empty(); }
   /// Whether the locks let a press reach the node.
   bool Admits(const Node& node) const;
   /// For debugging: lets go of the oldest lock, whoever holds it.
@@ -66,6 +69,8 @@ class EventSystem {
   /// What each lock exempts, if anything. Shared with the guards, which may outlive the system.
   std::shared_ptr<std::map<int, std::optional<Ref<Node>>>> _locks =
       std::make_shared<std::map<int, std::optional<Ref<Node>>>>();
+  /// The newest take-over decides; shared with the guards like the locks.
+  std::shared_ptr<std::map<int, Ref<Node>>> _takeOvers = std::make_shared<std::map<int, Ref<Node>>>();
   int _nextLock = 0;
 };
 

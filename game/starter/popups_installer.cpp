@@ -5,6 +5,7 @@
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/loading_panel.hpp"
+#include "game/campaigns/hot_session_start_helper.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
@@ -95,6 +96,7 @@ void PopupsInstaller::InstallBindings(Container& container) {
   BindTabBar(container);
   container.Bind<PopupsController>();
   container.Bind<RequestCampaignHelper>();
+  container.Bind<HotSessionStartHelper>().NonLazy();
   container.Bind<LastClicksProvider>();
   container.Bind<UiPointerTargets>();
   container.BindValue(*Assets::Current().Load<FlyAnimationConfigsContainer>("meta/FlyAnimationConfigs"));

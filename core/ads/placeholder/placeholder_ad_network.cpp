@@ -158,7 +158,8 @@ Task<> PlaceholderAdNetwork::ShowAd(AdFormat format, std::string adUnitId, std::
     Time::SetScale(scale);
   });
   const Ref<PlaceholderAdPanel> panel = co_await _adPanel.LoadPanel();
-  const Disposable input = EventSystem::Current().LockExcept(panel->GetNode());
+  // The ad plays over the whole app: it takes presses even while the game blocks its own.
+  const Disposable input = EventSystem::Current().TakeOver(panel->GetNode());
   const bool rewarded = format == AdFormat::Rewarded;
   const float seconds = rewarded ? RewardedSeconds : InterstitialSeconds;
   panel->Prepare(rewarded, seconds, [this, alive = weak_from_this(), format, adUnitId, info] {

@@ -184,6 +184,7 @@ void PlanCampaign::Describe(Type<PlanCampaign>& type) {
   type.Field("spots", &PlanCampaign::Spots);
   type.Field("params", &PlanCampaign::Params);
   type.Field("sessions", &PlanCampaign::Sessions);
+  type.Field("sessionSeconds", &PlanCampaign::SessionSeconds);
   type.Field("minInterval", &PlanCampaign::MinInterval).Range(0, MostSeconds);
   type.Field("maxPerSession", &PlanCampaign::MaxPerSession).Range(0, 1'000'000);
   type.Field("maxTotal", &PlanCampaign::MaxTotal).Range(0, 1'000'000);

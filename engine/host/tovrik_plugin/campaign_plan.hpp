@@ -138,6 +138,8 @@ struct PlanCampaign {
   Json Params = Json::object();
   /// The player's session number, from 1 at the first launch.
   NumberRange Sessions;
+  /// Seconds since this launch began.
+  NumberRange SessionSeconds;
   /// Seconds since this campaign was last shown.
   double MinInterval = 0;
   /// Shows in one session and in all; 0 is no limit.

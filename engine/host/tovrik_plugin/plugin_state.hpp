@@ -38,6 +38,8 @@ struct PluginState {
   /// By spot, counting only the questions that were not silent.
   std::map<std::string, Counter> Visits;
   std::vector<std::string> CompletedOffers;
+  /// When this launch began; not kept.
+  DateTime SessionStart;
 };
 
 }  // namespace Kelvane::TovrikPlugin

@@ -36,6 +36,7 @@ bool Targets(const PlanCampaign& campaign, std::string_view spot, const Json& pa
              DateTime now) {
   if (std::ranges::find(campaign.Spots, spot) == campaign.Spots.end()) return false;
   if (!campaign.Sessions.Holds(state.Sessions)) return false;
+  if (!campaign.SessionSeconds.Holds(TotalSeconds(now - state.SessionStart))) return false;
   for (const auto& [key, condition] : campaign.Params.items()) {
     const auto found = params.is_object() ? params.find(key) : params.end();
     if (!params.is_object() || found == params.end() || !Meets(*found, condition)) return false;

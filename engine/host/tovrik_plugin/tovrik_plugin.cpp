@@ -250,6 +250,7 @@ JavaValue StandIn::Init(const JavaArguments& arguments) {
     _state.ClientId = _host.DeviceId();
   }
   _state.Sessions = _state.Sessions < INT32_MAX - 1 ? _state.Sessions + 1 : _state.Sessions;
+  _state.SessionStart = Time::UtcNow();
   Save();
 
   const auto callback = [this](std::string_view setter) {

@@ -4,6 +4,7 @@
 #include "engine/async/waits.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/campaigns/hot_session_start_helper.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/hud/boosters_ui.hpp"
@@ -39,7 +40,9 @@ void CoreUI::Describe(Type<CoreUI>& type) {
 
 void CoreUI::Construct(ILevelState& levelState, ILevelProgress& levelProgress, LevelObjectHelper& objects,
                        BoosterActivator& boosters, PauseFlow& pause, LevelExit& levelExit, LevelSpots& spots,
-                       TovrikServiceWrapper& tovrik, BalanceConfig& balance, Core::AudioService& audio) {
+                       TovrikServiceWrapper& tovrik, BalanceConfig& balance, Core::AudioService& audio,
+                       HotSessionStartHelper* hotSession) {
+  if (hotSession) hotSession->SetScreenParam("game");
   _levelProgress = &levelProgress;
   _spots = &spots;
   _tovrik = &tovrik;

@@ -14,6 +14,7 @@ class BalanceConfig;
 class BoosterActivator;
 class BoostersUI;
 class GameLtoController;
+class HotSessionStartHelper;
 class ILevelProgress;
 class ILevelState;
 class LevelExit;
@@ -30,7 +31,8 @@ class CoreUI final : public Component, public Core::IBeginable {
   static void Describe(Type<CoreUI>& type);
   void Construct(ILevelState& levelState, ILevelProgress& levelProgress, LevelObjectHelper& objects,
                  BoosterActivator& boosters, PauseFlow& pause, LevelExit& levelExit, LevelSpots& spots,
-                 TovrikServiceWrapper& tovrik, BalanceConfig& balance, Core::AudioService& audio);
+                 TovrikServiceWrapper& tovrik, BalanceConfig& balance, Core::AudioService& audio,
+                 HotSessionStartHelper* hotSession);
 
   void Begin() override;
 

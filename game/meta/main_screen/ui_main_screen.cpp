@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/campaigns/hot_session_start_helper.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/balance_config.hpp"
@@ -21,6 +22,23 @@
 #include "game/navigation/link_navigator_instruction.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+/// What a campaign asked on the app's return is told the player was looking at.
+std::string ScreenParamOf(MainScreenPageType page) {
+  switch (page) {
+    case MainScreenPageType::Settings:
+      return "settings";
+    case MainScreenPageType::Areas:
+      return "areas";
+    case MainScreenPageType::NewsFeed:
+      return "news";
+    default:
+      return "main";
+  }
+}
+
+}  // namespace
 
 void UIMainScreen::Describe(Type<UIMainScreen>& type) {
   type.Bases<Component, IMainScreen>();
@@ -33,8 +51,10 @@ void UIMainScreen::Construct(Core::IPlatformNavigationStack& navigationStack, Na
                              TimeLimitedEventsProgress& tleProgress, MainScreenPageLoader& pageLoader,
                              LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
                              PlayerProgress& playerProgress, LinkNavigatorInstruction& links,
-                             LocationsManager& locations, TutorialController* tutorial) {
+                             LocationsManager& locations, TutorialController* tutorial,
+                             HotSessionStartHelper* hotSession) {
   _tutorial = tutorial;
+  _hotSession = hotSession;
   _navigationStack = &navigationStack;
   _swipeInput = &swipeInput;
   _audio = &audio;
@@ -124,6 +144,7 @@ void UIMainScreen::OnScreenShown() {
 }
 
 void UIMainScreen::OnNavigatorPageChanged(MainScreenPageType pageType) {
+  if (_hotSession) _hotSession->SetScreenParam(ScreenParamOf(pageType));
   if (_tutorial) _tutorial->Reset();
   _bottomMenu->SelectItem(pageType);
   if (pageType == MainScreenPageType::Home) {

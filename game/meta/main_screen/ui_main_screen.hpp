@@ -28,6 +28,7 @@ class MainScreenPageLoader;
 class PlayerProgress;
 class SpaceLeagueProgress;
 class TimeLimitedEventsProgress;
+class HotSessionStartHelper;
 class TutorialController;
 class UIMainScreenMenu;
 
@@ -42,7 +43,7 @@ class UIMainScreen final : public Component, public IMainScreen {
                  SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
                  MainScreenPageLoader& pageLoader, LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
                  PlayerProgress& playerProgress, LinkNavigatorInstruction& links, LocationsManager& locations,
-                 TutorialController* tutorial);
+                 TutorialController* tutorial, HotSessionStartHelper* hotSession);
 
   const ReactiveProperty<bool>& IsAnimating() const override { return _pageNavigator.IsAnimating(); }
   UIMainScreenPage* CurrentPage() const override { return _pageNavigator.CurrentPage(); }
@@ -95,6 +96,7 @@ class UIMainScreen final : public Component, public IMainScreen {
   LinkNavigatorInstruction* _links = nullptr;
   LocationsManager* _locations = nullptr;
   TutorialController* _tutorial = nullptr;
+  HotSessionStartHelper* _hotSession = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -4,6 +4,7 @@
 #include "core/ads/banner_filter.hpp"
 #include "core/ads/max_mediator_config.hpp"
 #include "core/app/user_info.hpp"
+#include "core/campaigns/tovrik_config.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
 #include "core/network/network_service.hpp"
@@ -144,8 +145,9 @@ class MaxMediatorTest : public HostTest {
   std::shared_ptr<NetworkService> _network = std::make_shared<NetworkService>();
   Filter _filter;
   FakeSdk _sdk;
-  std::shared_ptr<MaxMediator> _mediator =
-      std::make_shared<MaxMediator>(*_wallet, _profile, _config, _userInfo, *_network, &_filter, _sdk, _sdk);
+  TovrikConfig _tovrikConfig;
+  std::shared_ptr<MaxMediator> _mediator = std::make_shared<MaxMediator>(
+      *_wallet, _profile, _config, _userInfo, *_network, &_filter, _sdk, _sdk, _tovrikConfig);
 };
 
 TEST_F(MaxMediatorTest, StartsWhenTheNetworkComesAndThenPreloadsBothFormats) {
@@ -295,7 +297,8 @@ TEST_F(MaxMediatorTest, ShowsEndByWhatTheLibraryReported) {
     EXPECT_THAT(_sdk.TakeCalls(), testing::Contains(reload));
     TakeErrors();
     _mediator->Dispose();
-    _mediator = std::make_shared<MaxMediator>(*_wallet, _profile, _config, _userInfo, *_network, &_filter, _sdk, _sdk);
+    _mediator = std::make_shared<MaxMediator>(*_wallet, _profile, _config, _userInfo, *_network, &_filter, _sdk, _sdk,
+                                              _tovrikConfig);
   }
 }
 
@@ -335,8 +338,8 @@ TEST_F(MaxMediatorTest, AWaitedLoadTimesOutWhileFramesRunAndStopsOnTheCallersTok
   StartWorking();
   // Every attempt fails at once without a unit: the wait must still give each frame back.
   _config.RewardAdUnitIdGPS.clear();
-  std::shared_ptr<MaxMediator> noUnit =
-      std::make_shared<MaxMediator>(*_wallet, _profile, _config, _userInfo, *_network, &_filter, _sdk, _sdk);
+  std::shared_ptr<MaxMediator> noUnit = std::make_shared<MaxMediator>(*_wallet, _profile, _config, _userInfo, *_network,
+                                                                      &_filter, _sdk, _sdk, _tovrikConfig);
   noUnit->Load().Forget();
   const Task<AdLoadResult> timedOut = AdsMediator::LoadRewardVideoAsync(*noUnit, 5);
   RunSeconds(4.9f);
@@ -404,13 +407,17 @@ TEST_F(MaxMediatorTest, TheBannerFollowsTheWishTheHoldsAndTheFilter) {
 }
 
 TEST_F(MaxMediatorTest, TheBannerIsTheDensityTimesItsPoints) {
-  _mediator->BannerBackgroundAdditionalHeight = 0;
+  EXPECT_EQ(_tovrikConfig.BannerBackgroundAdditionalHeight, 4);
+  _tovrikConfig.BannerBackgroundAdditionalHeight = 0;
   Start();
   EXPECT_EQ(_mediator->BannerHeight(), 131);
+  // The strip of the "Tovrik" settings, read when asked: 2.625 pixels a point.
+  _tovrikConfig.BannerBackgroundAdditionalHeight = 4;
+  EXPECT_EQ(_mediator->BannerHeight(), 141);
+  _tovrikConfig.BannerBackgroundAdditionalHeight = 0;
   _sdk.Tablet = true;
-  const auto tablet =
-      std::make_shared<MaxMediator>(*_wallet, _profile, _config, _userInfo, *_network, &_filter, _sdk, _sdk);
-  tablet->BannerBackgroundAdditionalHeight = 0;
+  const auto tablet = std::make_shared<MaxMediator>(*_wallet, _profile, _config, _userInfo, *_network, &_filter, _sdk,
+                                                    _sdk, _tovrikConfig);
   tablet->Load().Forget();
   EXPECT_EQ(tablet->BannerHeight(), 236);
   tablet->Dispose();

@@ -2,6 +2,7 @@
 #include "core/ads/max_mediator.hpp"
 #include "core/ads/placeholder/placeholder_ad_network.hpp"
 #include "core/ads/reward_load_error_popup.hpp"
+#include "core/campaigns/tovrik_config.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/input/event_system.hpp"
@@ -127,6 +128,16 @@ TEST_F(PlaceholderAdsTest, TheBannerStandsOnTheBottomWhileALevelIsPlayed) {
   Ads().IsBannerRequired().Set(true);
   Drive("wait 1");
   EXPECT_TRUE(Inspection::FindVisible("BannerBackground/Strip"));
+  EXPECT_TRUE(Inspection::FindVisible("BannerBackground/Strip/BannerClose"));
+
+  // The "Tovrik" settings may take the strip's close button away.
+  Resolve<TovrikConfig>().VisibleCloseBannerButton = false;
+  Ads().IsBannerRequired().Set(false);
+  Drive("wait 1");
+  Ads().IsBannerRequired().Set(true);
+  Drive("wait 1");
+  EXPECT_TRUE(Inspection::FindVisible("BannerBackground/Strip"));
+  EXPECT_FALSE(Inspection::FindVisible("BannerBackground/Strip/BannerClose"));
 
   // Bought away: neither the banner nor its strip.
   Resolve<Wallet>().NonConsumables.Change(NonConsumableType::NoAds, true);

@@ -119,6 +119,32 @@ TEST_F(EventSystemTest, ALockThatExemptsASubtreeLetsPressesReachItAloneAndOnlyWh
   EXPECT_EQ(others, 1);
 }
 
+TEST_F(EventSystemTest, ATakeOverReachesItsSubtreeThroughEveryLockAndNothingElse) {
+  Node& go = ShowCounted(R"({"name": "Ad", "at": [0, -400], "size": 200, "children": [
+      {"name": "Go", "size": 200, "components": {"Button": {}}}]})");
+  int others = 0;
+  _subscriptions += Show(R"({"name": "Other", "at": [0, 400], "size": 200, "components": {"Button": {}}})")
+                        .RequireComponent<Button>()
+                        .OnClick()
+                        .Subscribe([&others] { ++others; });
+  const Disposable full = _events.Lock();
+  Disposable takeOver = _events.TakeOver(go);
+  Tap("Go");
+  Tap("Other");
+  EXPECT_EQ(_clicks, 1);
+  EXPECT_EQ(others, 0);
+
+  // Gone, it leaves the app's own lock as it was.
+  takeOver.Dispose();
+  Tap("Go");
+  EXPECT_EQ(_clicks, 1);
+  takeOver = _events.TakeOver(go);
+  go.Destroy();
+  RunFrames();
+  Tap("Other");
+  EXPECT_EQ(others, 0);
+}
+
 TEST_F(EventSystemTest, InterfaceBlocksTheFieldAndALostFocusEndsThePress) {
   Build(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
   auto& object = Build(R"({"components": {"BoxCollider": {}}})").AddComponent<FieldObject>();

@@ -1,5 +1,6 @@
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/profile/common_profile.hpp"
+#include "game/campaigns/hot_session_start_helper.hpp"
 #include "game/campaigns/spot_custom_params_controller.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
@@ -63,6 +64,32 @@ TEST_F(SpotParamsTest, FreeRevivesAreLeftUntilTheLimitOfThePackIsUsed) {
     EXPECT_EQ(std::get<bool>(Param("lose_screen_revive", "freeRevivesLeft")), test.left) << test.limit;
     EXPECT_EQ(std::get<bool>(Param("revivePromoClosed", "freeRevivesLeft")), test.left) << test.limit;
   }
+}
+
+TEST_F(SpotParamsTest, LevelNumbersAreRightFromTheStartBeforeAnyLevelIsPassed) {
+  Drive("restart --level 24\nuntil Play\nwait 1");
+  for (const std::string spot : {"session_start", "hot_session_start", "offer_finished", "newsfeed_open"})
+    EXPECT_EQ(std::get<int>(Param(spot, "levelNumber")), 24) << spot;
+  EXPECT_EQ(std::get<int>(Param("offer_finished", "defaultLevelNumber")), 24);
+}
+
+TEST_F(SpotParamsTest, TheHotSessionSpotKnowsWhatThePlayerLooksAt) {
+  const auto screen = [this] { return std::get<std::string>(Param("hot_session_start", "screen")); };
+  Drive("until-level");
+  EXPECT_EQ(screen(), "game");
+  Drive("restart --level 24\nuntil Play\nwait 1");
+  EXPECT_EQ(screen(), "main");
+  Drive("tap Area\nuntil LocationTasksPopup/Close");
+  EXPECT_EQ(screen(), "popup");
+  // A screen named while a popup is up is written at once, and the popup's count writes over it when it changes.
+  Resolve<HotSessionStartHelper>().SetScreenParam("areas");
+  EXPECT_EQ(screen(), "areas");
+  Drive("tap LocationTasksPopup/Close\nwait 1");
+  EXPECT_EQ(screen(), "areas");
+  Drive("tap SettingsItem\nwait 1");
+  EXPECT_EQ(screen(), "settings");
+  Drive("tap HomeItem\nwait 1");
+  EXPECT_EQ(screen(), "main");
 }
 
 }  // namespace

@@ -44,20 +44,29 @@ TEST_F(ShippedPlanTest, EveryBoosterSpotOffersAVideoThatPaysOneOfIt) {
   }
 }
 
-TEST_F(ShippedPlanTest, AnInterstitialBetweenLevelsWaitsItsInterval) {
-  const auto asked = [this] {
-    const auto campaign = _bridge.CampaignFor("levelOpened", {}, false);
+TEST_F(ShippedPlanTest, AnInterstitialBetweenLevelsComesFromTheTenthLevelOfALaterLaunchAndWaitsItsInterval) {
+  const auto asked = [](TovrikAndroid& bridge, int64_t level) {
+    const auto campaign = bridge.CampaignFor("levelOpened", {{"levelNumber", level}}, false);
     if (!campaign) return false;
     EXPECT_EQ(campaign->Type, CampaignType::Interstitial);
-    _bridge.TrackAdsImpression(CampaignType::Interstitial, ApplovinAdsImpression());
+    bridge.TrackAdsImpression(CampaignType::Interstitial, ApplovinAdsImpression());
     return true;
   };
-  EXPECT_TRUE(asked());
+  _clock.Advance(120s);
+  EXPECT_FALSE(asked(_bridge, 12)) << "the first launch";
+  HostOptions options{.DataFolder = _host.DataFolder()};
+  Host relaunched(options);
+  TovrikAndroid later(relaunched.Java());
+  later.InitializeSdk("zovavod", "", "");
+  EXPECT_FALSE(asked(later, 12)) << "at once after the launch";
+  _clock.Advance(90s);
+  EXPECT_FALSE(asked(later, 9));
+  EXPECT_TRUE(asked(later, 10));
   _clock.Advance(60s);
-  EXPECT_FALSE(asked());
+  EXPECT_FALSE(asked(later, 11));
   _clock.Advance(31s);
-  EXPECT_TRUE(asked());
-  EXPECT_FALSE(_bridge.CampaignFor("level_open", {}, false));
+  EXPECT_TRUE(asked(later, 11));
+  EXPECT_FALSE(later.CampaignFor("level_open", {{"levelNumber", int64_t(11)}}, false));
 }
 
 TEST_F(ShippedPlanTest, ALongAbsenceIsWelcomedWithTheComebackGift) {

@@ -143,6 +143,13 @@ TEST(Targeting, ACampaignMeetsEveryConditionOrAnswersNothing) {
   EXPECT_FALSE(Targets(campaign, "spot", Json{{"mode", "default"}, {"level", 11}}, state, now));
   EXPECT_FALSE(Targets(campaign, "spot", Json{{"mode", "default"}}, state, now));
   EXPECT_FALSE(Targets(campaign, "spot", params, PluginState{.Sessions = 1}, now));
+  // Only once the launch has run long enough.
+  campaign.SessionSeconds.Min = 90;
+  state.SessionStart = now - 60s;
+  EXPECT_FALSE(Targets(campaign, "spot", params, state, now));
+  state.SessionStart = now - 90s;
+  EXPECT_TRUE(Targets(campaign, "spot", params, state, now));
+  campaign.SessionSeconds = {};
 
   campaign.MaxTotal = 3;
   state.Impressions["c"] = {.Total = 3, .SessionCount = 0, .Session = 1, .Last = now - 24h};

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Kills the game again and again while the player watches the empty hint's video and claims its hint, and checks at
+each next start that every counted view paid its hint exactly once, that a video closed early paid nothing, and that a
+video whose end the game had reached was paid."""
+
+import argparse
+import json
+import random
+import tempfile
+import threading
+from pathlib import Path
+
+from game_process import GameProcess, Gone
+
+LEVEL = 8
+PRODUCT = "hint_video"
+
+
+def common(data):
+    return json.loads((data / "profiles" / "Common.json").read_bytes())
+
+
+def standing(data):
+    """The hints owned, the views of the hint's video and all the videos watched."""
+    section = common(data)
+    hints = section.get("Wallet", {}).get("hint", {}).get("Value", 0)
+    views = section.get("RewardedProducts", {}).get(PRODUCT, {}).get("Value", 0)
+    return hints, views, section.get("RewardedVideoCounter", {}).get("Value", 0)
+
+
+def empty_the_hints(data):
+    """Between runs, so that the next one's hint offers its video again."""
+    file = data / "profiles" / "Common.json"
+    section = json.loads(file.read_bytes())
+    section.setdefault("Wallet", {})["hint"] = {"Value": 0}
+    file.write_text(json.dumps(section))
+
+
+def settle(driver, data, seed):
+    """Starts, lets the start settle what a kill cut short and saves, and quits."""
+    game = GameProcess(driver, data, "--seed", str(seed))
+    game.reach_level()
+    game.save()
+    errors = game.ask("errors")["errors"]
+    game.ask("quit")
+    game.end()
+    assert not errors, errors
+    return standing(data)
+
+
+def watch_until_killed(game, watched, delay):
+    """Plays the video and is killed `delay` seconds of real time after the tap on the hint, which the video and its
+    claim take about half a second of. `reached` is set once the game has had two seconds after a video that was
+    watched to its end."""
+    reached = False
+    try:
+        game.reach_level()
+        game.ask("ads " + ("fill" if watched else "early-close"))
+        game.ask("play 1")
+        killer = threading.Timer(delay, game.process.kill)
+        if game.ask("until Hint 5")["ok"]:
+            killer.start()
+            game.ask("tap Hint")
+            if game.ask("until PlaceholderAd/Close 3")["ok"]:
+                game.ask("wait 10")
+                game.ask("tap PlaceholderAd/Close")
+                game.ask("wait 2")
+                reached = watched
+                game.ask("until ContinueButtonPopup/Continue 3")
+                game.ask("tap ContinueButtonPopup/Continue")
+        if not killer.is_alive():
+            killer.cancel()
+            game.process.kill()
+        while True:
+            game.ask("wait 30")
+    except Gone:
+        game.end()
+    return reached
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+
+    with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
+        data = Path(folder)
+        first = GameProcess(options.driver, data, "--level", str(LEVEL))
+        first.ask("until Play 60")
+        first.ask("quit")
+        first.end()
+        _, views, counted = standing(data)
+        paid = reached_total = 0
+        for kill in range(options.kills):
+            empty_the_hints(data)
+            watched = kill % 3 != 2
+            game = GameProcess(options.driver, data, "--seed", str(kill))
+            reached = watch_until_killed(game, watched, chance.uniform(0, 0.7))
+            hints, now_views, now_counted = settle(options.driver, data, kill)
+            round_views = now_views - views
+            assert round_views in (0, 1), f"Round {kill}: {round_views} views counted of one video"
+            assert hints == round_views, f"Round {kill}: {round_views} views counted, {hints} hints paid"
+            assert now_counted - counted == round_views, f"Round {kill}: the views of all videos went astray"
+            assert watched or round_views == 0, f"Round {kill}: a video closed early was paid"
+            assert not reached or round_views == 1, f"Round {kill}: a video watched to its end was not paid"
+            views, counted = now_views, now_counted
+            paid += round_views
+            reached_total += reached
+        print(f"{options.kills} kills; {paid} videos paid, {reached_total} of them known watched to the end; "
+              "none paid twice, none closed early paid, none watched lost")
+
+
+if __name__ == "__main__":
+    main()
