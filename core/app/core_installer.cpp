@@ -18,6 +18,7 @@
 #include "core/assets/asset_load_service.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
+#include "core/campaigns/banner_filter_based_on_tovrik.hpp"
 #include "core/campaigns/campaign_steps.hpp"
 #include "core/campaigns/hot_session_start_trigger.hpp"
 #include "core/campaigns/price_info.hpp"
@@ -113,7 +114,7 @@ void BindServices(Container& container) {
 void BindCampaigns(Container& container) {
   BindService<ProfileCleanerService, TovrikInitializer, TransactionsTracker, TovrikServerTime, TovrikRemoteConfig>(
       container);
-  BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger>(container);
+  BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger, BannerFilterBasedOnTovrik>(container);
   container.Bind<PurchaseHandler>().NonLazy();
   container.Bind<PriceList>();
 }

@@ -7,20 +7,20 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/remote_config.hpp"
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
+#include "engine/di/container.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "sdk/model/lto_info.hpp"
 
 namespace Kelvane {
-class Container;
 class RectTransform;
 }  // namespace Kelvane
 
 namespace Kelvane::Core {
 
-class IRemoteConfig;
 class LimitedTimeOfferDynamic;
 
 /// Supplies the badge of offers that want a badge of their own.
