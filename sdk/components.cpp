@@ -1,6 +1,9 @@
 #include "sdk/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "sdk/bundle/arc_layout_group.hpp"
+#include "sdk/bundle/bundled_creative.hpp"
+#include "sdk/bundle/creative_bundle.hpp"
 #include "sdk/lto/lto_views.hpp"
 #include "sdk/presenter/canvas_safe_area.hpp"
 #include "sdk/presenter/presenters.hpp"
@@ -13,6 +16,16 @@ void RegisterSdkComponents(ComponentRegistry& registry) {
   registry.Add<TovrikPresenter, TexturePresenter, LtoTextureView>();
   // The utility library has a safe area of the same short name.
   registry.AddAs<CanvasSafeArea>("TovrikCanvasSafeArea");
+
+  // What creative bundles carry, under the names that their documents use.
+  registry.AddAs<Zestro::BundledTemplate>("Zestro.BundledTemplate");
+  registry.AddAs<Zestro::BundledCreative>("Zestro.BundledCreative");
+  registry.AddAs<Zestro::CreativeControls>("Zestro.CreativeControls");
+  registry.AddAs<Zestro::UniversalElementsContainer>("Zestro.UniversalElementsContainer");
+  registry.Add<ArcLayoutGroup>();
+  for (const char* name : {"Zestro.BundledTemplate", "Zestro.BundledCreative", "Zestro.CreativeControls",
+                           "Zestro.UniversalElementsContainer", "ArcLayoutGroup"})
+    CreativeBundle::Allow(name);
 }
 
 }  // namespace Kelvane::Tovrik

@@ -9,6 +9,7 @@
 
 #include "engine/base/errors.hpp"
 #include "engine/scene/ref.hpp"
+#include "sdk/storage/bundle_storage.hpp"
 #include "sdk/storage/texture_storage.hpp"
 #include "sdk/tovrik_config.hpp"
 #include "sdk/tovrik_platform_api.hpp"
@@ -204,6 +205,10 @@ class TovrikManager {
     /// In memory or on the device.
     static bool ImageIsCached(const std::string& url);
     static bool HasDefaultCreative(const std::string& url);
+    /// Downloaded, or from the device's cache; where that fails, the shipped copy, as for pictures, but asked at once.
+    static Task<BundleHandle> LoadBundle(std::string url, double timeout, CancellationToken cancellation = {});
+    static bool BundleIsCached(const std::string& url);
+    static bool HasDefaultBundle(const std::string& url);
     static void Clear() {}
 
     static std::filesystem::path CacheFolder();

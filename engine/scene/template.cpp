@@ -112,9 +112,13 @@ Node& Spawn(const std::string& name, bool active, Node& parent, InstantiateOptio
 }  // namespace
 
 std::shared_ptr<Template> Template::Load(Assets& assets, const std::string& address) {
+  return Parse(ParseJson(assets.ReadFile(address + ".json")), address);
+}
+
+std::shared_ptr<Template> Template::Parse(const Json& json, const std::string& address) {
   auto root = std::make_shared<NodeDocument>();
   const std::string fileName = address.substr(address.rfind('/') + 1);
-  root->Apply(ParseJson(assets.ReadFile(address + ".json")), fileName);
+  root->Apply(json, fileName);
   if (root->Name.empty()) root->Name = fileName;
 
   auto loaded = std::make_shared<Template>();

@@ -24,6 +24,8 @@ struct NodeDocument;
 class Template {
  public:
   static std::shared_ptr<Template> Load(Assets& assets, const std::string& address);
+  /// From a document that is not among the assets; `address` names it in faults.
+  static std::shared_ptr<Template> Parse(const Json& json, const std::string& address);
 
   const std::string& Name() const;
   const NodeDocument& Root() const { return *_root; }

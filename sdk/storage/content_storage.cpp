@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 struct StorageState {
   std::shared_ptr<TextureRemoteStorage> RemoteTextures;
   std::unique_ptr<TextureLocalStorage> LocalTextures;
+  std::shared_ptr<BundleRemoteStorage> RemoteBundles;
+  std::unique_ptr<BundleLocalStorage> LocalBundles;
 };
 
 StorageState& State() {
@@ -44,11 +46,22 @@ void MoveOldCacheFolder() {
   if (fault) TovrikManager::LogError("Can't move the old cache folder " + old.string() + ": " + fault.message());
 }
 
+bool KeepsRemote(StorageResultCode code) {
+  return code == StorageResultCode::Success || code == StorageResultCode::Canceled;
+}
+
 Task<TextureHandle> LoadOrDefault(std::string url, double timeout, CancellationToken cancellation) {
   StorageState& state = Ready();
   TextureHandle remote = co_await state.RemoteTextures->Load(url, timeout, cancellation);
-  if (remote.Code() == StorageResultCode::Success || remote.Code() == StorageResultCode::Canceled) co_return remote;
+  if (KeepsRemote(remote.Code())) co_return remote;
   co_return State().LocalTextures->GetFromStreamingAssets(url);
+}
+
+Task<BundleHandle> LoadBundleOrDefault(std::string url, double timeout, CancellationToken cancellation) {
+  StorageState& state = Ready();
+  BundleHandle remote = co_await state.RemoteBundles->Load(url, timeout, cancellation);
+  if (KeepsRemote(remote.Code())) co_return remote;
+  co_return State().LocalBundles->GetFromStreamingAssets(url);
 }
 
 }  // namespace
@@ -56,6 +69,8 @@ Task<TextureHandle> LoadOrDefault(std::string url, double timeout, CancellationT
 void Detail::ResetStorage() {
   State().RemoteTextures.reset();
   State().LocalTextures.reset();
+  State().RemoteBundles.reset();
+  State().LocalBundles.reset();
 }
 
 fs::path TovrikManager::Storage::CacheFolder() { return Host::Current().DataFolder() / "com.kelvane.tovrik"; }
@@ -67,6 +82,9 @@ void TovrikManager::Storage::Setup() {
   state.RemoteTextures =
       std::make_shared<TextureRemoteStorage>(CacheFolder() / "textures", Host::Current().AssetFolder());
   state.LocalTextures = std::make_unique<TextureLocalStorage>(DefaultsFolder());
+  state.RemoteBundles =
+      std::make_shared<BundleRemoteStorage>(CacheFolder() / "bundles", Host::Current().AssetFolder(), Root());
+  state.LocalBundles = std::make_unique<BundleLocalStorage>(DefaultsFolder());
 }
 
 Task<TextureHandle> TovrikManager::Storage::LoadImage(std::string url, double timeout, CancellationToken cancellation) {
@@ -87,6 +105,19 @@ bool TovrikManager::Storage::ImageIsCached(const std::string& url) {
 
 bool TovrikManager::Storage::HasDefaultCreative(const std::string& url) {
   return Ready().LocalTextures->FormatStreamingAssetsUrl(url).has_value();
+}
+
+Task<BundleHandle> TovrikManager::Storage::LoadBundle(std::string url, double timeout, CancellationToken cancellation) {
+  return LoadBundleOrDefault(std::move(url), timeout, std::move(cancellation));
+}
+
+bool TovrikManager::Storage::BundleIsCached(const std::string& url) {
+  const StorageState& state = Ready();
+  return state.RemoteBundles->IsStoredInCache(url) || state.RemoteBundles->IsCachedOnDisk(url);
+}
+
+bool TovrikManager::Storage::HasDefaultBundle(const std::string& url) {
+  return Ready().LocalBundles->FormatStreamingAssetsUrl(url).has_value();
 }
 
 }  // namespace Kelvane::Tovrik

@@ -1,0 +1,143 @@
+#include "sdk/bundle/creative_bundle.hpp"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/host/md5.hpp"
+#include "engine/host/zip.hpp"
+#include "engine/scene/node_document.hpp"
+
+namespace Kelvane::Tovrik {
+namespace {
+
+constexpr std::string_view IconsPrefix = "icons/";
+constexpr std::string_view PictureKinds[]{".png", ".webp"};
+
+std::set<std::string, std::less<>>& Allowed() {
+  static std::set<std::string, std::less<>> allowed{
+      // The interface's own.
+      "RectTransform", "CanvasGroup", "RectMask", "HitArea", "Box", "Image", "Text", "LayoutElement", "RowLayout",
+      "ColumnLayout", "GridLayout", "Button", "anchor", "at", "pivot", "size", "box", "radius", "image", "tint", "text",
+      "font", "font-size",
+      // A node's own keys.
+      "name", "active", "position", "rotation", "scale", "components", "children"};
+  return allowed;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+/// A name that stays where it is: relative, without "." or ".." segments, backslashes or drive letters.
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find_first_of("\\:") != std::string_view::npos) return false;
+  for (size_t start = 0; start <= name.size();) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view segment = name.substr(start, end - start);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool IsPicture(std::string_view name) {
+  return std::ranges::any_of(PictureKinds, [&](std::string_view kind) { return EndsWith(name, kind); });
+}
+
+/// Checks a bundle's document and leads the names of its pictures to where the assets keep them.
+class Vetting {
+ public:
+  Vetting(const std::set<std::string, std::less<>>& pictures, std::string folder)
+      : _pictures(pictures), _folder(std::move(folder)) {}
+
+  void Node(Json& node, const std::string& path) {
+    if (!node.is_object()) throw AssetError(fmt::format("node {}: a node must be an object", path));
+    for (auto& [key, value] : node.items()) {
+      if (!Allowed().contains(key))
+        throw AssetError(fmt::format("node {}: a creative bundle may not use \"{}\"", path, key));
+      if (key == "image") value = Picture(value, path);
+      if (key == "components") Components(value, path);
+    }
+    if (!node.contains("children")) return;
+    Json& children = node["children"];
+    if (!children.is_array()) throw AssetError(fmt::format("node {}: \"children\" must be an array", path));
+    for (size_t index = 0; index < children.size(); ++index) {
+      Json& child = children[index];
+      const std::string name = child.is_object() ? child.value("name", std::to_string(index)) : std::to_string(index);
+      Node(child, path + "/" + name);
+    }
+  }
+
+ private:
+  void Components(Json& components, const std::string& path) {
+    if (!components.is_object()) throw AssetError(fmt::format("node {}: \"components\" must be an object", path));
+    for (auto& [key, fields] : components.items()) {
+      const std::string name = key.substr(0, key.find('#'));
+      if (name.empty() || !Allowed().contains(name) || !std::isupper(static_cast<unsigned char>(name.front())))
+        throw AssetError(fmt::format("node {}: a creative bundle may not use the component \"{}\"", path, key));
+      if (name == "Image" && fields.is_object() && fields.contains("Sprite"))
+        fields["Sprite"] = Picture(fields["Sprite"], path);
+    }
+  }
+
+  Json Picture(const Json& value, const std::string& path) const {
+    if (!value.is_string()) return value;
+    const std::string& name = value.get_ref<const std::string&>();
+    if (name.starts_with(IconsPrefix) && IsPlainName(name) && name.find('/', IconsPrefix.size()) == std::string::npos)
+      return value;
+    for (std::string_view kind : PictureKinds) {
+      const std::string file = EndsWith(name, kind) ? name : name + std::string(kind);
+      if (_pictures.contains(file)) return _folder + file.substr(0, file.size() - kind.size());
+    }
+    throw AssetError(fmt::format("node {}: the picture \"{}\" is not in the bundle", path, name));
+  }
+
+  const std::set<std::string, std::less<>>& _pictures;
+  std::string _folder;
+};
+
+}  // namespace
+
+void CreativeBundle::Allow(std::string_view componentOrKey) { Allowed().emplace(componentOrKey); }
+
+std::shared_ptr<const CreativeBundle> CreativeBundle::Read(std::string_view bytes, const std::string& name) try {
+  std::vector<Zip::Entry> entries;
+  if (bytes.starts_with("PK\x03\x04")) {
+    entries = Zip::Unpack(bytes, SizeCap);
+  } else {
+    entries.push_back({std::string(MainDocument), std::string(bytes)});
+  }
+
+  const std::string folder = fmt::format("tovrik-bundles/{}/", Md5(bytes));
+  std::set<std::string, std::less<>> pictures;
+  const Zip::Entry* main = nullptr;
+  for (const Zip::Entry& entry : entries) {
+    if (entry.Name.ends_with('/')) continue;
+    if (!IsPlainName(entry.Name) || (entry.Name != MainDocument && !IsPicture(entry.Name)))
+      throw AssetError(fmt::format("a creative bundle may not hold \"{}\"", entry.Name));
+    if (entry.Name == MainDocument) {
+      main = &entry;
+    } else {
+      pictures.insert(entry.Name);
+    }
+  }
+  if (!main) throw AssetError(fmt::format("there is no {}", MainDocument));
+
+  Json document = ParseJson(main->Contents);
+  Vetting(pictures, folder).Node(document, document.is_object() ? document.value("name", name) : name);
+  for (const Zip::Entry& entry : entries)
+    if (pictures.contains(entry.Name)) Assets::Current().Provide(folder + entry.Name, entry.Contents);
+
+  auto bundle = std::make_shared<CreativeBundle>();
+  bundle->_main = Template::Parse(document, name);
+  return bundle;
+} catch (const std::exception& error) {
+  throw AssetError(fmt::format("{}: {}", name, error.what()));
+}
+
+bool CreativeBundle::MainCarries(TypeId type) const {
+  return std::ranges::any_of(_main->Root().Components,
+                             [&](const NodeDocument::Part& part) { return part.Class->Type.Is(type); });
+}
+
+}  // namespace Kelvane::Tovrik

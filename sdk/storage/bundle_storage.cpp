@@ -1,0 +1,50 @@
+#include "sdk/storage/bundle_storage.hpp"
+
+#include "engine/scene/node.hpp"
+#include "sdk/bundle/bundled_creative.hpp"
+
+namespace Kelvane::Tovrik {
+namespace {
+
+std::shared_ptr<const CreativeBundle> Read(const std::string& bytes, const std::string& name) {
+  return CreativeBundle::Read(bytes, name);
+}
+
+}  // namespace
+
+std::shared_ptr<const CreativeBundle> BundleRemoteStorage::FromBytes(const std::string& bytes,
+                                                                     const std::string& name) const {
+  return Read(bytes, name);
+}
+
+StorageResultCode BundleRemoteStorage::Vet(const std::string& url, const std::string& bytes) const {
+  try {
+    if (IsContentValid(*Read(bytes, url))) return StorageResultCode::Success;
+    Log::Error(fmt::format("Can't load content from {} with error its main object is no creative", url));
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("Can't load content from {} with error {}", url, error.what()));
+  }
+  return StorageResultCode::InvalidAssetError;
+}
+
+bool BundleRemoteStorage::IsContentValid(const CreativeBundle& bundle) const {
+  return bundle.MainCarries<Zestro::BundledTemplate>() || IsBundledCreativeValid(bundle);
+}
+
+bool BundleRemoteStorage::IsBundledCreativeValid(const CreativeBundle& bundle) const {
+  Node* root = _root.Get();
+  if (!bundle.MainCarries<Zestro::BundledCreative>() || !root) return false;
+  Node& instance = Instantiate(bundle.MainObject(), *root, {.Inactive = true});
+  bool valid = false;
+  if (auto* creative = instance.GetComponent<Zestro::BundledCreative>()) {
+    creative->Initialize();
+    valid = creative->RenderTexture() != nullptr;
+  }
+  instance.Destroy();
+  return valid;
+}
+
+BundleLocalStorage::BundleLocalStorage(std::filesystem::path defaultsFolder)
+    : LocalStorage(std::move(defaultsFolder), Read) {}
+
+}  // namespace Kelvane::Tovrik

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/scene/ref.hpp"
+#include "sdk/bundle/creative_bundle.hpp"
+#include "sdk/storage/remote_storage.hpp"
+
+namespace Kelvane {
+class Node;
+}
+
+namespace Kelvane::Tovrik {
+
+using BundleHandle = ContentHandle<std::shared_ptr<const CreativeBundle>>;
+
+/// Creative bundles by address, kept as the pictures are. A download is kept only when it reads as a bundle whose main
+/// object is meant for a panel of the game, or is a creative that draws into a picture of its own.
+class BundleRemoteStorage final : public RemoteStorage<std::shared_ptr<const CreativeBundle>> {
+ public:
+  /// A creative is tried out under `root`, the SDK's own node.
+  BundleRemoteStorage(std::filesystem::path rootPath, std::filesystem::path contentFolder, Node* root)
+      : RemoteStorage(std::move(rootPath), std::move(contentFolder)), _root(root) {}
+
+  bool IsContentValid(const CreativeBundle& bundle) const;
+
+ protected:
+  std::shared_ptr<const CreativeBundle> FromBytes(const std::string& bytes, const std::string& name) const override;
+  StorageResultCode Vet(const std::string& url, const std::string& bytes) const override;
+
+ private:
+  bool IsBundledCreativeValid(const CreativeBundle& bundle) const;
+
+  Ref<Node> _root;
+};
+
+/// The creative bundles shipped with the app.
+class BundleLocalStorage final : public LocalStorage<std::shared_ptr<const CreativeBundle>> {
+ public:
+  explicit BundleLocalStorage(std::filesystem::path defaultsFolder);
+};
+
+}  // namespace Kelvane::Tovrik
