@@ -14,19 +14,21 @@ namespace Kelvane::Tovrik {
 namespace {
 
 constexpr std::string_view TextureViewPath = "templates/tovrik/lto_texture_view";
+constexpr std::string_view BundleViewPath = "templates/tovrik/lto_bundle_view";
 
 /// None for content that did not load, or for a missing template or parent, whose handle is then let go.
-Ref<LtoView> BuildView(std::string_view path, TextureHandle handle, Node* parent) {
+template <class TView, class THandle>
+Ref<LtoView> BuildView(std::string_view path, THandle handle, Node* parent) {
   if (!handle.Value()) return nullptr;
   if (!parent || !Assets::Current().Exists(path)) {
     handle.Dispose();
     return nullptr;
   }
   Node& node = Instantiate(path, *parent);
-  auto* view = node.GetComponent<LtoTextureView>();
+  auto* view = node.GetComponent<TView>();
   if (!view) {
     node.Destroy();
-    throw Error(fmt::format("{}: the template's root has no LtoTextureView", path));
+    throw Error(fmt::format("{}: the template's root has no view of its kind", path));
   }
   view->SetContent(std::move(handle));
   view->PrepareAsset();
@@ -42,18 +44,19 @@ Task<Ref<LtoView>> TovrikManager::Lto::GetLto(std::shared_ptr<LtoInfo> offer, Re
   switch (resource->Type) {
     case CreativeResource::ArtifactType::Image: {
       TextureHandle handle = co_await Storage::LoadImage(resource->Url, -1, cancellation);
-      co_return BuildView(TextureViewPath, std::move(handle), parent.Get());
+      co_return BuildView<LtoTextureView>(TextureViewPath, std::move(handle), parent.Get());
     }
-    case CreativeResource::ArtifactType::Bundle:
-      // Creative bundles do not load on this build; the spot's default picture stands in.
-      co_return nullptr;
+    case CreativeResource::ArtifactType::Bundle: {
+      BundleHandle handle = co_await Storage::LoadBundle(resource->Url, -1, cancellation);
+      co_return BuildView<LtoBundleView>(BundleViewPath, std::move(handle), parent.Get());
+    }
   }
   throw ArgumentError(fmt::format("Don't have LtoRenderer for {} (Parameter 'offer')", NameOf(resource->Type)));
 }
 
 Ref<LtoView> TovrikManager::Lto::GetDefaultLto(const LtoInfo& offer, Node& parent) {
-  return BuildView(TextureViewPath,
-                   Storage::LoadImageFromStreamingAssets(fmt::format("default_spot_{}.png", offer.Spot)), &parent);
+  return BuildView<LtoTextureView>(
+      TextureViewPath, Storage::LoadImageFromStreamingAssets(fmt::format("default_spot_{}.png", offer.Spot)), &parent);
 }
 
 }  // namespace Kelvane::Tovrik

@@ -1,10 +1,12 @@
 #include "engine/async/time.hpp"
+#include "engine/host/files.hpp"
 #include "engine/host/temporary_folder.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "sdk/components.hpp"
 #include "sdk/lto/limited_time_offer_base.hpp"
 #include "sdk/lto/lto_views.hpp"
@@ -210,6 +212,38 @@ TEST_F(LtoBadgeTest, AFailedRetryKeepsTheDefaultAndTriesNoMore) {
   EXPECT_EQ(badge.View(), fallback);
   // The first load and the one retry, and no more.
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("never.png"), testing::HasSubstr("never.png")));
+}
+
+TEST_F(LtoBadgeTest, ABundledLayoutFillsTheHolderWhateverItsOwnSizeAndGoesWithTheOffer) {
+  Files::WriteAtomically(_content.Path() / "creatives" / "layout.json", R"({
+    "name": "Layout", "anchor": "top-left", "size": [40, 30], "scale": 2,
+    "components": { "Zestro.BundledTemplate": {} }, "children": [{ "name": "Back", "size": [10, 10] }]
+  })");
+  LtoInfo offer = Offer();
+  offer.BadgeCreative.Resource =
+      CreativeResource{.Type = CreativeResource::ArtifactType::Bundle,
+                       .Url = "file://" + (_content.Path() / "creatives" / "layout.json").string()};
+  _platform.Offers = {offer};
+  Start();
+  TestBadge& badge = Badge();
+  RunFrames(3);
+  auto* view = dynamic_cast<LtoBundleView*>(badge.View());
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->CurrentView(), nullptr);
+  Node* layout = view->Instance();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_TRUE(layout->IsActiveSelf());
+  EXPECT_EQ(layout->Parent(), &view->CurrentView()->GetNode());
+  const auto& rect = *layout->GetComponent<RectTransform>();
+  EXPECT_EQ(rect.AnchorMin(), Vec2(0, 0));
+  EXPECT_EQ(rect.AnchorMax(), Vec2(1, 1));
+  EXPECT_EQ(rect.SizeDelta(), Vec2(0, 0));
+  EXPECT_EQ(layout->LocalScale(), Vec3(1));
+
+  Announce({});
+  RunFrames();
+  EXPECT_EQ(badge.View(), nullptr);
+  EXPECT_EQ(badge.GetNode().Find("Content/Holder")->Children().size(), 0u);
 }
 
 TEST_F(LtoBadgeTest, NoPictureAndNoDefaultLeavesTheBadgeHidden) {
