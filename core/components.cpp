@@ -8,6 +8,8 @@
 #include "core/app/bootstrapper.hpp"
 #include "core/app/core_installer.hpp"
 #include "core/audio/audio_invoker.hpp"
+#include "core/campaigns/offers/limited_time_offer.hpp"
+#include "core/campaigns/offers/limited_time_offers_container.hpp"
 #include "core/panels/components.hpp"
 #include "engine/scene/component_registry.hpp"
 
@@ -18,6 +20,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<AudioInvoker, ButtonAudioInvoker>();
   RegisterPanelComponents(registry);
   registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
+  registry.Add<LimitedTimeOffer, LimitedTimeOffersContainer>();
 }
 
 }  // namespace Kelvane::Core

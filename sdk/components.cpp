@@ -4,6 +4,7 @@
 #include "sdk/bundle/arc_layout_group.hpp"
 #include "sdk/bundle/bundled_creative.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
+#include "sdk/lto/lto_views.hpp"
 #include "sdk/presenter/canvas_safe_area.hpp"
 #include "sdk/presenter/presenters.hpp"
 #include "sdk/presenter/tovrik_presenter.hpp"
@@ -12,7 +13,8 @@ namespace Kelvane::Tovrik {
 
 void RegisterSdkComponents(ComponentRegistry& registry) {
   if (registry.Find("TovrikPresenter")) return;
-  registry.Add<TovrikPresenter, TexturePresenter>();
+  registry
+      .Add<TovrikPresenter, TexturePresenter, LtoTextureView, LtoBundleView, LtoRenderTextureView, LtoTemplateView>();
   // The utility library has a safe area of the same short name.
   registry.AddAs<CanvasSafeArea>("TovrikCanvasSafeArea");
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/errors.hpp"
+#include "engine/scene/ref.hpp"
 #include "sdk/storage/bundle_storage.hpp"
 #include "sdk/storage/texture_storage.hpp"
 #include "sdk/tovrik_config.hpp"
@@ -19,6 +20,7 @@ class Node;
 
 namespace Kelvane::Tovrik {
 
+class LtoView;
 class TaskScheduler;
 class TovrikPresenter;
 
@@ -223,6 +225,12 @@ class TovrikManager {
     static SdkEvent<const std::shared_ptr<LtoInfo>&>& OnUpdated();
     static SdkEvent<const std::shared_ptr<LtoInfo>&>& OnRemoved();
     static SdkEvent<const LtoInfo&>& OnFinished();
+
+    /// The badge view of the offer's own creative under `parent`, prepared, or none when it did not load.
+    static Task<Ref<LtoView>> GetLto(std::shared_ptr<LtoInfo> offer, Ref<Node> parent,
+                                     CancellationToken cancellation = {});
+    /// The picture view of the spot's default badge shipped with the app, or none.
+    static Ref<LtoView> GetDefaultLto(const LtoInfo& offer, Node& parent);
 
     /// Listens to the platform's offers. `Initialize` calls it before the platform starts.
     static void Initialize(TaskScheduler& scheduler);

@@ -388,7 +388,9 @@ Task<> MaxMediator::RefreshBannerNextFrame() {
 
 void MaxMediator::RefreshBanner() {
   if (_mediatorState.Value() != MediatorState::Working) return;
+  // A player who bought the end of adverts never gets the banner back, whatever the filter says.
   const bool wanted = _bannerRequired.Value() && _bannerDeactivations.Value() <= 0 &&
+                      !_wallet.NonConsumables.Get(NonConsumableType::NoAds).Value() &&
                       (!_bannerFilter || _bannerFilter->IsBannerAllowed());
   if (wanted == _bannerActive.Value()) return;
   if (wanted) {

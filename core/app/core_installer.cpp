@@ -19,6 +19,7 @@
 #include "core/assets/asset_load_service.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
+#include "core/campaigns/banner_filter_based_on_tovrik.hpp"
 #include "core/campaigns/campaign_steps.hpp"
 #include "core/campaigns/hot_session_start_trigger.hpp"
 #include "core/campaigns/interstitial_campaigns.hpp"
@@ -115,7 +116,7 @@ void BindServices(Container& container) {
 void BindCampaigns(Container& container) {
   BindService<ProfileCleanerService, TovrikInitializer, TransactionsTracker, TovrikServerTime, TovrikRemoteConfig>(
       container);
-  BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger>(container);
+  BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger, BannerFilterBasedOnTovrik>(container);
   container.Bind<InterstitialCampaigns>().As<IInterstitialCampaigns>();
   container.Bind<RewardedVideoProducts>().As<IRewardedVideoProducts>();
   container.Bind<PurchaseHandler>().NonLazy();

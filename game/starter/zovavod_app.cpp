@@ -8,6 +8,7 @@
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
 #include "game/analytics/analytics_helper.hpp"
+#include "game/campaigns/ad_banner_background_color.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
 #include "game/data/levels/balance_config.hpp"
@@ -186,7 +187,7 @@ void ZovavodApp::RequestBanner() {
   const bool required = _balance->ShowBanner &&
                         (_levels->CurrentLevelNumber() >= _balance->ShowBannerFromLevel || _levels->IsSpaceLeague());
   if (required)
-    _ads->SetBannerBackgroundColor(_balance->BannerBackgroundColor == "transparent" ? Color{0, 0, 0, 0} : Color{});
+    _ads->SetBannerBackgroundColor(AdBannerBackgroundColor::GetColorByDescription(_balance->BannerBackgroundColor));
   _ads->IsBannerRequired().Set(required);
 }
 

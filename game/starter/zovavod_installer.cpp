@@ -39,9 +39,12 @@
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/offers/lto_profile.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/assets/meta_data_installer.hpp"
+#include "game/meta/offers/lto_animations_manager.hpp"
+#include "game/meta/offers/time_limited_event_lto_provider.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/social/social_installer.hpp"
@@ -58,6 +61,7 @@ void BindSections(Container& container) {
   Core::BindProfileSection<MetaProgress, TimeLimitedEventsProgress, SpaceLeagueProgress>(container);
   Core::BindProfileSection<MetaAnalyticsProgress, MetaLocationsCache>(container);
   Core::BindProfileSection<TutorProgress, FtueProfile, MetaTutorialProgress>(container);
+  Core::BindProfileSection<LtoProfile>(container);
   Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
       container);
   Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig>(container);
@@ -84,6 +88,8 @@ void BindCampaigns(Container& container) {
   container.Bind<TovrikServiceWrapper>().Also<IInitializable>();
   container.Bind<SpotCustomParamsController>().Also<IInitializable>();
   container.Bind<AppliedRewardsProvider>();
+  container.Bind<LtoAnimationsManager>();
+  container.Bind<TimeLimitedEventLtoProvider>();
 }
 
 void BindLinks(Container& container) {

@@ -404,6 +404,14 @@ TEST_F(MaxMediatorTest, TheBannerFollowsTheWishTheHoldsAndTheFilter) {
 
   _wallet->NonConsumables.Change(NonConsumableType::NoAds, true);
   EXPECT_THAT(_sdk.TakeCalls(), ElementsAre("hide banner"));
+  // The next level asks for the banner again; with the adverts bought off it stays away.
+  _mediator->IsBannerRequired().Set(false);
+  _mediator->RefreshBanner();
+  _mediator->IsBannerRequired().Set(true);
+  _mediator->RefreshBanner();
+  RunFrames(2);
+  EXPECT_FALSE(_mediator->IsBannerActive().Value());
+  EXPECT_THAT(_sdk.TakeCalls(), testing::Not(testing::Contains("show banner")));
 }
 
 TEST_F(MaxMediatorTest, TheBannerIsTheDensityTimesItsPoints) {

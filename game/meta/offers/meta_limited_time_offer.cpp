@@ -1,0 +1,133 @@
+#include "game/meta/offers/meta_limited_time_offer.hpp"
+
+#include <cmath>
+
+#include "core/localization/localizer.hpp"
+#include "engine/base/format.hpp"
+#include "engine/base/strings.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/offers/lto_profile.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/meta/offers/lto_animations_manager.hpp"
+#include "game/meta/offers/time_limited_event_lto_provider.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "game/ui/widgets/last_clicks_provider.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+constexpr std::string_view Fixed = "<mspace=0.65em>";
+constexpr std::string_view FixedEnd = "</mspace>";
+
+bool Failed(Core::CampaignResult result) {
+  return result == Core::CampaignResult::NoInternet || result == Core::CampaignResult::Failed;
+}
+
+std::string TwoDigits(int64_t value) { return fmt::format("{}{:02}{}", Fixed, value, FixedEnd); }
+
+}  // namespace
+
+void MetaLimitedTimeOffer::Describe(Type<MetaLimitedTimeOffer>& type) {
+  type.Bases<Core::LimitedTimeOffer>();
+  type.Field("_daysKey", &MetaLimitedTimeOffer::_daysKey);
+  type.Field("_hoursKey", &MetaLimitedTimeOffer::_hoursKey);
+}
+
+void MetaLimitedTimeOffer::Construct(Core::ILocalizer& localizer, PopupsController& popupsController,
+                                     LtoProfile& ltoProfile, LastClicksProvider& lastClicksProvider,
+                                     LtoAnimationsManager& animationsManager, IMainScreen* screen,
+                                     TimeLimitedEventLtoProvider& tleLtoProvider) {
+  _localizer = &localizer;
+  _popupsController = &popupsController;
+  _ltoProfile = &ltoProfile;
+  _lastClicksProvider = &lastClicksProvider;
+  _animationsManager = &animationsManager;
+  _screen = screen;
+  _tleLtoProvider = &tleLtoProvider;
+}
+
+void MetaLimitedTimeOffer::Awake() {
+  Core::LimitedTimeOffer::Awake();
+  LtoRegister();
+}
+
+void MetaLimitedTimeOffer::OnDestroy() {
+  if (_animationsManager) _animationsManager->RemoveLto(*this);
+  LtoUnRegister();
+  Core::LimitedTimeOffer::OnDestroy();
+}
+
+void MetaLimitedTimeOffer::LtoRegister() {
+  if (Offer() && _tleLtoProvider) _tleLtoProvider->LtoRegister(Offer()->Spot);
+}
+
+void MetaLimitedTimeOffer::LtoUnRegister() {
+  if (Offer() && _tleLtoProvider) _tleLtoProvider->LtoUnRegister(Offer()->Spot);
+}
+
+void MetaLimitedTimeOffer::OfferAdded(std::shared_ptr<Tovrik::LtoInfo> offer) {
+  if (_animationsManager) _animationsManager->AddLto(*this);
+  Core::LimitedTimeOffer::OfferAdded(std::move(offer));
+}
+
+void MetaLimitedTimeOffer::CleanUp() {
+  if (_animationsManager) _animationsManager->RemoveLto(*this);
+  LtoUnRegister();
+  Core::LimitedTimeOffer::CleanUp();
+}
+
+void MetaLimitedTimeOffer::OnButtonClick() {
+  if (_screen)
+    if (const UIMainScreenPage* page = _screen->CurrentPage(); page && !page->IsInteractable()) return;
+  if (!Offer()) return;
+  if (_lastClicksProvider) _lastClicksProvider->SetLastSpotName(Offer()->Spot);
+  if (_tleLtoProvider) _tleLtoProvider->LtoCampaignRequesting(Offer()->Spot);
+  Core::LimitedTimeOffer::OnButtonClick();
+}
+
+Task<> MetaLimitedTimeOffer::ProcessCampaignResult(Core::CampaignResult result) {
+  if (_tleLtoProvider) _tleLtoProvider->LtoCampaignProcessing();
+  co_await Core::LimitedTimeOffer::ProcessCampaignResult(result);
+  if (!Failed(result)) {
+    if (Offer() && _ltoProfile) _ltoProfile->SetAsViewed(*Offer());
+    co_return;
+  }
+  if (co_await ShowErrorPopup(result)) co_await RequestCampaignAgain();
+}
+
+Task<bool> MetaLimitedTimeOffer::ShowErrorPopup(Core::CampaignResult result) {
+  if (!_popupsController) co_return false;
+  co_return co_await _popupsController->ShowRewardErrorPopup(result, true) == PopupsController::PlainResult::Ok;
+}
+
+std::string MetaLimitedTimeOffer::GetFormattedTimer() {
+  return FormatTimer(OfferTimeLeft(), *_localizer, _daysKey, _hoursKey);
+}
+
+std::string MetaLimitedTimeOffer::FormatTimer(TimeSpan left, const Core::ILocalizer& localizer,
+                                              const std::string& daysKey, const std::string& hoursKey) {
+  if (left >= std::chrono::days(1)) {
+    // The days come from the rounded-up hours, so that 47 h 59 min reads 2 days 0 hours and 48 h does too.
+    const auto hoursUp = int64_t(std::ceil(float(std::chrono::duration<double, std::ratio<3600>>(left).count())));
+    const int64_t days = hoursUp / 24;
+    const int64_t hours = hoursUp % 24;
+    return localizer.Translate(daysKey, days) + " " + localizer.Translate(hoursKey, hours);
+  }
+  const auto hours = std::chrono::floor<std::chrono::hours>(left);
+  const auto minutes = std::chrono::floor<std::chrono::minutes>(left - hours);
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(left - hours - minutes);
+  if (hours.count() < 1) return TwoDigits(minutes.count()) + ":" + TwoDigits(seconds.count());
+  return TwoDigits(hours.count()) + ":" + TwoDigits(minutes.count()) + ":" + TwoDigits(seconds.count());
+}
+
+void TimeLimitedEventMetaLimitedTimeOffer::Describe(Type<TimeLimitedEventMetaLimitedTimeOffer>& type) {
+  type.Bases<MetaLimitedTimeOffer>();
+}
+
+void TimeLimitedEventMetaLimitedTimeOffer::Awake() {
+  if (_tleProgress) SetOfferSpot(FormatText(OfferSpot(), Strings::ToLower(_tleProgress->CurrentEvent.Value())));
+  MetaLimitedTimeOffer::Awake();
+}
+
+}  // namespace Kelvane::Zovavod
