@@ -137,7 +137,12 @@ int ProgressRestorer::GetLevelByLocation() const {
     for (const TaskSetup& task : location.Tasks) ahead += task.CostInStars;
   }
   const int levels = _levelProvider.GetLevelsCount(Core::DefaultLevelsName::Common);
-  const int stars = _metaCurrency.StarsAmount().Value();
+  int stars = _metaCurrency.StarsAmount().Value();
+  // A purchase that a kill cut short has its task saved as bought and its stars not yet taken; the farm takes them
+  // when it starts, and until then they would count as the stars of one more level won.
+  const UnsettledPurchase& unsettled = _metaProgress.Unsettled;
+  if (!unsettled.TaskId.empty() && current.IsTaskCompleted(unsettled.TaskId) && stars == unsettled.StarsBefore)
+    stars -= std::min(unsettled.Cost, unsettled.StarsBefore);
   return std::min(levels, levels + stars - open - ahead);
 }
 

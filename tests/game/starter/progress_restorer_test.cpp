@@ -80,6 +80,23 @@ TEST_F(Restore, TheFarmCountsTheStarsLeftToSpendAgainstEveryLevel) {
   EXPECT_EQ(Restorer().GetLevelByLocation(), Resolve<Core::LevelProviderService>().GetLevelsCount("common"));
 }
 
+TEST_F(Restore, APurchaseCutShortBeforeItsStarsWereTakenCountsNoLevelMore) {
+  Start();
+  auto& progress = Resolve<MetaProgress>();
+  const LocationSetup& first = Resolve<LocationsConfigProvider>().LocationsSource()->Locations.front();
+  const TaskSetup& task = first.Tasks.front();
+  Resolve<Core::Wallet>().Set(CurrencyType::Star, 5, "test");
+  LocationProgressModel bought = progress.CurrentLocation;
+  bought.CompletedTasks.push_back(task.Id);
+  progress.SetLocationProgress(bought);
+  progress.Unsettled = {.TaskId = task.Id, .StarsBefore = 5, .Cost = task.CostInStars};
+  EXPECT_EQ(Restorer().GetLevelByLocation(), 5) << "the stars are still to be taken";
+
+  // Once the balance moved, the purchase was paid and its record is only late to go.
+  Resolve<Core::Wallet>().Set(CurrencyType::Star, 5 - task.CostInStars, "test");
+  EXPECT_EQ(Restorer().GetLevelByLocation(), 5);
+}
+
 TEST_F(Restore, ALevelProgressLinkCountsOnlyForItsUserAndIsUsedUpEitherWay) {
   Start();
   EXPECT_EQ(Restorer().GetLevelByDeepLink(UserId()), 0) << "no link";
