@@ -7,8 +7,12 @@
 #include "core/app/bootstrapper.hpp"
 #include "core/app/core_installer.hpp"
 #include "core/audio/audio_invoker.hpp"
+#include "core/creatives/bundle_creative_panel.hpp"
+#include "core/creatives/dynamic_labels_container.hpp"
+#include "core/creatives/texture_creative_panel.hpp"
 #include "core/panels/components.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "sdk/bundle/creative_bundle.hpp"
 
 namespace Kelvane::Core {
 
@@ -17,6 +21,15 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<AudioInvoker, ButtonAudioInvoker>();
   RegisterPanelComponents(registry);
   registry.Add<BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
+
+  registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
+  // The SDK has places of the same short names.
+  registry.AddAs<ProductPlaceView>("Core.ProductPlaceView");
+  registry.AddAs<ProductItemView>("Core.ProductItemView");
+  registry.AddAs<ProductsContainer>("Core.ProductsContainer");
+  for (const char* allowed : {"LocalizedText", "key", "DynamicLabelsContainer", "Core.ProductPlaceView",
+                              "Core.ProductItemView", "Core.ProductsContainer"})
+    Tovrik::CreativeBundle::Allow(allowed);
 }
 
 }  // namespace Kelvane::Core

@@ -11,6 +11,8 @@
 
 namespace Kelvane::Core {
 
+class CreativePanel;
+
 /// Shows an interstitial campaign that the runner has admitted, and answers how it went.
 class IInterstitialCampaigns {
  public:
@@ -55,6 +57,10 @@ class IBonusProcessor {
   virtual void Initialize(const std::string&, const Tovrik::ICampaignWithProducts&) {}
   virtual void ModifyProducts(std::vector<ProductDef>&) {}
   virtual void PreprocessShow() {}
+  /// After each product step of the shown panel, with its outcome.
+  virtual Task<> ProcessPurchase(CreativePanel&, const ProductDef&, const Tovrik::ICampaign&, CampaignResult) {
+    return {};
+  }
   virtual void PostprocessHide(CampaignResult) {}
 };
 

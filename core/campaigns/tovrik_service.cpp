@@ -335,7 +335,7 @@ Task<> TovrikService::AwaitDelayed(std::string spot, std::shared_ptr<const ICamp
 
 Task<CampaignResult> TovrikService::ShowCampaign(std::string placement, std::string productType,
                                                  std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
-                                                 SpotParameters, CancellationToken token) {
+                                                 SpotParameters parameters, CancellationToken token) {
   std::vector<ProductDef> products = ConvertProducts(*campaign);
   if (products.size() != campaign->Products.size())
     LogError(fmt::format("Count of products in campaign {} doesn't equal to count of parsed products {}",
@@ -350,38 +350,13 @@ Task<CampaignResult> TovrikService::ShowCampaign(std::string placement, std::str
     case Tovrik::ScreenType::Custom:
     case Tovrik::ScreenType::Image:
     case Tovrik::ScreenType::Bundle:
-      co_return co_await ProcessCampaignWithCreative(placement, campaign, std::move(products));
+      co_return co_await ProcessCampaignWithCreative(placement, productType, campaign, std::move(products),
+                                                     std::move(parameters), token);
     case Tovrik::ScreenType::NoUI:
       co_return co_await ProcessCampaignWithNoCreative(placement, campaign, std::move(products), token);
     default:
       co_return None;
   }
-}
-
-Task<CampaignResult> TovrikService::ProcessCampaignWithCreative(
-    std::string, std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign, std::vector<ProductDef> products) {
-  const std::string screenId = CampaignExtensions::GetScreenId(*campaign);
-  if (IBonusProcessor* processor = _container.TryResolve<IBonusProcessor>(screenId)) {
-    if (!processor->IsAvailable()) co_return Aborted;
-    if (!processor->IsValidProducts(products)) {
-      LogError(fmt::format("Campaign aborted by {} - invalid products setup", typeid(*processor).name()));
-      TovrikManager::TrackImpressionFailFor(campaign->Type, "Invalid products setup");
-      co_return Failed;
-    }
-    processor->Initialize(campaign->Name, *campaign);
-    processor->ModifyProducts(products);
-  }
-  std::string panelId = campaign->Screen.ScreenId;
-  if (campaign->Screen.Type == Tovrik::ScreenType::Bundle) {
-    panelId = screenId.empty() ? TovrikConfig::BundleCreativePanel : screenId;
-  } else if (campaign->Screen.Type == Tovrik::ScreenType::Image) {
-    panelId =
-        campaign->Screen.IsFullScreen() ? TovrikConfig::FullscreenCreativePanel : TovrikConfig::ImageCreativePanel;
-  }
-  // No creative panel is bound yet, so the campaign cannot be shown.
-  TovrikManager::TrackImpressionFailFor(campaign->Type, "Can't find screen " + panelId + " to show");
-  Log(fmt::format("Can't find screen {} to show campaign {}", panelId, campaign->Name));
-  co_return None;
 }
 
 Task<CampaignResult> TovrikService::ProcessCampaignWithNoCreative(

@@ -57,8 +57,12 @@ Task<TextureHandle> LoadOrDefault(std::string url, double timeout, CancellationT
   co_return State().LocalTextures->GetFromStreamingAssets(url);
 }
 
+/// An address without a scheme names a shipped creative, and is never fetched.
+bool NamesShippedCreative(std::string_view url) { return url.find(':') == std::string_view::npos; }
+
 Task<BundleHandle> LoadBundleOrDefault(std::string url, double timeout, CancellationToken cancellation) {
   StorageState& state = Ready();
+  if (NamesShippedCreative(url)) co_return state.LocalBundles->GetFromStreamingAssets(url);
   BundleHandle remote = co_await state.RemoteBundles->Load(url, timeout, cancellation);
   if (KeepsRemote(remote.Code())) co_return remote;
   co_return State().LocalBundles->GetFromStreamingAssets(url);
@@ -113,6 +117,7 @@ Task<BundleHandle> TovrikManager::Storage::LoadBundle(std::string url, double ti
 
 bool TovrikManager::Storage::BundleIsCached(const std::string& url) {
   const StorageState& state = Ready();
+  if (NamesShippedCreative(url)) return HasDefaultBundle(url);
   return state.RemoteBundles->IsStoredInCache(url) || state.RemoteBundles->IsCachedOnDisk(url);
 }
 
