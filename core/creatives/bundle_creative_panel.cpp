@@ -53,7 +53,8 @@ void BundleCreativePanel::Describe(Type<BundleCreativePanel>& type) {
 }
 
 void BundleCreativePanel::Construct(AudioService& audioService, PriceList& prices, CommonProfile& commonProfile,
-                                    ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel) {
+                                    ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel, Container& container) {
+  _container = &container;
   _audioService = &audioService;
   _prices = &prices;
   _commonProfile = &commonProfile;
@@ -75,7 +76,8 @@ Task<std::string> BundleCreativePanel::PrepareCreative(std::shared_ptr<const Tov
     co_return "BundledTemplate not found in downloaded AssetBundle";
   }
 
-  Node& instance = Instantiate(bundle.MainObject(), _parent ? _parent->GetNode() : GetNode());
+  Node& instance =
+      Instantiate(bundle.MainObject(), _parent ? _parent->GetNode() : GetNode(), {.InjectFrom = _container});
   _instance = instance;
   _controls = instance.GetComponent<Zestro::CreativeControls>();
   if (!_controls) {
@@ -224,8 +226,9 @@ void BundleCreativePanel::AddPayoutItems() {
     if (!parent) return;
     for (const PayoutDef& payout : payouts(Products().front())) {
       const auto [type, amount] = FilterProductData(payout.Type, static_cast<int>(payout.Quantity));
-      const auto found = single->ProductItems().find(type);
-      if (found == single->ProductItems().end() || !found->second) continue;
+      const auto items = single->ProductItems();
+      const auto found = items.find(type);
+      if (found == items.end() || !found->second) continue;
       Node& item = Clone(found->second->GetNode(), *parent);
       item.GetComponent<Tovrik::ProductItemView>()->SetAmount(amount);
       item.SetActive(true);
@@ -325,7 +328,7 @@ void BundleCreativePanel::DeInitialize() {
   _instance = nullptr;
   _controls = nullptr;
   _elements = nullptr;
-  _compositeDisposable.Dispose();
+  _compositeDisposable.Clear();
   CreativePanel::DeInitialize();
 }
 

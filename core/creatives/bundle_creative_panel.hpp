@@ -29,7 +29,7 @@ class BundleCreativePanel : public CreativePanel {
  public:
   static void Describe(Type<BundleCreativePanel>& type);
   void Construct(AudioService& audioService, PriceList& prices, CommonProfile& commonProfile, ILocalizer& localizer,
-                 IPanelOf<ErrorPanel>& errorPanel);
+                 IPanelOf<ErrorPanel>& errorPanel, Container& container);
 
   Task<std::string> PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout,
                                     CancellationToken token) override;
@@ -80,6 +80,8 @@ class BundleCreativePanel : public CreativePanel {
   CommonProfile* _commonProfile = nullptr;
   ILocalizer* _localizer = nullptr;
   IPanelOf<ErrorPanel>* _errorPanel = nullptr;
+  /// Injects the creative, whose texts are the game's.
+  Container* _container = nullptr;
   /// Between a product tap and the start of its click sound, further taps are ignored.
   bool _clicking = false;
 };

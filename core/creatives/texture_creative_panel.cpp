@@ -76,7 +76,7 @@ void TextureCreativePanel::Initialize() {
 }
 
 void TextureCreativePanel::DeInitialize() {
-  _compositeDisposable.Dispose();
+  _compositeDisposable.Clear();
   CreativePanel::DeInitialize();
 }
 
@@ -106,12 +106,12 @@ void DoubleBonusPanel::Initialize() {
 }
 
 void DoubleBonusPanel::DeInitialize() {
-  _disposables.Dispose();
+  _disposables.Clear();
   CreativePanel::DeInitialize();
 }
 
 void DoubleBonusPanel::SetupButtonsBindings(bool hasBonus, bool hasRewarded) {
-  _disposables.Dispose();
+  _disposables.Clear();
   if (hasBonus && _claimButton)
     _disposables.Add(_claimButton->OnClick().Subscribe([this] { OnClick(ProductSource::Bonus); }));
   if (hasRewarded && _doubleButton)

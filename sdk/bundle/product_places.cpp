@@ -182,16 +182,18 @@ void ProductsContainer::Describe(Type<ProductsContainer>& type) {
   type.Field("_products", &ProductsContainer::_products);
 }
 
-void ProductsContainer::Awake() {
-  _positionPlaces.clear();
+void ProductsContainer::Prepare() const {
+  if (std::exchange(_prepared, true)) return;
+  auto& positions = const_cast<std::vector<Vec2>&>(_positionPlaces);
   for (const Ref<ProductPlaceView>& place : _productPlacesView) {
     if (!place) continue;
     place->Initialize(_products);
-    _positionPlaces.push_back(place->Transform().AnchoredPosition());
+    positions.push_back(place->Transform().AnchoredPosition());
   }
 }
 
 std::vector<IProductPlaceView*> ProductsContainer::ProductPlacesView() const {
+  Prepare();
   std::vector<IProductPlaceView*> places;
   for (const Ref<ProductPlaceView>& place : _productPlacesView)
     if (place) places.push_back(place.Get());
@@ -228,10 +230,11 @@ const std::vector<ItemInfo>& CreativeControls::Products() const {
   return _productsContainer ? _productsContainer->ItemTemplates() : _products;
 }
 
-void CreativeControls::Awake() {
-  _productItems.clear();
+std::map<std::string, ProductItemView*> CreativeControls::ProductItems() const {
+  std::map<std::string, ProductItemView*> items;
   for (const ItemInfo& info : Products())
-    if (info.ItemView) _productItems.emplace(info.Type, info.ItemView.Get());
+    if (info.ItemView) items.emplace(info.Type, info.ItemView.Get());
+  return items;
 }
 
 }  // namespace Kelvane::Tovrik

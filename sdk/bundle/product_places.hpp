@@ -152,18 +152,26 @@ class ProductsContainer : public Component, public IProductsContainer {
  public:
   static void Describe(Type<ProductsContainer>& type);
 
-  const std::vector<Vec2>& PositionPlaces() const override { return _positionPlaces; }
+  const std::vector<Vec2>& PositionPlaces() const override {
+    Prepare();
+    return _positionPlaces;
+  }
   std::vector<IProductPlaceView*> ProductPlacesView() const override;
   std::vector<const IItemInfo*> Products() const override;
   const std::vector<ItemInfo>& ItemTemplates() const { return _products; }
   void Cleanup();
 
  protected:
-  void Awake() override;
+  void Awake() override { Prepare(); }
 
   std::vector<Ref<ProductPlaceView>> _productPlacesView;
   std::vector<ItemInfo> _products;
   std::vector<Vec2> _positionPlaces;
+
+ private:
+  /// Once, when it wakes or is first asked, as a creative may be filled before it is shown.
+  void Prepare() const;
+  mutable bool _prepared = false;
 };
 
 /// The controls of a creative made with the SDK's own components: a single product with its price, timer and items,
@@ -179,10 +187,7 @@ class CreativeControls final : public Zestro::CreativeControls {
   /// The container's templates when there is one.
   const std::vector<ItemInfo>& Products() const;
   /// The item template of each payout type.
-  const std::map<std::string, ProductItemView*>& ProductItems() const { return _productItems; }
-
- protected:
-  void Awake() override;
+  std::map<std::string, ProductItemView*> ProductItems() const;
 
  private:
   Ref<ProductsContainer> _productsContainer;
@@ -190,7 +195,6 @@ class CreativeControls final : public Zestro::CreativeControls {
   Ref<Text> _priceRichText;
   std::vector<ItemInfo> _products;
   Ref<Node> _productContainer;
-  std::map<std::string, ProductItemView*> _productItems;
 };
 
 /// The SDK's own names of the bundle markers.
