@@ -11,6 +11,7 @@
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
 #include "core/panels/components.hpp"
+#include "core/store/placeholder_store.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
 
@@ -23,6 +24,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
 
   registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
+  registry.Add<StorePurchaseSheet>();
   // The SDK has places of the same short names.
   registry.AddAs<ProductPlaceView>("Core.ProductPlaceView");
   registry.AddAs<ProductItemView>("Core.ProductItemView");

@@ -18,6 +18,8 @@
 #include "core/network/network_time_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"
+#include "core/store/store.hpp"
+#include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
@@ -34,6 +36,9 @@ using Tovrik::TovrikManager;
 using enum CampaignResult;
 
 namespace {
+
+/// Seconds that the store has to answer a purchase.
+constexpr float StoreTimeout = 10;
 
 /// Only an SDK that has started hears of anything.
 void SyncSdk() {
@@ -393,7 +398,8 @@ Task<CampaignResult> TovrikService::PurchaseProduct(ProductDef product, std::str
   switch (product.Source) {
     case ProductSource::InApp:
     case ProductSource::Subscription:
-      co_return GetInAppProduct(product);
+      co_return co_await GetInAppProduct(std::move(product), std::move(placement), std::move(campaign),
+                                         std::move(token));
     case ProductSource::RewardedVideo:
       co_return co_await _rewardedVideos.GetRewardedVideoProduct(std::move(product), placement, campaign, token);
     case ProductSource::Bonus:
@@ -419,11 +425,39 @@ CampaignResult TovrikService::GetBonusProduct(const ProductDef& product, const s
   return Applied;
 }
 
-CampaignResult TovrikService::GetInAppProduct(const ProductDef& product) {
-  if (!_networkService.IsNetworkReachable()) return NoInternet;
-  // The game sells nothing in a store yet, so a purchase cannot complete.
-  Log(fmt::format("Product {} can't be bought: there is no store", product.Id));
-  return Failed;
+Task<CampaignResult> TovrikService::GetInAppProduct(ProductDef product, std::string placement,
+                                                    std::shared_ptr<const ICampaign> campaign,
+                                                    CancellationToken token) {
+  if (!_networkService.IsNetworkReachable()) co_return NoInternet;
+  IStore* store = _container.TryResolve<IStore>();
+  if (!store) {
+    Log(fmt::format("Product {} can't be bought: there is no store", product.Id));
+    co_return Failed;
+  }
+  // Released together on every way out.
+  const Disposable input = store->LockInput();
+  Disposable spinner;
+  if (FullscreenSpinner* fullscreen = _container.TryResolve<FullscreenSpinner>())
+    spinner = co_await fullscreen->ShowAsDisposable();
+
+  const StorePurchaseOutcome outcome = co_await store->Purchase(product, campaign->Name, StoreTimeout, token);
+  using Kind = StorePurchaseOutcome::Kind;
+  using Reason = StorePurchaseOutcome::Reason;
+  switch (outcome.Result) {
+    case Kind::Bought: {
+      // The store's report of the finished purchase, which grants the payouts.
+      _purchaseHandler.ApplyPurchase(PurchaseInfo(product.Type, product.Source, product.Id, outcome.PriceText,
+                                                  outcome.Price, outcome.Currency, placement, "", campaign,
+                                                  product.Payout.value_or(std::vector<PayoutDef>()), product.Context));
+      co_return Applied;
+    }
+    case Kind::FetchError:
+      co_return outcome.Why == Reason::NoInternet ? NoInternet : Failed;
+    case Kind::PurchaseError:
+      co_return outcome.Why == Reason::UserCancelled ? Declined : Failed;
+    default:
+      co_return Failed;
+  }
 }
 
 void TovrikService::ApplyOrdinaryProduct(const ProductDef& product, const std::string& placement,

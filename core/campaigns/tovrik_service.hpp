@@ -129,7 +129,9 @@ class TovrikService final : public Service, public ICampaignRunner {
                                                      std::vector<ProductDef> products, CancellationToken token);
   CampaignResult GetBonusProduct(const ProductDef& product, const std::string& placement,
                                  std::shared_ptr<const Tovrik::ICampaign> campaign);
-  CampaignResult GetInAppProduct(const ProductDef& product);
+  /// Buys the product in the store, and applies it as the store reports it bought.
+  Task<CampaignResult> GetInAppProduct(ProductDef product, std::string placement,
+                                       std::shared_ptr<const Tovrik::ICampaign> campaign, CancellationToken token);
 
   void FocusGainedHandler();
   void OnModuleLoaded(Container& container);

@@ -6,6 +6,7 @@
 #include "core/creatives/bundle_creative_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
 #include "core/panels/panel_bindings.hpp"
+#include "core/store/placeholder_store.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"
@@ -47,6 +48,7 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
                                  {Game, TovrikConfig::BundleCreativePanel});
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/creatives/double_bonus"),
                               {Game, TovrikConfig::DoubleBonusPanel});
+  BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
 }
 
 }  // namespace Kelvane::Core

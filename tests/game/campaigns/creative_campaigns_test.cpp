@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/profile/common_profile.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -24,7 +25,7 @@ constexpr std::string_view Plan = R"({"campaigns": [
   {"name": "sideways", "type": "InApp", "spots": ["sideways_spot"],
    "screen": {"type": "Bundle", "landscapeUrl": "single_offer.json"},
    "products": [{"id": "pack", "type": "Consumable", "payout": {"items": [{"bonus": "hint", "count": 3}]}}]}
-], "offers": []})";
+], "offers": [], "store": {"currency": "EUR", "prices": {"pack": "2.99"}}})";
 
 class CreativeCampaignsTest : public GameTest {
  protected:
@@ -80,6 +81,43 @@ TEST_F(CreativeCampaignsTest, AShippedBundleShowsItsProductWithItsItems) {
   Drive("tap SingleOffer/Card/Close\nwait 2");
   ASSERT_TRUE(request.IsCompleted());
   EXPECT_EQ(request.Result(), CampaignResult::Declined);
+}
+
+TEST_F(CreativeCampaignsTest, TheStoreChargesNothingAndPaysOnlyWhatWasBought) {
+  Drive("store");
+  Drive("expect prices.pack == \"2.99 EUR\"");
+  const int before = Resolve<Core::CommonProfile>().PurchasesCounter.Value();
+
+  // Cancelled on the sheet: nothing is paid, and the offer stays.
+  Task<CampaignResult> request = Request("pack_spot");
+  Drive(
+      "until SingleOffer/Buy\ntap SingleOffer/Buy\nuntil StorePurchaseSheet/Cancel\ntap "
+      "StorePurchaseSheet/Cancel\nwait 1");
+  EXPECT_EQ(Drive("visible SingleOffer")["visible"], true);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), before);
+
+  // Bought: paid from the store, counted, and followed up.
+  Drive(
+      "store confirm\ntap SingleOffer/Buy\nwait 2\nuntil ContinueButtonPopup/Continue 10\ntap "
+      "ContinueButtonPopup/Continue\nwait 3");
+  ASSERT_TRUE(request.IsCompleted());
+  EXPECT_EQ(request.Result(), CampaignResult::Applied);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), before + 1);
+  const Json journal = Drive("journal store")["lines"];
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[0]["outcome"], "cancelled");
+  EXPECT_EQ(journal[1]["outcome"], "bought");
+  EXPECT_EQ(journal[1]["charged"], 0);
+  EXPECT_THAT(Calls("provideCampaignFor"), Contains(HasSubstr(R"("purchase_made",)")));
+  EXPECT_THAT(Calls("provideCampaignFor"), Contains(HasSubstr(R"(\"hintQuantity\":)")));
+  EXPECT_THAT(Calls("provideCampaignFor"), Contains(HasSubstr(R"(\"purchaseNumber\":)")));
+  EXPECT_THAT(Calls("trackIncomeTransaction"), Contains(HasSubstr("InApp")));
+
+  // A failing store leaves the offer open in its error look.
+  const Task<CampaignResult> again = Request("pack_spot");
+  Drive("store fail\nuntil SingleOffer/Buy\ntap SingleOffer/Buy\nwait 2");
+  EXPECT_EQ(Drive("visible ErrorPanel")["visible"], true);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), before + 1);
 }
 
 TEST_F(CreativeCampaignsTest, AScreenThatCannotBeShownIsReportedAndShowsNothing) {
