@@ -9,6 +9,7 @@
 #include "core/audio/audio_invoker.hpp"
 #include "core/creatives/bundle_creative_panel.hpp"
 #include "core/creatives/dynamic_labels_container.hpp"
+#include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
 #include "core/panels/components.hpp"
 #include "core/store/placeholder_store.hpp"
@@ -24,7 +25,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
 
   registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
-  registry.Add<StorePurchaseSheet>();
+  registry.Add<StorePurchaseSheet, StorePanel, StoreItem, StoreOfferElement>();
   // The SDK has places of the same short names.
   registry.AddAs<ProductPlaceView>("Core.ProductPlaceView");
   registry.AddAs<ProductItemView>("Core.ProductItemView");

@@ -2,8 +2,10 @@
 
 #include "core/ads/banner_background.hpp"
 #include "core/ads/reward_load_error_popup.hpp"
+#include "core/app/binding_ids.hpp"
 #include "core/campaigns/tovrik_config.hpp"
 #include "core/creatives/bundle_creative_panel.hpp"
+#include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/store/placeholder_store.hpp"
@@ -48,6 +50,7 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
                                  {Game, TovrikConfig::BundleCreativePanel});
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/creatives/double_bonus"),
                               {Game, TovrikConfig::DoubleBonusPanel});
+  BindPanel<StorePanel>(container, AssetReference("templates/store/store_panel"), {System, Ids::StoreId});
   BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
 }
 

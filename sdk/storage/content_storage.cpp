@@ -50,15 +50,16 @@ bool KeepsRemote(StorageResultCode code) {
   return code == StorageResultCode::Success || code == StorageResultCode::Canceled;
 }
 
+/// An address without a scheme names a shipped creative, and is never fetched.
+bool NamesShippedCreative(std::string_view url) { return url.find(':') == std::string_view::npos; }
+
 Task<TextureHandle> LoadOrDefault(std::string url, double timeout, CancellationToken cancellation) {
   StorageState& state = Ready();
+  if (NamesShippedCreative(url)) co_return state.LocalTextures->GetFromStreamingAssets(url);
   TextureHandle remote = co_await state.RemoteTextures->Load(url, timeout, cancellation);
   if (KeepsRemote(remote.Code())) co_return remote;
   co_return State().LocalTextures->GetFromStreamingAssets(url);
 }
-
-/// An address without a scheme names a shipped creative, and is never fetched.
-bool NamesShippedCreative(std::string_view url) { return url.find(':') == std::string_view::npos; }
 
 Task<BundleHandle> LoadBundleOrDefault(std::string url, double timeout, CancellationToken cancellation) {
   StorageState& state = Ready();
@@ -104,6 +105,7 @@ TextureHandle TovrikManager::Storage::LoadImageFromStreamingAssets(const std::st
 
 bool TovrikManager::Storage::ImageIsCached(const std::string& url) {
   const StorageState& state = Ready();
+  if (NamesShippedCreative(url)) return HasDefaultCreative(url);
   return state.RemoteTextures->IsStoredInCache(url) || state.RemoteTextures->IsCachedOnDisk(url);
 }
 

@@ -22,10 +22,16 @@ constexpr std::string_view Plan = R"({"campaigns": [
                  "payout": {"items": [{"bonus": "hint", "count": 3}, {"bonus": "shuffle", "count": 2}, {"bonus": "lamp", "count": 1}]}}]},
   {"name": "nowhere", "type": "Bonus", "spots": ["nowhere_spot"], "screen": {"type": "Custom", "id": "no_such_panel"},
    "products": [{"id": "lost", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}}]},
+  {"name": "shop", "type": "Mixed", "spots": ["shop_spot"], "screen": {"type": "Custom", "id": "default_store"},
+   "products": [
+     {"id": "hints", "type": "Consumable", "payout": {"title": "Handful of hints", "items": [{"bonus": "hint", "count": 5}]}},
+     {"id": "odd", "type": "Consumable", "payout": {"title": "Four kinds", "items": [{"bonus": "hint", "count": 1}, {"bonus": "shuffle", "count": 1}, {"bonus": "lamp", "count": 1}, {"bonus": "revive", "count": 1}]}},
+     {"id": "unknown", "type": "Consumable", "payout": {"title": "Nothing known", "items": [{"bonus": "pebbles", "count": 3}]}},
+     {"id": "free", "type": "Bonus", "payout": {"title": "Daily hint", "items": [{"bonus": "hint", "count": 1}]}}]},
   {"name": "sideways", "type": "InApp", "spots": ["sideways_spot"],
    "screen": {"type": "Bundle", "landscapeUrl": "single_offer.json"},
    "products": [{"id": "pack", "type": "Consumable", "payout": {"items": [{"bonus": "hint", "count": 3}]}}]}
-], "offers": [], "store": {"currency": "EUR", "prices": {"pack": "2.99"}}})";
+], "offers": [], "store": {"currency": "EUR", "prices": {"pack": "2.99", "hints": "0.99"}}})";
 
 class CreativeCampaignsTest : public GameTest {
  protected:
@@ -118,6 +124,26 @@ TEST_F(CreativeCampaignsTest, TheStoreChargesNothingAndPaysOnlyWhatWasBought) {
   Drive("store fail\nuntil SingleOffer/Buy\ntap SingleOffer/Buy\nwait 2");
   EXPECT_EQ(Drive("visible ErrorPanel")["visible"], true);
   EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), before + 1);
+}
+
+TEST_F(CreativeCampaignsTest, TheStoreListsWhatItCanShowInTheCampaignsOrder) {
+  const Task<CampaignResult> request = Request("shop_spot");
+  Drive("until StorePanel/Close\nwait 1");
+  std::vector<std::string> titles;
+  const Json ui = Drive("ui");
+  for (const Json& node : ui["nodes"])
+    if (node["path"].get<std::string>().ends_with("/Root/Title")) titles.push_back(node["text"]);
+  // Four bonuses fit no row, and a holding that the game does not know shows nothing: both are left out.
+  EXPECT_EQ(titles, (std::vector<std::string>{"Handful of hints", "Daily hint"}));
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("[Store]: Not found StoreItem for odd"),
+                                                          HasSubstr("Not found settings for currency 'pebbles'"),
+                                                          HasSubstr("[Store]: Bonuses is null or empty unknown")));
+
+  // The free row takes its product; closing the store afterwards declines nothing more.
+  Drive("store confirm\ntap StorePanel/Body/List/Content/StoreRow1/Root/Buy\nwait 2");
+  Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\nwait 2");
+  ASSERT_TRUE(request.IsCompleted());
+  EXPECT_EQ(request.Result(), CampaignResult::Applied);
 }
 
 TEST_F(CreativeCampaignsTest, AScreenThatCannotBeShownIsReportedAndShowsNothing) {
