@@ -10,8 +10,14 @@
 #include "core/audio/audio_invoker.hpp"
 #include "core/campaigns/offers/limited_time_offer.hpp"
 #include "core/campaigns/offers/limited_time_offers_container.hpp"
+#include "core/creatives/bundle_creative_panel.hpp"
+#include "core/creatives/dynamic_labels_container.hpp"
+#include "core/creatives/store_panel.hpp"
+#include "core/creatives/texture_creative_panel.hpp"
 #include "core/panels/components.hpp"
+#include "core/store/placeholder_store.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "sdk/bundle/creative_bundle.hpp"
 
 namespace Kelvane::Core {
 
@@ -21,6 +27,16 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   RegisterPanelComponents(registry);
   registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
   registry.Add<LimitedTimeOffer, LimitedTimeOffersContainer>();
+
+  registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
+  registry.Add<StorePurchaseSheet, StorePanel, StoreItem, StoreOfferElement>();
+  // The SDK has places of the same short names.
+  registry.AddAs<ProductPlaceView>("Core.ProductPlaceView");
+  registry.AddAs<ProductItemView>("Core.ProductItemView");
+  registry.AddAs<ProductsContainer>("Core.ProductsContainer");
+  for (const char* allowed : {"LocalizedText", "key", "DynamicLabelsContainer", "Core.ProductPlaceView",
+                              "Core.ProductItemView", "Core.ProductsContainer"})
+    Tovrik::CreativeBundle::Allow(allowed);
 }
 
 }  // namespace Kelvane::Core

@@ -7,13 +7,31 @@ namespace Kelvane::Tovrik {
 
 using Detail::Guarded;
 
+namespace {
+
+/// The address of a bundle creative for the orientation; the overlay draws none, so the game's panels ask here.
+std::string BundleUrl(const ICampaignWithCreative& campaign) {
+  if (campaign.Screen.Type != ScreenType::Bundle) return {};
+  return TovrikManager::IsPortrait() ? campaign.Screen.PortraitUrl : campaign.Screen.LandscapeUrl;
+}
+
+}  // namespace
+
 bool TovrikManager::HasDefaultCreative(const ICampaignWithCreative& campaign) {
   Guarded("HasDefaultCreative");
+  if (campaign.Screen.Type == ScreenType::Bundle) {
+    const std::string url = BundleUrl(campaign);
+    return !url.empty() && Storage::HasDefaultBundle(url);
+  }
   return Presenter().HasDefaultCreative(campaign);
 }
 
 bool TovrikManager::IsRemoteCreativeDownloaded(const ICampaignWithCreative& campaign) {
   Guarded("IsRemoteCreativeDownloaded");
+  if (campaign.Screen.Type == ScreenType::Bundle) {
+    const std::string url = BundleUrl(campaign);
+    return !url.empty() && Storage::BundleIsCached(url);
+  }
   return Presenter().IsRemoteCreativeDownloaded(campaign);
 }
 

@@ -5,6 +5,7 @@
 #include "sdk/bundle/bundled_creative.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
 #include "sdk/lto/lto_views.hpp"
+#include "sdk/bundle/product_places.hpp"
 #include "sdk/presenter/canvas_safe_area.hpp"
 #include "sdk/presenter/presenters.hpp"
 #include "sdk/presenter/tovrik_presenter.hpp"
@@ -24,8 +25,16 @@ void RegisterSdkComponents(ComponentRegistry& registry) {
   registry.AddAs<Zestro::CreativeControls>("Zestro.CreativeControls");
   registry.AddAs<Zestro::UniversalElementsContainer>("Zestro.UniversalElementsContainer");
   registry.Add<ArcLayoutGroup>();
-  for (const char* name : {"Zestro.BundledTemplate", "Zestro.BundledCreative", "Zestro.CreativeControls",
-                           "Zestro.UniversalElementsContainer", "ArcLayoutGroup"})
+  registry.AddAs<BundledTemplate>("Tovrik.BundledTemplate");
+  registry.AddAs<BundledCreative>("Tovrik.BundledCreative");
+  registry.AddAs<CreativeControls>("Tovrik.CreativeControls");
+  registry.AddAs<ProductItemView>("Tovrik.ProductItemView");
+  registry.AddAs<ProductPlaceView>("Tovrik.ProductPlaceView");
+  registry.AddAs<ProductsContainer>("Tovrik.ProductsContainer");
+  for (const char* name :
+       {"Zestro.BundledTemplate", "Zestro.BundledCreative", "Zestro.CreativeControls",
+        "Zestro.UniversalElementsContainer", "ArcLayoutGroup", "Tovrik.BundledTemplate", "Tovrik.BundledCreative",
+        "Tovrik.CreativeControls", "Tovrik.ProductItemView", "Tovrik.ProductPlaceView", "Tovrik.ProductsContainer"})
     CreativeBundle::Allow(name);
 }
 

@@ -206,6 +206,7 @@ class TovrikManager {
     static bool ImageIsCached(const std::string& url);
     static bool HasDefaultCreative(const std::string& url);
     /// Downloaded, or from the device's cache; where that fails, the shipped copy, as for pictures, but asked at once.
+    /// An address without a scheme names a shipped creative alone.
     static Task<BundleHandle> LoadBundle(std::string url, double timeout, CancellationToken cancellation = {});
     static bool BundleIsCached(const std::string& url);
     static bool HasDefaultBundle(const std::string& url);

@@ -57,6 +57,7 @@
 #include "core/profile/profile_cleaner_service.hpp"
 #include "core/profile/profile_service.hpp"
 #include "core/refill/refill_service.hpp"
+#include "core/store/placeholder_store.hpp"
 #include "core/system_view/exit_service.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/screen_blur.hpp"
@@ -87,6 +88,7 @@ void BindHelpers(Container& container) {
 void BindOutsideWorld(Container& container) {
   container.Bind<ShippedAssetCatalog>().As<IAssetCatalog>();
   container.Bind<PlaceholderAdNetwork>().As<PlaceholderAdNetwork, IMediationSdk, IHeaderBidding>();
+  container.Bind<PlaceholderStore>().As<PlaceholderStore, IStore>().NonLazy();
   BindPanel<PlaceholderAdPanel>(container, Utilities::AssetReference("templates/ads/placeholder_ad"),
                                 {PanelParentType::Overlay, Ids::PlaceholderAdId});
   BindPanel<PlaceholderBanner>(container, Utilities::AssetReference("templates/ads/placeholder_banner"),

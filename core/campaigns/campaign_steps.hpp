@@ -16,6 +16,8 @@ class Container;
 
 namespace Kelvane::Core {
 
+class CreativePanel;
+
 /// What the ad steps need of the runner that dispatches to them.
 class ICampaignStepsHost {
  public:
@@ -73,6 +75,10 @@ class IBonusProcessor {
   virtual void Initialize(const std::string&, const Tovrik::ICampaignWithProducts&) {}
   virtual void ModifyProducts(std::vector<ProductDef>&) {}
   virtual void PreprocessShow() {}
+  /// After each product step of the shown panel, with its outcome.
+  virtual Task<> ProcessPurchase(CreativePanel&, const ProductDef&, const Tovrik::ICampaign&, CampaignResult) {
+    return {};
+  }
   virtual void PostprocessHide(CampaignResult) {}
 };
 

@@ -48,6 +48,7 @@ class TovrikConfig final : public ConfigSection {
   static constexpr const char* FullscreenCreativePanel = "FullscreenCreativePanel";
   static constexpr const char* ImageCreativePanel = "ImageCreativePanel";
   static constexpr const char* BundleCreativePanel = "BundleCreativePanel";
+  static constexpr const char* DoubleBonusPanel = "double_bonus";
 
   bool EnableServiceLogging = false;
   std::string NameGPS = "game gps";

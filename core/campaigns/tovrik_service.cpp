@@ -18,6 +18,8 @@
 #include "core/network/network_time_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"
+#include "core/store/store.hpp"
+#include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
@@ -34,6 +36,9 @@ using Tovrik::TovrikManager;
 using enum CampaignResult;
 
 namespace {
+
+/// Seconds that the store has to answer a purchase.
+constexpr float StoreTimeout = 10;
 
 /// Only an SDK that has started hears of anything.
 void SyncSdk() {
@@ -335,7 +340,7 @@ Task<> TovrikService::AwaitDelayed(std::string spot, std::shared_ptr<const ICamp
 
 Task<CampaignResult> TovrikService::ShowCampaign(std::string placement, std::string productType,
                                                  std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
-                                                 SpotParameters, CancellationToken token) {
+                                                 SpotParameters parameters, CancellationToken token) {
   std::vector<ProductDef> products = ConvertProducts(*campaign);
   if (products.size() != campaign->Products.size())
     LogError(fmt::format("Count of products in campaign {} doesn't equal to count of parsed products {}",
@@ -350,38 +355,13 @@ Task<CampaignResult> TovrikService::ShowCampaign(std::string placement, std::str
     case Tovrik::ScreenType::Custom:
     case Tovrik::ScreenType::Image:
     case Tovrik::ScreenType::Bundle:
-      co_return co_await ProcessCampaignWithCreative(placement, campaign, std::move(products));
+      co_return co_await ProcessCampaignWithCreative(placement, productType, campaign, std::move(products),
+                                                     std::move(parameters), token);
     case Tovrik::ScreenType::NoUI:
       co_return co_await ProcessCampaignWithNoCreative(placement, campaign, std::move(products), token);
     default:
       co_return None;
   }
-}
-
-Task<CampaignResult> TovrikService::ProcessCampaignWithCreative(
-    std::string, std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign, std::vector<ProductDef> products) {
-  const std::string screenId = CampaignExtensions::GetScreenId(*campaign);
-  if (IBonusProcessor* processor = _container.TryResolve<IBonusProcessor>(screenId)) {
-    if (!processor->IsAvailable()) co_return Aborted;
-    if (!processor->IsValidProducts(products)) {
-      LogError(fmt::format("Campaign aborted by {} - invalid products setup", typeid(*processor).name()));
-      TovrikManager::TrackImpressionFailFor(campaign->Type, "Invalid products setup");
-      co_return Failed;
-    }
-    processor->Initialize(campaign->Name, *campaign);
-    processor->ModifyProducts(products);
-  }
-  std::string panelId = campaign->Screen.ScreenId;
-  if (campaign->Screen.Type == Tovrik::ScreenType::Bundle) {
-    panelId = screenId.empty() ? TovrikConfig::BundleCreativePanel : screenId;
-  } else if (campaign->Screen.Type == Tovrik::ScreenType::Image) {
-    panelId =
-        campaign->Screen.IsFullScreen() ? TovrikConfig::FullscreenCreativePanel : TovrikConfig::ImageCreativePanel;
-  }
-  // No creative panel is bound yet, so the campaign cannot be shown.
-  TovrikManager::TrackImpressionFailFor(campaign->Type, "Can't find screen " + panelId + " to show");
-  Log(fmt::format("Can't find screen {} to show campaign {}", panelId, campaign->Name));
-  co_return None;
 }
 
 Task<CampaignResult> TovrikService::ProcessCampaignWithNoCreative(
@@ -418,7 +398,8 @@ Task<CampaignResult> TovrikService::PurchaseProduct(ProductDef product, std::str
   switch (product.Source) {
     case ProductSource::InApp:
     case ProductSource::Subscription:
-      co_return GetInAppProduct(product);
+      co_return co_await GetInAppProduct(std::move(product), std::move(placement), std::move(campaign),
+                                         std::move(token));
     case ProductSource::RewardedVideo:
       co_return co_await _rewardedVideos.GetRewardedVideoProduct(std::move(product), placement, campaign, token);
     case ProductSource::Bonus:
@@ -444,11 +425,39 @@ CampaignResult TovrikService::GetBonusProduct(const ProductDef& product, const s
   return Applied;
 }
 
-CampaignResult TovrikService::GetInAppProduct(const ProductDef& product) {
-  if (!_networkService.IsNetworkReachable()) return NoInternet;
-  // The game sells nothing in a store yet, so a purchase cannot complete.
-  Log(fmt::format("Product {} can't be bought: there is no store", product.Id));
-  return Failed;
+Task<CampaignResult> TovrikService::GetInAppProduct(ProductDef product, std::string placement,
+                                                    std::shared_ptr<const ICampaign> campaign,
+                                                    CancellationToken token) {
+  if (!_networkService.IsNetworkReachable()) co_return NoInternet;
+  IStore* store = _container.TryResolve<IStore>();
+  if (!store) {
+    Log(fmt::format("Product {} can't be bought: there is no store", product.Id));
+    co_return Failed;
+  }
+  // Released together on every way out.
+  const Disposable input = store->LockInput();
+  Disposable spinner;
+  if (FullscreenSpinner* fullscreen = _container.TryResolve<FullscreenSpinner>())
+    spinner = co_await fullscreen->ShowAsDisposable();
+
+  const StorePurchaseOutcome outcome = co_await store->Purchase(product, campaign->Name, StoreTimeout, token);
+  using Kind = StorePurchaseOutcome::Kind;
+  using Reason = StorePurchaseOutcome::Reason;
+  switch (outcome.Result) {
+    case Kind::Bought: {
+      // The store's report of the finished purchase, which grants the payouts.
+      _purchaseHandler.ApplyPurchase(PurchaseInfo(product.Type, product.Source, product.Id, outcome.PriceText,
+                                                  outcome.Price, outcome.Currency, placement, "", campaign,
+                                                  product.Payout.value_or(std::vector<PayoutDef>()), product.Context));
+      co_return Applied;
+    }
+    case Kind::FetchError:
+      co_return outcome.Why == Reason::NoInternet ? NoInternet : Failed;
+    case Kind::PurchaseError:
+      co_return outcome.Why == Reason::UserCancelled ? Declined : Failed;
+    default:
+      co_return Failed;
+  }
 }
 
 void TovrikService::ApplyOrdinaryProduct(const ProductDef& product, const std::string& placement,

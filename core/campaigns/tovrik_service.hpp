@@ -9,6 +9,7 @@
 #include "core/campaigns/campaign_runner.hpp"
 #include "core/campaigns/campaign_steps.hpp"
 #include "core/campaigns/product_def.hpp"
+#include "core/creatives/creative_panel.hpp"
 #include "core/navigation/navigation_service.hpp"
 #include "core/services/service.hpp"
 #include "engine/reactive/reactive_collection.hpp"
@@ -73,6 +74,7 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   Task<CampaignResult> ShowCampaign(std::string placement, std::string productType,
                                     std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
                                     SpotParameters parameters, CancellationToken token);
+  /// Runs the step of the product's source.
   Task<CampaignResult> PurchaseProduct(ProductDef product, std::string placement,
                                        std::shared_ptr<const Tovrik::ICampaign> campaign, CancellationToken token);
   void ApplyOrdinaryProduct(const ProductDef& product, const std::string& placement,
@@ -80,6 +82,15 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   DeepLinkCampaign::ValidationResult ValidateProductDeepLink(const ProductDef& product,
                                                              const std::string& actualDeepLink) const;
   void ApplyProductDeepLink(const ProductDef& product, const std::string& actualDeepLink);
+  /// Finds the panel that draws the campaign's screen, makes sure its content can be had, loads it and has it prepare
+  /// its creative. A panel comes only with None; without one, the result says why.
+  Task<std::pair<Ref<CreativePanel>, CampaignResult>> PrepareCreativeForShow(
+      std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout, CancellationToken token);
+  Task<std::pair<Ref<CreativePanel>, CampaignResult>> PrepareCreativeForShow(
+      std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, Tovrik::ScreenType screenType,
+      std::string screenId, float timeout, CancellationToken token);
+  /// The id of the panel that shows a screen: its own for a custom one, the framework's for pictures and bundles.
+  static std::string PanelIdFor(const Tovrik::ICampaignWithCreative& campaign);
   /// An impression of the campaign's type (of its parent for an endless chain), and the analytics event for a
   /// campaign that the player sees.
   void TrackShowImpression(const std::string& placement, const Tovrik::ICampaign& campaign);
@@ -102,15 +113,24 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   Task<> FollowUp(std::string spot, CancellationToken token);
   Task<> AwaitDelayed(std::string spot, std::shared_ptr<const Tovrik::ICampaign> campaign,
                       Task<CampaignResult> outcome);
-  Task<CampaignResult> ProcessCampaignWithCreative(std::string placement,
+  struct CreativeShow;
+  Task<CampaignResult> ProcessCampaignWithCreative(std::string placement, std::string productType,
                                                    std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
-                                                   std::vector<ProductDef> products);
+                                                   std::vector<ProductDef> products, SpotParameters parameters,
+                                                   CancellationToken token);
+  Task<CampaignResult> ShowCreative(std::shared_ptr<CreativeShow> show);
+  Task<> OnBuyProductClicked(std::shared_ptr<CreativeShow> show, ProductDef product);
+  void OnCampaignUpdates(std::shared_ptr<CreativeShow> show, std::shared_ptr<const Tovrik::ICampaign> update);
+  bool PostprocessApply(CreativeShow& show);
+  bool TrySwapCampaign(CreativeShow& show, const std::shared_ptr<const Tovrik::ICampaign>& other) const;
   Task<CampaignResult> ProcessCampaignWithNoCreative(std::string placement,
                                                      std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
                                                      std::vector<ProductDef> products, CancellationToken token);
   CampaignResult GetBonusProduct(const ProductDef& product, const std::string& placement,
                                  std::shared_ptr<const Tovrik::ICampaign> campaign);
-  CampaignResult GetInAppProduct(const ProductDef& product);
+  /// Buys the product in the store, and applies it as the store reports it bought.
+  Task<CampaignResult> GetInAppProduct(ProductDef product, std::string placement,
+                                       std::shared_ptr<const Tovrik::ICampaign> campaign, CancellationToken token);
 
   void FocusGainedHandler();
   void OnModuleLoaded(Container& container);

@@ -40,6 +40,8 @@ class IPanel {
   /// Ends and destroys the instances.
   virtual void UnloadPanel() = 0;
   virtual void SetDefaultParent(PanelParent parent) = 0;
+  /// As `IPanelOf::LoadPanel`, for a caller that knows the panel only by a base of its type.
+  Task<Ref<Panel>> LoadAnyPanel(std::optional<PanelParent> parent = {}) { return LoadInstance(std::move(parent)); }
 
  protected:
   virtual Task<Ref<Panel>> LoadInstance(std::optional<PanelParent> parent) = 0;

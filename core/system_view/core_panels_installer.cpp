@@ -2,7 +2,13 @@
 
 #include "core/ads/banner_background.hpp"
 #include "core/ads/reward_load_error_popup.hpp"
+#include "core/app/binding_ids.hpp"
+#include "core/campaigns/tovrik_config.hpp"
+#include "core/creatives/bundle_creative_panel.hpp"
+#include "core/creatives/store_panel.hpp"
+#include "core/creatives/texture_creative_panel.hpp"
 #include "core/panels/panel_bindings.hpp"
+#include "core/store/placeholder_store.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"
@@ -33,6 +39,19 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<Panel>(container, _spin, {Overlay, Ids::SpinId});
   BindPanel<BannerBackground>(container, _bannerBackground, {Game, Ids::BannerBackgroundId});
   BindPanel<RewardLoadErrorPopup>(container, _rewardLoadError, {System});
+
+  // The creative panels of campaigns, under the screen ids that the runner asks for.
+  using Utilities::AssetReference;
+  BindPanel<TextureCreativePanel>(container, AssetReference("templates/creatives/fullscreen_creative"),
+                                  {Game, TovrikConfig::FullscreenCreativePanel});
+  BindPanel<TextureCreativePanel>(container, AssetReference("templates/creatives/image_creative"),
+                                  {Game, TovrikConfig::ImageCreativePanel});
+  BindPanel<BundleCreativePanel>(container, AssetReference("templates/creatives/bundle_creative"),
+                                 {Game, TovrikConfig::BundleCreativePanel});
+  BindPanel<DoubleBonusPanel>(container, AssetReference("templates/creatives/double_bonus"),
+                              {Game, TovrikConfig::DoubleBonusPanel});
+  BindPanel<StorePanel>(container, AssetReference("templates/store/store_panel"), {System, Ids::StoreId});
+  BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
 }
 
 }  // namespace Kelvane::Core

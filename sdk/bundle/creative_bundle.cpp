@@ -10,7 +10,8 @@
 namespace Kelvane::Tovrik {
 namespace {
 
-constexpr std::string_view IconsPrefix = "icons/";
+/// The game's named art that a bundle may show: its icons and its interface's sprites.
+constexpr std::string_view ArtPrefixes[]{"icons/", "sprites/ui/"};
 constexpr std::string_view PictureKinds[]{".png", ".webp"};
 
 std::set<std::string, std::less<>>& Allowed() {
@@ -83,8 +84,9 @@ class Vetting {
   Json Picture(const Json& value, const std::string& path) const {
     if (!value.is_string()) return value;
     const std::string& name = value.get_ref<const std::string&>();
-    if (name.starts_with(IconsPrefix) && IsPlainName(name) && name.find('/', IconsPrefix.size()) == std::string::npos)
-      return value;
+    for (std::string_view prefix : ArtPrefixes)
+      if (name.starts_with(prefix) && IsPlainName(name) && name.find('/', prefix.size()) == std::string::npos)
+        return value;
     for (std::string_view kind : PictureKinds) {
       const std::string file = EndsWith(name, kind) ? name : name + std::string(kind);
       if (_pictures.contains(file)) return _folder + file.substr(0, file.size() - kind.size());

@@ -50,8 +50,12 @@ bool KeepsRemote(StorageResultCode code) {
   return code == StorageResultCode::Success || code == StorageResultCode::Canceled;
 }
 
+/// An address without a scheme names a shipped creative, and is never fetched.
+bool NamesShippedCreative(std::string_view url) { return url.find(':') == std::string_view::npos; }
+
 Task<TextureHandle> LoadOrDefault(std::string url, double timeout, CancellationToken cancellation) {
   StorageState& state = Ready();
+  if (NamesShippedCreative(url)) co_return state.LocalTextures->GetFromStreamingAssets(url);
   TextureHandle remote = co_await state.RemoteTextures->Load(url, timeout, cancellation);
   if (KeepsRemote(remote.Code())) co_return remote;
   co_return State().LocalTextures->GetFromStreamingAssets(url);
@@ -59,6 +63,7 @@ Task<TextureHandle> LoadOrDefault(std::string url, double timeout, CancellationT
 
 Task<BundleHandle> LoadBundleOrDefault(std::string url, double timeout, CancellationToken cancellation) {
   StorageState& state = Ready();
+  if (NamesShippedCreative(url)) co_return state.LocalBundles->GetFromStreamingAssets(url);
   BundleHandle remote = co_await state.RemoteBundles->Load(url, timeout, cancellation);
   if (KeepsRemote(remote.Code())) co_return remote;
   co_return State().LocalBundles->GetFromStreamingAssets(url);
@@ -100,6 +105,7 @@ TextureHandle TovrikManager::Storage::LoadImageFromStreamingAssets(const std::st
 
 bool TovrikManager::Storage::ImageIsCached(const std::string& url) {
   const StorageState& state = Ready();
+  if (NamesShippedCreative(url)) return HasDefaultCreative(url);
   return state.RemoteTextures->IsStoredInCache(url) || state.RemoteTextures->IsCachedOnDisk(url);
 }
 
@@ -113,6 +119,7 @@ Task<BundleHandle> TovrikManager::Storage::LoadBundle(std::string url, double ti
 
 bool TovrikManager::Storage::BundleIsCached(const std::string& url) {
   const StorageState& state = Ready();
+  if (NamesShippedCreative(url)) return HasDefaultBundle(url);
   return state.RemoteBundles->IsStoredInCache(url) || state.RemoteBundles->IsCachedOnDisk(url);
 }
 

@@ -1,4 +1,5 @@
 #include "core/ads/placeholder/placeholder_ad_network.hpp"
+#include "core/store/placeholder_store.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/world.hpp"
 #include "tools/driver/commands.hpp"
@@ -77,6 +78,27 @@ void Ads(Session& session, Arguments& arguments, Json& answer) {
   answer["remaining"] = network.Remaining();
 }
 
+/// Scripts the stand-in store by a mode's name, and tells its mode and prices.
+void Store(Session& session, Arguments& arguments, Json& answer) {
+  using Mode = Core::PlaceholderStore::Mode;
+  session.Game();
+  auto& store = World::Current().Scenes().front()->GetContainer()->Resolve<Core::PlaceholderStore>();
+  if (!arguments.IsEmpty()) {
+    const std::string name = arguments.Word();
+    const auto modes = ValuesOf<Mode>();
+    const auto mode = std::ranges::find(modes, name, [](Mode value) { return WireNameOf(value); });
+    if (mode == modes.end())
+      throw ArgumentError(fmt::format("There is no store mode \"{}\": ask, confirm, cancel or fail", name));
+    store.Script(*mode);
+  }
+  store.Start();
+  answer["mode"] = WireNameOf(store.Scripted());
+  Json prices = Json::object();
+  for (const auto& [product, price] : store.Prices())
+    prices[product] = price.ToString() + " " + std::string(price.Currency.Code);
+  answer["prices"] = std::move(prices);
+}
+
 }  // namespace
 
 void AddSessionCommands(Driver& driver, Session& session) {
@@ -96,6 +118,7 @@ void AddSessionCommands(Driver& driver, Session& session) {
   });
   driver.Add("offline", [&](Arguments& arguments, Json&) { HostOf(session).SetNetworkReachable(!arguments.Switch()); });
   driver.Add("ads", [&](Arguments& arguments, Json& answer) { Ads(session, arguments, answer); });
+  driver.Add("store", [&](Arguments& arguments, Json& answer) { Store(session, arguments, answer); });
   driver.Add("link", [&](Arguments& arguments, Json&) { HostOf(session).OpenDeepLink(arguments.Word()); });
   driver.Add("clock", [&](Arguments& arguments, Json&) {
     const std::chrono::duration<double> seconds(arguments.Number());

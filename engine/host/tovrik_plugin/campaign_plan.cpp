@@ -8,6 +8,7 @@
 #include "engine/describe/enum_info.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/describe/type.hpp"
+#include "engine/host/store_prices.hpp"
 
 namespace Kelvane::TovrikPlugin {
 namespace {
@@ -228,6 +229,11 @@ void PlanFeatures::Describe(Type<PlanFeatures>& type) {
   type.Field("current", &PlanFeatures::Current);
 }
 
+void PlanStore::Describe(Type<PlanStore>& type) {
+  type.Field("currency", &PlanStore::Currency);
+  type.Field("prices", &PlanStore::Prices);
+}
+
 void CampaignPlan::Describe(Type<CampaignPlan>& type) {
   type.Field("configDelay", &CampaignPlan::ConfigDelay).Range(0.02, 60);
   type.Field("featuresDelay", &CampaignPlan::FeaturesDelay).Range(0.02, 60);
@@ -235,6 +241,7 @@ void CampaignPlan::Describe(Type<CampaignPlan>& type) {
   type.Field("limits", &CampaignPlan::Limits);
   type.Field("campaigns", &CampaignPlan::Campaigns);
   type.Field("offers", &CampaignPlan::Offers);
+  type.Field("store", &CampaignPlan::Store);
 }
 
 CampaignPlan ReadCampaignPlan(std::string_view text, std::string_view file) {
@@ -268,6 +275,15 @@ CampaignPlan ReadCampaignPlan(std::string_view text, std::string_view file) {
     // The plugin tells offers' dates in 32-bit seconds.
     const auto limit = DateTime::FromUnix(std::chrono::seconds(INT32_MAX));
     if (offer.Start < DateTime::FromUnix({}) || offer.End > limit) throw JsonError(at + ": a date out of range");
+  }
+  const std::optional<StoreCurrency> currency = FindStoreCurrency(plan.Store.Currency);
+  if (!currency) throw JsonError(fmt::format("{}: store.currency: the store has no \"{}\"", file, plan.Store.Currency));
+  for (const auto& [product, price] : plan.Store.Prices) {
+    try {
+      ParseStorePrice(price, *currency);
+    } catch (const ArgumentError& fault) {
+      throw JsonError(fmt::format("{}: store.prices.{}: {}", file, product, fault.what()));
+    }
   }
   return plan;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -194,6 +195,14 @@ struct PlanFeatures {
   Json Current = Json::object();
 };
 
+/// The stand-in store's price list: the currency, and each product's price in it as text, "2.99".
+struct PlanStore {
+  static void Describe(Type<PlanStore>& type);
+
+  std::string Currency = "EUR";
+  std::map<std::string, std::string> Prices;
+};
+
 struct CampaignPlan {
   static void Describe(Type<CampaignPlan>& type);
 
@@ -205,6 +214,7 @@ struct CampaignPlan {
   /// Asked in order: the first that targets a spot answers it.
   std::vector<PlanCampaign> Campaigns;
   std::vector<PlanOffer> Offers;
+  PlanStore Store;
 };
 
 /// Reads and checks a document. Throws `JsonError` naming `file` and the node at fault.

@@ -285,7 +285,7 @@ TEST_F(TovrikServiceTest, EachProductSourceHasItsStep) {
   EXPECT_THAT(_sdk.Calls, Contains("TrackOrdinaryProductUsed news"));
 }
 
-TEST_F(TovrikServiceTest, ACampaignWithACreativeIsReportedAsNotShown) {
+TEST_F(TovrikServiceTest, ACampaignWhoseScreenIsBoundNowhereIsReportedAsNotShown) {
   StartSession();
   auto offer = Paying<InAppCampaign, InAppProduct>("offer", "gems");
   offer->Screen = {.Type = ScreenType::Image, .Opacity = 100};
@@ -293,6 +293,8 @@ TEST_F(TovrikServiceTest, ACampaignWithACreativeIsReportedAsNotShown) {
   EXPECT_EQ(_service.RequestCampaign("levelWin").Result(), None);
   EXPECT_THAT(_sdk.Calls,
               ElementsAre("TrackImpressionFailFor InApp Can't find screen FullscreenCreativePanel to show"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("[TovrikService]: Can't find screen FullscreenCreativePanel with type "
+                                        "CreativePanel"));
 
   struct Closed final : IBonusProcessor {
     bool IsAvailable() override { return false; }

@@ -105,7 +105,7 @@ TEST_F(CreativeBundleTest, NothingLeadsOutOfABundleAndOnlyKnownPartsComeIn) {
        "may not use the component \"TovrikPresenter\""},
       {"an unknown component", document(R"({"components": {"Shell": {}}})"), "\"Shell\""},
       {"a picture up the tree", document(R"({"image": "../sprites/ui/star"})"), "not in the bundle"},
-      {"a sprite of the game", document(R"({"image": "sprites/ui/star"})"), "not in the bundle"},
+      {"a sprite of the game", document(R"({"image": "sprites/figures/cow"})"), "not in the bundle"},
       {"an icon up the tree", document(R"({"image": "icons/../../etc/passwd"})"), "not in the bundle"},
       {"a sprite field", document(R"({"components": {"Image": {"Sprite": "/etc/passwd"}}})"), "not in the bundle"},
       {"an entry up the tree", Archive({{"creative.json", document("")}, {"../evil.png", Png(2)}}),

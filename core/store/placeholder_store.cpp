@@ -1,0 +1,133 @@
+#include "core/store/placeholder_store.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "core/app/binding_ids.hpp"
+#include "core/campaigns/price_info.hpp"
+#include "core/localization/localizer.hpp"
+#include "core/panels/panel_interface.hpp"
+#include "engine/base/log.hpp"
+#include "engine/describe/enum_info.hpp"
+#include "engine/di/container.hpp"
+#include "engine/host/desktop_java_bridge.hpp"
+#include "engine/host/host.hpp"
+#include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+void Note(nlohmann::ordered_json entry) { Host::Current().JournalOf("store").Write(entry); }
+
+/// The price list of the campaigns document that the marketing plugin plays; none on a host without it.
+const TovrikPlugin::PlanStore* PlannedStore() {
+  auto* bridge = dynamic_cast<DesktopJavaBridge*>(&Host::Current().Java());
+  return bridge ? &bridge->MarketingPlugin().Plan().Store : nullptr;
+}
+
+}  // namespace
+
+void DescribeEnum(Enum<PlaceholderStore::Mode>& values) {
+  using enum PlaceholderStore::Mode;
+  values.Add(Ask, "ask").Add(Confirm, "confirm").Add(Cancel, "cancel").Add(Fail, "fail");
+}
+
+void StorePurchaseSheet::Describe(Type<StorePurchaseSheet>& type) {
+  type.Bases<Popup>();
+  type.Field("_buy", &StorePurchaseSheet::_buy);
+  type.Field("_cancel", &StorePurchaseSheet::_cancel);
+  type.Field("_product", &StorePurchaseSheet::_product);
+  type.Field("_price", &StorePurchaseSheet::_price);
+}
+
+void StorePurchaseSheet::SetProduct(const std::string& title, const std::string& price) {
+  if (_product) _product->SetText(title);
+  if (_price) _price->SetText(price);
+}
+
+void StorePurchaseSheet::Initialize() {
+  Popup::Initialize();
+  if (_buy) KeepWhileShown(_buy->OnClick().Subscribe([this] { Ok(); }));
+  if (_cancel) KeepWhileShown(_cancel->OnClick().Subscribe([this] { HideWithResult(Result::Close); }));
+}
+
+PlaceholderStore::PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseSheet>& sheet, ILocalizer& localizer,
+                                   Container& container)
+    : _priceList(prices), _sheet(sheet), _localizer(localizer), _container(container) {
+  Start();
+}
+
+void PlaceholderStore::Start() {
+  _prices.clear();
+  const TovrikPlugin::PlanStore* store = PlannedStore();
+  if (!store) return;
+  // The plugin has checked the document, so its currency and prices read.
+  const std::optional<StoreCurrency> currency = FindStoreCurrency(store->Currency);
+  if (!currency) return;
+  for (const auto& [product, text] : store->Prices) {
+    const StorePrice price = ParseStorePrice(text, *currency);
+    _prices.emplace(product, price);
+    _priceList.ReportPrice(product, {.Price = price.Value(), .IsoCurrencyCode = std::string(currency->Code)});
+  }
+}
+
+Disposable PlaceholderStore::LockInput() {
+  auto* overlay = _container.TryResolve<RectTransform>(Ids::OverlayPopupsRootId);
+  if (_mode != Mode::Ask || !overlay) return EventSystem::Current().Lock();
+  return EventSystem::Current().LockExcept(overlay->GetNode());
+}
+
+Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::string source, float,
+                                                      CancellationToken token) {
+  using Kind = StorePurchaseOutcome::Kind;
+  using Reason = StorePurchaseOutcome::Reason;
+  Start();
+  const auto found = _prices.find(product.Id);
+  if (found == _prices.end()) {
+    Note({{"purchase", product.Id}, {"source", source}, {"outcome", "unknown product"}});
+    co_return StorePurchaseOutcome{.Result = Kind::FetchError, .Why = Reason::Other};
+  }
+  const StorePrice price = found->second;
+  bool bought = _mode == Mode::Confirm;
+  std::string title = product.Id;
+  if (product.Context) {
+    const auto named = product.Context->find("title");
+    if (named != product.Context->end()) {
+      if (const auto* key = std::get_if<std::string>(&named->second))
+        title = _localizer.TryTranslate(*key).value_or(*key);
+    }
+  }
+  if (_mode == Mode::Ask) bought = co_await Ask(std::move(title), price);
+  if (token.IsCancellationRequested()) bought = false;
+
+  StorePurchaseOutcome outcome;
+  if (_mode == Mode::Fail) {
+    outcome = {.Result = Kind::PurchaseError, .Why = Reason::Other};
+  } else if (!bought) {
+    outcome = {.Result = Kind::PurchaseError, .Why = Reason::UserCancelled};
+  } else {
+    outcome = {.Result = Kind::Bought,
+               .Price = price.Value(),
+               .Currency = std::string(price.Currency.Code),
+               .PriceText = price.ToString() + " " + std::string(price.Currency.Code)};
+  }
+  const char* said = outcome.Result == Kind::Bought ? "bought" : _mode == Mode::Fail ? "failed" : "cancelled";
+  Note({{"purchase", product.Id},
+        {"source", source},
+        {"price", price.ToString()},
+        {"currency", price.Currency.Code},
+        {"outcome", said},
+        {"charged", 0}});
+  co_return outcome;
+}
+
+Task<bool> PlaceholderStore::Ask(std::string title, StorePrice price) {
+  const Ref<StorePurchaseSheet> sheet = co_await _sheet.LoadPanel();
+  sheet->SetProduct(title, price.ToString() + " " + std::string(price.Currency.Code));
+  co_return co_await sheet->ShowAndWaitForResult() == Popup::Result::Ok;
+}
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+
+#include "core/panels/popup.hpp"
+#include "core/store/store.hpp"
+#include "engine/host/store_prices.hpp"
+
+namespace Kelvane {
+class Button;
+class Text;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+
+class ILocalizer;
+class PriceList;
+template <class TPanel>
+class IPanelOf;
+
+/// The sheet on which the stand-in store asks to confirm a purchase, and says that it charges nothing.
+class StorePurchaseSheet final : public Popup {
+ public:
+  static void Describe(Type<StorePurchaseSheet>& type);
+
+  void SetProduct(const std::string& title, const std::string& price);
+
+ protected:
+  void Initialize() override;
+
+ private:
+  Ref<Button> _buy;
+  Ref<Button> _cancel;
+  Ref<Text> _product;
+  Ref<Text> _price;
+};
+
+/// The game's own store, as a phone's would answer: it prices the products that the campaigns document lists under
+/// "store", asks the player to confirm each purchase on a sheet that says nothing is charged, and journals what it
+/// was asked as "store". The driver can have it confirm, cancel or fail every purchase instead.
+class PlaceholderStore final : public Object, public IStore {
+ public:
+  enum class Mode { Ask, Confirm, Cancel, Fail };
+
+  PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseSheet>& sheet, ILocalizer& localizer, Container& container);
+
+  /// Reads the prices and reports them to the price list.
+  void Start();
+  void Script(Mode mode) { _mode = mode; }
+  Mode Scripted() const { return _mode; }
+  const std::map<std::string, StorePrice>& Prices() const { return _prices; }
+
+  Task<StorePurchaseOutcome> Purchase(ProductDef product, std::string source, float timeout,
+                                      CancellationToken token) override;
+  /// Its sheet stands on the overlay's layer, which alone takes presses while it may ask.
+  Disposable LockInput() override;
+
+ private:
+  Task<bool> Ask(std::string title, StorePrice price);
+
+  PriceList& _priceList;
+  IPanelOf<StorePurchaseSheet>& _sheet;
+  ILocalizer& _localizer;
+  Container& _container;
+  std::map<std::string, StorePrice> _prices;
+  Mode _mode = Mode::Ask;
+  bool _started = false;
+};
+void DescribeEnum(Enum<PlaceholderStore::Mode>& values);
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,172 @@
+#include <nlohmann/json.hpp>
+
+#include "core/profile/common_profile.hpp"
+#include "game/campaigns/tovrik_service_wrapper.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using Core::CampaignResult;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// A free gift and a doubled one, a shipped bundle offer, and screens that cannot be shown.
+constexpr std::string_view Plan = R"({"campaigns": [
+  {"name": "gift", "type": "Mixed", "spots": ["gift_spot"], "screen": {"type": "Custom", "id": "double_bonus"},
+   "products": [{"id": "gift", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}},
+                {"id": "gift_video", "type": "Rewarded", "count": 1, "payout": {"items": [{"bonus": "hint", "count": 2}]}}]},
+  {"name": "pack", "type": "InApp", "spots": ["pack_spot"],
+   "screen": {"type": "Bundle", "portraitUrl": "single_offer.json", "landscapeUrl": "single_offer.json"},
+   "products": [{"id": "pack", "type": "Consumable",
+                 "payout": {"items": [{"bonus": "hint", "count": 3}, {"bonus": "shuffle", "count": 2}, {"bonus": "lamp", "count": 1}]}}]},
+  {"name": "nowhere", "type": "Bonus", "spots": ["nowhere_spot"], "screen": {"type": "Custom", "id": "no_such_panel"},
+   "products": [{"id": "lost", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}}]},
+  {"name": "shop", "type": "Mixed", "spots": ["shop_spot"], "screen": {"type": "Custom", "id": "default_store"},
+   "products": [
+     {"id": "hints", "type": "Consumable", "payout": {"title": "Handful of hints", "items": [{"bonus": "hint", "count": 5}]}},
+     {"id": "odd", "type": "Consumable", "payout": {"title": "Four kinds", "items": [{"bonus": "hint", "count": 1}, {"bonus": "shuffle", "count": 1}, {"bonus": "lamp", "count": 1}, {"bonus": "revive", "count": 1}]}},
+     {"id": "unknown", "type": "Consumable", "payout": {"title": "Nothing known", "items": [{"bonus": "pebbles", "count": 3}]}},
+     {"id": "free", "type": "Bonus", "payout": {"title": "Daily hint", "items": [{"bonus": "hint", "count": 1}]}}]},
+  {"name": "sideways", "type": "InApp", "spots": ["sideways_spot"],
+   "screen": {"type": "Bundle", "landscapeUrl": "single_offer.json"},
+   "products": [{"id": "pack", "type": "Consumable", "payout": {"items": [{"bonus": "hint", "count": 3}]}}]}
+], "offers": [], "store": {"currency": "EUR", "prices": {"pack": "2.99", "hints": "0.99"}}})";
+
+class CreativeCampaignsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Drive("until-level");
+    Drive("campaigns " + Json::parse(Plan).dump());
+  }
+
+  Task<CampaignResult> Request(const std::string& spot) {
+    return Resolve<TovrikServiceWrapper>().RequestCampaign(spot);
+  }
+
+  /// The plugin's calls of that method since the start, with their arguments.
+  std::vector<std::string> Calls(std::string_view method) {
+    std::vector<std::string> calls;
+    const Json answer = Drive("journal tovrik-plugin");
+    for (const Json& line : answer["lines"])
+      if (line["method"] == std::string(method)) calls.push_back(line["args"].dump());
+    return calls;
+  }
+};
+
+TEST_F(CreativeCampaignsTest, ACustomScreenShowsItsPanelAndClosingItUnboughtIsFollowedUp) {
+  const Task<CampaignResult> request = Request("gift_spot");
+  Drive("until DoubleBonusPanel/Claim\ntap DoubleBonusPanel/Close\nwait 2");
+  ASSERT_TRUE(request.IsCompleted());
+  EXPECT_EQ(request.Result(), CampaignResult::Declined);
+  EXPECT_THAT(Calls("provideCampaignFor"), Contains(HasSubstr(R"("campaign_closed",)")));
+  EXPECT_THAT(Calls("provideCampaignFor"), Contains(HasSubstr(R"(\"campaign\":\"gift\",\"campaign_type\":17)")));
+  EXPECT_THAT(Events("campaign_closed"), Contains(testing::_));
+}
+
+TEST_F(CreativeCampaignsTest, ASecondTapWhileTheGiftIsTakenTakesNothingMore) {
+  const Task<CampaignResult> request = Request("gift_spot");
+  Drive("until DoubleBonusPanel/Claim\ntap DoubleBonusPanel/Claim\ntap DoubleBonusPanel/Claim\nwait 2");
+  EXPECT_EQ(Calls("trackFreeBonusGranted").size(), 1u);
+  EXPECT_EQ(Drive("visible DoubleBonusPanel")["visible"], false);
+  Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\nwait 2");
+  ASSERT_TRUE(request.IsCompleted());
+  EXPECT_EQ(request.Result(), CampaignResult::Applied);
+}
+
+TEST_F(CreativeCampaignsTest, AShippedBundleShowsItsProductWithItsItems) {
+  const Task<CampaignResult> request = Request("pack_spot");
+  Drive("until SingleOffer/Buy");
+  const Json ui = Drive("ui");
+  int items = 0;
+  for (const Json& node : ui["nodes"])
+    if (node["path"].get<std::string>().find("SingleOffer/Card/Items/") != std::string::npos &&
+        node["path"].get<std::string>().ends_with("/Amount"))
+      ++items;
+  EXPECT_EQ(items, 3);
+  Drive("tap SingleOffer/Card/Close\nwait 2");
+  ASSERT_TRUE(request.IsCompleted());
+  EXPECT_EQ(request.Result(), CampaignResult::Declined);
+}
+
+TEST_F(CreativeCampaignsTest, TheStoreChargesNothingAndPaysOnlyWhatWasBought) {
+  Drive("store");
+  Drive("expect prices.pack == \"2.99 EUR\"");
+  const int before = Resolve<Core::CommonProfile>().PurchasesCounter.Value();
+
+  // Cancelled on the sheet: nothing is paid, and the offer stays.
+  Task<CampaignResult> request = Request("pack_spot");
+  Drive(
+      "until SingleOffer/Buy\ntap SingleOffer/Buy\nuntil StorePurchaseSheet/Cancel\ntap "
+      "StorePurchaseSheet/Cancel\nwait 1");
+  EXPECT_EQ(Drive("visible SingleOffer")["visible"], true);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), before);
+
+  // Bought: paid from the store, counted, and followed up.
+  Drive(
+      "store confirm\ntap SingleOffer/Buy\nwait 2\nuntil ContinueButtonPopup/Continue 10\ntap "
+      "ContinueButtonPopup/Continue\nwait 3");
+  ASSERT_TRUE(request.IsCompleted());
+  EXPECT_EQ(request.Result(), CampaignResult::Applied);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), before + 1);
+  const Json journal = Drive("journal store")["lines"];
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[0]["outcome"], "cancelled");
+  EXPECT_EQ(journal[1]["outcome"], "bought");
+  EXPECT_EQ(journal[1]["charged"], 0);
+  EXPECT_THAT(Calls("provideCampaignFor"), Contains(HasSubstr(R"("purchase_made",)")));
+  EXPECT_THAT(Calls("provideCampaignFor"), Contains(HasSubstr(R"(\"hintQuantity\":)")));
+  EXPECT_THAT(Calls("provideCampaignFor"), Contains(HasSubstr(R"(\"purchaseNumber\":)")));
+  EXPECT_THAT(Calls("trackIncomeTransaction"), Contains(HasSubstr("InApp")));
+
+  // A failing store leaves the offer open in its error look.
+  const Task<CampaignResult> again = Request("pack_spot");
+  Drive("store fail\nuntil SingleOffer/Buy\ntap SingleOffer/Buy\nwait 2");
+  EXPECT_EQ(Drive("visible ErrorPanel")["visible"], true);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), before + 1);
+}
+
+TEST_F(CreativeCampaignsTest, TheStoreListsWhatItCanShowInTheCampaignsOrder) {
+  const Task<CampaignResult> request = Request("shop_spot");
+  Drive("until StorePanel/Close\nwait 1");
+  std::vector<std::string> titles;
+  const Json ui = Drive("ui");
+  for (const Json& node : ui["nodes"])
+    if (node["path"].get<std::string>().ends_with("/Root/Title")) titles.push_back(node["text"]);
+  // Four bonuses fit no row, and a holding that the game does not know shows nothing: both are left out.
+  EXPECT_EQ(titles, (std::vector<std::string>{"Handful of hints", "Daily hint"}));
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("[Store]: Not found StoreItem for odd"),
+                                                          HasSubstr("Not found settings for currency 'pebbles'"),
+                                                          HasSubstr("[Store]: Bonuses is null or empty unknown")));
+
+  // The free row takes its product; closing the store afterwards declines nothing more.
+  Drive("store confirm\ntap StorePanel/Body/List/Content/StoreRow1/Root/Buy\nwait 2");
+  Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\nwait 2");
+  ASSERT_TRUE(request.IsCompleted());
+  EXPECT_EQ(request.Result(), CampaignResult::Applied);
+}
+
+TEST_F(CreativeCampaignsTest, AScreenThatCannotBeShownIsReportedAndShowsNothing) {
+  struct Case {
+    std::string Spot;
+    CampaignResult Result;
+    std::string Reason;
+  };
+  const std::vector<Case> cases = {
+      {"nowhere_spot", CampaignResult::None, "Can't find screen no_such_panel to show"},
+      {"sideways_spot", CampaignResult::Failed, "Creative url for sideways (InApp) is empty. isPortrait=True"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Spot);
+    const Task<CampaignResult> request = Request(test.Spot);
+    Drive("wait 1");
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_EQ(request.Result(), test.Result);
+    EXPECT_THAT(Calls("trackImpressionFail"), Contains(HasSubstr(test.Reason)));
+    EXPECT_EQ(Drive("visible BundleCreativePanel")["visible"], false);
+  }
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Can't find screen no_such_panel with type CreativePanel")));
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
