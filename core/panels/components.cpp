@@ -2,6 +2,8 @@
 
 #include "core/haptics/haptic_invoker.hpp"
 #include "core/localization/localized_text.hpp"
+#include "core/panels/news_feed/news_feed_alert.hpp"
+#include "core/panels/news_feed/texts_groups_element.hpp"
 #include "core/panels/tab_bar/navigator_input.hpp"
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
 #include "core/panels/tab_bar/tab_bar_screen.hpp"
@@ -34,6 +36,7 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
   registry.Add<CanvasRefResolutionApplier, FullscreenSafeArea, BannerSafeArea>();
   registry.Add<ButtonClickAnimator, SceneObjectToggle, SystemClosePopup, HapticInvoker, ButtonHapticInvoker>();
   registry.Add<RecycledContainerComponent, VersionPanel>();
+  registry.Add<NewsFeedAlert, TextsGroupsElement>();
   // The farm's screen has a gesture reader of the same short name.
   registry.AddAs<NavigatorInput>("Core.NavigatorInput");
   registry.Add<NavigatorInputDisabledDrags, TabBarScreen, TabBarSelector, SettingsTabBarSelector, TabBarPanel>();

@@ -24,7 +24,8 @@ void BindGameAnalyticsEvents(Container& container) {
       FirstPaymentEvent, FirstLevelOpenEvent, FirstLevelMoveEvent, FirstLevelMergeEvent, FirstLevelWonEvent,
       FirstLevelWinContinueEvent, SecondLevelOpenedEvent, SecondLevelWonEvent, TutorialColorEvent,
       TutorialBackwardsEvent, TutorialCellEvent, TimerLevelEvent, TimerLevelWonEvent, BoosterFirstTimeUsedEvent,
-      MainScreenShownEvent, PlayFromMainScreenEvent, SettingsOpenedFtueEvent, BadgeTappedEvent>(container);
+      MainScreenShownEvent, PlayFromMainScreenEvent, SettingsOpenedFtueEvent, BadgeTappedEvent, NewsFeedOpenedEvent>(
+      container);
 }
 
 void DescribeEnum(Enum<HintUsedAnimalState>& values) {

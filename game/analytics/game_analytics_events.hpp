@@ -78,6 +78,10 @@ using PauseScreenContinueEvent = Event<"pause_screen_continue">;
 using PauseScreenRestartEvent = Event<"pause_screen_restart">;
 using AdTimerPopupShownEvent = Event<"ad_timer_shown">;
 
+// The farm's pages
+
+using NewsFeedOpenedEvent = Event<"newsfeed_opened">;
+
 // Settings
 
 template <FixedText WireName>

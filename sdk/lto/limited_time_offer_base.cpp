@@ -10,6 +10,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/text/rich_text.hpp"
 #include "sdk/lto/lto_views.hpp"
 #include "sdk/tovrik_manager.hpp"
 
@@ -170,7 +171,10 @@ void LimitedTimeOfferBase::ShowText() {
   if (Text* title = _title.Get()) title->SetText(GetFormattedTitle());
 }
 
-std::string LimitedTimeOfferBase::GetFormattedTitle() { return _offer ? _offer->BadgeCreative.LabelText : ""; }
+// The label comes from the campaign, so it shows as written.
+std::string LimitedTimeOfferBase::GetFormattedTitle() {
+  return _offer ? EscapeRichText(_offer->BadgeCreative.LabelText) : "";
+}
 
 std::string LimitedTimeOfferBase::GetFormattedTimer() {
   const TimeSpan left = OfferTimeLeft();

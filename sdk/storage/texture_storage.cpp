@@ -1,6 +1,7 @@
 #include "sdk/storage/texture_storage.hpp"
 
 #include "engine/render/gpu/texture.hpp"
+#include "sdk/storage/picture_limits.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {
@@ -16,6 +17,11 @@ std::shared_ptr<Texture> TextureRemoteStorage::FromBytes(const std::string& byte
 }
 
 StorageResultCode TextureRemoteStorage::Vet(const std::string& url, const std::string& bytes) const {
+  // A download is decoded only when its header says it is a picture of a kind and size that the game takes.
+  if (const std::optional<std::string> fault = PictureLimits::Fault(bytes)) {
+    Log::Error(fmt::format("Can't load content from {} with error {}", url, *fault));
+    return StorageResultCode::DataProcessingError;
+  }
   try {
     Bitmap::Decode(bytes);
   } catch (const std::exception& error) {

@@ -125,11 +125,12 @@ TEST_F(LtoBadgeTest, AnUpdateOfTheEndKeepsTheViewAChangedLabelRebuildsItAndRemov
   EXPECT_EQ(badge.View(), first);
   EXPECT_EQ(badge.Offer()->EndTime, offer.EndTime);
 
-  offer.BadgeCreative.LabelText = "Last chance";
+  offer.BadgeCreative.LabelText = "<b>Last</b> chance";
   Announce({offer});
   ASSERT_NE(badge.View(), nullptr);
   EXPECT_NE(badge.View(), first);
-  EXPECT_EQ(Title(badge), "Last chance");
+  // Shown as written, tags and all.
+  EXPECT_EQ(Title(badge), "<b>Last</b> chance");
   EXPECT_EQ(badge.GetNode().Find("Content/Holder")->Children().size(), 1u);
 
   Announce({});

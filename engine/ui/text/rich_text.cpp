@@ -12,6 +12,8 @@ namespace {
 constexpr float SmallCapsScale = 0.8f;
 constexpr float LargestLength = 10000;
 constexpr size_t DeepestNesting = 32;
+constexpr std::string_view NoParse = "<noparse>";
+constexpr std::string_view NoParseEnd = "</noparse>";
 
 enum class Casing { Unchanged, Lower, Upper, SmallCaps };
 
@@ -98,6 +100,13 @@ class Parser {
  public:
   std::vector<TextRun> Parse(std::string_view markup) && {
     while (!markup.empty()) {
+      if (markup.starts_with(NoParse)) {
+        markup.remove_prefix(NoParse.size());
+        const size_t end = markup.find(NoParseEnd);
+        ReadLiterally(markup.substr(0, end));
+        markup.remove_prefix(end == std::string_view::npos ? markup.size() : end + NoParseEnd.size());
+        continue;
+      }
       const size_t close = markup.starts_with('<') ? markup.find_first_of("<>", 1) : std::string_view::npos;
       if (close != std::string_view::npos && markup[close] == '>' && ReadTag(markup.substr(1, close - 1))) {
         markup.remove_prefix(close + 1);
@@ -132,6 +141,15 @@ class Parser {
     return true;
   }
 
+  void ReadLiterally(std::string_view text) {
+    while (!text.empty()) {
+      size_t length = 1;
+      while (length < text.size() && (text[length] & 0xC0) == 0x80) ++length;
+      ReadCharacter(text.substr(0, length));
+      text.remove_prefix(length);
+    }
+  }
+
   void ReadCharacter(std::string_view character) {
     if (_current.Case == Casing::Unchanged) return Append(character, _current.Format);
     const std::string changed = WithCase(character, _current.Case != Casing::Lower);
@@ -155,5 +173,15 @@ class Parser {
 }  // namespace
 
 std::vector<TextRun> ParseRichText(std::string_view markup) { return Parser().Parse(markup); }
+
+std::string EscapeRichText(std::string_view text) {
+  std::string escaped(NoParse);
+  for (size_t end = text.find(NoParseEnd); end != std::string_view::npos; end = text.find(NoParseEnd)) {
+    // Outside the span, a closing tag of nothing open is ordinary text.
+    escaped.append(text.substr(0, end)).append(NoParseEnd).append(NoParseEnd).append(NoParse);
+    text.remove_prefix(end + NoParseEnd.size());
+  }
+  return escaped.append(text).append(NoParseEnd);
+}
 
 }  // namespace Kelvane

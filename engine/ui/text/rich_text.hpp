@@ -41,7 +41,10 @@ struct TextRun {
 };
 
 /// Splits UTF-8 text at its tags: b, i, u, strikethrough, color, size, mspace, link, material, lowercase, uppercase
-/// and smallcaps. Anything else in angle brackets is ordinary text, and a tag left open lasts to the end.
+/// and smallcaps. Anything else in angle brackets is ordinary text, and a tag left open lasts to the end. What stands
+/// between <noparse> and </noparse> is ordinary text, whatever it holds.
 std::vector<TextRun> ParseRichText(std::string_view markup);
+/// Markup that shows the text exactly as it is written, in the formatting around it.
+std::string EscapeRichText(std::string_view text);
 
 }  // namespace Kelvane

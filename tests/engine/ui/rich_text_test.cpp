@@ -22,6 +22,16 @@ TEST(RichText, KeepsWhatIsNotATagAndChangesCase) {
   for (const auto& [markup, plain] : cases) EXPECT_EQ(Plain(markup), plain);
 }
 
+TEST(RichText, EscapedTextReadsAsWrittenInTheFormattingAroundIt) {
+  for (std::string_view text : {"<b>bold</b>", "a </noparse><b>b", "<noparse>", "", "{0} 100% <link=\"x\">"})
+    EXPECT_EQ(Plain(EscapeRichText(text)), text) << text;
+  const auto runs = ParseRichText("<b>" + EscapeRichText("<i>x</i>") + "</b>");
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_EQ(runs[0].Text, "<i>x</i>");
+  EXPECT_TRUE(runs[0].Format.Bold);
+  EXPECT_FALSE(runs[0].Format.Italic);
+}
+
 TEST(RichText, TagsNestAndCloseInAnyOrder) {
   const auto runs = ParseRichText(R"(<link="terms"><color=#FF000080><b>a</color>b</link></b>c)");
 

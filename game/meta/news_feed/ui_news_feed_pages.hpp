@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/campaigns/campaign_runner.hpp"
+#include "engine/async/task.hpp"
+#include "engine/scene/ref.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
+
+namespace Kelvane {
+class Text;
+}
+
+namespace Kelvane::Core {
+class AnalyticsService;
+class ErrorPanel;
+class ILocalizer;
+class TovrikService;
+template <class TPanel>
+class IPanelOf;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class SpaceLeagueProgress;
+
+/// The farm's news page: each showing asks the news campaign of its skin's spot once, and a spot without news
+/// entries brings the error popup whenever the player comes to the page.
+class UIBaseNewsFeedPage : public UIPurchasableScreenPage {
+ public:
+  static void Describe(Type<UIBaseNewsFeedPage>& type);
+  void Construct(Core::ILocalizer& localizer, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
+                 Core::TovrikService& tovrikService, Core::AnalyticsService& analytics);
+
+  MainScreenPageType PageType() const override { return MainScreenPageType::NewsFeed; }
+  Task<> Initialize() override;
+  void Show(bool isTransient) override;
+  void Hide() override;
+  void OnNavigated() override;
+  virtual std::string CampaignName() const = 0;
+
+  bool NewsFeedInitialized() const { return _newsFeedInitialized; }
+  bool IsValidCampaign() const { return _isValidCampaign; }
+
+ private:
+  void ShowNewsFeed();
+  void HideNewsFeed();
+  Task<> RequestNews(std::optional<Core::CampaignHandle> handle);
+  Task<> ShowErrorPopup();
+
+  Ref<Text> _title;
+  Ref<RectTransform> _newsFeedContainer;
+  std::string _titleKey = "zovavod.news.title.zovavod";
+  std::string _errorPopupKey = "no.internet.popover.subtitle.zovavod";
+  Core::ILocalizer* _localizer = nullptr;
+  Core::IPanelOf<Core::ErrorPanel>* _errorPanel = nullptr;
+  Core::TovrikService* _tovrikService = nullptr;
+  Core::AnalyticsService* _analytics = nullptr;
+  bool _newsFeedInitialized = false;
+  bool _isValidCampaign = false;
+  /// A request of this showing has not ended yet.
+  bool _requesting = false;
+};
+
+class UIRegularNewsFeedPage final : public UIBaseNewsFeedPage {
+ public:
+  static void Describe(Type<UIRegularNewsFeedPage>& type) { type.Bases<UIBaseNewsFeedPage>(); }
+  MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
+  std::string CampaignName() const override { return "newsfeed_open"; }
+};
+
+class UISpaceNewsFeedPage final : public UIBaseNewsFeedPage {
+ public:
+  static void Describe(Type<UISpaceNewsFeedPage>& type) { type.Bases<UIBaseNewsFeedPage>(); }
+  MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::SpaceLeague; }
+  std::string CampaignName() const override { return "newsfeed_space_open"; }
+};
+
+class UITimeLimitedEventsNewsFeedPage final : public UIBaseNewsFeedPage {
+ public:
+  static void Describe(Type<UITimeLimitedEventsNewsFeedPage>& type) { type.Bases<UIBaseNewsFeedPage>(); }
+  void Construct(SpaceLeagueProgress& spaceLeagueProgress) { _spaceLeagueProgress = &spaceLeagueProgress; }
+  MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::TimeLimitedEvent; }
+  std::string CampaignName() const override;
+
+ private:
+  SpaceLeagueProgress* _spaceLeagueProgress = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod

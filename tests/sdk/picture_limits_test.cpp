@@ -1,0 +1,60 @@
+#include "sdk/storage/picture_limits.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/host/files.hpp"
+#include "engine/host/temporary_folder.hpp"
+#include "engine/render/bitmap.hpp"
+
+namespace Kelvane::Tovrik {
+namespace {
+
+std::string Png(IVec2 size) {
+  TemporaryFolder folder;
+  Bitmap(size, PixelFormat::Rgba, 200).SavePng(folder.Path() / "p.png");
+  return *Files::ReadText(folder.Path() / "p.png");
+}
+
+/// A PNG whose header claims another size.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+  std::string bytes = Png({2, 2});
+  for (int i = 0; i < 4; ++i) {
+    bytes[16 + i] = char(width >> (24 - 8 * i));
+    bytes[20 + i] = char(height >> (24 - 8 * i));
+  }
+  return bytes;
+}
+
+/// The start of a JPEG file: its application segment, then a frame of that size.
+std::string Jpeg(int width, int height) {
+  std::string bytes = "\xFF\xD8\xFF\xE0";
+  bytes += std::string("\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 16);
+  bytes += std::string("\xFF\xC0\x00\x11\x08", 5);
+  bytes += {char(height >> 8), char(height), char(width >> 8), char(width), '\x03'};
+  return bytes + std::string(12, '\x01');
+}
+
+TEST(PictureLimits, TakesSmallPngAndJpegFilesOnly) {
+  EXPECT_EQ(PictureLimits::Fault(Png({300, 150})), std::nullopt);
+  EXPECT_EQ(PictureLimits::Fault(Jpeg(640, 480)), std::nullopt);
+  EXPECT_EQ(PictureLimits::Fault(PngClaiming(4096, 4096)), std::nullopt);
+
+  const std::pair<std::string, const char*> refused[] = {
+      {PngClaiming(4097, 10), "4097 by 10"},
+      {PngClaiming(0, 10), "0 by 10"},
+      {Jpeg(10, 5000), "10 by 5000"},
+      {"GIF89a\x01\x00\x01\x00", "neither a PNG nor a JPEG"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "neither a PNG nor a JPEG"},
+      {Png({2, 2}).substr(0, 20), "header does not read"},
+      {std::string("\xFF\xD8\xFF\x01", 4), "header does not read"},
+      {Png({2, 2}) + std::string(PictureLimits::MaxBytes, '\0'), "more than"},
+  };
+  for (const auto& [bytes, why] : refused) {
+    const std::optional<std::string> fault = PictureLimits::Fault(bytes);
+    ASSERT_TRUE(fault) << why;
+    EXPECT_THAT(*fault, testing::HasSubstr(why));
+  }
+}
+
+}  // namespace
+}  // namespace Kelvane::Tovrik
