@@ -7,6 +7,8 @@
 #include "core/app/bootstrapper.hpp"
 #include "core/app/core_installer.hpp"
 #include "core/audio/audio_invoker.hpp"
+#include "core/consent/consent_platform.hpp"
+#include "core/consent/gdpr_panel.hpp"
 #include "core/panels/components.hpp"
 #include "engine/scene/component_registry.hpp"
 
@@ -17,6 +19,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<AudioInvoker, ButtonAudioInvoker>();
   RegisterPanelComponents(registry);
   registry.Add<BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
+  registry.Add<GdprPanel, NativeGdprPanel, ConsentFormPopup>();
 }
 
 }  // namespace Kelvane::Core

@@ -17,9 +17,10 @@ if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$data" 
   fail "Without a display the game must say so, and fail."
 fi
 
-# The driver knows where things are.
+# The driver knows where things are. Its player answers the consent questions on the same data folder, so that the
+# window opens on the level.
 read -r from_x from_y to_x to_y pause_x pause_y < <(
-  printf 'until-level\nuntil Pause\nwait 1\nlevel\nui\n' | "$build/zovavod-drive" --no-draw --size $size 2>/dev/null | python3 -c '
+  printf 'until-level\nuntil Pause\nwait 1\nlevel\nui\n' | "$build/zovavod-drive" --no-draw --size $size --data-dir "$data" 2>/dev/null | python3 -c '
 import json, sys
 *_, level, ui = map(json.loads, sys.stdin)
 animal = level["movables"][0]
