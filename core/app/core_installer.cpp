@@ -51,6 +51,7 @@
 #include "core/notifications/notification_service.hpp"
 #include "core/notifications/notifications_config.hpp"
 #include "core/notifications/notifications_platform.hpp"
+#include "core/notifications/push_service.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "core/panels/panel_interface.hpp"
@@ -104,6 +105,7 @@ void BindOutsideWorld(Container& container) {
   container.Bind<DesktopAttributionBackend>().As<IAttributionBackend>();
   container.Bind<DesktopConsentPlatform>().As<IConsentPlatform>();
   container.Bind<BattlePassService>();
+  container.Bind<DesktopPushSdk>().As<DesktopPushSdk, IPushSdk>();
   container.Bind<DesktopNotificationsPlatform>().As<DesktopNotificationsPlatform, INotificationsPlatform>();
 }
 
@@ -122,7 +124,7 @@ void BindServices(Container& container) {
   BindCampaigns(container);
   // After the campaign runner's services, so that a build that starts its services one at a time has the marketing
   // SDK's start under way while the player answers.
-  BindService<Gdpr, GoogleConsentLoader, GoogleConsent, NotificationService, UserConsent>(container);
+  BindService<Gdpr, GoogleConsentLoader, GoogleConsent, NotificationService, UserConsent, OneSignalService>(container);
 }
 
 /// The campaign runner, the products it grants and the triggers that ask spots by themselves.
