@@ -14,6 +14,8 @@
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
+#include "core/consent/consent_platform.hpp"
+#include "core/consent/gdpr_panel.hpp"
 #include "core/panels/components.hpp"
 #include "core/store/placeholder_store.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -27,7 +29,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   RegisterPanelComponents(registry);
   registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
   registry.Add<LimitedTimeOffer, LimitedTimeOffersContainer>();
-
+  registry.Add<GdprPanel, NativeGdprPanel, ConsentFormPopup>();
   registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
   registry.Add<StorePurchaseSheet, StorePanel, StoreItem, StoreOfferElement>();
   // The SDK has places of the same short names.

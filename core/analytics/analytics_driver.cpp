@@ -1,14 +1,14 @@
 #include "core/analytics/analytics_driver.hpp"
 
 #include "core/config/config_service.hpp"
+#include "core/consent/gdpr.hpp"
 
 namespace Kelvane::Core {
 
-class SystemView;
-
 void AnalyticsDriver::Describe(Type<AnalyticsDriver>& type) {
   type.Bases<Service>();
-  RequireService<SystemView, ConfigService>(type);
+  // Nothing leaves the game before the player has been asked for consent.
+  RequireService<SystemView, ConfigService, Gdpr>(type);
 }
 
 void AnalyticsDriver::LogEvent(const AnalyticsEvent& event) {

@@ -17,6 +17,7 @@ inline constexpr FixedText StaticSplashId = "StaticSplashId";
 inline constexpr FixedText ConsentBackgroundId = "ConsentBackgroundId";
 inline constexpr FixedText LoadingId = "LoadingId";
 inline constexpr FixedText GdprId = "GdprId";
+inline constexpr FixedText ConsentFormId = "ConsentFormId";
 inline constexpr FixedText ExitId = "ExitId";
 inline constexpr FixedText RateId = "RateId";
 inline constexpr FixedText SupportId = "SupportId";

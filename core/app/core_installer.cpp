@@ -20,6 +20,7 @@
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
 #include "core/campaigns/banner_filter_based_on_tovrik.hpp"
+#include "core/battle_pass/battle_pass_service.hpp"
 #include "core/campaigns/campaign_steps.hpp"
 #include "core/campaigns/hot_session_start_trigger.hpp"
 #include "core/campaigns/interstitial_campaigns.hpp"
@@ -36,6 +37,9 @@
 #include "core/config/common_config.hpp"
 #include "core/config/config_service.hpp"
 #include "core/config/remote_config_service.hpp"
+#include "core/consent/consent_platform.hpp"
+#include "core/consent/gdpr.hpp"
+#include "core/consent/google_consent.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/device/native_service.hpp"
 #include "core/haptics/vibration_service.hpp"
@@ -48,6 +52,10 @@
 #include "core/navigation/navigation_service.hpp"
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
+#include "core/notifications/notification_service.hpp"
+#include "core/notifications/notifications_config.hpp"
+#include "core/notifications/notifications_platform.hpp"
+#include "core/notifications/push_service.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "core/panels/panel_interface.hpp"
@@ -58,6 +66,8 @@
 #include "core/profile/profile_service.hpp"
 #include "core/refill/refill_service.hpp"
 #include "core/store/placeholder_store.hpp"
+#include "core/social/social_config.hpp"
+#include "core/social/social_service.hpp"
 #include "core/system_view/exit_service.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/screen_blur.hpp"
@@ -98,6 +108,10 @@ void BindOutsideWorld(Container& container) {
     container.Bind<JournalAnalyticsBackend>(vendor).As<IAnalyticsBackend>().WithId(vendor);
   }
   container.Bind<DesktopAttributionBackend>().As<IAttributionBackend>();
+  container.Bind<DesktopConsentPlatform>().As<IConsentPlatform>();
+  container.Bind<BattlePassService>();
+  container.Bind<DesktopPushSdk>().As<DesktopPushSdk, IPushSdk>();
+  container.Bind<DesktopNotificationsPlatform>().As<DesktopNotificationsPlatform, INotificationsPlatform>();
 }
 
 void BindCampaigns(Container& container);
@@ -110,8 +124,12 @@ void BindServices(Container& container) {
   BindService<TovrikDriver, FirebaseDriver, AppMetricaDriver>(container);
   BindService<LevelProviderService, LevelLoadingService, LevelProgressService>(container);
   BindService<ScreenBlurV2, MaxMediator, BannerBackgroundEnabler>(container);
+  container.Bind<SocialService>();
   container.Bind<BlurController>().WithBases().NonLazy();
   BindCampaigns(container);
+  // After the campaign runner's services, so that a build that starts its services one at a time has the marketing
+  // SDK's start under way while the player answers.
+  BindService<Gdpr, GoogleConsentLoader, GoogleConsent, NotificationService, UserConsent, OneSignalService>(container);
 }
 
 /// The campaign runner, the products it grants and the triggers that ask spots by themselves.
@@ -145,7 +163,8 @@ void CoreInstaller::InstallBindings(Container& container) {
   BindHelpers(container);
   BindOutsideWorld(container);
   BindProfileSection<CommonProfile, AnalyticsProfile>(container);
-  BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig, MaxMediatorConfig>(container);
+  BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig, MaxMediatorConfig, SocialConfig,
+                    NotificationsConfig>(container);
   BindServices(container);
 }
 

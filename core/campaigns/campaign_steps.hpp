@@ -49,17 +49,6 @@ class IRewardedVideoProducts {
                                                        CancellationToken token) = 0;
 };
 
-/// The steps of an app that has no way to play an ad: every interstitial and every video is reported to the SDK as
-/// failed to show.
-class NoAdCampaigns final : public IInterstitialCampaigns, public IRewardedVideoProducts {
- public:
-  Task<CampaignResult> ShowInterCampaign(std::string spot, std::shared_ptr<const Tovrik::InterstitialCampaign> campaign,
-                                         CancellationToken token) override;
-  Task<CampaignResult> GetRewardedVideoProduct(ProductDef product, std::string placement,
-                                               std::shared_ptr<const Tovrik::ICampaign> campaign,
-                                               CancellationToken token) override;
-};
-
 /// A bonus feature that a creative campaign shows, bound under the campaign's screen id. The runner asks it in the
 /// order of its operations here.
 class IBonusProcessor {

@@ -10,6 +10,7 @@
 #include "core/device/application_helper.hpp"
 #include "core/device/native_service.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/notifications/notification_service.hpp"
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {
@@ -21,7 +22,7 @@ constexpr const char* DescriptionKey = "popup.not.enough.space.text.android";
 
 void MemoryService::Describe(Type<MemoryService>& type) {
   type.Bases<Service>();
-  RequireService<NativeService, RemoteConfigService>(type);
+  RequireService<NativeService, RemoteConfigService, NotificationService>(type);
   // The alert's button clicks.
   RequireService<AudioService>(type);
 }

@@ -9,8 +9,13 @@ namespace Kelvane::Core {
 
 void MoqNativeWrapper::Quit() { Host::Current().RequestQuit(); }
 
-void AndroidNativeWrapper::ShowGdpr(const GdprPopup& popup) {
-  const JavaObject plugin = _java.Class("com.brivalo.plugin.gdpr.GdprPlugin");
+bool AndroidNativeWrapper::ShowGdpr(const GdprPopup& popup) {
+  JavaObject plugin;
+  try {
+    plugin = _java.Class("com.brivalo.plugin.gdpr.GdprPlugin");
+  } catch (const JavaError&) {
+    return false;
+  }
   const auto callback = std::make_shared<JavaProxy>("com.brivalo.plugin.gdpr.GdprPlugin$GdprPopupCallback");
   // The plugin calls back on a thread of its own.
   callback->On("OnAcceptClicked", [plugin, onPlay = popup.OnPlay](const JavaArguments&) {
@@ -24,6 +29,7 @@ void AndroidNativeWrapper::ShowGdpr(const GdprPopup& popup) {
   });
   plugin->Call("showPopup",
                {_currentActivity, popup.Title, popup.Message, popup.PlayButtonLabel, JavaObject(callback)});
+  return true;
 }
 
 void AndroidNativeWrapper::OpenMemorySettings() {

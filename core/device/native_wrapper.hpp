@@ -22,7 +22,8 @@ class INativeWrapper {
  public:
   virtual ~INativeWrapper() = default;
 
-  virtual void ShowGdpr(const GdprPopup& popup) = 0;
+  /// Whether a dialog is up: false where the platform has none.
+  virtual bool ShowGdpr(const GdprPopup& popup) = 0;
   virtual void OpenMemorySettings() = 0;
   virtual std::string GetUserPreferenceString(const std::string& key, const std::string& defaultValue) = 0;
   /// Bytes, 2 GiB at most.
@@ -38,7 +39,7 @@ class MoqNativeWrapper final : public INativeWrapper {
   static constexpr int DefaultFreeRam = -1;
   static constexpr int DefaultFreeMemorySpace = 100;
 
-  void ShowGdpr(const GdprPopup&) override {}
+  bool ShowGdpr(const GdprPopup&) override { return false; }
   void OpenMemorySettings() override {}
   std::string GetUserPreferenceString(const std::string&, const std::string& defaultValue) override {
     return defaultValue;
@@ -52,7 +53,7 @@ class AndroidNativeWrapper final : public INativeWrapper {
  public:
   explicit AndroidNativeWrapper(IJavaBridge& java) : _java(java), _currentActivity(CurrentActivity()) {}
 
-  void ShowGdpr(const GdprPopup& popup) override;
+  bool ShowGdpr(const GdprPopup& popup) override;
   void OpenMemorySettings() override;
   std::string GetUserPreferenceString(const std::string& key, const std::string& defaultValue) override;
   int GetFreeRam() override;

@@ -85,9 +85,9 @@ void CommonProfile::SectionLoaded() {
   MigrateBundles();
 
   const auto saveOnChange = [this](const auto&... values) { (SubscribeOn(values), ...); };
-  saveOnChange(Gdpr, Att, NotificationAccessGranted, RateUsAccepted, Music, Sounds, Vibrations, DailyGiftGrade,
-               DailyGiftAvailableDate, ProgressChestLastPoints, ProgressChestGrade, ProgressChestPoints, MistplayUser,
-               Email, ViewedNews, ConsentGivenEventSent, Env);
+  saveOnChange(Gdpr, GoogleConsent, Att, NotificationAccessGranted, RateUsAccepted, Music, Sounds, Vibrations,
+               DailyGiftGrade, DailyGiftAvailableDate, ProgressChestLastPoints, ProgressChestGrade, ProgressChestPoints,
+               MistplayUser, Email, ViewedNews, ConsentGivenEventSent, Env);
 }
 
 void CommonProfile::MigrateLevels() {

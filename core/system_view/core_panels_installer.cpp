@@ -7,11 +7,14 @@
 #include "core/creatives/bundle_creative_panel.hpp"
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
+#include "core/consent/consent_platform.hpp"
+#include "core/consent/gdpr_panel.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/store/placeholder_store.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"
+#include "engine/host/host.hpp"
 
 namespace Kelvane::Core {
 
@@ -21,6 +24,10 @@ void CorePanelsInstaller::Describe(Type<CorePanelsInstaller>& type) {
   type.Field("_appSplash", &CorePanelsInstaller::_appSplash);
   type.Field("_exitPopup", &CorePanelsInstaller::_exitPopup);
   type.Field("_consentBackground", &CorePanelsInstaller::_consentBackground);
+  type.Field("_gdprAndroid", &CorePanelsInstaller::_gdprAndroid);
+  type.Field("_gdprIos", &CorePanelsInstaller::_gdprIos);
+  type.Field("_gdprOther", &CorePanelsInstaller::_gdprOther);
+  type.Field("_consentForm", &CorePanelsInstaller::_consentForm);
   type.Field("_errorPanel", &CorePanelsInstaller::_errorPanel);
   type.Field("_infoPanel", &CorePanelsInstaller::_infoPanel);
   type.Field("_spin", &CorePanelsInstaller::_spin);
@@ -34,6 +41,9 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<Panel>(container, _appSplash, {System, Ids::AppSplashId});
   BindPanel<ExitPopup>(container, _exitPopup, {System, Ids::ExitId});
   BindPanel<Panel>(container, _consentBackground, {System, Ids::ConsentBackgroundId});
+  const bool android = Host::Current().Platform() == RuntimePlatform::Android;
+  BindPanel<GdprPanelBase>(container, android ? _gdprAndroid : _gdprOther, {System, Ids::GdprId});
+  BindPanel<ConsentFormPopup>(container, _consentForm, {System, Ids::ConsentFormId});
   BindPanel<ErrorPanel>(container, _errorPanel, {Overlay, Ids::ErrorPanelId});
   BindPanel<InfoPanel>(container, _infoPanel, {Overlay, Ids::InfoPanelId});
   BindPanel<Panel>(container, _spin, {Overlay, Ids::SpinId});

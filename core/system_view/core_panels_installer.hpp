@@ -18,6 +18,12 @@ class CorePanelsInstaller final : public Installer {
   Utilities::AssetReference _appSplash{"templates/system/app_splash"};
   Utilities::AssetReference _exitPopup{"templates/system/exit_popup"};
   Utilities::AssetReference _consentBackground{"templates/system/consent_background"};
+  /// The consent popup on each platform.
+  Utilities::AssetReference _gdprAndroid{"templates/system/gdpr_panel"};
+  Utilities::AssetReference _gdprIos{"templates/system/gdpr_panel"};
+  Utilities::AssetReference _gdprOther{"templates/system/gdpr_panel"};
+  /// The ad platform's consent form, as the desktop shows it.
+  Utilities::AssetReference _consentForm{"templates/system/consent_form"};
   Utilities::AssetReference _errorPanel{"templates/system/error_panel"};
   Utilities::AssetReference _infoPanel{"templates/system/info_panel"};
   Utilities::AssetReference _spin{"templates/system/spinner"};

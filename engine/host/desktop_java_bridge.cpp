@@ -11,6 +11,7 @@ namespace Kelvane {
 namespace {
 
 constexpr const char* ConsentPluginClass = "com.brivalo.plugin.gdpr.GdprPlugin";
+constexpr const char* BuildVersionClass = "android.os.Build$VERSION";
 constexpr const char* IntentClass = "android.content.Intent";
 constexpr const char* MemoryInfoClass = "android.app.ActivityManager$MemoryInfo";
 
@@ -38,6 +39,11 @@ JavaObject ActivityManager() {
 
 JavaObject DesktopJavaBridge::Class(std::string_view name) {
   if (name == ConsentPluginClass) return ConsentPlugin();
+  if (name == BuildVersionClass) {
+    auto version = std::make_shared<JavaProxy>(BuildVersionClass);
+    version->Set("SDK_INT", int64_t{_host.Device().AndroidApiLevel});
+    return version;
+  }
   if (name == TovrikPlugin::StandIn::ClassName) {
     MarketingPlugin();
     return TovrikPlugin::StandIn::ClassOf(_marketingPlugin);
@@ -101,7 +107,7 @@ JavaObject DesktopJavaBridge::SharedPreferences(const std::string& name) {
 JavaObject DesktopJavaBridge::ConsentPlugin() {
   auto plugin = std::make_shared<JavaProxy>(ConsentPluginClass);
   plugin->On("showPopup", [this](const JavaArguments& arguments) {
-    Note("showPopup", arguments.at(1).As<std::string>());
+    Note("showPopup", arguments.at(2).As<std::string>());
     FrameLoop::Post([callback = arguments.at(4).As<JavaObject>()] { callback->Call("OnAcceptClicked"); });
   });
   plugin->On("hidePopup", [this](const JavaArguments&) { Note("hidePopup"); });

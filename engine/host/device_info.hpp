@@ -15,6 +15,8 @@ struct DeviceInfo {
   std::string Country = "US";
   int MemoryMegabytes = 4096;
   int ProcessorCount = 4;
+  /// Of Android: 33 and later ask the player before the app may post notifications.
+  int AndroidApiLevel = 34;
 
   /// What the operating system says. The defaults above are for runs that must be alike everywhere.
   static DeviceInfo Detect();

@@ -40,6 +40,7 @@
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/offers/lto_profile.hpp"
+#include "game/data/season_pass/zovavod_pass_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/assets/meta_data_installer.hpp"
@@ -47,7 +48,9 @@
 #include "game/meta/offers/time_limited_event_lto_provider.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
-#include "game/social/social_installer.hpp"
+#include "game/notifications/notification_scheduler.hpp"
+#include "game/notifications/notifications_profile.hpp"
+#include "game/notifications/user_actions_analysis_service.hpp"
 #include "game/starter/deep_links_handler.hpp"
 #include "game/starter/max_mediator_manager.hpp"
 #include "game/starter/progress_restorer.hpp"
@@ -64,7 +67,9 @@ void BindSections(Container& container) {
   Core::BindProfileSection<LtoProfile>(container);
   Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
       container);
-  Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig>(container);
+  Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig, ZovavodPassConfig>(
+      container);
+  Core::BindProfileSection<NotificationsProfile>(container);
 }
 
 void BindCurrencies(Container& container) {
@@ -93,7 +98,7 @@ void BindCampaigns(Container& container) {
 }
 
 void BindLinks(Container& container) {
-  container.Bind<LaunchSourceHelper>();
+  container.Bind<LaunchSourceHelper>().NonLazy();
   // In this order, so that the link that opened the app stays pending until a screen can follow it.
   container.Bind<DeepLinksHandler>().Also<IInitializable>();
   container.Bind<LinkNavigatorInstruction>().Also<Core::INavigatorInstruction, IInitializable>();
@@ -118,6 +123,8 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   BindMetaAnalyticsEvents(container);
   container.Bind<LocationsConfigProvider>();
   container.Bind<ProgressRestorer>();
+  Core::BindService<UserActionsAnalysisService>(container);
+  container.Bind<NotificationScheduler>().As<NotificationScheduler, Core::IInitializableAsync>();
   BindMetaData(container);
   container.Bind<AnalyticsHelper>();
   container.Bind<TipsTagProvider>();
@@ -128,7 +135,6 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   container.Bind<LevelObjectPools>();
   container.Bind<ZovavodHaptic>(_hapticConfig).As<IHaptic>();
   container.BindInstance(*_tutorialContainer);
-  BindSocial(container);
 }
 
 }  // namespace Kelvane::Zovavod

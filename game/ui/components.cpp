@@ -5,6 +5,7 @@
 #include "game/ui/loading/app_splash.hpp"
 #include "game/ui/loading/spinner_panel.hpp"
 #include "game/ui/panels/settings_panel.hpp"
+#include "game/ui/panels/zovavod_gdpr_panel.hpp"
 #include "game/ui/tutorials/tutor_bubble.hpp"
 #include "game/ui/tutorials/tutor_hand.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
@@ -23,7 +24,7 @@
 namespace Kelvane::Zovavod {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-  registry.Add<AppSplash, SpinnerPanel, SettingsPanel>();
+  registry.Add<AppSplash, SpinnerPanel, SettingsPanel, ZovavodGDPRPanel>();
   registry.Add<BoosterBadge, ButtonShakeAnimation>();
   registry.Add<ButtonClickScale, ButtonClickShake, ImageTextButton, SwitchToggle, LocalRotate>();
   registry.Add<SliderImageFill, SliderRadialHandleRotate, uiCounter, UIDialogsParent, UIMenu>();

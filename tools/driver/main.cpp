@@ -29,6 +29,9 @@ int main(int argc, char** argv) try {
   command.add_flag("--real-time", options.KeepsTime,
                    "Let each frame move the clock by the sixtieths of a second that the one before it took");
 #if ZOVAVOD_DEVELOPMENT
+  command.add_flag(
+      "--ask-consent", [&options](std::int64_t) { options.AnswersConsent = false; },
+      "Leave the privacy consent and the consent form to the script, as a new player meets them");
   command.add_flag("--editor", options.Editor, "Run as in the editor, where the marketing SDK plays canned campaigns");
 #endif
   command.add_flag("--strict", strict, "Stop at the first failure, and fail if the game logs an error");

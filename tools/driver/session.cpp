@@ -8,6 +8,7 @@
 #include "game/starter/zovavod_app.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tools/debug/debug_installer.hpp"
+#include "tools/driver/consent_answerer.hpp"
 #include "tools/driver/head_start.hpp"
 #include "tools/levels/level_files.hpp"
 
@@ -71,6 +72,7 @@ void Session::InstallTools(Container& container) {
   // Only once, so that a later start finds the progress that has been made since.
   if (const auto level = std::exchange(_options.Level, std::nullopt)) container.Bind<HeadStart>(*level).NonLazy();
   if (_preview) container.BindValue(Zovavod::LevelPreview{*_preview});
+  if (_options.AnswersConsent) container.Bind<ConsentAnswerer>().Also<IInitializable>().NonLazy();
   if (_options.Install) _options.Install(container);
 }
 

@@ -33,6 +33,9 @@ struct SessionOptions {
   bool KeepsTime = false;
   /// Those of a development build.
   bool HasDebugTools = true;
+  /// The player accepts the privacy consent and the ad platform's consent form as soon as either shows; otherwise
+  /// they wait for the script.
+  bool AnswersConsent = true;
   /// The host reports the editor, as a development build run on the desktop may.
   bool Editor = false;
   /// Binds after the game's installers, and may replace what they bound.

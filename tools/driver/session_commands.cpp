@@ -1,5 +1,6 @@
 #include "core/ads/placeholder/placeholder_ad_network.hpp"
 #include "core/store/placeholder_store.hpp"
+#include "core/notifications/notifications_platform.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/world.hpp"
 #include "tools/driver/commands.hpp"
@@ -19,6 +20,8 @@ void Restart(Session& session, Arguments& arguments) {
       options.Level = RoundToInt(arguments.Number());
     } else if (option == "--level-file") {
       options.LevelFile = arguments.Word();
+    } else if (option == "--language") {
+      options.Language = arguments.Word();
     } else if (option == "--size") {
       options.Size = Screen::ParseSize(arguments.Word());
     } else {
@@ -99,6 +102,28 @@ void Store(Session& session, Arguments& arguments, Json& answer) {
   answer["prices"] = std::move(prices);
 }
 
+/// The stand-in phone's notifications: how many are scheduled and which have been shown; `tap [DATA]` opens the newest
+/// shown one, or the newest of that data.
+void Notifications(Session& session, Arguments& arguments, Json& answer) {
+  session.Game();
+  auto& platform = World::Current().Scenes().front()->GetContainer()->Resolve<Core::DesktopNotificationsPlatform>();
+  if (!arguments.IsEmpty()) {
+    const std::string action = arguments.Word();
+    if (action != "tap") throw ArgumentError("notifications takes nothing or tap [DATA]");
+    const std::string data = arguments.IsEmpty() ? std::string() : arguments.Word();
+    if (!platform.Tap(data))
+      throw Error(data.empty() ? "No notification is shown" : "No notification " + data + " is shown");
+    session.RunFrames(1);
+  }
+  answer["scheduled"] = platform.Scheduled().size();
+  answer["shown"] = Json::array();
+  for (const Core::GameNotification& notification : platform.Shown()) {
+    answer["shown"].push_back({{"data", Core::GetIntent(notification).Data.value_or("")},
+                               {"title", notification.Title},
+                               {"body", notification.Body}});
+  }
+}
+
 }  // namespace
 
 void AddSessionCommands(Driver& driver, Session& session) {
@@ -119,11 +144,17 @@ void AddSessionCommands(Driver& driver, Session& session) {
   driver.Add("offline", [&](Arguments& arguments, Json&) { HostOf(session).SetNetworkReachable(!arguments.Switch()); });
   driver.Add("ads", [&](Arguments& arguments, Json& answer) { Ads(session, arguments, answer); });
   driver.Add("store", [&](Arguments& arguments, Json& answer) { Store(session, arguments, answer); });
+  driver.Add("notifications", [&](Arguments& arguments, Json& answer) { Notifications(session, arguments, answer); });
   driver.Add("link", [&](Arguments& arguments, Json&) { HostOf(session).OpenDeepLink(arguments.Word()); });
   driver.Add("clock", [&](Arguments& arguments, Json&) {
     const std::chrono::duration<double> seconds(arguments.Number());
     ManualClock& clock = session.Clock();
     clock.SetUtc(DateTime::FromUnix(clock.SinceUnixEpoch() + std::chrono::duration_cast<TimeSpan>(seconds)));
+  });
+  driver.Add("consent", [&](Arguments& arguments, Json&) {
+    const std::string how = arguments.Word();
+    if (how != "ask" && how != "answer") throw ArgumentError("consent takes ask or answer");
+    session.Options().AnswersConsent = how == "answer";
   });
   driver.Add("quit", [&](Arguments&, Json&) { session.Quit(); });
   driver.Add("restart", [&](Arguments& arguments, Json&) { Restart(session, arguments); });

@@ -3,8 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/object.hpp"
+#include "engine/async/task.hpp"
+#include "engine/base/disposable.hpp"
 #include "engine/describe/type_fwd.hpp"
 #include "engine/reactive/subject.hpp"
+
+namespace Kelvane::Core {
+class CommonProfile;
+class IEngineEventsFacade;
+class NotificationService;
+}  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 
@@ -12,7 +21,7 @@ enum class LaunchSource { Icon, Notification, Other };
 void DescribeEnum(Enum<LaunchSource>& values);
 
 /// How the app was opened, and what the meta screen carries from one visit to the next.
-class LaunchSourceHelper {
+class LaunchSourceHelper final : public Object {
  public:
   static constexpr std::string_view AppKey = "zovavod://";
   static constexpr std::string_view NewsFeedPageKey = "newsfeed";
@@ -27,6 +36,14 @@ class LaunchSourceHelper {
   static constexpr std::string_view ZovavodPassKey = "zovavodpass";
   static constexpr std::string_view LevelProgress = "levelprogress?";
 
+  /// Looks at the notification that opened the app once the notifications have started, and at each return while
+  /// notifications are allowed, until one has been seen.
+  void Construct(Core::NotificationService& notifications, Core::CommonProfile& profile,
+                 Core::IEngineEventsFacade& engineEvents);
+  void OnFocus();
+  /// A notification that opened the app makes it the launch source; the season pass's lead to the pass.
+  void CheckLastNotification();
+
   /// Makes the link pending and says so.
   void SetDeepLinkParam(std::string link);
   Observable<> DeepLinkSet() const { return _deepLinkSet; }
@@ -38,7 +55,12 @@ class LaunchSourceHelper {
   bool ShowModesOnStart = false;
 
  private:
+  Task<> CheckOnceStarted();
+
   Subject<> _deepLinkSet;
+  Core::NotificationService* _notifications = nullptr;
+  Core::CommonProfile* _profile = nullptr;
+  Disposable _focus;
 };
 
 }  // namespace Kelvane::Zovavod

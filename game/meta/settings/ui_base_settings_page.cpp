@@ -2,9 +2,11 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/audio/audio_service.hpp"
+#include "core/consent/google_consent.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/social/social_service.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/host/host.hpp"
@@ -17,7 +19,6 @@
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
 #include "game/meta/settings/settings_section.hpp"
-#include "game/social/social_service.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -41,10 +42,10 @@ void UIBaseSettingsPage::Describe(Type<UIBaseSettingsPage>& type) {
 }
 
 void UIBaseSettingsPage::Construct(Core::CommonProfile& profile, Core::VibrationService& vibration,
-                                   SocialService& social, Core::AnalyticsService& analytics, GoogleConsent& consent,
-                                   SocialConfig& socialConfig, TovrikServiceWrapper& tovrik,
-                                   Core::ILocalizer& localizer, Core::AudioService& audio, Core::BlurController& blur,
-                                   MetaEventsListener& eventsListener) {
+                                   Core::SocialService& social, Core::AnalyticsService& analytics,
+                                   Core::GoogleConsent& consent, Core::SocialConfig& socialConfig,
+                                   TovrikServiceWrapper& tovrik, Core::ILocalizer& localizer, Core::AudioService& audio,
+                                   Core::BlurController& blur, MetaEventsListener& eventsListener) {
   _profile = &profile;
   _vibration = &vibration;
   _social = &social;
@@ -91,7 +92,7 @@ bool UIBaseSettingsPage::CurrentValue(const Core::CommonProfile& profile, Settin
 }
 
 void UIBaseSettingsPage::SetupSections(const SettingsPopupSetup& setup) {
-  const bool consentRequired = _consent->PrivacyOptionsRequirement() == PrivacyOptionsRequirementStatus::Required;
+  const bool consentRequired = _consent->PrivacyOptionsRequirement() == Core::PrivacyOptionsRequirementStatus::Required;
   for (const auto& [entry, section] : _settingsSections) {
     const auto info = setup.SettintsSections.find(entry);
     if (info == setup.SettintsSections.end()) {
@@ -163,7 +164,7 @@ Task<> UIBaseSettingsPage::ApplySetting(SettingsEntry entry, bool value) {
   }
 }
 
-Task<> UIBaseSettingsPage::OnSocialButtonClick(std::string link, SocialEntry entry) {
+Task<> UIBaseSettingsPage::OnSocialButtonClick(std::string link, Core::SocialEntry entry) {
   co_await _audio->PlaySound(UiSounds::Click);
   Host::Current().OpenUrl(link);
   _analytics->LogEvent(SocialTappedEvent(NameOf(entry)));

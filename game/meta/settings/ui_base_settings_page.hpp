@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/social/social_config.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
 #include "game/meta/settings/settings_types.hpp"
-#include "game/social/social_config.hpp"
 
 namespace Kelvane {
 class Button;
@@ -16,16 +16,16 @@ class AnalyticsService;
 class AudioService;
 class BlurController;
 class CommonProfile;
+class GoogleConsent;
 class ILocalizer;
+class SocialService;
 class VibrationService;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 
-class GoogleConsent;
 class MetaEventsListener;
 class SettingsSection;
-class SocialService;
 class TovrikServiceWrapper;
 
 /// The farm's settings page of every skin: switches for music, sounds and vibration, rows that lead out of the game,
@@ -35,8 +35,8 @@ class UIBaseSettingsPage : public UIPurchasableScreenPage {
   static constexpr const char* CampaignSpot = "settingsTabOpened";
 
   static void Describe(Type<UIBaseSettingsPage>& type);
-  void Construct(Core::CommonProfile& profile, Core::VibrationService& vibration, SocialService& social,
-                 Core::AnalyticsService& analytics, GoogleConsent& consent, SocialConfig& socialConfig,
+  void Construct(Core::CommonProfile& profile, Core::VibrationService& vibration, Core::SocialService& social,
+                 Core::AnalyticsService& analytics, Core::GoogleConsent& consent, Core::SocialConfig& socialConfig,
                  TovrikServiceWrapper& tovrik, Core::ILocalizer& localizer, Core::AudioService& audio,
                  Core::BlurController& blur, MetaEventsListener& eventsListener);
 
@@ -58,23 +58,23 @@ class UIBaseSettingsPage : public UIPurchasableScreenPage {
   static bool CurrentValue(const Core::CommonProfile& profile, SettingsEntry entry);
   void OnSettingChanged(SettingsEntry entry, bool value);
   Task<> ApplySetting(SettingsEntry entry, bool value);
-  Task<> OnSocialButtonClick(std::string link, SocialEntry entry);
+  Task<> OnSocialButtonClick(std::string link, Core::SocialEntry entry);
   Task<> RequestCampaign();
   void PlayClick();
 
   Ref<Text> _title;
   Asset<SettingsPopupSetup> _settingsPopupSetup;
   OrderedMap<SettingsEntry, Ref<SettingsSection>> _settingsSections;
-  OrderedMap<SocialEntry, Ref<Button>> _socialButtons;
+  OrderedMap<Core::SocialEntry, Ref<Button>> _socialButtons;
   Ref<Text> _socialButtonsText;
   bool _showContactUsOnNavigate = false;
 
   Core::CommonProfile* _profile = nullptr;
   Core::VibrationService* _vibration = nullptr;
-  SocialService* _social = nullptr;
+  Core::SocialService* _social = nullptr;
   Core::AnalyticsService* _analytics = nullptr;
-  GoogleConsent* _consent = nullptr;
-  SocialConfig* _socialConfig = nullptr;
+  Core::GoogleConsent* _consent = nullptr;
+  Core::SocialConfig* _socialConfig = nullptr;
   TovrikServiceWrapper* _tovrik = nullptr;
   Core::ILocalizer* _localizer = nullptr;
   Core::AudioService* _audio = nullptr;

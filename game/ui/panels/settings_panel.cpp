@@ -2,14 +2,15 @@
 
 #include "core/audio/audio_invoker.hpp"
 #include "core/campaigns/campaign_runner.hpp"
+#include "core/consent/google_consent.hpp"
 #include "core/haptics/haptic_invoker.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/social/social_service.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/text.hpp"
-#include "game/social/social_service.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
 
 namespace Kelvane::Zovavod {
@@ -50,8 +51,8 @@ void SettingsPanel::Describe(Type<SettingsPanel>& type) {
   type.Field("_googleConsentKey", &SettingsPanel::_googleConsentKey);
 }
 
-void SettingsPanel::Construct(Core::ICampaignRunner& campaignRunner, SocialService& socialService,
-                              Core::CommonProfile& commonProfile, GoogleConsent& googleConsent,
+void SettingsPanel::Construct(Core::ICampaignRunner& campaignRunner, Core::SocialService& socialService,
+                              Core::CommonProfile& commonProfile, Core::GoogleConsent& googleConsent,
                               Core::ILocalizer& localizer, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                               Core::VibrationService& vibrationService) {
   _campaignRunner = &campaignRunner;
@@ -87,7 +88,8 @@ void SettingsPanel::Initialize() {
   BindButton(_privacyButton, [this] { OnPrivacy(); });
   BindButton(_contactUsButton, [this] { OnContactUs().Forget(); });
 
-  const bool consentRequired = _googleConsent->PrivacyOptionsRequirement() == PrivacyOptionsRequirementStatus::Required;
+  const bool consentRequired =
+      _googleConsent->PrivacyOptionsRequirement() == Core::PrivacyOptionsRequirementStatus::Required;
   if (_googleConsentButton) {
     _googleConsentButton->GetNode().SetActive(consentRequired);
     if (consentRequired) BindButton(_googleConsentButton, [this] { OnGoogleConsent().Forget(); });

@@ -15,9 +15,11 @@ class Text;
 namespace Kelvane::Core {
 class AudioInvoker;
 class CommonProfile;
+class GoogleConsent;
 class HapticInvoker;
 class ICampaignRunner;
 class ILocalizer;
+class SocialService;
 class VibrationService;
 template <class TPanel>
 class IPanelOf;
@@ -25,8 +27,6 @@ class IPanelOf;
 
 namespace Kelvane::Zovavod {
 
-class GoogleConsent;
-class SocialService;
 class SwitchToggle;
 
 /// The framework's settings screen: switches for music, sound and vibration that write the saved settings at once,
@@ -38,8 +38,8 @@ class SettingsPanel final : public Core::Panel {
   static constexpr const char* NoAdsSpot = "no_ads";
 
   static void Describe(Type<SettingsPanel>& type);
-  void Construct(Core::ICampaignRunner& campaignRunner, SocialService& socialService,
-                 Core::CommonProfile& commonProfile, GoogleConsent& googleConsent, Core::ILocalizer& localizer,
+  void Construct(Core::ICampaignRunner& campaignRunner, Core::SocialService& socialService,
+                 Core::CommonProfile& commonProfile, Core::GoogleConsent& googleConsent, Core::ILocalizer& localizer,
                  Core::IPanelOf<Core::ErrorPanel>& errorPanel, Core::VibrationService& vibrationService);
 
   void UpdateTogglesState();
@@ -100,9 +100,9 @@ class SettingsPanel final : public Core::Panel {
   std::string _googleConsentKey = "manage.privacy.settings";
 
   Core::ICampaignRunner* _campaignRunner = nullptr;
-  SocialService* _socialService = nullptr;
+  Core::SocialService* _socialService = nullptr;
   Core::CommonProfile* _commonProfile = nullptr;
-  GoogleConsent* _googleConsent = nullptr;
+  Core::GoogleConsent* _googleConsent = nullptr;
   Core::ILocalizer* _localizer = nullptr;
   Core::IPanelOf<Core::ErrorPanel>* _errorPanel = nullptr;
   Core::VibrationService* _vibrationService = nullptr;

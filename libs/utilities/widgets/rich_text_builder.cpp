@@ -3,6 +3,22 @@
 #include <fmt/format.h>
 
 #include "engine/base/color_text.hpp"
+#include "engine/describe/enum_info.hpp"
+
+namespace Kelvane::Utilities {
+
+void DescribeEnum(Enum<RichTextProps>& values) {
+  using enum RichTextProps;
+  values.Add(None, "None").Add(Bold, "Bold").Add(Italic, "Italic").Add(Underline, "Underline");
+  values.Add(Strikethrough, "Strikethrough");
+}
+
+void DescribeEnum(Enum<RichTextCase>& values) {
+  using enum RichTextCase;
+  values.Add(Normal, "Normal").Add(LowerCase, "LowerCase").Add(UpperCase, "UpperCase").Add(SmallCaps, "SmallCaps");
+}
+
+}  // namespace Kelvane::Utilities
 
 namespace Kelvane::Utilities::RichTextBuilder {
 

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "engine/base/math.hpp"
+#include "engine/describe/type_fwd.hpp"
 
 namespace Kelvane::Utilities {
 
 enum class RichTextProps { None = 0, Bold = 2, Italic = 4, Underline = 8, Strikethrough = 16 };
 enum class RichTextCase { Normal, LowerCase, UpperCase, SmallCaps };
+
+void DescribeEnum(Enum<RichTextProps>& values);
+void DescribeEnum(Enum<RichTextCase>& values);
 
 constexpr RichTextProps operator|(RichTextProps a, RichTextProps b) { return RichTextProps(int(a) | int(b)); }
 

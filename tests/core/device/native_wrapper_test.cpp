@@ -61,5 +61,30 @@ TEST_F(NativeWrapperTest, ConsentAnswersFromThePluginsThreadArriveOnTheMainThrea
   EXPECT_THAT(java.Calls, ElementsAre("hidePopup"));
 }
 
+/// A phone without the consent plugin: only the player's class is there.
+class BridgeWithoutPlugin final : public IJavaBridge {
+ public:
+  JavaObject Class(std::string_view name) override {
+    if (name != PlayerClass) throw JavaError("No Java class " + std::string(name));
+    return _player;
+  }
+  JavaObject New(std::string_view className) override { return std::make_shared<JavaProxy>(std::string(className)); }
+
+ private:
+  std::shared_ptr<JavaProxy> _player = [] {
+    auto player = std::make_shared<JavaProxy>(std::string(PlayerClass));
+    player->Set("currentActivity", JavaObject(std::make_shared<JavaProxy>("android.app.Activity")));
+    return player;
+  }();
+};
+
+TEST_F(NativeWrapperTest, TheConsentDialogSaysWhetherItCouldShow) {
+  PluginBridge withPlugin;
+  BridgeWithoutPlugin withoutPlugin;
+  EXPECT_TRUE(AndroidNativeWrapper(withPlugin).ShowGdpr({}));
+  EXPECT_FALSE(AndroidNativeWrapper(withoutPlugin).ShowGdpr({}));
+  EXPECT_FALSE(MoqNativeWrapper().ShowGdpr({}));
+}
+
 }  // namespace
 }  // namespace Kelvane::Core

@@ -2,6 +2,7 @@
 
 #include "core/panels/panel_bindings.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/social/social_config.hpp"
 #include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
@@ -15,7 +16,6 @@
 #include "game/meta/settings/popup_styles_setup.hpp"
 #include "game/meta/settings/settings_section.hpp"
 #include "game/meta/settings/ui_base_settings_page.hpp"
-#include "game/social/social_config.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"
@@ -119,7 +119,7 @@ TEST_F(SettingsPageTest, TheRowsShowTheSavedValuesAndASwitchWritesTheProfileAndS
   EXPECT_FALSE(Switch(page, SettingsEntry::Sound).IsOn());
   EXPECT_TRUE(Switch(page, SettingsEntry::Vibration).IsOn());
   EXPECT_TRUE(Visible(page, SettingsEntry::Vibration));
-  EXPECT_FALSE(Visible(page, SettingsEntry::Consent)) << "whether the options are required is not known";
+  EXPECT_TRUE(Visible(page, SettingsEntry::Consent)) << "the desktop stands where the options are required";
   EXPECT_FALSE(page.GetSection(SettingsEntry::Documents)->HasSwitch());
   EXPECT_EQ(page.GetSection(SettingsEntry::Music)->CheckmarkOnText().GetText(), "On");
   EXPECT_THAT(_campaigns.Asked, Contains("settingsTabOpened"));
@@ -151,7 +151,7 @@ TEST_F(SettingsPageTest, TheRowsShowTheSavedValuesAndASwitchWritesTheProfileAndS
 TEST_F(SettingsPageTest, ALinkRowOpensItsAddressHalfASecondAfterTheClickAndASocialButtonAtOnce) {
   OpenFarm();
   OpenPage();
-  const auto& social = Resolve<SocialConfig>();
+  const auto& social = Resolve<Core::SocialConfig>();
   Drive("tap SettingsPage/Documents\nwait 0.4");
   EXPECT_THAT(Links(), IsEmpty());
   Drive("wait 0.2");
@@ -165,7 +165,7 @@ TEST_F(SettingsPageTest, ALinkRowOpensItsAddressHalfASecondAfterTheClickAndASoci
   EXPECT_THAT(Events("contact_us_tapped"), ElementsAre(Json{{"source", "settings"}}));
 
   Drive("tap SettingsPage/Instagram\nwait 0.1");
-  EXPECT_EQ(Links().back(), social.SocialPages.at(SocialEntry::Instagram));
+  EXPECT_EQ(Links().back(), social.SocialPages.at(Core::SocialEntry::Instagram));
   EXPECT_THAT(Events("socials_tapped"), ElementsAre(Json{{"type", "Instagram"}}));
 
   Drive("tap SettingsPage/ShareApp\nwait 1\ntap SettingsPage/Rate\nwait 1");

@@ -246,7 +246,7 @@ TEST_F(Tasks, NewAreasAreAnnouncedOnlyWhileThePlayerIsInTheSpaceLeague) {
 TEST_F(Tasks, AFaultInALocationDocumentNamesItsFileAndNode) {
   Provide("meta/locations/default.json",
           R"({"Id": "default", "Locations": [{"Id": "yard", "Tasks": [{"Id": "gate", "CostInStars": "many"}]}]})");
-  Drive("restart --level 30\nwait 1");
+  Drive("restart --level 30\nwait 3");
   const std::vector<std::string> errors = TakeErrors();
   ASSERT_FALSE(errors.empty());
   EXPECT_THAT(errors.front(), testing::HasSubstr("meta/locations/default"));

@@ -103,7 +103,7 @@ TEST_F(BadLevels, ALevelFileThatCannotBePlayedIsRefused) {
     Files::WriteAtomically(file, document);
     std::vector<std::string> faults;
     try {
-      Drive(fmt::format("restart --level-file {}\nwait 1", file.string()));
+      Drive(fmt::format("restart --level-file {}\nwait 3", file.string()));
       EXPECT_EQ(State(), "none") << fault;
     } catch (const std::exception& error) {
       faults.emplace_back(error.what());
@@ -149,7 +149,7 @@ TEST_F(BadLevels, AServedPackWithAnUnpairedAnimalReplacesNothing) {
   const auto enter = [&] {
     // The level's pack arrives while the farm is loading, or a little later, so the farm may be skipped.
     // A new player's farm first plays its area's intro.
-    Drive(fmt::format("restart --level {}\nwait 4", LevelNumber));
+    Drive(fmt::format("restart --level {}\nwait 6", LevelNumber));
     if (Drive("visible Play")["visible"]) Drive("tap Play");
     Drive("until-level");
   };

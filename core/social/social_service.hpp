@@ -6,15 +6,12 @@
 #include "engine/async/task.hpp"
 
 namespace Kelvane::Core {
+
 class AnalyticsService;
 class CommonProfile;
 class ILocalizer;
-class UserInfo;
-}  // namespace Kelvane::Core
-
-namespace Kelvane::Zovavod {
-
 class SocialConfig;
+class UserInfo;
 
 enum class ShareResult { Unknown = 0, Shared = 1, NotShared = 2 };
 enum class ContactUsResult { Failed = 0, Success = 1 };
@@ -23,19 +20,19 @@ enum class ContactUsResult { Failed = 0, Success = 1 };
 /// its analytics event. Addresses come from `SocialConfig`, and reach the system through the host.
 class SocialService {
  public:
-  SocialService(SocialConfig& config, Core::AnalyticsService& analytics, Core::CommonProfile& profile,
-                Core::ILocalizer& localizer, Core::UserInfo& userInfo)
+  SocialService(SocialConfig& config, AnalyticsService& analytics, CommonProfile& profile, ILocalizer& localizer,
+                UserInfo& userInfo)
       : _config(config), _analytics(analytics), _profile(profile), _localizer(localizer), _userInfo(userInfo) {}
 
   void OpenPrivacyPolicy();
   void OpenTermsOfUse();
   /// A support mail with the player's device in its body. The host cannot tell whether a mail app took it, so an
   /// address that was handed over counts as success.
-  Task<ContactUsResult> OpenContactUs(Core::ContactUsTappedEvent::Source source);
+  Task<ContactUsResult> OpenContactUs(ContactUsTappedEvent::Source source);
   /// The host's share sheet reports no outcome, so the answer is `Unknown`.
   Task<ShareResult> OpenShareApp();
   /// The store's page of the game; the player counts as having accepted to rate.
-  Task<Core::RateReviewShownEvent::Result> OpenRateUsPopup();
+  Task<RateReviewShownEvent::Result> OpenRateUsPopup();
   /// "mailto:" with the address, and the subject and body escaped as a form's values are, with "%20" for spaces.
   static std::string MailLink(const std::string& address, const std::string& subject, const std::string& body);
 
@@ -43,22 +40,10 @@ class SocialService {
   std::string ContactUsBody() const;
 
   SocialConfig& _config;
-  Core::AnalyticsService& _analytics;
-  Core::CommonProfile& _profile;
-  Core::ILocalizer& _localizer;
-  Core::UserInfo& _userInfo;
+  AnalyticsService& _analytics;
+  CommonProfile& _profile;
+  ILocalizer& _localizer;
+  UserInfo& _userInfo;
 };
 
-/// The consent platform's answer to whether the player must be offered the privacy options.
-enum class PrivacyOptionsRequirementStatus { Unknown = 0, NotRequired = 1, Required = 2 };
-
-/// The consent platform as the settings page sees it. No platform is linked, so whether the options are required is
-/// not yet known.
-class GoogleConsent {
- public:
-  PrivacyOptionsRequirementStatus PrivacyOptionsRequirement() const { return PrivacyOptionsRequirementStatus::Unknown; }
-  /// Logs that there is no form to show.
-  Task<> ShowPrivacyOptionsForm();
-};
-
-}  // namespace Kelvane::Zovavod
+}  // namespace Kelvane::Core

@@ -1,4 +1,4 @@
-#include "game/social/social_service.hpp"
+#include "core/social/social_service.hpp"
 
 #include <fmt/format.h>
 
@@ -7,12 +7,12 @@
 #include "core/app/user_info.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/social/social_config.hpp"
 #include "engine/base/format.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
-#include "game/social/social_config.hpp"
 
-namespace Kelvane::Zovavod {
+namespace Kelvane::Core {
 namespace {
 
 constexpr std::string_view ProductName = "Zovavod";
@@ -37,12 +37,12 @@ std::string SocialService::MailLink(const std::string& address, const std::strin
 }
 
 void SocialService::OpenTermsOfUse() {
-  _analytics.LogEvent(Core::LinkTappedEvent(Core::LinkTappedEvent::LinkType::Terms));
+  _analytics.LogEvent(LinkTappedEvent(LinkTappedEvent::LinkType::Terms));
   Host::Current().OpenUrl(_config.TermsOfUseLinkAndroid);
 }
 
 void SocialService::OpenPrivacyPolicy() {
-  _analytics.LogEvent(Core::LinkTappedEvent(Core::LinkTappedEvent::LinkType::PrivacyPolicy));
+  _analytics.LogEvent(LinkTappedEvent(LinkTappedEvent::LinkType::PrivacyPolicy));
   Host::Current().OpenUrl(_config.PrivacyPolicyLinkAndroid);
 }
 
@@ -50,12 +50,12 @@ std::string SocialService::ContactUsBody() const {
   const DeviceInfo& device = Host::Current().Device();
   return fmt::format(
       "{}\r\n\r\n\r\nApp Name: {}\r\nApp Version: {}\r\nOS Version: {}\r\nDevice: {}\r\nCountry: {}\r\nClientId: {}",
-      _localizer.Translate("contact.us.text"), ProductName, Core::BuildInfo::Info().Version, device.OperatingSystem,
+      _localizer.Translate("contact.us.text"), ProductName, BuildInfo::Info().Version, device.OperatingSystem,
       device.Model, _userInfo.CountryCode.Value(), _userInfo.Id);
 }
 
-Task<ContactUsResult> SocialService::OpenContactUs(Core::ContactUsTappedEvent::Source source) {
-  _analytics.LogEvent(Core::ContactUsTappedEvent(source));
+Task<ContactUsResult> SocialService::OpenContactUs(ContactUsTappedEvent::Source source) {
+  _analytics.LogEvent(ContactUsTappedEvent(source));
   Host::Current().OpenUrl(MailLink(_config.MailAddress, std::string(ProductName), ContactUsBody()));
   co_return ContactUsResult::Success;
 }
@@ -65,17 +65,12 @@ Task<ShareResult> SocialService::OpenShareApp() {
   co_return ShareResult::Unknown;
 }
 
-Task<Core::RateReviewShownEvent::Result> SocialService::OpenRateUsPopup() {
-  using Result = Core::RateReviewShownEvent::Result;
+Task<RateReviewShownEvent::Result> SocialService::OpenRateUsPopup() {
+  using Result = RateReviewShownEvent::Result;
   _profile.RateUsAccepted.Set(true);
   Host::Current().OpenUrl(FormatText(_config.RateUsLinkAndroid, Host::Current().Device().PackageName));
-  _analytics.LogEvent(Core::RateReviewShownEvent(Result::StoreOpen));
+  _analytics.LogEvent(RateReviewShownEvent(Result::StoreOpen));
   co_return Result::StoreOpen;
 }
 
-Task<> GoogleConsent::ShowPrivacyOptionsForm() {
-  Log::Warning("[GoogleConsent] There is no consent platform to show the privacy options");
-  co_return;
-}
-
-}  // namespace Kelvane::Zovavod
+}  // namespace Kelvane::Core

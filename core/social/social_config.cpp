@@ -1,6 +1,6 @@
-#include "game/social/social_config.hpp"
+#include "core/social/social_config.hpp"
 
-namespace Kelvane::Zovavod {
+namespace Kelvane::Core {
 
 void DescribeEnum(Enum<SocialEntry>& values) {
   values.Add(SocialEntry::Facebook, "Facebook");
@@ -22,4 +22,4 @@ void SocialConfig::Describe(Type<SocialConfig>& type) {
   type.Field("SocialPages", &Self::SocialPages);
 }
 
-}  // namespace Kelvane::Zovavod
+}  // namespace Kelvane::Core

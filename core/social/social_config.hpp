@@ -6,14 +6,14 @@
 #include "engine/base/ordered_map.hpp"
 #include "engine/describe/enum_info.hpp"
 
-namespace Kelvane::Zovavod {
+namespace Kelvane::Core {
 
 /// The networks on which the game has a page.
 enum class SocialEntry { Facebook = 0, Instagram = 1, YouTube = 2, TikTok = 3, Twitter = 4 };
 void DescribeEnum(Enum<SocialEntry>& values);
 
 /// Where the game sends the player outside itself: its pages, its support mailbox and its store page.
-class SocialConfig final : public Core::ConfigSection {
+class SocialConfig final : public ConfigSection {
  public:
   static void Describe(Type<SocialConfig>& type);
   std::string Name() const override { return "Social"; }
@@ -31,4 +31,4 @@ class SocialConfig final : public Core::ConfigSection {
   OrderedMap<SocialEntry, std::string> SocialPages;
 };
 
-}  // namespace Kelvane::Zovavod
+}  // namespace Kelvane::Core

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/app/binding_ids.hpp"
+#include "core/consent/gdpr_panel.hpp"
+#include "core/panels/panel_interface.hpp"
+#include "core/services/service.hpp"
+
+namespace Kelvane::Core {
+
+class AnalyticsService;
+class CommonConfig;
+class CommonProfile;
+class SystemView;
+
+/// Asks for the privacy consent at start-up, behind the consent background, until the player has accepted it once.
+class Gdpr final : public Service {
+ public:
+  Gdpr(CommonProfile& profile, CommonConfig& config, AnalyticsService& analytics, SystemView& systemView,
+       Named<IPanelOf<GdprPanelBase>, Ids::GdprId> panel)
+      : _profile(profile), _config(config), _analytics(analytics), _systemView(systemView), _panel(panel) {}
+  static void Describe(Type<Gdpr>& type);
+  std::string LogTag() const override { return "Gdpr"; }
+
+ private:
+  Task<> InitializeAsync() override;
+
+  CommonProfile& _profile;
+  CommonConfig& _config;
+  AnalyticsService& _analytics;
+  SystemView& _systemView;
+  IPanelOf<GdprPanelBase>& _panel;
+};
+
+/// Ends the consent stage of the start-up: once every consent and permission question is done, the background goes.
+class UserConsent final : public Service {
+ public:
+  explicit UserConsent(SystemView& systemView) : _systemView(systemView) {}
+  static void Describe(Type<UserConsent>& type);
+  std::string LogTag() const override { return "UserConsent"; }
+
+ private:
+  Task<> InitializeAsync() override;
+
+  SystemView& _systemView;
+};
+
+}  // namespace Kelvane::Core
