@@ -1,6 +1,6 @@
 #include "core/ads/placeholder/placeholder_ad_network.hpp"
-#include "core/store/placeholder_store.hpp"
 #include "core/notifications/notifications_platform.hpp"
+#include "core/store/placeholder_store.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/world.hpp"
 #include "tools/driver/commands.hpp"
