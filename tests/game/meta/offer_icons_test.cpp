@@ -58,13 +58,15 @@ class OfferIconsTest : public GameTest {
         {"features", {{"current", {{"lto_positions", R"({"left": ["mainLto1"], "right": ["mainLto3"]})"}}}}},
         {"campaigns",
          {{{"name", "left_offer"},
-           {"type", "LtoBonus"},
+           {"type", "Mixed"},
            {"spots", {"mainLto1"}},
-           {"screen", {{"type", "Image"}, {"portraitUrl", "https://creatives.zovavod.example/offers/left.png"}}},
+           {"screen", {{"type", "Custom"}, {"id", "double_bonus"}}},
            {"products",
-            {{{"id", "left_gift"},
-              {"type", "Bonus"},
-              {"payout", {{"items", {{{"bonus", "hint"}, {"count", 1}}}}}}}}}}}},
+            {{{"id", "left_gift"}, {"type", "Bonus"}, {"payout", {{"items", {{{"bonus", "hint"}, {"count", 1}}}}}}},
+             {{"id", "left_video"},
+              {"type", "Rewarded"},
+              {"count", 1},
+              {"payout", {{"items", {{{"bonus", "hint"}, {"count", 2}}}}}}}}}}}},
         {"offers",
          {{{"name", "left_offer"},
            {"spot", "mainLto1"},
@@ -117,14 +119,14 @@ TEST_F(OfferIconsTest, OpeningAnOfferMarksItViewedOnceAndPutsItsDotOut) {
   EXPECT_TRUE(Drive("visible LtoLeft/Alert")["visible"]);
   EXPECT_THAT(Resolve<LtoProfile>().AlreadyViewedOffers, SizeIs(0));
 
-  // The offer's creative has no panel yet, so the campaign ends at once, having shown nothing.
-  Drive("tap LtoLeft/OfferPrototype\nwait 1");
+  // The offer's gift opens; closed unclaimed, it leaves the offer opened once.
+  Drive("tap LtoLeft/OfferPrototype\nuntil DoubleBonusPanel/Close 5\ntap DoubleBonusPanel/Close\nwait 1");
   EXPECT_THAT(Resolve<LtoProfile>().AlreadyViewedOffers, SizeIs(1));
   EXPECT_FALSE(Drive("visible LtoLeft/Alert")["visible"]);
   EXPECT_TRUE(Drive("visible LtoRight/Alert")["visible"]);
-  EXPECT_THAT(Drive("journal tovrik-plugin")["lines"].dump(), testing::HasSubstr("Can't find screen"));
+  EXPECT_THAT(Drive("journal tovrik-plugin")["lines"].dump(), testing::HasSubstr("campaign_closed"));
 
-  Drive("tap LtoLeft/OfferPrototype\nwait 1");
+  Drive("tap LtoLeft/OfferPrototype\nuntil DoubleBonusPanel/Close 5\ntap DoubleBonusPanel/Close\nwait 1");
   EXPECT_THAT(Resolve<LtoProfile>().AlreadyViewedOffers, SizeIs(1));
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
