@@ -120,6 +120,8 @@ Task<> LimitedTimeOffersContainer::ProcessLimitedTimeOffer(std::shared_ptr<Tovri
   templateNode.SetActive(false);
   Node& copy = Clone(templateNode, group->Content->GetNode(), {.InjectFrom = _di});
   templateNode.SetActive(wasActive);
+  // Each icon goes by its spot, so that the icons of one group can be told apart.
+  copy.SetName(offer->Spot);
   auto* badge = copy.GetComponent<LimitedTimeOfferDynamic>();
   badge->SetOfferSpot(offer->Spot);
   copy.SetActive(true);

@@ -70,7 +70,7 @@ class OffersContainerTest : public Tovrik::SdkTest {
       "children": [
         { "name": "Left", "size": [200, 600] }, { "name": "Right", "size": [200, 600] },
         { "name": "Prototype", "active": false, "components": { "PlainBadge": {} } },
-        { "name": "Special", "active": false, "components": { "PlainBadge": {} } }
+        { "name": "Special", "active": false, "components": { "PlainBadge": {} }, "children": [{ "name": "Ribbon" }] }
       ]
     })",
                        {.InjectFrom = &_di});
@@ -161,8 +161,11 @@ TEST_F(OffersContainerTest, AProviderSuppliesTheBadgeOfTheOffersItSupports) {
   LimitedTimeOffersContainer& container = Open(true);
   Layout(R"({"left": ["a", "b"]})");
   ASSERT_EQ(container.Offers().size(), 2u);
-  EXPECT_EQ(container.Offers()[0]->GetNode().Name(), "Prototype");
-  EXPECT_EQ(container.Offers()[1]->GetNode().Name(), "Special");
+  // Each badge is named by its spot; only the special one has the special template's ribbon.
+  EXPECT_EQ(container.Offers()[0]->GetNode().Name(), "a");
+  EXPECT_EQ(container.Offers()[1]->GetNode().Name(), "b");
+  EXPECT_EQ(container.Offers()[0]->GetNode().Find("Ribbon"), nullptr);
+  EXPECT_NE(container.Offers()[1]->GetNode().Find("Ribbon"), nullptr);
 }
 
 }  // namespace

@@ -120,13 +120,13 @@ TEST_F(OfferIconsTest, OpeningAnOfferMarksItViewedOnceAndPutsItsDotOut) {
   EXPECT_THAT(Resolve<LtoProfile>().AlreadyViewedOffers, SizeIs(0));
 
   // The offer's gift opens; closed unclaimed, it leaves the offer opened once.
-  Drive("tap LtoLeft/OfferPrototype\nuntil DoubleBonusPanel/Close 5\ntap DoubleBonusPanel/Close\nwait 1");
+  Drive("tap LtoLeft/mainLto1\nuntil DoubleBonusPanel/Close 5\nwait 1\ntap DoubleBonusPanel/Close\nwait 1");
   EXPECT_THAT(Resolve<LtoProfile>().AlreadyViewedOffers, SizeIs(1));
   EXPECT_FALSE(Drive("visible LtoLeft/Alert")["visible"]);
   EXPECT_TRUE(Drive("visible LtoRight/Alert")["visible"]);
   EXPECT_THAT(Drive("journal tovrik-plugin")["lines"].dump(), testing::HasSubstr("campaign_closed"));
 
-  Drive("tap LtoLeft/OfferPrototype\nuntil DoubleBonusPanel/Close 5\ntap DoubleBonusPanel/Close\nwait 1");
+  Drive("tap LtoLeft/mainLto1\nuntil DoubleBonusPanel/Close 5\nwait 1\ntap DoubleBonusPanel/Close\nwait 1");
   EXPECT_THAT(Resolve<LtoProfile>().AlreadyViewedOffers, SizeIs(1));
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
