@@ -34,6 +34,7 @@
 #include "core/config/remote_config_service.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/device/native_service.hpp"
+#include "core/endless/endless_promo_processor.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/levels/level_loading_service.hpp"
 #include "core/levels/level_progress_service.hpp"
@@ -118,6 +119,8 @@ void BindCampaigns(Container& container) {
   BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger>(container);
   container.Bind<PurchaseHandler>().NonLazy();
   container.Bind<PriceList>();
+  container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);
+  container.Bind<EndlessPromoChainProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoChainBundleId);
 }
 
 }  // namespace
