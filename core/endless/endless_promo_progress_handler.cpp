@@ -7,6 +7,8 @@
 #include "core/endless/endless_promo_constants.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/scene/node.hpp"
+#include "sdk/bundle/product_places.hpp"
 
 namespace Kelvane::Core {
 
@@ -68,6 +70,21 @@ void EndlessPromoProgressHandler::InitializeProperties() {
     CheckCompleteStage(value, id);
     UpdateProgressVisual(value, /*isForce=*/false).Forget();
   }));
+}
+
+void EndlessPromoProgressHandler::UpdateProductPlace(Tovrik::IProductPlaceView& place,
+                                                     const ProductDef& product) const {
+  Node* root = place.Root();
+  auto* elements = root ? root->GetComponent<Zestro::UniversalElementsContainer>() : nullptr;
+  EndlessPromoTooltipItem* tooltip = nullptr;
+  if (!elements || !elements->TryGetElement(EndlessPromoConstants::CurrencyTooltip, tooltip) || !tooltip) return;
+  const std::optional<int> points = IntAttribute(product.Context, EndlessPromoConstants::ProgressBarPoints);
+  if (!points || !_endlessPromoProgressPanel) {
+    tooltip->Hide();
+    return;
+  }
+  tooltip->Show();
+  tooltip->SetData(_endlessPromoProgressPanel->CurrencySprite(), static_cast<float>(*points));
 }
 
 Task<> EndlessPromoProgressHandler::RunFill(int stage) {

@@ -10,6 +10,10 @@
 #include "engine/base/disposable.hpp"
 #include "engine/scene/ref.hpp"
 
+namespace Kelvane::Tovrik {
+class IProductPlaceView;
+}  // namespace Kelvane::Tovrik
+
 namespace Kelvane::Core {
 
 class AudioService;
@@ -46,6 +50,8 @@ class EndlessPromoProgressHandler {
   const ProductDef& BonusProduct() const { return _bonusProduct; }
   bool IsInProgress() const { return _isFillInProgress || _isBarInProgress; }
 
+  /// Shows the product's points on the place's "currency_tooltip", or hides it for a product without any.
+  void UpdateProductPlace(Tovrik::IProductPlaceView& place, const ProductDef& product) const;
   float ClampedProgress(int score) const { return _endlessPromoStageListData.ClampedProgress(score); }
   /// Pays every stage that `progress` fills beyond what was paid, each once.
   void CheckCompleteStage(int progress, const std::string& resultId);
