@@ -3,6 +3,7 @@
 #include "core/campaigns/tovrik_service.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/profile_service.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/di/container.hpp"
@@ -14,7 +15,11 @@ ProfileCleanerService::ProfileCleanerService(CommonProfile& commonProfile, Tovri
   AddDisposer(tovrik.OnWillLtoFinished().Subscribe([this](const Tovrik::LtoInfo& offer) { OnOfferFinished(offer); }));
 }
 
-void ProfileCleanerService::Describe(Type<ProfileCleanerService>& type) { type.Bases<Service>(); }
+void ProfileCleanerService::Describe(Type<ProfileCleanerService>& type) {
+  type.Bases<Service>();
+  // It finishes the clears that a quit cut short once the saves are read.
+  RequireService<ProfileService>(type);
+}
 
 void ProfileCleanerService::OnOfferFinished(const Tovrik::LtoInfo& offer) {
   if (offer.EndTime > Time::UtcNow() || !_commonProfile.BundleInfo) return;
