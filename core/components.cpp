@@ -16,6 +16,8 @@
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
+#include "core/endless/endless_promo_presenter.hpp"
+#include "core/endless/endless_promo_progress_panel.hpp"
 #include "core/panels/components.hpp"
 #include "core/store/placeholder_store.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -32,12 +34,14 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<GdprPanel, NativeGdprPanel, ConsentFormPopup>();
   registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
   registry.Add<StorePurchaseSheet, StorePanel, StoreItem, StoreOfferElement>();
+  registry.Add<EndlessPromoProgressPanel, EndlessPromoTooltipItem, EndlessPromoChainPresenter>();
   // The SDK has places of the same short names.
   registry.AddAs<ProductPlaceView>("Core.ProductPlaceView");
   registry.AddAs<ProductItemView>("Core.ProductItemView");
   registry.AddAs<ProductsContainer>("Core.ProductsContainer");
-  for (const char* allowed : {"LocalizedText", "key", "DynamicLabelsContainer", "Core.ProductPlaceView",
-                              "Core.ProductItemView", "Core.ProductsContainer"})
+  for (const char* allowed :
+       {"LocalizedText", "key", "DynamicLabelsContainer", "Core.ProductPlaceView", "Core.ProductItemView",
+        "Core.ProductsContainer", "EndlessPromoProgressPanel", "EndlessPromoTooltipItem", "Slider"})
     Tovrik::CreativeBundle::Allow(allowed);
 }
 

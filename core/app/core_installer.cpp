@@ -42,6 +42,7 @@
 #include "core/consent/google_consent.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/device/native_service.hpp"
+#include "core/endless/endless_promo_processor.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/levels/level_loading_service.hpp"
 #include "core/levels/level_progress_service.hpp"
@@ -145,6 +146,8 @@ void BindCampaigns(Container& container) {
                    {PanelParentType::Overlay, TovrikConfig::InterLoaderPanel});
   BindPanel<AdsCountdownPanel>(container, Utilities::AssetReference("templates/ads/ads_countdown"),
                                {PanelParentType::Overlay, TovrikConfig::InterCountdownPanel});
+  container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);
+  container.Bind<EndlessPromoChainProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoChainBundleId);
 }
 
 }  // namespace

@@ -59,10 +59,12 @@ class BundleCreativePanel : public CreativePanel {
   /// The places of the product-places layout, or none.
   Tovrik::IProductsContainer* ProductsContainerOf() const;
 
+  /// The price on a place, and the old price beside it where the product has a multiplier.
+  void UpdatePrice(const PriceInfo& price, Tovrik::IProductPlaceView& place, const ProductDef& product);
+
   DisposableSet _compositeDisposable;
 
  private:
-  void UpdatePrice(const PriceInfo& price, Tovrik::IProductPlaceView& place, const ProductDef& product);
   void AddPayoutItems();
   Text* TimerText() const;
   Task<> ShowError(int errorType);

@@ -1,17 +1,25 @@
 #include "core/profile/profile_cleaner_service.hpp"
 
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/profile_service.hpp"
 #include "engine/async/time.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/di/container.hpp"
 
 namespace Kelvane::Core {
 
 ProfileCleanerService::ProfileCleanerService(CommonProfile& commonProfile, TovrikService& tovrik)
-    : _commonProfile(commonProfile) {
+    : _commonProfile(commonProfile), _tovrik(tovrik) {
   AddDisposer(tovrik.OnWillLtoFinished().Subscribe([this](const Tovrik::LtoInfo& offer) { OnOfferFinished(offer); }));
 }
 
-void ProfileCleanerService::Describe(Type<ProfileCleanerService>& type) { type.Bases<Service>(); }
+void ProfileCleanerService::Describe(Type<ProfileCleanerService>& type) {
+  type.Bases<Service>();
+  // It finishes the clears that a quit cut short once the saves are read.
+  RequireService<ProfileService>(type);
+}
 
 void ProfileCleanerService::OnOfferFinished(const Tovrik::LtoInfo& offer) {
   if (offer.EndTime > Time::UtcNow() || !_commonProfile.BundleInfo) return;
@@ -23,20 +31,47 @@ void ProfileCleanerService::OnOfferFinished(const Tovrik::LtoInfo& offer) {
       break;
     ids.push_back(id);
   }
-  for (const std::string& id : ids) ClearCacheFor(id);
+  for (const std::string& id : ids) ClearCacheForAsync(id).Forget();
 }
 
-void ProfileCleanerService::ClearCacheFor(const std::string& infoId) {
+Task<> ProfileCleanerService::InitializeAsync() {
+  co_await _commonProfile.WaitForSection();
+  FinishPendingClears();
+}
+
+void ProfileCleanerService::FinishPendingClears() {
+  if (!_commonProfile.DeleteInfo || _commonProfile.DeleteInfo->empty()) return;
+  // What a quit left half-cleared goes now, or its offer would stay finished for good.
+  const std::set<std::string> pending = *_commonProfile.DeleteInfo;
+  for (const std::string& id : pending) Forget(id);
+  _commonProfile.Save();
+}
+
+Task<> ProfileCleanerService::ClearCacheForAsync(std::string infoId) {
   if (!_commonProfile.DeleteInfo) _commonProfile.DeleteInfo.emplace();
-  if (!_commonProfile.DeleteInfo->insert(infoId).second) return;
+  if (!_commonProfile.DeleteInfo->insert(infoId).second) co_return;
   _commonProfile.Save();
-  // No creative panel shows a bundle yet, so none can be waited for.
-  if (const auto bundle = _commonProfile.BundleInfo->find(infoId); bundle != _commonProfile.BundleInfo->end()) {
-    for (const std::string& counter : bundle->second.RewardCounterIds) _commonProfile.RewardedProducts.erase(counter);
-    _commonProfile.BundleInfo->erase(bundle);
+  if (_commonProfile.BundleInfo) {
+    if (const auto bundle = _commonProfile.BundleInfo->find(infoId); bundle != _commonProfile.BundleInfo->end()) {
+      // The panel still reads the record until it has gone.
+      if (IPanel* loader = _tovrik.CurrentContainer().TryResolve<IPanel>(bundle->second.ScreenId)) {
+        const Ref<Panel> shown(loader->CurrentPanel());
+        while (shown && shown->State().Value() != PanelState::Hide) co_await NextFrame();
+      }
+    }
   }
-  _commonProfile.DeleteInfo->erase(infoId);
+  Forget(infoId);
   _commonProfile.Save();
+}
+
+void ProfileCleanerService::Forget(const std::string& infoId) {
+  if (_commonProfile.BundleInfo) {
+    if (const auto bundle = _commonProfile.BundleInfo->find(infoId); bundle != _commonProfile.BundleInfo->end()) {
+      for (const std::string& counter : bundle->second.RewardCounterIds) _commonProfile.RewardedProducts.erase(counter);
+      _commonProfile.BundleInfo->erase(bundle);
+    }
+  }
+  if (_commonProfile.DeleteInfo) _commonProfile.DeleteInfo->erase(infoId);
 }
 
 }  // namespace Kelvane::Core

@@ -9,6 +9,7 @@
 #include "core/creatives/bundle_creative_panel.hpp"
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
+#include "core/endless/endless_promo_presenter.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/store/placeholder_store.hpp"
 #include "core/system_view/error_panel.hpp"
@@ -61,6 +62,8 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/creatives/double_bonus"),
                               {Game, TovrikConfig::DoubleBonusPanel});
   BindPanel<StorePanel>(container, AssetReference("templates/store/store_panel"), {System, Ids::StoreId});
+  BindPanel<EndlessPromoChainPresenter>(container, AssetReference("templates/creatives/endless_chain"),
+                                        {System, Ids::EndlessPromoChainBundleId});
   BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
 }
 

@@ -26,6 +26,7 @@
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/meta/settings/components.hpp"
+#include "game/offers/components.hpp"
 #include "game/popups/components.hpp"
 #include "game/starter/popups_installer.hpp"
 #include "game/starter/zovavod_app.hpp"
@@ -51,6 +52,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterUiComponents(registry);
   RegisterPopupComponents(registry);
   RegisterMetaPopupComponents(registry);
+  RegisterOffersComponents(registry);
   RegisterSettingsComponents(registry);
   RegisterAudioTimelineKinds();
 }

@@ -1,0 +1,131 @@
+#include "core/endless/endless_promo_processor.hpp"
+
+#include <algorithm>
+
+#include "core/campaigns/campaign_extensions.hpp"
+#include "core/creatives/creative_panel.hpp"
+#include "core/endless/endless_promo_constants.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/profile/profile_cleaner_service.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
+#include "engine/describe/enum_info.hpp"
+#include "sdk/tovrik_manager.hpp"
+
+namespace Kelvane::Core {
+
+using namespace EndlessPromoConstants;
+
+EndlessPromoProcessorBase::EndlessPromoProcessorBase(CommonProfile& commonProfile,
+                                                     ProfileCleanerService& profileCleaner)
+    : _commonProfile(commonProfile), _profileCleaner(profileCleaner) {}
+
+void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
+                                           const Tovrik::ICampaignWithProducts& campaign) {
+  const std::optional<std::string> resultId = CampaignExtensions::TryGetResultIdAttribute(campaign);
+  if (!resultId) throw Error("Wrong attributes for '" + campaign.Name + "' in preprocess endless promo");
+  const auto& offers = Tovrik::TovrikManager::Lto::GetActiveLtoOffers();
+  const auto offer =
+      std::ranges::find_if(offers, [&](const auto& lto) { return lto && lto->CampaignName == campaignName; });
+  if (offer == offers.end()) throw Error("Can't find LTO for " + campaignName + " campaign");
+
+  if (!_commonProfile.BundleInfo) _commonProfile.BundleInfo.emplace();
+  // A bundle shown again keeps what it has.
+  if (_commonProfile.BundleInfo->contains(*resultId)) return;
+  BundleDataModel record;
+  record.Spot = (*offer)->Spot;
+  record.ScreenId = CampaignExtensions::GetScreenId(campaign);
+  for (const ProductDef& product : ConvertProducts(campaign))
+    if (product.Source == ProductSource::RewardedVideo) record.RewardCounterIds.insert(product.Id);
+  (*_commonProfile.BundleInfo)[*resultId] = std::move(record);
+  _commonProfile.Save();
+}
+
+Task<> EndlessPromoProcessorBase::ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef,
+                                                  const Tovrik::ICampaign& campaign, CampaignResult campaignResult) {
+  const auto* presenter = dynamic_cast<const IEndlessPromoProducts*>(&creativePanel);
+  if (!presenter) {
+    Log::Error("An endless offer is shown on a panel that does not show its products");
+    creativePanel.SetCloseAfterPurchase(false);
+    return {};
+  }
+  creativePanel.SetCloseAfterPurchase(ProcessPurchase(presenter->AllProducts(), productDef, campaign, campaignResult));
+  return {};
+}
+
+bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& allProducts,
+                                                const ProductDef& productDef, const Tovrik::ICampaign& campaign,
+                                                CampaignResult campaignResult) {
+  if (campaignResult != CampaignResult::Applied) return false;
+  if (std::ranges::none_of(allProducts, [&](const ProductDef& product) { return product.Id == productDef.Id; }))
+    return false;
+  const std::optional<std::string> resultId = CampaignExtensions::TryGetResultIdAttribute(campaign);
+  if (!resultId || !_commonProfile.BundleInfo) return false;
+  const auto found = _commonProfile.BundleInfo->find(*resultId);
+  if (found == _commonProfile.BundleInfo->end()) return false;
+  BundleDataModel& record = found->second;
+
+  ReactiveProperty<int>& counter = record.ConsumablesCounter[productDef.Id];
+  counter.Set(counter.Value() + 1);
+  // A product that says nothing of its takes needs one.
+  const int needed = IntAttribute(productDef.Context, AvailableToGetAttribute).value_or(1);
+  if (needed > counter.Value()) {
+    _commonProfile.Save();
+    return false;
+  }
+
+  ProcessPurchase(*resultId, productDef, allProducts);
+  if (const std::optional<int> points = IntAttribute(productDef.Context, ProgressBarPoints)) {
+    record.Progress.Set(record.Progress.Value() + *points);
+    TrackIncomeTransaction(productDef, *points, record.Progress.Value(), campaign);
+  }
+
+  const bool allDone = IsAllPurchased(allProducts, *resultId);
+  if (allDone) {
+    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
+    _profileCleaner.ClearCacheForAsync(*resultId).Forget();
+  }
+  return allDone;
+}
+
+void EndlessPromoProcessorBase::TrackIncomeTransaction(const ProductDef& productDef, int progress, int finalBalance,
+                                                       const Tovrik::ICampaign& campaign) const {
+  const Tovrik::AttributeValue* currency = CampaignExtensions::TryGetAttribute(campaign, ProgressBarCurrency);
+  const auto* name = currency ? std::get_if<std::string>(currency) : nullptr;
+  if (!name) return;
+  // A product the store did not sell has neither a price nor a currency.
+  const Tovrik::ProductInfo product{.ProductId = productDef.Id};
+  const Tovrik::BonusInfo bonus{.BonusName = *name, .Quantity = progress, .FinalBalance = finalBalance};
+  Tovrik::TovrikManager::TrackIncomeTransaction(NameOf(productDef.Source), {bonus}, product);
+}
+
+void EndlessPromoChainProcessor::ProcessPurchase(const std::string& campaignCache, const ProductDef&,
+                                                 const std::vector<ProductDef>&) {
+  ++Profile().BundleInfo->at(campaignCache).CurrentStep;
+  Profile().Save();
+}
+
+bool EndlessPromoChainProcessor::IsAllPurchased(const std::vector<ProductDef>& products, const std::string& cacheId) {
+  return Profile().BundleInfo->at(cacheId).CurrentStep >= static_cast<int>(products.size());
+}
+
+void EndlessPromoIndependentProcessor::ProcessPurchase(const std::string& campaignCache, const ProductDef& productDef,
+                                                       const std::vector<ProductDef>& products) {
+  const auto found =
+      std::ranges::find_if(products, [&](const ProductDef& product) { return product.Id == productDef.Id; });
+  const auto index = static_cast<int>(found - products.begin());
+  // The step holds one bit a product; what lies past them is not kept.
+  if (index >= 31) return;
+  Profile().BundleInfo->at(campaignCache).CurrentStep |= 1 << index;
+  Profile().Save();
+}
+
+bool EndlessPromoIndependentProcessor::IsAllPurchased(const std::vector<ProductDef>& products,
+                                                      const std::string& cacheId) {
+  const int step = Profile().BundleInfo->at(cacheId).CurrentStep;
+  for (size_t index = 0; index < products.size(); ++index)
+    if (index >= 31 || (step & (1 << index)) == 0) return false;
+  return true;
+}
+
+}  // namespace Kelvane::Core

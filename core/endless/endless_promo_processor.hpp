@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/campaigns/campaign_steps.hpp"
+
+namespace Kelvane::Core {
+
+class CommonProfile;
+class ProfileCleanerService;
+
+/// A creative that shows an endless offer's products: they are all its products but the bonus one that pays the
+/// stages of its progress bar.
+class IEndlessPromoProducts {
+ public:
+  virtual ~IEndlessPromoProducts() = default;
+  virtual const std::vector<ProductDef>& AllProducts() const = 0;
+};
+
+/// Keeps the saved progress of an endless offer: it creates its record before the offer first shows, counts every
+/// product the player takes, adds the product's points to the offer's progress, and once every product is taken
+/// completes the offer and has the record cleared.
+class EndlessPromoProcessorBase : public IBonusProcessor {
+ public:
+  EndlessPromoProcessorBase(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner);
+
+  bool IsAvailableToSwapCampaign() override { return false; }
+  /// Throws for a campaign without screen attributes or without an active offer of its name.
+  void Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) override;
+  /// Sets the panel's `CloseAfterPurchase`.
+  Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
+                         CampaignResult campaignResult) override;
+
+  /// One product step of a creative that shows `allProducts`; true when the offer is complete.
+  bool ProcessPurchase(const std::vector<ProductDef>& allProducts, const ProductDef& productDef,
+                       const Tovrik::ICampaign& campaign, CampaignResult campaignResult);
+
+ protected:
+  /// Marks the product's step complete in the record.
+  virtual void ProcessPurchase(const std::string& campaignCache, const ProductDef& productDef,
+                               const std::vector<ProductDef>& products) = 0;
+  virtual bool IsAllPurchased(const std::vector<ProductDef>& products, const std::string& cacheId) = 0;
+
+  CommonProfile& Profile() const { return _commonProfile; }
+
+ private:
+  void TrackIncomeTransaction(const ProductDef& productDef, int progress, int finalBalance,
+                              const Tovrik::ICampaign& campaign) const;
+
+  CommonProfile& _commonProfile;
+  ProfileCleanerService& _profileCleaner;
+};
+
+/// Products taken strictly in order: the step is the number of products taken.
+class EndlessPromoChainProcessor final : public EndlessPromoProcessorBase {
+ public:
+  using EndlessPromoProcessorBase::EndlessPromoProcessorBase;
+  using EndlessPromoProcessorBase::ProcessPurchase;
+
+ protected:
+  void ProcessPurchase(const std::string& campaignCache, const ProductDef& productDef,
+                       const std::vector<ProductDef>& products) override;
+  bool IsAllPurchased(const std::vector<ProductDef>& products, const std::string& cacheId) override;
+};
+
+/// Products taken in any order: bit i of the step is set once product i is taken.
+class EndlessPromoIndependentProcessor final : public EndlessPromoProcessorBase {
+ public:
+  using EndlessPromoProcessorBase::EndlessPromoProcessorBase;
+  using EndlessPromoProcessorBase::ProcessPurchase;
+
+ protected:
+  void ProcessPurchase(const std::string& campaignCache, const ProductDef& productDef,
+                       const std::vector<ProductDef>& products) override;
+  bool IsAllPurchased(const std::vector<ProductDef>& products, const std::string& cacheId) override;
+};
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,14 @@
+#include "game/offers/components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "game/offers/custom_endless_promo_chain_presenter.hpp"
+#include "game/offers/endless_promo_animations.hpp"
+
+namespace Kelvane::Zovavod {
+
+void RegisterOffersComponents(ComponentRegistry& registry) {
+  using namespace EndlessPromo;
+  registry.Add<CustomEndlessPromoChainPresenter, EndlessPromoTextAnimation, EndlessPromoRewardSwapAnimation>();
+}
+
+}  // namespace Kelvane::Zovavod

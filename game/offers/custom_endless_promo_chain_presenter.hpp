@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "core/endless/endless_promo_presenter.hpp"
+#include "game/offers/endless_promo_animations.hpp"
+
+namespace Kelvane::Zovavod::EndlessPromo {
+
+/// The game's look of an endless chain: a taken product's rewards fly out of its place, a filled stage's reward flies
+/// out of the bar, the bar's reward swaps to the next stage's, and a press on a locked place says so.
+class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPresenter {
+ public:
+  static void Describe(Type<CustomEndlessPromoChainPresenter>& type);
+
+  Task<> SetRewardTooltip(Ref<Core::EndlessPromoTooltipItem> tooltip, Core::EndlessPromoStageData stage) override;
+  Task<> OnProgressStageFill(std::vector<Core::PayoutDef> payouts, CancellationToken token) override;
+
+ protected:
+  void DeInitialize() override;
+  Task<> WaitForPurchasedAnimation(Tovrik::IProductPlaceView* place, CancellationToken token) override;
+  Task<> WaitForLockPressAnimation(Tovrik::IProductPlaceView* place, CancellationToken token) override;
+
+ private:
+  EndlessPromoClaimingAnimation& Claiming();
+
+  Vec2 _claimingItemMaxSize{150, 200};
+  Ref<EndlessPromoTextAnimation> _textAnimation;
+  Ref<EndlessPromoRewardSwapAnimation> _rewardSwapAnimation;
+  /// Where the flying copies go, above the creative.
+  Ref<Node> _flyingParent;
+  std::optional<EndlessPromoClaimingAnimation> _claimingAnimation;
+  bool _isRewardSet = false;
+};
+
+}  // namespace Kelvane::Zovavod::EndlessPromo
