@@ -17,7 +17,10 @@
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
 #include "core/panels/components.hpp"
+#include "core/social/social_platform.hpp"
+#include "core/social/social_popups.hpp"
 #include "core/store/placeholder_store.hpp"
+#include "core/system_view/email_popup.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
 
@@ -30,6 +33,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
   registry.Add<LimitedTimeOffer, LimitedTimeOffersContainer>();
   registry.Add<GdprPanel, NativeGdprPanel, ConsentFormPopup>();
+  registry.Add<RatePopup, SupportPopup, ContactUsAlertPanel, ReviewPromptPopup, EmailPopup>();
   registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
   registry.Add<StorePurchaseSheet, StorePanel, StoreItem, StoreOfferElement>();
   // The SDK has places of the same short names.
