@@ -19,7 +19,10 @@
 #include "core/endless/endless_promo_presenter.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
 #include "core/panels/components.hpp"
+#include "core/social/social_platform.hpp"
+#include "core/social/social_popups.hpp"
 #include "core/store/placeholder_store.hpp"
+#include "core/system_view/email_popup.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
 
@@ -32,6 +35,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
   registry.Add<LimitedTimeOffer, LimitedTimeOffersContainer>();
   registry.Add<GdprPanel, NativeGdprPanel, ConsentFormPopup>();
+  registry.Add<RatePopup, SupportPopup, ContactUsAlertPanel, ReviewPromptPopup, EmailPopup>();
   registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
   registry.Add<StorePurchaseSheet, StorePanel, StoreItem, StoreOfferElement>();
   registry.Add<EndlessPromoProgressPanel, EndlessPromoTooltipItem, EndlessPromoChainPresenter>();

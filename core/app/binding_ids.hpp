@@ -22,6 +22,7 @@ inline constexpr FixedText ExitId = "ExitId";
 inline constexpr FixedText RateId = "RateId";
 inline constexpr FixedText SupportId = "SupportId";
 inline constexpr FixedText ContactUsAlertId = "ContactUsAlertId";
+inline constexpr FixedText ReviewPromptId = "ReviewPromptId";
 inline constexpr FixedText SpinId = "SpinId";
 inline constexpr FixedText AppSplashId = "AppSplashId";
 inline constexpr FixedText ErrorPanelId = "ErrorPanelId";

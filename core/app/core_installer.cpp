@@ -67,8 +67,10 @@
 #include "core/profile/profile_service.hpp"
 #include "core/refill/refill_service.hpp"
 #include "core/social/social_config.hpp"
+#include "core/social/social_platform.hpp"
 #include "core/social/social_service.hpp"
 #include "core/store/placeholder_store.hpp"
+#include "core/system_view/email_processor.hpp"
 #include "core/system_view/exit_service.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/screen_blur.hpp"
@@ -110,6 +112,11 @@ void BindOutsideWorld(Container& container) {
   }
   container.Bind<DesktopAttributionBackend>().As<IAttributionBackend>();
   container.Bind<DesktopConsentPlatform>().As<IConsentPlatform>();
+  container.Bind<DesktopShareSheet>().As<IShareSheet>();
+  container.Bind<DesktopMailClient>().As<IMailClient>();
+  container.Bind<DesktopReviewPrompt>().As<IReviewPrompt>();
+  BindPanel<ReviewPromptPopup>(container, Utilities::AssetReference("templates/system/review_prompt"),
+                               {PanelParentType::System, Ids::ReviewPromptId});
   container.Bind<BattlePassService>();
   container.Bind<DesktopPushSdk>().As<DesktopPushSdk, IPushSdk>();
   container.Bind<DesktopNotificationsPlatform>().As<DesktopNotificationsPlatform, INotificationsPlatform>();
@@ -142,6 +149,7 @@ void BindCampaigns(Container& container) {
   container.Bind<RewardedVideoProducts>().As<IRewardedVideoProducts>();
   container.Bind<PurchaseHandler>().NonLazy();
   container.Bind<PriceList>();
+  container.Bind<EmailProcessor>().As<IBonusProcessor>().WithId(Ids::EmailId);
   BindPanel<Panel>(container, Utilities::AssetReference("templates/ads/inter_loader"),
                    {PanelParentType::Overlay, TovrikConfig::InterLoaderPanel});
   BindPanel<AdsCountdownPanel>(container, Utilities::AssetReference("templates/ads/ads_countdown"),

@@ -265,14 +265,15 @@ Task<CampaignResult> TovrikService::PlayCampaign(CampaignHandle handle, Cancella
   if (_campaignHandler && _campaignHandler->IsCampaignSupported(*campaign))
     co_return co_await _campaignHandler->ProcessCampaign(campaign, handle.Placement, productType, token);
 
+  if (const auto rateReview = std::dynamic_pointer_cast<const Tovrik::RateReviewCampaign>(campaign))
+    co_return co_await ShowRateReviewCampaign(handle.Placement, rateReview);
   const auto deepLink = std::dynamic_pointer_cast<const DeepLinkCampaign>(campaign);
   const auto withProducts = std::dynamic_pointer_cast<const Tovrik::ICampaignWithProducts>(campaign);
   const auto interstitial = std::dynamic_pointer_cast<const Tovrik::InterstitialCampaign>(campaign);
-  // A deep-link bonus is valid only with a bonus behind it.
-  if (deepLink ? !deepLink->Origin : !withProducts && !interstitial) co_return None;
+  if (!withProducts && !interstitial) co_return None;
 
   const Disposable banner = _mediator ? _mediator->TemporaryDisableBanner() : Disposable();
-  if (deepLink) co_return co_await ShowCampaign(handle.Placement, productType, deepLink->Origin, parameters, token);
+  if (deepLink) co_return co_await ShowDeepLinkCampaign(handle.Placement, productType, deepLink, parameters, token);
   if (withProducts) co_return co_await ShowCampaign(handle.Placement, productType, withProducts, parameters, token);
   co_return co_await _interstitials.ShowInterCampaign(handle.Placement, interstitial, token);
 }

@@ -102,6 +102,17 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
 
   static void LogError(std::string_view message);
 
+  /// Asks the player to rate the game: Applied when the store's page or prompt opened.
+  Task<CampaignResult> ShowRateReviewCampaign(std::string spot,
+                                              std::shared_ptr<const Tovrik::RateReviewCampaign> campaign);
+  /// Shows the bonus only when the deep link that opened the app is the one its first product requires, and has not
+  /// been claimed; otherwise the error panel tells the player why.
+  Task<CampaignResult> ShowDeepLinkCampaign(std::string placement, std::string productType,
+                                            std::shared_ptr<const DeepLinkCampaign> campaign, SpotParameters parameters,
+                                            CancellationToken token);
+  /// The error panel with one message; ends when the player has closed it.
+  Task<> ShowErrorPopup(std::string description);
+
  private:
   Task<> InitializeAsync() override;
   void Terminate() override;

@@ -18,14 +18,28 @@ class SocialConfig final : public ConfigSection {
   static void Describe(Type<SocialConfig>& type);
   std::string Name() const override { return "Social"; }
 
+  /// A player who closes the rate popup without rating is offered the support popup.
+  bool RateUsSupportEnabled = true;
   /// The rate-us flow uses the game's own rate popup, even for a player who has never accepted to rate.
   bool RateUsCustomPopup = false;
+  /// Seconds before the rate popup shows its close button.
+  float RateUsCloseShowDelay = 3;
   /// "{0}" takes the app's package name.
-  std::string RateUsLinkAndroid = "https://play.google.com/store/apps/details?id={0}";
+  std::string RateUsLinkAndroid = "market://details?id={0}";
+  /// "{0}" takes `RateUsIdIOS`.
+  std::string RateUsLinkIOS = "itms-apps://itunes.apple.com/app/id{0}?action=write-review";
+  std::string RateUsIdIOS = "0000000000";
+  /// The store page that the desktop editor opens in place of the phone's store.
+  std::string RateUsLinkEditor = "https://zovavod.kelvane.com/rate";
   /// What the share sheet shares.
   std::string ShareLinkAndroid = "https://zovavod.kelvane.com/play";
+  std::string ShareLinkIOS = "https://zovavod.kelvane.com/play";
+  /// A text key for sharing that the game does not read.
+  std::string ShareTextTerm;
   std::string PrivacyPolicyLinkAndroid = "https://zovavod.kelvane.com/privacy";
+  std::string PrivacyPolicyLinkIOS = "https://zovavod.kelvane.com/privacy";
   std::string TermsOfUseLinkAndroid = "https://zovavod.kelvane.com/terms";
+  std::string TermsOfUseLinkIOS = "https://zovavod.kelvane.com/terms";
   std::string MailAddress = "support@kelvane.com";
   /// The game's page on each network.
   OrderedMap<SocialEntry, std::string> SocialPages;

@@ -11,7 +11,9 @@
 #include "core/creatives/texture_creative_panel.hpp"
 #include "core/endless/endless_promo_presenter.hpp"
 #include "core/panels/panel_bindings.hpp"
+#include "core/social/social_popups.hpp"
 #include "core/store/placeholder_store.hpp"
+#include "core/system_view/email_popup.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"
@@ -46,13 +48,18 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<GdprPanelBase>(container, android ? _gdprAndroid : _gdprOther, {System, Ids::GdprId});
   BindPanel<ConsentFormPopup>(container, _consentForm, {System, Ids::ConsentFormId});
   BindPanel<ErrorPanel>(container, _errorPanel, {Overlay, Ids::ErrorPanelId});
+  using Utilities::AssetReference;
+  BindPanel<RatePopup>(container, AssetReference("templates/system/rate_popup"), {System, Ids::RateId});
+  BindPanel<SupportPopup>(container, AssetReference("templates/system/support_popup"), {System, Ids::SupportId});
+  BindPanel<ContactUsAlertPanel>(container, AssetReference("templates/system/contact_us_alert"),
+                                 {System, Ids::ContactUsAlertId});
+  BindPanel<EmailPopup>(container, AssetReference("templates/system/email_popup"), {System, Ids::EmailId});
   BindPanel<InfoPanel>(container, _infoPanel, {Overlay, Ids::InfoPanelId});
   BindPanel<Panel>(container, _spin, {Overlay, Ids::SpinId});
   BindPanel<BannerBackground>(container, _bannerBackground, {Game, Ids::BannerBackgroundId});
   BindPanel<RewardLoadErrorPopup>(container, _rewardLoadError, {System});
 
   // The creative panels of campaigns, under the screen ids that the runner asks for.
-  using Utilities::AssetReference;
   BindPanel<TextureCreativePanel>(container, AssetReference("templates/creatives/fullscreen_creative"),
                                   {Game, TovrikConfig::FullscreenCreativePanel});
   BindPanel<TextureCreativePanel>(container, AssetReference("templates/creatives/image_creative"),

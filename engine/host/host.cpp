@@ -101,11 +101,15 @@ void Host::Share(const std::string& text, const fs::path& file) {
 }
 
 std::string Host::Clipboard() const {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return _clipboard;
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
   return text ? text.get() : "";
 }
 
-void Host::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void Host::SetClipboard(const std::string& text) {
+  _clipboard = text;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
 
 void Host::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 

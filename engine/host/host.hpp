@@ -70,6 +70,7 @@ class Host {
   void OpenUrl(const std::string& url);
   /// The share sheet, with a text or a file. On the desktop it is a line in the journal "share".
   void Share(const std::string& text, const std::filesystem::path& file = {});
+  /// The desktop's clipboard; without a window, one of the host's own.
   std::string Clipboard() const;
   void SetClipboard(const std::string& text);
   void KeepScreenAwake(bool awake);
@@ -102,6 +103,7 @@ class Host {
 
   std::optional<int> _freeDiskMegabytes;
   std::string _lastDeepLink;
+  std::string _clipboard;
   bool _networkReachable = true;
   bool _focused = true;
   bool _quitRequested = false;

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/recycling_list.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/controls/slider.hpp"
+#include "engine/ui/controls/text_field.hpp"
 #include "engine/ui/controls/toggle.hpp"
 #include "engine/ui/graphics/backdrop.hpp"
 #include "engine/ui/graphics/box.hpp"
@@ -48,7 +49,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
   registry.Add<RectTransform, Canvas, CanvasGroup, RectMask, HitArea, ScreenCover>();
   registry.Add<Box, Image, Text, Backdrop, CanvasParticles, GreyEffect>();
   registry.Add<LayoutElement, RowLayout, ColumnLayout, GridLayout>();
-  registry.Add<Button, Toggle, Slider, ScrollView, RecyclingList, Dropdown>();
+  registry.Add<Button, Toggle, Slider, ScrollView, RecyclingList, Dropdown, TextField>();
 
   registry.AddShorthand("anchor", ExpandAnchor);
   registry.AddShorthand("at", "RectTransform", "AnchoredPosition");

@@ -170,7 +170,8 @@ TEST_F(SettingsPageTest, ALinkRowOpensItsAddressHalfASecondAfterTheClickAndASoci
 
   Drive("tap SettingsPage/ShareApp\nwait 1\ntap SettingsPage/Rate\nwait 1");
   EXPECT_THAT(Drive("journal share")["lines"], ElementsAre(Json{{"text", social.ShareLinkAndroid}, {"file", ""}}));
-  EXPECT_EQ(Links().back(), "https://play.google.com/store/apps/details?id=com.kelvane.zovavod");
+  // A first rating asks in the game, through the store's prompt.
+  EXPECT_TRUE(Drive("visible ReviewPrompt/Submit")["visible"].get<bool>());
   EXPECT_TRUE(Resolve<Core::CommonProfile>().RateUsAccepted.Value());
 }
 

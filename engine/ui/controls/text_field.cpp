@@ -1,0 +1,159 @@
+#include "engine/ui/controls/text_field.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/async/time.hpp"
+#include "engine/base/color_text.hpp"
+#include "engine/host/host.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "engine/ui/text/rich_text.hpp"
+
+namespace Kelvane {
+namespace {
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+size_t CountCharacters(std::string_view text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char byte) { return !IsContinuation(byte); }));
+}
+
+/// The first `count` characters of the text.
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+  size_t end = 0;
+  for (size_t taken = 0; end < text.size(); ++end) {
+    if (!IsContinuation(text[end]) && taken++ == count) break;
+  }
+  return text.substr(0, end);
+}
+
+bool CtrlHeld() { return Input::IsKeyHeld("left ctrl") || Input::IsKeyHeld("right ctrl"); }
+
+}  // namespace
+
+void TextField::Describe(Type<TextField>& type) {
+  type.Bases<Control>();
+  type.Field("TextComponent", &TextField::TextComponent);
+  type.Field("Placeholder", &TextField::Placeholder);
+  type.Field("CharacterLimit", &TextField::CharacterLimit);
+  type.Field("CaretColor", &TextField::CaretColor);
+  type.Field("BlinkPeriod", &TextField::BlinkPeriod);
+}
+
+void TextField::SetText(std::string text) {
+  _text = std::move(text);
+  _caret = _text.size();
+  Refresh();
+}
+
+void TextField::Focus() {
+  if (_focused || !IsInteractable()) return;
+  _focused = true;
+  _blink = 0;
+  _caretShown = true;
+  _typing = Input::OnEvent().Subscribe([this](const InputEvent& event) {
+    if (const auto* typed = std::get_if<TextEvent>(&event)) Insert(typed->Text);
+  });
+  Refresh();
+}
+
+void TextField::Blur() {
+  if (!_focused) return;
+  _focused = false;
+  _typing.Dispose();
+  Refresh();
+  _endEdit.OnNext(_text);
+}
+
+void TextField::Insert(std::string_view text) {
+  std::string clean;
+  for (const char byte : text) {
+    if (byte != '\n' && byte != '\r') clean += byte;
+  }
+  if (CharacterLimit > 0) {
+    const size_t have = CountCharacters(_text);
+    const size_t room = have >= static_cast<size_t>(CharacterLimit) ? 0 : static_cast<size_t>(CharacterLimit) - have;
+    clean = std::string(FirstCharacters(clean, room));
+  }
+  if (clean.empty()) return;
+  _text.insert(_caret, clean);
+  _caret += clean.size();
+  Changed();
+}
+
+void TextField::Backspace() {
+  if (_caret == 0) return;
+  size_t start = _caret - 1;
+  while (start > 0 && IsContinuation(_text[start])) --start;
+  _text.erase(start, _caret - start);
+  _caret = start;
+  Changed();
+}
+
+void TextField::Paste() { Insert(Host::Current().Clipboard()); }
+
+void TextField::MoveCaret(int characters) {
+  for (; characters < 0 && _caret > 0; ++characters) {
+    do --_caret;
+    while (_caret > 0 && IsContinuation(_text[_caret]));
+  }
+  for (; characters > 0 && _caret < _text.size(); --characters) {
+    do ++_caret;
+    while (_caret < _text.size() && IsContinuation(_text[_caret]));
+  }
+  _blink = 0;
+  _caretShown = true;
+  Refresh();
+}
+
+void TextField::OnPointerDown(const Pointer&) {
+  _pressedOnSelf = true;
+  Focus();
+}
+
+void TextField::Update() {
+  if (!_focused) return;
+  if (Input::WasKeyPressed("backspace")) Backspace();
+  if (Input::WasKeyPressed("left")) MoveCaret(-1);
+  if (Input::WasKeyPressed("right")) MoveCaret(1);
+  if (Input::WasKeyPressed("v") && CtrlHeld()) Paste();
+  if (Input::WasKeyPressed("return")) {
+    Blur();
+    return;
+  }
+  _blink += Time::UnscaledDelta();
+  const bool shown = BlinkPeriod <= 0 || std::fmod(_blink, BlinkPeriod) < BlinkPeriod / 2;
+  if (shown != _caretShown) {
+    _caretShown = shown;
+    Refresh();
+  }
+}
+
+void TextField::LateUpdate() {
+  // The presses of this frame have reached their controls by now.
+  if (_focused && Input::WasPointerPressed() && !_pressedOnSelf) Blur();
+  _pressedOnSelf = false;
+}
+
+void TextField::Changed() {
+  _blink = 0;
+  _caretShown = true;
+  Refresh();
+  _valueChanged.OnNext(_text);
+}
+
+void TextField::Refresh() {
+  if (Placeholder) Placeholder->SetActive(_text.empty() && !_focused);
+  if (!TextComponent) return;
+  if (!_focused) {
+    TextComponent->SetText(EscapeRichText(_text));
+    return;
+  }
+  const Color caret = _caretShown ? CaretColor : Color{0, 0, 0, 0};
+  TextComponent->SetText(EscapeRichText(std::string_view(_text).substr(0, _caret)) + "<color=" + FormatColor(caret) +
+                         ">|</color>" + EscapeRichText(std::string_view(_text).substr(_caret)));
+}
+
+}  // namespace Kelvane
