@@ -1,5 +1,3 @@
-#include "core/app/core_installer.hpp"
-
 #include "core/ads/ads_countdown_panel.hpp"
 #include "core/ads/banner_background_enabler.hpp"
 #include "core/ads/max_mediator.hpp"
@@ -14,6 +12,7 @@
 #include "core/analytics/vendor_drivers.hpp"
 #include "core/app/base_app.hpp"
 #include "core/app/bindings.hpp"
+#include "core/app/core_installer.hpp"
 #include "core/app/engine_events_facade.hpp"
 #include "core/app/user_info.hpp"
 #include "core/assets/asset_load_service.hpp"
@@ -40,6 +39,7 @@
 #include "core/consent/consent_platform.hpp"
 #include "core/consent/gdpr.hpp"
 #include "core/consent/google_consent.hpp"
+#include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/device/native_service.hpp"
 #include "core/haptics/vibration_service.hpp"
@@ -117,7 +117,8 @@ void BindOutsideWorld(Container& container) {
 void BindCampaigns(Container& container);
 
 void BindServices(Container& container) {
-  BindService<MemoryService, NativeService, NavigationService, SystemView, StaticLogoHider, UserInfo>(container);
+  BindService<MemoryService, NativeService, DeepLinkCampaignsService, NavigationService, SystemView, StaticLogoHider,
+              UserInfo>(container);
   BindService<ConfigService, RemoteConfigService, ProfileService, NetworkService, NetworkTimeService>(container);
   BindService<AnalyticsService, FullscreenSpinner, Wallet, AudioService, AssetLoadService>(container);
   BindService<RefillService, ExitService, ModuleLoadService, VibrationService, StringTableLocalizer>(container);
