@@ -1,3 +1,5 @@
+#include "core/app/core_installer.hpp"
+
 #include "core/ads/ads_countdown_panel.hpp"
 #include "core/ads/banner_background_enabler.hpp"
 #include "core/ads/max_mediator.hpp"
@@ -12,10 +14,12 @@
 #include "core/analytics/vendor_drivers.hpp"
 #include "core/app/base_app.hpp"
 #include "core/app/bindings.hpp"
-#include "core/app/core_installer.hpp"
 #include "core/app/engine_events_facade.hpp"
 #include "core/app/user_info.hpp"
 #include "core/assets/asset_load_service.hpp"
+#include "core/attribution/adjust_controller.hpp"
+#include "core/attribution/attribution_config.hpp"
+#include "core/attribution/media_source_updater.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
@@ -131,6 +135,7 @@ void BindServices(Container& container) {
   // After the campaign runner's services, so that a build that starts its services one at a time has the marketing
   // SDK's start under way while the player answers.
   BindService<Gdpr, GoogleConsentLoader, GoogleConsent, NotificationService, UserConsent, OneSignalService>(container);
+  BindService<AdjustController, MediaSourceUpdater>(container);
 }
 
 /// The campaign runner, the products it grants and the triggers that ask spots by themselves.
@@ -165,7 +170,7 @@ void CoreInstaller::InstallBindings(Container& container) {
   BindOutsideWorld(container);
   BindProfileSection<CommonProfile, AnalyticsProfile>(container);
   BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig, MaxMediatorConfig, SocialConfig,
-                    NotificationsConfig>(container);
+                    NotificationsConfig, AttributionConfig>(container);
   BindServices(container);
 }
 
