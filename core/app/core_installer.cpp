@@ -17,8 +17,11 @@
 #include "core/app/engine_events_facade.hpp"
 #include "core/app/user_info.hpp"
 #include "core/assets/asset_load_service.hpp"
+#include "core/attribution/ad_revenue.hpp"
 #include "core/attribution/adjust_controller.hpp"
 #include "core/attribution/attribution_config.hpp"
+#include "core/attribution/currency_rates.hpp"
+#include "core/attribution/ltv_tracker.hpp"
 #include "core/attribution/media_source_updater.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
@@ -111,7 +114,8 @@ void BindOutsideWorld(Container& container) {
        std::initializer_list<std::string_view>{Vendors::Tovrik, Vendors::Firebase, Vendors::AppMetrica}) {
     container.Bind<JournalAnalyticsBackend>(vendor).As<IAnalyticsBackend>().WithId(vendor);
   }
-  container.Bind<DesktopAttributionBackend>().As<IAttributionBackend>();
+  container.Bind<DesktopAttributionBackend>().As<DesktopAttributionBackend, IAttributionBackend>();
+  container.Bind<DesktopAdQualitySdk>().As<IAdQualitySdk>();
   container.Bind<DesktopConsentPlatform>().As<IConsentPlatform>();
   container.Bind<BattlePassService>();
   container.Bind<DesktopPushSdk>().As<DesktopPushSdk, IPushSdk>();
@@ -135,7 +139,8 @@ void BindServices(Container& container) {
   // After the campaign runner's services, so that a build that starts its services one at a time has the marketing
   // SDK's start under way while the player answers.
   BindService<Gdpr, GoogleConsentLoader, GoogleConsent, NotificationService, UserConsent, OneSignalService>(container);
-  BindService<AdjustController, MediaSourceUpdater>(container);
+  BindService<AdjustController, MediaSourceUpdater, CurrencyRates, FirebaseLTVTracker, FirebaseAdRevenue>(container);
+  BindService<AdjustAdRevenue, IronSourceAdRevenue>(container);
 }
 
 /// The campaign runner, the products it grants and the triggers that ask spots by themselves.

@@ -57,14 +57,15 @@ TEST_F(AdjustControllerTest, LevelMilestonesGoOutOnceEachAcrossScenesAndRestarts
   Passed().Set(1);  // before any level scene: nothing is bound yet
   Zovavod::AdjustAnalytics firstScene(_profile, levels, _controller);
   Zovavod::AdjustAnalytics secondScene(_profile, levels, _controller);
+  // Unique milestones need the exact count; a count set back (a debug reset) meets the one it skipped at first.
   PassTo({2, 3, 4, 6, 5, 1, 5, 6});
-  EXPECT_THAT(Tokens(), ElementsAre("done", "done", "done", "done", "five"));
+  EXPECT_THAT(Tokens(), ElementsAre("done", "done", "done", "done", "five", "one"));
 
   // The next run binds again from what was saved.
   AdjustController nextRun{_profile, _user, _config, _network, _backend};
   nextRun.Load().Forget();
   Zovavod::AdjustAnalytics scene(_profile, levels, nextRun);
-  PassTo({5, 1, 10});  // a count set back (a debug reset) meets the milestone it skipped past at first
+  PassTo({5, 1, 10});
   EXPECT_THAT(Tokens(), ElementsAre("done", "done", "done", "done", "five", "one", "ten", "done"));
   EXPECT_THAT(_profile.AdjustUniqueEventsSent, ElementsAre("10_level_passed", "1_level_passed", "5_level_passed"));
   EXPECT_EQ(_profile.AdjustRepeatableEventsSent.at("level_completed"), 10);
