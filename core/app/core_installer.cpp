@@ -23,6 +23,7 @@
 #include "core/attribution/currency_rates.hpp"
 #include "core/attribution/ltv_tracker.hpp"
 #include "core/attribution/media_source_updater.hpp"
+#include "core/attribution/mistplay_controller.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
@@ -140,7 +141,7 @@ void BindServices(Container& container) {
   // SDK's start under way while the player answers.
   BindService<Gdpr, GoogleConsentLoader, GoogleConsent, NotificationService, UserConsent, OneSignalService>(container);
   BindService<AdjustController, MediaSourceUpdater, CurrencyRates, FirebaseLTVTracker, FirebaseAdRevenue>(container);
-  BindService<AdjustAdRevenue, IronSourceAdRevenue>(container);
+  BindService<AdjustAdRevenue, IronSourceAdRevenue, MistplayController>(container);
 }
 
 /// The campaign runner, the products it grants and the triggers that ask spots by themselves.
