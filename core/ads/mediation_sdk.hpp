@@ -39,7 +39,8 @@ struct MediationConfiguration {
 };
 
 struct AdEvent {
-  enum class Kind { Loaded, LoadFailed, Displayed, DisplayFailed, Hidden, Clicked, ReceivedReward };
+  /// `RevenuePaid` follows each paid impression, with the revenue in the record.
+  enum class Kind { Loaded, LoadFailed, Displayed, DisplayFailed, Hidden, Clicked, ReceivedReward, RevenuePaid };
 
   Kind What = Kind::Loaded;
   AdFormat Format = AdFormat::Interstitial;

@@ -17,6 +17,13 @@
 #include "core/app/engine_events_facade.hpp"
 #include "core/app/user_info.hpp"
 #include "core/assets/asset_load_service.hpp"
+#include "core/attribution/ad_revenue.hpp"
+#include "core/attribution/adjust_controller.hpp"
+#include "core/attribution/attribution_config.hpp"
+#include "core/attribution/currency_rates.hpp"
+#include "core/attribution/ltv_tracker.hpp"
+#include "core/attribution/media_source_updater.hpp"
+#include "core/attribution/mistplay_controller.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
@@ -40,6 +47,7 @@
 #include "core/consent/consent_platform.hpp"
 #include "core/consent/gdpr.hpp"
 #include "core/consent/google_consent.hpp"
+#include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/device/native_service.hpp"
 #include "core/endless/endless_promo_processor.hpp"
@@ -110,7 +118,8 @@ void BindOutsideWorld(Container& container) {
        std::initializer_list<std::string_view>{Vendors::Tovrik, Vendors::Firebase, Vendors::AppMetrica}) {
     container.Bind<JournalAnalyticsBackend>(vendor).As<IAnalyticsBackend>().WithId(vendor);
   }
-  container.Bind<DesktopAttributionBackend>().As<IAttributionBackend>();
+  container.Bind<DesktopAttributionBackend>().As<DesktopAttributionBackend, IAttributionBackend>();
+  container.Bind<DesktopAdQualitySdk>().As<IAdQualitySdk>();
   container.Bind<DesktopConsentPlatform>().As<IConsentPlatform>();
   container.Bind<DesktopShareSheet>().As<IShareSheet>();
   container.Bind<DesktopMailClient>().As<IMailClient>();
@@ -125,7 +134,8 @@ void BindOutsideWorld(Container& container) {
 void BindCampaigns(Container& container);
 
 void BindServices(Container& container) {
-  BindService<MemoryService, NativeService, NavigationService, SystemView, StaticLogoHider, UserInfo>(container);
+  BindService<MemoryService, NativeService, DeepLinkCampaignsService, NavigationService, SystemView, StaticLogoHider,
+              UserInfo>(container);
   BindService<ConfigService, RemoteConfigService, ProfileService, NetworkService, NetworkTimeService>(container);
   BindService<AnalyticsService, FullscreenSpinner, Wallet, AudioService, AssetLoadService>(container);
   BindService<RefillService, ExitService, ModuleLoadService, VibrationService, StringTableLocalizer>(container);
@@ -138,6 +148,8 @@ void BindServices(Container& container) {
   // After the campaign runner's services, so that a build that starts its services one at a time has the marketing
   // SDK's start under way while the player answers.
   BindService<Gdpr, GoogleConsentLoader, GoogleConsent, NotificationService, UserConsent, OneSignalService>(container);
+  BindService<AdjustController, MediaSourceUpdater, CurrencyRates, FirebaseLTVTracker, FirebaseAdRevenue>(container);
+  BindService<AdjustAdRevenue, IronSourceAdRevenue, MistplayController>(container);
 }
 
 /// The campaign runner, the products it grants and the triggers that ask spots by themselves.
@@ -175,7 +187,7 @@ void CoreInstaller::InstallBindings(Container& container) {
   BindOutsideWorld(container);
   BindProfileSection<CommonProfile, AnalyticsProfile>(container);
   BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig, MaxMediatorConfig, SocialConfig,
-                    NotificationsConfig>(container);
+                    NotificationsConfig, AttributionConfig>(container);
   BindServices(container);
 }
 

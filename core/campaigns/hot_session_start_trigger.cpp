@@ -8,6 +8,7 @@
 #include "core/campaigns/main_thread_relay.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
+#include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/time.hpp"
@@ -21,6 +22,7 @@ using Tovrik::TovrikManager;
 void HotSessionStartTrigger::Describe(Type<HotSessionStartTrigger>& type) {
   type.Bases<Service>();
   RequireService<TovrikCampaigns>(type);
+  RequireServiceIfBound<DeepLinkCampaignsService>(type);
 }
 
 Task<> HotSessionStartTrigger::InitializeAsync() {
@@ -43,7 +45,10 @@ void HotSessionStartTrigger::OnForeground(bool foreground) {
                              _config.HotSessionStartedEvent));
     seconds = 0;
   }
-  _tovrik.RequestCampaign(_config.HotSessionStartedEvent, {{_config.AwayTimeParam, seconds}}).Forget();
+  SpotParameters parameters{{_config.AwayTimeParam, seconds}};
+  if (_deepLinks && !_deepLinks->ActualDeepLink().Value().empty())
+    parameters[_config.DeepLinkParam] = _deepLinks->ActualDeepLink().Value();
+  _tovrik.RequestCampaign(_config.HotSessionStartedEvent, parameters).Forget();
 }
 
 }  // namespace Kelvane::Core

@@ -5,17 +5,18 @@
 namespace Kelvane::Core {
 
 class CommonProfile;
+class DeepLinkCampaignsService;
 class ICampaignRunner;
 class MemoryService;
 class TovrikConfig;
 
-/// Asks "hot_session_start", with the time away, when the app comes back to the foreground after the session has
-/// started, while no campaign runs and no free-memory alert is up.
+/// Asks "hot_session_start", with the time away and any pending deep link, when the app comes back to the foreground
+/// after the session has started, while no campaign runs and no free-memory alert is up.
 class HotSessionStartTrigger final : public Service {
  public:
   HotSessionStartTrigger(MemoryService& memory, ICampaignRunner& campaigns, CommonProfile& profile,
-                         TovrikConfig& config)
-      : _memory(memory), _tovrik(campaigns), _profile(profile), _config(config) {}
+                         TovrikConfig& config, DeepLinkCampaignsService* deepLinks)
+      : _memory(memory), _tovrik(campaigns), _profile(profile), _config(config), _deepLinks(deepLinks) {}
   static void Describe(Type<HotSessionStartTrigger>& type);
   std::string LogTag() const override { return "Tovrik"; }
 
@@ -27,6 +28,7 @@ class HotSessionStartTrigger final : public Service {
   ICampaignRunner& _tovrik;
   CommonProfile& _profile;
   TovrikConfig& _config;
+  DeepLinkCampaignsService* _deepLinks;
 };
 
 }  // namespace Kelvane::Core

@@ -7,6 +7,7 @@
 #include "core/campaigns/tovrik_initializer.hpp"
 #include "core/config/config_service.hpp"
 #include "core/config/remote_config.hpp"
+#include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -31,6 +32,7 @@ Tovrik::CustomParams ToCustomParams(const SpotParameters& parameters) {
 void TovrikCampaigns::Describe(Type<TovrikCampaigns>& type) {
   type.Bases<Service>();
   RequireService<TovrikInitializer, ConfigService>(type);
+  RequireServiceIfBound<DeepLinkCampaignsService>(type);
 }
 
 void TovrikCampaigns::SetParam(const std::string& spot, const std::string& key, SpotValue value) {
@@ -59,12 +61,14 @@ SpotParameters TovrikCampaigns::CombineParams(const std::string& spot, const Spo
 
 std::shared_ptr<Tovrik::ICampaign> TovrikCampaigns::CampaignFor(const std::string& spot,
                                                                 const SpotParameters& customParams, bool silent) {
+  std::shared_ptr<Tovrik::ICampaign> campaign;
   // An SDK that did not start has no campaigns, and the game plays on without them.
-  if (!Tovrik::TovrikManager::Initialized()) return nullptr;
-  std::shared_ptr<Tovrik::ICampaign> campaign =
-      Tovrik::TovrikManager::CampaignFor(spot, ToCustomParams(CombineParams(spot, customParams)), silent);
+  if (Tovrik::TovrikManager::Initialized())
+    campaign = Tovrik::TovrikManager::CampaignFor(spot, ToCustomParams(CombineParams(spot, customParams)), silent);
   if (auto promo = std::dynamic_pointer_cast<Tovrik::PromoCampaign>(campaign))
     campaign = std::make_shared<PromotionCampaign>(std::move(promo));
+  if (_deepLinks && (spot == _config.SessionStartedEvent || spot == _config.HotSessionStartedEvent))
+    campaign = _deepLinks->TryGetCampaign(std::move(campaign), spot);
   if (auto* withScreen = dynamic_cast<Tovrik::ICampaignWithCreative*>(campaign.get()))
     AdaptCloseButtonOptions(spot, *withScreen);
   return campaign;

@@ -11,6 +11,7 @@
 
 namespace Kelvane::Core {
 
+class DeepLinkCampaignsService;
 class IRemoteConfig;
 class TovrikConfig;
 
@@ -21,7 +22,8 @@ Tovrik::CustomParams ToCustomParams(const SpotParameters& parameters);
 /// spot merged under the caller's, and adapts the answer for the runner.
 class TovrikCampaigns final : public Service {
  public:
-  TovrikCampaigns(TovrikConfig& config, IRemoteConfig* remote) : _config(config), _remote(remote) {}
+  TovrikCampaigns(TovrikConfig& config, IRemoteConfig* remote, DeepLinkCampaignsService* deepLinks)
+      : _config(config), _remote(remote), _deepLinks(deepLinks) {}
   static void Describe(Type<TovrikCampaigns>& type);
   std::string LogTag() const override { return "Tovrik"; }
 
@@ -34,7 +36,8 @@ class TovrikCampaigns final : public Service {
   SpotParameters CombineParams(const std::string& spot, const SpotParameters& customParams) const;
 
   /// A promotion comes wrapped as a `PromotionCampaign`; a screen's close button takes its timeout for this spot from
-  /// the remote feature that the screen names.
+  /// the remote feature that the screen names. At a session's start a pending deep link makes the answer a
+  /// `DeepLinkCampaign`, even when the SDK had none.
   std::shared_ptr<Tovrik::ICampaign> CampaignFor(const std::string& spot, const SpotParameters& customParams,
                                                  bool silent);
   bool IsCampaignAvailable(const std::string& campaignName, const std::string& spot,
@@ -45,6 +48,7 @@ class TovrikCampaigns final : public Service {
 
   TovrikConfig& _config;
   IRemoteConfig* _remote;
+  DeepLinkCampaignsService* _deepLinks;
   std::map<std::string, SpotParameters> _globalParams;
 };
 

@@ -13,6 +13,7 @@
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
+#include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
@@ -59,7 +60,8 @@ TovrikService::TovrikService(IAdsMediator* mediator, ICampaignHandler* campaignH
                              IModuleHistory& moduleHistory, NetworkService& network, IEngineEventsFacade& facade,
                              AnalyticsService& analytics, TovrikCampaigns& campaigns, BlurController& blur,
                              NetworkTimeService& networkTime, NavigationService::Request& navigation,
-                             IInterstitialCampaigns& interstitials, IRewardedVideoProducts& rewardedVideos)
+                             IInterstitialCampaigns& interstitials, IRewardedVideoProducts& rewardedVideos,
+                             DeepLinkCampaignsService* deepLinks)
     : _mediator(mediator),
       _campaignHandler(campaignHandler),
       _purchaseHandler(purchases),
@@ -77,6 +79,7 @@ TovrikService::TovrikService(IAdsMediator* mediator, ICampaignHandler* campaignH
       _navigationRequest(navigation),
       _interstitials(interstitials),
       _rewardedVideos(rewardedVideos),
+      _deepLinks(deepLinks),
       _currentContainer(&container) {
   _moduleSubscriptions.Add(
       _moduleHistory.OnModuleLoaded().Subscribe([this](Container* module) { OnModuleLoaded(*module); }));
@@ -180,6 +183,8 @@ Task<CampaignResult> TovrikService::RequestSessionStartCampaign() {
     spot = _config.ConsentGivenEvent;
   } else if (_profile.PauseTime) {
     parameters[_config.AwayTimeParam] = AwayTime(spot);
+    if (_deepLinks && !_deepLinks->ActualDeepLink().Value().empty())
+      parameters[_config.DeepLinkParam] = _deepLinks->ActualDeepLink().Value();
     _profile.PauseTime.reset();
     _profile.Save();
   }

@@ -24,6 +24,7 @@ namespace Kelvane::Core {
 class AnalyticsService;
 class BlurController;
 class CommonProfile;
+class DeepLinkCampaignsService;
 class IAdsMediator;
 class IEngineEventsFacade;
 class IModuleHistory;
@@ -43,13 +44,15 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
                 IModuleHistory& moduleHistory, NetworkService& network, IEngineEventsFacade& facade,
                 AnalyticsService& analytics, TovrikCampaigns& campaigns, BlurController& blur,
                 NetworkTimeService& networkTime, NavigationService::Request& navigation,
-                IInterstitialCampaigns& interstitials, IRewardedVideoProducts& rewardedVideos);
+                IInterstitialCampaigns& interstitials, IRewardedVideoProducts& rewardedVideos,
+                DeepLinkCampaignsService* deepLinks);
   static void Describe(Type<TovrikService>& type);
   std::string LogTag() const override { return "Tovrik"; }
 
   bool AnyCampaignInProgress() const override { return !_currentCampaigns.empty(); }
   bool SessionStarted() const override { return _sessionStarted; }
-  /// "consent_given" at the very first start of an installation, "session_start" with the time away later.
+  /// "consent_given" at the very first start of an installation, "session_start" with the time away and any pending
+  /// deep link later.
   Task<CampaignResult> RequestSessionStartCampaign() override;
 
   /// Nothing for an empty spot or when the SDK has no campaign there. The handle keeps the caller's parameters.
@@ -166,6 +169,7 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   NavigationService::Request& _navigationRequest;
   IInterstitialCampaigns& _interstitials;
   IRewardedVideoProducts& _rewardedVideos;
+  DeepLinkCampaignsService* _deepLinks;
   Container* _currentContainer;
   std::map<Tovrik::CampaignType, CampaignHandle> _currentCampaigns;
   ReactiveCollection<std::shared_ptr<const Tovrik::ICampaign>> _delayed;

@@ -5,6 +5,7 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
 #include "core/config/config_service.hpp"
+#include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/notifications/notifications_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/host/host.hpp"
@@ -35,6 +36,7 @@ void DesktopPushSdk::Open(const PushNotification& notification) {
 void OneSignalService::Describe(Type<OneSignalService>& type) {
   type.Bases<Service>();
   RequireService<ConfigService>(type);
+  RequireServiceIfBound<DeepLinkCampaignsService>(type);
 }
 
 Task<> OneSignalService::InitializeAsync() {
@@ -58,7 +60,8 @@ std::shared_ptr<PushNotification> OneSignalService::OnNotificationWillShow(std::
   return nullptr;
 }
 
-void OneSignalService::OnNotificationOpened(const PushNotification&) {
+void OneSignalService::OnNotificationOpened(const PushNotification& notification) {
+  if (_deepLinks) _deepLinks->OnDeepLinkActivated(notification.LaunchUrl);
   _analytics.LogEvent(NotificationOpenedEvent(NotificationOpenedEvent::NotificationSourceType::Push, "push"));
 }
 

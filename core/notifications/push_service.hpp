@@ -10,6 +10,7 @@ namespace Kelvane::Core {
 
 class AnalyticsService;
 class CommonProfile;
+class DeepLinkCampaignsService;
 class NotificationsConfig;
 
 /// A push notification as the library hands it over.
@@ -57,11 +58,12 @@ class DesktopPushSdk final : public IPushSdk {
 };
 
 /// Starts the push-notification library once the player allows notifications, keeps its notifications from showing
-/// while the game is in front, and reports the ones the player opens.
+/// while the game is in front, and reports the ones the player opens; an opened one's link counts as a deep link.
 class OneSignalService final : public Service {
  public:
-  OneSignalService(AnalyticsService& analytics, NotificationsConfig& config, CommonProfile& profile, IPushSdk& sdk)
-      : _analytics(analytics), _config(config), _profile(profile), _sdk(sdk) {}
+  OneSignalService(AnalyticsService& analytics, NotificationsConfig& config, CommonProfile& profile, IPushSdk& sdk,
+                   DeepLinkCampaignsService* deepLinks)
+      : _analytics(analytics), _config(config), _profile(profile), _sdk(sdk), _deepLinks(deepLinks) {}
   static void Describe(Type<OneSignalService>& type);
   std::string LogTag() const override { return "OneSignal"; }
 
@@ -79,6 +81,7 @@ class OneSignalService final : public Service {
   NotificationsConfig& _config;
   CommonProfile& _profile;
   IPushSdk& _sdk;
+  DeepLinkCampaignsService* _deepLinks;
 };
 
 }  // namespace Kelvane::Core

@@ -1,6 +1,7 @@
 #include "game/core_game/core_game_installer.hpp"
 
 #include "engine/scene/node.hpp"
+#include "game/analytics/attribution_milestones.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/in_game_navigation_provider.hpp"
 #include "game/core_game/movement/collision_detector.hpp"
@@ -45,6 +46,7 @@ void BindFlows(Container& container) {
   container.Bind<LevelWinFlow>().NonLazy();
   container.Bind<LevelLoseFlow>().NonLazy();
   container.Bind<InGameNavigationProvider>().NonLazy();
+  container.Bind<AdjustAnalytics>().NonLazy();
 }
 
 void BindField(Container& container) {

@@ -5,6 +5,7 @@
 #include "core/wallet/wallet_enumerations.hpp"
 #include "engine/scene/node.hpp"
 #include "game/analytics/analytics_helper.hpp"
+#include "game/analytics/attribution_milestones.hpp"
 #include "game/analytics/ftue_events_sender.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
@@ -69,6 +70,7 @@ void BindSections(Container& container) {
       container);
   Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig, ZovavodPassConfig>(
       container);
+  Core::BindConfigSection<CustomAnalyticsConfig>(container);
   Core::BindProfileSection<NotificationsProfile>(container);
 }
 

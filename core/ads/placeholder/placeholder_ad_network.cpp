@@ -169,6 +169,10 @@ Task<> PlaceholderAdNetwork::ShowAd(AdFormat format, std::string adUnitId, std::
   });
   co_await panel->ShowAsync();
   Post({.What = AdEvent::Kind::Displayed, .Format = format, .AdUnitId = adUnitId, .Info = info});
+  AdInfo paid = info;
+  paid.RevenuePrecision = "exact";
+  paid.Revenue = rewarded ? RewardedRevenue : InterstitialRevenue;
+  Post({.What = AdEvent::Kind::RevenuePaid, .Format = format, .AdUnitId = adUnitId, .Info = paid});
 
   std::optional<float> closesAfter;
   if (_outcome == Outcome::EarlyClose) closesAfter = EarlyCloseSeconds;

@@ -44,6 +44,9 @@ class PlaceholderAdNetwork final : public Object, public IMediationSdk, public I
   /// The length of each kind of ad.
   float RewardedSeconds = 8;
   float InterstitialSeconds = 5;
+  /// What an impression pays, in US dollars: the stand-in's own figures, near a typical market's.
+  double RewardedRevenue = 0.02;
+  double InterstitialRevenue = 0.01;
 
   void SetVerboseLogging(bool enabled) override;
   void SetSdkKey(const std::string& key) override;

@@ -13,6 +13,7 @@
 #include "core/campaigns/tovrik_server_time.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
+#include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
@@ -164,12 +165,14 @@ class TovrikServiceTest : public HostTest {
   TovrikDriver _driver{_analyticsConfig, {_backend}};
   AnalyticsService _analytics{_user, {&_driver}, _analyticsConfig, _analyticsProfile, _profile};
   FakeRemoteConfig _remote;
-  TovrikCampaigns _campaigns{_config, &_remote};
+  DeepLinkCampaignsService _deepLinks{_config, _facade};
+  TovrikCampaigns _campaigns{_config, &_remote, &_deepLinks};
   BlurController _blur;
   NavigationService::Request _navigation;
   ScriptedSteps _steps;
-  TovrikService _service{nullptr, &_steps,    _purchases, _app,  _config,      _profile,    _wallet, _history, _network,
-                         _facade, _analytics, _campaigns, _blur, _networkTime, _navigation, _steps,  _steps};
+  TovrikService _service{nullptr, &_steps,      _purchases,  _app,    _config,    _profile,
+                         _wallet, _history,     _network,    _facade, _analytics, _campaigns,
+                         _blur,   _networkTime, _navigation, _steps,  _steps,     &_deepLinks};
 };
 
 TEST_F(TovrikServiceTest, ASpotWithoutACampaignAnswersNoneAndAsksNothingAfter) {
@@ -368,17 +371,44 @@ TEST_F(TovrikServiceTest, TheFirstSessionOfAnInstallAsksForConsentAndLaterOnesTe
   EXPECT_TRUE(_profile.ConsentGivenEventSent.Value());
   EXPECT_EQ(_service.RequestSessionStartCampaign().Result(), None);
 
-  TovrikService nextRun{nullptr, &_steps,    _purchases, _app,  _config,      _profile,    _wallet, _history, _network,
-                        _facade, _analytics, _campaigns, _blur, _networkTime, _navigation, _steps,  _steps};
+  TovrikService nextRun{nullptr, &_steps,      _purchases,  _app,    _config,    _profile,
+                        _wallet, _history,     _network,    _facade, _analytics, _campaigns,
+                        _blur,   _networkTime, _navigation, _steps,  _steps,     &_deepLinks};
   _profile.PauseTime = Time::UtcNow() - std::chrono::seconds(30);
   nextRun.RequestSessionStartCampaign().Forget();
   EXPECT_FALSE(_profile.PauseTime);
   TovrikService clockTurnedBack{nullptr, &_steps,      _purchases,  _app,    _config,    _profile,
                                 _wallet, _history,     _network,    _facade, _analytics, _campaigns,
-                                _blur,   _networkTime, _navigation, _steps,  _steps};
+                                _blur,   _networkTime, _navigation, _steps,  _steps,     &_deepLinks};
   _profile.PauseTime = Time::UtcNow() + std::chrono::seconds(30);
   clockTurnedBack.RequestSessionStartCampaign().Forget();
   EXPECT_THAT(_sdk.Asked, ElementsAre("consent_given", "session_start away_time=30", "session_start away_time=0"));
+}
+
+TEST_F(TovrikServiceTest, APendingDeepLinkGoesWithTheSessionStartAndTurnsItsCampaignIntoTheLinksBonus) {
+  _profile.ConsentGivenEventSent.Set(true);
+  _profile.PauseTime = Time::UtcNow() - std::chrono::seconds(5);
+  _config.DeepLinkExcludeList.emplace();
+  _sdk.Campaigns["session_start"] =
+      Paying<BonusCampaign, BonusProduct>("gift", "coins_100", R"([{"bonus": "coins", "count": 100}])");
+  _deepLinks.OnDeepLinkActivated("zovavod://gift");
+  EXPECT_EQ(_service.RequestSessionStartCampaign().Result(), Applied);
+  EXPECT_THAT(_sdk.Asked, ElementsAre("session_start away_time=5 deep_link=zovavod://gift"));
+  EXPECT_THAT(_recorder.Applied, ElementsAre("coins_100 at session_start from gift"));
+  EXPECT_EQ(_deepLinks.ActualDeepLink().Value(), "");
+
+  // A link without a bonus behind it is used up and grants nothing.
+  _sdk.Asked.clear();
+  _sdk.Campaigns["hot_session_start"] = Make<InterstitialCampaign>("inter");
+  _deepLinks.OnDeepLinkActivated("zovavod://other");
+  const std::optional<CampaignHandle> handle = _service.CampaignFor("hot_session_start", {}, false);
+  ASSERT_TRUE(handle);
+  const auto wrapped = std::dynamic_pointer_cast<const DeepLinkCampaign>(handle->Campaign);
+  ASSERT_TRUE(wrapped);
+  EXPECT_EQ(wrapped->Origin, nullptr);
+  EXPECT_EQ(wrapped->Deeplink, "zovavod://other");
+  EXPECT_EQ(_service.RunCampaign(*handle, {}).Result(), None);
+  EXPECT_THAT(_recorder.Applied, ElementsAre("coins_100 at session_start from gift"));
 }
 
 TEST_F(TovrikServiceTest, ARegainedFocusSyncsUnlessACampaignRunsAndTheAbsenceWasShort) {
