@@ -81,6 +81,19 @@ struct NoFacade final : IEngineEventsFacade {
   Subject<EngineEventType> Events;
 };
 
+/// The chains here sell no videos and show no interstitials.
+class NoVideos final : public IInterstitialCampaigns, public IRewardedVideoProducts {
+ public:
+  Task<CampaignResult> ShowInterCampaign(std::string, std::shared_ptr<const Tovrik::InterstitialCampaign>,
+                                         CancellationToken) override {
+    return FromResult(CampaignResult::None);
+  }
+  Task<CampaignResult> GetRewardedVideoProduct(ProductDef, std::string, std::shared_ptr<const Tovrik::ICampaign>,
+                                               CancellationToken) override {
+    return FromResult(CampaignResult::Failed);
+  }
+};
+
 class EndlessPromoTest : public InterfaceTest {
  public:
   EndlessPromoTest() {
@@ -137,12 +150,13 @@ class EndlessPromoTest : public InterfaceTest {
   TovrikDriver _driver{_analyticsConfig, {_backend}};
   AnalyticsService _analytics{_user, {&_driver}, _analyticsConfig, _analyticsProfile, _profile};
   FakeRemoteConfig _remote;
-  TovrikCampaigns _campaigns{_config, &_remote};
+  TovrikCampaigns _campaigns{_config, &_remote, nullptr};
   BlurController _blur;
   NavigationService::Request _navigation;
-  NoAdCampaigns _ads;
+  NoVideos _ads;
   TovrikService _service{nullptr, nullptr,    _purchases, _app,  _config,      _profile,    _wallet, _history, _network,
-                         _facade, _analytics, _campaigns, _blur, _networkTime, _navigation, _ads,    _ads};
+                         _facade, _analytics, _campaigns, _blur, _networkTime, _navigation, _ads,    _ads,
+                         nullptr};
   ProfileCleanerService _cleaner{_profile, _service};
   EndlessPromoChainProcessor _chain{_profile, _cleaner};
   EndlessPromoIndependentProcessor _independent{_profile, _cleaner};
