@@ -155,8 +155,7 @@ class EndlessPromoTest : public InterfaceTest {
   NavigationService::Request _navigation;
   NoVideos _ads;
   TovrikService _service{nullptr, nullptr,    _purchases, _app,  _config,      _profile,    _wallet, _history, _network,
-                         _facade, _analytics, _campaigns, _blur, _networkTime, _navigation, _ads,    _ads,
-                         nullptr};
+                         _facade, _analytics, _campaigns, _blur, _networkTime, _navigation, _ads,    _ads,     nullptr};
   ProfileCleanerService _cleaner{_profile, _service};
   EndlessPromoChainProcessor _chain{_profile, _cleaner};
   EndlessPromoIndependentProcessor _independent{_profile, _cleaner};
