@@ -41,8 +41,8 @@ Task<std::shared_ptr<Texture>> NewsFeedStorageHandler::Load(Tovrik::CreativeReso
   if (found == _data.end()) {
     if (static_cast<int>(_data.size()) > _commonConfig->NewsFeedStorageHandlerLimit) {
       // Only a download that no row waits for any more may be forgotten.
-      const auto stale = std::ranges::find_if(
-          _data, [](const Pack& pack) { return pack.InstanceToken.IsCancellationRequested(); });
+      const auto stale =
+          std::ranges::find_if(_data, [](const Pack& pack) { return pack.InstanceToken.IsCancellationRequested(); });
       if (stale != _data.end()) {
         stale->OperationTokenSource.Cancel();
         _data.erase(stale);
@@ -181,7 +181,7 @@ std::string NewsFeedItem::Shown(const std::string& text, const std::string& fall
 
 void NewsFeedItem::SetText() {
   const Tovrik::ProductCreative* creative = CreativeOf(_product);
-  const auto field = [creative](std::string Tovrik::ProductCreative::*member) {
+  const auto field = [creative](std::string Tovrik::ProductCreative::* member) {
     return creative ? creative->*member : std::string();
   };
   if (_actionButtonTMP)
@@ -322,8 +322,9 @@ Node& NewsFeedPanel::CellView(RecyclingList& list, int dataIndex) {
   Node& row = list.Dequeue(GetTemplate(product.Source).Template);
   auto& item = row.RequireComponent<NewsFeedItem>();
   if (item.IsInitialized()) item.Cleanup();
-  item.Init(*_commonConfig, *_commonProfile, *_localizer, product,
-            [this](const ProductDef& clicked) { OnProductClicked(clicked); }, ViewportRect, *_storage);
+  item.Init(
+      *_commonConfig, *_commonProfile, *_localizer, product,
+      [this](const ProductDef& clicked) { OnProductClicked(clicked); }, ViewportRect, *_storage);
   return row;
 }
 

@@ -12,8 +12,8 @@ class CustomNewsFeedItem final : public Core::NewsFeedItem {
   static void Describe(Type<CustomNewsFeedItem>& type);
 
   void Init(Core::CommonConfig& config, Core::CommonProfile& profile, Core::ILocalizer& localizer,
-            Core::ProductDef product, std::function<void(const Core::ProductDef&)> onClick,
-            Ref<RectTransform> viewport, Core::NewsFeedStorageHandler& storage) override;
+            Core::ProductDef product, std::function<void(const Core::ProductDef&)> onClick, Ref<RectTransform> viewport,
+            Core::NewsFeedStorageHandler& storage) override;
 
  protected:
   void SetText() override;

@@ -23,8 +23,9 @@ void UIBaseNewsFeedPage::Describe(Type<UIBaseNewsFeedPage>& type) {
   type.Field("_errorPopupKey", &UIBaseNewsFeedPage::_errorPopupKey);
 }
 
-void UIBaseNewsFeedPage::Construct(Container& container, Core::ILocalizer& localizer, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
-                                   Core::TovrikService& tovrikService, Core::AnalyticsService& analytics) {
+void UIBaseNewsFeedPage::Construct(Container& container, Core::ILocalizer& localizer,
+                                   Core::IPanelOf<Core::ErrorPanel>& errorPanel, Core::TovrikService& tovrikService,
+                                   Core::AnalyticsService& analytics) {
   _container = &container;
   _localizer = &localizer;
   _errorPanel = &errorPanel;

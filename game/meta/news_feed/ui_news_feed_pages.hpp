@@ -11,7 +11,7 @@
 namespace Kelvane {
 class Container;
 class Text;
-}
+}  // namespace Kelvane
 
 namespace Kelvane::Core {
 class AnalyticsService;

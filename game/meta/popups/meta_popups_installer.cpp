@@ -15,9 +15,8 @@ void MetaPopupsInstaller::InstallBindings(Container& container) {
   container.BindValue(*Assets::Current().Load<FlyAnimationConfigsContainer>("meta/FlyAnimationConfigs"));
   container.Bind<FlyingElementsAnimator>().As<IFlyingElementsAnimator>();
   // The news page's panel, which the runner shows for the news campaign, and the pictures that its entries share.
-  container.BindFactory<Core::NewsFeedStorageHandler>([](Container& di) {
-    return std::make_shared<Core::NewsFeedStorageHandler>(di.Resolve<Core::CommonConfig>());
-  });
+  container.BindFactory<Core::NewsFeedStorageHandler>(
+      [](Container& di) { return std::make_shared<Core::NewsFeedStorageHandler>(di.Resolve<Core::CommonConfig>()); });
   Core::BindPanel<CustomNewsFeedPanel>(container, Utilities::AssetReference("templates/meta/news/news_feed_panel"),
                                        {.Id = Core::Ids::NewsFeedId});
   HandOverProvider(container, std::make_shared<BasePopupsProvider>(container, PopupModules::Meta));
