@@ -43,6 +43,8 @@ class UIBaseNewsFeedPage : public UIPurchasableScreenPage {
   void DeInitialize() override;
   void OnNavigated() override;
   virtual std::string CampaignName() const = 0;
+  /// Closes the news panel as the player would by leaving the page.
+  void CloseNewsFeed() { HideNewsFeed(); }
 
   bool NewsFeedInitialized() const { return _newsFeedInitialized; }
   bool IsValidCampaign() const { return _isValidCampaign; }
