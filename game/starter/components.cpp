@@ -21,6 +21,7 @@
 #include "game/meta/main_screen/ui_meta_installer.hpp"
 #include "game/meta/meta_installer.hpp"
 #include "game/meta/module/meta_camera_provider.hpp"
+#include "game/meta/news_feed/custom_news_feed.hpp"
 #include "game/meta/news_feed/ui_news_feed_pages.hpp"
 #include "game/meta/offers/meta_limited_time_offer.hpp"
 #include "game/meta/popups/components.hpp"
@@ -44,6 +45,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
                UIHomePageAnimator, UIHomePageHud, UIRegularHomePage>();
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
+  registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();
   registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenMenuSkinner, NavigatorInput>();
   RegisterLocationComponents(registry);
   RegisterChestComponents(registry);

@@ -177,6 +177,16 @@ void PlanProduct::Describe(Type<PlanProduct>& type) {
   type.Field("link", &PlanProduct::Link);
   type.Field("packageName", &PlanProduct::PackageName);
   type.Field("promoUrl", &PlanProduct::PromoUrl);
+  type.Field("creative", &PlanProduct::Creative);
+}
+
+void PlanCard::Describe(Type<PlanCard>& type) {
+  type.Field("title", &PlanCard::Title);
+  type.Field("text", &PlanCard::Text);
+  type.Field("resource", &PlanCard::Resource);
+  type.Field("actionButton", &PlanCard::ActionButton);
+  type.Field("closeButton", &PlanCard::CloseButton);
+  type.Field("attributes", &PlanCard::Attributes);
 }
 
 void PlanCampaign::Describe(Type<PlanCampaign>& type) {

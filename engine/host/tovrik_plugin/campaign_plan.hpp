@@ -115,6 +115,18 @@ struct PlanResource {
   std::string Url;
 };
 
+/// The card of a product: what a news entry or an offer row shows of it.
+struct PlanCard {
+  static void Describe(Type<PlanCard>& type);
+
+  std::string Title;
+  std::string Text;
+  std::optional<PlanResource> Resource;
+  std::string ActionButton;
+  std::string CloseButton;
+  Json Attributes = Json::object();
+};
+
 struct PlanProduct {
   static void Describe(Type<PlanProduct>& type);
 
@@ -127,6 +139,7 @@ struct PlanProduct {
   std::string Link;
   std::string PackageName;
   std::string PromoUrl;
+  std::optional<PlanCard> Creative;
 };
 
 struct PlanCampaign {

@@ -126,6 +126,14 @@ std::string ProductsJson(const std::vector<PlanProduct>& products) {
     if (!product.Link.empty()) entry["link"] = product.Link;
     if (!product.PackageName.empty()) entry["promoAppPackageName"] = product.PackageName;
     if (!product.PromoUrl.empty()) entry["promoAppUrl"] = product.PromoUrl;
+    if (const auto& card = product.Creative) {
+      entry["cardCreative"] = {{"attributes", card->Attributes.dump()},
+                               {"title", card->Title},
+                               {"labelText", card->Text},
+                               {"resource", card->Resource ? ResourceJson(*card->Resource) : Json()},
+                               {"actionButton", card->ActionButton},
+                               {"closeButton", card->CloseButton}};
+    }
   }
   return list.dump();
 }

@@ -4,6 +4,7 @@
 #include "engine/async/waits.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/meta/news_feed/ui_news_feed_pages.hpp"
 #include "game/meta/settings/ui_base_settings_page.hpp"
 
 namespace Kelvane::Zovavod {
@@ -12,6 +13,8 @@ MetaNavigationProvider::MetaNavigationProvider(IMainScreen& mainScreen, Core::Pa
     : _mainScreen(mainScreen), _panels(panels) {}
 
 Task<> MetaNavigationProvider::WaitForScreen() {
+  // The news stay up, and their campaign runs, for as long as their page is shown: a link away closes them.
+  if (auto* news = dynamic_cast<UIBaseNewsFeedPage*>(_mainScreen.CurrentPage())) news->CloseNewsFeed();
   co_await WaitUntil([this] { return !_panels.IsAnyPopupShown(); });
   co_await WaitForCampaigns();
   co_await WaitUntil([this] {
@@ -35,6 +38,7 @@ Task<> MetaNavigationProvider::GoTo(NavigationRequest request) {
       co_await WaitForScreen();
       co_return co_await _mainScreen.NavigateToPage(MainScreenPageType::Areas);
     case Target::NewsFeed:
+      if (dynamic_cast<UIBaseNewsFeedPage*>(_mainScreen.CurrentPage())) co_return;
       co_await WaitForScreen();
       co_return co_await _mainScreen.NavigateToPage(MainScreenPageType::NewsFeed);
     case Target::Collections:

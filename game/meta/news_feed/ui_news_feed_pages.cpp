@@ -1,11 +1,15 @@
 #include "game/meta/news_feed/ui_news_feed_pages.hpp"
 
 #include "core/analytics/analytics_service.hpp"
+#include "core/app/binding_ids.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/creatives/creative_panel.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/error_panel.hpp"
+#include "engine/di/container.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 
@@ -19,8 +23,10 @@ void UIBaseNewsFeedPage::Describe(Type<UIBaseNewsFeedPage>& type) {
   type.Field("_errorPopupKey", &UIBaseNewsFeedPage::_errorPopupKey);
 }
 
-void UIBaseNewsFeedPage::Construct(Core::ILocalizer& localizer, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
-                                   Core::TovrikService& tovrikService, Core::AnalyticsService& analytics) {
+void UIBaseNewsFeedPage::Construct(Container& container, Core::ILocalizer& localizer,
+                                   Core::IPanelOf<Core::ErrorPanel>& errorPanel, Core::TovrikService& tovrikService,
+                                   Core::AnalyticsService& analytics) {
+  _container = &container;
   _localizer = &localizer;
   _errorPanel = &errorPanel;
   _tovrikService = &tovrikService;
@@ -30,6 +36,9 @@ void UIBaseNewsFeedPage::Construct(Core::ILocalizer& localizer, Core::IPanelOf<C
 Task<> UIBaseNewsFeedPage::Initialize() {
   co_await UIPurchasableScreenPage::Initialize();
   if (Text* title = _title.Get()) title->SetText(_localizer->Translate(_titleKey));
+  // The runner shows the news inside the page's card.
+  _newsFeedPanel = _container->TryResolve<Core::IPanel>(std::string(Core::Ids::NewsFeedId));
+  if (_newsFeedPanel && _newsFeedContainer) _newsFeedPanel->SetDefaultParent(Ref<Node>(_newsFeedContainer->GetNode()));
   SetHomeItemRewardsTarget();
 }
 
@@ -69,9 +78,35 @@ void UIBaseNewsFeedPage::Hide() {
   UIPurchasableScreenPage::Hide();
 }
 
+Core::CreativePanel* UIBaseNewsFeedPage::HideableNewsFeed() const {
+  if (!_newsFeedInitialized || !_newsFeedPanel) return nullptr;
+  auto* panel = dynamic_cast<Core::CreativePanel*>(_newsFeedPanel->CurrentPanel());
+  if (!panel) return nullptr;
+  const Core::PanelState state = panel->State().Value();
+  return state == Core::PanelState::Hide || state == Core::PanelState::Hiding ? nullptr : panel;
+}
+
 void UIBaseNewsFeedPage::HideNewsFeed() {
+  if (Core::CreativePanel* panel = HideableNewsFeed()) {
+    HideNewsFeedAsync(Ref<Core::CreativePanel>(*panel)).Forget();
+    return;
+  }
   // No news panel stays on the page, so the next showing asks again, unless this showing's request still runs.
   if (!_requesting) _newsFeedInitialized = false;
+}
+
+Task<> UIBaseNewsFeedPage::HideNewsFeedAsync(Ref<Core::CreativePanel> panel) {
+  const Ref<UIBaseNewsFeedPage> self(*this);
+  co_await panel->HideWithResultAsync(Core::CreativePanelResult::ClosedByUser);
+  if (self) self->_newsFeedInitialized = false;
+}
+
+void UIBaseNewsFeedPage::DeInitialize() {
+  UIPurchasableScreenPage::DeInitialize();
+  if (Core::CreativePanel* panel = HideableNewsFeed()) {
+    panel->Terminate();
+    _newsFeedInitialized = false;
+  }
 }
 
 std::string UITimeLimitedEventsNewsFeedPage::CampaignName() const {

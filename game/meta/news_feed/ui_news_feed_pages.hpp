@@ -9,12 +9,15 @@
 #include "game/meta/main_screen/main_screen_page.hpp"
 
 namespace Kelvane {
+class Container;
 class Text;
-}
+}  // namespace Kelvane
 
 namespace Kelvane::Core {
 class AnalyticsService;
+class CreativePanel;
 class ErrorPanel;
+class IPanel;
 class ILocalizer;
 class TovrikService;
 template <class TPanel>
@@ -30,15 +33,18 @@ class SpaceLeagueProgress;
 class UIBaseNewsFeedPage : public UIPurchasableScreenPage {
  public:
   static void Describe(Type<UIBaseNewsFeedPage>& type);
-  void Construct(Core::ILocalizer& localizer, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
+  void Construct(Container& container, Core::ILocalizer& localizer, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                  Core::TovrikService& tovrikService, Core::AnalyticsService& analytics);
 
   MainScreenPageType PageType() const override { return MainScreenPageType::NewsFeed; }
   Task<> Initialize() override;
   void Show(bool isTransient) override;
   void Hide() override;
+  void DeInitialize() override;
   void OnNavigated() override;
   virtual std::string CampaignName() const = 0;
+  /// Closes the news panel as the player would by leaving the page.
+  void CloseNewsFeed() { HideNewsFeed(); }
 
   bool NewsFeedInitialized() const { return _newsFeedInitialized; }
   bool IsValidCampaign() const { return _isValidCampaign; }
@@ -46,6 +52,9 @@ class UIBaseNewsFeedPage : public UIPurchasableScreenPage {
  private:
   void ShowNewsFeed();
   void HideNewsFeed();
+  /// The news panel while it is on the page and not on its way out.
+  Core::CreativePanel* HideableNewsFeed() const;
+  Task<> HideNewsFeedAsync(Ref<Core::CreativePanel> panel);
   Task<> RequestNews(std::optional<Core::CampaignHandle> handle);
   Task<> ShowErrorPopup();
 
@@ -53,6 +62,8 @@ class UIBaseNewsFeedPage : public UIPurchasableScreenPage {
   Ref<RectTransform> _newsFeedContainer;
   std::string _titleKey = "zovavod.news.title.zovavod";
   std::string _errorPopupKey = "no.internet.popover.subtitle.zovavod";
+  Container* _container = nullptr;
+  Core::IPanel* _newsFeedPanel = nullptr;
   Core::ILocalizer* _localizer = nullptr;
   Core::IPanelOf<Core::ErrorPanel>* _errorPanel = nullptr;
   Core::TovrikService* _tovrikService = nullptr;
