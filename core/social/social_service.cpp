@@ -9,6 +9,7 @@
 #include "core/profile/common_profile.hpp"
 #include "core/social/social_config.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/disposable.hpp"
 #include "engine/base/format.hpp"
 #include "engine/host/host.hpp"
 #include "sdk/tovrik_manager.hpp"
@@ -91,6 +92,9 @@ Task<ContactUsResult> SocialService::OpenContactUs(ContactUsTappedEvent::Source 
 }
 
 Task<std::pair<SupportPopupResult, ContactUsResult>> SocialService::OpenSupportPopup() {
+  if (_supportRunning) co_return std::pair{SupportPopupResult::Closed, ContactUsResult::Failed};
+  _supportRunning = true;
+  const Disposable running([this] { _supportRunning = false; });
   const Ref<SupportPopup> popup = co_await _supportPopup.LoadPanel();
   if (co_await popup->ShowAndWaitForResult() == SupportPopupResult::Closed) {
     co_return std::pair{SupportPopupResult::Closed, ContactUsResult::Failed};
@@ -118,6 +122,10 @@ std::string SocialService::StoreLink() const {
 }
 
 Task<SocialService::RateResult> SocialService::OpenRateUsPopup() {
+  // A second request while the flow runs, as a second tap on the rate button, starts nothing.
+  if (_rateUsRunning) co_return RateResult::Closed;
+  _rateUsRunning = true;
+  const Disposable running([this] { _rateUsRunning = false; });
   RateResult result = RateResult::Closed;
   bool rate = !_profile.RateUsAccepted.Value() && !_config.RateUsCustomPopup;
   if (!rate) {

@@ -90,6 +90,8 @@ class SocialService {
   IPanelOf<RatePopup>& _ratePopup;
   IPanelOf<SupportPopup>& _supportPopup;
   IPanelOf<ContactUsAlertPanel>& _contactUsAlert;
+  bool _rateUsRunning = false;
+  bool _supportRunning = false;
 };
 
 }  // namespace Kelvane::Core

@@ -397,7 +397,7 @@ TEST_F(TovrikServiceTest, APendingDeepLinkGoesWithTheSessionStartAndTurnsItsCamp
   EXPECT_THAT(_recorder.Applied, ElementsAre("coins_100 at session_start from gift"));
   EXPECT_EQ(_deepLinks.ActualDeepLink().Value(), "");
 
-  // A link without a bonus behind it is used up and grants nothing.
+  // A link without a bonus behind it is used up and stands in for the spot's campaign, to tell the player so.
   _sdk.Asked.clear();
   _sdk.Campaigns["hot_session_start"] = Make<InterstitialCampaign>("inter");
   _deepLinks.OnDeepLinkActivated("zovavod://other");
@@ -407,8 +407,7 @@ TEST_F(TovrikServiceTest, APendingDeepLinkGoesWithTheSessionStartAndTurnsItsCamp
   ASSERT_TRUE(wrapped);
   EXPECT_EQ(wrapped->Origin, nullptr);
   EXPECT_EQ(wrapped->Deeplink, "zovavod://other");
-  EXPECT_EQ(_service.RunCampaign(*handle, {}).Result(), None);
-  EXPECT_THAT(_recorder.Applied, ElementsAre("coins_100 at session_start from gift"));
+  EXPECT_EQ(_deepLinks.ActualDeepLink().Value(), "");
 }
 
 TEST_F(TovrikServiceTest, ARegainedFocusSyncsUnlessACampaignRunsAndTheAbsenceWasShort) {

@@ -101,6 +101,24 @@ TEST_F(SocialServiceTest, TheRatePopupsCloseButtonWaitsForTheDelayAndClosingOffe
   EXPECT_THAT(Events("rate_review_shown"), ElementsAre(Json{{"result", "mail_open"}}, Json{{"result", "closed"}}));
 }
 
+TEST_F(SocialServiceTest, ARequestWhileTheFlowRunsStartsNothingAndTheFlowGoesOn) {
+  SocialService& social = Social();
+  Resolve<CommonProfile>().RateUsAccepted.Set(true);
+  auto rating = social.OpenRateUsPopup();
+  Drive("until RatePopup/Rate");
+  auto twice = social.OpenRateUsPopup();
+  ASSERT_TRUE(twice.IsCompleted());
+  EXPECT_EQ(twice.Result(), Result::Closed);
+  Drive("tap RatePopup/Rate\nwait 1");
+  ASSERT_TRUE(rating.IsCompleted());
+  EXPECT_EQ(rating.Result(), Result::StoreOpen);
+  // Once the flow has ended, a request starts it again.
+  auto later = social.OpenRateUsPopup();
+  Drive("until RatePopup/Rate\ntap RatePopup/Rate\nwait 1");
+  ASSERT_TRUE(later.IsCompleted());
+  EXPECT_EQ(later.Result(), Result::StoreOpen);
+}
+
 TEST_F(SocialServiceTest, WithoutAMailAppTheAlertTellsTheAddressAndTheFlowReportsMailNotFound) {
   NoMailApp mail;
   Replace<IMailClient>(mail);
