@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/localization/localizer.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/host/host.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -33,24 +32,12 @@ void DescribeEnum(Enum<PrivacyOptionsRequirementStatus>& values) {
 void ConsentFormPopup::Describe(Type<ConsentFormPopup>& type) {
   using Self = ConsentFormPopup;
   type.Bases<Popup>();
-  type.Field("_titleKey", &Self::_titleKey);
-  type.Field("_descriptionKey", &Self::_descriptionKey);
-  type.Field("_acceptKey", &Self::_acceptKey);
-  type.Field("_declineKey", &Self::_declineKey);
-  type.Field("_titleLabel", &Self::_titleLabel);
-  type.Field("_descriptionLabel", &Self::_descriptionLabel);
-  type.Field("_acceptLabel", &Self::_acceptLabel);
-  type.Field("_declineLabel", &Self::_declineLabel);
   type.Field("_acceptButton", &Self::_acceptButton);
   type.Field("_declineButton", &Self::_declineButton);
 }
 
 void ConsentFormPopup::Initialize() {
   Popup::Initialize();
-  for (auto [label, key] : {std::pair{_titleLabel, _titleKey}, std::pair{_descriptionLabel, _descriptionKey},
-                            std::pair{_acceptLabel, _acceptKey}, std::pair{_declineLabel, _declineKey}}) {
-    if (label) label->SetText(_localizer->Translate(key));
-  }
   KeepWhileShown(_acceptButton->OnClick().Subscribe([this] { Ok(); }));
   KeepWhileShown(_declineButton->OnClick().Subscribe([this] { HideWithResult(Result::Close); }));
 }

@@ -9,13 +9,9 @@
 #include "core/panels/popup.hpp"
 #include "core/profile/common_states.hpp"
 
-namespace Kelvane {
-class Text;
-}  // namespace Kelvane
+namespace Kelvane {}  // namespace Kelvane
 
 namespace Kelvane::Core {
-
-class ILocalizer;
 
 /// The preference keys of the IAB Transparency and Consent Framework that a consent form writes: each a string of
 /// "0" and "1", one digit per purpose, vendor or feature.
@@ -74,23 +70,13 @@ class IConsentPlatform {
 class ConsentFormPopup final : public Popup {
  public:
   static void Describe(Type<ConsentFormPopup>& type);
-  void Construct(ILocalizer& localizer) { _localizer = &localizer; }
 
  protected:
   void Initialize() override;
 
  private:
-  std::string _titleKey = "consent.form.title";
-  std::string _descriptionKey = "consent.form.description";
-  std::string _acceptKey = "consent.form.accept";
-  std::string _declineKey = "consent.form.decline";
-  Ref<Text> _titleLabel;
-  Ref<Text> _descriptionLabel;
-  Ref<Text> _acceptLabel;
-  Ref<Text> _declineLabel;
   Ref<Button> _acceptButton;
   Ref<Button> _declineButton;
-  ILocalizer* _localizer = nullptr;
 };
 
 /// Plays a phone's consent platform: the device stands where consent is required, the form is our own popup, the

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/localization/localizer.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/host/host.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -42,24 +41,12 @@ void DesktopMailClient::Compose(const std::string& address, std::function<void(b
 void ReviewPromptPopup::Describe(Type<ReviewPromptPopup>& type) {
   using Self = ReviewPromptPopup;
   type.Bases<Popup>();
-  type.Field("_titleKey", &Self::_titleKey);
-  type.Field("_descriptionKey", &Self::_descriptionKey);
-  type.Field("_submitKey", &Self::_submitKey);
-  type.Field("_notNowKey", &Self::_notNowKey);
-  type.Field("_titleLabel", &Self::_titleLabel);
-  type.Field("_descriptionLabel", &Self::_descriptionLabel);
-  type.Field("_submitLabel", &Self::_submitLabel);
-  type.Field("_notNowLabel", &Self::_notNowLabel);
   type.Field("_submitButton", &Self::_submitButton);
   type.Field("_notNowButton", &Self::_notNowButton);
 }
 
 void ReviewPromptPopup::Initialize() {
   Popup::Initialize();
-  for (auto [label, key] : {std::pair{_titleLabel, _titleKey}, std::pair{_descriptionLabel, _descriptionKey},
-                            std::pair{_submitLabel, _submitKey}, std::pair{_notNowLabel, _notNowKey}}) {
-    if (label) label->SetText(_localizer->Translate(key));
-  }
   KeepWhileShown(_submitButton->OnClick().Subscribe([this] { Ok(); }));
   KeepWhileShown(_notNowButton->OnClick().Subscribe([this] { HideWithResult(Result::Close); }));
 }

@@ -8,13 +8,9 @@
 #include "core/panels/panel_interface.hpp"
 #include "core/panels/popup.hpp"
 
-namespace Kelvane {
-class Text;
-}  // namespace Kelvane
+namespace Kelvane {}  // namespace Kelvane
 
 namespace Kelvane::Core {
-
-class ILocalizer;
 
 enum class ShareResult { Unknown = 0, Shared = 1, NotShared = 2 };
 void DescribeEnum(Enum<ShareResult>& values);
@@ -68,23 +64,13 @@ class DesktopMailClient final : public Object, public IMailClient {
 class ReviewPromptPopup final : public Popup {
  public:
   static void Describe(Type<ReviewPromptPopup>& type);
-  void Construct(ILocalizer& localizer) { _localizer = &localizer; }
 
  protected:
   void Initialize() override;
 
  private:
-  std::string _titleKey = "review.prompt.title";
-  std::string _descriptionKey = "review.prompt.description";
-  std::string _submitKey = "review.prompt.submit";
-  std::string _notNowKey = "review.prompt.not.now";
-  Ref<Text> _titleLabel;
-  Ref<Text> _descriptionLabel;
-  Ref<Text> _submitLabel;
-  Ref<Text> _notNowLabel;
   Ref<Button> _submitButton;
   Ref<Button> _notNowButton;
-  ILocalizer* _localizer = nullptr;
 };
 
 /// Plays the store's review prompt with our own popup. Every call and the player's answer are journalled as
