@@ -1,4 +1,4 @@
-"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [endurance]: the game's speed and memory at 540x1170,
+"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [endurance]: the game's speed and memory at 540x1170,
 beside a bare program's."""
 
 import json
@@ -23,6 +23,10 @@ TASKS_POPUP_PATIENCE = 300
 AREA_SECONDS = 4
 BUSIEST_SECONDS = 20
 WINS = 3
+# The levels whose way back the farm's guidance takes over.
+GUIDED_LEVELS = 12
+# Each up and back, 0.2 s.
+STORE_DRAGS = 60
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -246,10 +250,27 @@ def farm(build):
     report("  Takes taps beyond the prescribed waits", waited - prescribed, "ms", at_most=100)
 
 
+def store(build):
+    """The shop's list of products, dragged up and down without a pause, from the farm's shop icon."""
+    with Driver(build, "--level", past_the_campaign()) as game:
+        # Inside the shop's dates.
+        game("until-farm", "clock 70502400", "wait 2", "tap LtoLeft/mainLto2", "until StorePanel/Body/List 5", "wait 2",
+             "stats")
+        for _ in range(STORE_DRAGS):
+            game("swipe 270 760 270 420", "swipe 270 420 270 760")
+        dragged = game("stats")
+        print(f"The shop, over {dragged['frames']} frames of dragging its list:")
+        report("  Own work in a frame, median", dragged["cpu_ms_p50"], "ms", at_most=1)
+        report("  Own work in a frame, 99th percentile", dragged["cpu_ms_p99"], "ms", at_most=3)
+        report("  Draw calls", dragged["draw_calls"], at_most=60)
+        report("  Frames a second, with the rasteriser", 1000 / dragged["frame_ms_p50"], at_least=60)
+
+
 def endurance(build):
-    with Driver(build, "--no-draw") as game:
+    # Past the first hour's guidance, which leads the first wins' way back to the farm.
+    with Driver(build, "--no-draw", "--level", GUIDED_LEVELS + 1) as game:
         began = time.perf_counter()
-        game("until-level")
+        game("until Play", "tap Play", "until-level")
         wins = [win(game)]
         while len(wins) < 100:
             game("tap Play", "until-level")
@@ -268,6 +289,6 @@ def endurance(build):
 
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, lists, farm, endurance):
+    for part in (start, frames, fences, lists, farm, store, endurance):
         if part.__name__ in sys.argv[2:] or len(sys.argv) == 2:
             part(sys.argv[1])

@@ -14,6 +14,7 @@
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/text/text_layout.hpp"
+#include "game/analytics/ftue_events_sender.hpp"
 #include "game/core_game/movement/collision_detector.hpp"
 #include "game/core_game/movement/free_animals.hpp"
 #include "game/core_game/movement/path_finder.hpp"
@@ -28,10 +29,13 @@
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/offers/lto_profile.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/locations/buildings.hpp"
 #include "game/meta/locations/location_view.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
+#include "game/notifications/notifications_profile.hpp"
 #include "game/starter/boot.hpp"
 #include "sdk/android/campaign_reader.hpp"
 #include "sdk/android/plugin_json.hpp"
@@ -92,10 +96,10 @@ const LevelInfo& SavedLevelsLevel() {
 
 /// A fresh section of every kind.
 struct Profile {
-  std::array<ObjectRef, 11> All() {
-    return {Reflect(Common),  Reflect(Player), Reflect(Analytics),  Reflect(Boosters),
-            Reflect(Modules), Reflect(Tutors), Reflect(Events),     Reflect(Meta),
-            Reflect(Cache),   Reflect(Chests), Reflect(SpaceLeague)};
+  std::array<ObjectRef, 15> All() {
+    return {Reflect(Common),      Reflect(Player), Reflect(Analytics),    Reflect(Boosters), Reflect(Modules),
+            Reflect(Tutors),      Reflect(Events), Reflect(Meta),         Reflect(Cache),    Reflect(Chests),
+            Reflect(SpaceLeague), Reflect(Ftue),   Reflect(MetaTutorial), Reflect(Offers),   Reflect(Notifications)};
   }
 
   Core::CommonProfile Common;
@@ -109,6 +113,10 @@ struct Profile {
   MetaLocationsCache Cache;
   MetaAnalyticsProgress Chests;
   SpaceLeagueProgress SpaceLeague;
+  FtueProfile Ftue;
+  MetaTutorialProgress MetaTutorial;
+  LtoProfile Offers;
+  NotificationsProfile Notifications;
 };
 
 /// The shipped sources of the farm's locations, and the shipped choice among them.
