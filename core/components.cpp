@@ -16,8 +16,10 @@
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
+#include "core/endless/endless_promo_independence_presenter.hpp"
 #include "core/endless/endless_promo_presenter.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
+#include "core/endless/success_popup.hpp"
 #include "core/panels/components.hpp"
 #include "core/social/social_platform.hpp"
 #include "core/social/social_popups.hpp"
@@ -38,7 +40,8 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<RatePopup, SupportPopup, ContactUsAlertPanel, ReviewPromptPopup, EmailPopup>();
   registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
   registry.Add<StorePurchaseSheet, StorePanel, StoreItem, StoreOfferElement>();
-  registry.Add<EndlessPromoProgressPanel, EndlessPromoTooltipItem, EndlessPromoChainPresenter>();
+  registry.Add<EndlessPromoProgressPanel, EndlessPromoTooltipItem, EndlessPromoChainPresenter,
+               EndlessPromoIndependencePresenter, SuccessPopup>();
   // The SDK has places of the same short names.
   registry.AddAs<ProductPlaceView>("Core.ProductPlaceView");
   registry.AddAs<ProductItemView>("Core.ProductItemView");

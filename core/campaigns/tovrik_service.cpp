@@ -7,6 +7,7 @@
 #include "core/ads/ads_mediator.hpp"
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
+#include "core/app/binding_ids.hpp"
 #include "core/app/engine_events_facade.hpp"
 #include "core/campaigns/campaign_extensions.hpp"
 #include "core/campaigns/purchase_handler.hpp"
@@ -17,6 +18,7 @@
 #include "core/modules/module_history.hpp"
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
+#include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"
 #include "core/store/store.hpp"
@@ -305,7 +307,9 @@ Task<CampaignResult> TovrikService::CampaignPostprocessor(std::string spot, std:
   }
   if (dynamic_cast<const Tovrik::MixedCampaign*>(raw) && result == Applied &&
       (CampaignExtensions::IsWheelOffer(*raw) || CampaignExtensions::IsEndlessPromo(*raw))) {
-    // Their success popups come with the offers that show them.
+    const std::string_view popup = CampaignExtensions::IsWheelOffer(*raw) ? std::string_view(Ids::WheelOfferSuccessId)
+                                                                          : Ids::EndlessPromoSuccessId;
+    co_await ShowSuccessPopup(std::string(popup));
     co_return None;
   }
   const auto* withScreen = dynamic_cast<const Tovrik::ICampaignWithCreative*>(raw);
@@ -316,6 +320,13 @@ Task<CampaignResult> TovrikService::CampaignPostprocessor(std::string spot, std:
     co_await FollowUp(_config.CampaignClosedEvent, token);
   }
   co_return None;
+}
+
+Task<> TovrikService::ShowSuccessPopup(std::string id) {
+  IPanel* loader = _container.TryResolve<IPanel>(id);
+  if (!loader) co_return;
+  const Ref<Panel> panel = co_await loader->LoadAnyPanel();
+  if (panel) co_await panel->ShowAsync();
 }
 
 Task<> TovrikService::FollowUp(std::string spot, CancellationToken token) {

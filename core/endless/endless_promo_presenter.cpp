@@ -43,6 +43,15 @@ std::shared_ptr<const Tovrik::MixedCampaign> EndlessPromoPresenterBase::MixedCam
   return std::dynamic_pointer_cast<const Tovrik::MixedCampaign>(Campaign());
 }
 
+std::string EndlessPromoPresenterBase::ResultId() const {
+  std::optional<std::string> id = Campaign() ? CampaignExtensions::TryGetResultIdAttribute(*Campaign()) : std::nullopt;
+  if (!id) {
+    throw Error("There is no 'campaign cache id' for saving result in " + (Campaign() ? Campaign()->Name : "") +
+                " campaign");
+  }
+  return *id;
+}
+
 Task<std::string> EndlessPromoPresenterBase::PrepareCreative(
     std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout, CancellationToken token) {
   std::string reason = co_await BundleCreativePanel::PrepareCreative(campaign, timeout, token);
@@ -224,15 +233,6 @@ Task<std::string> EndlessPromoChainPresenter::PrepareCreative(
   Tovrik::IProductsContainer* container = ProductsContainerOf();
   _placeViews = container ? container->ProductPlacesView() : std::vector<IProductPlaceView*>();
   co_return std::string();
-}
-
-std::string EndlessPromoChainPresenter::ResultId() const {
-  std::optional<std::string> id = Campaign() ? CampaignExtensions::TryGetResultIdAttribute(*Campaign()) : std::nullopt;
-  if (!id) {
-    throw Error("There is no 'campaign cache id' for saving result in " + (Campaign() ? Campaign()->Name : "") +
-                " campaign");
-  }
-  return *id;
 }
 
 void EndlessPromoChainPresenter::SetupProducts() {

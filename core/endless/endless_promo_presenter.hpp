@@ -65,6 +65,8 @@ class EndlessPromoPresenterBase : public BundleCreativePanel,
   /// Ends when the panel goes.
   CancellationToken DestroyToken() const { return _destroyed.Token(); }
   CommonProfile& Profile() const { return *_profile; }
+  /// The key of the offer's saved record; fails when the campaign names none.
+  std::string ResultId() const;
 
   std::map<Tovrik::IProductPlaceView*, std::vector<Tovrik::IProductItemView*>> Boosters;
   std::map<Tovrik::IProductItemView*, std::string> Items;
@@ -99,7 +101,6 @@ class EndlessPromoChainPresenter : public EndlessPromoPresenterBase {
   Task<> OnVisualUpdatedAsync(bool isFirstTime) override;
 
  private:
-  std::string ResultId() const;
   Task<> CheckLockState(Tovrik::IProductPlaceView* place, bool wasEmpty, int index, CancellationToken token);
   Task<> OnPlaceClicked(Tovrik::IProductPlaceView* place);
 

@@ -9,7 +9,9 @@
 #include "core/creatives/bundle_creative_panel.hpp"
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
+#include "core/endless/endless_promo_independence_presenter.hpp"
 #include "core/endless/endless_promo_presenter.hpp"
+#include "core/endless/success_popup.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/social/social_popups.hpp"
 #include "core/store/placeholder_store.hpp"
@@ -71,6 +73,10 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<StorePanel>(container, AssetReference("templates/store/store_panel"), {System, Ids::StoreId});
   BindPanel<EndlessPromoChainPresenter>(container, AssetReference("templates/creatives/endless_chain"),
                                         {System, Ids::EndlessPromoChainBundleId});
+  BindPanel<EndlessPromoIndependencePresenter>(container, AssetReference("templates/creatives/endless_independent"),
+                                               {System, Ids::EndlessPromoIndependentBundleId});
+  BindPanel<SuccessPopup>(container, AssetReference("templates/creatives/endless_success"),
+                          {System, Ids::EndlessPromoSuccessId});
   BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
 }
 

@@ -16,10 +16,6 @@ using Core::CampaignResult;
 
 namespace {
 
-constexpr std::string_view PurchaseMadeSpot = "purchase_made";
-constexpr std::string_view SecondPurchaseMadeSpot = "second_purchase_made";
-constexpr std::string_view RewardReceivedSpot = "reward_received";
-
 /// Not a member, so that it belongs to the caller's scope and ends with the blur that it points to. A skip of the
 /// claim popup that was armed for this campaign goes with it when the campaign pays nothing.
 Task<CampaignResult> AwaitCampaign(Task<CampaignResult> campaign, Disposable* blur, PurchasesRewardClaimer* claimer) {

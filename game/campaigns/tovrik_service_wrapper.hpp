@@ -23,6 +23,10 @@ class TovrikServiceWrapper final : public IInitializable {
   static constexpr std::string_view Delimiter = ";";
   static constexpr std::string_view PairDelimiter = ":";
   static constexpr std::string_view CrashKey = "last_method";
+  /// The follow-up spots of a payout whose rewards are claimed.
+  static constexpr std::string_view PurchaseMadeSpot = "purchase_made";
+  static constexpr std::string_view SecondPurchaseMadeSpot = "second_purchase_made";
+  static constexpr std::string_view RewardReceivedSpot = "reward_received";
 
   TovrikServiceWrapper(Core::ICampaignRunner& runner, PurchasesRewardClaimer& rewardClaimer,
                        GameModulesProfile& modulesProfile, BoostersProfile& boostersProfile,

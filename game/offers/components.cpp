@@ -2,13 +2,16 @@
 
 #include "engine/scene/component_registry.hpp"
 #include "game/offers/custom_endless_promo_chain_presenter.hpp"
+#include "game/offers/custom_endless_promo_independence_presenter.hpp"
+#include "game/offers/custom_endless_promo_success_popup.hpp"
 #include "game/offers/endless_promo_animations.hpp"
 
 namespace Kelvane::Zovavod {
 
 void RegisterOffersComponents(ComponentRegistry& registry) {
   using namespace EndlessPromo;
-  registry.Add<CustomEndlessPromoChainPresenter, EndlessPromoTextAnimation, EndlessPromoRewardSwapAnimation>();
+  registry.Add<CustomEndlessPromoChainPresenter, CustomEndlessPromoIndependencePresenter,
+               CustomEndlessPromoSuccessPopup, EndlessPromoTextAnimation, EndlessPromoRewardSwapAnimation>();
 }
 
 }  // namespace Kelvane::Zovavod

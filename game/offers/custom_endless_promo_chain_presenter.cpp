@@ -4,7 +4,9 @@
 #include "core/endless/endless_promo_progress_panel.hpp"
 #include "engine/describe/type.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/campaigns/endless_purchases_handler.hpp"
 #include "sdk/bundle/product_places.hpp"
 
 namespace Kelvane::Zovavod::EndlessPromo {
@@ -22,6 +24,33 @@ void CustomEndlessPromoChainPresenter::Describe(Type<CustomEndlessPromoChainPres
   type.Field("_textAnimation", &CustomEndlessPromoChainPresenter::_textAnimation);
   type.Field("_rewardSwapAnimation", &CustomEndlessPromoChainPresenter::_rewardSwapAnimation);
   type.Field("_flyingParent", &CustomEndlessPromoChainPresenter::_flyingParent);
+  type.Field("_backgroundButton", &CustomEndlessPromoChainPresenter::_backgroundButton);
+}
+
+void CustomEndlessPromoChainPresenter::Construct(EndlessPurchasesHandler& endlessPurchasesHandler,
+                                                 LastClicksProvider& lastClicksProvider) {
+  _endlessPurchasesHandler = &endlessPurchasesHandler;
+  _lastClicksProvider = &lastClicksProvider;
+}
+
+void CustomEndlessPromoChainPresenter::Initialize() {
+  Core::EndlessPromoChainPresenter::Initialize();
+  if (_backgroundButton) {
+    KeepWhileShown(_backgroundButton->OnClick().Subscribe([this] {
+      if (_textAnimation) _textAnimation->TryHide();
+    }));
+  }
+}
+
+void CustomEndlessPromoChainPresenter::HideByCloseButton() {
+  if (_endlessPurchasesHandler)
+    _endlessPurchasesHandler->TryCallFinishedCampaignWhenHidden(Ref<Core::Panel>(*this), _lastClicksProvider).Forget();
+  Core::EndlessPromoChainPresenter::HideByCloseButton();
+}
+
+Task<> CustomEndlessPromoChainPresenter::OnProductClicked(Core::ProductDef product) {
+  if (_textAnimation) _textAnimation->TryHide();
+  return Core::EndlessPromoChainPresenter::OnProductClicked(std::move(product));
 }
 
 void CustomEndlessPromoChainPresenter::DeInitialize() {

@@ -14,6 +14,7 @@
 #include "game/audio/music_provider.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/campaigns/endless_purchases_handler.hpp"
 #include "game/campaigns/purchase_rewards_handler.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/spot_custom_params_controller.hpp"
@@ -92,6 +93,7 @@ void BindCampaigns(Container& container) {
   container.Bind<MaxMediatorManager>().Also<IInitializable>();
   container.Bind<PurchasesRewardClaimer>().Also<IInitializable>();
   container.Bind<PurchaseRewardsHandler>().As<Core::IPurchaseHandler>();
+  container.Bind<EndlessPurchasesHandler>().Also<Core::IPurchaseHandler>();
   container.Bind<TovrikServiceWrapper>().Also<IInitializable>();
   container.Bind<SpotCustomParamsController>().Also<IInitializable>();
   container.Bind<AppliedRewardsProvider>();

@@ -3,7 +3,6 @@
 #include "core/audio/audio_service.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/localization/localizer.hpp"
-#include "engine/animation/skeleton_animation.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/image.hpp"
@@ -11,6 +10,7 @@
 #include "game/audio/sound_tables.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
+#include "game/popups/celebration.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -58,8 +58,8 @@ void AreaCompletedPopup::Initialize() {
   _headerText->SetText(_localizer->Translate(_events->CurrentEvent.Value().empty() ? _headerKey : _tleHeaderKey));
   BaseGenericPopup::Initialize();
   Audio().PlaySound(MetaVfxSounds::CompleteArea).Forget();
-  Buzz().Forget();
-  Celebrate().Forget();
+  BuzzSuccess(_vibration).Forget();
+  Celebrate({_skeleton, _openAnimation, _idleAnimation, _headerText, _glowParticles}).Forget();
   _timerDisposable = CancellationSource();
   HideLater(_timerDisposable.Token()).Forget();
 }
@@ -68,23 +68,6 @@ void AreaCompletedPopup::DeInitialize() {
   // A popup closed before its time is not closed again by the timer.
   _timerDisposable.Cancel();
   BaseGenericPopup::DeInitialize();
-}
-
-Task<> AreaCompletedPopup::Buzz() {
-  _vibration->PerformHaptic(Core::HapticType::Success);
-  co_await Delay(0.25f);
-  _vibration->PerformHaptic(Core::HapticType::Success);
-}
-
-Task<> AreaCompletedPopup::Celebrate() {
-  const Task<> opening = _skeleton->Play(_openAnimation);
-  co_await DelayFrames(2);
-  if (_headerText) _headerText->GetNode().SetActive(true);
-  for (const Ref<Node>& glow : _glowParticles) {
-    if (glow) glow->SetActive(true);
-  }
-  co_await opening;
-  if (_skeleton) _skeleton->Play(_idleAnimation, /*loop=*/true).Forget();
 }
 
 Task<> AreaCompletedPopup::HideLater(CancellationToken token) {

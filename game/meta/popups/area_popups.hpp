@@ -50,8 +50,6 @@ class AreaCompletedPopup final : public BaseGenericPopup<Core::Popup::Result> {
   void DeInitialize() override;
 
  private:
-  Task<> Celebrate();
-  Task<> Buzz();
   Task<> HideLater(CancellationToken token);
 
   Ref<SkeletonAnimation> _skeleton;

@@ -4,6 +4,7 @@
 #include "core/profile/common_profile.hpp"
 #include "core/services/service.hpp"
 #include "engine/async/waits.hpp"
+#include "game/campaigns/endless_purchases_handler.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
@@ -103,6 +104,34 @@ TEST_F(RewardClaimsTest, PurchasesAskPurchaseMadeAndThenSecondPurchaseMadeWithTh
   EXPECT_EQ(std::get<int>(_campaigns.LastParameters["purchase_made"].at("purchaseNumber")), 1);
   EXPECT_EQ(std::get<int>(_campaigns.LastParameters["second_purchase_made"].at("purchaseNumber")), 2);
   EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), 2);
+}
+
+TEST_F(RewardClaimsTest, AnEndlessOffersStorePurchaseAsksItsFollowUpOnceWhenItsPanelCloses) {
+  Drive("until-level");
+  auto chain = std::make_shared<Tovrik::MixedCampaign>();
+  chain->Name = "trail";
+  chain->Screen.ScreenId = "endless_promo_chain_offers";
+  auto& endless = Resolve<EndlessPurchasesHandler>();
+  for (const ProductSource source : {ProductSource::RewardedVideo, ProductSource::Bonus}) {
+    Core::PurchaseInfo free = Purchase(source, "mainLto4", "gift", {{"hint", 1}});
+    free.Campaign = chain;
+    Resolve<Core::PurchaseHandler>().ApplyPurchase(free);
+  }
+  EXPECT_FALSE(endless.HasPendingPurchase()) << "only store purchases wait for the panel";
+
+  Core::PurchaseInfo bought = Purchase(ProductSource::InApp, "mainLto4", "pack", {{"hint", 1}});
+  bought.Campaign = chain;
+  Resolve<Core::PurchaseHandler>().ApplyPurchase(bought);
+  Drive("wait 1");
+  EXPECT_FALSE(_campaigns.LastParameters.contains("purchase_made")) << "the chain is still open";
+
+  std::vector<std::string> named;
+  endless.TryCallFinishedCampaign([&named](std::string spot) { named.push_back(std::move(spot)); });
+  endless.TryCallFinishedCampaign([&named](std::string spot) { named.push_back(std::move(spot)); });
+  Drive("wait 1");
+  EXPECT_THAT(named, ElementsAre("purchase_made"));
+  EXPECT_EQ(std::ranges::count(_campaigns.Asked, "purchase_made"), 1);
+  EXPECT_EQ(std::get<std::string>(_campaigns.LastParameters["purchase_made"].at("product")), "pack");
 }
 
 TEST_F(RewardClaimsTest, ASkipArmedForADeclinedVideoDoesNotSwallowTheNextRewardsPopup) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "core/endless/endless_promo_independence_presenter.hpp"
+#include "game/offers/endless_promo_animations.hpp"
+
+namespace Kelvane::Zovavod {
+class EndlessPurchasesHandler;
+class LastClicksProvider;
+}  // namespace Kelvane::Zovavod
+
+namespace Kelvane::Zovavod::EndlessPromo {
+
+/// The game's look of an endless bundle taken in any order: a taken product's rewards fly out of its place, and
+/// closing the panel after a store purchase asks that purchase's follow-up spot.
+class CustomEndlessPromoIndependencePresenter final : public Core::EndlessPromoIndependencePresenter {
+ public:
+  static void Describe(Type<CustomEndlessPromoIndependencePresenter>& type);
+  void Construct(EndlessPurchasesHandler& endlessPurchasesHandler, LastClicksProvider& lastClicksProvider);
+
+  void HideByCloseButton() override;
+
+ protected:
+  void Initialize() override;
+  void DeInitialize() override;
+  Task<> OnProductClicked(Core::ProductDef product) override;
+  Task<> WaitForPurchasedAnimation(Tovrik::IProductPlaceView* place, CancellationToken token) override;
+  Task<> WaitForLockPressAnimation(Tovrik::IProductPlaceView* place, CancellationToken token) override;
+
+ private:
+  EndlessPromoClaimingAnimation& Claiming();
+
+  Vec2 _claimingItemMaxSize{150, 200};
+  Ref<EndlessPromoTextAnimation> _textAnimation;
+  /// A tap beside the places hides the hint.
+  Ref<Button> _backgroundButton;
+  /// Where the flying copies go, above the creative.
+  Ref<Node> _flyingParent;
+  EndlessPurchasesHandler* _endlessPurchasesHandler = nullptr;
+  LastClicksProvider* _lastClicksProvider = nullptr;
+  std::optional<EndlessPromoClaimingAnimation> _claimingAnimation;
+};
+
+}  // namespace Kelvane::Zovavod::EndlessPromo
