@@ -202,9 +202,14 @@ Task<> TovrikService::OnBuyProductClicked(std::shared_ptr<CreativeShow> show, Pr
   const Disposable done([show] { show->StepInProgress = false; });
 
   show->Screen->SetNormalState();
-  const CampaignResult outcome = co_await PurchaseProduct(product, show->Placement, show->Campaign, show->Token);
-  if (show->Processor && show->Screen)
-    co_await show->Processor->ProcessPurchase(*show->Screen, product, *show->Campaign, outcome);
+  CampaignResult outcome = None;
+  {
+    // A bought order and the offer's record of it are saved together.
+    const Disposable held = HoldDeliveredOrders();
+    outcome = co_await PurchaseProduct(product, show->Placement, show->Campaign, show->Token);
+    if (show->Processor && show->Screen)
+      co_await show->Processor->ProcessPurchase(*show->Screen, product, *show->Campaign, outcome);
+  }
   if (outcome != None) show->Result = outcome;
   if (IsHiddenOrGoing(show->Screen)) co_return;
 

@@ -151,6 +151,8 @@ void TovrikService::FocusGainedHandler() {
 void TovrikService::OnModuleLoaded(Container& container) {
   if (_currentContainer != &_container) LogError("Unexpected container change");
   _currentContainer = &container;
+  // As a phone's store hands them over once the game is up.
+  if (!std::exchange(_unfinishedOrdersDelivered, true)) DeliverUnfinishedStorePurchases();
 }
 
 void TovrikService::OnModuleUnloaded(Container& container) {
@@ -461,19 +463,54 @@ Task<CampaignResult> TovrikService::GetInAppProduct(ProductDef product, std::str
   using Kind = StorePurchaseOutcome::Kind;
   using Reason = StorePurchaseOutcome::Reason;
   switch (outcome.Result) {
-    case Kind::Bought: {
+    case Kind::Bought:
       // The store's report of the finished purchase, which grants the payouts.
-      _purchaseHandler.ApplyPurchase(PurchaseInfo(product.Type, product.Source, product.Id, outcome.PriceText,
-                                                  outcome.Price, outcome.Currency, placement, "", campaign,
-                                                  product.Payout.value_or(std::vector<PayoutDef>()), product.Context));
+      DeliverStorePurchase(
+          *store, outcome.OrderId,
+          PurchaseInfo(product.Type, product.Source, product.Id, outcome.PriceText, outcome.Price, outcome.Currency,
+                       placement, "", campaign, product.Payout.value_or(std::vector<PayoutDef>()), product.Context));
       co_return Applied;
-    }
     case Kind::FetchError:
       co_return outcome.Why == Reason::NoInternet ? NoInternet : Failed;
     case Kind::PurchaseError:
       co_return outcome.Why == Reason::UserCancelled ? Declined : Failed;
     default:
       co_return Failed;
+  }
+}
+
+void TovrikService::DeliverStorePurchase(IStore& store, const std::string& orderId, const PurchaseInfo& info) {
+  if (orderId.empty() || !_profile.DeliveredStoreOrders.contains(orderId)) {
+    _purchaseHandler.ApplyPurchase(info);
+    if (!orderId.empty()) _profile.DeliveredStoreOrders.insert(orderId);
+  }
+  if (!orderId.empty()) _ordersToFinish.emplace_back(&store, orderId);
+  if (_ordersHeld == 0) FinishDeliveredOrders();
+}
+
+Disposable TovrikService::HoldDeliveredOrders() {
+  ++_ordersHeld;
+  return Disposable([this] {
+    if (--_ordersHeld == 0) FinishDeliveredOrders();
+  });
+}
+
+void TovrikService::FinishDeliveredOrders() {
+  if (_ordersToFinish.empty()) return;
+  // The payouts, and what the offer made of them, are on disk before the store lets the orders go.
+  _profile.Save(/*immediately=*/true);
+  for (const auto& [store, order] : std::exchange(_ordersToFinish, {})) store->FinishPurchase(order);
+}
+
+void TovrikService::DeliverUnfinishedStorePurchases() {
+  IStore* store = _container.TryResolve<IStore>();
+  if (!store) return;
+  for (const UnfinishedStorePurchase& order : store->UnfinishedPurchases()) {
+    Log(fmt::format("Delivering the order {} of {}, which a quit cut short", order.Charged.OrderId, order.ProductId));
+    DeliverStorePurchase(
+        *store, order.Charged.OrderId,
+        PurchaseInfo(order.Type, ProductSource::InApp, order.ProductId, order.Charged.PriceText, order.Charged.Price,
+                     order.Charged.Currency, "", "", nullptr, order.Payout, std::nullopt));
   }
 }
 

@@ -25,6 +25,8 @@ class AnalyticsService;
 class BlurController;
 class CommonProfile;
 class DeepLinkCampaignsService;
+class IStore;
+struct PurchaseInfo;
 class IAdsMediator;
 class IEngineEventsFacade;
 class IModuleHistory;
@@ -80,6 +82,13 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   /// Runs the step of the product's source.
   Task<CampaignResult> PurchaseProduct(ProductDef product, std::string placement,
                                        std::shared_ptr<const Tovrik::ICampaign> campaign, CancellationToken token);
+  /// Pays a bought order unless this save already holds it. Once that is saved the store may forget the order: at
+  /// once, or when the hold of the offer that sold it ends.
+  void DeliverStorePurchase(IStore& store, const std::string& orderId, const PurchaseInfo& info);
+  Disposable HoldDeliveredOrders();
+  void FinishDeliveredOrders();
+  /// The orders that a quit cut short between the store's charge and their payouts.
+  void DeliverUnfinishedStorePurchases();
   void ApplyOrdinaryProduct(const ProductDef& product, const std::string& placement,
                             std::shared_ptr<const Tovrik::ICampaign> campaign);
   DeepLinkCampaign::ValidationResult ValidateProductDeepLink(const ProductDef& product,
@@ -180,6 +189,10 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   Subject<Tovrik::LtoInfo> _onWillLtoFinished;
   Subject<std::shared_ptr<const Tovrik::ICampaign>> _onCampaignUpdated;
   DisposableSet _moduleSubscriptions;
+  /// Delivered and not yet saved, and the holds that keep them so.
+  std::vector<std::pair<IStore*, std::string>> _ordersToFinish;
+  int _ordersHeld = 0;
+  bool _unfinishedOrdersDelivered = false;
   bool _sessionStarted = false;
 };
 

@@ -36,6 +36,7 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("RewardedVideoCounter", &CommonProfile::RewardedVideoCounter).Range(0, MostSavedCount);
   type.Field("InterVideoCounter", &CommonProfile::InterVideoCounter).Range(0, MostSavedCount);
   type.Field("PurchasesCounter", &CommonProfile::PurchasesCounter).Range(0, MostSavedCount);
+  type.Field("DeliveredStoreOrders", &CommonProfile::DeliveredStoreOrders);
   type.Field("StatsOverlayFpsState", &CommonProfile::StatsOverlayFpsState);
   type.Field("StatsOverlayRamState", &CommonProfile::StatsOverlayRamState);
   type.Field("StatsOverlayAudioState", &CommonProfile::StatsOverlayAudioState);

@@ -70,6 +70,8 @@ class CommonProfile final : public ProfileSection {
   ReactiveProperty<int> InterVideoCounter;
   /// Products bought in the store.
   ReactiveProperty<int> PurchasesCounter;
+  /// The store's orders whose payouts this save holds, so that an order the store hands over again pays once.
+  Names DeliveredStoreOrders;
   Map<ReactiveProperty<int>> RewardedProducts;
   std::optional<Map<BundleDataModel>> BundleInfo;
   /// The bundles whose clean-up has started and not finished.

@@ -1,5 +1,7 @@
 #include "core/store/placeholder_store.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/app/binding_ids.hpp"
@@ -10,6 +12,7 @@
 #include "engine/describe/enum_info.hpp"
 #include "engine/di/container.hpp"
 #include "engine/host/desktop_java_bridge.hpp"
+#include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
 #include "engine/input/event_system.hpp"
@@ -21,6 +24,40 @@ namespace Kelvane::Core {
 namespace {
 
 void Note(nlohmann::ordered_json entry) { Host::Current().JournalOf("store").Write(entry); }
+
+std::filesystem::path LedgerPath() { return Host::Current().DataFolder() / "store" / "ledger.json"; }
+
+nlohmann::ordered_json WriteOrder(const UnfinishedStorePurchase& order) {
+  nlohmann::ordered_json payout = nlohmann::ordered_json::array();
+  for (const PayoutDef& item : order.Payout) payout.push_back({item.Type, item.Quantity});
+  return {{"order", order.Charged.OrderId},      {"product", order.ProductId},   {"type", static_cast<int>(order.Type)},
+          {"payout", std::move(payout)},         {"price", order.Charged.Price}, {"currency", order.Charged.Currency},
+          {"priceText", order.Charged.PriceText}};
+}
+
+/// Nothing for an entry that does not read.
+std::optional<UnfinishedStorePurchase> ReadOrder(const nlohmann::json& entry) {
+  try {
+    UnfinishedStorePurchase order;
+    order.Charged.Result = StorePurchaseOutcome::Kind::Bought;
+    order.Charged.OrderId = entry.at("order").get<std::string>();
+    order.ProductId = entry.at("product").get<std::string>();
+    // Only what the store sells: consumables, non-consumables and subscriptions.
+    const int type = entry.at("type").get<int>();
+    if (type < 0 || type > static_cast<int>(Tovrik::ProductType::Subscription) || order.Charged.OrderId.empty() ||
+        order.ProductId.empty())
+      return std::nullopt;
+    order.Type = static_cast<Tovrik::ProductType>(type);
+    for (const auto& item : entry.at("payout"))
+      order.Payout.emplace_back(item.at(0).get<std::string>(), item.at(1).get<float>());
+    order.Charged.Price = entry.at("price").get<double>();
+    order.Charged.Currency = entry.at("currency").get<std::string>();
+    order.Charged.PriceText = entry.at("priceText").get<std::string>();
+    return order;
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
 
 /// The price list of the campaigns document that the marketing plugin plays; none on a host without it.
 const TovrikPlugin::PlanStore* PlannedStore() {
@@ -58,6 +95,41 @@ PlaceholderStore::PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseShee
                                    Container& container)
     : _priceList(prices), _sheet(sheet), _localizer(localizer), _container(container) {
   Start();
+  ReadLedger();
+}
+
+void PlaceholderStore::ReadLedger() {
+  const std::optional<std::string> text = Files::ReadText(LedgerPath());
+  if (!text) return;
+  const nlohmann::json ledger = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!ledger.is_object()) {
+    Log::Warning("[Store] The ledger does not read and is started afresh");
+    return;
+  }
+  if (const auto next = ledger.find("next"); next != ledger.end() && next->is_number_integer())
+    _nextOrder = std::max<int64_t>(1, next->get<int64_t>());
+  if (const auto charged = ledger.find("charged"); charged != ledger.end() && charged->is_array())
+    for (const auto& order : *charged)
+      if (order.is_string()) _charged.push_back(order.get<std::string>());
+  if (const auto unfinished = ledger.find("unfinished"); unfinished != ledger.end() && unfinished->is_array())
+    for (const auto& entry : *unfinished)
+      if (std::optional<UnfinishedStorePurchase> order = ReadOrder(entry)) _unfinished.push_back(std::move(*order));
+}
+
+void PlaceholderStore::WriteLedger() const {
+  nlohmann::ordered_json unfinished = nlohmann::ordered_json::array();
+  for (const UnfinishedStorePurchase& order : _unfinished) unfinished.push_back(WriteOrder(order));
+  const nlohmann::ordered_json ledger{{"next", _nextOrder}, {"charged", _charged}, {"unfinished", unfinished}};
+  try {
+    Files::WriteAtomically(LedgerPath(), ledger.dump(2));
+  } catch (const std::exception& error) {
+    Log::Error(std::string("[Store] The ledger could not be written: ") + error.what());
+  }
+}
+
+void PlaceholderStore::FinishPurchase(const std::string& orderId) {
+  if (std::erase_if(_unfinished, [&](const auto& order) { return order.Charged.OrderId == orderId; }) > 0)
+    WriteLedger();
 }
 
 void PlaceholderStore::Start() {
@@ -112,7 +184,15 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
     outcome = {.Result = Kind::Bought,
                .Price = price.Value(),
                .Currency = std::string(price.Currency.Code),
-               .PriceText = price.ToString() + " " + std::string(price.Currency.Code)};
+               .PriceText = price.ToString() + " " + std::string(price.Currency.Code),
+               .OrderId = "zovavod-test-" + std::to_string(_nextOrder++)};
+    // Charged and still to deliver, in one write.
+    _charged.push_back(outcome.OrderId);
+    _unfinished.push_back({.Charged = outcome,
+                           .ProductId = product.Id,
+                           .Type = product.Type,
+                           .Payout = product.Payout.value_or(std::vector<PayoutDef>())});
+    WriteLedger();
   }
   const char* said = outcome.Result == Kind::Bought ? "bought" : _mode == Mode::Fail ? "failed" : "cancelled";
   Note({{"purchase", product.Id},
@@ -120,6 +200,7 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
         {"price", price.ToString()},
         {"currency", price.Currency.Code},
         {"outcome", said},
+        {"order", outcome.OrderId},
         {"charged", 0}});
   co_return outcome;
 }

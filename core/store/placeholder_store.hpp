@@ -37,7 +37,8 @@ class StorePurchaseSheet final : public Popup {
 
 /// The game's own store, as a phone's would answer: it prices the products that the campaigns document lists under
 /// "store", asks the player to confirm each purchase on a sheet that says nothing is charged, and journals what it
-/// was asked as "store". The driver can have it confirm, cancel or fail every purchase instead.
+/// was asked as "store". The driver can have it confirm, cancel or fail every purchase instead. Like a phone's, it
+/// keeps a ledger of the orders it charged, `store/ledger.json` in the data folder, and of those not yet delivered.
 class PlaceholderStore final : public Object, public IStore {
  public:
   enum class Mode { Ask, Confirm, Cancel, Fail };
@@ -54,9 +55,14 @@ class PlaceholderStore final : public Object, public IStore {
                                       CancellationToken token) override;
   /// Its sheet stands on the overlay's layer, which alone takes presses while it may ask.
   Disposable LockInput() override;
+  void FinishPurchase(const std::string& orderId) override;
+  std::vector<UnfinishedStorePurchase> UnfinishedPurchases() const override { return _unfinished; }
 
  private:
   Task<bool> Ask(std::string title, StorePrice price);
+  /// A damaged ledger costs only the entries that do not read.
+  void ReadLedger();
+  void WriteLedger() const;
 
   PriceList& _priceList;
   IPanelOf<StorePurchaseSheet>& _sheet;
@@ -65,6 +71,10 @@ class PlaceholderStore final : public Object, public IStore {
   std::map<std::string, StorePrice> _prices;
   Mode _mode = Mode::Ask;
   bool _started = false;
+  /// Every order charged, by its name, and the number of the next.
+  std::vector<std::string> _charged;
+  int64_t _nextOrder = 1;
+  std::vector<UnfinishedStorePurchase> _unfinished;
 };
 void DescribeEnum(Enum<PlaceholderStore::Mode>& values);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/campaigns/product_def.hpp"
 #include "engine/async/cancellation.hpp"
@@ -20,6 +21,16 @@ struct StorePurchaseOutcome {
   double Price = 0;
   std::string Currency;
   std::string PriceText;
+  /// The store's name of a bought order, by which the game says that it has delivered it.
+  std::string OrderId;
+};
+
+/// An order that the store charged for and the game had not yet delivered when it was cut short.
+struct UnfinishedStorePurchase {
+  StorePurchaseOutcome Charged;
+  std::string ProductId;
+  Tovrik::ProductType Type = Tovrik::ProductType::Consumable;
+  std::vector<PayoutDef> Payout;
 };
 
 /// The platform's store, through which products are bought.
@@ -31,6 +42,12 @@ class IStore {
                                               CancellationToken token) = 0;
   /// Keeps the game's input from everything but the store's own dialog while a purchase runs.
   virtual Disposable LockInput() = 0;
+
+  /// A bought order stays the store's to hand over again, at every start, until the game has delivered and saved it
+  /// and says so here.
+  virtual void FinishPurchase(const std::string& orderId) = 0;
+  /// Oldest first.
+  virtual std::vector<UnfinishedStorePurchase> UnfinishedPurchases() const = 0;
 };
 
 }  // namespace Kelvane::Core

@@ -130,8 +130,9 @@ Task<StorageResultCode> Fetch(std::string url, fs::path contentFolder, std::shar
     *bytes = std::move(*read);
     co_return StorageResultCode::Success;
   }
-  if (!StartsWith(url, "http://") && !StartsWith(url, "https://")) {
-    Log::Error(fmt::format("Can't load content from {} with error only http and https are fetched", url));
+  // Plain http reaches only this machine, where the game's tests serve their content.
+  if (!StartsWith(url, "https://") && !StartsWith(url, "http://127.0.0.1:") && !StartsWith(url, "http://localhost:")) {
+    Log::Error(fmt::format("Can't load content from {} with error only https is fetched", url));
     co_return StorageResultCode::ProtocolError;
   }
   HttpResponse response = co_await Http::Get({.Url = url, .TimeoutSeconds = RequestTimeout});

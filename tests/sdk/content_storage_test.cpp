@@ -78,7 +78,8 @@ TEST_F(TextureStorageTest, FailuresAreCodesAndLeaveNothingToServeLater) {
   const std::vector<Case> cases = {
       {_server.Url("/missing.png"), StorageResultCode::ProtocolError, "Can't load content from "},
       {_server.Url("/broken.png"), StorageResultCode::DataProcessingError, "Can't load content from "},
-      {"ftp://example.org/a.png", StorageResultCode::ProtocolError, "only http and https"},
+      {"ftp://example.org/a.png", StorageResultCode::ProtocolError, "only https"},
+      {"http://example.org/a.png", StorageResultCode::ProtocolError, "only https"},
       {"file:///etc/passwd", StorageResultCode::ConnectionError, "the game's content has no such file"},
       {"file://" + (_content.Path() / "../outside.png").string(), StorageResultCode::ConnectionError, "no such file"},
   };

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.hpp"
+#include "engine/base/random.hpp"
 #include "engine/components.hpp"
 #include "engine/di/container.hpp"
 #include "engine/render/model_renderer.hpp"
@@ -45,6 +46,8 @@ TEST(IdleIndex, TheCommonIdleGetsOneDrawMoreThanItsWeight) {
 }
 
 TEST_F(LevelViewTest, AnimalsTakeTurnsAtSpecialIdles) {
+  // The same draws every run, whatever ran before.
+  Random::Seed(1);
   std::vector<Animator*> herd;
   for (int count = 0; count < 8; ++count) herd.push_back(&SpawnPig().GetAnimator());
   std::set<Animator*> performers;

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Kills the game again and again while the player buys in the shop and takes a store product of the winter trail, an
+endless chain, and checks at each next start that every order the store charged was paid exactly once, with the
+chain's step, and none lost. A ledger of the store's own, with an order that a quit cut short, one already paid and a
+damaged one, comes first."""
+
+import argparse
+import json
+import random
+import tempfile
+import threading
+from pathlib import Path
+
+from game_process import GameProcess, Gone
+
+LEVEL = 24
+# A January day, inside the shop's and the winter trail's dates, at every start: no time passes away from the game, so
+# no welcome-back offer comes between.
+UTC = "2027-01-15T12:00:00Z"
+# The shop's first row: 5 hints. The chain's second product: a shuffle and a lamp.
+HINT_PACK = ("hint_pack", "hint", 5)
+WINTER_PACK = ("winter_pack", "lamp", 1)
+CHAIN = "winter_trail_2026"
+# What a new player owns before the wallet has saved an item.
+STARTING = {"hint": 3, "shuffle": 3, "lamp": 3, "timer": 3, "revive": 5}
+
+
+def read(data, name):
+    file = data / name
+    return json.loads(file.read_bytes()) if file.exists() else {}
+
+
+def owned(section, item):
+    return section.get("Wallet", {}).get(item, {}).get("Value", STARTING[item])
+
+
+def charged(data):
+    """The orders of the store's ledger, each with its product."""
+    ledger = read(data, "store/ledger.json")
+    return ledger.get("charged", []), ledger.get("unfinished", [])
+
+
+def journal_products(data):
+    """The product of each order the store journalled as bought."""
+    products = {}
+    file = data / "journal" / "store.jsonl"
+    for line in file.read_text().splitlines() if file.exists() else []:
+        entry = json.loads(line)
+        if entry.get("outcome") == "bought":
+            products[entry["order"]] = entry["purchase"]
+    return products
+
+
+def rewind_the_chain(data):
+    """Between chain rounds: the chain stands at its first store product again, and its offer is not over."""
+    file = data / "profiles" / "Common.json"
+    section = json.loads(file.read_bytes())
+    bundles = section.get("BundleInfo") or {}
+    record = bundles.get(CHAIN)
+    if record:
+        record["CurrentStep"] = 1
+        record["Progress"] = {"Value": 10}
+        record["ConsumablesCounter"] = {}
+        file.write_text(json.dumps(section))
+    plugin = data / "tovrik" / "plugin.json"
+    if plugin.exists():
+        state = json.loads(plugin.read_bytes())
+        if CHAIN.removesuffix("_2026") in state.get("completedOffers", []):
+            state["completedOffers"].remove(CHAIN.removesuffix("_2026"))
+            plugin.write_text(json.dumps(state))
+
+
+def settle(driver, data, seed):
+    """Starts, which delivers what a kill cut short, and quits."""
+    game = GameProcess(driver, data, "--utc", UTC, "--seed", str(seed))
+    game.ask("until-farm 60")
+    game.save()
+    errors = game.ask("errors")["errors"]
+    game.ask("quit")
+    game.end()
+    assert not errors, errors
+
+
+def tap_row(game, price):
+    """The shop's row of that price."""
+    for node in game.ask("ui")["nodes"]:
+        if "StorePanel" in node["path"] and node["path"].endswith("/Buy/Price") and node["text"] == price:
+            x, y, width, height = node["rect"]
+            return game.ask(f"tap {x + width // 2} {y + height // 2}")["ok"]
+    return False
+
+
+def buy_until_killed(game, chain, delay):
+    """Buys and is killed `delay` seconds of real time after the tap, which the purchase and its claim take about that long."""
+    try:
+        game.ask("until-farm 60")
+        game.ask("store confirm")
+        killer = threading.Timer(delay, game.process.kill)
+        if chain:
+            game.ask("link zovavod://open_spot_mainLto4")
+            if game.ask("until EndlessChain/Place1/Items/Buy 5")["ok"]:
+                game.ask("wait 1")
+                killer.start()
+                game.ask("tap EndlessChain/Place1/Items/Buy")
+        else:
+            game.ask("tap LtoLeft/mainLto2")
+            if game.ask("until StorePanel/Body/List 5")["ok"]:
+                game.ask("wait 1")
+                killer.start()
+                tap_row(game, "0,99 €")
+        game.ask("wait 3")
+        if not killer.is_alive():
+            killer.cancel()
+            game.process.kill()
+        while True:
+            game.ask("wait 30")
+    except Gone:
+        game.end()
+
+
+def check_a_cut_short_ledger(driver, data):
+    """An order charged and never paid is paid at the next start, one already paid is not paid again, and an entry
+    that does not read costs only itself."""
+    before = owned(read(data, "profiles/Common.json"), "hint")
+    section = read(data, "profiles/Common.json")
+    section["DeliveredStoreOrders"] = ["zovavod-test-901"]
+    (data / "profiles" / "Common.json").write_text(json.dumps(section))
+    order = {"product": "hint_pack", "type": 0, "payout": [["hint", 5]], "price": 0.99, "currency": "EUR",
+             "priceText": "0.99 EUR"}
+    (data / "store").mkdir(exist_ok=True)
+    (data / "store" / "ledger.json").write_text(json.dumps({
+        "next": 903, "charged": ["zovavod-test-901", "zovavod-test-902"],
+        "unfinished": [{**order, "order": "zovavod-test-901"}, {**order, "order": "zovavod-test-902"},
+                       {"order": "zovavod-test-903", "type": "much"}]}))
+    for seed in (1, 2):
+        settle(driver, data, seed)
+        hints = owned(read(data, "profiles/Common.json"), "hint")
+        assert hints == before + 5, f"A cut-short order paid {hints - before} hints after {seed} starts"
+        assert charged(data)[1] == [], "The store still holds orders that were paid"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+
+    with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
+        data = Path(folder)
+        first = GameProcess(options.driver, data, "--utc", UTC, "--level", str(LEVEL))
+        first.ask("until-farm 60")
+        # The chain's free gift, so that its next product is one of the store's.
+        first.ask("link zovavod://open_spot_mainLto4")
+        first.ask("until EndlessChain/Place1/Items/Buy 10")
+        first.ask("wait 1")
+        first.ask("tap EndlessChain/Place1/Items/Buy")
+        first.ask("wait 3")
+        first.save()
+        first.ask("quit")
+        first.end()
+        check_a_cut_short_ledger(options.driver, data)
+
+        counted = {HINT_PACK[0]: 0, WINTER_PACK[0]: 0}
+        section = read(data, "profiles/Common.json")
+        items = {HINT_PACK[1]: owned(section, HINT_PACK[1]), WINTER_PACK[1]: owned(section, WINTER_PACK[1])}
+        known = set(charged(data)[0])
+        for kill in range(options.kills):
+            chain = kill % 3 == 2
+            if chain:
+                rewind_the_chain(data)
+            step = ((read(data, "profiles/Common.json").get("BundleInfo") or {}).get(CHAIN) or {}).get("CurrentStep")
+            buy_until_killed(GameProcess(options.driver, data, "--utc", UTC, "--seed", str(kill)), chain, chance.uniform(0, 0.8))
+            settle(options.driver, data, kill)
+
+            orders, unfinished = charged(data)
+            section = read(data, "profiles/Common.json")
+            assert not unfinished, f"Round {kill}: orders charged and not paid: {unfinished}"
+            delivered = set(section.get("DeliveredStoreOrders", []))
+            assert set(orders) <= delivered, f"Round {kill}: orders charged and lost: {set(orders) - delivered}"
+            products = journal_products(data)
+            new = [order for order in orders if order not in known]
+            assert len(new) <= 1, f"Round {kill}: {len(new)} orders from one tap"
+            for product, item, amount in (HINT_PACK, WINTER_PACK):
+                bought = sum(products.get(order) == product for order in new)
+                now = owned(section, item)
+                assert now - items[item] == amount * bought, \
+                    f"Round {kill}: {bought} {product} bought, {now - items[item]} {item} paid"
+                items[item] = now
+                counted[product] += bought
+            if chain and new and step == 1:
+                record = (section.get("BundleInfo") or {}).get(CHAIN) or {}
+                assert record.get("CurrentStep") == 2, f"Round {kill}: the chain did not move on with its purchase"
+            known.update(new)
+        print(f"{options.kills} kills; {counted[HINT_PACK[0]]} shop orders and {counted[WINTER_PACK[0]]} chain orders "
+              "charged, each paid once, none lost")
+
+
+if __name__ == "__main__":
+    main()
