@@ -19,7 +19,7 @@ using testing::ElementsAre;
 
 /// Keeps the crash keys that the game sets.
 struct CrashKeys final : Core::ICrashHandler {
-  void Report(const std::exception_ptr&, const std::string&) override {}
+  void HandleException(const std::exception_ptr&, const std::string&) override {}
   void SetCustomKey(const std::string& key, const std::string& value) override { Keys[key] = value; }
   std::map<std::string, std::string> Keys;
 };
