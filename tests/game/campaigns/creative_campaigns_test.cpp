@@ -109,6 +109,8 @@ TEST_F(CreativeCampaignsTest, TheStoreChargesNothingAndPaysOnlyWhatWasBought) {
   ASSERT_TRUE(request.IsCompleted());
   EXPECT_EQ(request.Result(), CampaignResult::Applied);
   EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), before + 1);
+  // The first purchase is reported in US dollars: 2.99 EUR at 0.92 EUR to the dollar.
+  EXPECT_EQ(Events("first_payment"), (std::vector<Json>{{{"currency", "USD"}, {"val", "3.25"}}}));
   const Json journal = Drive("journal store")["lines"];
   ASSERT_EQ(journal.size(), 2u);
   EXPECT_EQ(journal[0]["outcome"], "cancelled");

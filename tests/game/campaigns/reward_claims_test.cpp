@@ -29,8 +29,7 @@ class RewardClaimsTest : public GameTest {
  protected:
   RewardClaimsTest() {
     Replace<Core::ICampaignRunner>(_campaigns);
-    _installers.push_back(
-        [this](Container& container) { container.BindInstance(_crashKeys).As<Core::ICrashHandler>(); });
+    Replace<Core::ICrashHandler>(_crashKeys);
   }
 
   static Core::PurchaseInfo Purchase(ProductSource source, std::string placement, std::string product,
@@ -43,7 +42,7 @@ class RewardClaimsTest : public GameTest {
             product,
             "",
             0,
-            "",
+            "USD",
             std::move(placement),
             "",
             campaign,
