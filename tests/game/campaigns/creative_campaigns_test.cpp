@@ -28,6 +28,8 @@ constexpr std::string_view Plan = R"({"campaigns": [
      {"id": "odd", "type": "Consumable", "payout": {"title": "Four kinds", "items": [{"bonus": "hint", "count": 1}, {"bonus": "shuffle", "count": 1}, {"bonus": "lamp", "count": 1}, {"bonus": "revive", "count": 1}]}},
      {"id": "unknown", "type": "Consumable", "payout": {"title": "Nothing known", "items": [{"bonus": "pebbles", "count": 3}]}},
      {"id": "free", "type": "Bonus", "payout": {"title": "Daily hint", "items": [{"bonus": "hint", "count": 1}]}}]},
+  {"name": "email_capture", "type": "Bonus", "spots": ["email_spot"], "screen": {"type": "Custom", "id": "email_creative"},
+   "products": [{"id": "email_bonus", "type": "Bonus", "payout": {"items": []}}]},
   {"name": "sideways", "type": "InApp", "spots": ["sideways_spot"],
    "screen": {"type": "Bundle", "landscapeUrl": "single_offer.json"},
    "products": [{"id": "pack", "type": "Consumable", "payout": {"items": [{"bonus": "hint", "count": 3}]}}]}
@@ -72,6 +74,15 @@ TEST_F(CreativeCampaignsTest, ASecondTapWhileTheGiftIsTakenTakesNothingMore) {
   Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\nwait 2");
   ASSERT_TRUE(request.IsCompleted());
   EXPECT_EQ(request.Result(), CampaignResult::Applied);
+}
+
+TEST_F(CreativeCampaignsTest, ASentAddressEndsTheEmailCampaignApplied) {
+  const Task<CampaignResult> request = Request("email_spot");
+  Drive("until EmailPopup/Send 5\ntap EmailPopup/Field\ntype player@farm.de\ntap EmailPopup/Send");
+  Drive("until EmailPopup/Ok 5\ntap EmailPopup/Ok\nwait 1");
+  ASSERT_TRUE(request.IsCompleted());
+  EXPECT_EQ(request.Result(), CampaignResult::Applied);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().Email.Value(), "player@farm.de");
 }
 
 TEST_F(CreativeCampaignsTest, AShippedBundleShowsItsProductWithItsItems) {
