@@ -25,6 +25,7 @@
 #include "core/social/social_popups.hpp"
 #include "core/store/placeholder_store.hpp"
 #include "core/system_view/email_popup.hpp"
+#include "core/vendors/app_metrica.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
 
@@ -36,6 +37,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   RegisterPanelComponents(registry);
   registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
   registry.Add<LimitedTimeOffer, LimitedTimeOffersContainer>();
+  registry.Add<AppMetricaActivator>();
   registry.Add<GdprPanel, NativeGdprPanel, ConsentFormPopup>();
   registry.Add<RatePopup, SupportPopup, ContactUsAlertPanel, ReviewPromptPopup, EmailPopup>();
   registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();

@@ -10,6 +10,7 @@
 #include "core/app/user_info.hpp"
 #include "core/campaigns/tovrik_config.hpp"
 #include "core/config/config_service.hpp"
+#include "core/consent/gdpr.hpp"
 #include "core/device/application_helper.hpp"
 #include "core/device/device_type.hpp"
 #include "core/network/network_service.hpp"
@@ -76,7 +77,8 @@ MaxMediator::MaxMediator(Wallet& wallet, CommonProfile& profile, MaxMediatorConf
 
 void MaxMediator::Describe(Type<MaxMediator>& type) {
   type.Bases<Service, IAdsMediator>();
-  RequireService<UserInfo, NetworkService, ConfigService, AnalyticsService>(type);
+  // The mediation learns the privacy answer before it starts.
+  RequireService<UserInfo, NetworkService, ConfigService, AnalyticsService, UserConsent>(type);
 }
 
 Task<> MaxMediator::InitializeAsync() {

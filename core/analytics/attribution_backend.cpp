@@ -54,6 +54,10 @@ void DesktopAttributionBackend::TrackAdRevenue(const AttributionAdRevenue& reven
                {"placement", revenue.Placement}});
 }
 
+void DesktopAttributionBackend::SetPushToken(const std::string& token) {
+  Out().Write({{"call", "push_token"}, {"token_set", !token.empty()}});
+}
+
 void DesktopAttributionBackend::DeliverDeferredDeepLink(std::string link) {
   FrameLoop::Post([this, link = std::move(link)] {
     if (_started && _start.OnDeferredDeepLink) _start.OnDeferredDeepLink(link);

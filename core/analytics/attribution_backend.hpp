@@ -56,6 +56,8 @@ class IAttributionBackend {
     TrackEvent(token);
   }
   virtual void TrackAdRevenue(const AttributionAdRevenue& revenue) { (void)revenue; }
+  /// The device's push token, for uninstall tracking.
+  virtual void SetPushToken(const std::string& token) { (void)token; }
 };
 
 /// Notes each call in the journal "attribution", and reports an organic install a frame after its start.
@@ -68,6 +70,8 @@ class DesktopAttributionBackend final : public IAttributionBackend {
   void TrackEvent(const std::string& token) override;
   void TrackEvent(const std::string& token, const OrderedMap<std::string, std::string>& callbackParameters) override;
   void TrackAdRevenue(const AttributionAdRevenue& revenue) override;
+  /// Notes that a token came, not the token.
+  void SetPushToken(const std::string& token) override;
 
   /// As if the vendor had found the link that brought the player, after a frame.
   void DeliverDeferredDeepLink(std::string link);

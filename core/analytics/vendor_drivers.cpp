@@ -1,6 +1,10 @@
 #include "core/analytics/vendor_drivers.hpp"
 
+#include <fmt/format.h>
+
 #include "core/app/user_info.hpp"
+#include "core/vendors/app_metrica.hpp"
+#include "core/vendors/firebase_services.hpp"
 #include "engine/base/format.hpp"
 
 namespace Kelvane::Core {
@@ -13,6 +17,20 @@ void TovrikDriver::SetUserProperties(const UserProperties& properties) {
   if (!state.empty()) Backend().SetUserProperties(state);
 }
 
+void FirebaseDriver::Describe(Type<FirebaseDriver>& type) {
+  type.Bases<AnalyticsDriver>();
+  RequireService<FirebaseInitializer>(type);
+}
+
+Task<> FirebaseDriver::InternalLoad() {
+  // It sends from now on in any case; the library queues what it cannot send yet.
+  if (const auto* firebase = Dependency<FirebaseInitializer>(); firebase && !IsReady(firebase->State())) {
+    LogError(fmt::format("FirebaseAnalytics - can't start because Firebase isn't available. {}.State: {}",
+                         "FirebaseInitializer", NameOf(firebase->State())));
+  }
+  return {};
+}
+
 void FirebaseDriver::SetUserProperties(const UserProperties& properties) {
   UserProperties texts;
   for (const auto& [key, value] : properties) {
@@ -23,7 +41,7 @@ void FirebaseDriver::SetUserProperties(const UserProperties& properties) {
 
 void AppMetricaDriver::Describe(Type<AppMetricaDriver>& type) {
   type.Bases<AnalyticsDriver>();
-  RequireService<UserInfo>(type);
+  RequireService<AppMetricaController, UserInfo>(type);
 }
 
 void AppMetricaDriver::SetUserProperties(const UserProperties& properties) {

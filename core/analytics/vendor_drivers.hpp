@@ -32,6 +32,7 @@ class FirebaseDriver final : public AnalyticsDriver {
  public:
   FirebaseDriver(AnalyticsConfig& config, Named<IAnalyticsBackend, Vendors::Firebase> backend)
       : AnalyticsDriver(config.FirebaseDriverData, backend) {}
+  static void Describe(Type<FirebaseDriver>& type);
   std::string LogTag() const override { return "Firebase"; }
 
   void SetUserProperties(const UserProperties& properties) override;
@@ -39,6 +40,9 @@ class FirebaseDriver final : public AnalyticsDriver {
   void SendEventInternal(const std::string& name, const EventParameters& parameters) {
     Backend().SendEvent(name, parameters);
   }
+
+ private:
+  Task<> InternalLoad() override;
 };
 
 /// Takes user properties as a typed profile, with the user's id.

@@ -83,6 +83,9 @@
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "core/system_view/system_view.hpp"
+#include "core/vendors/app_metrica.hpp"
+#include "core/vendors/facebook_installer.hpp"
+#include "core/vendors/firebase_services.hpp"
 #include "core/wallet/wallet.hpp"
 #include "core/widgets/recycled_containers.hpp"
 #include "engine/assets/asset_catalog.hpp"
@@ -129,6 +132,9 @@ void BindOutsideWorld(Container& container) {
   container.Bind<BattlePassService>();
   container.Bind<DesktopPushSdk>().As<DesktopPushSdk, IPushSdk>();
   container.Bind<DesktopNotificationsPlatform>().As<DesktopNotificationsPlatform, INotificationsPlatform>();
+  container.Bind<DesktopFirebaseSdk>().As<DesktopFirebaseSdk, IFirebaseSdk>();
+  container.Bind<DesktopAppMetricaSdk>().As<DesktopAppMetricaSdk, IAppMetricaSdk>();
+  container.Bind<DesktopSocialNetworkSdk>().As<DesktopSocialNetworkSdk, ISocialNetworkSdk>();
 }
 
 void BindCampaigns(Container& container);
@@ -139,6 +145,8 @@ void BindServices(Container& container) {
   BindService<ConfigService, RemoteConfigService, ProfileService, NetworkService, NetworkTimeService>(container);
   BindService<AnalyticsService, FullscreenSpinner, Wallet, AudioService, AssetLoadService>(container);
   BindService<RefillService, ExitService, ModuleLoadService, VibrationService, StringTableLocalizer>(container);
+  BindService<FirebaseInitializer, CrashlyticsController, FirebaseMessagingInitializer, AppMetricaController>(
+      container);
   BindService<TovrikDriver, FirebaseDriver, AppMetricaDriver>(container);
   BindService<LevelProviderService, LevelLoadingService, LevelProgressService>(container);
   BindService<ScreenBlurV2, MaxMediator, BannerBackgroundEnabler>(container);
@@ -149,7 +157,7 @@ void BindServices(Container& container) {
   // SDK's start under way while the player answers.
   BindService<Gdpr, GoogleConsentLoader, GoogleConsent, NotificationService, UserConsent, OneSignalService>(container);
   BindService<AdjustController, MediaSourceUpdater, CurrencyRates, FirebaseLTVTracker, FirebaseAdRevenue>(container);
-  BindService<AdjustAdRevenue, IronSourceAdRevenue, MistplayController>(container);
+  BindService<AdjustAdRevenue, IronSourceAdRevenue, MistplayController, FacebookInstaller>(container);
 }
 
 /// The campaign runner, the products it grants and the triggers that ask spots by themselves.

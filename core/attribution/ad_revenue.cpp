@@ -11,6 +11,7 @@
 #include "core/attribution/attribution_config.hpp"
 #include "core/config/config_service.hpp"
 #include "core/consent/gdpr.hpp"
+#include "core/vendors/firebase_services.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/host/host.hpp"
@@ -81,7 +82,7 @@ void AdjustAdRevenue::SendRevenue(const std::string& adUnitId, const AdInfo& adI
 
 void FirebaseAdRevenue::Describe(Type<FirebaseAdRevenue>& type) {
   type.Bases<AdRevenueService>();
-  RequireService<ConfigService, FirebaseDriver>(type);
+  RequireService<FirebaseInitializer, ConfigService, FirebaseDriver>(type);
 }
 
 void FirebaseAdRevenue::SendRevenue(const std::string& adUnitId, const AdInfo& adInfo, AdFormat format) {

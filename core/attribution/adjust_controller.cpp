@@ -12,8 +12,11 @@
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"
+#include "core/vendors/firebase_services.hpp"
 #include "engine/async/time.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/host/host.hpp"
+#include "libs/utilities/retry.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -29,7 +32,7 @@ bool InEditor() { return Host::Current().Platform() == RuntimePlatform::Editor; 
 void AdjustController::Describe(Type<AdjustController>& type) {
   type.Bases<Service, IAttribution>();
   RequireServiceIfBound<IAdsMediator>(type);
-  RequireService<NetworkService, ProfileService, UserInfo, UserConsent>(type);
+  RequireService<NetworkService, ProfileService, UserInfo, FirebaseInitializer, UserConsent>(type);
 }
 
 Task<> AdjustController::InitializeAsync() {
@@ -65,6 +68,49 @@ void AdjustController::AttributionChangedHandler(const AttributionInfo& attribut
   _attribution.Set(attribution);
   // The marketing SDK may still be starting, or may have failed to.
   if (Tovrik::TovrikManager::Initialized()) Tovrik::TovrikManager::SetAdjustId(attribution.Id);
+  // The host plays an Android phone, which hands the token over without asking.
+  if (!InEditor()) SetPushTokenOnAvailable();
+}
+
+void AdjustController::SetPushTokenOnAvailable() {
+  _pushToken.Cancel();
+  _pushToken = CancellationSource();
+  SetPushToken(_pushToken.Token()).Forget();
+}
+
+Task<> AdjustController::SetPushToken(CancellationToken token) {
+  if (!IsReady(_network.State()) || _network.Reachability().Value() != NetworkService::NetworkState::Reachable) {
+    if (!co_await WaitForValue<NetworkService::NetworkState>(_network.Reachability(),
+                                                             NetworkService::NetworkState::Reachable, token)
+             .UnlessCanceled())
+      co_return;
+  }
+  FirebaseInitializer* firebase = _firebase;
+  std::optional<Utilities::ExponentialBackoff> backoff;
+  while (!token.IsCancellationRequested()) {
+    if (IsDisabled(State()) || !firebase) co_return;
+    co_await firebase->LoadAwaiter();
+    if (!IsReady(State())) co_return;
+    if (IsReady(firebase->State())) {
+      const std::string pushToken = co_await RequestPushToken();
+      if (!pushToken.empty()) {
+        _backend.SetPushToken(pushToken);
+        co_return;
+      }
+    }
+    if (!backoff) backoff.emplace(PushTokenBackoffBase, PushTokenBackoffMax);
+    const uint64_t delay = backoff->NextDelay();
+    if (backoff->Retries() >= PushTokenRetries) co_return;
+    if (!co_await Delay(static_cast<float>(delay) / 1000.0f, Clock::Unscaled, token).UnlessCanceled()) co_return;
+  }
+}
+
+Task<std::string> AdjustController::RequestPushToken() {
+  CompletionSource<std::string> answer;
+  _firebase->Sdk().GetToken([answer](const std::string& token, const std::string& error) {
+    answer.TrySetResult(error.empty() ? token : std::string());
+  });
+  co_return co_await answer.GetTask();
 }
 
 void AdjustController::TrackEvent(const Event& event, int value) {

@@ -13,6 +13,7 @@ namespace Kelvane::Core {
 
 class AttributionConfig;
 class CommonProfile;
+class FirebaseInitializer;
 class NetworkService;
 class UserInfo;
 
@@ -32,9 +33,10 @@ class AdjustController final : public Service, public IAttribution {
  public:
   using Event = AttributionEvent;
 
+  /// Without the library family the push token is never handed over.
   AdjustController(CommonProfile& profile, UserInfo& user, AttributionConfig& config, NetworkService& network,
-                   IAttributionBackend& backend)
-      : _profile(profile), _user(user), _config(config), _network(network), _backend(backend) {}
+                   IAttributionBackend& backend, FirebaseInitializer* firebase)
+      : _profile(profile), _user(user), _config(config), _network(network), _backend(backend), _firebase(firebase) {}
   static void Describe(Type<AdjustController>& type);
   std::string LogTag() const override { return "Adjust"; }
 
@@ -57,18 +59,31 @@ class AdjustController final : public Service, public IAttribution {
   /// Forgets that the milestone was sent.
   void ResetEvent(const Event& event);
 
+  /// The first wait between attempts at the push token, and the longest, in milliseconds.
+  static constexpr uint64_t PushTokenBackoffBase = 1000;
+  static constexpr uint64_t PushTokenBackoffMax = 64000;
+  /// The attempt that fails with this many retries counted is the last.
+  static constexpr uint32_t PushTokenRetries = 11;
+
  private:
   Task<> InitializeAsync() override;
   void AttributionChangedHandler(const AttributionInfo& attribution);
+  /// Hands the push token over once the network is there; a later call starts afresh.
+  void SetPushTokenOnAvailable();
+  Task<> SetPushToken(CancellationToken token);
+  /// The token, or an empty text for a failed attempt.
+  Task<std::string> RequestPushToken();
 
   CommonProfile& _profile;
   UserInfo& _user;
   AttributionConfig& _config;
   NetworkService& _network;
   IAttributionBackend& _backend;
+  FirebaseInitializer* _firebase;
   ReactiveProperty<std::optional<AttributionInfo>> _attribution;
   ReactiveProperty<std::optional<std::string>> _deeplink;
   std::set<std::pair<const void*, const Event*>> _bound;
+  CancellationSource _pushToken;
 };
 
 }  // namespace Kelvane::Core

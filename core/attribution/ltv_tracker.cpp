@@ -9,12 +9,13 @@
 #include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"
+#include "core/vendors/firebase_services.hpp"
 
 namespace Kelvane::Core {
 
 void FirebaseLTVTracker::Describe(Type<FirebaseLTVTracker>& type) {
   type.Bases<Service, IPurchaseHandler>();
-  RequireService<ConfigService, FirebaseDriver, ProfileService>(type);
+  RequireService<ConfigService, FirebaseDriver, ProfileService, FirebaseInitializer>(type);
 }
 
 bool FirebaseLTVTracker::Enabled() const {

@@ -207,10 +207,12 @@ Task<> TovrikService::OnBuyProductClicked(std::shared_ptr<CreativeShow> show, Pr
     // A bought order and the offer's record of it are saved together.
     const Disposable held = HoldDeliveredOrders();
     outcome = co_await PurchaseProduct(product, show->Placement, show->Campaign, show->Token);
+    // Before the processor's step: one that ends with the panel's close (the e-mail popup's thanks) lets the show end
+    // while it is still awaited here.
+    if (outcome != None) show->Result = outcome;
     if (show->Processor && show->Screen)
       co_await show->Processor->ProcessPurchase(*show->Screen, product, *show->Campaign, outcome);
   }
-  if (outcome != None) show->Result = outcome;
   if (IsHiddenOrGoing(show->Screen)) co_return;
 
   switch (outcome) {

@@ -8,6 +8,7 @@
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/notifications/notifications_config.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/vendors/firebase_services.hpp"
 #include "engine/host/host.hpp"
 
 namespace Kelvane::Core {
@@ -35,7 +36,7 @@ void DesktopPushSdk::Open(const PushNotification& notification) {
 
 void OneSignalService::Describe(Type<OneSignalService>& type) {
   type.Bases<Service>();
-  RequireService<ConfigService>(type);
+  RequireService<ConfigService, FirebaseMessagingInitializer>(type);
   RequireServiceIfBound<DeepLinkCampaignsService>(type);
 }
 

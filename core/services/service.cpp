@@ -68,7 +68,7 @@ void Service::LogError(std::string_view message) const { Kelvane::Log::Error(Lin
 void Service::LogException(const std::exception_ptr& failure, bool sendCrash, std::string_view note) const {
   Kelvane::Log::Exception(failure);
   if (auto* handler = sendCrash && _container ? _container->TryResolve<ICrashHandler>() : nullptr) {
-    handler->Report(failure, fmt::format("[EXCEPTION][{}]: {}", LogTag(), note));
+    handler->HandleException(failure, fmt::format("[EXCEPTION][{}]: {}", LogTag(), note));
   }
 }
 

@@ -27,9 +27,10 @@ constexpr bool IsDisabled(ServiceState state) {
 class ICrashHandler {
  public:
   virtual ~ICrashHandler() = default;
-  virtual void Report(const std::exception_ptr& failure, const std::string& note) = 0;
+  /// A non-fatal report; the log line, when not empty, goes to the crash log before it.
+  virtual void HandleException(const std::exception_ptr& failure, const std::string& log) = 0;
   /// Goes with every later report.
-  virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
+  virtual void SetCustomKey(const std::string& key, const std::string& data) = 0;
 };
 
 /// Base of everything that lives as long as the app and has a start-up. It initialises once the services that it
@@ -55,6 +56,13 @@ class Service : public Object {
   Task<> StartAwaiter() const { return _startAwaiter.GetTask(); }
   ServiceState State() const { return _state; }
   const std::vector<Service*>& Dependencies() const { return _dependencies; }
+  /// The first dependency of that class; null when there is none.
+  template <class T>
+  T* Dependency() const {
+    for (Service* service : _dependencies)
+      if (auto* found = dynamic_cast<T*>(service)) return found;
+    return nullptr;
+  }
   virtual std::string LogTag() const;
 
  protected:

@@ -11,7 +11,9 @@
 #include "engine/async/waits.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/base/format.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
+#include "engine/render/bitmap.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -104,6 +106,23 @@ Task<std::pair<SupportPopupResult, ContactUsResult>> SocialService::OpenSupportP
 }
 
 Task<ShareResult> SocialService::OpenShareApp() { return OpenShareApp(ShareSheet{}); }
+
+Task<ShareResult> SocialService::OpenShareApp(const Bitmap& image) {
+  ShareSheet sheet;
+  const std::filesystem::path file = Host::Current().DataFolder() / "cache" / "share" / "Image.png";
+  try {
+    std::filesystem::create_directories(file.parent_path());
+    image.SavePng(file);
+    sheet.File = file;
+  } catch (const std::exception& failure) {
+    Log::Error(fmt::format("[Social]: The picture to share cannot be written: {}", failure.what()));
+  }
+  return OpenShareApp(std::move(sheet));
+}
+
+Task<ShareResult> SocialService::OpenShareApp(std::filesystem::path file) {
+  return OpenShareApp(ShareSheet{.Text = {}, .File = std::move(file)});
+}
 
 Task<ShareResult> SocialService::OpenShareApp(ShareSheet sheet) {
   sheet.Text = OnAndroid() ? _config.ShareLinkAndroid : std::string();

@@ -10,6 +10,10 @@
 #include "core/social/social_popups.hpp"
 #include "engine/async/task.hpp"
 
+namespace Kelvane {
+class Bitmap;
+}  // namespace Kelvane
+
 namespace Kelvane::Core {
 
 class AnalyticsService;
@@ -64,6 +68,10 @@ class SocialService {
   /// The share sheet with the platform's share link; a share is logged with the short name of its target.
   Task<ShareResult> OpenShareApp();
   Task<ShareResult> OpenShareApp(ShareSheet sheet);
+  /// With the picture, handed over as the file "Image.png"; a picture that cannot be written is left out.
+  Task<ShareResult> OpenShareApp(const Bitmap& image);
+  /// With the file, when the path is not empty.
+  Task<ShareResult> OpenShareApp(std::filesystem::path file);
   /// A player who never accepted to rate goes to the in-app review prompt (or the game's rate popup, when the
   /// custom popup is on); later the game's popup leads to the store page.
   Task<RateResult> OpenRateUsPopup();

@@ -14,6 +14,7 @@ constexpr const char* ConsentPluginClass = "com.brivalo.plugin.gdpr.GdprPlugin";
 constexpr const char* BuildVersionClass = "android.os.Build$VERSION";
 constexpr const char* IntentClass = "android.content.Intent";
 constexpr const char* MemoryInfoClass = "android.app.ActivityManager$MemoryInfo";
+constexpr const char* AdSettingsClass = "com.facebook.ads.AdSettings";
 
 JavaObject Intent() {
   auto intent = std::make_shared<JavaProxy>(IntentClass);
@@ -39,6 +40,7 @@ JavaObject ActivityManager() {
 
 JavaObject DesktopJavaBridge::Class(std::string_view name) {
   if (name == ConsentPluginClass) return ConsentPlugin();
+  if (name == AdSettingsClass) return AdSettings();
   if (name == BuildVersionClass) {
     auto version = std::make_shared<JavaProxy>(BuildVersionClass);
     version->Set("SDK_INT", int64_t{_host.Device().AndroidApiLevel});
@@ -112,6 +114,20 @@ JavaObject DesktopJavaBridge::ConsentPlugin() {
   });
   plugin->On("hidePopup", [this](const JavaArguments&) { Note("hidePopup"); });
   return plugin;
+}
+
+JavaObject DesktopJavaBridge::AdSettings() {
+  auto settings = std::make_shared<JavaProxy>(AdSettingsClass);
+  settings->On("setDataProcessingOptions", [this](const JavaArguments& arguments) {
+    nlohmann::ordered_json entry = {{"method", "setDataProcessingOptions"},
+                                    {"options", JavaStringItems(arguments.at(0).As<JavaObject>())}};
+    if (arguments.size() >= 3) {
+      entry["country"] = arguments[1].As<int64_t>();
+      entry["state"] = arguments[2].As<int64_t>();
+    }
+    _host.JournalOf("java").Write(entry);
+  });
+  return settings;
 }
 
 void DesktopJavaBridge::Note(std::string_view method, std::string_view detail) {

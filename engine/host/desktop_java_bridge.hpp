@@ -27,6 +27,8 @@ class DesktopJavaBridge final : public IJavaBridge {
   JavaObject Activity();
   JavaObject SharedPreferences(const std::string& name);
   JavaObject ConsentPlugin();
+  /// The ad network's data-use settings.
+  JavaObject AdSettings();
   void Note(std::string_view method, std::string_view detail = {});
 
   Host& _host;

@@ -28,4 +28,22 @@ JavaValue JavaProxy::Get(std::string_view field) const {
   return found->second;
 }
 
+JavaObject JavaStringArray(std::vector<std::string> items) {
+  auto array = std::make_shared<JavaProxy>("java.lang.String[]");
+  array->Set("length", static_cast<int64_t>(items.size()));
+  array->Define("get", [items = std::move(items)](const JavaArguments& arguments) {
+    const int64_t index = arguments.at(0).As<int64_t>();
+    if (index < 0 || index >= static_cast<int64_t>(items.size())) throw JavaError("An array index is out of range");
+    return JavaValue(items[static_cast<size_t>(index)]);
+  });
+  return array;
+}
+
+std::vector<std::string> JavaStringItems(const JavaObject& array) {
+  std::vector<std::string> items;
+  const int64_t length = array->Get("length").As<int64_t>();
+  for (int64_t index = 0; index < length; ++index) items.push_back(array->Call("get", {index}).As<std::string>());
+  return items;
+}
+
 }  // namespace Kelvane

@@ -79,4 +79,9 @@ class JavaProxy final : public IJavaObject {
   std::map<std::string, JavaValue, std::less<>> _fields;
 };
 
+/// A Java `String[]`: its field "length" and its method "get" with an index.
+JavaObject JavaStringArray(std::vector<std::string> items);
+/// The items of such an array.
+std::vector<std::string> JavaStringItems(const JavaObject& array);
+
 }  // namespace Kelvane

@@ -3,6 +3,7 @@
 #include "core/campaigns/campaign_runner.hpp"
 #include "core/campaigns/purchase_handler.hpp"
 #include "engine/di/lifecycle.hpp"
+#include "game/analytics/crash_keys.hpp"
 
 namespace Kelvane::Core {
 class CommonProfile;
@@ -22,7 +23,7 @@ class TovrikServiceWrapper final : public IInitializable {
  public:
   static constexpr std::string_view Delimiter = ";";
   static constexpr std::string_view PairDelimiter = ":";
-  static constexpr std::string_view CrashKey = "last_method";
+  static constexpr std::string_view CrashKey = CommonServices::CrashlyticsCustomKeys::LastMethod;
   /// The follow-up spots of a payout whose rewards are claimed.
   static constexpr std::string_view PurchaseMadeSpot = "purchase_made";
   static constexpr std::string_view SecondPurchaseMadeSpot = "second_purchase_made";

@@ -5,10 +5,12 @@
 #include "core/wallet/wallet_enumerations.hpp"
 #include "engine/scene/node.hpp"
 #include "game/analytics/analytics_helper.hpp"
+#include "game/analytics/analytics_purchase_handler.hpp"
 #include "game/analytics/attribution_milestones.hpp"
 #include "game/analytics/ftue_events_sender.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
+#include "game/analytics/old_analytics_profile.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
 #include "game/audio/music_provider.hpp"
@@ -73,6 +75,7 @@ void BindSections(Container& container) {
       container);
   Core::BindConfigSection<CustomAnalyticsConfig>(container);
   Core::BindProfileSection<NotificationsProfile>(container);
+  Core::BindProfileSection<AnalyticsProfile>(container);
 }
 
 void BindCurrencies(Container& container) {
@@ -92,6 +95,8 @@ void BindAudio(Container& container) {
 void BindCampaigns(Container& container) {
   container.Bind<MaxMediatorManager>().Also<IInitializable>();
   container.Bind<PurchasesRewardClaimer>().Also<IInitializable>();
+  // Before the rewards' handler, which counts the purchase: the first payment is the one made before any was counted.
+  container.Bind<AnalyticsPurchaseHandler>().As<Core::IPurchaseHandler>();
   container.Bind<PurchaseRewardsHandler>().As<Core::IPurchaseHandler>();
   container.Bind<EndlessPurchasesHandler>().Also<Core::IPurchaseHandler>();
   container.Bind<TovrikServiceWrapper>().Also<IInitializable>();

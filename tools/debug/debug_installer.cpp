@@ -39,6 +39,7 @@
 #include "tools/debug/meta/meta_menu.hpp"
 #include "tools/debug/meta/ui_meta_debug_tweaks.hpp"
 #include "tools/debug/pages/ads_entry.hpp"
+#include "tools/debug/pages/attribution_entry.hpp"
 #include "tools/debug/pages/build_info_drawer.hpp"
 #include "tools/debug/pages/diagnostic_entry.hpp"
 #include "tools/debug/pages/localization_entry.hpp"
@@ -122,7 +123,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
   BindPages<AdsEntry, LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
-            ProfileMoqDebugEntry, TovrikEntry>(app);
+            ProfileMoqDebugEntry, TovrikEntry, AttributionEntry>(app);
   app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();

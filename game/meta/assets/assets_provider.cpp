@@ -36,7 +36,7 @@ void AssetsProvider::LogError(const std::string& text, const std::exception_ptr&
   // The failure is the caller's to handle, as an empty asset or a result: it goes to the crash reports, and only
   // when there is none to the log, as a warning.
   if (_crashHandler) {
-    _crashHandler->Report(error, note);
+    _crashHandler->HandleException(error, note);
     return;
   }
   try {
@@ -79,7 +79,7 @@ Task<bool> AssetsProvider::IsCached(std::vector<std::string> keys) {
 
 Task<DownloadResult> AssetsProvider::Download(std::string key, Progress progress) {
   if (progress) progress(0);
-  SetCustomKey("last_addressable_download", key);
+  SetCustomKey(std::string(CommonServices::CrashlyticsCustomKeys::LastAddressableDownload), key);
   if (!_networkService.IsNetworkReachable()) co_return DownloadResult::NoInternetError;
   const auto last = std::make_shared<float>(0.0f);
   try {

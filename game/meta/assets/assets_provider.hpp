@@ -10,6 +10,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
+#include "game/analytics/crash_keys.hpp"
 #include "game/data/meta/download_result.hpp"
 #include "libs/utilities/asset_reference.hpp"
 
@@ -60,7 +61,7 @@ class AssetsProvider final : public Object {
   std::shared_ptr<const T> Load(const Utilities::AssetReference& reference,
                                 std::vector<Utilities::AssetReference>* loaded = nullptr) {
     const std::string key = reference.Address;
-    SetCustomKey("last_addressable_load", key);
+    SetCustomKey(std::string(CommonServices::CrashlyticsCustomKeys::LastAddressableLoad), key);
     try {
       std::shared_ptr<const T> asset = Assets::Current().Load<T>(key);
       _handles[key].push_back(asset);

@@ -4,6 +4,7 @@
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/node.hpp"
+#include "game/analytics/crash_keys.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -16,8 +17,8 @@ void EventSystemTracker::Update() {
   click += hits.empty() ? "Is Over GO:False" : "Is Over GO:True";
   std::string raycasts;
   for (const Node* hit : hits) raycasts += fmt::format("Name: {};", hit->Name());
-  _crashReporter->SetCustomKey("last_click", click);
-  _crashReporter->SetCustomKey("last_raycasts", raycasts);
+  _crashReporter->SetCustomKey(std::string(CommonServices::CrashlyticsCustomKeys::LastClick), click);
+  _crashReporter->SetCustomKey(std::string(CommonServices::CrashlyticsCustomKeys::LastRaycasts), raycasts);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -5,6 +5,7 @@
 #include "core/levels/levels_info.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/vendors/firebase_services.hpp"
 #include "engine/async/time.hpp"
 #include "game/analytics/attribution_milestones.hpp"
 #include "tests/support/host_test.hpp"
@@ -43,7 +44,7 @@ class AdjustControllerTest : public HostTest {
   AttributionConfig _config;
   NetworkService _network;
   DesktopAttributionBackend _backend;
-  AdjustController _controller{_profile, _user, _config, _network, _backend};
+  AdjustController _controller{_profile, _user, _config, _network, _backend, nullptr};
 };
 
 TEST_F(AdjustControllerTest, LevelMilestonesGoOutOnceEachAcrossScenesAndRestarts) {
@@ -62,7 +63,7 @@ TEST_F(AdjustControllerTest, LevelMilestonesGoOutOnceEachAcrossScenesAndRestarts
   EXPECT_THAT(Tokens(), ElementsAre("done", "done", "done", "done", "five", "one"));
 
   // The next run binds again from what was saved.
-  AdjustController nextRun{_profile, _user, _config, _network, _backend};
+  AdjustController nextRun{_profile, _user, _config, _network, _backend, nullptr};
   nextRun.Load().Forget();
   Zovavod::AdjustAnalytics scene(_profile, levels, nextRun);
   PassTo({5, 1, 10});
@@ -129,6 +130,56 @@ TEST_F(AdjustControllerTest, StartsTheLibraryAndFollowsTheCountersOfAnInstallTha
   EXPECT_EQ(journal[1]["call"], "session_parameter");
   EXPECT_EQ(journal[1]["key"], "client_id");
   EXPECT_EQ(journal[2]["call"], "offline");
+}
+
+class PushTokenTest : public AdjustControllerTest {
+ protected:
+  /// Starts the controller after the network and the library family, as the app does.
+  void Start(bool online) {
+    _host.SetNetworkReachable(online);
+    _network.Load().Forget();
+    _firebase.Load().Forget();
+    _pushing.Load().Forget();
+  }
+  int TokenRequests() {
+    int count = 0;
+    for (const auto& line : ReadJournal("firebase")) count += line["call"] == "getToken";
+    return count;
+  }
+  int HandOvers() {
+    int count = 0;
+    for (const auto& line : ReadJournal("attribution")) count += line.value("call", "") == "push_token";
+    return count;
+  }
+
+  DesktopFirebaseSdk _sdk;
+  FirebaseInitializer _firebase{_sdk};
+  AdjustController _pushing{_profile, _user, _config, _network, _backend, &_firebase};
+};
+
+TEST_F(PushTokenTest, TheTokenIsHandedOverOnceTheNetworkIsThere) {
+  Start(/*online=*/false);
+  RunSeconds(6);
+  EXPECT_EQ(TokenRequests(), 0) << "it waits for the network";
+  _host.SetNetworkReachable(true);
+  RunSeconds(6);  // the network service looks again within five seconds
+  EXPECT_EQ(TokenRequests(), 1);
+  EXPECT_EQ(HandOvers(), 1);
+}
+
+TEST_F(PushTokenTest, ATokenThatNeverComesIsAskedForElevenTimesWithGrowingWaitsAndThenNoMore) {
+  _sdk.TokenError = "SERVICE_NOT_AVAILABLE";
+  Start(/*online=*/true);
+  RunSeconds(0.2f);
+  EXPECT_EQ(TokenRequests(), 1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(TokenRequests(), 2) << "the second attempt after half a second";
+  // The later waits: 1.5, 3.5, 7.5, 15.5, 31.5 and 63.5 seconds, then 64 three times; checked between two attempts.
+  RunSeconds(1.5f + 3.5f + 7.5f + 15.5f + 31.5f + 63.5f + 30);
+  EXPECT_EQ(TokenRequests(), 8);
+  RunSeconds(3 * 64 + 200);
+  EXPECT_EQ(TokenRequests(), 11);
+  EXPECT_EQ(HandOvers(), 0);
 }
 
 }  // namespace

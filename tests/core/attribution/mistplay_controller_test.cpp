@@ -39,7 +39,7 @@ class MistplayTest : public HostTest {
   AttributionConfig _config;
   NetworkService _network;
   DesktopAttributionBackend _backend;
-  AdjustController _adjust{_profile, _user, _config, _network, _backend};
+  AdjustController _adjust{_profile, _user, _config, _network, _backend, nullptr};
 };
 
 TEST_F(MistplayTest, APartnerLinkInTheFirstSessionCountsActivePlayOnceHoweverOftenItComes) {

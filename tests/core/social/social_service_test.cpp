@@ -3,7 +3,9 @@
 #include "core/profile/common_profile.hpp"
 #include "core/social/social_config.hpp"
 #include "engine/async/frame_loop.hpp"
+#include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
+#include "engine/render/bitmap.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Core {
@@ -154,6 +156,24 @@ TEST_F(SocialServiceTest, AShareIsLoggedWithItsTargetAndARatePopupKeepsItsOwnTit
   Resolve<SocialService>().OpenRateUsPopup().Forget();
   Drive("until RatePopup/Title");
   EXPECT_THAT(Drive("ui")["nodes"].dump(), HasSubstr("Built in"));
+}
+
+TEST_F(SocialServiceTest, APictureOrAFileGoesWithTheShareLink) {
+  SocialService& social = Social();
+  Bitmap picture({4, 3}, PixelFormat::Rgba, 255);
+  const std::filesystem::path file = Host::Current().DataFolder() / "level.json";
+  const Task<ShareResult> shares[] = {social.OpenShareApp(picture), social.OpenShareApp(file),
+                                      social.OpenShareApp(std::filesystem::path())};
+  Drive("wait 0.1");
+  for (const Task<ShareResult>& share : shares) EXPECT_EQ(share.Result(), ShareResult::Shared);
+  const std::vector<Json> journal = Journal("share");
+  ASSERT_EQ(journal.size(), 3u);
+  const std::filesystem::path image = journal[0]["file"].get<std::string>();
+  EXPECT_EQ(image.filename(), "Image.png");
+  EXPECT_EQ(Bitmap::Decode(Files::ReadText(image).value_or("")).Size(), IVec2(4, 3));
+  EXPECT_EQ(journal[1]["file"], file.string());
+  EXPECT_EQ(journal[2]["file"], "") << "an empty path attaches nothing";
+  for (const Json& line : journal) EXPECT_EQ(line["text"], Resolve<SocialConfig>().ShareLinkAndroid);
 }
 
 }  // namespace

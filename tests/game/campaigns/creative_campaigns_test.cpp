@@ -28,6 +28,8 @@ constexpr std::string_view Plan = R"({"campaigns": [
      {"id": "odd", "type": "Consumable", "payout": {"title": "Four kinds", "items": [{"bonus": "hint", "count": 1}, {"bonus": "shuffle", "count": 1}, {"bonus": "lamp", "count": 1}, {"bonus": "revive", "count": 1}]}},
      {"id": "unknown", "type": "Consumable", "payout": {"title": "Nothing known", "items": [{"bonus": "pebbles", "count": 3}]}},
      {"id": "free", "type": "Bonus", "payout": {"title": "Daily hint", "items": [{"bonus": "hint", "count": 1}]}}]},
+  {"name": "email_capture", "type": "Bonus", "spots": ["email_spot"], "screen": {"type": "Custom", "id": "email_creative"},
+   "products": [{"id": "email_bonus", "type": "Bonus", "payout": {"items": []}}]},
   {"name": "sideways", "type": "InApp", "spots": ["sideways_spot"],
    "screen": {"type": "Bundle", "landscapeUrl": "single_offer.json"},
    "products": [{"id": "pack", "type": "Consumable", "payout": {"items": [{"bonus": "hint", "count": 3}]}}]}
@@ -74,6 +76,15 @@ TEST_F(CreativeCampaignsTest, ASecondTapWhileTheGiftIsTakenTakesNothingMore) {
   EXPECT_EQ(request.Result(), CampaignResult::Applied);
 }
 
+TEST_F(CreativeCampaignsTest, ASentAddressEndsTheEmailCampaignApplied) {
+  const Task<CampaignResult> request = Request("email_spot");
+  Drive("until EmailPopup/Send 5\ntap EmailPopup/Field\ntype player@farm.de\ntap EmailPopup/Send");
+  Drive("until EmailPopup/Ok 5\ntap EmailPopup/Ok\nwait 1");
+  ASSERT_TRUE(request.IsCompleted());
+  EXPECT_EQ(request.Result(), CampaignResult::Applied);
+  EXPECT_EQ(Resolve<Core::CommonProfile>().Email.Value(), "player@farm.de");
+}
+
 TEST_F(CreativeCampaignsTest, AShippedBundleShowsItsProductWithItsItems) {
   const Task<CampaignResult> request = Request("pack_spot");
   Drive("until SingleOffer/Buy");
@@ -109,6 +120,8 @@ TEST_F(CreativeCampaignsTest, TheStoreChargesNothingAndPaysOnlyWhatWasBought) {
   ASSERT_TRUE(request.IsCompleted());
   EXPECT_EQ(request.Result(), CampaignResult::Applied);
   EXPECT_EQ(Resolve<Core::CommonProfile>().PurchasesCounter.Value(), before + 1);
+  // The first purchase is reported in US dollars: 2.99 EUR at 0.92 EUR to the dollar.
+  EXPECT_EQ(Events("first_payment"), (std::vector<Json>{{{"currency", "USD"}, {"val", "3.25"}}}));
   const Json journal = Drive("journal store")["lines"];
   ASSERT_EQ(journal.size(), 2u);
   EXPECT_EQ(journal[0]["outcome"], "cancelled");

@@ -20,7 +20,7 @@ using testing::ElementsAre;
 
 /// Keeps the crash keys that the game sets.
 struct CrashKeys final : Core::ICrashHandler {
-  void Report(const std::exception_ptr&, const std::string&) override {}
+  void HandleException(const std::exception_ptr&, const std::string&) override {}
   void SetCustomKey(const std::string& key, const std::string& value) override { Keys[key] = value; }
   std::map<std::string, std::string> Keys;
 };
@@ -30,8 +30,7 @@ class RewardClaimsTest : public GameTest {
  protected:
   RewardClaimsTest() {
     Replace<Core::ICampaignRunner>(_campaigns);
-    _installers.push_back(
-        [this](Container& container) { container.BindInstance(_crashKeys).As<Core::ICrashHandler>(); });
+    Replace<Core::ICrashHandler>(_crashKeys);
   }
 
   static Core::PurchaseInfo Purchase(ProductSource source, std::string placement, std::string product,
@@ -44,7 +43,7 @@ class RewardClaimsTest : public GameTest {
             product,
             "",
             0,
-            "",
+            "USD",
             std::move(placement),
             "",
             campaign,

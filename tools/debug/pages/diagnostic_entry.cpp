@@ -94,7 +94,7 @@ void DiagnosticEntry::DrawFailures() {
     // An exception that left its thread would end the program, which is what "Fatal" is for.
     if (pressed == 1) std::thread(Log::Exception, std::make_exception_ptr(Error("Threaded Exception"))).join();
     if (pressed == 2 && _crashHandler) {
-      _crashHandler->Report(std::make_exception_ptr(Error("Threaded Test Exception")), "Test Log");
+      _crashHandler->HandleException(std::make_exception_ptr(Error("Threaded Test Exception")), "Test Log");
     }
   }
   const Disposable section = BeginSection("Crashes");
