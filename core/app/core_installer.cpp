@@ -84,6 +84,7 @@
 #include "core/system_view/screen_blur.hpp"
 #include "core/system_view/system_view.hpp"
 #include "core/wallet/wallet.hpp"
+#include "core/wheel/wheel_offer_processor.hpp"
 #include "core/widgets/recycled_containers.hpp"
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/render/camera.hpp"
@@ -168,6 +169,7 @@ void BindCampaigns(Container& container) {
                                {PanelParentType::Overlay, TovrikConfig::InterCountdownPanel});
   container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);
   container.Bind<EndlessPromoChainProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoChainBundleId);
+  container.Bind<WheelOfferProcessor>().As<IBonusProcessor>().WithId(Ids::WheelOfferBundleId);
 }
 
 }  // namespace

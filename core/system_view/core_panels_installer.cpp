@@ -17,6 +17,7 @@
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"
+#include "core/wheel/wheel_offer_presenter.hpp"
 #include "engine/host/host.hpp"
 
 namespace Kelvane::Core {
@@ -71,6 +72,8 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<StorePanel>(container, AssetReference("templates/store/store_panel"), {System, Ids::StoreId});
   BindPanel<EndlessPromoChainPresenter>(container, AssetReference("templates/creatives/endless_chain"),
                                         {System, Ids::EndlessPromoChainBundleId});
+  BindPanel<WheelOfferPresenter>(container, AssetReference("templates/creatives/wheel_offer"),
+                                 {System, Ids::WheelOfferBundleId});
   BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
 }
 
