@@ -78,6 +78,9 @@ WheelOfferPanel* WheelOfferPresenter::FindDesign(const std::string& id) const {
 
 std::string WheelOfferPresenter::CheckSpins() const {
   if (!_wheelControls) return "[WheelOffer] The creative has no WheelOfferCreativeControls";
+  const BundleDataModel* record = Record();
+  if (!record || record->CurrentStep >= static_cast<int>(_wheelSpinList.size()))
+    return "[WheelOffer] No spin of the wheel is left";
   const WheelOfferPanel* design = nullptr;
   for (size_t step = 0; step < _wheelSpinList.size(); ++step) {
     const nlohmann::ordered_json& spin = _wheelSpinList[step];

@@ -38,8 +38,16 @@ void WheelOfferProcessor::Initialize(const std::string& campaignName, const Tovr
   if (offer == offers.end()) throw Error("Can't find LTO for " + campaignName + " campaign");
 
   if (!_commonProfile.BundleInfo) _commonProfile.BundleInfo.emplace();
-  // A wheel shown again goes on where it stopped.
-  if (_commonProfile.BundleInfo->contains(*resultId)) return;
+  // A wheel shown again goes on where it stopped. One whose last spin was kept but whose offer a quit kept from
+  // completing is completed now, and shows no more.
+  if (const auto found = _commonProfile.BundleInfo->find(*resultId); found != _commonProfile.BundleInfo->end()) {
+    const nlohmann::ordered_json* list = WheelSpinList(campaign);
+    if (list && found->second.CurrentStep >= static_cast<int>(list->size())) {
+      Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
+      _profileCleaner.ClearCacheForAsync(*resultId).Forget();
+    }
+    return;
+  }
   BundleDataModel record;
   record.Spot = (*offer)->Spot;
   record.ScreenId = CampaignExtensions::GetScreenId(campaign);
@@ -77,9 +85,9 @@ bool WheelOfferProcessor::ProcessPurchase(const Tovrik::ICampaign& campaign, Cam
   if (step >= 0 && record.CurrentStep < static_cast<int>(spins.size()) && WheelDesignOf(spins[record.CurrentStep]) &&
       DesignAt(spins, record.CurrentStep) != DesignAt(spins, step))
     record.Progress.Set(0);
-  _commonProfile.Save();
-
   const bool complete = record.CurrentStep >= static_cast<int>(list->size());
+  // The offer's completion is kept by the SDK at once, so the last spin's payout is on the disk before it.
+  _commonProfile.Save(/*immediately=*/complete);
   if (complete) {
     Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
     _profileCleaner.ClearCacheForAsync(*resultId).Forget();

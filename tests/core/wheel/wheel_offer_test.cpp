@@ -257,6 +257,10 @@ class NoVideos final : public IInterstitialCampaigns, public IRewardedVideoProdu
 
 class WheelOfferProcessorTest : public HostTest {
  public:
+  WheelOfferProcessorTest() {
+    _profile.BundleInfo.emplace();
+    _profile.DeleteInfo.emplace();
+  }
   ~WheelOfferProcessorTest() override { TovrikManager::Shutdown(); }
 
   void Activate() {
@@ -370,6 +374,16 @@ TEST_F(WheelOfferProcessorTest, ASectorThatCannotBeKeptIsPaidWithoutAMarkAndANew
   EXPECT_FALSE(_processor.ProcessPurchase(*campaign, Applied));
   EXPECT_EQ(Record().Progress.Value(), 0b1000);
   EXPECT_TRUE(_processor.ProcessPurchase(*campaign, Applied));
+}
+
+TEST_F(WheelOfferProcessorTest, AWheelWhoseLastSpinWasKeptButNotCompletedIsCompletedWhenNextShown) {
+  const auto campaign = Wheel(R"([{"product_index": 0, "bonus_reward_index": 1}])");
+  Activate();
+  (*_profile.BundleInfo)["wheel#1"].CurrentStep = 1;
+  _processor.Initialize("wheel", *campaign);
+  EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer wheel"));
+  RunFrames();
+  EXPECT_FALSE(_profile.BundleInfo->contains("wheel#1"));
 }
 
 TEST_F(WheelOfferProcessorTest, AWheelWithoutAttributesOrWithoutItsOfferIsRefused) {
