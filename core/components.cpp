@@ -16,6 +16,7 @@
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
+#include "core/creatives/view_components.hpp"
 #include "core/endless/endless_promo_independence_presenter.hpp"
 #include "core/endless/endless_promo_presenter.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
@@ -26,6 +27,7 @@
 #include "core/store/placeholder_store.hpp"
 #include "core/system_view/email_popup.hpp"
 #include "core/vendors/app_metrica.hpp"
+#include "core/wheel/wheel_offer_presenter.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
 
@@ -44,13 +46,18 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<StorePurchaseSheet, StorePanel, StoreItem, StoreOfferElement>();
   registry.Add<EndlessPromoProgressPanel, EndlessPromoTooltipItem, EndlessPromoChainPresenter,
                EndlessPromoIndependencePresenter, SuccessPopup>();
+  registry.Add<AnimatorViewComponent, ButtonViewComponent, ExtraPanelsViewComponent>();
+  registry.Add<WheelOfferPresenter, WheelOfferCreativeControls, WheelOfferPanel, WheelOfferSpin,
+               WheelRewardViewComponent>();
   // The SDK has places of the same short names.
   registry.AddAs<ProductPlaceView>("Core.ProductPlaceView");
   registry.AddAs<ProductItemView>("Core.ProductItemView");
   registry.AddAs<ProductsContainer>("Core.ProductsContainer");
   for (const char* allowed :
        {"LocalizedText", "key", "DynamicLabelsContainer", "Core.ProductPlaceView", "Core.ProductItemView",
-        "Core.ProductsContainer", "EndlessPromoProgressPanel", "EndlessPromoTooltipItem", "Slider"})
+        "Core.ProductsContainer", "EndlessPromoProgressPanel", "EndlessPromoTooltipItem", "Slider",
+        "WheelOfferCreativeControls", "WheelOfferPanel", "WheelOfferSpin", "WheelRewardViewComponent",
+        "AnimatorViewComponent", "ButtonViewComponent", "ExtraPanelsViewComponent", "Animator"})
     Tovrik::CreativeBundle::Allow(allowed);
 }
 

@@ -87,6 +87,7 @@
 #include "core/vendors/facebook_installer.hpp"
 #include "core/vendors/firebase_services.hpp"
 #include "core/wallet/wallet.hpp"
+#include "core/wheel/wheel_offer_processor.hpp"
 #include "core/widgets/recycled_containers.hpp"
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/render/camera.hpp"
@@ -176,6 +177,7 @@ void BindCampaigns(Container& container) {
                                {PanelParentType::Overlay, TovrikConfig::InterCountdownPanel});
   container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);
   container.Bind<EndlessPromoChainProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoChainBundleId);
+  container.Bind<WheelOfferProcessor>().As<IBonusProcessor>().WithId(Ids::WheelOfferBundleId);
 }
 
 }  // namespace

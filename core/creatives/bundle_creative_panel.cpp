@@ -260,20 +260,23 @@ Text* BundleCreativePanel::TimerText() const {
 }
 
 void BundleCreativePanel::TimerUpdate() {
-  Text* text = TimerText();
-  if (!text || !_ltoInfo) return;
+  if (Text* text = TimerText()) WriteTimerText(*text);
+}
+
+void BundleCreativePanel::WriteTimerText(Text& text) {
+  if (!_ltoInfo) return;
   const TimeSpan left = _ltoInfo->EndTime - Time::UtcNow();
   if (left < TimeSpan::zero()) {
-    text->SetText(_localizer->Translate(LimitedOfferKey));
+    text.SetText(_localizer->Translate(LimitedOfferKey));
     _ltoInfo.reset();
     return;
   }
   const Tovrik::LtoBadgeCreative& badge = _ltoInfo->BadgeCreative;
   const bool lastMinutes = badge.LastMinutesTimer >= 1 && left <= std::chrono::minutes(badge.LastMinutesTimer);
   if (badge.HasTimer || lastMinutes) {
-    text->SetText(_localizer->TranslateTime(left, left < std::chrono::hours(24)));
+    text.SetText(_localizer->TranslateTime(left, left < std::chrono::hours(24)));
   } else {
-    text->SetText(_localizer->Translate(LimitedOfferKey));
+    text.SetText(_localizer->Translate(LimitedOfferKey));
   }
 }
 

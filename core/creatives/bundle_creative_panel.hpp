@@ -48,6 +48,8 @@ class BundleCreativePanel : public CreativePanel {
   void OnArgumentsUpdated();
 
   virtual void TimerUpdate();
+  /// The offer's time left, or that it is a limited offer, on that label.
+  void WriteTimerText(Text& text);
   virtual void SetupProducts();
   virtual Task<> OnProductClicked(ProductDef product);
   virtual void BuyProduct(const ProductDef& product);

@@ -19,6 +19,7 @@
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"
+#include "core/wheel/wheel_offer_presenter.hpp"
 #include "engine/host/host.hpp"
 
 namespace Kelvane::Core {
@@ -77,6 +78,8 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
                                                {System, Ids::EndlessPromoIndependentBundleId});
   BindPanel<SuccessPopup>(container, AssetReference("templates/creatives/endless_success"),
                           {System, Ids::EndlessPromoSuccessId});
+  BindPanel<WheelOfferPresenter>(container, AssetReference("templates/creatives/wheel_offer"),
+                                 {System, Ids::WheelOfferBundleId});
   BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
 }
 

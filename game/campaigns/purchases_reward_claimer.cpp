@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/app/binding_ids.hpp"
+#include "core/campaigns/campaign_extensions.hpp"
+#include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
@@ -94,6 +97,17 @@ Task<> PurchasesRewardClaimer::ClaimQueue() {
       _skipClaimOnce = false;
       _claimPopupSkipped.OnNext(purchase);
     } else if (purchase.Campaign && !rewards.empty()) {
+      // A wheel's winnings are told once the wheel has stopped and closed, not over it while it turns.
+      if (Core::CampaignExtensions::IsWheelOffer(*purchase.Campaign)) {
+        if (Core::IPanel* wheel = _container.TryResolve<Core::IPanel>(Core::Ids::WheelOfferBundleId)) {
+          co_await WaitUntil(
+              [wheel] {
+                const Core::Panel* shown = wheel->CurrentPanel();
+                return !shown || shown->State().Value() == Core::PanelState::Hide;
+              },
+              lifetime);
+        }
+      }
       co_await ShowClaimRewards(purchase, std::move(rewards));
     }
     _purchaseInfoQueue.pop_front();

@@ -13,6 +13,8 @@ namespace {
 /// The game's named art that a bundle may show: its icons and its interface's sprites.
 constexpr std::string_view ArtPrefixes[]{"icons/", "sprites/ui/"};
 constexpr std::string_view PictureKinds[]{".png", ".webp"};
+/// The game's interface animations that a bundle's animators may play.
+constexpr std::string_view AnimationPrefix = "clips/ui/";
 
 std::set<std::string, std::less<>>& Allowed() {
   static std::set<std::string, std::less<>> allowed{
@@ -78,7 +80,19 @@ class Vetting {
         throw AssetError(fmt::format("node {}: a creative bundle may not use the component \"{}\"", path, key));
       if (name == "Image" && fields.is_object() && fields.contains("Sprite"))
         fields["Sprite"] = Picture(fields["Sprite"], path);
+      if (name == "Animator") Animations(fields, path);
     }
+  }
+
+  /// An animator plays only the interface's own animations.
+  static void Animations(const Json& fields, const std::string& path) {
+    const auto controller = fields.is_object() ? fields.find("Controller") : fields.end();
+    if (controller == fields.end()) return;
+    const std::string name = controller->is_string() ? controller->get<std::string>() : std::string();
+    if (!name.starts_with(AnimationPrefix) || !IsPlainName(name) ||
+        name.find('/', AnimationPrefix.size()) != std::string::npos)
+      throw AssetError(
+          fmt::format("node {}: an animator of a creative bundle may play only \"{}…\"", path, AnimationPrefix));
   }
 
   Json Picture(const Json& value, const std::string& path) const {

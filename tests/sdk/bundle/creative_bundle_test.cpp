@@ -127,6 +127,29 @@ TEST_F(CreativeBundleTest, NothingLeadsOutOfABundleAndOnlyKnownPartsComeIn) {
   }
 }
 
+TEST_F(CreativeBundleTest, AnAnimatorPlaysOnlyTheInterfacesAnimations) {
+  CreativeBundle::Allow("Animator");
+  const auto document = [](std::string controller) {
+    return R"({"components": {"Zestro.BundledTemplate": {}}, "children": [{"components": {"Animator": {"Controller": ")" +
+           controller + R"("}}}]})";
+  };
+  EXPECT_NO_THROW(CreativeBundle::Read(document("clips/ui/wheel_offer"), "offer"));
+  for (const std::string controller :
+       {"clips/animals/lively", "clips/ui/../animals/lively", "clips/ui/a/b", "/clips/ui/x"}) {
+    SCOPED_TRACE(controller);
+    EXPECT_THROW(
+        {
+          try {
+            CreativeBundle::Read(document(controller), "offer");
+          } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("may play only \"clips/ui/"));
+            throw;
+          }
+        },
+        AssetError);
+  }
+}
+
 TEST_F(CreativeBundleTest, CreativesStandApartOnTheirOwnLayerAndTakeNoPresses) {
   constexpr std::string_view Creative = R"({"components": {"Zestro.BundledCreative": {}}, "children": [
     {"name": "Eye", "components": {"Camera": {}}}, {"name": "Face", "components": {"HitArea": {}}}]})";

@@ -1,0 +1,98 @@
+#include "core/wheel/wheel_offer_processor.hpp"
+
+#include <algorithm>
+
+#include "core/campaigns/campaign_extensions.hpp"
+#include "core/creatives/creative_panel.hpp"
+#include "core/profile/common_profile.hpp"
+#include "core/profile/profile_cleaner_service.hpp"
+#include "core/wheel/wheel_offer_constants.hpp"
+#include "engine/base/errors.hpp"
+#include "sdk/tovrik_manager.hpp"
+
+namespace Kelvane::Core {
+
+using namespace WheelOfferConstants;
+
+namespace {
+
+/// The design that the spin at `step` shows: the last one named at or before it.
+std::optional<std::string> DesignAt(const std::vector<nlohmann::ordered_json>& spins, int step) {
+  std::optional<std::string> design;
+  for (int index = 0; index <= step && index < static_cast<int>(spins.size()); ++index)
+    if (std::optional<std::string> named = WheelDesignOf(spins[index])) design = std::move(named);
+  return design;
+}
+
+}  // namespace
+
+WheelOfferProcessor::WheelOfferProcessor(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner)
+    : _commonProfile(commonProfile), _profileCleaner(profileCleaner) {}
+
+void WheelOfferProcessor::Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) {
+  const std::optional<std::string> resultId = CampaignExtensions::TryGetResultIdAttribute(campaign);
+  if (!resultId) throw Error("Wrong attributes for '" + campaign.Name + "' in preprocess endless promo");
+  const auto& offers = Tovrik::TovrikManager::Lto::GetActiveLtoOffers();
+  const auto offer =
+      std::ranges::find_if(offers, [&](const auto& lto) { return lto && lto->CampaignName == campaignName; });
+  if (offer == offers.end()) throw Error("Can't find LTO for " + campaignName + " campaign");
+
+  if (!_commonProfile.BundleInfo) _commonProfile.BundleInfo.emplace();
+  // A wheel shown again goes on where it stopped. One whose last spin was kept but whose offer a quit kept from
+  // completing is completed now, and shows no more.
+  if (const auto found = _commonProfile.BundleInfo->find(*resultId); found != _commonProfile.BundleInfo->end()) {
+    const nlohmann::ordered_json* list = WheelSpinList(campaign);
+    if (list && found->second.CurrentStep >= static_cast<int>(list->size())) {
+      Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
+      _profileCleaner.ClearCacheForAsync(*resultId).Forget();
+    }
+    return;
+  }
+  BundleDataModel record;
+  record.Spot = (*offer)->Spot;
+  record.ScreenId = CampaignExtensions::GetScreenId(campaign);
+  for (const ProductDef& product : ConvertProducts(campaign))
+    if (product.Source == ProductSource::RewardedVideo) record.RewardCounterIds.insert(product.Id);
+  (*_commonProfile.BundleInfo)[*resultId] = std::move(record);
+  _commonProfile.Save();
+}
+
+Task<> WheelOfferProcessor::ProcessPurchase(CreativePanel& creativePanel, const ProductDef&,
+                                            const Tovrik::ICampaign& campaign, CampaignResult campaignResult) {
+  creativePanel.SetCloseAfterPurchase(ProcessPurchase(campaign, campaignResult));
+  return {};
+}
+
+bool WheelOfferProcessor::ProcessPurchase(const Tovrik::ICampaign& campaign, CampaignResult campaignResult) {
+  if (campaignResult != CampaignResult::Applied) return false;
+  const std::optional<std::string> resultId = CampaignExtensions::TryGetResultIdAttribute(campaign);
+  const nlohmann::ordered_json* list = WheelSpinList(campaign);
+  if (!resultId || !list || !_commonProfile.BundleInfo) return false;
+  const auto found = _commonProfile.BundleInfo->find(*resultId);
+  if (found == _commonProfile.BundleInfo->end()) return false;
+  BundleDataModel& record = found->second;
+
+  const std::vector<nlohmann::ordered_json> spins = WheelSpinEntries(*list);
+  const int step = record.CurrentStep;
+  if (step >= 0 && step < static_cast<int>(spins.size())) {
+    const std::optional<int> sector = WheelIndexOf(spins[step], BonusRewardIndex);
+    // A sector that the progress cannot hold is paid, but not kept as taken.
+    if (sector && *sector >= 0 && *sector < MaxSectors) record.Progress.Set(record.Progress.Value() | (1 << *sector));
+  }
+  ++record.CurrentStep;
+  // The next spin on another design starts with no sector taken, in the same save as this one, so that a restart
+  // between the two never shows this design's marks on the next.
+  if (step >= 0 && record.CurrentStep < static_cast<int>(spins.size()) && WheelDesignOf(spins[record.CurrentStep]) &&
+      DesignAt(spins, record.CurrentStep) != DesignAt(spins, step))
+    record.Progress.Set(0);
+  const bool complete = record.CurrentStep >= static_cast<int>(list->size());
+  // The offer's completion is kept by the SDK at once, so the last spin's payout is on the disk before it.
+  _commonProfile.Save(/*immediately=*/complete);
+  if (complete) {
+    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
+    _profileCleaner.ClearCacheForAsync(*resultId).Forget();
+  }
+  return complete;
+}
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/campaigns/campaign_steps.hpp"
+
+namespace Kelvane::Core {
+
+class CommonProfile;
+class ProfileCleanerService;
+
+/// Keeps the saved progress of a wheel offer: it creates its record before the wheel first shows, and for every spin
+/// that is paid marks the sector won and moves on to the next spin; after the last one it completes the offer and has
+/// the record cleared.
+class WheelOfferProcessor final : public IBonusProcessor {
+ public:
+  WheelOfferProcessor(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner);
+
+  /// Throws for a campaign without screen attributes or without an active offer of its name.
+  void Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) override;
+  /// Sets the panel's `CloseAfterPurchase`.
+  Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
+                         CampaignResult campaignResult) override;
+
+  /// The step itself; true once the last spin is paid.
+  bool ProcessPurchase(const Tovrik::ICampaign& campaign, CampaignResult campaignResult);
+
+ private:
+  CommonProfile& _commonProfile;
+  ProfileCleanerService& _profileCleaner;
+};
+
+}  // namespace Kelvane::Core

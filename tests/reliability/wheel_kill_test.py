@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Kills the game again and again while the player spins the lucky wheel, for free, for a video and from the store,
+and checks at each next start that every spin the wheel counts paid its sector exactly once and that no paid sector
+went unpaid: the wallet is what the counted spins pay, and the taken sectors are theirs. A wheel spun whole is set up
+anew, so that the kills go on."""
+
+import argparse
+import json
+import random
+import re
+import tempfile
+import threading
+from pathlib import Path
+
+from game_process import GameProcess, Gone
+
+LEVEL = 24
+# Inside the wheel offer's dates.
+UTC = "2027-01-08T12:00:00Z"
+CAMPAIGN = "lucky_wheel"
+RECORD = "lucky_wheel_2027"
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+
+
+def plan():
+    """The wheel's spins, each with its design and the payout of the sector it stops on."""
+    text = (ASSETS / "streaming/Tovrik/campaigns.json").read_text()
+    text = "\n".join(re.sub(r"^\s*//.*$", "", line) for line in text.splitlines())
+    campaign = next(entry for entry in json.loads(text)["campaigns"] if entry["name"] == CAMPAIGN)
+    products = campaign["products"]
+    spins, design = [], None
+    for spin in campaign["screen"]["attributes"]["wheel_spin_list"]:
+        design = spin.get("wheel_design_id", design)
+        item = products[spin["product_index"]]["payout"]["items"][spin["bonus_reward_index"]]
+        spins.append((design, spin["bonus_reward_index"], item["bonus"], item["count"]))
+    return spins
+
+
+def defaults():
+    """What a new player holds of each currency, where the wallet has not written it yet."""
+    text = (ASSETS / "Configs/Common.json").read_text()
+    text = "\n".join(re.sub(r"^\s*//.*$", "", line) for line in text.splitlines())
+    return {entry["Name"]: entry.get("Default", 0) for entry in json.loads(text)["Currencies"]}
+
+
+def read(data, name):
+    file = data / name
+    return json.loads(file.read_bytes()) if file.exists() else {}
+
+
+def standing(data):
+    """The boosters owned, the spins counted and the sectors marked taken."""
+    common = read(data, "profiles/Common.json")
+    wallet = defaults() | {name: entry["Value"] for name, entry in common.get("Wallet", {}).items()}
+    record = (common.get("BundleInfo") or {}).get(RECORD)
+    completed = CAMPAIGN in read(data, "tovrik/plugin.json").get("completedOffers", [])
+    if record:
+        return wallet, record.get("CurrentStep", 0), record.get("Progress", {}).get("Value", 0), completed
+    return wallet, None, 0, completed
+
+
+def expected(spins, base, done):
+    wallet = dict(base)
+    for _, _, bonus, count in spins[:done]:
+        wallet[bonus] = wallet.get(bonus, 0) + count
+    # The sectors taken on the design of the next spin, by spins on that design since it began.
+    taken = 0
+    if done < len(spins):
+        for design, sector, _, _ in spins[:done]:
+            taken = taken | (1 << sector) if design == spins[done][0] else 0
+    return wallet, taken
+
+
+def start_anew(data):
+    """Forgets a wheel spun whole, so that its offer runs again from its first spin."""
+    file = data / "tovrik" / "plugin.json"
+    state = json.loads(file.read_bytes())
+    state["completedOffers"] = [name for name in state.get("completedOffers", []) if name != CAMPAIGN]
+    file.write_text(json.dumps(state))
+
+
+def settle(driver, data, seed):
+    """Starts, lets the start settle what a kill cut short and saves, and quits."""
+    game = GameProcess(driver, data, "--utc", UTC, "--seed", str(seed))
+    arrived = game.ask("until-farm 120")
+    assert arrived["ok"], arrived
+    game.ask("wait 3")
+    game.save()
+    errors = game.ask("errors")["errors"]
+    game.ask("quit")
+    game.end()
+    assert not errors, errors
+    return standing(data)
+
+
+def spin_until_killed(game, delay):
+    """Opens the wheel and spins it, killed `delay` seconds of real time after the tap; a video is watched to its end
+    and the store confirms. Gives how many seconds of the game's time the spin had run when the kill came, or None for
+    a kill before the tap."""
+    ran = None
+    try:
+        if not game.ask("until-farm 120")["ok"]:
+            raise AssertionError(game.ask("errors"))
+        game.ask("wait 2")
+        game.ask("store confirm")
+        game.ask("ads fill")
+        game.ask("link zovavod://open_spot_mainLto5")
+        killer = threading.Timer(delay, game.process.kill)
+        for design in ("Classic", "Golden"):
+            if game.ask(f"until LuckyWheel/{design}/Spin 5")["ok"]:
+                killer.start()
+                game.ask(f"tap LuckyWheel/{design}/Spin")
+                ran = 0
+                if game.ask("until PlaceholderAd/Close 2")["ok"]:
+                    game.ask("wait 10")
+                    game.ask("tap PlaceholderAd/Close")
+                # In steps of a tenth, to tell how far the spin had come.
+                for _ in range(60):
+                    game.ask("wait 0.1")
+                    ran += 0.1
+                break
+        if not killer.is_alive():
+            killer.cancel()
+            game.process.kill()
+        while True:
+            game.ask("wait 30")
+    except Gone:
+        game.end()
+    return ran
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--kills", type=int, default=100)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+    spins = plan()
+
+    with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
+        data = Path(folder)
+        first = GameProcess(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
+        assert first.ask("until-farm 120")["ok"]
+        first.ask("quit")
+        first.end()
+        base, _, _, _ = settle(options.driver, data, 0)
+        before = interrupted = wheels = turning = 0
+        for kill in range(options.kills):
+            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(kill))
+            ran = spin_until_killed(game, chance.uniform(0, 0.3))
+            # The wheel turns for about four seconds after its step is paid.
+            turning += ran is not None and 0 < ran < 4.2
+            wallet, step, taken, completed = settle(options.driver, data, kill)
+            done = len(spins) if completed else (step or 0)
+            assert completed or step is not None or done == 0, f"Round {kill}: the wheel's record went astray"
+            want_wallet, want_taken = expected(spins, base, done)
+            paid = {name: wallet.get(name, 0) - base.get(name, 0) for name in set(wallet) | set(base)}
+            assert wallet == want_wallet, (f"Round {kill}: {done} spins counted, but the wallet changed by "
+                                           f"{ {name: value for name, value in paid.items() if value} }")
+            # A wheel whose last spin was kept is completed when it is next opened.
+            assert completed or done >= len(spins) or taken == want_taken, f"Round {kill}: sectors {taken:b} taken, {want_taken:b} won"
+            interrupted += done == before
+            before = 0 if completed else done
+            if completed:
+                wheels += 1
+                base = wallet
+                start_anew(data)
+        print(f"{options.kills} kills: {interrupted} before the spin was counted, {turning} while the wheel turned; "
+              f"{wheels} wheels spun whole; every counted spin paid its sector once, none paid twice, none paid lost")
+
+
+if __name__ == "__main__":
+    main()
