@@ -15,6 +15,7 @@
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
+#include "game/offers/promo_panels.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
@@ -83,6 +84,15 @@ void BindTabBar(Container& container) {
   Core::BindPanel<Core::Panel>(container, AssetReference("templates/panels/tab_bar/about"), {.Id = "tab_about"});
 }
 
+/// The promos that the pause, win and tasks popups show in their promo slots, by the campaigns' screen ids.
+void BindPromos(Container& container) {
+  using Utilities::AssetReference;
+  Core::BindPanel<PromoBoostersPanel>(container, AssetReference("templates/promos/boosters"),
+                                      {Game, "boosters_screen_promo"});
+  Core::BindPanel<PromoNoAdsPanel>(container, AssetReference("templates/promos/no_ads"), {Game, "no_ads_screen_promo"});
+  Core::BindPanel<PromoTLEPanel>(container, AssetReference("templates/promos/modes"), {Game, "modes_screen_promo"});
+}
+
 }  // namespace
 
 void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
@@ -94,6 +104,7 @@ void PopupsInstaller::InstallBindings(Container& container) {
   Core::BindPanel<Core::LoadingPanel>(container, _blurTransfer);
   container.BindValue(PopupsTable(Popups));
   BindTabBar(container);
+  BindPromos(container);
   container.Bind<PopupsController>();
   container.Bind<RequestCampaignHelper>();
   container.Bind<HotSessionStartHelper>().NonLazy();
