@@ -47,17 +47,21 @@ void BasePromoPanel::Initialize() {
 
 void BasePromoPanel::DeInitialize() {
   _disposables.Clear();
+  _price.Dispose();
   Core::CreativePanel::DeInitialize();
 }
 
-void BasePromoPanel::SetButtonLabel(Text* label) const {
+void BasePromoPanel::SetButtonLabel(Text* label) {
+  _price.Dispose();
   if (!label || Products().empty()) return;
   const Core::ProductDef& product = Products().front();
-  if (product.Purchasable()) {
-    label->SetText(_prices->PriceOf(product.Id).Value().GetPriceString(nullptr));
-  } else {
+  if (!product.Purchasable()) {
     label->SetText(_localizer->Translate("button.get"));
+    return;
   }
+  // The label is the panel's own, and the subscription ends before the panel does.
+  _price = _prices->PriceOf(product.Id).Subscribe(
+      [label](const Core::PriceInfo& price) { label->SetText(price.GetPriceString(nullptr)); });
 }
 
 Task<> BasePromoPanel::OnPromoClicked() {

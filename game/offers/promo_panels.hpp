@@ -43,8 +43,9 @@ class BasePromoPanel : public Core::CreativePanel {
  protected:
   void Initialize() override;
   void DeInitialize() override;
-  /// Sets up the offer buttons' label: the price of a store product, the "get" text of anything else.
-  void SetButtonLabel(Text* label) const;
+  /// Sets up the offer buttons' label: the price of a store product as the store reports it, the "get" text of
+  /// anything else.
+  void SetButtonLabel(Text* label);
   /// The buttons that take the offer, subscribed from initialisation to de-initialisation.
   virtual std::vector<Button*> OfferButtons() const = 0;
 
@@ -57,6 +58,7 @@ class BasePromoPanel : public Core::CreativePanel {
  private:
   Task<> HandleError(bool isNoInternet);
   bool _clicking = false;
+  Disposable _price;
 };
 
 /// One or two boosters with their amounts, for a price or a video.
