@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "game/offers/custom_endless_promo_chain_presenter.hpp"
 #include "game/offers/endless_promo_animations.hpp"
+#include "game/offers/inter_inform_popup.hpp"
 #include "game/offers/promo_panels.hpp"
 
 namespace Kelvane::Zovavod {
@@ -10,7 +11,7 @@ namespace Kelvane::Zovavod {
 void RegisterOffersComponents(ComponentRegistry& registry) {
   using namespace EndlessPromo;
   registry.Add<CustomEndlessPromoChainPresenter, EndlessPromoTextAnimation, EndlessPromoRewardSwapAnimation>();
-  registry.Add<PromoBoostersPanel, PromoNoAdsPanel, PromoTLEPanel>();
+  registry.Add<PromoBoostersPanel, PromoNoAdsPanel, PromoTLEPanel, InterInformPopup>();
 }
 
 }  // namespace Kelvane::Zovavod

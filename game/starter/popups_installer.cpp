@@ -1,6 +1,7 @@
 #include "game/starter/popups_installer.hpp"
 
 #include "core/app/binding_ids.hpp"
+#include "core/campaigns/tovrik_config.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
 #include "core/system_view/error_panel.hpp"
@@ -93,6 +94,12 @@ void BindPromos(Container& container) {
   Core::BindPanel<PromoTLEPanel>(container, AssetReference("templates/promos/modes"), {Game, "modes_screen_promo"});
 }
 
+/// The notice that an interstitial ad comes next, which the interstitial step finds by its id.
+void BindInterInform(Container& container) {
+  Core::BindPanel<Core::Panel>(container, Utilities::AssetReference("templates/popups/inter_inform"),
+                               {System, Core::TovrikConfig::InterInformPanel});
+}
+
 }  // namespace
 
 void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
@@ -105,6 +112,7 @@ void PopupsInstaller::InstallBindings(Container& container) {
   container.BindValue(PopupsTable(Popups));
   BindTabBar(container);
   BindPromos(container);
+  BindInterInform(container);
   container.Bind<PopupsController>();
   container.Bind<RequestCampaignHelper>();
   container.Bind<HotSessionStartHelper>().NonLazy();
