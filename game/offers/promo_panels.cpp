@@ -12,9 +12,9 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
-#include "libs/utilities/widgets/input_utility.hpp"
 #include "game/popups/claim/reward_view.hpp"
 #include "game/popups/popups_controller.hpp"
+#include "libs/utilities/widgets/input_utility.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -60,8 +60,9 @@ void BasePromoPanel::SetButtonLabel(Text* label) {
     return;
   }
   // The label is the panel's own, and the subscription ends before the panel does.
-  _price = _prices->PriceOf(product.Id).Subscribe(
-      [label](const Core::PriceInfo& price) { label->SetText(price.GetPriceString(nullptr)); });
+  _price = _prices->PriceOf(product.Id).Subscribe([label](const Core::PriceInfo& price) {
+    label->SetText(price.GetPriceString(nullptr));
+  });
 }
 
 Task<> BasePromoPanel::OnPromoClicked() {
@@ -137,7 +138,8 @@ void PromoBoostersPanel::ArgumentsUpdated() {
     if (_boosterViews[index]) _boosterViews[index]->SetActive(shown);
     if (!shown) continue;
     if (index < _icons.size() && _icons[index]) _icons[index]->SetSprite(sprites->GetSprite(boosters[index].Type));
-    if (index < _amounts.size() && _amounts[index]) _amounts[index]->SetText(fmt::format("x{}", boosters[index].Amount));
+    if (index < _amounts.size() && _amounts[index])
+      _amounts[index]->SetText(fmt::format("x{}", boosters[index].Amount));
   }
 }
 
@@ -199,8 +201,8 @@ const TimeLimitedEventPromoData* PromoTLEPanel::DataFor(const std::vector<Core::
   return _tleSetup.FindData(products.front().Payout->front().Type);
 }
 
-Task<std::string> PromoTLEPanel::PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign,
-                                                 float, CancellationToken) {
+Task<std::string> PromoTLEPanel::PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float,
+                                                 CancellationToken) {
   const auto* withProducts = dynamic_cast<const Tovrik::ICampaignWithProducts*>(campaign.get());
   if (!withProducts || !DataFor(Core::ConvertProducts(*withProducts)))
     co_return fmt::format("The mode that campaign {} promotes has no promo look", campaign->Name);

@@ -21,10 +21,12 @@ TEST(ExternalLinks, OnlyCallWebMailAndStoreLinksAreOpenable) {
   const struct {
     const char* Url;
     bool Openable;
-  } cases[] = {{"tel:+491234", true},          {"https://example.org", true}, {"http://example.org", true},
-               {"mailto:a@example.org", true}, {"market://details?id=x", true}, {"https://", false},
-               {"file:///etc/passwd", false},   {"javascript:alert(1)", false}, {"zovavod://gift", false},
-               {"intent://x#Intent;end", false}, {" https://example.org", false}, {"", false}};
+  } cases[] = {{"tel:+491234", true},           {"https://example.org", true},
+               {"http://example.org", true},    {"mailto:a@example.org", true},
+               {"market://details?id=x", true}, {"https://", false},
+               {"file:///etc/passwd", false},   {"javascript:alert(1)", false},
+               {"zovavod://gift", false},       {"intent://x#Intent;end", false},
+               {" https://example.org", false}, {"", false}};
   for (const auto& [url, openable] : cases) EXPECT_EQ(ExternalLinks::IsOpenable(url), openable) << url;
 }
 
@@ -73,7 +75,8 @@ class LinkAndPromoStepsTest : public GameTest {
 TEST_F(LinkAndPromoStepsTest, ALinkPaysWhenTheGameComesBackWithItsDeepLinkAndOnlyOnce) {
   TovrikService& runner = Runner();
   const int hints = Hints();
-  auto step = runner.PurchaseProduct(Link("https://example.org/farm", "zovavod://visit"), "news", Campaign("visit"), {});
+  auto step =
+      runner.PurchaseProduct(Link("https://example.org/farm", "zovavod://visit"), "news", Campaign("visit"), {});
   Drive("focus off\nwait 2");
   EXPECT_FALSE(step.IsCompleted()) << "The step waits for the game to come back";
   Drive("link zovavod://visit\nfocus on");
@@ -82,7 +85,8 @@ TEST_F(LinkAndPromoStepsTest, ALinkPaysWhenTheGameComesBackWithItsDeepLinkAndOnl
   EXPECT_THAT(Resolve<CommonProfile>().UsedDeepLinks, ElementsAre("zovavod://visit"));
   EXPECT_THAT(Links(), ElementsAre(Json{{"url", "https://example.org/farm"}}));
 
-  auto again = runner.PurchaseProduct(Link("https://example.org/farm", "zovavod://visit"), "news", Campaign("visit"), {});
+  auto again =
+      runner.PurchaseProduct(Link("https://example.org/farm", "zovavod://visit"), "news", Campaign("visit"), {});
   Drive("focus off\nlink zovavod://visit\nfocus on");
   EXPECT_EQ(Finish(again), CampaignResult::None);
   Drive("until ErrorPanel/Close");
@@ -158,7 +162,8 @@ TEST_F(LinkAndPromoStepsTest, APromotionOpensItsDestinationAndPaysNothing) {
   promotion->Name = "other_game";
   promotion->Destination = {Tovrik::DestinationType::Link, "https://example.org/other"};
   const int hints = Hints();
-  auto step = runner.PurchaseProduct(ProductDef(std::make_shared<const PromoProduct>(promotion)), "pause", promotion, {});
+  auto step =
+      runner.PurchaseProduct(ProductDef(std::make_shared<const PromoProduct>(promotion)), "pause", promotion, {});
   EXPECT_EQ(Finish(step), CampaignResult::Applied);
   EXPECT_THAT(Links(), ElementsAre(Json{{"url", "https://example.org/other"}}));
   EXPECT_EQ(Hints(), hints);
