@@ -431,8 +431,13 @@ Task<CampaignResult> TovrikService::PurchaseProduct(ProductDef product, std::str
     case ProductSource::InfoProduct:
       ApplyOrdinaryProduct(product, placement, campaign);
       co_return Applied;
+    case ProductSource::ExternalLink:
+      co_return co_await GetExternalLinkProduct(std::move(product), std::move(placement), std::move(campaign),
+                                                std::move(token));
+    case ProductSource::PromoProduct:
+      co_return co_await GetPromoProduct(std::move(product), std::move(placement), std::move(campaign),
+                                         std::move(token));
     default:
-      // Links out of the game and promotions are not followed yet.
       co_return None;
   }
 }

@@ -156,6 +156,13 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   /// Buys the product in the store, and applies it as the store reports it bought.
   Task<CampaignResult> GetInAppProduct(ProductDef product, std::string placement,
                                        std::shared_ptr<const Tovrik::ICampaign> campaign, CancellationToken token);
+  /// Sends the player to the product's link, and pays only when the app comes back with the deep link it requires.
+  Task<CampaignResult> GetExternalLinkProduct(ProductDef product, std::string placement,
+                                              std::shared_ptr<const Tovrik::ICampaign> campaign,
+                                              CancellationToken token);
+  /// Shares the app, opens a promotion's destination or visits another app; only the visit can pay.
+  Task<CampaignResult> GetPromoProduct(ProductDef product, std::string placement,
+                                       std::shared_ptr<const Tovrik::ICampaign> campaign, CancellationToken token);
 
   void FocusGainedHandler();
   void OnModuleLoaded(Container& container);

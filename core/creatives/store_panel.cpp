@@ -233,6 +233,7 @@ void StorePanel::Describe(Type<StorePanel>& type) {
   type.Field("_showingData", &StorePanel::_showingData);
   type.Field("_title", &StorePanel::_title);
   type.Field("_titleKey", &StorePanel::_titleKey);
+  type.Field("_closeAfterPurchaseToggle", &StorePanel::_closeAfterPurchaseToggle);
   type.Field("_closeAfterPurchase", &StorePanel::_closeAfterPurchase);
 }
 
@@ -328,6 +329,10 @@ void StorePanel::Initialize() {
     list->SetSource(this);
     list->ReloadData(0);
     StartAtTop().Forget();
+  }
+  if (Toggle* toggle = _closeAfterPurchaseToggle.Get()) {
+    toggle->SetOn(_closeAfterPurchase);
+    KeepWhileShown(toggle->OnValueChanged().Subscribe([this](bool close) { _closeAfterPurchase = close; }));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/animation/curve.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/ui/controls/recycling_list.hpp"
+#include "engine/ui/controls/toggle.hpp"
 
 namespace Kelvane {
 class Button;
@@ -158,6 +159,8 @@ class StorePanel final : public CreativePanel, public IRecyclingListSource {
   StoreAnimationModel _showingData;
   Ref<Text> _title;
   std::string _titleKey = "shop.title";
+  /// Optional: lets the player choose whether the store closes after a purchase.
+  Ref<Toggle> _closeAfterPurchaseToggle;
   bool _closeAfterPurchase = true;
   PriceList* _prices = nullptr;
   CommonConfig* _commonConfig = nullptr;

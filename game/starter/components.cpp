@@ -23,6 +23,7 @@
 #include "game/meta/module/meta_camera_provider.hpp"
 #include "game/meta/news_feed/custom_news_feed.hpp"
 #include "game/meta/news_feed/ui_news_feed_pages.hpp"
+#include "game/meta/offers/extended_limited_time_offers_container.hpp"
 #include "game/meta/offers/meta_limited_time_offer.hpp"
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
@@ -43,7 +44,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
   registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
                UIHomePageAnimator, UIHomePageHud, UIRegularHomePage>();
-  registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer>();
+  registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
   registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();
   registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenMenuSkinner, NavigatorInput>();

@@ -1,6 +1,7 @@
 #include "game/starter/popups_installer.hpp"
 
 #include "core/app/binding_ids.hpp"
+#include "core/campaigns/tovrik_config.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
 #include "core/system_view/error_panel.hpp"
@@ -15,6 +16,7 @@
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
+#include "game/offers/promo_panels.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
@@ -83,6 +85,21 @@ void BindTabBar(Container& container) {
   Core::BindPanel<Core::Panel>(container, AssetReference("templates/panels/tab_bar/about"), {.Id = "tab_about"});
 }
 
+/// The promos that the pause, win and tasks popups show in their promo slots, by the campaigns' screen ids.
+void BindPromos(Container& container) {
+  using Utilities::AssetReference;
+  Core::BindPanel<PromoBoostersPanel>(container, AssetReference("templates/promos/boosters"),
+                                      {Game, "boosters_screen_promo"});
+  Core::BindPanel<PromoNoAdsPanel>(container, AssetReference("templates/promos/no_ads"), {Game, "no_ads_screen_promo"});
+  Core::BindPanel<PromoTLEPanel>(container, AssetReference("templates/promos/modes"), {Game, "modes_screen_promo"});
+}
+
+/// The notice that an interstitial ad comes next, which the interstitial step finds by its id.
+void BindInterInform(Container& container) {
+  Core::BindPanel<Core::Panel>(container, Utilities::AssetReference("templates/popups/inter_inform"),
+                               {System, Core::TovrikConfig::InterInformPanel});
+}
+
 }  // namespace
 
 void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
@@ -94,6 +111,8 @@ void PopupsInstaller::InstallBindings(Container& container) {
   Core::BindPanel<Core::LoadingPanel>(container, _blurTransfer);
   container.BindValue(PopupsTable(Popups));
   BindTabBar(container);
+  BindPromos(container);
+  BindInterInform(container);
   container.Bind<PopupsController>();
   container.Bind<RequestCampaignHelper>();
   container.Bind<HotSessionStartHelper>().NonLazy();

@@ -175,9 +175,13 @@ bool LimitedTimeOffersContainer::TryUpdateOffers() {
   return true;
 }
 
-void LimitedTimeOffersContainer::FeaturesUpdatedHandler() {
+void LimitedTimeOffersContainer::ProcessWaitingLimitedTimerOffer() {
   const std::vector<std::shared_ptr<Tovrik::LtoInfo>> waiting = _waitOffers;
   for (const std::shared_ptr<Tovrik::LtoInfo>& offer : waiting) ProcessLimitedTimeOffer(offer).Forget();
+}
+
+void LimitedTimeOffersContainer::FeaturesUpdatedHandler() {
+  ProcessWaitingLimitedTimerOffer();
   if (TryUpdateOffers()) return;
   _currentModel = "";
   // The offers of the badges wait for a layout that places them again.

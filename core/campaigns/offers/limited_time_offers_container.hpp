@@ -58,6 +58,8 @@ class LimitedTimeOffersContainer : public Component {
   void OnDestroy() override;
   /// Nothing for a text that does not parse.
   virtual std::optional<Model> GetModel(const std::string& json);
+  /// Tries again to place every offer that waits for a layout.
+  void ProcessWaitingLimitedTimerOffer();
 
  private:
   Task<> ProcessLimitedTimeOffer(std::shared_ptr<Tovrik::LtoInfo> offer);

@@ -65,9 +65,9 @@ Json JournalValue(const JavaValue& value) {
       value);
 }
 
-/// The links that a campaign may open: the web, mail and the store.
+/// The links that a campaign may open: a call, the web, mail and the store.
 bool IsOpenable(std::string_view url) {
-  for (const std::string_view scheme : {"https://", "http://", "mailto:", "market://"}) {
+  for (const std::string_view scheme : {"tel:", "https://", "http://", "mailto:", "market://"}) {
     if (url.starts_with(scheme)) return true;
   }
   return false;

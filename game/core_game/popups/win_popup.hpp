@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core_game/popups/promo_slot.hpp"
+#include "game/campaigns/promo_slot.hpp"
 #include "game/popups/base_generic_popup.hpp"
 
 namespace Kelvane {

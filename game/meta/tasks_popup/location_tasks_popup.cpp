@@ -53,6 +53,7 @@ void LocationTasksPopup::Describe(Type<LocationTasksPopup>& type) {
   type.Field("_chestRewardsPopupTemplate", &Self::_chestRewardsPopupTemplate);
   type.Field("_chestRewardsPopupParent", &Self::_chestRewardsPopupParent);
   type.Field("_locationName", &Self::_locationName);
+  type.Field("_promoHolder", &Self::_promoHolder);
 }
 
 void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrency& metaCurrency,
@@ -118,6 +119,10 @@ void LocationTasksPopup::Initialize() {
 
   _locationTasksPanel->Initialize(*_localizer, *_audio, _tasksData);
   SetPointerTargets();
+  if (PromoSlot* promo = _promoHolder.Get()) {
+    KeepWhileShown(promo->Open());
+    promo->AddPromo("task_screen_promo").Forget();
+  }
   KeepWhileShown(_locationTasksPanel->TaskState().Subscribe([this](const TaskStateData& task) {
     if (task.State == TaskViewState::Hidden) _locationTasksPanel->DestroyTask(task.Id);
     if (task.State == TaskViewState::Purchased) BuyTask(task).Forget();

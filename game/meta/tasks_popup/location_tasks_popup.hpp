@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/math.hpp"
+#include "game/campaigns/promo_slot.hpp"
 #include "game/meta/tasks_popup/location_tasks_panel.hpp"
 #include "game/popups/base_generic_popup.hpp"
 
@@ -89,6 +90,8 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   Asset<Template> _chestRewardsPopupTemplate;
   Ref<Node> _chestRewardsPopupParent;
   Ref<Text> _locationName;
+  /// Where the campaign of the tasks' promo spot shows.
+  Ref<PromoSlot> _promoHolder;
 
   std::vector<TaskViewData> _tasksData;
   /// The task pictures that this opening holds.

@@ -273,7 +273,6 @@ TEST_F(TovrikServiceTest, EachProductSourceHasItsStep) {
       {Paying<SubscriptionCampaign, SubsProduct>("pass", "pass"), Failed, ""},
       {Paying<MixedCampaign, InfoProduct>("info", "news"), Applied, "news at spot from info"},
       {link, Applied, "to_store at spot from link"},
-      {Paying<BonusCampaign, ExternalLinkProduct>("web", "site"), None, ""},
   };
   std::vector<std::string> navigated;
   const Disposable watch =

@@ -1,4 +1,4 @@
-#include "game/core_game/popups/promo_slot.hpp"
+#include "game/campaigns/promo_slot.hpp"
 
 #include "engine/di/container.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
