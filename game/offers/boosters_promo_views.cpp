@@ -46,8 +46,7 @@ void OneBoosterPromoView::Setup(const BoostersSetup& setup, const std::vector<Bo
   SetTexts(bonuses, amounts, isAd);
 }
 
-void OneBoosterPromoView::SetTexts(const std::vector<BonusType>& bonuses, const std::vector<int>& amounts,
-                                   bool isAd) {
+void OneBoosterPromoView::SetTexts(const std::vector<BonusType>& bonuses, const std::vector<int>& amounts, bool isAd) {
   try {
     if (isAd) {
       _boosterText->SetText(Localizer->Translate(_freeBooster));
@@ -77,8 +76,7 @@ void TwoBoostersPromoView::Setup(const BoostersSetup& setup, const std::vector<B
   SetTexts(bonuses, amounts, isAd);
 }
 
-void TwoBoostersPromoView::SetTexts(const std::vector<BonusType>& bonuses, const std::vector<int>& amounts,
-                                    bool isAd) {
+void TwoBoostersPromoView::SetTexts(const std::vector<BonusType>& bonuses, const std::vector<int>& amounts, bool isAd) {
   try {
     if (isAd) {
       _boostersText->Alignment.x = Centred;

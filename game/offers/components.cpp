@@ -1,9 +1,9 @@
 #include "game/offers/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/offers/boosters_promo_views.hpp"
 #include "game/offers/custom_endless_promo_chain_presenter.hpp"
 #include "game/offers/endless_promo_animations.hpp"
-#include "game/offers/boosters_promo_views.hpp"
 #include "game/offers/free_arrow.hpp"
 
 namespace Kelvane::Zovavod {
@@ -11,10 +11,10 @@ namespace Kelvane::Zovavod {
 void RegisterOffersComponents(ComponentRegistry& registry) {
   using namespace EndlessPromo;
   registry.Add<CustomEndlessPromoChainPresenter, EndlessPromoTextAnimation, EndlessPromoRewardSwapAnimation>();
-  registry.Add<SingleRefillButton, SingleBoosterRefillPopup, SingleBoosterRefillWithFreePopup,
-               RewardLimitedBoosterRefillPopup, FreeArrowClasses::ArrowController,
-               FreeArrowClasses::ArrowAnimationController, Boosters::OneBoosterPromoView,
-               Boosters::TwoBoostersPromoView>();
+  registry
+      .Add<SingleRefillButton, SingleBoosterRefillPopup, SingleBoosterRefillWithFreePopup,
+           RewardLimitedBoosterRefillPopup, FreeArrowClasses::ArrowController,
+           FreeArrowClasses::ArrowAnimationController, Boosters::OneBoosterPromoView, Boosters::TwoBoostersPromoView>();
 }
 
 }  // namespace Kelvane::Zovavod

@@ -28,12 +28,12 @@ Task<> ArrowAnimationController::Play(CancellationSource cancellation) {
   const Vec3 target = config.TargetPosition;
   Node& node = GetNode();
   // The factor is eased by the curve and not clamped, so the arrow may overshoot and come back.
-  const Tween tween = Tweens::Custom(node, config.PlayTime, [&node, from, target] {
-                        return [&node, from, target](float f) {
-                          node.SetLocalPosition({from.x + (target.x - from.x) * f,
-                                                 from.y + (target.y - from.y) * f, target.z});
-                        };
-                      }).SetEase(config.SpeedCurve);
+  const Tween tween =
+      Tweens::Custom(node, config.PlayTime, [&node, from, target] {
+        return [&node, from, target](float f) {
+          node.SetLocalPosition({from.x + (target.x - from.x) * f, from.y + (target.y - from.y) * f, target.z});
+        };
+      }).SetEase(config.SpeedCurve);
   co_await tween.AsTask(cancellation.Token()).UnlessCanceled();
 }
 
@@ -84,13 +84,14 @@ void SingleBoosterRefillWithFreePopup::SetNormalState() {
   SingleBoosterRefillPopup::SetNormalState();
   if (_armed) return;
   _armed = true;
-  _arrowDisposable = State()
-                         .Skip(1)
-                         .Where([](PanelState state) { return state == PanelState::Hide || state == PanelState::Hiding; })
-                         .Take(1)
-                         .Subscribe([arrow = _arrow](PanelState) {
-                           if (arrow) arrow->Hide();
-                         });
+  _arrowDisposable =
+      State()
+          .Skip(1)
+          .Where([](PanelState state) { return state == PanelState::Hide || state == PanelState::Hiding; })
+          .Take(1)
+          .Subscribe([arrow = _arrow](PanelState) {
+            if (arrow) arrow->Hide();
+          });
   _arrow->Show().Forget();
 }
 

@@ -28,7 +28,8 @@ const Core::PayoutDef* FirstPayout(const std::vector<Core::ProductDef>& products
 }
 
 void SingleRefillButton::ClosePopup(Core::Panel& popup) {
-  if (auto* creative = dynamic_cast<Core::CreativePanel*>(&popup)) creative->HideWithResult(Core::CreativePanelResult::Closed);
+  if (auto* creative = dynamic_cast<Core::CreativePanel*>(&popup))
+    creative->HideWithResult(Core::CreativePanelResult::Closed);
 }
 
 void SingleElementBaseCreativePopup::Describe(Type<SingleElementBaseCreativePopup>& type) {
@@ -45,9 +46,10 @@ void SingleElementBaseCreativePopup::Describe(Type<SingleElementBaseCreativePopu
 
 void SingleElementBaseCreativePopup::Initialize() {
   Core::CreativePanel::Initialize();
-  _mainButtonDisposable = Combine(_mainButton->Initialize(*this, *Localiazer), _mainButton->ClickCallback().Subscribe([this] {
-    if (_mainButton->IsEnabled()) Accept();
-  }));
+  _mainButtonDisposable =
+      Combine(_mainButton->Initialize(*this, *Localiazer), _mainButton->ClickCallback().Subscribe([this] {
+        if (_mainButton->IsEnabled()) Accept();
+      }));
   // Initialisation runs while the popup is showing, so this takes the current state.
   KeepWhileShown(State()
                      .Where([](PanelState state) { return state == PanelState::Showing || state == PanelState::Show; })
@@ -146,8 +148,8 @@ void SingleBoosterRefillPopup::SetTexts() {
     const Core::PayoutDef* payout = FirstPayout(Products());
     const float quantity = payout ? payout->Quantity : 0;
     const std::string name = Localiazer->Translate(LocalizationKeys::GetBoosterName(CurrentBonusType), quantity);
-    std::string title = Localiazer->Translate(_titleKey, std::string(AmountTag), quantity,
-                                              std::string(AmountClosingTag), name);
+    std::string title =
+        Localiazer->Translate(_titleKey, std::string(AmountTag), quantity, std::string(AmountClosingTag), name);
     std::string message = Localiazer->Translate(_messageKey);
     std::string button = Localiazer->Translate(_buttonKey);
     _title->SetText(std::move(title));

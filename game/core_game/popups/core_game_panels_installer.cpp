@@ -19,9 +19,9 @@ void BindRefillPopups(Container& container) {
                                             {Game, "reward_screen", Kept});
   Core::BindPanel<SingleBoosterRefillWithFreePopup>(container, AssetReference("templates/offers/refill_free_arrow"),
                                                     {Game, "free_arrow_reward_screen", Kept});
-  Core::BindPanel<RewardLimitedBoosterRefillPopup>(
-      container, AssetReference("templates/offers/refill_free_arrow_limited"),
-      {Game, "free_arrow_reward_screen_limited", Kept});
+  Core::BindPanel<RewardLimitedBoosterRefillPopup>(container,
+                                                   AssetReference("templates/offers/refill_free_arrow_limited"),
+                                                   {Game, "free_arrow_reward_screen_limited", Kept});
 }
 
 }  // namespace
