@@ -5,6 +5,7 @@
 #include "game/offers/custom_endless_promo_chain_presenter.hpp"
 #include "game/offers/endless_promo_animations.hpp"
 #include "game/offers/free_arrow.hpp"
+#include "game/offers/system_skins.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -15,6 +16,8 @@ void RegisterOffersComponents(ComponentRegistry& registry) {
       .Add<SingleRefillButton, SingleBoosterRefillPopup, SingleBoosterRefillWithFreePopup,
            RewardLimitedBoosterRefillPopup, FreeArrowClasses::ArrowController,
            FreeArrowClasses::ArrowAnimationController, Boosters::OneBoosterPromoView, Boosters::TwoBoostersPromoView>();
+  registry.Add<Error::CustomErrorPanel, Error::ErrorPanelOkButton, Email::ZovavodEmailPopup,
+               AdsCountdown::CustomAdsCountdownPanel, Rate::ZovavodRatePopup>();
 }
 
 }  // namespace Kelvane::Zovavod
