@@ -25,7 +25,7 @@ struct AdsCountdownArgs {
 
 /// Announces an interstitial by counting the seconds down, and ends `Ok` at zero. The count pauses, with the content
 /// hidden, while a campaign runs or another popup is up.
-class AdsCountdownPanel final : public PopupWithArguments<AdsCountdownArgs, PlainPopupResult> {
+class AdsCountdownPanel : public PopupWithArguments<AdsCountdownArgs, PlainPopupResult> {
  public:
   using Result = PlainPopupResult;
 

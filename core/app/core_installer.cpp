@@ -1,6 +1,5 @@
 #include "core/app/core_installer.hpp"
 
-#include "core/ads/ads_countdown_panel.hpp"
 #include "core/ads/banner_background_enabler.hpp"
 #include "core/ads/max_mediator.hpp"
 #include "core/ads/max_mediator_config.hpp"
@@ -173,8 +172,6 @@ void BindCampaigns(Container& container) {
   container.Bind<EmailProcessor>().As<IBonusProcessor>().WithId(Ids::EmailId);
   BindPanel<Panel>(container, Utilities::AssetReference("templates/ads/inter_loader"),
                    {PanelParentType::Overlay, TovrikConfig::InterLoaderPanel});
-  BindPanel<AdsCountdownPanel>(container, Utilities::AssetReference("templates/ads/ads_countdown"),
-                               {PanelParentType::Overlay, TovrikConfig::InterCountdownPanel});
   container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);
   container.Bind<EndlessPromoChainProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoChainBundleId);
   container.Bind<WheelOfferProcessor>().As<IBonusProcessor>().WithId(Ids::WheelOfferBundleId);

@@ -1,5 +1,6 @@
 #include "core/system_view/core_panels_installer.hpp"
 
+#include "core/ads/ads_countdown_panel.hpp"
 #include "core/ads/banner_background.hpp"
 #include "core/ads/reward_load_error_popup.hpp"
 #include "core/app/binding_ids.hpp"
@@ -39,6 +40,9 @@ void CorePanelsInstaller::Describe(Type<CorePanelsInstaller>& type) {
   type.Field("_spin", &CorePanelsInstaller::_spin);
   type.Field("_bannerBackground", &CorePanelsInstaller::_bannerBackground);
   type.Field("_rewardLoadError", &CorePanelsInstaller::_rewardLoadError);
+  type.Field("_ratePopup", &CorePanelsInstaller::_ratePopup);
+  type.Field("_emailPopup", &CorePanelsInstaller::_emailPopup);
+  type.Field("_adsCountdown", &CorePanelsInstaller::_adsCountdown);
 }
 
 void CorePanelsInstaller::InstallBindings(Container& container) {
@@ -52,15 +56,16 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<ConsentFormPopup>(container, _consentForm, {System, Ids::ConsentFormId});
   BindPanel<ErrorPanel>(container, _errorPanel, {Overlay, Ids::ErrorPanelId});
   using Utilities::AssetReference;
-  BindPanel<RatePopup>(container, AssetReference("templates/system/rate_popup"), {System, Ids::RateId});
+  BindPanel<RatePopup>(container, _ratePopup, {System, Ids::RateId});
   BindPanel<SupportPopup>(container, AssetReference("templates/system/support_popup"), {System, Ids::SupportId});
   BindPanel<ContactUsAlertPanel>(container, AssetReference("templates/system/contact_us_alert"),
                                  {System, Ids::ContactUsAlertId});
-  BindPanel<EmailPopup>(container, AssetReference("templates/system/email_popup"), {System, Ids::EmailId});
+  BindPanel<EmailPopup>(container, _emailPopup, {System, Ids::EmailId});
   BindPanel<InfoPanel>(container, _infoPanel, {Overlay, Ids::InfoPanelId});
   BindPanel<Panel>(container, _spin, {Overlay, Ids::SpinId});
   BindPanel<BannerBackground>(container, _bannerBackground, {Game, Ids::BannerBackgroundId});
   BindPanel<RewardLoadErrorPopup>(container, _rewardLoadError, {System});
+  BindPanel<AdsCountdownPanel>(container, _adsCountdown, {Overlay, TovrikConfig::InterCountdownPanel});
 
   // The creative panels of campaigns, under the screen ids that the runner asks for.
   BindPanel<TextureCreativePanel>(container, AssetReference("templates/creatives/fullscreen_creative"),

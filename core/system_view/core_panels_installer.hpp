@@ -29,6 +29,9 @@ class CorePanelsInstaller final : public Installer {
   Utilities::AssetReference _spin{"templates/system/spinner"};
   Utilities::AssetReference _bannerBackground{"templates/system/banner_background"};
   Utilities::AssetReference _rewardLoadError{"templates/system/reward_load_error"};
+  Utilities::AssetReference _ratePopup{"templates/system/rate_popup"};
+  Utilities::AssetReference _emailPopup{"templates/system/email_popup"};
+  Utilities::AssetReference _adsCountdown{"templates/ads/ads_countdown"};
 };
 
 }  // namespace Kelvane::Core

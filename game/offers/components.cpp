@@ -1,12 +1,15 @@
 #include "game/offers/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/offers/boosters_promo_views.hpp"
 #include "game/offers/custom_endless_promo_chain_presenter.hpp"
 #include "game/offers/custom_endless_promo_independence_presenter.hpp"
 #include "game/offers/custom_endless_promo_success_popup.hpp"
 #include "game/offers/endless_promo_animations.hpp"
+#include "game/offers/free_arrow.hpp"
 #include "game/offers/inter_inform_popup.hpp"
 #include "game/offers/promo_panels.hpp"
+#include "game/offers/system_skins.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -15,6 +18,12 @@ void RegisterOffersComponents(ComponentRegistry& registry) {
   registry.Add<CustomEndlessPromoChainPresenter, CustomEndlessPromoIndependencePresenter,
                CustomEndlessPromoSuccessPopup, EndlessPromoTextAnimation, EndlessPromoRewardSwapAnimation>();
   registry.Add<PromoBoostersPanel, PromoNoAdsPanel, PromoTLEPanel, InterInformPopup>();
+  registry
+      .Add<SingleRefillButton, SingleBoosterRefillPopup, SingleBoosterRefillWithFreePopup,
+           RewardLimitedBoosterRefillPopup, FreeArrowClasses::ArrowController,
+           FreeArrowClasses::ArrowAnimationController, Boosters::OneBoosterPromoView, Boosters::TwoBoostersPromoView>();
+  registry.Add<Error::CustomErrorPanel, Error::ErrorPanelOkButton, Email::ZovavodEmailPopup,
+               AdsCountdown::CustomAdsCountdownPanel, Rate::ZovavodRatePopup>();
 }
 
 }  // namespace Kelvane::Zovavod

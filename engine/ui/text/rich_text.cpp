@@ -80,6 +80,9 @@ Tag SplitTag(std::string_view body) {
   const size_t equals = body.find('=');
   if (equals == std::string_view::npos) return {body};
   std::string_view value = body.substr(equals + 1);
+  // "<size= 100>" reads as "<size=100>".
+  while (value.starts_with(' ')) value.remove_prefix(1);
+  while (value.ends_with(' ')) value.remove_suffix(1);
   if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) value = value.substr(1, value.size() - 2);
   return {body.substr(0, equals), value};
 }

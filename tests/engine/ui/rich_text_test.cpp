@@ -42,8 +42,8 @@ TEST(RichText, TagsNestAndCloseInAnyOrder) {
 }
 
 TEST(RichText, ReadsSizesInEveryUnit) {
-  const std::pair<const char*, float> cases[] = {
-      {"<size=30>a", 30}, {"<size=50%>a", 20}, {"<size=2em>a", 80}, {"<size=+4>a", 44}, {"<smallcaps>a", 32}};
+  const std::pair<const char*, float> cases[] = {{"<size=30>a", 30}, {"<size=50%>a", 20},  {"<size=2em>a", 80},
+                                                 {"<size=+4>a", 44}, {"<smallcaps>a", 32}, {"<size= 100 >a", 100}};
   for (const auto& [markup, size] : cases) EXPECT_FLOAT_EQ(ParseRichText(markup)[0].Format.Size.At(40), size) << markup;
 }
 

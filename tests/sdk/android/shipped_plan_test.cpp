@@ -20,27 +20,35 @@ class ShippedPlanTest : public HostTest {
 };
 
 TEST_F(ShippedPlanTest, EveryBoosterSpotOffersAVideoThatPaysOneOfIt) {
+  // The lose popup and the extra cell play their video at once; an empty booster shows its video's refill popup,
+  // once its store offer has been closed unbought.
   const struct {
-    std::string Spot, Bonus;
-  } spots[] = {{"lose_screen_revive", "revive"},
-               {"hintTapped", "hint"},
-               {"shuffleTapped", "shuffle"},
-               {"lampTapped", "lamp"},
-               {"clockTapped", "timer"},
-               {"additional_cell", "additionalCell"},
-               {"play_on_reward", "additionalCell"}};
+    std::string Spot, Bonus, Screen;
+  } spots[] = {{"lose_screen_revive", "revive", ""},
+               {"hintPromoClosed", "hint", "free_arrow_reward_screen"},
+               {"shufflePromoClosed", "shuffle", "reward_screen"},
+               {"lampPromoClosed", "lamp", "reward_screen"},
+               {"clockPromoClosed", "timer", "reward_screen"},
+               {"additional_cell", "additionalCell", ""},
+               {"play_on_reward", "additionalCell", ""}};
   std::set<std::string> ids;
-  for (const auto& [spot, bonus] : spots) {
+  for (const auto& [spot, bonus, screen] : spots) {
     const auto campaign = std::dynamic_pointer_cast<RewardedVideoCampaign>(_bridge.CampaignFor(spot, {}, true));
     ASSERT_TRUE(campaign) << spot;
     EXPECT_EQ(campaign->Type, CampaignType::RewardedVideo);
-    EXPECT_EQ(campaign->Screen.Type, ScreenType::NoUI);
+    EXPECT_EQ(campaign->Screen.Type, screen.empty() ? ScreenType::NoUI : ScreenType::Custom) << spot;
+    EXPECT_EQ(campaign->Screen.ScreenId, screen) << spot;
     ASSERT_EQ(campaign->Products.size(), 1u);
     const auto& product = dynamic_cast<const RewardProduct&>(*campaign->Products[0]);
     EXPECT_EQ(product.Count, 1);
     EXPECT_TRUE(ids.insert(product.ProductID).second) << product.ProductID;
     const auto& items = *std::get<std::shared_ptr<const Json>>(product.Context->at("items"));
     EXPECT_EQ(items, Json::parse(fmt::format(R"([{{"bonus": "{}", "count": 1}}])", bonus))) << spot;
+  }
+  for (const std::string spot : {"hintTapped", "shuffleTapped", "lampTapped", "clockTapped"}) {
+    const auto campaign = _bridge.CampaignFor(spot, {}, true);
+    ASSERT_TRUE(campaign) << spot;
+    EXPECT_EQ(campaign->Type, CampaignType::InApp) << spot;
   }
 }
 
@@ -120,7 +128,7 @@ TEST_F(AndroidFacadeTest, TheSdkStartsOverTheDesktopsPluginAndAnswersASpot) {
   TovrikManager::InitializeWith(MakeTovrikAndroid(), {.AppName = "zovavod", .IsLoggingEnabled = false});
   EXPECT_TRUE(TovrikManager::Initialized());
   EXPECT_EQ(TovrikManager::AuthorizationStatus(), AuthorizationStatus::Unauthorized);
-  const auto campaign = TovrikManager::CampaignFor("clockTapped", {}, true);
+  const auto campaign = TovrikManager::CampaignFor("clockPromoClosed", {}, true);
   TovrikManager::Shutdown();
   ASSERT_TRUE(campaign);
   EXPECT_EQ(campaign->Name, "clock_video");
