@@ -18,6 +18,7 @@
 #include "core/modules/module_history.hpp"
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
+#include "core/panels/panel_helper.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"
@@ -26,6 +27,7 @@
 #include "core/system_view/screen_blur.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/di/container.hpp"
@@ -327,6 +329,11 @@ Task<CampaignResult> TovrikService::CampaignPostprocessor(std::string spot, std:
 Task<> TovrikService::ShowSuccessPopup(std::string id) {
   IPanel* loader = _container.TryResolve<IPanel>(id);
   if (!loader) co_return;
+  // The offer's last winnings, claimed as it closes, are told first.
+  if (const PanelHelper* panels = _container.TryResolve<PanelHelper>()) {
+    co_await DelayFrames(2);
+    co_await WaitUntil([panels] { return !panels->IsAnyPopupShown(); });
+  }
   const Ref<Panel> panel = co_await loader->LoadAnyPanel();
   if (panel) co_await panel->ShowAsync();
 }

@@ -134,7 +134,8 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   Task<CampaignResult> CampaignPostprocessor(std::string spot, std::shared_ptr<const Tovrik::ICampaign> campaign,
                                              CampaignResult result, CancellationToken token);
   Task<> FollowUp(std::string spot, CancellationToken token);
-  /// The popup bound under the id, shown and not waited for beyond its showing; none when nothing is bound.
+  /// The popup bound under the id, once no other popup is up, and not waited for beyond its showing; none when nothing
+  /// is bound.
   Task<> ShowSuccessPopup(std::string id);
   Task<> AwaitDelayed(std::string spot, std::shared_ptr<const Tovrik::ICampaign> campaign,
                       Task<CampaignResult> outcome);

@@ -83,6 +83,8 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
                                                {System, Ids::EndlessPromoIndependentBundleId});
   BindPanel<SuccessPopup>(container, AssetReference("templates/creatives/endless_success"),
                           {System, Ids::EndlessPromoSuccessId});
+  BindPanel<SuccessPopup>(container, AssetReference("templates/creatives/wheel_success"),
+                          {System, Ids::WheelOfferSuccessId});
   BindPanel<WheelOfferPresenter>(container, AssetReference("templates/creatives/wheel_offer"),
                                  {System, Ids::WheelOfferBundleId});
   BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
