@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/profile/common_profile.hpp"
+#include "engine/assets/assets.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -157,6 +158,28 @@ TEST_F(CreativeCampaignsTest, TheStoreListsWhatItCanShowInTheCampaignsOrder) {
   Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\nwait 2");
   ASSERT_TRUE(request.IsCompleted());
   EXPECT_EQ(request.Result(), CampaignResult::Applied);
+}
+
+TEST_F(CreativeCampaignsTest, AStoreWithAToggleStaysOpenAfterAPurchaseWhileThePlayerHasSwitchedItOff) {
+  // The shipped store, with a toggle for whether it closes after a purchase.
+  _installers.push_back([](Container&) {
+    Json store = Json::parse(Assets::Current().ReadFile("templates/store/store_panel.json"), nullptr, true, true);
+    store["components"]["StorePanel"]["_closeAfterPurchaseToggle"] = "#CloseAfterPurchase";
+    store["children"].push_back({{"extends", "templates/widgets/checkbox"},
+                                 {"name", "CloseAfterPurchase"},
+                                 {"anchor", "top-left"},
+                                 {"at", {120, -120}}});
+    Assets::Current().Provide("templates/store/store_panel.json", store.dump());
+  });
+  Drive("restart\nuntil-level\ncampaigns " + Json::parse(Plan).dump());
+  const Task<CampaignResult> request = Request("shop_spot");
+  Drive("until StorePanel/CloseAfterPurchase\nwait 1\ntap StorePanel/CloseAfterPurchase\nwait 1");
+  // Switched off, a purchase leaves the store open; by default it closes (the test above).
+  Drive("tap StorePanel/Body/List/Content/StoreRow1/Root/Buy\nwait 2");
+  EXPECT_FALSE(request.IsCompleted());
+  EXPECT_EQ(Drive("visible StorePanel/Body/Close")["visible"], true);
+  EXPECT_EQ(Drive("visible ClaimRewardsPopup")["visible"], true) << "The row was taken";
+  TakeErrors();
 }
 
 TEST_F(CreativeCampaignsTest, AScreenThatCannotBeShownIsReportedAndShowsNothing) {
