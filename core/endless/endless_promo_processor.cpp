@@ -82,6 +82,8 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
 
   const bool allDone = IsAllPurchased(allProducts, *resultId);
   if (allDone) {
+    // The last product is on disk before the offer is over, or a quit between would lose it for good.
+    _commonProfile.Save(/*immediately=*/true);
     Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
     _profileCleaner.ClearCacheForAsync(*resultId).Forget();
   }

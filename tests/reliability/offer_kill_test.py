@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Kills the game again and again while the player buys in the shop and takes a store product of the winter trail, an
-endless chain, and checks at each next start that every order the store charged was paid exactly once, with the
-chain's step, and none lost. A ledger of the store's own, with an order that a quit cut short, one already paid and a
-damaged one, comes first."""
+endless chain, half of the times in the middle of a write of the store's ledger or of a save, and checks at each next
+start that every order the store charged was paid exactly once, with the chain's step, and none lost. A ledger of the
+store's own, with an order that a quit cut short, one already paid and a damaged one, comes first."""
 
 import argparse
 import json
 import random
 import tempfile
 import threading
+import time
 from pathlib import Path
 
 from game_process import GameProcess, Gone
@@ -90,12 +91,33 @@ def tap_row(game, price):
     return False
 
 
-def buy_until_killed(game, chain, delay):
-    """Buys and is killed `delay` seconds of real time after the tap, which the purchase and its claim take about that long."""
+def drafts(data):
+    """The files being written: the store's ledger and the saved sections each go through a draft."""
+    return [*(data / "profiles").glob("temp_*"), *(data / "store").glob("temp_*")]
+
+
+class Killer(threading.Thread):
+    """Kills `delay` seconds of real time after it starts; if it aims, not before a file is being written."""
+
+    def __init__(self, game, data, delay, aims):
+        super().__init__(daemon=True)
+        self.game, self.data, self.delay, self.aims = game, data, delay, aims
+
+    def run(self):
+        time.sleep(self.delay)
+        deadline = time.monotonic() + 3
+        while self.aims and not drafts(self.data) and time.monotonic() < deadline:
+            pass
+        self.game.process.kill()
+
+
+def buy_until_killed(game, data, chain, delay, aims):
+    """Buys and is killed `delay` seconds of real time after the tap, which the purchase and its claim take about that
+    long, or at the first write from then on."""
     try:
         game.ask("until-farm 60")
         game.ask("store confirm")
-        killer = threading.Timer(delay, game.process.kill)
+        killer = Killer(game, data, delay, aims)
         if chain:
             game.ask("link zovavod://open_spot_mainLto4")
             if game.ask("until EndlessChain/Place1/Items/Buy 5")["ok"]:
@@ -110,7 +132,6 @@ def buy_until_killed(game, chain, delay):
                 tap_row(game, "0,99 €")
         game.ask("wait 3")
         if not killer.is_alive():
-            killer.cancel()
             game.process.kill()
         while True:
             game.ask("wait 30")
@@ -171,7 +192,9 @@ def main():
             if chain:
                 rewind_the_chain(data)
             step = ((read(data, "profiles/Common.json").get("BundleInfo") or {}).get(CHAIN) or {}).get("CurrentStep")
-            buy_until_killed(GameProcess(options.driver, data, "--utc", UTC, "--seed", str(kill)), chain, chance.uniform(0, 0.8))
+            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(kill))
+            aims = kill % 2 == 1
+            buy_until_killed(game, data, chain, chance.uniform(0, 0.1) if aims else chance.uniform(0, 0.8), aims)
             settle(options.driver, data, kill)
 
             orders, unfinished = charged(data)
