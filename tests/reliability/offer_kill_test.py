@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Kills the game again and again while the player buys in the shop and takes a store product of the winter trail, an
 endless chain, half of the times in the middle of a write of the store's ledger or of a save, and checks at each next
-start that every order the store charged was paid exactly once, with the chain's step, and none lost. A ledger of the
+start that every order the store charged was paid exactly once and none lost, and that the chain moved on with each
+order paid before the kill. A ledger of the
 store's own, with an order that a quit cut short, one already paid and a damaged one, comes first."""
 
 import argparse
@@ -195,6 +196,8 @@ def main():
             game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(kill))
             aims = kill % 2 == 1
             buy_until_killed(game, data, chain, chance.uniform(0, 0.1) if aims else chance.uniform(0, 0.8), aims)
+            # An order the kill left unpaid is paid at the next start, away from the chain, which does not move on.
+            cut_short = bool(charged(data)[1])
             settle(options.driver, data, kill)
 
             orders, unfinished = charged(data)
@@ -212,7 +215,7 @@ def main():
                     f"Round {kill}: {bought} {product} bought, {now - items[item]} {item} paid"
                 items[item] = now
                 counted[product] += bought
-            if chain and new and step == 1:
+            if chain and new and step == 1 and not cut_short:
                 record = (section.get("BundleInfo") or {}).get(CHAIN) or {}
                 assert record.get("CurrentStep") == 2, f"Round {kill}: the chain did not move on with its purchase"
             known.update(new)
