@@ -110,7 +110,9 @@ void PlaceholderStore::ReadLedger() {
     _nextOrder = std::max<int64_t>(1, next->get<int64_t>());
   if (const auto charged = ledger.find("charged"); charged != ledger.end() && charged->is_array())
     for (const auto& order : *charged)
-      if (order.is_string()) _charged.push_back(order.get<std::string>());
+      if (order.is_object() && order.value("order", nlohmann::json()).is_string() &&
+          order.value("product", nlohmann::json()).is_string())
+        _charged.emplace_back(order["order"].get<std::string>(), order["product"].get<std::string>());
   if (const auto unfinished = ledger.find("unfinished"); unfinished != ledger.end() && unfinished->is_array())
     for (const auto& entry : *unfinished)
       if (std::optional<UnfinishedStorePurchase> order = ReadOrder(entry)) _unfinished.push_back(std::move(*order));
@@ -119,7 +121,9 @@ void PlaceholderStore::ReadLedger() {
 void PlaceholderStore::WriteLedger() const {
   nlohmann::ordered_json unfinished = nlohmann::ordered_json::array();
   for (const UnfinishedStorePurchase& order : _unfinished) unfinished.push_back(WriteOrder(order));
-  const nlohmann::ordered_json ledger{{"next", _nextOrder}, {"charged", _charged}, {"unfinished", unfinished}};
+  nlohmann::ordered_json charged = nlohmann::ordered_json::array();
+  for (const auto& [order, product] : _charged) charged.push_back({{"order", order}, {"product", product}});
+  const nlohmann::ordered_json ledger{{"next", _nextOrder}, {"charged", charged}, {"unfinished", unfinished}};
   try {
     Files::WriteAtomically(LedgerPath(), ledger.dump(2));
   } catch (const std::exception& error) {
@@ -187,7 +191,7 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
                .PriceText = price.ToString() + " " + std::string(price.Currency.Code),
                .OrderId = "zovavod-test-" + std::to_string(_nextOrder++)};
     // Charged and still to deliver, in one write.
-    _charged.push_back(outcome.OrderId);
+    _charged.emplace_back(outcome.OrderId, product.Id);
     _unfinished.push_back({.Charged = outcome,
                            .ProductId = product.Id,
                            .Type = product.Type,

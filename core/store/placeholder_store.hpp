@@ -71,8 +71,8 @@ class PlaceholderStore final : public Object, public IStore {
   std::map<std::string, StorePrice> _prices;
   Mode _mode = Mode::Ask;
   bool _started = false;
-  /// Every order charged, by its name, and the number of the next.
-  std::vector<std::string> _charged;
+  /// Every order charged, by its name, with its product; and the number of the next.
+  std::vector<std::pair<std::string, std::string>> _charged;
   int64_t _nextOrder = 1;
   std::vector<UnfinishedStorePurchase> _unfinished;
 };

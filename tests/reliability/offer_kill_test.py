@@ -8,6 +8,7 @@ store's own, with an order that a quit cut short, one already paid and a damaged
 import argparse
 import json
 import random
+import shutil
 import tempfile
 import threading
 import time
@@ -37,20 +38,9 @@ def owned(section, item):
 
 
 def charged(data):
-    """The orders of the store's ledger, each with its product."""
+    """The orders of the store's ledger, each with its product, and those not yet paid."""
     ledger = read(data, "store/ledger.json")
-    return ledger.get("charged", []), ledger.get("unfinished", [])
-
-
-def journal_products(data):
-    """The product of each order the store journalled as bought."""
-    products = {}
-    file = data / "journal" / "store.jsonl"
-    for line in file.read_text().splitlines() if file.exists() else []:
-        entry = json.loads(line)
-        if entry.get("outcome") == "bought":
-            products[entry["order"]] = entry["purchase"]
-    return products
+    return {entry["order"]: entry["product"] for entry in ledger.get("charged", [])}, ledger.get("unfinished", [])
 
 
 def rewind_the_chain(data):
@@ -151,7 +141,8 @@ def check_a_cut_short_ledger(driver, data):
              "priceText": "0.99 EUR"}
     (data / "store").mkdir(exist_ok=True)
     (data / "store" / "ledger.json").write_text(json.dumps({
-        "next": 903, "charged": ["zovavod-test-901", "zovavod-test-902"],
+        "next": 903, "charged": [{"order": "zovavod-test-901", "product": "hint_pack"},
+                                 {"order": "zovavod-test-902", "product": "hint_pack"}],
         "unfinished": [{**order, "order": "zovavod-test-901"}, {**order, "order": "zovavod-test-902"},
                        {"order": "zovavod-test-903", "type": "much"}]}))
     for seed in (1, 2):
@@ -166,6 +157,7 @@ def main():
     parser.add_argument("driver")
     parser.add_argument("--kills", type=int, default=500)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--keep", help="where to copy the data folder of a failed round")
     options = parser.parse_args()
     chance = random.Random(options.seed)
 
@@ -205,12 +197,13 @@ def main():
             assert not unfinished, f"Round {kill}: orders charged and not paid: {unfinished}"
             delivered = set(section.get("DeliveredStoreOrders", []))
             assert set(orders) <= delivered, f"Round {kill}: orders charged and lost: {set(orders) - delivered}"
-            products = journal_products(data)
             new = [order for order in orders if order not in known]
             assert len(new) <= 1, f"Round {kill}: {len(new)} orders from one tap"
             for product, item, amount in (HINT_PACK, WINTER_PACK):
-                bought = sum(products.get(order) == product for order in new)
+                bought = sum(orders[order] == product for order in new)
                 now = owned(section, item)
+                if now - items[item] != amount * bought and options.keep:
+                    shutil.copytree(data, options.keep, dirs_exist_ok=True)
                 assert now - items[item] == amount * bought, \
                     f"Round {kill}: {bought} {product} bought, {now - items[item]} {item} paid"
                 items[item] = now
