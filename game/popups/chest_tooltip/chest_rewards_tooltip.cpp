@@ -1,4 +1,4 @@
-#include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
+#include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 
 #include <cmath>
 
