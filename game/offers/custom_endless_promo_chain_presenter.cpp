@@ -1,11 +1,16 @@
 #include "game/offers/custom_endless_promo_chain_presenter.hpp"
 
+#include "core/audio/audio_service.hpp"
 #include "core/endless/endless_promo_constants.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
+#include "engine/base/format.hpp"
 #include "engine/describe/type.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/audio/sound_tables.hpp"
 #include "game/campaigns/endless_purchases_handler.hpp"
 #include "sdk/bundle/product_places.hpp"
 
@@ -16,6 +21,10 @@ namespace {
 /// Between the starts of two items that fly out of a place.
 constexpr float ItemsInterval = 0.175f;
 
+/// The creative's elements that a chest stage needs: the button that opens its contents and where that tooltip points.
+constexpr const char* ChestInfoButton = "progress_bar_reward_info_button";
+constexpr const char* TooltipPinPoint = "progress_bar_tooltip_pin_point";
+
 }  // namespace
 
 void CustomEndlessPromoChainPresenter::Describe(Type<CustomEndlessPromoChainPresenter>& type) {
@@ -23,6 +32,9 @@ void CustomEndlessPromoChainPresenter::Describe(Type<CustomEndlessPromoChainPres
   type.Field("_claimingItemMaxSize", &CustomEndlessPromoChainPresenter::_claimingItemMaxSize);
   type.Field("_textAnimation", &CustomEndlessPromoChainPresenter::_textAnimation);
   type.Field("_rewardSwapAnimation", &CustomEndlessPromoChainPresenter::_rewardSwapAnimation);
+  type.Field("_rewardIcons", &CustomEndlessPromoChainPresenter::_rewardIcons);
+  type.Field("_chestIcons", &CustomEndlessPromoChainPresenter::_chestIcons);
+  type.Field("_chestRewardsTooltipTemplate", &CustomEndlessPromoChainPresenter::_chestRewardsTooltipTemplate);
   type.Field("_flyingParent", &CustomEndlessPromoChainPresenter::_flyingParent);
   type.Field("_backgroundButton", &CustomEndlessPromoChainPresenter::_backgroundButton);
 }
@@ -55,20 +67,84 @@ Task<> CustomEndlessPromoChainPresenter::OnProductClicked(Core::ProductDef produ
 
 void CustomEndlessPromoChainPresenter::DeInitialize() {
   _isRewardSet = false;
+  // The next show brings a creative of its own.
+  _isElementRetrieved = false;
+  _chestInfoButton = nullptr;
+  _tooltipPinPoint = nullptr;
+  if (_chestRewardsPopup) _chestRewardsPopup->HidePanel();
   if (_textAnimation) _textAnimation->TryHide();
   Core::EndlessPromoChainPresenter::DeInitialize();
 }
 
 Task<> CustomEndlessPromoChainPresenter::SetRewardTooltip(Ref<Core::EndlessPromoTooltipItem> tooltip,
                                                           Core::EndlessPromoStageData stage) {
+  TryRetrieveElements();
   if (!tooltip) return {};
+  if (stage.Payouts.empty()) {
+    tooltip->Hide();
+    return {};
+  }
   // The first reward is set as the bar opens; each later one swaps in.
-  if (!std::exchange(_isRewardSet, true) || !_rewardSwapAnimation)
-    return Core::EndlessPromoChainPresenter::SetRewardTooltip(tooltip, std::move(stage));
+  if (!std::exchange(_isRewardSet, true) || !_rewardSwapAnimation) {
+    SetupReward(*tooltip, stage);
+    return {};
+  }
   _rewardSwapAnimation->Play(tooltip->GetNode(), [this, tooltip, stage] {
-    Core::EndlessPromoChainPresenter::SetRewardTooltip(tooltip, stage).Forget();
+    if (tooltip) SetupReward(*tooltip, stage);
   });
   return {};
+}
+
+void CustomEndlessPromoChainPresenter::TryRetrieveElements() {
+  if (_isElementRetrieved || !UniversalElementsContainer()) return;
+  _isElementRetrieved = true;
+  Button* button = nullptr;
+  if (UniversalElementsContainer()->TryGetElement(ChestInfoButton, button)) {
+    _chestInfoButton = Ref<Button>(*button);
+    KeepWhileShown(button->OnClick().Subscribe([this] { OnChestInfoClick().Forget(); }));
+  }
+  RectTransform* pin = nullptr;
+  if (UniversalElementsContainer()->TryGetElement(TooltipPinPoint, pin)) _tooltipPinPoint = Ref<RectTransform>(*pin);
+}
+
+void CustomEndlessPromoChainPresenter::SetupReward(Core::EndlessPromoTooltipItem& tooltip,
+                                                   const Core::EndlessPromoStageData& stage) {
+  tooltip.Show();
+  if (stage.Payouts.empty()) return;
+  const bool isChest = !stage.Type.empty();
+  std::string sprite;
+  std::string amount;
+  if (!isChest) {
+    const Core::PayoutDef& payout = stage.Payouts.front();
+    const auto [type, count] = FilterProductData(payout.Type, int(payout.Quantity));
+    if (_rewardIcons) sprite = _rewardIcons->GetSprite(GetBonusType(type));
+    amount = fmt::format("x{}", count);
+  } else {
+    // The stage's type names the colour of its chest.
+    _chestRewards.clear();
+    for (const Core::PayoutDef& payout : stage.Payouts) {
+      const auto [type, count] = FilterProductData(payout.Type, int(payout.Quantity));
+      _chestRewards.emplace_back(GetBonusType(type), count);
+    }
+    sprite = _chestIcons.GetIcon(GetChestColor(stage.Type));
+  }
+  if (Image* image = tooltip.GetImage()) image->GetNode().SetActive(true);
+  tooltip.SetData(std::move(sprite), std::move(amount));
+  if (_chestInfoButton) _chestInfoButton->GetNode().SetActive(isChest);
+}
+
+Task<> CustomEndlessPromoChainPresenter::OnChestInfoClick() {
+  if (!_chestInfoButton || _chestRewardsPopup || !_chestRewardsTooltipTemplate) co_return;
+  Audio().PlaySound(UiSounds::Click).Forget();
+  // Through a group, so that the button does not turn grey while its tooltip is open.
+  _chestInfoButton->GetNode().GetOrAddComponent<CanvasGroup>().Interactable = false;
+  const Ref<Node> node = Instantiate(*_chestRewardsTooltipTemplate, GetNode());
+  _chestRewardsPopup = node->GetComponent<ChestRewardsPopup>();
+  if (_chestRewardsPopup && _chestRewardsPopup->Initialize(_tooltipPinPoint, _chestRewards))
+    co_await _chestRewardsPopup->ShowAndWaitForHideAsync();
+  _chestRewardsPopup = nullptr;
+  if (Node* tooltip = node.Get()) tooltip->Destroy();
+  if (_chestInfoButton) _chestInfoButton->GetNode().GetOrAddComponent<CanvasGroup>().Interactable = true;
 }
 
 Task<> CustomEndlessPromoChainPresenter::OnProgressStageFill(std::vector<Core::PayoutDef>, CancellationToken token) {

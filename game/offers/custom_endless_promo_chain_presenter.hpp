@@ -1,9 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/endless/endless_promo_presenter.hpp"
+#include "engine/scene/template.hpp"
+#include "game/offers/chest_icons_container.hpp"
 #include "game/offers/endless_promo_animations.hpp"
+#include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
+#include "game/popups/claim/reward_view.hpp"
 
 namespace Kelvane::Zovavod {
 class EndlessPurchasesHandler;
@@ -13,8 +18,9 @@ class LastClicksProvider;
 namespace Kelvane::Zovavod::EndlessPromo {
 
 /// The game's look of an endless chain: a taken product's rewards fly out of its place, a filled stage's reward flies
-/// out of the bar, the bar's reward swaps to the next stage's, and a press on a locked place says so. Closing it after
-/// a store purchase asks that purchase's follow-up spot.
+/// out of the bar, the bar's reward swaps to the next stage's, and a press on a locked place says so. A chest stage
+/// shows its chest, whose info button opens the tooltip of what is inside. Closing it after a store purchase asks that
+/// purchase's follow-up spot.
 class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPresenter {
  public:
   static void Describe(Type<CustomEndlessPromoChainPresenter>& type);
@@ -25,6 +31,11 @@ class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPre
   Task<> SetRewardTooltip(Ref<Core::EndlessPromoTooltipItem> tooltip, Core::EndlessPromoStageData stage) override;
   Task<> OnProgressStageFill(std::vector<Core::PayoutDef> payouts, CancellationToken token) override;
 
+  /// A plain stage's reward icon and "x" amount, or a chest stage's chest with its info button.
+  void SetupReward(Core::EndlessPromoTooltipItem& tooltip, const Core::EndlessPromoStageData& stage);
+  /// Opens the tooltip of the chest's contents at the pin point; the button is inert until it closes.
+  Task<> OnChestInfoClick();
+
  protected:
   void Initialize() override;
   void DeInitialize() override;
@@ -34,10 +45,15 @@ class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPre
 
  private:
   EndlessPromoClaimingAnimation& Claiming();
+  /// The info button and the pin point among the creative's elements, once there are elements.
+  void TryRetrieveElements();
 
   Vec2 _claimingItemMaxSize{150, 200};
   Ref<EndlessPromoTextAnimation> _textAnimation;
   Ref<EndlessPromoRewardSwapAnimation> _rewardSwapAnimation;
+  Asset<RewardViewSource> _rewardIcons;
+  ChestIconsContainer _chestIcons;
+  Asset<Template> _chestRewardsTooltipTemplate;
   /// A tap beside the places hides the hint.
   Ref<Button> _backgroundButton;
   /// Where the flying copies go, above the creative.
@@ -45,6 +61,12 @@ class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPre
   std::optional<EndlessPromoClaimingAnimation> _claimingAnimation;
   EndlessPurchasesHandler* _endlessPurchasesHandler = nullptr;
   LastClicksProvider* _lastClicksProvider = nullptr;
+  Ref<Button> _chestInfoButton;
+  Ref<RectTransform> _tooltipPinPoint;
+  /// What the chest of the stage shown holds.
+  std::vector<ChestRewardPair> _chestRewards;
+  Ref<ChestRewardsPopup> _chestRewardsPopup;
+  bool _isElementRetrieved = false;
   bool _isRewardSet = false;
 };
 

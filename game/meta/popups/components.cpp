@@ -1,7 +1,6 @@
 #include "game/meta/popups/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
-#include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
@@ -13,7 +12,6 @@ namespace Kelvane::Zovavod {
 void RegisterMetaPopupComponents(ComponentRegistry& registry) {
   registry.Add<LocationTasksPopup, LocationTasksButton, LocationTasksPanel, TaskView, TaskViewAnimator>();
   registry.Add<AreaProgressPanel, LocationTasksChestIcon, UIHomeStarsPanel>();
-  registry.Add<ChestRewardsPopup, ChestRewardsTooltip, ChestRewardIcon, LocationTaskChestRewardsPopupOpenButton>();
   registry.Add<NotEnoughStarsPopup, NotEnoughStarsButton, NewAreaPopup, AreaCompletedPopup>();
 }
 

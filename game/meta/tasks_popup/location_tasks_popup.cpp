@@ -16,7 +16,6 @@
 #include "game/data/meta/locations_rewards_config.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
-#include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
@@ -24,6 +23,7 @@
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tasks_popup/area_progress_panel.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
+#include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/meta/chest_tooltip/chest_rewards_tooltip.hpp"
+#include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 
 #include <cmath>
 
@@ -167,7 +167,10 @@ bool ChestRewardsTooltip::BuildTooltip() {
   _tooltipBody->SetAnchoredPosition(at);
   if (_direction == ChestRewardsTooltipDirection::Downwards) {
     Root().SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)));
+    // Turned back upright, the body must hang from its other edge to stay beyond the tail, below the pin.
     _tooltipBody->GetNode().SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)));
+    const Vec2 pivot = _tooltipBody->Pivot();
+    _tooltipBody->SetPivot({pivot.x, 1 - pivot.y});
   }
   return true;
 }

@@ -1,0 +1,60 @@
+#include "core/profile/bundle_data_model.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "engine/ui/inspection.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// The winter trail's bar: a plain stage shows its reward with its amount, its chest stage the chest alone, whose info
+/// button opens what is inside.
+class EndlessChainStageTest : public GameTest {
+ protected:
+  void OpenChain() { Drive("link zovavod://open_spot_mainLto4\nuntil EndlessChain/Place1/Items/Buy\nwait 1"); }
+  bool Visible(std::string_view name) { return Drive("visible " + std::string(name))["visible"].get<bool>(); }
+  bool Tappable(std::string_view name) { return Drive("visible " + std::string(name))["tappable"].get<bool>(); }
+};
+
+TEST_F(EndlessChainStageTest, APlainStageShowsItsRewardAndAChestStageItsChestWithTheContentsButton) {
+  Drive("clock 71971200\nrestart --level 24\nuntil-farm\nwait 2");
+  const struct {
+    int Progress, Step;
+    std::string Sprite, Amount;
+    bool Info;
+  } stages[] = {{0, 0, "icons/booster_hint", "x2", false}, {30, 2, "sprites/chests/icon#4", "", true}};
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.Progress);
+    OpenChain();
+    Node* reward = Inspection::FindVisible("EndlessChain/Bar/Reward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Find("Icon")->RequireComponent<Image>().SpriteAddress(), stage.Sprite);
+    EXPECT_EQ(reward->Find("Amount")->RequireComponent<Text>().GetText(), stage.Amount);
+    EXPECT_EQ(Visible("EndlessChain/Info"), stage.Info);
+    if (&stage == &stages[1]) break;
+    Drive("tap EndlessChain/Close\nwait 1");
+    // The next opening stands where this saved progress does.
+    Core::BundleDataModel& record = Resolve<Core::CommonProfile>().BundleInfo->at("winter_trail_2026");
+    record.Progress.Set(stages[1].Progress);
+    record.CurrentStep = stages[1].Step;
+  }
+
+  // The button is inert while the tooltip is open, and a tap anywhere closes it.
+  Drive("tap EndlessChain/Info\nuntil ChestRewardsTooltip\nwait 0.5");
+  const Json shown = Drive("ui");
+  EXPECT_THAT(shown["nodes"].dump(), testing::HasSubstr(R"("text":"x3")"));
+  EXPECT_THAT(shown["nodes"].dump(), testing::HasSubstr(R"("text":"x2")"));
+  // It hangs below the bar, over the places, not over the title nor the chest.
+  const Node* body = Inspection::FindVisible("ChestRewardsTooltip/Body");
+  ASSERT_NE(body, nullptr);
+  EXPECT_LT(Inspection::BoundsOf(*body).Max.y, Inspection::BoundsOf(*Inspection::FindVisible("Bar/Reward")).Min.y);
+  EXPECT_FALSE(Tappable("EndlessChain/Info"));
+  Drive("tap EndlessChain/Subtitle\nwait 1");
+  EXPECT_FALSE(Visible("ChestRewardsTooltip"));
+  EXPECT_TRUE(Tappable("EndlessChain/Info"));
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
