@@ -63,7 +63,7 @@ TEST_F(DebugTools, F8OpensTheMenuWithTheLevelsCheatsAndHoldsTheGamesInput) {
   std::vector<std::string> pages;
   for (const IDebugEntry* entry : Resolve<DebugMenu>().Entries()) pages.push_back(entry->Name());
   EXPECT_THAT(pages, ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Configs", "Tovrik",
-                                 "Max Ads Mediator", "Panels Tools", "Vibrations", "Profile", "Profile Moq"));
+                                 "Max Ads Mediator", "Panels Tools", "Vibrations", "Adjust", "Profile", "Profile Moq"));
 }
 
 TEST_F(DebugTools, TheLocationsPageBuysATaskOfTheShownAreaAndBuildsItAsTheHomePageWould) {
@@ -232,7 +232,7 @@ constexpr const char* ScrollToTheEnd = "swipe 14 500 14 -9000\nwait 0.1";
 TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
   Drive(OpenMenu);
   Drive(ScrollToTheEnd);
-  Drive("tap 200 798\nwait 0.1\ntap 200 950\nwait 0.1\ntap 480 1027\ntype 0");
+  Drive("tap 200 750\nwait 0.1\ntap 200 902\nwait 0.1\ntap 480 979\ntype 0");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
   Drive("restart\nuntil-level");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
