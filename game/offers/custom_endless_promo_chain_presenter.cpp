@@ -1,5 +1,7 @@
 #include "game/offers/custom_endless_promo_chain_presenter.hpp"
 
+#include <algorithm>
+
 #include "core/audio/audio_service.hpp"
 #include "core/endless/endless_promo_constants.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
@@ -37,6 +39,8 @@ void CustomEndlessPromoChainPresenter::Describe(Type<CustomEndlessPromoChainPres
   type.Field("_chestRewardsTooltipTemplate", &CustomEndlessPromoChainPresenter::_chestRewardsTooltipTemplate);
   type.Field("_flyingParent", &CustomEndlessPromoChainPresenter::_flyingParent);
   type.Field("_backgroundButton", &CustomEndlessPromoChainPresenter::_backgroundButton);
+  type.Field("_progressRewardsContainerScale", &CustomEndlessPromoChainPresenter::_progressRewardsContainerScale);
+  type.Field("_progressRewardsInterval", &CustomEndlessPromoChainPresenter::_progressRewardsInterval);
 }
 
 void CustomEndlessPromoChainPresenter::Construct(EndlessPurchasesHandler& endlessPurchasesHandler,
@@ -147,14 +151,32 @@ Task<> CustomEndlessPromoChainPresenter::OnChestInfoClick() {
   if (_chestInfoButton) _chestInfoButton->GetNode().GetOrAddComponent<CanvasGroup>().Interactable = true;
 }
 
-Task<> CustomEndlessPromoChainPresenter::OnProgressStageFill(std::vector<Core::PayoutDef>, CancellationToken token) {
+Task<> CustomEndlessPromoChainPresenter::OnProgressStageFill(std::vector<Core::PayoutDef> payouts,
+                                                             CancellationToken token) {
   Core::EndlessPromoProgressPanel* bar = nullptr;
   if (UniversalElementsContainer())
     UniversalElementsContainer()->TryGetElement(Core::EndlessPromoConstants::ProgressBarComponent, bar);
   Core::EndlessPromoTooltipItem* tooltip = bar ? bar->RewardTooltip() : nullptr;
-  if (!tooltip || !_flyingParent) return {};
-  auto& rect = tooltip->GetNode().GetOrAddComponent<RectTransform>();
-  return Claiming().PlayClaiming(Ref<RectTransform>(rect), {Ref<Node>(tooltip->GetNode())}, _flyingParent, token);
+  if (!_flyingParent || (!_chestInfoButton && !tooltip)) return {};
+  // Each reward of the stage flies as the creative's item of its kind, with the stage's amount.
+  std::vector<Ref<Node>> items;
+  if (Tovrik::IProductsContainer* container = ProductsContainerOf()) {
+    for (const Core::PayoutDef& payout : payouts) {
+      const auto [type, amount] = FilterProductData(payout.Type, static_cast<int>(payout.Quantity));
+      const std::vector<const Tovrik::IItemInfo*> kinds = container->Products();
+      const auto kind = std::ranges::find_if(
+          kinds, [&type](const Tovrik::IItemInfo* info) { return info->GetType() == type && info->GetItemView(); });
+      if (kind == kinds.end()) continue;
+      (*kind)->GetItemView()->SetAmount(amount);
+      items.emplace_back((*kind)->GetItemView()->SceneObject());
+    }
+  }
+  // From the chest's info button, which stands on the bar's reward.
+  Node& from = _chestInfoButton ? _chestInfoButton->GetNode() : tooltip->GetNode();
+  Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
+  return Claiming().PlayClaimingWithInterval(Ref<RectTransform>(from.GetOrAddComponent<RectTransform>()),
+                                             _progressRewardsContainerScale, std::move(items), _flyingParent,
+                                             _progressRewardsInterval, token);
 }
 
 EndlessPromoClaimingAnimation& CustomEndlessPromoChainPresenter::Claiming() {

@@ -56,6 +56,10 @@ class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPre
   Asset<Template> _chestRewardsTooltipTemplate;
   /// A tap beside the places hides the hint.
   Ref<Button> _backgroundButton;
+  /// How much wider than the info button the row is in which a filled stage's rewards fly out, and the time between
+  /// their starts.
+  float _progressRewardsContainerScale = 2.5f;
+  float _progressRewardsInterval = 0.175f;
   /// Where the flying copies go, above the creative.
   Ref<Node> _flyingParent;
   std::optional<EndlessPromoClaimingAnimation> _claimingAnimation;
