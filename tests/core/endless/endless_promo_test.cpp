@@ -1,34 +1,14 @@
 #include <nlohmann/json.hpp>
 
-#include "core/analytics/analytics_profile.hpp"
-#include "core/analytics/analytics_service.hpp"
-#include "core/analytics/vendor_drivers.hpp"
-#include "core/app/engine_events_facade.hpp"
-#include "core/app/user_info.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
-#include "core/campaigns/purchase_handler.hpp"
-#include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
-#include "core/campaigns/tovrik_service.hpp"
 #include "core/components.hpp"
-#include "core/config/common_config.hpp"
-#include "core/config/remote_config_service.hpp"
 #include "core/endless/endless_promo_processor.hpp"
 #include "core/endless/endless_promo_progress_handler.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
-#include "core/modules/module_history.hpp"
-#include "core/network/network_service.hpp"
-#include "core/network/network_time_service.hpp"
-#include "core/profile/common_profile.hpp"
-#include "core/profile/profile_cleaner_service.hpp"
-#include "core/system_view/screen_blur.hpp"
-#include "core/wallet/wallet.hpp"
-#include "engine/di/container.hpp"
 #include "engine/ui/graphics/text.hpp"
-#include "tests/support/fake_remote_config.hpp"
-#include "tests/support/fake_tovrik_platform.hpp"
 #include "tests/support/interface_test.hpp"
+#include "tests/support/runner_world.hpp"
 
 namespace Kelvane::Core {
 namespace {
@@ -75,25 +55,6 @@ struct Hooks final : IEndlessPromoProgressHooks {
   std::vector<std::string> Filled;
 };
 
-struct NoFacade final : IEngineEventsFacade {
-  Observable<EngineEventType> OnEventFired() const override { return Events; }
-  Disposable DisableEvents(std::initializer_list<EngineEventType>) override { return {}; }
-  Subject<EngineEventType> Events;
-};
-
-/// The chains here sell no videos and show no interstitials.
-class NoVideos final : public IInterstitialCampaigns, public IRewardedVideoProducts {
- public:
-  Task<CampaignResult> ShowInterCampaign(std::string, std::shared_ptr<const Tovrik::InterstitialCampaign>,
-                                         CancellationToken) override {
-    return FromResult(CampaignResult::None);
-  }
-  Task<CampaignResult> GetRewardedVideoProduct(ProductDef, std::string, std::shared_ptr<const Tovrik::ICampaign>,
-                                               CancellationToken) override {
-    return FromResult(CampaignResult::Failed);
-  }
-};
-
 class EndlessPromoTest : public InterfaceTest {
  public:
   EndlessPromoTest() {
@@ -128,35 +89,14 @@ class EndlessPromoTest : public InterfaceTest {
 
   const BundleDataModel& Record() const { return _profile.BundleInfo->at("spring#1"); }
 
-  FakeTovrikPlatform& _sdk = FakeTovrikPlatform::Install();
   std::vector<LtoInfo> _offers;
   Recorder _recorder;
-  Container _app;
-  bool _bound = (_app.BindInstance(_recorder).As<IPurchaseHandler>(), true);
-  ModuleHistory _history;
-  PurchaseHandler _purchases{_app, _history};
-  TovrikConfig _config;
-  CommonConfig _commonConfig;
-  CommonProfile _profile;
-  RemoteConfigService _remoteService{nullptr, {}};
-  Wallet _wallet{_commonConfig, _profile, _remoteService, std::vector<WalletEnumeration*>()};
-  NetworkService _network;
-  NetworkTimeService _networkTime{nullptr};
-  NoFacade _facade;
-  AnalyticsConfig _analyticsConfig;
-  AnalyticsProfile _analyticsProfile;
-  UserInfo _user{nullptr, nullptr};
-  JournalAnalyticsBackend _backend{"tovrik"};
-  TovrikDriver _driver{_analyticsConfig, {_backend}};
-  AnalyticsService _analytics{_user, {&_driver}, _analyticsConfig, _analyticsProfile, _profile};
-  FakeRemoteConfig _remote;
-  TovrikCampaigns _campaigns{_config, &_remote, nullptr};
-  BlurController _blur;
-  NavigationService::Request _navigation;
-  NoVideos _ads;
-  TovrikService _service{nullptr, nullptr,    _purchases, _app,  _config,      _profile,    _wallet, _history, _network,
-                         _facade, _analytics, _campaigns, _blur, _networkTime, _navigation, _ads,    _ads,     nullptr};
-  ProfileCleanerService _cleaner{_profile, _service};
+  RunnerWorld _runner{&_recorder};
+  FakeTovrikPlatform& _sdk = _runner.Sdk;
+  PurchaseHandler& _purchases = _runner.Purchases;
+  CommonProfile& _profile = _runner.Profile;
+  TovrikService& _service = _runner.Service;
+  ProfileCleanerService& _cleaner = _runner.Cleaner;
   EndlessPromoChainProcessor _chain{_profile, _cleaner};
   EndlessPromoIndependentProcessor _independent{_profile, _cleaner};
 };

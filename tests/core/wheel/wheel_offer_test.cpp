@@ -1,38 +1,18 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "core/analytics/analytics_profile.hpp"
-#include "core/analytics/analytics_service.hpp"
-#include "core/analytics/vendor_drivers.hpp"
-#include "core/app/engine_events_facade.hpp"
-#include "core/app/user_info.hpp"
-#include "core/campaigns/purchase_handler.hpp"
-#include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
-#include "core/campaigns/tovrik_service.hpp"
 #include "core/components.hpp"
-#include "core/config/common_config.hpp"
-#include "core/config/remote_config_service.hpp"
 #include "core/creatives/creative_panel.hpp"
-#include "core/modules/module_history.hpp"
-#include "core/network/network_service.hpp"
-#include "core/network/network_time_service.hpp"
-#include "core/profile/common_profile.hpp"
-#include "core/profile/profile_cleaner_service.hpp"
-#include "core/system_view/screen_blur.hpp"
-#include "core/wallet/wallet.hpp"
 #include "core/wheel/wheel_offer_constants.hpp"
 #include "core/wheel/wheel_offer_processor.hpp"
 #include "core/wheel/wheel_spin_controller.hpp"
-#include "engine/di/container.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "tests/support/fake_remote_config.hpp"
-#include "tests/support/fake_tovrik_platform.hpp"
 #include "tests/support/interface_test.hpp"
+#include "tests/support/runner_world.hpp"
 
 namespace Kelvane::Core {
 namespace {
@@ -237,24 +217,6 @@ TEST_F(WheelSpinTest, AnAnimationEndsWhenItsStateMachineReachesItsEnd) {
   EXPECT_TRUE(_animator->DoSpinAnimation(nullptr, {}).IsCompleted());
 }
 
-struct NoFacade final : IEngineEventsFacade {
-  Observable<EngineEventType> OnEventFired() const override { return Events; }
-  Disposable DisableEvents(std::initializer_list<EngineEventType>) override { return {}; }
-  Subject<EngineEventType> Events;
-};
-
-class NoVideos final : public IInterstitialCampaigns, public IRewardedVideoProducts {
- public:
-  Task<CampaignResult> ShowInterCampaign(std::string, std::shared_ptr<const Tovrik::InterstitialCampaign>,
-                                         CancellationToken) override {
-    return FromResult(CampaignResult::None);
-  }
-  Task<CampaignResult> GetRewardedVideoProduct(ProductDef, std::string, std::shared_ptr<const Tovrik::ICampaign>,
-                                               CancellationToken) override {
-    return FromResult(CampaignResult::Failed);
-  }
-};
-
 class WheelOfferProcessorTest : public HostTest {
  public:
   WheelOfferProcessorTest() {
@@ -290,32 +252,10 @@ class WheelOfferProcessorTest : public HostTest {
 
   const BundleDataModel& Record() const { return _profile.BundleInfo->at("wheel#1"); }
 
-  FakeTovrikPlatform& _sdk = FakeTovrikPlatform::Install();
-  Container _app;
-  ModuleHistory _history;
-  PurchaseHandler _purchases{_app, _history};
-  TovrikConfig _config;
-  CommonConfig _commonConfig;
-  CommonProfile _profile;
-  RemoteConfigService _remoteService{nullptr, {}};
-  Wallet _wallet{_commonConfig, _profile, _remoteService, std::vector<WalletEnumeration*>()};
-  NetworkService _network;
-  NetworkTimeService _networkTime{nullptr};
-  NoFacade _facade;
-  AnalyticsConfig _analyticsConfig;
-  AnalyticsProfile _analyticsProfile;
-  UserInfo _user{nullptr, nullptr};
-  JournalAnalyticsBackend _backend{"tovrik"};
-  TovrikDriver _driver{_analyticsConfig, {_backend}};
-  AnalyticsService _analytics{_user, {&_driver}, _analyticsConfig, _analyticsProfile, _profile};
-  FakeRemoteConfig _remote;
-  TovrikCampaigns _campaigns{_config, &_remote, nullptr};
-  BlurController _blur;
-  NavigationService::Request _navigation;
-  NoVideos _ads;
-  TovrikService _service{nullptr, nullptr,    _purchases, _app,  _config,      _profile,    _wallet, _history, _network,
-                         _facade, _analytics, _campaigns, _blur, _networkTime, _navigation, _ads,    _ads,     nullptr};
-  ProfileCleanerService _cleaner{_profile, _service};
+  RunnerWorld _runner;
+  FakeTovrikPlatform& _sdk = _runner.Sdk;
+  CommonProfile& _profile = _runner.Profile;
+  ProfileCleanerService& _cleaner = _runner.Cleaner;
   WheelOfferProcessor _processor{_profile, _cleaner};
 };
 
