@@ -27,6 +27,9 @@ class ProfileSection : public Object {
 
   /// At once, or once at the end of the frame. It does nothing before the section is ready.
   void Save(bool immediately = false) { _sectionSaveRequest.OnNext(immediately); }
+  /// Writes the section at once, and says whether it is on disk now: false when the write failed, saves are turned
+  /// off or the section is not ready. What pays the player finishes its record only after this says true.
+  [[nodiscard]] bool SaveNow() { return _writeNow && _writeNow(); }
 
   /// Ends when the section has been loaded or created, and migrated.
   Task<> WaitForSection() const { return _sectionLoader.GetTask(); }
@@ -66,6 +69,7 @@ class ProfileSection : public Object {
   Subject<> _sectionWillSave;
   Subject<> _sectionDidSave;
   Subject<bool> _sectionSaveRequest;
+  std::function<bool()> _writeNow;
   DisposableSet _disposers;
 };
 

@@ -60,6 +60,14 @@ void ProfileService::SaveAll(bool immediately) {
   for (ProfileSection* section : _sections) Save(*section, immediately);
 }
 
+bool ProfileService::SaveNow(ProfileSection& section) {
+  if (IsDisabled(State())) {
+    LogError(fmt::format("Can't save {} because State is {}", section.Name(), NameOf(State())));
+    return false;
+  }
+  return SaveSectionToDisk(section);
+}
+
 void ProfileService::Tick() {
   if (IsReady(State())) _common.TotalPlayTime.Set(_common.TotalPlayTime.Value() + Time::UnscaledDelta());
 }
@@ -78,6 +86,7 @@ Task<> ProfileService::InitializeAsync() {
     section.FinishLoading(created[index]);
     AddDisposer(
         section._sectionSaveRequest.Subscribe([this, &section](bool immediately) { Save(section, immediately); }));
+    section._writeNow = [this, &section] { return SaveNow(section); };
   }
 
   Host& host = Host::Current();
@@ -114,10 +123,10 @@ void ProfileService::MarkFocusLostAndSave() {
   SaveAll(true);
 }
 
-void ProfileService::SaveSectionToDisk(ProfileSection& section) {
+bool ProfileService::SaveSectionToDisk(ProfileSection& section) {
   // A failed write is not tried again until the section's next request.
   std::erase(_dirty, &section);
-  if (!IsSaveAllowed) return;
+  if (!IsSaveAllowed) return false;
   try {
     if (BuildInfo::IsDevelopment()) RecordSaveTime(section);
     _sectionWillSave.OnNext(&section);
@@ -128,11 +137,13 @@ void ProfileService::SaveSectionToDisk(ProfileSection& section) {
     std::erase(_dirty, &section);
     _sectionDidSave.OnNext(&section);
     section._sectionDidSave.OnNext();
+    return true;
   } catch (const std::exception& cause) {
     LogError(fmt::format("Can't save section {}. See details below", section.Name()));
     const Error wrapped(fmt::format("Failed to save section {}: {}", section.Name(), cause.what()));
     LogException(std::make_exception_ptr(wrapped), /*sendCrash=*/true, "SaveSectionToDisk");
     if (_errorPanel && !std::exchange(_toldSavesFail, true)) TellSavesFail().Forget();
+    return false;
   }
 }
 

@@ -32,6 +32,8 @@ class ProfileService final : public Service, public ITickable, public ILateTicka
 
   void Save(ProfileSection& section, bool immediately);
   void SaveAll(bool immediately);
+  /// Writes the section at once; whether it is on disk now.
+  [[nodiscard]] bool SaveNow(ProfileSection& section);
 
   /// The last chance for a feature to write its live state into its section.
   Observable<> OnFocusLostBeforeSectionsSave() const { return _focusLostBeforeSectionsSave; }
@@ -52,7 +54,8 @@ class ProfileService final : public Service, public ITickable, public ILateTicka
   Task<> InitializeAsync() override;
   bool TryRead(ProfileSection& section);
   void MarkFocusLostAndSave();
-  void SaveSectionToDisk(ProfileSection& section);
+  /// Whether the section is on disk now.
+  bool SaveSectionToDisk(ProfileSection& section);
   void RecordSaveTime(const ProfileSection& section);
   /// Once a run: the player learns that progress is not being kept.
   Task<> TellSavesFail();
