@@ -1,5 +1,8 @@
 #include "engine/animation/timeline.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animator.hpp"
@@ -113,6 +116,12 @@ void TimelineSpan::Describe(Type<TimelineSpan>& type) {
   type.Field("End", &TimelineSpan::End);
 }
 
+double TimelineTrack::MotionEnd() const {
+  double end = 0;
+  for (const AnimationTrack& keys : Motion()) end = std::max(end, double(keys.Values.EndTime()));
+  return end;
+}
+
 void ActivationTrack::Describe(Type<ActivationTrack>& type) {
   type.Bases<TimelineTrack>();
   type.Field("Spans", &ActivationTrack::Spans);
@@ -130,16 +139,23 @@ std::string ActivationTrack::Problem() const {
 }
 
 AnimationTracks ActivationTrack::Motion() const {
-  // Two keys at one moment make a step; the node is off before the first key and after the last.
+  // Two keys at one moment make a step, and a moment takes the value of the last key at it. A span holds its end as
+  // well, so the node goes off just after it: a loop that stands on its last moment, or a timeline that holds its
+  // end, keeps showing what shows up to the end. Spans that touch make one.
   AnimationTrack active{.Property = AnimationTrack::Kind::Active};
-  const auto key = [&](double time, float value) {
-    active.Values.Keys.push_back({.Time = float(time), .Value = Vec4(value), .Approach = Ease::Step});
+  const auto key = [&](float time, float value) {
+    active.Values.Keys.push_back({.Time = time, .Value = Vec4(value), .Approach = Ease::Step});
   };
-  for (const TimelineSpan& span : Spans) {
-    key(span.Start, 0);
-    key(span.Start, 1);
-    key(span.End, 1);
-    key(span.End, 0);
+  for (size_t index = 0; index < Spans.size(); ++index) {
+    const float start = float(Spans[index].Start);
+    const float end = float(Spans[index].End);
+    if (index == 0 || float(Spans[index - 1].End) != start) {
+      key(start, 0);
+      key(start, 1);
+    }
+    if (index + 1 < Spans.size() && float(Spans[index + 1].Start) == end) continue;
+    key(end, 1);
+    key(std::nextafter(end, std::numeric_limits<float>::infinity()), 0);
   }
   if (Spans.empty()) key(0, 0);
   AnimationTracks tracks;
@@ -188,7 +204,7 @@ void TimelineAsset::Describe(Type<TimelineAsset>& type) {
 void TimelineAsset::CoverEverything() {
   if (!(Duration >= 0)) throw ArgumentError(fmt::format("the duration {} is negative", Duration));
   for (const auto& track : Tracks) {
-    for (const AnimationTrack& keys : track->Motion()) Duration = std::max(Duration, double(keys.Values.EndTime()));
+    Duration = std::max(Duration, track->MotionEnd());
     for (const auto& clip : track->Clips) Duration = std::max(Duration, clip->Start);
   }
 }

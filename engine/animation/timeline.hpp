@@ -54,6 +54,8 @@ class TimelineTrack {
   virtual std::string Problem() const;
   /// What the track moves, as a clip played on its node; empty for a track that only starts things.
   virtual AnimationTracks Motion() const { return {}; }
+  /// The last moment of the track's motion, which the timeline lasts up to at least.
+  virtual double MotionEnd() const;
   /// Names the clips, and makes the behaviour that starts with the timeline; null for none.
   virtual std::shared_ptr<TimelineBehaviour> CreateTrackMixer(std::vector<TimelinePlayable>& /*clips*/) const {
     return nullptr;
@@ -109,9 +111,10 @@ class ActivationTrack final : public TimelineTrack {
  public:
   static void Describe(Type<ActivationTrack>& type);
   AnimationTracks Motion() const override;
+  double MotionEnd() const override { return Spans.empty() ? 0 : Spans.back().End; }
   std::string Problem() const override;
 
-  /// In order, apart from each other.
+  /// In order, apart from each other or touching.
   std::vector<TimelineSpan> Spans;
 };
 

@@ -171,6 +171,23 @@ TEST_F(TimelineTest, ItMovesFieldsAndShowsNodesOnlyInTheirSpans) {
   EXPECT_TRUE(DustShows());
 }
 
+TEST_F(TimelineTest, ANodeShownToTheEndOfALoopNeverBlinks) {
+  // As a building's idle loop shows its model: one span over the whole loop, or two that touch.
+  _assets.Provide("test/idle.json", R"({"Duration": 2.4, "Tracks": [
+    {"$type": "ActivationTrack", "Node": "Dust", "Spans": [{"Start": 0, "End": 2.4}]},
+    {"$type": "ActivationTrack", "Node": "Door", "Spans": [{"Start": 0, "End": 1.2}, {"Start": 1.2, "End": 2.4}]}]})");
+  for (const TimelineWrapMode mode : {TimelineWrapMode::Loop, TimelineWrapMode::Hold}) {
+    TimelinePlayer& player = Make("test/idle", mode);
+    player.Play();
+    int hidden = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+      RunFrame(TimeSpan(10'000'000 / 60));
+      hidden += !DustShows() + !_door->IsActiveSelf();
+    }
+    EXPECT_EQ(hidden, 0) << NameOf(mode);
+  }
+}
+
 TEST_F(TimelineTest, SeekingAndEvaluatingPoseWithoutStartingClips) {
   TimelinePlayer& player = Make("test/door", TimelineWrapMode::Hold);
   player.SetTime(0.5);
