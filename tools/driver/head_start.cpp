@@ -11,6 +11,7 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/starter/progress_restorer.hpp"
+#include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Tools {
 
@@ -96,7 +97,9 @@ void HeadStart::TeachTheFarm(int level) {
 
 void HeadStart::TeachTutorials(int level) {
   const auto teach = [&](int taughtIn, std::initializer_list<TutorName> names) {
-    if (level > taughtIn) _tutors.CompletedTutors.insert(_tutors.CompletedTutors.end(), names);
+    if (level <= taughtIn) return;
+    for (const TutorName name : names)
+      if (!Utilities::Contains(_tutors.CompletedTutors, name)) _tutors.CompletedTutors.push_back(name);
   };
   using enum TutorName;
   teach(FirstMixedLevel, {TUTOR_TWO_DIFFERENT_ANIMALS_IN_STACK});
