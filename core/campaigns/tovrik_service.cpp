@@ -10,6 +10,7 @@
 #include "core/app/binding_ids.hpp"
 #include "core/app/engine_events_facade.hpp"
 #include "core/campaigns/campaign_extensions.hpp"
+#include "core/campaigns/main_thread_relay.hpp"
 #include "core/campaigns/purchase_handler.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
@@ -103,6 +104,14 @@ void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format(
 // Start and the app's signals
 
 Task<> TovrikService::InitializeAsync() {
+  // The offers that sold the orders a quit cut short are known once the SDK has read its configuration, and have
+  // been taken in on the frame after.
+  AddDisposer(RelayToMainThread(TovrikManager::OnConfigLoaded(), [this] {
+    _offersKnown = true;
+    FrameLoop::Post([this, alive = std::weak_ptr<bool>(_alive)] {
+      if (alive.lock() && _unfinishedOrdersDue) DeliverUnfinishedStorePurchases();
+    });
+  }));
   AddDisposer(_profile.Env.Subscribe([](Tovrik::Environment environment) {
     if (!TovrikManager::Initialized() || environment == TovrikManager::Environment()) return;
     TovrikManager::SetEnvironment(environment);
@@ -153,8 +162,11 @@ void TovrikService::FocusGainedHandler() {
 void TovrikService::OnModuleLoaded(Container& container) {
   if (_currentContainer != &_container) LogError("Unexpected container change");
   _currentContainer = &container;
-  // As a phone's store hands them over once the game is up.
-  if (!std::exchange(_unfinishedOrdersDelivered, true)) DeliverUnfinishedStorePurchases();
+  // As a phone's store hands them over once the game is up, and its offers are known.
+  if (!std::exchange(_unfinishedOrdersDelivered, true)) {
+    _unfinishedOrdersDue = true;
+    if (_offersKnown || !TovrikManager::Lto::GetActiveLtoOffers().empty()) DeliverUnfinishedStorePurchases();
+  }
 }
 
 void TovrikService::OnModuleUnloaded(Container& container) {
@@ -522,6 +534,7 @@ void TovrikService::FinishDeliveredOrders() {
 }
 
 void TovrikService::DeliverUnfinishedStorePurchases() {
+  _unfinishedOrdersDue = false;
   IStore* store = _container.TryResolve<IStore>();
   if (!store) return;
   const std::vector<UnfinishedStorePurchase> orders = store->UnfinishedPurchases();

@@ -207,6 +207,9 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   std::vector<std::pair<IStore*, std::string>> _ordersToFinish;
   int _ordersHeld = 0;
   bool _unfinishedOrdersDelivered = false;
+  bool _unfinishedOrdersDue = false;
+  bool _offersKnown = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   bool _sessionStarted = false;
 };
 

@@ -98,10 +98,11 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
 
   const bool allDone = IsAllPurchased(allProducts, *resultId);
   if (allDone) {
-    // The last product is on disk before the offer is over, or a quit between would lose it for good.
+    // The last product is on disk before the offer is over, or a quit between would lose it for good; and the
+    // record's clear with it, so that no finished record carries into the offer's next showing.
+    _profileCleaner.ClearCacheForAsync(*resultId).Forget();
     _commonProfile.Save(/*immediately=*/true);
     Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
-    _profileCleaner.ClearCacheForAsync(*resultId).Forget();
   }
   return allDone;
 }
