@@ -564,10 +564,11 @@ void TovrikService::DeliverCutShortOrder(IStore& store, const UnfinishedStorePur
       campaign = nullptr;
     }
   }
+  // Paid as from no campaign, as before the offers were asked: quietly, with no popup over the start.
   DeliverStorePurchase(
       store, order.Charged.OrderId,
       PurchaseInfo(order.Type, ProductSource::InApp, order.ProductId, order.Charged.PriceText, order.Charged.Price,
-                   order.Charged.Currency, "", "", campaign, order.Payout, sold ? sold->Context : std::nullopt));
+                   order.Charged.Currency, "", "", nullptr, order.Payout, sold ? sold->Context : std::nullopt));
   if (campaign && !paid) processor->ProcessDeliveredOrder(*sold, *campaign);
 }
 

@@ -22,7 +22,10 @@ DRAFTS = {"ledger": ["store/temp_ledger.json"], "saves": ["profiles/temp_Common.
 
 def block(data, drafts):
     for draft in drafts:
-        (data / draft).mkdir(parents=True, exist_ok=True)
+        try:
+            (data / draft).mkdir(parents=True, exist_ok=True)
+        except FileExistsError:
+            pass  # The draft is being written: the next write fails.
 
 
 def unblock(data):

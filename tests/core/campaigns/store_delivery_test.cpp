@@ -103,7 +103,7 @@ TEST_F(StoreDeliveryTest, AnOrderAQuitCutShortIsPaidThroughItsOfferWhichCountsIt
   _world.Profile.DeliveredStoreOrders.insert("zovavod-test-2");
   Cut("zovavod-test-3", "hint_pack", "shop");
   _world.Service.DeliverUnfinishedStorePurchases();
-  EXPECT_THAT(_payments.Paid, ElementsAre("golden 2 of wheel", "hint_pack 2 of "));
+  EXPECT_THAT(_payments.Paid, ElementsAre("golden 2 of ", "hint_pack 2 of "));
   EXPECT_THAT(_world.Sdk.Calls, testing::Contains("CompleteOffer wheel"));
   EXPECT_THAT(_store.Orders, IsEmpty());
   EXPECT_EQ(_store.Finishes, 1);
