@@ -1,11 +1,13 @@
 #include "core/campaigns/product_def.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/campaigns/app_campaigns.hpp"
+#include "core/profile/profile_section.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
@@ -109,6 +111,10 @@ void FilterProducts(std::vector<ProductDef>& products, const std::string& produc
     return product.Payout &&
            std::ranges::none_of(*product.Payout, [&](const PayoutDef& payout) { return payout.Type == productType; });
   });
+}
+
+bool IsPayableCount(double quantity) {
+  return quantity >= 0 && quantity <= MostSavedCount && std::trunc(quantity) == quantity;
 }
 
 }  // namespace Kelvane::Core

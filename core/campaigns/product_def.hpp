@@ -22,6 +22,9 @@ struct PayoutDef {
   std::shared_ptr<const Json> Context;
 };
 
+/// Whether a payout's count can be paid: a whole number from 0 to the most that a save holds.
+bool IsPayableCount(double quantity);
+
 /// A campaign's product as the app sees it: how it is obtained and what it pays.
 struct ProductDef {
   /// Throws `ArgumentError` for a kind of product that the app does not know.

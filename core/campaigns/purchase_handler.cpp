@@ -84,6 +84,12 @@ void PurchaseHandler::RemoveContainerHandlers(Container& container) {
 }
 
 void PurchaseHandler::ApplyPurchase(const PurchaseInfo& info) {
+  const auto wrong = std::ranges::find_if(info.Bonuses, [](const PayoutDef& p) { return !IsPayableCount(p.Quantity); });
+  if (wrong != info.Bonuses.end()) {
+    Log::Error(fmt::format("[TovrikService]: {} is refused: it pays {} of {}, which is not a count", info.ProductId,
+                           wrong->Quantity, wrong->Type));
+    return;
+  }
   std::vector<IPurchaseHandler*> handlers;
   for (const auto& [container, list] : _handlers)
     for (IPurchaseHandler* handler : list)

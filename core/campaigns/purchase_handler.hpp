@@ -54,7 +54,8 @@ class IPurchaseHandler {
 };
 
 /// Hands each granted product to the purchase handlers of the app and of the loaded modules, each once, and then
-/// announces it. A handler that throws is logged and the others still run.
+/// announces it. A handler that throws is logged and the others still run. A product that pays a count that cannot be
+/// paid is refused, with the reason logged.
 class PurchaseHandler final {
  public:
   PurchaseHandler(Container& container, IModuleHistory& moduleHistory);

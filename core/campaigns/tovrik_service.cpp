@@ -10,6 +10,7 @@
 #include "core/app/binding_ids.hpp"
 #include "core/app/engine_events_facade.hpp"
 #include "core/campaigns/campaign_extensions.hpp"
+#include "core/campaigns/main_thread_relay.hpp"
 #include "core/campaigns/purchase_handler.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
@@ -103,6 +104,14 @@ void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format(
 // Start and the app's signals
 
 Task<> TovrikService::InitializeAsync() {
+  // The offers that sold the orders a quit cut short are known once the SDK has read its configuration, and have
+  // been taken in on the frame after.
+  AddDisposer(RelayToMainThread(TovrikManager::OnConfigLoaded(), [this] {
+    _offersKnown = true;
+    FrameLoop::Post([this, alive = std::weak_ptr<bool>(_alive)] {
+      if (alive.lock() && _unfinishedOrdersDue) DeliverUnfinishedStorePurchases();
+    });
+  }));
   AddDisposer(_profile.Env.Subscribe([](Tovrik::Environment environment) {
     if (!TovrikManager::Initialized() || environment == TovrikManager::Environment()) return;
     TovrikManager::SetEnvironment(environment);
@@ -153,8 +162,11 @@ void TovrikService::FocusGainedHandler() {
 void TovrikService::OnModuleLoaded(Container& container) {
   if (_currentContainer != &_container) LogError("Unexpected container change");
   _currentContainer = &container;
-  // As a phone's store hands them over once the game is up.
-  if (!std::exchange(_unfinishedOrdersDelivered, true)) DeliverUnfinishedStorePurchases();
+  // As a phone's store hands them over once the game is up, and its offers are known.
+  if (!std::exchange(_unfinishedOrdersDelivered, true)) {
+    _unfinishedOrdersDue = true;
+    if (_offersKnown || !TovrikManager::Lto::GetActiveLtoOffers().empty()) DeliverUnfinishedStorePurchases();
+  }
 }
 
 void TovrikService::OnModuleUnloaded(Container& container) {
@@ -509,21 +521,66 @@ Disposable TovrikService::HoldDeliveredOrders() {
 
 void TovrikService::FinishDeliveredOrders() {
   if (_ordersToFinish.empty()) return;
-  // The payouts, and what the offer made of them, are on disk before the store lets the orders go.
-  _profile.Save(/*immediately=*/true);
-  for (const auto& [store, order] : std::exchange(_ordersToFinish, {})) store->FinishPurchase(order);
+  // The payouts, and what the offer made of them, are on disk before the store lets the orders go. While the save
+  // fails the store keeps them, to hand over at the next start, which pays what did not reach the disk.
+  if (!_profile.SaveNow()) {
+    Log::Warning(fmt::format("[TovrikService] {} delivered orders stay with the store, as the save failed",
+                             _ordersToFinish.size()));
+    return;
+  }
+  std::map<IStore*, std::vector<std::string>> finished;
+  for (auto& [store, order] : std::exchange(_ordersToFinish, {})) finished[store].push_back(std::move(order));
+  for (const auto& [store, orders] : finished) store->FinishPurchases(orders);
 }
 
 void TovrikService::DeliverUnfinishedStorePurchases() {
+  _unfinishedOrdersDue = false;
   IStore* store = _container.TryResolve<IStore>();
   if (!store) return;
-  for (const UnfinishedStorePurchase& order : store->UnfinishedPurchases()) {
-    Log(fmt::format("Delivering the order {} of {}, which a quit cut short", order.Charged.OrderId, order.ProductId));
-    DeliverStorePurchase(
-        *store, order.Charged.OrderId,
-        PurchaseInfo(order.Type, ProductSource::InApp, order.ProductId, order.Charged.PriceText, order.Charged.Price,
-                     order.Charged.Currency, "", "", nullptr, order.Payout, std::nullopt));
+  const std::vector<UnfinishedStorePurchase> orders = store->UnfinishedPurchases();
+  // All of them are paid before the save and the ledger are written, once.
+  const Disposable held = HoldDeliveredOrders();
+  for (const UnfinishedStorePurchase& order : orders) DeliverCutShortOrder(*store, order);
+}
+
+void TovrikService::DeliverCutShortOrder(IStore& store, const UnfinishedStorePurchase& order) {
+  Log(fmt::format("Delivering the order {} of {}, which a quit cut short", order.Charged.OrderId, order.ProductId));
+  // An offer that keeps a record of what it sold counts the order as it would have before the quit.
+  std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign = ActiveOfferCampaign(order.Campaign);
+  IBonusProcessor* processor =
+      campaign ? _container.TryResolve<IBonusProcessor>(CampaignExtensions::GetScreenId(*campaign)) : nullptr;
+  std::optional<ProductDef> sold;
+  if (processor) {
+    for (ProductDef& product : ConvertProducts(*campaign))
+      if (product.Id == order.ProductId) sold = std::move(product);
   }
+  if (!sold) campaign = nullptr;
+  const bool paid = _profile.DeliveredStoreOrders.contains(order.Charged.OrderId);
+  if (sold && !paid) {
+    try {
+      processor->Initialize(campaign->Name, *campaign);
+    } catch (...) {
+      Log::Exception(std::current_exception());
+      campaign = nullptr;
+    }
+  }
+  // Paid as from no campaign, as before the offers were asked: quietly, with no popup over the start.
+  DeliverStorePurchase(
+      store, order.Charged.OrderId,
+      PurchaseInfo(order.Type, ProductSource::InApp, order.ProductId, order.Charged.PriceText, order.Charged.Price,
+                   order.Charged.Currency, "", "", nullptr, order.Payout, sold ? sold->Context : std::nullopt));
+  if (campaign && !paid) processor->ProcessDeliveredOrder(*sold, *campaign);
+}
+
+std::shared_ptr<const Tovrik::ICampaignWithProducts> TovrikService::ActiveOfferCampaign(const std::string& name) {
+  if (name.empty()) return nullptr;
+  for (const std::shared_ptr<Tovrik::LtoInfo>& offer : Tovrik::TovrikManager::Lto::GetActiveLtoOffers()) {
+    if (!offer || offer->CampaignName != name) continue;
+    auto campaign = std::dynamic_pointer_cast<const Tovrik::ICampaignWithProducts>(
+        _tovrikCampaigns.CampaignFor(offer->Spot, {}, /*silent=*/true));
+    if (campaign && campaign->Name == name) return campaign;
+  }
+  return nullptr;
 }
 
 void TovrikService::ApplyOrdinaryProduct(const ProductDef& product, const std::string& placement,

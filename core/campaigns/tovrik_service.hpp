@@ -26,6 +26,7 @@ class BlurController;
 class CommonProfile;
 class DeepLinkCampaignsService;
 class IStore;
+struct UnfinishedStorePurchase;
 struct PurchaseInfo;
 class IAdsMediator;
 class IEngineEventsFacade;
@@ -87,8 +88,13 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   void DeliverStorePurchase(IStore& store, const std::string& orderId, const PurchaseInfo& info);
   Disposable HoldDeliveredOrders();
   void FinishDeliveredOrders();
-  /// The orders that a quit cut short between the store's charge and their payouts.
+  /// The orders that a quit cut short between the store's charge and their payouts, with one save and one write of
+  /// the store's ledger for all.
   void DeliverUnfinishedStorePurchases();
+  /// Through the processor of the offer that sold it, while that offer runs.
+  void DeliverCutShortOrder(IStore& store, const UnfinishedStorePurchase& order);
+  /// The campaign of a running limited-time offer, by its name.
+  std::shared_ptr<const Tovrik::ICampaignWithProducts> ActiveOfferCampaign(const std::string& name);
   void ApplyOrdinaryProduct(const ProductDef& product, const std::string& placement,
                             std::shared_ptr<const Tovrik::ICampaign> campaign);
   DeepLinkCampaign::ValidationResult ValidateProductDeepLink(const ProductDef& product,
@@ -201,6 +207,9 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   std::vector<std::pair<IStore*, std::string>> _ordersToFinish;
   int _ordersHeld = 0;
   bool _unfinishedOrdersDelivered = false;
+  bool _unfinishedOrdersDue = false;
+  bool _offersKnown = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   bool _sessionStarted = false;
 };
 

@@ -9,6 +9,7 @@
 #include "core/profile/profile_cleaner_service.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/saturating.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "sdk/tovrik_manager.hpp"
 
@@ -30,11 +31,16 @@ void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
   if (offer == offers.end()) throw Error("Can't find LTO for " + campaignName + " campaign");
 
   if (!_commonProfile.BundleInfo) _commonProfile.BundleInfo.emplace();
-  // A bundle shown again keeps what it has.
-  if (_commonProfile.BundleInfo->contains(*resultId)) return;
+  // A bundle shown again keeps what it has; the record of an earlier showing is forgotten.
+  const std::string key = (*offer)->GetOfferKey();
+  if (const auto found = _commonProfile.BundleInfo->find(*resultId); found != _commonProfile.BundleInfo->end()) {
+    if (found->second.IsOf(key)) return;
+    _profileCleaner.Forget(*resultId);
+  }
   BundleDataModel record;
   record.Spot = (*offer)->Spot;
   record.ScreenId = CampaignExtensions::GetScreenId(campaign);
+  record.OfferKey = key;
   for (const ProductDef& product : ConvertProducts(campaign))
     if (product.Source == ProductSource::RewardedVideo) record.RewardCounterIds.insert(product.Id);
   (*_commonProfile.BundleInfo)[*resultId] = std::move(record);
@@ -53,6 +59,16 @@ Task<> EndlessPromoProcessorBase::ProcessPurchase(CreativePanel& creativePanel, 
   return {};
 }
 
+void EndlessPromoProcessorBase::ProcessDeliveredOrder(const ProductDef& productDef,
+                                                      const Tovrik::ICampaignWithProducts& campaign) {
+  std::vector<ProductDef> products = ConvertProducts(campaign);
+  // As its panel shows them: the first product pays the stages of the bar and is not for sale.
+  if (!products.empty() && products.front().Source == ProductSource::Bonus &&
+      CampaignExtensions::TryGetAttribute(campaign, StagesKey))
+    products.erase(products.begin());
+  ProcessPurchase(products, productDef, campaign, CampaignResult::Applied);
+}
+
 bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& allProducts,
                                                 const ProductDef& productDef, const Tovrik::ICampaign& campaign,
                                                 CampaignResult campaignResult) {
@@ -66,7 +82,7 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
   BundleDataModel& record = found->second;
 
   ReactiveProperty<int>& counter = record.ConsumablesCounter[productDef.Id];
-  counter.Set(counter.Value() + 1);
+  counter.Set(SaturatingAdd(counter.Value(), 1));
   // A product that says nothing of its takes needs one.
   const int needed = IntAttribute(productDef.Context, AvailableToGetAttribute).value_or(1);
   if (needed > counter.Value()) {
@@ -76,16 +92,17 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
 
   ProcessPurchase(*resultId, productDef, allProducts);
   if (const std::optional<int> points = IntAttribute(productDef.Context, ProgressBarPoints)) {
-    record.Progress.Set(record.Progress.Value() + *points);
+    record.Progress.Set(SaturatingAdd(record.Progress.Value(), *points));
     TrackIncomeTransaction(productDef, *points, record.Progress.Value(), campaign);
   }
 
   const bool allDone = IsAllPurchased(allProducts, *resultId);
   if (allDone) {
-    // The last product is on disk before the offer is over, or a quit between would lose it for good.
+    // The last product is on disk before the offer is over, or a quit between would lose it for good; and the
+    // record's clear with it, so that no finished record carries into the offer's next showing.
+    _profileCleaner.ClearCacheForAsync(*resultId).Forget();
     _commonProfile.Save(/*immediately=*/true);
     Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
-    _profileCleaner.ClearCacheForAsync(*resultId).Forget();
   }
   return allDone;
 }
@@ -103,7 +120,8 @@ void EndlessPromoProcessorBase::TrackIncomeTransaction(const ProductDef& product
 
 void EndlessPromoChainProcessor::ProcessPurchase(const std::string& campaignCache, const ProductDef&,
                                                  const std::vector<ProductDef>&) {
-  ++Profile().BundleInfo->at(campaignCache).CurrentStep;
+  int& step = Profile().BundleInfo->at(campaignCache).CurrentStep;
+  step = SaturatingAdd(step, 1);
   Profile().Save();
 }
 

@@ -31,6 +31,7 @@ class EndlessPromoProcessorBase : public IBonusProcessor {
   /// Sets the panel's `CloseAfterPurchase`.
   Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
                          CampaignResult campaignResult) override;
+  void ProcessDeliveredOrder(const ProductDef& productDef, const Tovrik::ICampaignWithProducts& campaign) override;
 
   /// One product step of a creative that shows `allProducts`; true when the offer is complete.
   bool ProcessPurchase(const std::vector<ProductDef>& allProducts, const ProductDef& productDef,

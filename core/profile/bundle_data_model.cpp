@@ -1,5 +1,8 @@
 #include "core/profile/bundle_data_model.hpp"
 
+#include <limits>
+
+#include "core/profile/profile_section.hpp"
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Core {
@@ -7,10 +10,12 @@ namespace Kelvane::Core {
 void BundleDataModel::Describe(Type<BundleDataModel>& type) {
   type.Field("Spot", &BundleDataModel::Spot);
   type.Field("ScreenId", &BundleDataModel::ScreenId);
-  type.Field("ConsumablesCounter", &BundleDataModel::ConsumablesCounter);
+  type.Field("OfferKey", &BundleDataModel::OfferKey);
+  type.Field("ConsumablesCounter", &BundleDataModel::ConsumablesCounter).Range(0, MostSavedCount);
   type.Field("RewardCounterIds", &BundleDataModel::RewardCounterIds);
-  type.Field("Progress", &BundleDataModel::Progress);
-  type.Field("CurrentStep", &BundleDataModel::CurrentStep);
+  // A wheel's taken sectors and an independent bundle's taken products are bits, one each.
+  type.Field("Progress", &BundleDataModel::Progress).Range(0, std::numeric_limits<int>::max());
+  type.Field("CurrentStep", &BundleDataModel::CurrentStep).Range(0, std::numeric_limits<int>::max());
 }
 
 void EndlessPromoDataResult::Describe(Type<EndlessPromoDataResult>& type) {

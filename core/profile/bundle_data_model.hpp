@@ -15,11 +15,16 @@ struct BundleDataModel {
 
   std::string Spot;
   std::string ScreenId;
+  /// The showing of the offer that the record belongs to; empty in records kept before it was.
+  std::string OfferKey;
   OrderedMap<std::string, ReactiveProperty<int>> ConsumablesCounter;
   /// Its entries in `CommonProfile::RewardedProducts`.
   std::set<std::string> RewardCounterIds;
   ReactiveProperty<int> Progress;
   int CurrentStep = 0;
+
+  /// Whether the record is of that showing of its offer; one kept before records named theirs is of any.
+  bool IsOf(const std::string& offerKey) const { return OfferKey.empty() || OfferKey == offerKey; }
 };
 
 /// What older versions saved in place of a `BundleDataModel`.

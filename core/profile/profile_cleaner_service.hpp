@@ -25,13 +25,14 @@ class ProfileCleanerService final : public Service {
   Task<> ClearCacheForAsync(std::string infoId);
   /// Forgets the records whose clear a quit cut short. At start-up, before any panel shows one.
   void FinishPendingClears();
+  /// Forgets the record and its counters at once.
+  void Forget(const std::string& infoId);
 
  protected:
   Task<> InitializeAsync() override;
 
  private:
   void OnOfferFinished(const Tovrik::LtoInfo& offer);
-  void Forget(const std::string& infoId);
 
   CommonProfile& _commonProfile;
   TovrikService& _tovrik;

@@ -29,13 +29,6 @@ fs::path FileOf(const ProfileSection& section) {
   return ProfileService::ProfilesDirectory() / (section.Name() + ".json");
 }
 
-/// Moves an unreadable file out of the way of the next save, without replacing one set aside earlier.
-void SetAside(const fs::path& file) {
-  fs::path aside = file.string() + ".unreadable";
-  for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.unreadable{}", file.string(), number);
-  fs::rename(file, aside);
-}
-
 }  // namespace
 
 void ProfileService::Describe(Type<ProfileService>& type) {
@@ -111,7 +104,7 @@ bool ProfileService::TryRead(ProfileSection& section) {
   } catch (...) {
     LogError(fmt::format("Failed to load {} from file {}", section.Name(), file.string()));
     LogException(std::current_exception());
-    RunAndLogFailure([&file] { SetAside(file); });
+    RunAndLogFailure([&file] { Files::SetAside(file); });
     return false;
   }
 }

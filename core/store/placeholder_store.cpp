@@ -1,18 +1,17 @@
 #include "core/store/placeholder_store.hpp"
 
-#include <algorithm>
-
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/app/binding_ids.hpp"
 #include "core/campaigns/price_info.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_interface.hpp"
+#include "core/profile/common_profile.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/di/container.hpp"
 #include "engine/host/desktop_java_bridge.hpp"
-#include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
 #include "engine/input/event_system.hpp"
@@ -24,40 +23,6 @@ namespace Kelvane::Core {
 namespace {
 
 void Note(nlohmann::ordered_json entry) { Host::Current().JournalOf("store").Write(entry); }
-
-std::filesystem::path LedgerPath() { return Host::Current().DataFolder() / "store" / "ledger.json"; }
-
-nlohmann::ordered_json WriteOrder(const UnfinishedStorePurchase& order) {
-  nlohmann::ordered_json payout = nlohmann::ordered_json::array();
-  for (const PayoutDef& item : order.Payout) payout.push_back({item.Type, item.Quantity});
-  return {{"order", order.Charged.OrderId},      {"product", order.ProductId},   {"type", static_cast<int>(order.Type)},
-          {"payout", std::move(payout)},         {"price", order.Charged.Price}, {"currency", order.Charged.Currency},
-          {"priceText", order.Charged.PriceText}};
-}
-
-/// Nothing for an entry that does not read.
-std::optional<UnfinishedStorePurchase> ReadOrder(const nlohmann::json& entry) {
-  try {
-    UnfinishedStorePurchase order;
-    order.Charged.Result = StorePurchaseOutcome::Kind::Bought;
-    order.Charged.OrderId = entry.at("order").get<std::string>();
-    order.ProductId = entry.at("product").get<std::string>();
-    // Only what the store sells: consumables, non-consumables and subscriptions.
-    const int type = entry.at("type").get<int>();
-    if (type < 0 || type > static_cast<int>(Tovrik::ProductType::Subscription) || order.Charged.OrderId.empty() ||
-        order.ProductId.empty())
-      return std::nullopt;
-    order.Type = static_cast<Tovrik::ProductType>(type);
-    for (const auto& item : entry.at("payout"))
-      order.Payout.emplace_back(item.at(0).get<std::string>(), item.at(1).get<float>());
-    order.Charged.Price = entry.at("price").get<double>();
-    order.Charged.Currency = entry.at("currency").get<std::string>();
-    order.Charged.PriceText = entry.at("priceText").get<std::string>();
-    return order;
-  } catch (const nlohmann::json::exception&) {
-    return std::nullopt;
-  }
-}
 
 /// The price list of the campaigns document that the marketing plugin plays; none on a host without it.
 const TovrikPlugin::PlanStore* PlannedStore() {
@@ -92,48 +57,15 @@ void StorePurchaseSheet::Initialize() {
 }
 
 PlaceholderStore::PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseSheet>& sheet, ILocalizer& localizer,
-                                   Container& container)
-    : _priceList(prices), _sheet(sheet), _localizer(localizer), _container(container) {
+                                   CommonProfile& profile, Container& container)
+    : _priceList(prices),
+      _sheet(sheet),
+      _localizer(localizer),
+      _profile(profile),
+      _container(container),
+      _ledger(Host::Current().DataFolder() / "store" / "ledger.json") {
   Start();
-  ReadLedger();
-}
-
-void PlaceholderStore::ReadLedger() {
-  const std::optional<std::string> text = Files::ReadText(LedgerPath());
-  if (!text) return;
-  const nlohmann::json ledger = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!ledger.is_object()) {
-    Log::Warning("[Store] The ledger does not read and is started afresh");
-    return;
-  }
-  if (const auto next = ledger.find("next"); next != ledger.end() && next->is_number_integer())
-    _nextOrder = std::max<int64_t>(1, next->get<int64_t>());
-  if (const auto charged = ledger.find("charged"); charged != ledger.end() && charged->is_array())
-    for (const auto& order : *charged)
-      if (order.is_object() && order.value("order", nlohmann::json()).is_string() &&
-          order.value("product", nlohmann::json()).is_string())
-        _charged.emplace_back(order["order"].get<std::string>(), order["product"].get<std::string>());
-  if (const auto unfinished = ledger.find("unfinished"); unfinished != ledger.end() && unfinished->is_array())
-    for (const auto& entry : *unfinished)
-      if (std::optional<UnfinishedStorePurchase> order = ReadOrder(entry)) _unfinished.push_back(std::move(*order));
-}
-
-void PlaceholderStore::WriteLedger() const {
-  nlohmann::ordered_json unfinished = nlohmann::ordered_json::array();
-  for (const UnfinishedStorePurchase& order : _unfinished) unfinished.push_back(WriteOrder(order));
-  nlohmann::ordered_json charged = nlohmann::ordered_json::array();
-  for (const auto& [order, product] : _charged) charged.push_back({{"order", order}, {"product", product}});
-  const nlohmann::ordered_json ledger{{"next", _nextOrder}, {"charged", charged}, {"unfinished", unfinished}};
-  try {
-    Files::WriteAtomically(LedgerPath(), ledger.dump(2));
-  } catch (const std::exception& error) {
-    Log::Error(std::string("[Store] The ledger could not be written: ") + error.what());
-  }
-}
-
-void PlaceholderStore::FinishPurchase(const std::string& orderId) {
-  if (std::erase_if(_unfinished, [&](const auto& order) { return order.Charged.OrderId == orderId; }) > 0)
-    WriteLedger();
+  _ledger.Read();
 }
 
 void PlaceholderStore::Start() {
@@ -184,21 +116,28 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
     outcome = {.Result = Kind::PurchaseError, .Why = Reason::Other};
   } else if (!bought) {
     outcome = {.Result = Kind::PurchaseError, .Why = Reason::UserCancelled};
+  } else if (const std::optional<std::string> order = _ledger.NameNextOrder(_profile.DeliveredStoreOrders); !order) {
+    Log::Error("[Store] The ledger has named all the orders it can, so nothing is charged");
+    outcome = {.Result = Kind::PurchaseError, .Why = Reason::Other};
   } else {
     outcome = {.Result = Kind::Bought,
                .Price = price.Value(),
                .Currency = std::string(price.Currency.Code),
                .PriceText = price.ToString() + " " + std::string(price.Currency.Code),
-               .OrderId = "zovavod-test-" + std::to_string(_nextOrder++)};
-    // Charged and still to deliver, in one write.
-    _charged.emplace_back(outcome.OrderId, product.Id);
-    _unfinished.push_back({.Charged = outcome,
-                           .ProductId = product.Id,
-                           .Type = product.Type,
-                           .Payout = product.Payout.value_or(std::vector<PayoutDef>())});
-    WriteLedger();
+               .OrderId = *order};
+    // Charged and still to deliver, in one write; what the ledger cannot record is not charged.
+    if (!_ledger.Charge({.Charged = outcome,
+                         .ProductId = product.Id,
+                         .Campaign = source,
+                         .Type = product.Type,
+                         .Payout = product.Payout.value_or(std::vector<PayoutDef>())})) {
+      Log::Error(fmt::format("[Store] The order {} could not be recorded, so nothing is charged", *order));
+      outcome = {.Result = Kind::PurchaseError, .Why = Reason::Other};
+    }
   }
-  const char* said = outcome.Result == Kind::Bought ? "bought" : _mode == Mode::Fail ? "failed" : "cancelled";
+  const char* said = outcome.Result == Kind::Bought         ? "bought"
+                     : outcome.Why == Reason::UserCancelled ? "cancelled"
+                                                            : "failed";
   Note({{"purchase", product.Id},
         {"source", source},
         {"price", price.ToString()},

@@ -4,6 +4,7 @@
 
 #include "core/panels/popup.hpp"
 #include "core/store/store.hpp"
+#include "core/store/store_ledger.hpp"
 #include "engine/host/store_prices.hpp"
 
 namespace Kelvane {
@@ -13,6 +14,7 @@ class Text;
 
 namespace Kelvane::Core {
 
+class CommonProfile;
 class ILocalizer;
 class PriceList;
 template <class TPanel>
@@ -38,12 +40,14 @@ class StorePurchaseSheet final : public Popup {
 /// The game's own store, as a phone's would answer: it prices the products that the campaigns document lists under
 /// "store", asks the player to confirm each purchase on a sheet that says nothing is charged, and journals what it
 /// was asked as "store". The driver can have it confirm, cancel or fail every purchase instead. Like a phone's, it
-/// keeps a ledger of the orders it charged, `store/ledger.json` in the data folder, and of those not yet delivered.
+/// keeps a ledger of the orders it charged, `store/ledger.json` in the data folder, and of those not yet delivered; it
+/// charges nothing that the ledger cannot record, and names no order as one that the game has delivered.
 class PlaceholderStore final : public Object, public IStore {
  public:
   enum class Mode { Ask, Confirm, Cancel, Fail };
 
-  PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseSheet>& sheet, ILocalizer& localizer, Container& container);
+  PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseSheet>& sheet, ILocalizer& localizer,
+                   CommonProfile& profile, Container& container);
 
   /// Reads the prices and reports them to the price list.
   void Start();
@@ -55,26 +59,21 @@ class PlaceholderStore final : public Object, public IStore {
                                       CancellationToken token) override;
   /// Its sheet stands on the overlay's layer, which alone takes presses while it may ask.
   Disposable LockInput() override;
-  void FinishPurchase(const std::string& orderId) override;
-  std::vector<UnfinishedStorePurchase> UnfinishedPurchases() const override { return _unfinished; }
+  bool FinishPurchases(const std::vector<std::string>& orderIds) override { return _ledger.Finish(orderIds); }
+  std::vector<UnfinishedStorePurchase> UnfinishedPurchases() const override { return _ledger.Unfinished(); }
 
  private:
   Task<bool> Ask(std::string title, StorePrice price);
-  /// A damaged ledger costs only the entries that do not read.
-  void ReadLedger();
-  void WriteLedger() const;
 
   PriceList& _priceList;
   IPanelOf<StorePurchaseSheet>& _sheet;
   ILocalizer& _localizer;
+  CommonProfile& _profile;
   Container& _container;
   std::map<std::string, StorePrice> _prices;
   Mode _mode = Mode::Ask;
   bool _started = false;
-  /// Every order charged, by its name, with its product; and the number of the next.
-  std::vector<std::pair<std::string, std::string>> _charged;
-  int64_t _nextOrder = 1;
-  std::vector<UnfinishedStorePurchase> _unfinished;
+  StoreLedger _ledger;
 };
 void DescribeEnum(Enum<PlaceholderStore::Mode>& values);
 

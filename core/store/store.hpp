@@ -29,6 +29,8 @@ struct StorePurchaseOutcome {
 struct UnfinishedStorePurchase {
   StorePurchaseOutcome Charged;
   std::string ProductId;
+  /// The campaign that sold it; empty in orders kept before the ledger named it.
+  std::string Campaign;
   Tovrik::ProductType Type = Tovrik::ProductType::Consumable;
   std::vector<PayoutDef> Payout;
 };
@@ -44,8 +46,8 @@ class IStore {
   virtual Disposable LockInput() = 0;
 
   /// A bought order stays the store's to hand over again, at every start, until the game has delivered and saved it
-  /// and says so here.
-  virtual void FinishPurchase(const std::string& orderId) = 0;
+  /// and says so here. False when the store could not let them go, and so hands them over again.
+  virtual bool FinishPurchases(const std::vector<std::string>& orderIds) = 0;
   /// Oldest first.
   virtual std::vector<UnfinishedStorePurchase> UnfinishedPurchases() const = 0;
 };

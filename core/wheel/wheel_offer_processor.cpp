@@ -8,6 +8,7 @@
 #include "core/profile/profile_cleaner_service.hpp"
 #include "core/wheel/wheel_offer_constants.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/base/saturating.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -39,18 +40,23 @@ void WheelOfferProcessor::Initialize(const std::string& campaignName, const Tovr
 
   if (!_commonProfile.BundleInfo) _commonProfile.BundleInfo.emplace();
   // A wheel shown again goes on where it stopped. One whose last spin was kept but whose offer a quit kept from
-  // completing is completed now, and shows no more.
+  // completing is completed now, and shows no more. The record of an earlier showing is forgotten.
+  const std::string key = (*offer)->GetOfferKey();
   if (const auto found = _commonProfile.BundleInfo->find(*resultId); found != _commonProfile.BundleInfo->end()) {
-    const nlohmann::ordered_json* list = WheelSpinList(campaign);
-    if (list && found->second.CurrentStep >= static_cast<int>(list->size())) {
-      Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
-      _profileCleaner.ClearCacheForAsync(*resultId).Forget();
+    if (found->second.IsOf(key)) {
+      const nlohmann::ordered_json* list = WheelSpinList(campaign);
+      if (list && found->second.CurrentStep >= static_cast<int>(list->size())) {
+        Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
+        _profileCleaner.ClearCacheForAsync(*resultId).Forget();
+      }
+      return;
     }
-    return;
+    _profileCleaner.Forget(*resultId);
   }
   BundleDataModel record;
   record.Spot = (*offer)->Spot;
   record.ScreenId = CampaignExtensions::GetScreenId(campaign);
+  record.OfferKey = key;
   for (const ProductDef& product : ConvertProducts(campaign))
     if (product.Source == ProductSource::RewardedVideo) record.RewardCounterIds.insert(product.Id);
   (*_commonProfile.BundleInfo)[*resultId] = std::move(record);
@@ -61,6 +67,10 @@ Task<> WheelOfferProcessor::ProcessPurchase(CreativePanel& creativePanel, const 
                                             const Tovrik::ICampaign& campaign, CampaignResult campaignResult) {
   creativePanel.SetCloseAfterPurchase(ProcessPurchase(campaign, campaignResult));
   return {};
+}
+
+void WheelOfferProcessor::ProcessDeliveredOrder(const ProductDef&, const Tovrik::ICampaignWithProducts& campaign) {
+  ProcessPurchase(campaign, CampaignResult::Applied);
 }
 
 bool WheelOfferProcessor::ProcessPurchase(const Tovrik::ICampaign& campaign, CampaignResult campaignResult) {
@@ -79,19 +89,18 @@ bool WheelOfferProcessor::ProcessPurchase(const Tovrik::ICampaign& campaign, Cam
     // A sector that the progress cannot hold is paid, but not kept as taken.
     if (sector && *sector >= 0 && *sector < MaxSectors) record.Progress.Set(record.Progress.Value() | (1 << *sector));
   }
-  ++record.CurrentStep;
+  record.CurrentStep = SaturatingAdd(record.CurrentStep, 1);
   // The next spin on another design starts with no sector taken, in the same save as this one, so that a restart
   // between the two never shows this design's marks on the next.
   if (step >= 0 && record.CurrentStep < static_cast<int>(spins.size()) && WheelDesignOf(spins[record.CurrentStep]) &&
       DesignAt(spins, record.CurrentStep) != DesignAt(spins, step))
     record.Progress.Set(0);
   const bool complete = record.CurrentStep >= static_cast<int>(list->size());
-  // The offer's completion is kept by the SDK at once, so the last spin's payout is on the disk before it.
+  // The offer's completion is kept by the SDK at once, so the last spin's payout is on the disk before it, and the
+  // record's clear with it: a quit between leaves no finished record to carry into the offer's next showing.
+  if (complete) _profileCleaner.ClearCacheForAsync(*resultId).Forget();
   _commonProfile.Save(/*immediately=*/complete);
-  if (complete) {
-    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
-    _profileCleaner.ClearCacheForAsync(*resultId).Forget();
-  }
+  if (complete) Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
   return complete;
 }
 

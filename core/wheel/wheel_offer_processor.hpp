@@ -11,7 +11,7 @@ class ProfileCleanerService;
 
 /// Keeps the saved progress of a wheel offer: it creates its record before the wheel first shows, and for every spin
 /// that is paid marks the sector won and moves on to the next spin; after the last one it completes the offer and has
-/// the record cleared.
+/// the record cleared. A record of an earlier showing of the offer is forgotten.
 class WheelOfferProcessor final : public IBonusProcessor {
  public:
   WheelOfferProcessor(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner);
@@ -21,6 +21,7 @@ class WheelOfferProcessor final : public IBonusProcessor {
   /// Sets the panel's `CloseAfterPurchase`.
   Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
                          CampaignResult campaignResult) override;
+  void ProcessDeliveredOrder(const ProductDef& productDef, const Tovrik::ICampaignWithProducts& campaign) override;
 
   /// The step itself; true once the last spin is paid.
   bool ProcessPurchase(const Tovrik::ICampaign& campaign, CampaignResult campaignResult);

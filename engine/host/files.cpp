@@ -110,6 +110,14 @@ void Append(const fs::path& path, std::string_view contents) {
   if (!file.WriteAll(contents)) FailToWrite(path);
 }
 
+void SetAside(const fs::path& path) {
+  fs::path aside = path.string() + ".unreadable";
+  for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.unreadable{}", path.string(), number);
+  std::error_code failed;
+  fs::rename(path, aside, failed);
+  if (failed) throw IoError(fmt::format("{} could not be set aside: {}", path.string(), failed.message()));
+}
+
 std::vector<fs::path> List(const fs::path& folder, std::string_view extension) {
   std::vector<fs::path> files;
   std::error_code ignored;

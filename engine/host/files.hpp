@@ -32,6 +32,9 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
 /// Likewise for each of several files of one folder, by name, but waiting for the disk once instead of for each.
 void WriteAllAtomically(const std::filesystem::path& folder, const std::map<std::string, std::string_view>& files);
 void Append(const std::filesystem::path& path, std::string_view contents);
+/// Moves a file that does not read out of the way of the next write, beside it as "<name>.unreadable", without
+/// replacing one set aside earlier. Throws IoError.
+void SetAside(const std::filesystem::path& path);
 
 /// The files in a folder and below it, sorted; none when it is missing. An extension includes its dot.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension = {});

@@ -17,7 +17,7 @@ struct Target {
 extern const Target Levels, Manifests, Packs, Saves, RichText, Locations, LocationConfigs, Campaigns, PluginAnswers;
 /// The marketing SDK's remote features and its offers.
 extern const Target Sdk;
-/// Creative bundles, the file of scheduled notifications, and downloaded currency rates.
-extern const Target Bundles, Notifications, Rates;
+/// Creative bundles, the file of scheduled notifications, downloaded currency rates and the stand-in store's ledger.
+extern const Target Bundles, Notifications, Rates, Ledgers;
 
 }  // namespace Kelvane::Fuzz

@@ -20,7 +20,7 @@ const Fuzz::Target* chosen = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
   for (const Fuzz::Target* target : {&Fuzz::Levels, &Fuzz::Manifests, &Fuzz::Packs, &Fuzz::Saves, &Fuzz::RichText,
                                      &Fuzz::Locations, &Fuzz::LocationConfigs, &Fuzz::Campaigns, &Fuzz::PluginAnswers,
-                                     &Fuzz::Sdk, &Fuzz::Bundles, &Fuzz::Notifications, &Fuzz::Rates}) {
+                                     &Fuzz::Sdk, &Fuzz::Bundles, &Fuzz::Notifications, &Fuzz::Rates, &Fuzz::Ledgers}) {
     if (*count > 2 && (*arguments)[1] == fmt::format("--target={}", target->Name)) chosen = target;
   }
   if (!chosen) {

@@ -3,6 +3,7 @@
 #include "core/attribution/currency_rates.hpp"
 #include "core/components.hpp"
 #include "core/notifications/pending_notifications_file.hpp"
+#include "core/store/store_ledger.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/async/clock.hpp"
 #include "engine/async/frame_loop.hpp"
@@ -96,8 +97,37 @@ void ReadRates(std::string_view bytes) {
   }
 }
 
+Texts LedgerSeeds() {
+  return {R"({"next": 3, "charged": [{"order": "zovavod-test-1", "product": "hint_pack"},
+                                    {"order": "zovavod-test-2", "product": "winter_pack"}],
+              "unfinished": [{"order": "zovavod-test-2", "product": "winter_pack", "campaign": "winter_trail",
+                              "type": 0, "payout": [["shuffle", 1], ["lamp", 1]], "price": 1.99,
+                              "currency": "EUR", "priceText": "1.99 EUR"}]})",
+          R"({"next": 9007199254740991, "charged": [], "unfinished": []})"};
+}
+
+void ReadLedger(std::string_view bytes) {
+  Core::StoreLedger ledger("unused");
+  const bool trusted = ledger.Take(bytes).empty();
+  const std::optional<std::string> next = ledger.NameNextOrder({});
+  // Every name it gives lies past each order it holds.
+  const auto given = [&](const std::string& order) {
+    const std::optional<int64_t> number = Core::OrderNumber(order);
+    if (number && (!next || Core::OrderNumber(*next) <= number))
+      throw std::logic_error("the ledger gives the name of an order it holds: " + order);
+  };
+  for (const auto& [order, product] : ledger.Charged()) given(order);
+  for (const Core::UnfinishedStorePurchase& order : ledger.Unfinished()) {
+    given(order.Charged.OrderId);
+    for (const Core::PayoutDef& payout : order.Payout)
+      if (!Core::IsPayableCount(payout.Quantity)) throw std::logic_error("the ledger kept an order it cannot pay");
+  }
+  (void)trusted;
+}
+
 }  // namespace
 
+const Target Ledgers{"ledgers", LedgerSeeds, ReadLedger};
 const Target Bundles{"bundles", BundleSeeds, ReadBundle};
 const Target Notifications{"notifications", NotificationSeeds, ReadNotifications};
 const Target Rates{"rates", RateSeeds, ReadRates};

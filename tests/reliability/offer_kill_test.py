@@ -2,8 +2,8 @@
 """Kills the game again and again while the player buys in the shop and takes a store product of the winter trail, an
 endless chain, half of the times in the middle of a write of the store's ledger or of a save, and checks at each next
 start that every order the store charged was paid exactly once and none lost, and that the chain moved on with each
-order paid before the kill. A ledger of the
-store's own, with an order that a quit cut short, one already paid and a damaged one, comes first."""
+order, whether it was paid before the kill or at the next start. A ledger of the store's own, with an order that a
+quit cut short, one already paid and a damaged one, comes first."""
 
 import argparse
 import json
@@ -152,6 +152,59 @@ def check_a_cut_short_ledger(driver, data):
         assert charged(data)[1] == [], "The store still holds orders that were paid"
 
 
+class Books:
+    """What the player owns of the products' items and the orders seen so far, to check each round against."""
+
+    def __init__(self, data, keep=None):
+        self.data, self.keep = data, keep
+        self.counted = {HINT_PACK[0]: 0, WINTER_PACK[0]: 0}
+        section = read(data, "profiles/Common.json")
+        self.items = {HINT_PACK[1]: owned(section, HINT_PACK[1]), WINTER_PACK[1]: owned(section, WINTER_PACK[1])}
+        self.known = set(charged(data)[0])
+
+    def chain_step(self):
+        return ((read(self.data, "profiles/Common.json").get("BundleInfo") or {}).get(CHAIN) or {}).get("CurrentStep")
+
+    def check(self, round, chain, step):
+        """After a settling start: every order charged was paid once, none lost, and the chain counted its own."""
+        orders, unfinished = charged(self.data)
+        section = read(self.data, "profiles/Common.json")
+        assert not unfinished, f"Round {round}: orders charged and not paid: {unfinished}"
+        delivered = set(section.get("DeliveredStoreOrders", []))
+        assert set(orders) <= delivered, f"Round {round}: orders charged and lost: {set(orders) - delivered}"
+        new = [order for order in orders if order not in self.known]
+        assert len(new) <= 1, f"Round {round}: {len(new)} orders from one tap"
+        for product, item, amount in (HINT_PACK, WINTER_PACK):
+            bought = sum(orders[order] == product for order in new)
+            now = owned(section, item)
+            if now - self.items[item] != amount * bought and self.keep:
+                shutil.copytree(self.data, self.keep, dirs_exist_ok=True)
+            assert now - self.items[item] == amount * bought, \
+                f"Round {round}: {bought} {product} bought, {now - self.items[item]} {item} paid"
+            self.items[item] = now
+            self.counted[product] += bought
+        # An order that a kill cut short moves the chain on as well, when the next start pays it.
+        if chain and new and step == 1:
+            record = (section.get("BundleInfo") or {}).get(CHAIN) or {}
+            assert record.get("CurrentStep") == 2, f"Round {round}: the chain did not move on with its purchase"
+        self.known.update(new)
+        return new
+
+
+def take_the_chain_gift(driver, data):
+    """A first start that takes the chain's free gift, so that its next product is one of the store's."""
+    first = GameProcess(driver, data, "--utc", UTC, "--level", str(LEVEL))
+    first.ask("until-farm 60")
+    first.ask("link zovavod://open_spot_mainLto4")
+    first.ask("until EndlessChain/Place1/Items/Buy 10")
+    first.ask("wait 1")
+    first.ask("tap EndlessChain/Place1/Items/Buy")
+    first.ask("wait 3")
+    first.save()
+    first.ask("quit")
+    first.end()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver")
@@ -163,57 +216,22 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        first = GameProcess(options.driver, data, "--utc", UTC, "--level", str(LEVEL))
-        first.ask("until-farm 60")
-        # The chain's free gift, so that its next product is one of the store's.
-        first.ask("link zovavod://open_spot_mainLto4")
-        first.ask("until EndlessChain/Place1/Items/Buy 10")
-        first.ask("wait 1")
-        first.ask("tap EndlessChain/Place1/Items/Buy")
-        first.ask("wait 3")
-        first.save()
-        first.ask("quit")
-        first.end()
+        take_the_chain_gift(options.driver, data)
         check_a_cut_short_ledger(options.driver, data)
 
-        counted = {HINT_PACK[0]: 0, WINTER_PACK[0]: 0}
-        section = read(data, "profiles/Common.json")
-        items = {HINT_PACK[1]: owned(section, HINT_PACK[1]), WINTER_PACK[1]: owned(section, WINTER_PACK[1])}
-        known = set(charged(data)[0])
+        books = Books(data, options.keep)
         for kill in range(options.kills):
             chain = kill % 3 == 2
             if chain:
                 rewind_the_chain(data)
-            step = ((read(data, "profiles/Common.json").get("BundleInfo") or {}).get(CHAIN) or {}).get("CurrentStep")
-            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(kill))
+            step = books.chain_step()
+            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
             aims = kill % 2 == 1
             buy_until_killed(game, data, chain, chance.uniform(0, 0.1) if aims else chance.uniform(0, 0.8), aims)
-            # An order the kill left unpaid is paid at the next start, away from the chain, which does not move on.
-            cut_short = bool(charged(data)[1])
             settle(options.driver, data, kill)
-
-            orders, unfinished = charged(data)
-            section = read(data, "profiles/Common.json")
-            assert not unfinished, f"Round {kill}: orders charged and not paid: {unfinished}"
-            delivered = set(section.get("DeliveredStoreOrders", []))
-            assert set(orders) <= delivered, f"Round {kill}: orders charged and lost: {set(orders) - delivered}"
-            new = [order for order in orders if order not in known]
-            assert len(new) <= 1, f"Round {kill}: {len(new)} orders from one tap"
-            for product, item, amount in (HINT_PACK, WINTER_PACK):
-                bought = sum(orders[order] == product for order in new)
-                now = owned(section, item)
-                if now - items[item] != amount * bought and options.keep:
-                    shutil.copytree(data, options.keep, dirs_exist_ok=True)
-                assert now - items[item] == amount * bought, \
-                    f"Round {kill}: {bought} {product} bought, {now - items[item]} {item} paid"
-                items[item] = now
-                counted[product] += bought
-            if chain and new and step == 1 and not cut_short:
-                record = (section.get("BundleInfo") or {}).get(CHAIN) or {}
-                assert record.get("CurrentStep") == 2, f"Round {kill}: the chain did not move on with its purchase"
-            known.update(new)
-        print(f"{options.kills} kills; {counted[HINT_PACK[0]]} shop orders and {counted[WINTER_PACK[0]]} chain orders "
-              "charged, each paid once, none lost")
+            books.check(kill, chain, step)
+        print(f"{options.kills} kills; {books.counted[HINT_PACK[0]]} shop orders and {books.counted[WINTER_PACK[0]]} "
+              "chain orders charged, each paid once and counted by its offer, none lost")
 
 
 if __name__ == "__main__":

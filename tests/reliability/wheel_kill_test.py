@@ -90,6 +90,11 @@ def settle(driver, data, seed):
     game.ask("quit")
     game.end()
     assert not errors, errors
+    # Each golden spin the store charged is paid, and so counted, by now.
+    ledger = read(data, "store/ledger.json")
+    delivered = set(read(data, "profiles/Common.json").get("DeliveredStoreOrders", []))
+    assert not ledger.get("unfinished"), f"Orders charged and not paid: {ledger['unfinished']}"
+    assert {entry["order"] for entry in ledger.get("charged", [])} <= delivered, "Orders charged and lost"
     return standing(data)
 
 
@@ -147,7 +152,7 @@ def main():
         base, _, _, _ = settle(options.driver, data, 0)
         before = interrupted = wheels = turning = 0
         for kill in range(options.kills):
-            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(kill))
+            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
             ran = spin_until_killed(game, chance.uniform(0, 0.3))
             # The wheel turns for about four seconds after its step is paid.
             turning += ran is not None and 0 < ran < 4.2
@@ -166,8 +171,10 @@ def main():
                 wheels += 1
                 base = wallet
                 start_anew(data)
+        golden = len(read(data, "store/ledger.json").get("charged", []))
         print(f"{options.kills} kills: {interrupted} before the spin was counted, {turning} while the wheel turned; "
-              f"{wheels} wheels spun whole; every counted spin paid its sector once, none paid twice, none paid lost")
+              f"{wheels} wheels spun whole, {golden} golden spins charged by the store; every counted spin paid its "
+              "sector once, none paid twice, none paid lost")
 
 
 if __name__ == "__main__":

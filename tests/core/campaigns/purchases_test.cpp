@@ -82,6 +82,18 @@ TEST_F(PurchaseHandlerTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("failed to apply gift")));
 }
 
+TEST_F(PurchaseHandlerTest, AProductThatPaysWhatIsNotACountIsRefusedWithItsReason) {
+  for (const float count : {3e9F, -2.0F, 0.5F}) {
+    _handler->ApplyPurchase({Product("odd", ProductType::Consumable, ProductSource::InApp,
+                                     {{"hint", 1, nullptr}, {"coins", count, nullptr}}),
+                             "spot", nullptr});
+  }
+  EXPECT_THAT(_log, IsEmpty());
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::HasSubstr("odd is refused: it pays 3000000000 of coins"),
+                          testing::HasSubstr("pays -2 of coins"), testing::HasSubstr("pays 0.5 of coins")));
+}
+
 TEST(PurchaseInfo, AFeaturesOwnGrantCarriesItsSource) {
   const ProductDef product = Product("stage", ProductType::Consumable, ProductSource::Bonus, {{"coins", 5, nullptr}});
   const PurchaseInfo info(product, "bar", "EndlessPromoProgressBar", nullptr);

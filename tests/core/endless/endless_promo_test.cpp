@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "core/audio/audio_config.hpp"
@@ -141,6 +143,36 @@ TEST_F(EndlessPromoTest, AChainCountsItsTakesAndIsForgottenOnceAllAreTaken) {
   EXPECT_FALSE(_profile.BundleInfo->contains("spring#1"));
   EXPECT_FALSE(_profile.RewardedProducts.contains("rv"));
   EXPECT_TRUE(_profile.DeleteInfo->empty());
+}
+
+TEST_F(EndlessPromoTest, AnOrderAQuitCutShortCountsAsTheStepItBoughtAndTheSumsSaturate) {
+  const auto campaign = Chain({ProductOf<BonusProduct>("stages", std::nullopt),
+                               ProductOf<InAppProduct>("pack", R"({"progress_bar_points": 2147483000})"),
+                               ProductOf<InAppProduct>("chest", std::nullopt)},
+                              R"({"campaign_result_cache": "spring#1", "stages": {"stage_1": 10}})");
+  Activate("spring", "home");
+  _chain.Initialize("spring", *campaign);
+  (*_profile.BundleInfo)["spring#1"].Progress.Set(1000);
+  const std::vector<ProductDef> all = ConvertProducts(*campaign);
+  _chain.ProcessDeliveredOrder(all[1], *campaign);
+  EXPECT_EQ(Record().CurrentStep, 1);
+  EXPECT_EQ(Record().Progress.Value(), std::numeric_limits<int>::max());
+  EXPECT_THAT(_sdk.Calls, IsEmpty());
+  // The bar's own product is not one of those for sale.
+  _chain.ProcessDeliveredOrder(all[2], *campaign);
+  EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer spring"));
+}
+
+TEST_F(EndlessPromoTest, ASavedRecordsCountsOutOfRangeKeepTheirDefaults) {
+  CommonProfile read;
+  const std::vector<std::string> skipped = ReadJson(read, R"({"BundleInfo": {"spring#1": {
+      "CurrentStep": -3, "Progress": {"Value": -1}, "ConsumablesCounter": {"pack": {"Value": 2000000000}}}}})",
+                                                    JsonMode::SaveReading);
+  EXPECT_EQ(skipped.size(), 3u) << testing::PrintToString(skipped);
+  const BundleDataModel& record = read.BundleInfo->at("spring#1");
+  EXPECT_EQ(record.CurrentStep, 0);
+  EXPECT_EQ(record.Progress.Value(), 0);
+  EXPECT_FALSE(record.ConsumablesCounter.contains("pack") && record.ConsumablesCounter.at("pack").Value() != 0);
 }
 
 TEST_F(EndlessPromoTest, AnIndependentBundleCompletesOnceEveryProductIsTakenInAnyOrder) {

@@ -326,6 +326,25 @@ TEST_F(WheelOfferProcessorTest, AWheelWhoseLastSpinWasKeptButNotCompletedIsCompl
   EXPECT_FALSE(_profile.BundleInfo->contains("wheel#1"));
 }
 
+TEST_F(WheelOfferProcessorTest, TheFinishedRecordOfAnEarlierShowingNeverCarriesIntoANewOne) {
+  const auto campaign = Wheel(R"([{"product_index": 0, "bonus_reward_index": 1}])");
+  Activate();
+  BundleDataModel& earlier = (*_profile.BundleInfo)["wheel#1"];
+  earlier.OfferKey = "home_wheel_12/01/2026 00:00:00";
+  earlier.CurrentStep = 1;
+  earlier.RewardCounterIds = {"video"};
+  _profile.RewardedProducts["video"].Set(1);
+  _processor.Initialize("wheel", *campaign);
+  EXPECT_TRUE(_sdk.Calls.empty());
+  EXPECT_EQ(Record().CurrentStep, 0);
+  EXPECT_EQ(Record().OfferKey, TovrikManager::Lto::GetActiveLtoOffers().front()->GetOfferKey());
+  EXPECT_FALSE(_profile.RewardedProducts.contains("video"));
+  // Of this showing, it is completed.
+  (*_profile.BundleInfo)["wheel#1"].CurrentStep = 1;
+  _processor.Initialize("wheel", *campaign);
+  EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer wheel"));
+}
+
 TEST_F(WheelOfferProcessorTest, AWheelWithoutAttributesOrWithoutItsOfferIsRefused) {
   auto campaign = Wheel("[]");
   EXPECT_THAT([&] { _processor.Initialize("wheel", *campaign); },

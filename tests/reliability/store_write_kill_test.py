@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Kills the game again and again while the player buys in the shop and takes the winter trail's store product, while
+the writes of the store's ledger, of the saves or of both fail some of the time, from a moment before or after the
+tap. Now and then the next start cannot save either. At each start that can, every order the store charged is paid
+exactly once and counted by its offer, and none is lost; at one that cannot, every order charged is still paid in the
+save or kept by the store."""
+
+import argparse
+import random
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+from game_process import GameProcess, Gone
+from offer_kill_test import UTC, Books, charged, read, rewind_the_chain, settle, take_the_chain_gift, tap_row
+
+# The drafts of the files whose writes fail: a folder stands where each goes.
+DRAFTS = {"ledger": ["store/temp_ledger.json"], "saves": ["profiles/temp_Common.json"],
+          "both": ["store/temp_ledger.json", "profiles/temp_Common.json"]}
+
+
+def block(data, drafts):
+    for draft in drafts:
+        try:
+            (data / draft).mkdir(parents=True, exist_ok=True)
+        except FileExistsError:
+            pass  # The draft is being written: the next write fails.
+
+
+def unblock(data):
+    for draft in DRAFTS["both"]:
+        if (data / draft).is_dir():
+            (data / draft).rmdir()
+
+
+def buy_while_writes_fail(game, data, chain, blocked, block_after, kill_after):
+    """Buys; `block_after` seconds of real time after the tap the writes fail, and `kill_after` the game is killed."""
+    blocker = threading.Timer(block_after, block, (data, blocked))
+    killer = threading.Timer(kill_after, game.process.kill)
+    try:
+        game.ask("until-farm 60")
+        game.ask("store confirm")
+        if chain:
+            game.ask("link zovavod://open_spot_mainLto4")
+            ready = game.ask("until EndlessChain/Place1/Items/Buy 5")["ok"]
+        else:
+            game.ask("tap LtoLeft/mainLto2")
+            ready = game.ask("until StorePanel/Body/List 5")["ok"]
+        if ready:
+            game.ask("wait 1")
+            blocker.start()
+            killer.start()
+            if chain:
+                game.ask("tap EndlessChain/Place1/Items/Buy")
+            else:
+                tap_row(game, "0,99 €")
+        game.ask("wait 3")
+        game.process.kill()
+        while True:
+            game.ask("wait 30")
+    except Gone:
+        game.end()
+    finally:
+        killer.cancel()
+        blocker.cancel()
+        # The timer may have run as the game ended.
+        time.sleep(0.01)
+
+
+def start_unable_to_save(driver, data, seed):
+    """A start whose saves and ledger fail: what it pays is either in the save or still with the store."""
+    block(data, DRAFTS["both"])
+    game = GameProcess(driver, data, "--utc", UTC, "--seed", str(seed))
+    game.ask("until-farm 60")
+    game.save()
+    game.ask("quit")
+    game.end()
+    unblock(data)
+    orders, unfinished = charged(data)
+    delivered = set(read(data, "profiles/Common.json").get("DeliveredStoreOrders", []))
+    lost = set(orders) - delivered - {order["order"] for order in unfinished}
+    assert not lost, f"Orders charged and lost at a start that could not save: {lost}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--kills", type=int, default=150)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--keep", help="where to copy the data folder of a failed round")
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+
+    with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
+        data = Path(folder)
+        take_the_chain_gift(options.driver, data)
+        books = Books(data, options.keep)
+        failed = unsaved = 0
+        for kill in range(options.kills):
+            chain = kill % 3 == 2
+            if chain:
+                rewind_the_chain(data)
+            step = books.chain_step()
+            blocked = chance.choice(list(DRAFTS.values()))
+            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
+            buy_while_writes_fail(game, data, chain, blocked, max(0.0, chance.uniform(-0.2, 0.6)), chance.uniform(0.1, 1.5))
+            unblock(data)
+            if chance.random() < 0.3:
+                start_unable_to_save(options.driver, data, kill)
+                unsaved += 1
+            settle(options.driver, data, kill)
+            failed += not books.check(kill, chain, step)
+        print(f"{options.kills} kills while writes failed; {books.counted['hint_pack']} shop orders and "
+              f"{books.counted['winter_pack']} chain orders charged, each paid once and counted by its offer, none "
+              f"lost; {failed} taps charged nothing; {unsaved} starts could not save")
+
+
+if __name__ == "__main__":
+    main()
