@@ -77,6 +77,7 @@
 #include "core/social/social_platform.hpp"
 #include "core/social/social_service.hpp"
 #include "core/store/placeholder_store.hpp"
+#include "core/creatives/news_gift_processor.hpp"
 #include "core/system_view/email_processor.hpp"
 #include "core/system_view/exit_service.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"
@@ -170,6 +171,7 @@ void BindCampaigns(Container& container) {
   container.Bind<PurchaseHandler>().NonLazy();
   container.Bind<PriceList>();
   container.Bind<EmailProcessor>().As<IBonusProcessor>().WithId(Ids::EmailId);
+  container.Bind<NewsGiftProcessor>().As<IBonusProcessor>().WithId(Ids::NewsFeedId);
   BindPanel<Panel>(container, Utilities::AssetReference("templates/ads/inter_loader"),
                    {PanelParentType::Overlay, TovrikConfig::InterLoaderPanel});
   container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/disposable.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/locations_source.hpp"
@@ -58,7 +59,9 @@ class TasksController {
 
   /// Pays for a task of the current location and builds it; the last one finishes the location and pays its chest.
   /// False, with nothing changed, when the stars do not reach, or the task is not the location's or is bought.
-  /// The purchase is on disk when it returns, and a kill at any point neither loses its stars nor lets them pay twice.
+  /// Also false when the purchase cannot be recorded, or an earlier one still waits for the wallet to be saved. The
+  /// purchase is on disk when it returns, and a kill or a failed write at any point neither loses its stars or its
+  /// chest nor lets them pay twice.
   bool BuyTask(const std::string& taskId);
   /// Takes the stars of a purchase that was saved without its new balance. Run before anything shows the stars.
   void SettleUnsettledPurchase();
@@ -76,6 +79,8 @@ class TasksController {
   const LocationSetup* CurrentLocation() const;
   const LocationSetup* EventLocation(const std::string& eventId) const;
   int StarsBalance() const;
+  /// Ends the purchase's record once the wallet is on disk: now, or at its next write.
+  void SettleOnceTheWalletIsSaved();
 
   MetaProgress& _progress;
   MetaCurrency& _stars;
@@ -89,6 +94,7 @@ class TasksController {
   LocationsRewardsConfig& _rewards;
   AppliedRewardsProvider& _appliedRewards;
   Core::CommonProfile& _common;
+  Disposable _walletSaved;
 };
 
 }  // namespace Kelvane::Zovavod
