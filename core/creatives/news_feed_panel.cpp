@@ -112,9 +112,7 @@ void NewsFeedItem::Init(CommonConfig& config, CommonProfile& profile, ILocalizer
   _initialized = true;
 }
 
-bool NewsFeedItem::IsTaken() const {
-  return _commonProfile && NewsGiftProcessor::IsTaken(*_commonProfile, _product);
-}
+bool NewsFeedItem::IsTaken() const { return _commonProfile && NewsGiftProcessor::IsTaken(*_commonProfile, _product); }
 
 bool NewsFeedItem::IsUnseen() const { return !_commonProfile || !_commonProfile->ViewedNews.Contains(_product.Id); }
 

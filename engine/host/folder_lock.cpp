@@ -22,7 +22,8 @@ constexpr const char* LockFileName = "lock";
 }  // namespace
 
 struct FolderLock::Hold {
-  explicit Hold(const fs::path& folder) : File(open((folder / LockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+  explicit Hold(const fs::path& folder)
+      : File(open((folder / LockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
     const auto fail = [&](std::string_view what) {
       throw IoError(fmt::format("Cannot {} {}: {}", what, folder.string(), std::generic_category().message(errno)));
     };

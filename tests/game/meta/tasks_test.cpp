@@ -141,8 +141,9 @@ TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletRe
   const LocationSetup& location = Start(area, int(List().Locations[area].Tasks.size()) - 1);
   const std::string id = location.Id;
   const TaskSetup last = location.Tasks.back();
-  const BonusRewardData reward = AppliedRewardsProvider::CreateChestRewards(
-      Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id)).at(0);
+  const BonusRewardData reward =
+      AppliedRewardsProvider::CreateChestRewards(Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id))
+          .at(0);
   const auto boosters = [&] { return Resolve<BoostersProfile>().GetBoosterAmount(reward.Type); };
   const int before = boosters();
   // The areas before it are built, so that the levels left pay for every task left and the stars are not raised.

@@ -68,7 +68,8 @@ TEST_F(Progress, ABadValueInTheCommonProfileCostsOnlyThatValue) {
 }
 
 TEST_F(Progress, TheStarsOfEarlierLevelsAreMarkedPaidOnlyOnceTheyAreOnDisk) {
-  Drive(R"(write profiles/Common.json {"LevelsInfo":{"common":{"PassedLevels":{"Value":30},"LevelsCount":300},"repeat":{}}}
+  Drive(
+      R"(write profiles/Common.json {"LevelsInfo":{"common":{"PassedLevels":{"Value":30},"LevelsCount":300},"repeat":{}}}
            quit)");
   // A folder where the wallet's draft goes makes its writes fail.
   const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_Common.json";
