@@ -106,11 +106,13 @@ def main():
                 game.end()
                 break
             if kill % 4 == 3:
+                # A kill in the middle of a write leaves its draft behind.
+                wallet_draft.unlink(missing_ok=True)
                 wallet_draft.mkdir()
                 failing += 1
             threading.Timer(chance.uniform(0.02, 0.6), game.process.kill).start()
             buy_until_killed(game)
-            if wallet_draft.exists():
+            if wallet_draft.is_dir():
                 wallet_draft.rmdir()
         print(f"{options.kills} kills, {failing} of them while the wallet could not be written; {spent} of {earned} "
               f"stars spent, {chests} areas finished, none lost or twice")
