@@ -143,7 +143,7 @@ bool TasksController::BuyTask(const std::string& taskId) {
     ApplyChestRewards(chest, /*isMode=*/false);
     _analyticsProgress.SetClaimAreaChestRequest(areaNumber);
   }
-  SettleOnceTheWalletIsSaved();
+  _progress.SettleOnceTheWalletIsSaved();
   LastBoughtBuildingId = task->IdItem;
   const int levelNumber = std::clamp(_levels.CurrentLevelNumber(), 0, std::max(_levels.GetLevelsCount(), 0));
   _analytics.LogEvent(TaskCompletedEvent(GetLevelMode(), areaNumber, levelNumber));
@@ -159,19 +159,7 @@ void TasksController::SettleUnsettledPurchase() {
     _stars.TryDecreaseStars(std::min(unsettled.Cost, unsettled.StarsBefore), "default");
     if (!unsettled.Chest.empty()) ApplyChestRewards(unsettled.Chest, /*isMode=*/false);
   }
-  SettleOnceTheWalletIsSaved();
-}
-
-void TasksController::SettleOnceTheWalletIsSaved() {
-  const auto settle = [this] {
-    _progress.Unsettled = {};
-    _progress.Save(/*immediately=*/true);
-  };
-  _walletSaved = {};
-  if (_common.SaveNow()) return settle();
-  // The record stays on disk, so that the next start pays what the wallet could not keep, and goes with the wallet's
-  // next write.
-  _walletSaved = _common.OnSectionDidSave().Take(1).Subscribe(settle);
+  _progress.SettleOnceTheWalletIsSaved();
 }
 
 int TasksController::GetAvailableTasksAmount() {

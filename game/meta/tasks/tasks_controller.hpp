@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/disposable.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/locations_source.hpp"
@@ -79,8 +78,6 @@ class TasksController {
   const LocationSetup* CurrentLocation() const;
   const LocationSetup* EventLocation(const std::string& eventId) const;
   int StarsBalance() const;
-  /// Ends the purchase's record once the wallet is on disk: now, or at its next write.
-  void SettleOnceTheWalletIsSaved();
 
   MetaProgress& _progress;
   MetaCurrency& _stars;
@@ -94,7 +91,6 @@ class TasksController {
   LocationsRewardsConfig& _rewards;
   AppliedRewardsProvider& _appliedRewards;
   Core::CommonProfile& _common;
-  Disposable _walletSaved;
 };
 
 }  // namespace Kelvane::Zovavod
