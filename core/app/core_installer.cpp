@@ -46,6 +46,7 @@
 #include "core/consent/consent_platform.hpp"
 #include "core/consent/gdpr.hpp"
 #include "core/consent/google_consent.hpp"
+#include "core/creatives/news_gift_processor.hpp"
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/device/native_service.hpp"
@@ -170,6 +171,7 @@ void BindCampaigns(Container& container) {
   container.Bind<PurchaseHandler>().NonLazy();
   container.Bind<PriceList>();
   container.Bind<EmailProcessor>().As<IBonusProcessor>().WithId(Ids::EmailId);
+  container.Bind<NewsGiftProcessor>().As<IBonusProcessor>().WithId(Ids::NewsFeedId);
   BindPanel<Panel>(container, Utilities::AssetReference("templates/ads/inter_loader"),
                    {PanelParentType::Overlay, TovrikConfig::InterLoaderPanel});
   container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);

@@ -5,6 +5,7 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
 #include "core/config/common_config.hpp"
+#include "core/creatives/news_gift_processor.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/time.hpp"
@@ -82,6 +83,7 @@ void NewsFeedItem::Describe(Type<NewsFeedItem>& type) {
   type.Field("_visibleRect", &NewsFeedItem::_visibleRect);
   type.Field("_viewedMarker", &NewsFeedItem::_viewedMarker);
   type.Field("_defaultActionButtonText", &NewsFeedItem::_defaultActionButtonText);
+  type.Field("_takenActionButtonText", &NewsFeedItem::_takenActionButtonText);
   type.Field("_rawImage", &NewsFeedItem::_rawImage);
   type.Field("_spin", &NewsFeedItem::_spin);
   type.Field("_titleTMP", &NewsFeedItem::_titleTMP);
@@ -109,6 +111,8 @@ void NewsFeedItem::Init(CommonConfig& config, CommonProfile& profile, ILocalizer
   SetImage();
   _initialized = true;
 }
+
+bool NewsFeedItem::IsTaken() const { return _commonProfile && NewsGiftProcessor::IsTaken(*_commonProfile, _product); }
 
 bool NewsFeedItem::IsUnseen() const { return !_commonProfile || !_commonProfile->ViewedNews.Contains(_product.Id); }
 
@@ -160,8 +164,10 @@ void NewsFeedItem::MarkSeen() {
 
 void NewsFeedItem::SetupButtons() {
   _buttonDisposable.Clear();
+  const bool taken = IsTaken();
   for (const Ref<Button>& button : _actionButtons) {
     if (!button) continue;
+    button->Interactable = !taken;
     _buttonDisposable.Add(button->OnClick().Subscribe([this] {
       if (_onClick) _onClick(_product);
     }));
@@ -184,8 +190,11 @@ void NewsFeedItem::SetText() {
   const auto field = [creative](std::string Tovrik::ProductCreative::* member) {
     return creative ? creative->*member : std::string();
   };
-  if (_actionButtonTMP)
+  if (_actionButtonTMP && IsTaken()) {
+    _actionButtonTMP->SetText(_localizer->Translate(_takenActionButtonText));
+  } else if (_actionButtonTMP) {
     _actionButtonTMP->SetText(Shown(field(&Tovrik::ProductCreative::ActionButton), _defaultActionButtonText));
+  }
   if (_descriptionTMP) _descriptionTMP->SetText(Shown(field(&Tovrik::ProductCreative::Text), {}));
   if (_titleTMP) _titleTMP->SetText(Shown(field(&Tovrik::ProductCreative::Title), {}));
 }
@@ -329,6 +338,7 @@ Node& NewsFeedPanel::CellView(RecyclingList& list, int dataIndex) {
 }
 
 void NewsFeedPanel::OnProductClicked(const ProductDef& product) {
+  if (NewsGiftProcessor::IsTaken(*_commonProfile, product)) return;
   _analytics->LogEvent(NewsSectionTappedEvent(product.Source, product.Id));
   RaiseBuyProductClicked(product);
 }

@@ -55,7 +55,8 @@ class NewsFeedStorageHandler {
   std::vector<Pack> _data;
 };
 
-/// One news entry: its picture, title, text and button, and the unseen mark until the entry has been seen.
+/// One news entry: its picture, title, text and button, and the unseen mark until the entry has been seen. A gift that
+/// has been taken keeps its entry, with a button that says so.
 class NewsFeedItem : public Component {
  public:
   static void Describe(Type<NewsFeedItem>& type);
@@ -69,6 +70,8 @@ class NewsFeedItem : public Component {
   bool IsInitialized() const { return _initialized; }
   const ProductDef& Product() const { return _product; }
   bool IsUnseen() const;
+  /// A gift that has paid: its button says so and takes no tap.
+  bool IsTaken() const;
   /// Whether the part that must be seen lies wholly inside the list's view.
   bool IsWhollyVisible() const;
 
@@ -92,6 +95,7 @@ class NewsFeedItem : public Component {
   Ref<RectTransform> _visibleRect;
   Ref<Node> _viewedMarker;
   std::string _defaultActionButtonText = "button.get";
+  std::string _takenActionButtonText = "button.taken";
   Ref<Image> _rawImage;
   Ref<Node> _spin;
   Ref<Text> _titleTMP;

@@ -55,6 +55,7 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("UsedDeepLinks", &CommonProfile::UsedDeepLinks);
   type.Field("ViewedLimitedTimeOffer", &CommonProfile::ViewedLimitedTimeOffer);
   type.Field("ViewedNews", &CommonProfile::ViewedNews);
+  type.Field("TakenNewsGifts", &CommonProfile::TakenNewsGifts);
   type.Field("ConsentGivenEventSent", &CommonProfile::ConsentGivenEventSent);
   type.Field("Env", &CommonProfile::Env);
   type.Field("MistplayUser", &CommonProfile::MistplayUser);

@@ -79,6 +79,8 @@ class CommonProfile final : public ProfileSection {
   Names UsedDeepLinks;
   Names ViewedLimitedTimeOffer;
   ReactiveCollection<std::string> ViewedNews;
+  /// The news's gifts that have paid.
+  Names TakenNewsGifts;
   ReactiveProperty<bool> ConsentGivenEventSent;
   ReactiveProperty<Tovrik::Environment> Env{Tovrik::Environment::Staging};
 

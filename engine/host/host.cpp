@@ -47,6 +47,7 @@ bool IsWebOrMail(std::string_view url) {
 
 Host::Host(HostOptions options)
     : _options(WithFolders(std::move(options))),
+      _lock(_options.DataFolder),
       _previous(currentHost),
       _preferences(DataFolder() / "preferences.json"),
       _java(std::make_unique<DesktopJavaBridge>(*this)),

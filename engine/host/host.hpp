@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/host/device_info.hpp"
+#include "engine/host/folder_lock.hpp"
 #include "engine/host/haptics.hpp"
 #include "engine/host/java_bridge.hpp"
 #include "engine/host/journal.hpp"
@@ -35,7 +36,8 @@ struct HostOptions {
 /// tells it what happens to the app. Main thread only.
 class Host {
  public:
-  /// Becomes the current host for as long as it lives. Throws IoError when the data folder cannot be written.
+  /// Becomes the current host for as long as it lives, and holds the data folder for this process. Throws IoError when
+  /// the data folder cannot be written or another process holds it.
   explicit Host(HostOptions options = {});
   Host(const Host&) = delete;
   ~Host();
@@ -95,6 +97,7 @@ class Host {
 
  private:
   HostOptions _options;
+  FolderLock _lock;
   Host* _previous;
   PreferenceStore _preferences;
   std::map<std::string, Journal, std::less<>> _journals;

@@ -104,10 +104,14 @@ Task<> ProgressRestorer::Initialize() {
   co_await _playerProgress.WaitForSection();
   co_await _metaProgress.WaitForSection();
   const std::string& userId = _userInfo.Id;
+  const int passed = PassedLevels();
+  // Stars come from purchases, offers, chests and gifts too, so the farm's estimate counts them as levels won. It
+  // stands in only for a save that has lost its levels.
+  const int byArea = passed == 0 ? GetLevelByLocation() : 0;
   const std::array<std::pair<RestoreSource, int>, 4> proposals{{
-      {RestoreSource::None, PassedLevels()},
+      {RestoreSource::None, passed},
       {RestoreSource::Config, GetLevelByClientId(_config.RestoreInfo, userId)},
-      {RestoreSource::Area, GetLevelByLocation()},
+      {RestoreSource::Area, byArea},
       {RestoreSource::Deeplink, GetLevelByDeepLink(userId)},
   }};
   // The first of the highest wins.

@@ -71,7 +71,8 @@ class ProgressRestorer {
 
   /// 0 for none.
   static int GetLevelByClientId(const std::optional<RestoreInfo>& restoreInfo, std::string_view clientId);
-  /// What the stars spent and held say the player must have won, at most every level. May be negative.
+  /// What the stars spent and held say the player must have won, at most every level. May be negative. The start
+  /// proposes it only when the save holds no passed levels.
   int GetLevelByLocation() const;
   /// Consumes a pending level-progress link.
   int GetLevelByDeepLink(std::string_view clientId);

@@ -168,7 +168,11 @@ void ZovavodApp::AddStarsIfNeeded() {
   if (_levels->IsEventLevel() || _metaProgress->IsEarnStarsShown) return;
   // Stars that the wallet has already seen were paid for these levels, even when the record of it has been lost.
   const bool paid = _profile->UsedCurrencies.contains(WireNameOf(CurrencyType::Star));
-  if (const int passed = _levels->LevelsPassed().Value(); passed > 0 && !paid) _stars->AddStars(passed, "default");
+  if (const int passed = _levels->LevelsPassed().Value(); passed > 0 && !paid) {
+    _stars->AddStars(passed, "default");
+    // Marked only once the stars are on disk; the wallet's record of them keeps a later start from paying again.
+    if (!_profile->SaveNow()) return;
+  }
   _metaProgress->IsEarnStarsShown = true;
   _metaProgress->Save();
 }

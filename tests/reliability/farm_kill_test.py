@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Kills the game again and again while the farm buys tasks, builds them and pays the areas' chests, and checks that
-each next start finds every star and every booster accounted for: none lost, none counted twice."""
+each next start finds every star and every booster accounted for: none lost, none counted twice. In every fourth round
+the wallet cannot be written, as on a full disk, until the kill."""
 
 import argparse
 import json
@@ -67,7 +68,7 @@ def buy_until_killed(game):
     try:
         for _ in range(1):
             for step in ("until Area 20", "tap Area", "until TaskRow/Buy 5", "tap TaskRow/Buy", "wait 4",
-                         "tap ChestPopup/Open", "tap ContinueButtonPopup/Continue", "tap AreaCompletedPopup/Body/Close",
+                         "tap ErrorPanel/Close", "tap ChestPopup/Open", "tap ContinueButtonPopup/Continue", "tap AreaCompletedPopup/Body/Close",
                          "tap NewAreaPopup/Body/Open", "tap LocationTasksPopup/Close"):
                 game.ask(step)
         while True:
@@ -93,7 +94,9 @@ def main():
         first.ask("quit")
         first.end()
         earned = wallet(data).get("star", 0) + ledger.spent(*bought(data))
-        spent, chests = 0, 0
+        spent, chests, failing = 0, 0, 0
+        # A folder where the wallet's draft goes makes its writes fail.
+        wallet_draft = data / "profiles" / "temp_Common.json"
         for kill in range(options.kills + 1):
             game = GameProcess(options.driver, data, "--seed", str(kill))
             spent = check_start(game, data, ledger, earned, spent)
@@ -102,9 +105,17 @@ def main():
                 game.ask("quit")
                 game.end()
                 break
+            if kill % 4 == 3:
+                # A kill in the middle of a write leaves its draft behind.
+                wallet_draft.unlink(missing_ok=True)
+                wallet_draft.mkdir()
+                failing += 1
             threading.Timer(chance.uniform(0.02, 0.6), game.process.kill).start()
             buy_until_killed(game)
-        print(f"{options.kills} kills; {spent} of {earned} stars spent, {chests} areas finished, none lost or twice")
+            if wallet_draft.is_dir():
+                wallet_draft.rmdir()
+        print(f"{options.kills} kills, {failing} of them while the wallet could not be written; {spent} of {earned} "
+              f"stars spent, {chests} areas finished, none lost or twice")
 
 
 if __name__ == "__main__":

@@ -51,6 +51,23 @@ class StorageTest(unittest.TestCase):
         self.assertEqual(game.process.returncode, 1)
         self.assert_old_save_intact()
 
+    def test_a_second_game_on_the_same_folder_stops_before_it_reads_anything(self):
+        first = GameProcess(DRIVER, self.data)
+        self.assertTrue(first.ask("wait 1")["ok"])
+        (self.data / "profiles" / "Common.json").write_text("damaged")
+        second = GameProcess(DRIVER, self.data)
+        self.assertIn(f"The data folder {self.data} is in use by another game", second.ask("wait 1")["error"])
+        second.end()
+        self.assertEqual(second.process.returncode, 1)
+        # Nothing of the folder was read, or the second game would have set the damaged save aside.
+        self.assertEqual(sorted(file.name for file in (self.data / "profiles").glob("Common.json*")), ["Common.json"])
+        first.ask("quit")
+        first.end()
+        # Once the first has gone, the folder is free.
+        third = GameProcess(DRIVER, self.data)
+        self.assertTrue(third.ask("wait 1")["ok"])
+        third.end()
+
     def test_the_game_plays_on_a_full_disk_and_says_that_it_cannot_save(self):
         # Python ignores SIGXFSZ, and hands that on, so a write past the limit fails as it does on a full disk.
         game = GameProcess(DRIVER, self.data, restore_signals=False)

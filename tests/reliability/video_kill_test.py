@@ -8,6 +8,7 @@ import json
 import random
 import tempfile
 import threading
+import time
 from pathlib import Path
 
 from game_process import GameProcess, Gone
@@ -49,18 +50,26 @@ def settle(driver, data, seed):
 
 
 def watch_until_killed(game, watched, delay):
-    """Plays the video and is killed `delay` seconds of real time after the tap on the hint, which the video and its
-    claim take about half a second of. `reached` is set once the game has had two seconds after a video that was
-    watched to its end."""
+    """Plays the video and is killed `delay` seconds of real time after the tap on the hint, or, with no delay, once
+    the video's claim is done. Gives `reached`, set once the game has had two seconds after a video that was watched to
+    its end, and the seconds of real time from the tap to the end of the claim, when it got there."""
     reached = False
+    took = None
     try:
         game.reach_level()
         game.ask("ads " + ("fill" if watched else "early-close"))
         game.ask("play 1")
-        killer = threading.Timer(delay, game.process.kill)
+        killer = threading.Timer(delay or 0, game.process.kill)
         if game.ask("until Hint 5")["ok"]:
-            killer.start()
+            if delay is not None:
+                killer.start()
+            tapped = time.monotonic()
             game.ask("tap Hint")
+            # An empty hint offers to buy more first; declined, it offers its video.
+            if game.ask("until RefillInAppPopup/Body/Close 3")["ok"]:
+                game.ask("tap RefillInAppPopup/Body/Close")
+            if game.ask("until RefillFreeArrowPopup/Body/Take 3")["ok"]:
+                game.ask("tap RefillFreeArrowPopup/Body/Take")
             if game.ask("until PlaceholderAd/Close 3")["ok"]:
                 game.ask("wait 10")
                 game.ask("tap PlaceholderAd/Close")
@@ -68,6 +77,7 @@ def watch_until_killed(game, watched, delay):
                 reached = watched
                 game.ask("until ContinueButtonPopup/Continue 3")
                 game.ask("tap ContinueButtonPopup/Continue")
+                took = time.monotonic() - tapped
         if not killer.is_alive():
             killer.cancel()
             game.process.kill()
@@ -75,7 +85,7 @@ def watch_until_killed(game, watched, delay):
             game.ask("wait 30")
     except Gone:
         game.end()
-    return reached
+    return reached, took
 
 
 def main():
@@ -94,11 +104,16 @@ def main():
         first.end()
         _, views, counted = standing(data)
         paid = reached_total = 0
+        span = None
         for kill in range(options.kills):
             empty_the_hints(data)
             watched = kill % 3 != 2
             game = GameProcess(options.driver, data, "--seed", str(kill))
-            reached = watch_until_killed(game, watched, chance.uniform(0, 0.7))
+            # The first round watches its video to the end, which measures how long the offers, the video and its
+            # claim take on this machine; the later ones are killed anywhere in that time or a little after it.
+            delay = None if span is None else chance.uniform(0, 1.3 * span)
+            reached, took = watch_until_killed(game, watched, delay)
+            span = span or took
             hints, now_views, now_counted = settle(options.driver, data, kill)
             round_views = now_views - views
             assert round_views in (0, 1), f"Round {kill}: {round_views} views counted of one video"
@@ -109,6 +124,7 @@ def main():
             views, counted = now_views, now_counted
             paid += round_views
             reached_total += reached
+        assert paid, "No round paid its video"
         print(f"{options.kills} kills; {paid} videos paid, {reached_total} of them known watched to the end; "
               "none paid twice, none closed early paid, none watched lost")
 

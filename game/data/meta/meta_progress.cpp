@@ -1,5 +1,6 @@
 #include "game/data/meta/meta_progress.hpp"
 
+#include "core/profile/common_profile.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Zovavod {
@@ -55,6 +56,17 @@ bool MetaProgress::IsLocationFinished(const std::string& locationId) const {
 
 void MetaProgress::SetLocationFinished(const std::string& locationId) {
   if (!IsLocationFinished(locationId)) FinishedLocations.push_back(locationId);
+}
+
+void MetaProgress::SettleOnceTheWalletIsSaved() {
+  const auto settle = [this] {
+    Unsettled = {};
+    Save(/*immediately=*/true);
+  };
+  _walletSaved = {};
+  if (!_wallet || _wallet->SaveNow()) return settle();
+  // The record stays on disk, so that the next start pays what the wallet could not keep.
+  _walletSaved = _wallet->OnSectionDidSave().Take(1).Subscribe(settle);
 }
 
 void MetaProgress::BumpTo301() {

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "core/profile/profile_section.hpp"
+#include "engine/base/disposable.hpp"
 #include "game/data/boosters/bonus_type.hpp"
+
+namespace Kelvane::Core {
+class CommonProfile;
+}  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 
@@ -62,6 +67,10 @@ class IMetaProgress {
 class MetaProgress final : public Core::ProfileSection, public IMetaProgress {
  public:
   static void Describe(Type<MetaProgress>& type);
+  void Construct(Core::CommonProfile& wallet) { _wallet = &wallet; }
+
+  /// Ends the record of the unsettled purchase once the wallet is on disk: now, or at the wallet's next write.
+  void SettleOnceTheWalletIsSaved();
 
   bool IsLocationFinished(const std::string& locationId) const;
   void SetLocationFinished(const std::string& locationId);
@@ -99,6 +108,8 @@ class MetaProgress final : public Core::ProfileSection, public IMetaProgress {
 
   std::string _lastBoughtTaskId;
   std::vector<std::string> _lastAvailableTaskIds;
+  Core::CommonProfile* _wallet = nullptr;
+  Disposable _walletSaved;
 };
 
 }  // namespace Kelvane::Zovavod

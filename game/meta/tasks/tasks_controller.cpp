@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/analytics/analytics_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/base/log.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
@@ -95,9 +98,13 @@ bool TasksController::BuyTask(const std::string& taskId) {
   const LocationProgressModel& current = _progress.CurrentLocation;
   // A save may hold a task as bought already; it is not paid for twice.
   if (!task || current.IsTaskCompleted(taskId) || StarsBalance() < task->CostInStars) return false;
+  // One purchase at a time waits for the wallet to reach the disk: its record holds one balance.
+  if (!_progress.Unsettled.TaskId.empty() && !_common.SaveNow()) {
+    Log::Warning(fmt::format("Task {} is not bought: the wallet cannot be saved", taskId));
+    return false;
+  }
 
   const int balanceBefore = StarsBalance();
-  _stars.TryDecreaseStars(task->CostInStars, "default");
   LocationProgressModel bought = current;
   bought.CompletedTasks.push_back(taskId);
   const bool done =
@@ -105,29 +112,38 @@ bool TasksController::BuyTask(const std::string& taskId) {
   bought.State = done ? LocationState::Built : LocationState::InProgress;
   bought.IsIntroShown = true;
   const bool wasFinished = _progress.IsLocationFinished(location->Id);
+  const int areaNumber = _locations.LocationsSource()->GetLocationIndex(location->Id) + 1;
+  // A location that a save already holds as finished has paid its chest.
+  const std::vector<BonusRewardData> chest =
+      done && !wasFinished
+          ? AppliedRewardsProvider::CreateChestRewards(_rewards.Data.GetRewardsByLocationId(location->Id))
+          : std::vector<BonusRewardData>();
+
+  // The progress is written first and says what the balance was, so that a kill or a failed write before the wallet
+  // is on disk too is mended by the next start. A purchase that cannot be recorded charges nothing.
+  const LocationProgressModel before = current;
+  const std::vector<std::string> finishedBefore = _progress.FinishedLocations;
+  const std::string lastBoughtBefore = _progress.LastBoughtTaskId();
   _progress.SetLocationProgress(bought);
   _progress.SetLastBoughtTaskId(taskId);
-
-  const int areaNumber = _locations.LocationsSource()->GetLocationIndex(location->Id) + 1;
-  std::vector<BonusRewardData> chest;
-  if (done) {
-    _progress.SetLocationFinished(location->Id);
-    // A location that a save already holds as finished has paid its chest.
-    if (!wasFinished)
-      chest = AppliedRewardsProvider::CreateChestRewards(_rewards.Data.GetRewardsByLocationId(location->Id));
-    if (!chest.empty()) {
-      _appliedRewards.SetRewards(AppliedRewardSource::LocationChest, chest);
-      ApplyChestRewards(chest, /*isMode=*/false);
-      _analyticsProgress.SetClaimAreaChestRequest(areaNumber);
-    }
-  }
-  // The progress is written first and says what the balance was, so that a kill before the balance is written too
-  // is mended by the next start; the record goes once both are on disk.
+  if (done) _progress.SetLocationFinished(location->Id);
   _progress.Unsettled = {.TaskId = taskId, .StarsBefore = balanceBefore, .Cost = task->CostInStars, .Chest = chest};
-  _progress.Save(/*immediately=*/true);
-  _common.Save(/*immediately=*/true);
-  _progress.Unsettled = {};
-  _progress.Save(/*immediately=*/true);
+  if (!_progress.SaveNow()) {
+    Log::Warning(fmt::format("Task {} is not bought: the farm's progress cannot be saved", taskId));
+    _progress.SetLocationProgress(before);
+    _progress.FinishedLocations = finishedBefore;
+    _progress.SetLastBoughtTaskId(lastBoughtBefore);
+    _progress.Unsettled = {};
+    return false;
+  }
+
+  _stars.TryDecreaseStars(task->CostInStars, "default");
+  if (!chest.empty()) {
+    _appliedRewards.SetRewards(AppliedRewardSource::LocationChest, chest);
+    ApplyChestRewards(chest, /*isMode=*/false);
+    _analyticsProgress.SetClaimAreaChestRequest(areaNumber);
+  }
+  _progress.SettleOnceTheWalletIsSaved();
   LastBoughtBuildingId = task->IdItem;
   const int levelNumber = std::clamp(_levels.CurrentLevelNumber(), 0, std::max(_levels.GetLevelsCount(), 0));
   _analytics.LogEvent(TaskCompletedEvent(GetLevelMode(), areaNumber, levelNumber));
@@ -135,7 +151,7 @@ bool TasksController::BuyTask(const std::string& taskId) {
 }
 
 void TasksController::SettleUnsettledPurchase() {
-  const UnsettledPurchase unsettled = std::exchange(_progress.Unsettled, {});
+  const UnsettledPurchase& unsettled = _progress.Unsettled;
   if (unsettled.TaskId.empty()) return;
   // The balance that was saved before the purchase is still the one on disk; any later one has been paid.
   // The chest's boosters are in the wallet too, so they were lost with the stars' payment or saved with it.
@@ -143,8 +159,7 @@ void TasksController::SettleUnsettledPurchase() {
     _stars.TryDecreaseStars(std::min(unsettled.Cost, unsettled.StarsBefore), "default");
     if (!unsettled.Chest.empty()) ApplyChestRewards(unsettled.Chest, /*isMode=*/false);
   }
-  _common.Save(/*immediately=*/true);
-  _progress.Save(/*immediately=*/true);
+  _progress.SettleOnceTheWalletIsSaved();
 }
 
 int TasksController::GetAvailableTasksAmount() {

@@ -58,7 +58,9 @@ class TasksController {
 
   /// Pays for a task of the current location and builds it; the last one finishes the location and pays its chest.
   /// False, with nothing changed, when the stars do not reach, or the task is not the location's or is bought.
-  /// The purchase is on disk when it returns, and a kill at any point neither loses its stars nor lets them pay twice.
+  /// Also false when the purchase cannot be recorded, or an earlier one still waits for the wallet to be saved. The
+  /// purchase is on disk when it returns, and a kill or a failed write at any point neither loses its stars or its
+  /// chest nor lets them pay twice.
   bool BuyTask(const std::string& taskId);
   /// Takes the stars of a purchase that was saved without its new balance. Run before anything shows the stars.
   void SettleUnsettledPurchase();

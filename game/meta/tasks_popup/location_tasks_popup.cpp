@@ -231,6 +231,8 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
     co_await _locationTasksPanel->HideBuyButtonByTaskId(task.Id);
     co_return HideWithResult({LocationTasksResult::BoughtTask});
   }
+  // The stars reach, but the purchase could not be saved, which the player has been told.
+  if (_metaCurrency->StarsAmount().Value() >= task.CostInStars) co_return;
   // Either way the player leaves to earn stars in the next level.
   if (_skipNotEnoughStarsPopup) {
     HideWithResult({LocationTasksResult::NotEnoughStars});

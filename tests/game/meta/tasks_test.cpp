@@ -1,4 +1,7 @@
+#include <filesystem>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
@@ -130,6 +133,50 @@ TEST_F(Tasks, TheLastTaskBuildsTheAreaAndPaysItsChestOnceEvenAcrossARestart) {
   EXPECT_TRUE(Controller().BuyTask(last.Id));
   EXPECT_EQ(boosters(), paid);
   EXPECT_THAT(Progress().FinishedLocations, ElementsAre(id));
+}
+
+TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletReachesTheDisk) {
+  OpenFarm();
+  const int area = 2;
+  const LocationSetup& location = Start(area, int(List().Locations[area].Tasks.size()) - 1);
+  const std::string id = location.Id;
+  const TaskSetup last = location.Tasks.back();
+  const BonusRewardData reward =
+      AppliedRewardsProvider::CreateChestRewards(Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id))
+          .at(0);
+  const auto boosters = [&] { return Resolve<BoostersProfile>().GetBoosterAmount(reward.Type); };
+  const int before = boosters();
+  // The areas before it are built, so that the levels left pay for every task left and the stars are not raised.
+  for (int earlier = 0; earlier < area; ++earlier) Progress().SetLocationFinished(List().Locations[earlier].Id);
+  SetStars(last.CostInStars + 2);
+  Drive("focus off\nfocus on");
+  // A folder where a section's draft goes makes its writes fail.
+  const std::filesystem::path profiles = _session.DataFolder() / "profiles";
+  const auto draft = [&](std::string_view section) { return profiles / fmt::format("temp_{}.json", section); };
+
+  std::filesystem::create_directory(draft("MetaProgress"));
+  EXPECT_FALSE(Controller().BuyTask(last.Id));
+  EXPECT_EQ(Stars(), last.CostInStars + 2);
+  EXPECT_EQ(boosters(), before);
+  EXPECT_FALSE(Progress().CurrentLocation.IsTaskCompleted(last.Id));
+  EXPECT_FALSE(Progress().IsLocationFinished(id));
+  std::filesystem::remove(draft("MetaProgress"));
+
+  // The wallet is not written before the game ends: the next start takes the stars and pays the chest.
+  std::filesystem::create_directory(draft("Common"));
+  ASSERT_TRUE(Controller().BuyTask(last.Id));
+  EXPECT_EQ(boosters(), before + reward.Amount);
+  Drive("quit");
+  std::filesystem::remove(draft("Common"));
+  for (int start = 0; start < 2; ++start) {
+    Drive("until Play");
+    EXPECT_EQ(Stars(), 2) << start;
+    EXPECT_EQ(boosters(), before + reward.Amount) << start;
+    EXPECT_TRUE(Progress().IsLocationFinished(id)) << start;
+    EXPECT_TRUE(Progress().Unsettled.TaskId.empty()) << start;
+    Drive("quit");
+  }
+  EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("Failed to save section Common")));
 }
 
 TEST_F(Tasks, TheStarsAreMendedSoThatTheLevelsLeftPayForEveryTaskLeft) {

@@ -97,6 +97,23 @@ TEST_F(Restore, APurchaseCutShortBeforeItsStarsWereTakenCountsNoLevelMore) {
   EXPECT_EQ(Restorer().GetLevelByLocation(), 5);
 }
 
+TEST_F(Restore, TheFarmPutsBackOnlyLevelsThatTheSaveHasLost) {
+  Start();
+  // Thirty-nine stars: twenty-nine of the levels won and ten bought, which win no level.
+  Resolve<Core::Wallet>().Set(CurrencyType::Star, 39, "test");
+  Restorer().Initialize().Forget();
+  Drive("wait 0.1");
+  EXPECT_EQ(Passed(), 29);
+  EXPECT_TRUE(Events("progress_restored").empty());
+
+  (*Resolve<Core::CommonProfile>().LevelsInfo)["common"].PassedLevels.Set(0);
+  Restorer().Initialize().Forget();
+  Drive("wait 0.1");
+  EXPECT_EQ(Passed(), 39);
+  EXPECT_THAT(Events("progress_restored"),
+              testing::ElementsAre(Json{{"from_level", "0"}, {"to_level", "39"}, {"source", "area"}}));
+}
+
 TEST_F(Restore, ALevelProgressLinkCountsOnlyForItsUserAndIsUsedUpEitherWay) {
   Start();
   EXPECT_EQ(Restorer().GetLevelByDeepLink(UserId()), 0) << "no link";

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/config/common_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
@@ -63,6 +65,27 @@ TEST_F(Progress, ABadValueInTheCommonProfileCostsOnlyThatValue) {
   // The stars of the levels are not paid again because the record of their payment is missing.
   EXPECT_EQ(Resolve<MetaCurrency>().StarsAmount().Value(), 12);
   EXPECT_TRUE(Resolve<MetaProgress>().IsEarnStarsShown);
+}
+
+TEST_F(Progress, TheStarsOfEarlierLevelsAreMarkedPaidOnlyOnceTheyAreOnDisk) {
+  Drive(
+      R"(write profiles/Common.json {"LevelsInfo":{"common":{"PassedLevels":{"Value":30},"LevelsCount":300},"repeat":{}}}
+           quit)");
+  // A folder where the wallet's draft goes makes its writes fail.
+  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_Common.json";
+  std::filesystem::create_directory(draft);
+  Drive("until ErrorPanel/Close 60\ntap ErrorPanel/Close\nuntil Play");
+  EXPECT_EQ(Resolve<MetaCurrency>().StarsAmount().Value(), 30);
+  EXPECT_FALSE(Resolve<MetaProgress>().IsEarnStarsShown);
+  Drive("quit");
+  std::filesystem::remove(draft);
+  for (int start = 0; start < 2; ++start) {
+    Drive("until Play 60");
+    EXPECT_EQ(Resolve<MetaCurrency>().StarsAmount().Value(), 30) << start;
+    EXPECT_TRUE(Resolve<MetaProgress>().IsEarnStarsShown) << start;
+    Drive("quit");
+  }
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Failed to save section Common")));
 }
 
 TEST_F(Progress, AnEventThatTheSaveNamesWithoutItsProgressGivesWayToTheRegularGame) {
