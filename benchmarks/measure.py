@@ -1,5 +1,5 @@
-"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [endurance]: the game's speed and memory at 540x1170,
-beside a bare program's."""
+"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [endurance] [offers]: the game's speed and memory at
+540x1170, beside a bare program's."""
 
 import json
 import os
@@ -287,8 +287,38 @@ def endurance(build):
         report("After 100 levels: more memory than after 5", late["rss_mb"] - early["rss_mb"], "MB", at_most=5)
 
 
+def offers_document(count):
+    """The shipped campaigns with `count` more offers running, spread over the home page's spots."""
+    text = (Path(__file__).resolve().parent.parent / "assets/streaming/Tovrik/campaigns.json").read_text(encoding="utf-8")
+    document = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+    for number in range(count):
+        document["offers"].append({
+            "name": f"offer_{number}", "spot": f"mainLto{number % 6 + 1}", "start": "2020-01-01T00:00:00Z",
+            "end": "2036-01-01T00:00:00Z", "badge": {"tag": "gift", "title": "Gift", "hasTimer": True}})
+    return json.dumps(document)
+
+
+def offers(build):
+    """The farm with hundreds of offers running: how long it stalls as it takes them in, and its frames after."""
+    with tempfile.TemporaryDirectory() as folder:
+        for count in (100, 300, 1000):
+            document = Path(folder) / f"offers-{count}.json"
+            document.write_text(offers_document(count), encoding="utf-8")
+            with Driver(build, "--level", past_the_campaign()) as game:
+                game("until-farm", "wait 2", "stats")
+                began = time.perf_counter()
+                game(f"campaigns {document}", "wait 3")
+                taken = game("stats")
+                print(f"The farm as {count} offers more come in, over {taken['frames']} frames:")
+                report("  Real time for 3 s of the game", milliseconds_since(began), "ms")
+                report("  Stalled beyond 1/60 s, summed", taken["stall_ms"], "ms")
+                rest = game("wait 3", "stats")
+                report("  Then own work in a frame, median", rest["cpu_ms_p50"], "ms", at_most=1)
+                report("  Then own work in a frame, 99th percentile", rest["cpu_ms_p99"], "ms", at_most=3)
+
+
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, lists, farm, store, endurance):
-        if part.__name__ in sys.argv[2:] or len(sys.argv) == 2:
+    for part in (start, frames, fences, lists, farm, store, endurance, offers):
+        if part.__name__ in sys.argv[2:] or (len(sys.argv) == 2 and part is not offers):
             part(sys.argv[1])

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -30,17 +32,19 @@ LtoState& State() {
   return state;
 }
 
-void TryAddOffer(const LtoInfo& offer, uint32_t id) {
+using OffersByName = std::unordered_map<std::string_view, std::shared_ptr<LtoInfo>>;
+
+void TryAddOffer(const LtoInfo& offer, uint32_t id, OffersByName& known) {
   LtoState& state = State();
-  const auto found = std::ranges::find_if(
-      state.LocalOffers, [&offer](const auto& entry) { return entry->CampaignName == offer.CampaignName; });
-  if (found == state.LocalOffers.end()) {
+  const auto found = known.find(offer.CampaignName);
+  if (found == known.end()) {
     const std::shared_ptr<LtoInfo> added = state.LocalOffers.emplace_back(std::make_shared<LtoInfo>(offer));
+    known.emplace(added->CampaignName, added);
     VerboseLog(Tag, fmt::format("[ID:{}] Added {}", id, added->ToString()));
     state.OnAdded.Raise(added);
     return;
   }
-  const std::shared_ptr<LtoInfo> entry = *found;
+  const std::shared_ptr<LtoInfo> entry = found->second;
   if (entry->Spot != offer.Spot)
     TovrikManager::LogError(
         fmt::format("[ID:{}] Updated offer for {} has been changed relatively to existing lto. Ignore spot change", id,
@@ -51,21 +55,26 @@ void TryAddOffer(const LtoInfo& offer, uint32_t id) {
   state.OnUpdated.Raise(entry);
 }
 
+/// In time proportional to the offers, however many there are.
 void Update(const std::vector<LtoInfo>& offers, uint32_t id) {
   LtoState& state = State();
+  std::unordered_set<std::string_view> active;
+  for (const LtoInfo& offer : offers) active.insert(offer.CampaignName);
   state.Temp.clear();
   for (const std::shared_ptr<LtoInfo>& entry : state.LocalOffers) {
-    const bool active = std::ranges::any_of(
-        offers, [&entry](const LtoInfo& offer) { return offer.CampaignName == entry->CampaignName; });
-    if (!active) state.Temp.push_back(entry);
+    if (!active.contains(entry->CampaignName)) state.Temp.push_back(entry);
   }
   const std::vector<std::shared_ptr<LtoInfo>> stale = std::exchange(state.Temp, {});
+  std::unordered_set<const LtoInfo*> gone;
+  for (const std::shared_ptr<LtoInfo>& entry : stale) gone.insert(entry.get());
+  std::erase_if(state.LocalOffers, [&](const std::shared_ptr<LtoInfo>& entry) { return gone.contains(entry.get()); });
   for (const std::shared_ptr<LtoInfo>& entry : stale) {
-    std::erase(state.LocalOffers, entry);
     VerboseLog(Tag, fmt::format("[ID:{}] Removed {}", id, entry->ToString()));
     state.OnRemoved.Raise(entry);
   }
-  for (const LtoInfo& offer : offers) TryAddOffer(offer, id);
+  OffersByName known;
+  for (const std::shared_ptr<LtoInfo>& entry : state.LocalOffers) known.emplace(entry->CampaignName, entry);
+  for (const LtoInfo& offer : offers) TryAddOffer(offer, id, known);
 }
 
 void EnqueueUpdate(std::vector<LtoInfo> offers) {

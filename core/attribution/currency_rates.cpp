@@ -108,6 +108,15 @@ Task<> CurrencyRates::LoadRemoteRates(std::string url, CancellationToken token) 
   }
 }
 
+std::variant<double, std::string> CurrencyRates::ReadRate(const std::string& text) {
+  double rate = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
+  if (error != std::errc() || end != text.data() + text.size()) return std::string("is not a number");
+  // Negated so that NaN fails too.
+  if (!(rate >= LeastRate && rate <= MostRate)) return fmt::format("is outside {} to {}", LeastRate, MostRate);
+  return rate;
+}
+
 double CurrencyRates::Exchange(const std::string& currency, double value) const {
   const auto found = _table.find(currency);
   if (found == _table.end()) {
@@ -115,19 +124,13 @@ double CurrencyRates::Exchange(const std::string& currency, double value) const 
     return 0;
   }
   const std::string& text = found->second;
-  double rate = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    LogException(std::make_exception_ptr(std::invalid_argument("Currency rate " + nlohmann::json(text).dump() + " of " +
-                                                               currency + " is not a number")),
-                 /*sendCrash=*/true, "Exchange");
+  const auto rate = ReadRate(text);
+  if (const auto* fault = std::get_if<std::string>(&rate)) {
+    LogError(fmt::format("Exchange Currency rate for currency {} has incorrect value {}: it {}", currency,
+                         nlohmann::json(text).dump(), *fault));
     return 0;
   }
-  if (rate <= 0) {
-    LogError(fmt::format("{} Currency rate for currency {} has incorrect value {}", "Exchange", currency, text));
-    return 0;
-  }
-  return value / rate;
+  return value / std::get<double>(rate);
 }
 
 }  // namespace Kelvane::Core

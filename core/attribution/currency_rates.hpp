@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "core/services/service.hpp"
 
@@ -26,6 +27,12 @@ class CurrencyRates final : public Service {
   double Exchange(const std::string& currency, double value) const;
   /// One JSON object of rates as texts or numbers; throws `std::invalid_argument` for anything else.
   static Table Parse(const std::string& text);
+  /// A rate's number, or why it is refused: it must be a finite number from `LeastRate` to `MostRate`.
+  static std::variant<double, std::string> ReadRate(const std::string& text);
+
+  /// No currency is worth more than a million dollars a unit, or less than a billionth of one.
+  static constexpr double LeastRate = 1e-6;
+  static constexpr double MostRate = 1e9;
 
  private:
   /// A shipped table never replaces a downloaded one, whichever is read last.

@@ -11,6 +11,7 @@
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
+#include "engine/host/payout_count.hpp"
 #include "libs/utilities/parameter_map.hpp"
 
 namespace Kelvane::Core {
@@ -61,6 +62,15 @@ std::vector<PayoutDef> PayoutsOf(const std::optional<AttributeMap>& context) {
   return payouts;
 }
 
+/// Where the payout's items hold a count that no wallet should take, empty when none does.
+std::string UnsoundCount(const std::optional<AttributeMap>& context) {
+  if (!context) return {};
+  const auto items = context->find("items");
+  if (items == context->end()) return {};
+  const auto* list = std::get_if<std::shared_ptr<const Json>>(&items->second);
+  return list && *list ? UnsoundPayoutCount(**list) : std::string();
+}
+
 }  // namespace
 
 ProductDef::ProductDef(std::shared_ptr<const ICampaignProduct> origin)
@@ -88,6 +98,13 @@ std::vector<ProductDef> ConvertProducts(const std::string& campaignName,
   for (size_t index = 0; index < products.size(); ++index) {
     if (!products[index]) {
       Log::Error(fmt::format("[TovrikService]: Empty product found in '{}' at index {}", campaignName, index));
+      continue;
+    }
+    if (const std::string count = UnsoundCount(products[index]->Context); !count.empty()) {
+      Log::Error(
+          fmt::format("[TovrikService]: The product {} of '{}' is refused: its payout's items/{} is not a whole "
+                      "number from 0 to {}",
+                      products[index]->ProductID, campaignName, count, MostPayoutCount));
       continue;
     }
     definitions.emplace_back(products[index]);

@@ -45,6 +45,8 @@ Task<CampaignResult> TovrikService::ShowDeepLinkCampaign(std::string placement, 
   using enum DeepLinkCampaign::ValidationResult;
   switch (ValidateProductDeepLink(products.front(), campaign->Deeplink)) {
     case Success: {
+      _claimedDeepLink = campaign->Deeplink;
+      const Disposable claiming([this] { _claimedDeepLink.clear(); });
       const CampaignResult shown =
           co_await ShowCampaign(std::move(placement), std::move(productType), campaign->Origin, parameters, token);
       if (shown == Applied) ApplyProductDeepLink(products.front(), campaign->Deeplink);

@@ -461,8 +461,25 @@ Task<CampaignResult> TovrikService::PurchaseProduct(ProductDef product, std::str
   }
 }
 
+namespace {
+
+std::optional<std::string> RequiredDeepLink(const ProductDef& product) {
+  if (!product.Context) return std::nullopt;
+  const auto found = product.Context->find(TovrikConfig::DeepLinkAttribute);
+  if (found == product.Context->end()) return std::nullopt;
+  const auto* link = std::get_if<std::string>(&found->second);
+  return link ? std::optional(*link) : std::nullopt;
+}
+
+}  // namespace
+
 CampaignResult TovrikService::GetBonusProduct(const ProductDef& product, const std::string& placement,
                                               std::shared_ptr<const ICampaign> campaign) {
+  if (const std::optional<std::string> required = RequiredDeepLink(product);
+      required && *required != _claimedDeepLink) {
+    Log(fmt::format("Product {} pays only when the game is opened by its deep link", product.Id));
+    return None;
+  }
   _purchaseHandler.ApplyPurchase(PurchaseInfo(product, placement, std::move(campaign)));
   TovrikManager::TrackFreeBonusGranted(product.Id);
   return Applied;
@@ -588,18 +605,6 @@ void TovrikService::ApplyOrdinaryProduct(const ProductDef& product, const std::s
   _purchaseHandler.ApplyPurchase(PurchaseInfo(product, placement, std::move(campaign)));
   TovrikManager::TrackOrdinaryProductUsed(product.Id);
 }
-
-namespace {
-
-std::optional<std::string> RequiredDeepLink(const ProductDef& product) {
-  if (!product.Context) return std::nullopt;
-  const auto found = product.Context->find(TovrikConfig::DeepLinkAttribute);
-  if (found == product.Context->end()) return std::nullopt;
-  const auto* link = std::get_if<std::string>(&found->second);
-  return link ? std::optional(*link) : std::nullopt;
-}
-
-}  // namespace
 
 DeepLinkCampaign::ValidationResult TovrikService::ValidateProductDeepLink(const ProductDef& product,
                                                                           const std::string& actualDeepLink) const {

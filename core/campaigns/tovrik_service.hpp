@@ -158,6 +158,7 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   Task<CampaignResult> ProcessCampaignWithNoCreative(std::string placement,
                                                      std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
                                                      std::vector<ProductDef> products, CancellationToken token);
+  /// Pays a bonus; one that requires a deep link only while that link's campaign is shown.
   CampaignResult GetBonusProduct(const ProductDef& product, const std::string& placement,
                                  std::shared_ptr<const Tovrik::ICampaign> campaign);
   /// Buys the product in the store, and applies it as the store reports it bought.
@@ -206,6 +207,8 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   /// Delivered and not yet saved, and the holds that keep them so.
   std::vector<std::pair<IStore*, std::string>> _ordersToFinish;
   int _ordersHeld = 0;
+  /// The link whose bonus campaign is being shown, empty otherwise.
+  std::string _claimedDeepLink;
   bool _unfinishedOrdersDelivered = false;
   bool _unfinishedOrdersDue = false;
   bool _offersKnown = false;

@@ -80,6 +80,17 @@ bool RemoteConfigService::TryApply(const FieldInfo& field, void* section) const 
     if (scalar) field.Edit(section, [&](void* value) { scalarType->Set(value, *scalar); });
     return scalar.has_value();
   }
+  // An optional scalar is served as the scalar itself: an optional text holds the feature's text as it stands.
+  if (type.Kind == ValueKind::Nullable) {
+    const auto& holder = type.As<HolderType>();
+    if (const auto* element = dynamic_cast<const ScalarType*>(&holder.Element())) {
+      const std::optional<Scalar> scalar = ReadScalar(*_remote, *element, key);
+      if (scalar)
+        field.Edit(section,
+                   [&](void* value) { holder.Edit(value, [&](void* inner) { element->Set(inner, *scalar); }); });
+      return scalar.has_value();
+    }
+  }
   const std::optional<std::string> document = _remote->TryGetText(key);
   if (document) field.Edit(section, [&](void* value) { ReplaceFromJson(type, value, *document); });
   return document.has_value();

@@ -1,11 +1,14 @@
 #include "sdk/bundle/creative_bundle.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/host/md5.hpp"
 #include "engine/host/zip.hpp"
 #include "engine/scene/node_document.hpp"
+#include "sdk/storage/picture_limits.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {
@@ -55,6 +58,8 @@ class Vetting {
 
   void Node(Json& node, const std::string& path) {
     if (!node.is_object()) throw AssetError(fmt::format("node {}: a node must be an object", path));
+    if (++_nodes > CreativeBundle::MostNodes)
+      throw AssetError(fmt::format("node {}: a creative bundle has at most {} nodes", path, CreativeBundle::MostNodes));
     for (auto& [key, value] : node.items()) {
       if (!Allowed().contains(key))
         throw AssetError(fmt::format("node {}: a creative bundle may not use \"{}\"", path, key));
@@ -110,7 +115,42 @@ class Vetting {
 
   const std::set<std::string, std::less<>>& _pictures;
   std::string _folder;
+  size_t _nodes = 0;
 };
+
+/// The characters of every text in the document, as a reader sees them: a multi-byte character counts once.
+size_t Characters(const Json& document) {
+  size_t count = 0;
+  std::vector<const Json*> pending{&document};
+  while (!pending.empty()) {
+    const Json& value = *pending.back();
+    pending.pop_back();
+    if (value.is_string()) {
+      count += std::ranges::count_if(value.get_ref<const std::string&>(),
+                                     [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+    } else if (value.is_structured()) {
+      for (const Json& inner : value) pending.push_back(&inner);
+    }
+  }
+  return count;
+}
+
+/// A bundle's own pictures, decoded, make at most `MostPixels`.
+void CheckPixels(const std::vector<Zip::Entry>& entries, const std::set<std::string, std::less<>>& pictures) {
+  long long pixels = 0;
+  for (const Zip::Entry& entry : entries) {
+    if (!pictures.contains(entry.Name)) continue;
+    const auto size = PictureLimits::SizeOf(entry.Contents);
+    if (!size) throw AssetError(fmt::format("the picture \"{}\" is not a PNG or WebP file", entry.Name));
+    if (size->first > PictureLimits::MaxSide || size->second > PictureLimits::MaxSide)
+      throw AssetError(fmt::format("the picture \"{}\" is {} by {} pixels, beyond {} by {}", entry.Name, size->first,
+                                   size->second, PictureLimits::MaxSide, PictureLimits::MaxSide));
+    pixels += size->first * size->second;
+    if (pixels > CreativeBundle::MostPixels)
+      throw AssetError(
+          fmt::format("the pictures up to \"{}\" make more than {} pixels", entry.Name, CreativeBundle::MostPixels));
+  }
+}
 
 }  // namespace
 
@@ -138,8 +178,11 @@ std::shared_ptr<const CreativeBundle> CreativeBundle::Read(std::string_view byte
     }
   }
   if (!main) throw AssetError(fmt::format("there is no {}", MainDocument));
+  CheckPixels(entries, pictures);
 
   Json document = ParseJson(main->Contents);
+  if (const size_t characters = Characters(document); characters > MostCharacters)
+    throw AssetError(fmt::format("its texts have {} characters, more than {}", characters, MostCharacters));
   Vetting(pictures, folder).Node(document, document.is_object() ? document.value("name", name) : name);
   for (const Zip::Entry& entry : entries)
     if (pictures.contains(entry.Name)) Assets::Current().Provide(folder + entry.Name, entry.Contents);

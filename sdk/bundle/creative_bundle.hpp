@@ -19,11 +19,16 @@ class CreativeBundle {
   static constexpr std::string_view MainDocument = "creative.json";
   /// What a bundle may unpack to, in all.
   static constexpr size_t SizeCap = 16 << 20;
+  /// What a bundle may show, in all: its nodes, its own pictures' pixels once decoded, and the characters of its texts.
+  static constexpr size_t MostNodes = 2000;
+  static constexpr long long MostPixels = 2LL * 4096 * 4096;
+  static constexpr size_t MostCharacters = 100'000;
 
   /// Lets bundles use a component class of the registry, or a node key of it, such as the game's localised texts.
   static void Allow(std::string_view componentOrKey);
 
-  /// Throws AssetError naming `name` and the node at fault. Its pictures join the assets under a name of their own.
+  /// Throws AssetError naming `name` and the node at fault, or the total that is too large. Its pictures join the
+  /// assets under a name of their own.
   static std::shared_ptr<const CreativeBundle> Read(std::string_view bytes, const std::string& name);
 
   /// The main object, to instantiate.

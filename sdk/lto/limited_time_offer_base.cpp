@@ -1,6 +1,8 @@
 #include "sdk/lto/limited_time_offer_base.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -50,9 +52,11 @@ Task<> LimitedTimeOfferBase::Initialize() {
       [this](const std::shared_ptr<LtoInfo>& offer) { OnOfferUpdate(offer).Forget(); });
   _registry += TovrikManager::Lto::OnRemoved().Subscribe(
       [this](const std::shared_ptr<LtoInfo>& offer) { OnOfferRemove(offer); });
-  // A copy: an offer handled here may change the list.
-  const std::vector<std::shared_ptr<LtoInfo>> active = TovrikManager::Lto::GetActiveLtoOffers();
-  for (const std::shared_ptr<LtoInfo>& offer : active) OnOfferAdd(offer).Forget();
+  // Each offer of the spot would replace the one before, so only the last is set up: a badge starts in one view's time
+  // however many offers run.
+  const auto newestFirst = TovrikManager::Lto::GetActiveLtoOffers() | std::views::reverse;
+  const auto last = std::ranges::find_if(newestFirst, [this](const auto& offer) { return offer->Spot == _offerSpot; });
+  if (last != newestFirst.end()) OnOfferAdd(*last).Forget();
 }
 
 void LimitedTimeOfferBase::OnDestroy() {

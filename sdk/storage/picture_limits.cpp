@@ -45,7 +45,39 @@ std::optional<Size> JpegSize(std::string_view bytes) {
   return std::nullopt;
 }
 
+uint32_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
+  uint32_t value = 0;
+  for (size_t i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+/// The size in the first chunk after "RIFF….WEBP": an extended, a lossy or a lossless picture's header.
+std::optional<Size> WebpSize(std::string_view bytes) {
+  if (bytes.size() < 30 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WEBP") return std::nullopt;
+  const std::string_view chunk = bytes.substr(12, 4);
+  if (chunk == "VP8X") return Size{LittleEndian(bytes, 24, 3) + 1LL, LittleEndian(bytes, 27, 3) + 1LL};
+  if (chunk == "VP8 ") return Size{LittleEndian(bytes, 26, 2) & 0x3FFF, LittleEndian(bytes, 28, 2) & 0x3FFF};
+  if (chunk == "VP8L" && static_cast<unsigned char>(bytes[20]) == 0x2F) {
+    const uint32_t bits = LittleEndian(bytes, 21, 4);
+    return Size{(bits & 0x3FFF) + 1LL, (bits >> 14 & 0x3FFF) + 1LL};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::pair<long long, long long>> PictureLimits::SizeOf(std::string_view bytes) {
+  std::optional<Size> size;
+  if (bytes.starts_with(PngSignature)) {
+    size = PngSize(bytes);
+  } else if (bytes.starts_with("\xFF\xD8\xFF")) {
+    size = JpegSize(bytes);
+  } else {
+    size = WebpSize(bytes);
+  }
+  if (!size) return std::nullopt;
+  return std::pair(size->Width, size->Height);
+}
 
 std::optional<std::string> PictureLimits::Fault(std::string_view bytes) {
   if (bytes.size() > MaxBytes) return fmt::format("the picture has {} bytes, more than {}", bytes.size(), MaxBytes);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Kelvane::Tovrik {
 
@@ -16,6 +17,8 @@ struct PictureLimits {
 
   /// Why the bytes may not be decoded, or nothing when they may.
   static std::optional<std::string> Fault(std::string_view bytes);
+  /// The width and height that a PNG, JPEG or WebP file's header gives, or nothing when it does not read.
+  static std::optional<std::pair<long long, long long>> SizeOf(std::string_view bytes);
 };
 
 }  // namespace Kelvane::Tovrik

@@ -72,9 +72,13 @@ std::string EmbeddedCreativesUtilities::RemovePostfixFromUrl(std::string_view va
 
 std::optional<fs::path> EmbeddedCreativesUtilities::FormatStreamingAssetsUrl(std::string_view url,
                                                                              const fs::path& defaultsFolder) {
+  return FindShipped(url, Files::List(defaultsFolder));
+}
+
+std::optional<fs::path> EmbeddedCreativesUtilities::FindShipped(std::string_view url,
+                                                                const std::vector<fs::path>& files) {
   const std::string segment(LastSegment(url));
   if (segment.empty()) return std::nullopt;
-  const std::vector<fs::path> files = Files::List(defaultsFolder);
   for (const fs::path& file : files)
     if (file.filename().string() == segment) return file;
   std::string name = RemovePostfixFromUrl(segment);

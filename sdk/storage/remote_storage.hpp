@@ -163,6 +163,9 @@ struct EmbeddedCreativesUtilities {
   /// segment's stem without its postfixes. None for an address without a name.
   static std::optional<std::filesystem::path> FormatStreamingAssetsUrl(std::string_view url,
                                                                        const std::filesystem::path& defaultsFolder);
+  /// The same among the shipped files, as `Files::List` gives them.
+  static std::optional<std::filesystem::path> FindShipped(std::string_view url,
+                                                          const std::vector<std::filesystem::path>& files);
 };
 
 /// The creatives shipped with the app, under the streaming assets' "Tovrik" folder. Main thread only.
@@ -202,8 +205,11 @@ class LocalStorage {
     }
     return Handle(StorageResultCode::Success, std::move(content), [cache = _cache, key] { cache->Release(key); });
   }
+  /// The shipped files are listed once, at the first lookup, and each address is looked up once.
   std::optional<std::filesystem::path> FormatStreamingAssetsUrl(const std::string& url) const {
-    return EmbeddedCreativesUtilities::FormatStreamingAssetsUrl(url, _defaultsFolder);
+    if (const auto found = _found.find(url); found != _found.end()) return found->second;
+    if (!_files) _files = Files::List(_defaultsFolder);
+    return _found.emplace(url, EmbeddedCreativesUtilities::FindShipped(url, *_files)).first->second;
   }
   int HandlesOf(const std::filesystem::path& path) const { return _cache->CountOf(path.string()); }
 
@@ -211,6 +217,8 @@ class LocalStorage {
   using Cache = CacheContent<T>;
 
   std::filesystem::path _defaultsFolder;
+  mutable std::optional<std::vector<std::filesystem::path>> _files;
+  mutable std::map<std::string, std::optional<std::filesystem::path>, std::less<>> _found;
   Reader _reader;
   std::shared_ptr<bool> _quitting = std::make_shared<bool>(false);
   std::shared_ptr<Cache> _cache;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 
 #include "core/attribution/currency_rates.hpp"
@@ -91,7 +92,11 @@ Texts RateSeeds() {
 void ReadRates(std::string_view bytes) {
   try {
     const Core::CurrencyRates::Table table = Core::CurrencyRates::Parse(std::string(bytes));
-    (void)table;
+    for (const auto& [currency, text] : table) {
+      const auto rate = Core::CurrencyRates::ReadRate(text);
+      if (const double* number = std::get_if<double>(&rate); number && !std::isnormal(1000 / *number))
+        throw std::logic_error("a rate that was taken makes a price infinite or nothing");
+    }
   } catch (const std::invalid_argument&) {
     // The downloaded rates are refused whole, and the shipped ones kept.
   }

@@ -56,5 +56,27 @@ TEST(PictureLimits, TakesSmallPngAndJpegFilesOnly) {
   }
 }
 
+/// The header of a WebP file: its container, then the chunk of that kind with the size as the kind writes it.
+std::string Webp(std::string_view chunk, std::string header) {
+  std::string bytes = std::string("RIFF\0\0\0\0WEBP", 12) + std::string(chunk) + std::string(4, '\0');
+  return bytes + header + std::string(16, '\0');
+}
+
+TEST(PictureLimits, ReadsTheSizeOfEachKindOfPictureFromItsHeader) {
+  using Size = std::optional<std::pair<long long, long long>>;
+  EXPECT_EQ(PictureLimits::SizeOf(Png({300, 150})), Size({300, 150}));
+  EXPECT_EQ(PictureLimits::SizeOf(Jpeg(640, 480)), Size({640, 480}));
+  // Extended: 24 bits each, less one, after 4 bytes of flags.
+  EXPECT_EQ(PictureLimits::SizeOf(Webp("VP8X", std::string("\0\0\0\0\xFF\x0F\0\x02\0\0", 10))), Size({4096, 3}));
+  // Lossy: 14 bits each after the frame tag and start code.
+  EXPECT_EQ(PictureLimits::SizeOf(Webp("VP8 ", std::string("\0\0\0\x9D\x01\x2A\x00\x10\x02\x00", 10))),
+            Size({4096, 2}));
+  // Lossless: after its signature, 14 bits each, less one.
+  EXPECT_EQ(PictureLimits::SizeOf(Webp("VP8L", std::string("\x2F\xFF\x0F\x00\x00", 5))), Size({4096, 1}));
+  EXPECT_EQ(PictureLimits::SizeOf(Webp("VP8L", std::string("\x00\xFF\x0F\x00\x00", 5))), std::nullopt);
+  EXPECT_EQ(PictureLimits::SizeOf("RIFF"), std::nullopt);
+  EXPECT_EQ(PictureLimits::SizeOf("GIF89a\x01\x00\x01\x00"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Kelvane::Tovrik

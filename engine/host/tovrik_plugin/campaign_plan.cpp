@@ -4,10 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.hpp"
 #include "engine/describe/custom_values.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/describe/type.hpp"
+#include "engine/host/payout_count.hpp"
 #include "engine/host/store_prices.hpp"
 
 namespace Kelvane::TovrikPlugin {
@@ -68,6 +70,13 @@ void CheckCampaign(const PlanCampaign& campaign, const std::string& at) {
     if (kinds && !kinds->contains(product.Kind))
       fault(fmt::format("the product \"{}\" is not of a kind that this campaign holds", product.Id));
     if (!product.Payout.is_object()) fault(fmt::format("the product \"{}\": payout: not an object", product.Id));
+    if (const std::string count = UnsoundPayoutCount(product.Payout.value("items", Json())); !count.empty())
+      fault(fmt::format("the product \"{}\": payout/items/{}: not a whole number from 0 to {}", product.Id, count,
+                        MostPayoutCount));
+  }
+  for (const auto& [key, condition] : campaign.Params.items()) {
+    if (condition.is_object() && !IsRange(condition))
+      fault(fmt::format("params.{}: a range has only \"min\" and \"max\", as numbers", key));
   }
 }
 
@@ -254,38 +263,88 @@ void CampaignPlan::Describe(Type<CampaignPlan>& type) {
   type.Field("store", &CampaignPlan::Store);
 }
 
+namespace {
+
+void CheckOffer(const PlanOffer& offer, const std::string& at) {
+  if (offer.Name.empty() || offer.Spot.empty()) throw JsonError(at + ": needs a name and a spot");
+  if (offer.End <= offer.Start) throw JsonError(at + ": ends before it starts");
+  // The plugin tells offers' dates in 32-bit seconds.
+  const auto limit = DateTime::FromUnix(std::chrono::seconds(INT32_MAX));
+  if (offer.Start < DateTime::FromUnix({}) || offer.End > limit) throw JsonError(at + ": a date out of range");
+}
+
+/// Takes the list `key` out of the document, so that each of its entries reads on its own.
+Json TakeList(Json& document, const char* key) {
+  if (!document.is_object() || !document.contains(key) || !document[key].is_array()) return Json::array();
+  Json list = std::move(document[key]);
+  document.erase(key);
+  return list;
+}
+
+/// Reads each entry of `list` with `check`, and leaves out those at fault or whose name came before, logging why.
+template <class Entry>
+std::vector<Entry> ReadEntries(const Json& list, std::string_view file, const char* key,
+                               void (*check)(const Entry&, const std::string&)) {
+  std::vector<Entry> entries;
+  std::set<std::string> names;
+  for (size_t index = 0; index < list.size(); ++index) {
+    const Json& node = list[index];
+    const std::string place = fmt::format("{}: at {}/{}", file, key, index);
+    const std::string at = fmt::format(
+        "{} \"{}\"", place,
+        node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "");
+    Entry entry;
+    std::string fault;
+    try {
+      JsonReader reader(JsonMode{.Strict = true, .Lenient = true});
+      reader.Read(entry, node);
+      if (!reader.Skipped.empty()) reader.Fail(reader.Skipped.front());
+    } catch (const JsonError& failure) {
+      // A fault of the entry's values is placed under the entry.
+      fault = failure.what();
+      fault =
+          fault.starts_with("at ") ? fmt::format("{}/{}", place, fault.substr(3)) : fmt::format("{}: {}", at, fault);
+    }
+    try {
+      if (fault.empty()) check(entry, at);
+      if (fault.empty() && !names.insert(entry.Name).second) throw JsonError(at + ": the name is given twice");
+    } catch (const JsonError& failure) {
+      fault = failure.what();
+    }
+    if (fault.empty()) {
+      entries.push_back(std::move(entry));
+    } else {
+      Log::Error(fmt::format("Left out: {}", fault));
+    }
+  }
+  return entries;
+}
+
+}  // namespace
+
 CampaignPlan ReadCampaignPlan(std::string_view text, std::string_view file) {
-  CampaignPlan plan;
-  // Read leniently so that every fault, a number out of its range too, is noted with its place, then refused.
-  std::vector<std::string> faults;
+  Json document;
   try {
-    faults = ReadJson(plan, text, JsonMode{.Strict = true, .Lenient = true});
+    document = ParseJson(text);
   } catch (const JsonError& failure) {
     throw JsonError(fmt::format("{}: {}", file, failure.what()));
   }
-  if (!faults.empty()) throw JsonError(fmt::format("{}: {}", file, faults.front()));
+  // Each campaign and offer reads on its own, so that one at fault costs only itself.
+  const Json campaigns = TakeList(document, "campaigns");
+  const Json offers = TakeList(document, "offers");
+  CampaignPlan plan;
+  // Read leniently so that every fault, a number out of its range too, is noted with its place, then refused.
+  try {
+    JsonReader reader(JsonMode{.Strict = true, .Lenient = true});
+    reader.Read(plan, document);
+    if (!reader.Skipped.empty()) throw JsonError(reader.Skipped.front());
+  } catch (const JsonError& failure) {
+    throw JsonError(fmt::format("{}: {}", file, failure.what()));
+  }
   if (!plan.Features.Default.is_object() || !plan.Features.Current.is_object())
     throw JsonError(fmt::format("{}: features: not an object", file));
-  std::set<std::string> names;
-  for (size_t index = 0; index < plan.Campaigns.size(); ++index) {
-    const PlanCampaign& campaign = plan.Campaigns[index];
-    const std::string at = fmt::format("{}: at campaigns/{} \"{}\"", file, index, campaign.Name);
-    CheckCampaign(campaign, at);
-    if (!names.insert(campaign.Name).second) throw JsonError(at + ": the name is given twice");
-    for (const auto& [key, condition] : campaign.Params.items()) {
-      if (condition.is_object() && !IsRange(condition))
-        throw JsonError(fmt::format("{}: params.{}: a range has only \"min\" and \"max\", as numbers", at, key));
-    }
-  }
-  for (size_t index = 0; index < plan.Offers.size(); ++index) {
-    const PlanOffer& offer = plan.Offers[index];
-    const std::string at = fmt::format("{}: at offers/{} \"{}\"", file, index, offer.Name);
-    if (offer.Name.empty() || offer.Spot.empty()) throw JsonError(at + ": needs a name and a spot");
-    if (offer.End <= offer.Start) throw JsonError(at + ": ends before it starts");
-    // The plugin tells offers' dates in 32-bit seconds.
-    const auto limit = DateTime::FromUnix(std::chrono::seconds(INT32_MAX));
-    if (offer.Start < DateTime::FromUnix({}) || offer.End > limit) throw JsonError(at + ": a date out of range");
-  }
+  plan.Campaigns = ReadEntries<PlanCampaign>(campaigns, file, "campaigns", CheckCampaign);
+  plan.Offers = ReadEntries<PlanOffer>(offers, file, "offers", CheckOffer);
   const std::optional<StoreCurrency> currency = FindStoreCurrency(plan.Store.Currency);
   if (!currency) throw JsonError(fmt::format("{}: store.currency: the store has no \"{}\"", file, plan.Store.Currency));
   for (const auto& [product, price] : plan.Store.Prices) {

@@ -230,7 +230,8 @@ struct CampaignPlan {
   PlanStore Store;
 };
 
-/// Reads and checks a document. Throws `JsonError` naming `file` and the node at fault.
+/// Reads and checks a document. A campaign at fault is left out, logged as an error naming `file` and its node; any
+/// other fault throws `JsonError` naming them.
 CampaignPlan ReadCampaignPlan(std::string_view text, std::string_view file);
 
 }  // namespace Kelvane::TovrikPlugin

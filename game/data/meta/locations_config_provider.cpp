@@ -77,13 +77,46 @@ bool IsValidFor(const std::vector<CachedTaskSetup>& cached, const LocationSetup&
          });
 }
 
-/// No price below 0, and no task blocked by one that the location does not hold or by itself: a document and a save are
-/// read from outside, and such a value would cost every later location.
+/// Whether `from` waits, through the blocking tasks, for `to`.
+bool Waits(const LocationSetup& location, const std::string& from, const std::string& to) {
+  std::set<std::string> seen{from};
+  std::vector<std::string> pending{from};
+  while (!pending.empty()) {
+    const TaskSetup* task = location.GetTaskSetupById(pending.back());
+    pending.pop_back();
+    if (!task) continue;
+    for (const std::string& blocking : task->BlockingTasks) {
+      if (blocking == to) return true;
+      if (seen.insert(blocking).second) pending.push_back(blocking);
+    }
+  }
+  return false;
+}
+
+/// No price below 0, and no task blocked by one that the location does not hold, by itself or by a task that waits
+/// for it: a document and a save are read from outside, and such a value would lock the location for good. Of a cycle,
+/// the wait that closes it in the order of the tasks is dropped.
 LocationSetup Sound(LocationSetup location) {
   for (TaskSetup& task : location.Tasks) {
     task.CostInStars = std::max(task.CostInStars, 0);
     std::erase_if(task.BlockingTasks,
                   [&](const std::string& id) { return id == task.Id || location.GetTaskSetupById(id) == nullptr; });
+  }
+  // Waits are taken in one at a time, each only if the task it names does not already wait for this one.
+  std::vector<std::vector<std::string>> waits(location.Tasks.size());
+  for (TaskSetup& task : location.Tasks) std::swap(waits[&task - location.Tasks.data()], task.BlockingTasks);
+  for (size_t index = 0; index < location.Tasks.size(); ++index) {
+    TaskSetup& task = location.Tasks[index];
+    for (const std::string& blocking : waits[index]) {
+      if (Utilities::Contains(task.BlockingTasks, blocking)) continue;
+      if (Waits(location, blocking, task.Id)) {
+        Log::Warning(
+            fmt::format("[Locations] {}: the task \"{}\" waits for \"{}\", which waits for it; it no longer does",
+                        location.Id, task.Id, blocking));
+        continue;
+      }
+      task.BlockingTasks.push_back(blocking);
+    }
   }
   return location;
 }

@@ -111,7 +111,8 @@ TEST_F(LifetimeValueTest, PurchasesCountInDollarsByTheShippedRatesUnlessADownloa
   const std::vector<std::string> errors = TakeErrors();
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_THAT(errors[0], HasSubstr("Not found currency rate for GBP"));
-  EXPECT_THAT(errors[2], HasSubstr("Exchange Currency rate for currency ZERO has incorrect value 0"));
+  EXPECT_THAT(errors[1], HasSubstr("BAD has incorrect value \"x\": it is not a number"));
+  EXPECT_THAT(errors[2], HasSubstr("Exchange Currency rate for currency ZERO has incorrect value \"0\""));
 
   // A damaged copy falls back to the shipped table.
   Files::WriteAtomically(_host.DataFolder() / "currency_rates.json", R"(["EUR"])");
@@ -119,6 +120,23 @@ TEST_F(LifetimeValueTest, PurchasesCountInDollarsByTheShippedRatesUnlessADownloa
   damaged.Load().Forget();
   EXPECT_NEAR(damaged.Exchange("EUR", 9.2), 10, 1e-9);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error during deserialize downloaded rates")));
+}
+
+TEST_F(LifetimeValueTest, ARateThatIsNotAFiniteSaneNumberCostsOnlyItsCurrency) {
+  Files::WriteAtomically(
+      _host.DataFolder() / "currency_rates.json",
+      R"({"EUR": "2", "A": "nan", "B": "inf", "C": "-inf", "D": "4e-320", "E": "1e300", "F": "1e-9"})");
+  _rates.Load().Forget();
+  _tracker.Load().Forget();
+  for (const std::string currency : {"A", "B", "C", "D", "E", "F"}) {
+    EXPECT_EQ(_rates.Exchange(currency, 10), 0) << currency;
+    _tracker.ApplyPurchase(Bought(10, currency));
+  }
+  EXPECT_EQ(_profile.LTV.Value(), 0);
+  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_EQ(TakeErrors().size(), 12u);
+  _tracker.ApplyPurchase(Bought(10, "EUR"));
+  EXPECT_NEAR(_profile.LTV.Value(), 5, 1e-9);
 }
 
 TEST_F(LifetimeValueTest, NoAddressMeansNoDownloadAndOnlyAVerifiedOneIsAsked) {

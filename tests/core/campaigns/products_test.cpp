@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/campaigns/app_campaigns.hpp"
@@ -103,6 +104,24 @@ TEST_F(ProductsTest, AnEmptySlotIsLoggedAndLeftOut) {
 
   EXPECT_FALSE(GetProductsDefsFor(nullptr));
   EXPECT_FALSE(GetProductsDefsFor(std::make_shared<InterstitialCampaign>().get()));
+}
+
+TEST_F(ProductsTest, AProductThatPaysACountOutOfRangeIsLoggedAndLeftOut) {
+  BonusCampaign campaign;
+  campaign.Name = "gifts";
+  campaign.Products = {Make<BonusProduct>("sound", R"([{"bonus": "coins", "count": 1000000}, {"bonus": "hint"}])")};
+  for (const std::string_view count : {"3e9", "2147483647", "-1", "2.5", "\"5\"", "1e300"}) {
+    campaign.Products.push_back(Make<BonusProduct>(fmt::format("count {}", count),
+                                                   fmt::format(R"([{{"bonus": "coins", "count": {}}}])", count)));
+  }
+  campaign.Products.push_back(Make<BonusProduct>(
+      "inner",
+      R"([{"bonus": "violet", "count": 1, "items": [{"bonus": "hint", "count": 1}, {"bonus": "revive", "count": -3}]}])"));
+  EXPECT_THAT(Ids(ConvertProducts(campaign)), ElementsAre("sound"));
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), campaign.Products.size() - 1) << testing::PrintToString(errors);
+  EXPECT_THAT(errors[0], testing::HasSubstr("The product count 3e9 of 'gifts' is refused: its payout's items/0/count"));
+  EXPECT_THAT(errors.back(), testing::HasSubstr("items/0/items/1/count"));
 }
 
 TEST_F(ProductsTest, FilteringKeepsTheProductsThatPayTheType) {

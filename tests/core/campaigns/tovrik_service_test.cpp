@@ -409,6 +409,24 @@ TEST_F(TovrikServiceTest, APendingDeepLinkGoesWithTheSessionStartAndTurnsItsCamp
   EXPECT_EQ(_deepLinks.ActualDeepLink().Value(), "");
 }
 
+TEST_F(TovrikServiceTest, ABonusThatRequiresADeepLinkPaysOnlyWhenTheGameIsOpenedByIt) {
+  _profile.ConsentGivenEventSent.Set(true);
+  _config.DeepLinkExcludeList.emplace();
+  auto gift = Paying<BonusCampaign, BonusProduct>("gift", "coins_100", R"([{"bonus": "coins", "count": 100}])");
+  gift->Products.front()->Context->emplace("required_deep_link", std::string("zovavod://gift"));
+  _sdk.Campaigns["session_start"] = gift;
+  EXPECT_EQ(_service.RequestSessionStartCampaign().Result(), None);
+  EXPECT_THAT(_recorder.Applied, IsEmpty());
+
+  TovrikService linked{nullptr, &_steps,      _purchases,  _app,    _config,    _profile,
+                       _wallet, _history,     _network,    _facade, _analytics, _campaigns,
+                       _blur,   _networkTime, _navigation, _steps,  _steps,     &_deepLinks};
+  _deepLinks.OnDeepLinkActivated("zovavod://gift");
+  EXPECT_EQ(linked.RequestSessionStartCampaign().Result(), Applied);
+  EXPECT_THAT(_recorder.Applied, ElementsAre("coins_100 at session_start from gift"));
+  EXPECT_TRUE(_profile.UsedDeepLinks.contains("zovavod://gift"));
+}
+
 TEST_F(TovrikServiceTest, ARegainedFocusSyncsUnlessACampaignRunsAndTheAbsenceWasShort) {
   StartSession();
   const auto syncs = [&] { return std::ranges::count(_sdk.Calls, std::string("Sync")); };
@@ -572,6 +590,19 @@ TEST(TovrikConfig, TheExcludedDeepLinksMergeTheLocalAndTheRemoteLists) {
 }
 
 class TovrikConfigTest : public HostTest {};
+
+TEST_F(TovrikConfigTest, TheRemoteListIsReadAsTheFeatureServesIt) {
+  Kelvane::TypeOf<TovrikConfig>();
+  TovrikConfig config;
+  config.DeepLinkExcludeLocal = {"zovavod://local"};
+  FakeRemoteConfig remote;
+  // A text feature holds the list as JSON; a list feature reaches the game as the same text.
+  remote.Values["deep_link_exclude"] = std::string(R"(["zovavod://ads*"])");
+  RemoteConfigService service{&remote, {&config}};
+  service.Load().Forget();
+  EXPECT_EQ(config.DeepLinkExcludeList, (std::set<std::string>{"zovavod://ads*", "zovavod://local"}));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
 
 TEST_F(TovrikConfigTest, AMalformedRemoteListLeavesTheLocalOne) {
   TovrikConfig config;

@@ -1,5 +1,7 @@
 #include "sdk/bundle/creative_bundle.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/components.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/zip.hpp"
@@ -125,6 +127,56 @@ TEST_F(CreativeBundleTest, NothingLeadsOutOfABundleAndOnlyKnownPartsComeIn) {
       EXPECT_THAT(error.what(), HasSubstr("offer"));
     }
   }
+}
+
+/// A PNG file's header alone, which tells its size.
+std::string PngHeader(uint32_t width, uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (const uint32_t side : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(side >> shift & 0xFF);
+  return bytes + std::string(17, '\0');
+}
+
+TEST_F(CreativeBundleTest, ABundleShowsBoundedNodesPixelsAndTexts) {
+  const auto document = [](const std::string& children) {
+    return R"({"components": {"Zestro.BundledTemplate": {}}, "children": [)" + children + "]}";
+  };
+  const auto nodes = [](size_t count) {
+    std::string children = R"({"name": "n"})";
+    for (size_t index = 1; index < count; ++index) children += R"(, {"name": "n"})";
+    return children;
+  };
+  const auto pictures = [&](int count, uint32_t side) {
+    std::vector<Zip::Entry> entries{{"creative.json", document("")}};
+    for (int index = 0; index < count; ++index)
+      entries.push_back({fmt::format("p{}.png", index), PngHeader(side, side)});
+    return Archive(entries);
+  };
+  const std::string text(CreativeBundle::MostCharacters + 1, 'a');
+  struct Case {
+    std::string Name;
+    std::string Bytes;
+    std::string Fault;
+  };
+  const std::vector<Case> cases = {
+      {"nodes", document(nodes(CreativeBundle::MostNodes)), "at most 2000 nodes"},
+      {"pixels", pictures(3, 4096), "the pictures up to \"p2.png\" make more than"},
+      {"a side", pictures(1, 4097), "4097 by 4097 pixels"},
+      {"a picture that does not read", Archive({{"creative.json", document("")}, {"p.webp", "RIFF"}}),
+       "\"p.webp\" is not a PNG or WebP"},
+      {"text", document(R"({"text": ")" + text + R"("})"), "have 100001 characters"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    EXPECT_THAT([&] { CreativeBundle::Read(test.Bytes, "offer"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr(test.Fault)));
+  }
+  // Right at the bounds it reads; a character of two bytes counts once.
+  EXPECT_NO_THROW(CreativeBundle::Read(document(nodes(CreativeBundle::MostNodes - 1)), "offer"));
+  EXPECT_NO_THROW(CreativeBundle::Read(pictures(2, 4096), "offer"));
+  std::string wide;
+  for (size_t index = 0; index < CreativeBundle::MostCharacters; ++index) wide += "\xC3\xA9";
+  EXPECT_NO_THROW(CreativeBundle::Read(document(R"({"text": ")" + wide + R"("})"), "offer"));
 }
 
 TEST_F(CreativeBundleTest, AnAnimatorPlaysOnlyTheInterfacesAnimations) {

@@ -1,5 +1,7 @@
 #include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/async/time.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/host/files.hpp"
@@ -168,28 +170,68 @@ TEST_F(StandInTest, ADocumentAtFaultNamesItsNodeAndTheLastOnePlaysOn) {
     std::string Text;
     std::string Fault;
   } cases[] = {
-      {R"({"campaigns": [{"name": "a", "type": "Moon", "spots": ["s"]}]})", "plan: "},
-      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": []}]})",
-       "at campaigns/0 \"a\": answers no spot"},
-      {R"({"campaigns": [{"name": "a", "type": "RewardedVideo", "spots": ["s"]}]})", "has no products"},
-      {R"({"campaigns": [{"name": "a", "type": "RewardedVideo", "spots": ["s"],
-          "products": [{"id": "p", "type": "Bonus"}]}]})",
-       "\"p\" is not of a kind"},
-      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": ["s"], "params": {"x": {"min": "1"}}}]})",
-       "params.x"},
-      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": ["s"]},
-                         {"name": "a", "type": "Interstitial", "spots": ["s"]}]})",
-       "given twice"},
       {R"({"campaigns": [], "spotz": 1})", "plan: "},
-      {R"({"offers": [{"name": "o", "spot": "s", "start": "2030-01-01", "end": "2020-01-01"}]})", "ends before"},
+      {R"({"campaigns": {"name": "a"}})", "plan: at campaigns"},
       {R"({"featuresDelay": 0})", "plan: at featuresDelay: 0 is outside"},
-      {R"({"campaigns": [{"name": "a", "type": "Interstitial", "spots": ["s"], "minInterval": -1}]})",
-       "at campaigns/0/minInterval: -1 is outside"},
+      {R"({"features": {"default": 1}})", "plan: features: not an object"},
+      {R"({"store": {"currency": "XXX"}})", "plan: store.currency"},
+      {R"({"campaigns": [)", "plan: "},
   };
   for (const auto& [text, fault] : cases) {
     EXPECT_THAT([&] { _plugin->UseDocument(text, "plan"); }, testing::ThrowsMessage<JsonError>(HasSubstr(fault)))
         << text;
   }
+  Start();
+  EXPECT_EQ(Provide("levelOpened"), "inter");
+}
+
+TEST_F(StandInTest, ACampaignOrOfferAtFaultCostsOnlyItselfAndIsLoggedWithItsPlace) {
+  const struct {
+    std::string Entry;
+    std::string Fault;
+  } campaigns[] = {
+      {R"({"name": "a", "type": "Moon", "spots": ["s"]})", "plan: at campaigns/1/type"},
+      {R"({"name": "a", "type": "Interstitial", "spots": []})", "at campaigns/2 \"a\": answers no spot"},
+      {R"({"name": "a", "type": "RewardedVideo", "spots": ["s"]})", "at campaigns/3 \"a\": has no products"},
+      {R"({"name": "a", "type": "RewardedVideo", "spots": ["s"], "products": [{"id": "p", "type": "Bonus"}]})",
+       "\"p\" is not of a kind"},
+      {R"({"name": "a", "type": "Interstitial", "spots": ["s"], "params": {"x": {"min": "1"}}})", "params.x"},
+      {R"({"name": "a", "type": "Interstitial", "spots": ["s"], "minInterval": -1})",
+       "at campaigns/6/minInterval: -1 is outside"},
+      {R"({"name": "a", "type": "Interstitial", "spots": ["s"], "spotz": 1})",
+       "at campaigns/7 \"a\": PlanCampaign has no field"},
+      {R"({"name": "inter", "type": "Interstitial", "spots": ["s"]})", "at campaigns/8 \"inter\": the name is given"},
+      {"3", "plan: at campaigns/9"},
+  };
+  const struct {
+    std::string Count;
+    std::string Place;
+  } counts[] = {{"3e9", "items/0/count"},   {"2147483647", "items/0/count"},
+                {"-1", "items/0/count"},    {"1.5", "items/0/count"},
+                {"\"2\"", "items/0/count"}, {"1, \"items\": [{\"count\": -2}]", "items/0/items/0/count"}};
+  std::string document = R"({"campaigns": [{"name": "inter", "type": "Interstitial", "spots": ["levelOpened"]})";
+  std::vector<std::string> faults;
+  for (const auto& [entry, fault] : campaigns) {
+    document += ", " + entry;
+    faults.push_back(fault);
+  }
+  for (const auto& [count, place] : counts) {
+    document += fmt::format(R"(, {{"name": "gift {}", "type": "Bonus", "spots": ["session_start"],
+        "products": [{{"id": "g", "type": "Bonus", "payout": {{"items": [{{"bonus": "hint", "count": {}}}]}}}}]}})",
+                            faults.size(), count);
+    faults.push_back(fmt::format("the product \"g\": payout/{}: not a whole number from 0 to 1000000", place));
+  }
+  document += R"(], "offers": [{"name": "o", "spot": "s", "start": "2030-01-01", "end": "2020-01-01"},
+                               {"name": "p", "spot": "s", "start": "tomorrow", "end": "2020-01-01"},
+                               {"name": "sale", "spot": "mainLto1", "start": "2020-01-01", "end": "2030-01-01"}]})";
+  faults.push_back("at offers/0 \"o\": ends before it starts");
+  faults.push_back("at offers/1/start");
+  _plugin->UseDocument(document, "plan");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), faults.size()) << testing::PrintToString(errors);
+  for (size_t index = 0; index < faults.size(); ++index) EXPECT_THAT(errors[index], HasSubstr(faults[index]));
+  ASSERT_EQ(_plugin->Plan().Campaigns.size(), 1u);
+  ASSERT_EQ(_plugin->Plan().Offers.size(), 1u);
   Start();
   EXPECT_EQ(Provide("levelOpened"), "inter");
 }

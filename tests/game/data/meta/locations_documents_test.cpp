@@ -181,5 +181,34 @@ TEST(LocationsList, GivesNoPriceBelowZeroAndLetsNoTaskWaitForOneThatTheAreaDoesN
   EXPECT_EQ(cache.Setups.front().Tasks[0].CostInStars, 0);
 }
 
+TEST(LocationsList, BreaksACycleOfTasksWaitingForEachOtherInTheCacheOrTheDocument) {
+  // a1 and a2 wait for each other, b1 to b3 wait in a ring; a3 waits for a1 and so stays behind it.
+  const auto source = std::make_shared<const LocationsSource>(
+      LocationsSource{.Id = "default",
+                      .Locations = {{.Id = "A",
+                                     .Tasks = {{.Id = "a1", .BlockingTasks = {"a2"}},
+                                               {.Id = "a2", .BlockingTasks = {"a1"}},
+                                               {.Id = "a3", .BlockingTasks = {"a1"}},
+                                               {.Id = "b1", .BlockingTasks = {"b3"}},
+                                               {.Id = "b2", .BlockingTasks = {"b1"}},
+                                               {.Id = "b3", .BlockingTasks = {"b2", "a3"}}}}}});
+  const auto blockers = [](const LocationsSource& list) {
+    std::vector<std::vector<std::string>> result;
+    for (const TaskSetup& task : list.Locations.front().Tasks) result.push_back(task.BlockingTasks);
+    return result;
+  };
+  const std::vector<std::vector<std::string>> expected{{"a2"}, {}, {"a1"}, {"b3"}, {"b1"}, {"a3"}};
+  MetaProgress progress;
+  CachedLocationsSource cache;
+  EXPECT_EQ(blockers(LocationsConfigProvider::BuildLocations({source}, cache, progress, nullptr)), expected);
+
+  // A save whose cache holds the cycle is read the same way.
+  progress.CurrentLocation.Id = "A";
+  cache.Setups = {{.Id = "A"}};
+  for (const TaskSetup& task : source->Locations.front().Tasks)
+    cache.Setups.front().Tasks.push_back({.Id = task.Id, .BlockingTasks = task.BlockingTasks});
+  EXPECT_EQ(blockers(LocationsConfigProvider::BuildLocations({source}, cache, progress, nullptr)), expected);
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
