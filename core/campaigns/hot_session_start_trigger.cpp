@@ -1,7 +1,5 @@
 #include "core/campaigns/hot_session_start_trigger.hpp"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "core/campaigns/campaign_runner.hpp"
@@ -37,14 +35,13 @@ void HotSessionStartTrigger::OnForeground(bool foreground) {
   if (!_profile.PauseTime || !_tovrik.SessionStarted()) return;
   if (_memory.InProgress()) return;
 
-  const TimeSpan away = Time::UtcNow() - *_profile.PauseTime;
-  int seconds = static_cast<int>(std::trunc(TotalSeconds(away)));
-  if (away < TimeSpan()) {
-    // The device's clock was turned back: not a fault of ours.
-    Log::Warning(fmt::format("Trying to send {} but away time less than 0. Probably time change detected. Set it to 0",
-                             _config.HotSessionStartedEvent));
-    seconds = 0;
+  const DateTime now = Time::UtcNow();
+  if (now < *_profile.PauseTime) {
+    // The device's clock was turned back: not a fault of ours, and no time away until it is past the pause again.
+    Log::Warning(
+        fmt::format("{} tells no time away: the clock stands before the pause", _config.HotSessionStartedEvent));
   }
+  const int seconds = _profile.SecondsAway(now).value_or(0);
   SpotParameters parameters{{_config.AwayTimeParam, seconds}};
   if (_deepLinks && !_deepLinks->ActualDeepLink().Value().empty())
     parameters[_config.DeepLinkParam] = _deepLinks->ActualDeepLink().Value();

@@ -151,9 +151,8 @@ void TovrikService::Terminate() {
 
 void TovrikService::FocusGainedHandler() {
   if (AnyCampaignInProgress()) {
-    if (!_profile.PauseTime) return;
-    const auto away = static_cast<int64_t>(TotalSeconds(Time::UtcNow() - *_profile.PauseTime));
-    if (!(_config.ForceSyncOnFocusAfter < static_cast<float>(away))) return;
+    const std::optional<int> away = _profile.SecondsAway(Time::UtcNow());
+    if (!away || !(_config.ForceSyncOnFocusAfter < static_cast<float>(*away))) return;
   }
   _networkTimeService.MarkAsUnprotected();
   SyncSdk();
@@ -182,13 +181,12 @@ void TovrikService::OnLtoFinished(const Tovrik::LtoInfo& offer) {
 }
 
 int TovrikService::AwayTime(std::string_view spot) const {
-  const auto away = static_cast<int64_t>(std::trunc(TotalSeconds(Time::UtcNow() - *_profile.PauseTime)));
-  if (away >= 0) return static_cast<int>(away);
-  // The device's clock was turned back: not a fault of ours.
-  Kelvane::Log::Warning(fmt::format(
-      "[TovrikService]: Trying to send {} but away time less than 0. Probably time change detected. Set it to 0",
-      spot));
-  return 0;
+  const DateTime now = Time::UtcNow();
+  // The device's clock was turned back: not a fault of ours, and no time away until it is past the pause again.
+  if (now < *_profile.PauseTime)
+    Kelvane::Log::Warning(
+        fmt::format("[TovrikService]: {} tells no time away: the clock stands before the pause", spot));
+  return _profile.SecondsAway(now).value_or(0);
 }
 
 Task<CampaignResult> TovrikService::RequestSessionStartCampaign() {
@@ -204,8 +202,9 @@ Task<CampaignResult> TovrikService::RequestSessionStartCampaign() {
     if (_deepLinks && !_deepLinks->ActualDeepLink().Value().empty())
       parameters[_config.DeepLinkParam] = _deepLinks->ActualDeepLink().Value();
     _profile.PauseTime.reset();
-    _profile.Save();
   }
+  _profile.SeeMoment(Time::UtcNow());
+  _profile.Save();
   _sessionStarted = true;
   co_return co_await RequestCampaign(spot, parameters);
 }

@@ -1,14 +1,35 @@
 #include "core/profile/common_profile.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/app/build_info.hpp"
 #include "engine/base/log.hpp"
 
 namespace Kelvane::Core {
 
+void CommonProfile::SeeMoment(DateTime now) {
+  if (!LatestMoment || *LatestMoment < now) LatestMoment = now;
+}
+
+void CommonProfile::Pause(DateTime now) {
+  SeeMoment(now);
+  PauseTime = *LatestMoment;
+}
+
+std::optional<int> CommonProfile::SecondsAway(DateTime now) const {
+  if (!PauseTime) return std::nullopt;
+  // Counted in ticks, which hold the whole calendar, and clamped before they become a number of seconds.
+  const TimeSpan away = std::max(now - *PauseTime, TimeSpan());
+  const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(away).count();
+  return static_cast<int>(std::min<int64_t>(seconds, INT32_MAX));
+}
+
 void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Bases<ProfileSection>();
   type.Field("FirstOpen", &CommonProfile::FirstOpen);
   type.Field("PauseTime", &CommonProfile::PauseTime);
+  type.Field("LatestMoment", &CommonProfile::LatestMoment);
   type.Field("GoogleConsent", &CommonProfile::GoogleConsent);
   type.Field("Gdpr", &CommonProfile::Gdpr);
   type.Field("Att", &CommonProfile::Att);

@@ -21,9 +21,19 @@ class CommonProfile final : public ProfileSection {
   static void Describe(Type<CommonProfile>& type);
   std::string Name() const override { return "Common"; }
 
+  /// Notes a moment of the clock; the latest moment never goes back.
+  void SeeMoment(DateTime now);
+  /// Notes the pause at `now`, or at the latest moment seen if that is later.
+  void Pause(DateTime now);
+  /// The whole seconds from the pause to `now`: 0 while the clock stands before it, and at most INT32_MAX. Nothing
+  /// without a pause.
+  std::optional<int> SecondsAway(DateTime now) const;
+
   DateTime FirstOpen;
-  /// When the app last lost focus or quit.
+  /// When the app last lost focus or quit, or the latest moment seen before that if the clock was turned back.
   std::optional<DateTime> PauseTime;
+  /// The latest moment that the game has seen, so that a clock turned back and forth counts no time away twice.
+  std::optional<DateTime> LatestMoment;
   ReactiveProperty<float> TotalPlayTime;
 
   // Consent and permissions

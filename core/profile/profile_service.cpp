@@ -111,7 +111,7 @@ bool ProfileService::TryRead(ProfileSection& section) {
 
 void ProfileService::MarkFocusLostAndSave() {
   if (std::exchange(_focusLostFrame, Time::FrameCount()) == Time::FrameCount()) return;
-  _common.PauseTime = Time::UtcNow();
+  _common.Pause(Time::UtcNow());
   RunAndLogFailure([this] { _focusLostBeforeSectionsSave.OnNext(); });
   SaveAll(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/modules/module_token.hpp"
@@ -66,12 +67,16 @@ class NotificationScheduler final : public Object, public Core::IInitializableAs
   void OnFocus(bool focus);
   void UnregisterNotifications();
   void UnregisterNotificationsZovavodPass();
-  void TryUnregister(const std::string& dataId);
+  /// The first registration of the data; whether there was one.
+  bool TryUnregister(const std::string& dataId);
   bool OneTaskCondition(DateTime day);
   bool UserNotActiveCondition(DateTime day);
   void AnalyzeDeliveredNotification();
 
  private:
+  /// The days' reminders of the plan, at their moments; they are sent at once.
+  void RegisterDaily(DateTime now);
+  void UnregisterDaily();
   void RegisterDailyTexts(std::vector<Text> table, int hour, int minute, DateTime now);
   void RegisterComebackGift();
   void RegisterUserNotActive();
@@ -89,6 +94,8 @@ class NotificationScheduler final : public Object, public Core::IInitializableAs
   Core::IEngineEventsFacade& _engineEvents;
   DisposableSet _subscriptions;
   bool _isInitialized = false;
+  /// The evening and morning reminders of four weeks from the day they were planned.
+  std::vector<std::pair<Text, DateTime>> _daily;
   bool _initializing = false;
   TimeSpan _timeToOneTaskNotification = std::chrono::minutes(5);
   TimeSpan _timeToUserNotActiveInSessionNotification = std::chrono::seconds(5);

@@ -1,6 +1,10 @@
+#include <cmath>
+#include <optional>
+
 #include "core/ads/placeholder/placeholder_ad_network.hpp"
 #include "core/notifications/notifications_platform.hpp"
 #include "core/store/placeholder_store.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/world.hpp"
 #include "tools/driver/commands.hpp"
@@ -29,6 +33,19 @@ void Restart(Session& session, Arguments& arguments) {
     }
   }
   session.Game();
+}
+
+/// By seconds, forwards or backwards, to a date that the clock can hold.
+void MoveClock(Session& session, const std::string& word) {
+  const std::optional<double> seconds = Strings::Parse<double>(word);
+  if (!seconds || !std::isfinite(*seconds)) throw ArgumentError(fmt::format("\"{}\" is not a number", word));
+  ManualClock& clock = session.Clock();
+  const double now = TotalSeconds(clock.SinceUnixEpoch());
+  const double earliest = TotalSeconds(DateTime() - DateTime::FromUnix({}));
+  const double latest = TotalSeconds(DateTime::Max() - DateTime::FromUnix({}));
+  if (!(*seconds >= earliest - now && *seconds <= latest - now))
+    throw ArgumentError(fmt::format("The clock cannot be moved by {} seconds: it holds the years 1 to 9999", word));
+  clock.SetUtc(DateTime::FromUnix(clock.SinceUnixEpoch() + FromSeconds(*seconds)));
 }
 
 /// The shells of level objects are kept for the whole run, as many as the fullest level so far has needed.
@@ -146,11 +163,7 @@ void AddSessionCommands(Driver& driver, Session& session) {
   driver.Add("store", [&](Arguments& arguments, Json& answer) { Store(session, arguments, answer); });
   driver.Add("notifications", [&](Arguments& arguments, Json& answer) { Notifications(session, arguments, answer); });
   driver.Add("link", [&](Arguments& arguments, Json&) { HostOf(session).OpenDeepLink(arguments.Word()); });
-  driver.Add("clock", [&](Arguments& arguments, Json&) {
-    const std::chrono::duration<double> seconds(arguments.Number());
-    ManualClock& clock = session.Clock();
-    clock.SetUtc(DateTime::FromUnix(clock.SinceUnixEpoch() + std::chrono::duration_cast<TimeSpan>(seconds)));
-  });
+  driver.Add("clock", [&](Arguments& arguments, Json&) { MoveClock(session, arguments.Word()); });
   driver.Add("consent", [&](Arguments& arguments, Json&) {
     const std::string how = arguments.Word();
     if (how != "ask" && how != "answer") throw ArgumentError("consent takes ask or answer");

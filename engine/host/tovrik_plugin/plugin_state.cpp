@@ -33,6 +33,19 @@ void PluginState::Describe(Type<PluginState>& type) {
   type.Field("completedOffers", &PluginState::CompletedOffers);
 }
 
+bool PluginState::Rebase(DateTime now) {
+  bool moved = false;
+  const auto bring = [&](DateTime& moment) {
+    if (moment <= now) return;
+    moment = now;
+    moved = true;
+  };
+  for (auto& [name, counter] : Impressions) bring(counter.Last);
+  for (auto& [spot, counter] : Visits) bring(counter.Last);
+  bring(SessionStart);
+  return moved;
+}
+
 PluginState PluginState::Load(const std::filesystem::path& file) {
   PluginState state;
   const auto text = Files::ReadText(file);

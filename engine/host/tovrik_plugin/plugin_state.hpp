@@ -29,6 +29,9 @@ struct PluginState {
   /// Missing or unreadable is a new install.
   static PluginState Load(const std::filesystem::path& file);
   void Save(const std::filesystem::path& file) const;
+  /// Brings every moment kept after `now` back to it, as the clock has been turned back past them: an interval then
+  /// runs from now and holds nothing back until the clock passes a date it no longer shows. Whether any moved.
+  bool Rebase(DateTime now);
 
   /// Launches so far; the current session's number.
   int Sessions = 0;

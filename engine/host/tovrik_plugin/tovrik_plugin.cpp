@@ -240,6 +240,10 @@ void StandIn::CountImpression(int type) {
 
 void StandIn::Save() const { _state.Save(_stateFile); }
 
+void StandIn::Rebase() {
+  if (_state.Rebase(Time::UtcNow())) Save();
+}
+
 JavaValue StandIn::Init(const JavaArguments& arguments) {
   if (_initialized) return {};
   _initialized = true;
@@ -279,6 +283,7 @@ JavaValue StandIn::ProvideCampaignFor(const JavaArguments& arguments) {
     _state.Visits[spot].Count(_state.Sessions, Time::UtcNow());
     Save();
   }
+  Rebase();
   const PlanCampaign* campaign = Answer(spot, params);
   Journal("provideCampaignFor", arguments, campaign ? Json(campaign->Name) : Json());
   if (!campaign) return {};
@@ -287,6 +292,7 @@ JavaValue StandIn::ProvideCampaignFor(const JavaArguments& arguments) {
 }
 
 JavaValue StandIn::IsCampaignAvailable(const JavaArguments& arguments) {
+  Rebase();
   const PlanCampaign* campaign = Answer(Text(arguments, 1), ObjectJson(Text(arguments, 2)));
   return campaign && campaign->Name == Text(arguments, 0);
 }

@@ -63,6 +63,8 @@ class StandIn final : public IJavaObject {
   const PlanCampaign* Current(int type) const;
   void CountImpression(int type);
   void Save() const;
+  /// Follows the clock turned back; saves what that moved.
+  void Rebase();
   void Journal(std::string_view method, const JavaArguments& arguments, const Json& answer = {});
 
   JavaValue Init(const JavaArguments& arguments);

@@ -1,6 +1,5 @@
 #include "engine/ui/controls/text_field.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/async/time.hpp"
@@ -9,25 +8,11 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/text/graphemes.hpp"
 #include "engine/ui/text/rich_text.hpp"
 
 namespace Kelvane {
 namespace {
-
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-size_t CountCharacters(std::string_view text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char byte) { return !IsContinuation(byte); }));
-}
-
-/// The first `count` characters of the text.
-std::string_view FirstCharacters(std::string_view text, size_t count) {
-  size_t end = 0;
-  for (size_t taken = 0; end < text.size(); ++end) {
-    if (!IsContinuation(text[end]) && taken++ == count) break;
-  }
-  return text.substr(0, end);
-}
 
 bool CtrlHeld() { return Input::IsKeyHeld("left ctrl") || Input::IsKeyHeld("right ctrl"); }
 
@@ -68,25 +53,23 @@ void TextField::Blur() {
 }
 
 void TextField::Insert(std::string_view text) {
-  std::string clean;
-  for (const char byte : text) {
-    if (byte != '\n' && byte != '\r') clean += byte;
-  }
+  std::string clean = Graphemes::Printable(text);
   if (CharacterLimit > 0) {
-    const size_t have = CountCharacters(_text);
+    const size_t have = Graphemes::Count(_text);
     const size_t room = have >= static_cast<size_t>(CharacterLimit) ? 0 : static_cast<size_t>(CharacterLimit) - have;
-    clean = std::string(FirstCharacters(clean, room));
+    clean.resize(Graphemes::First(clean, room).size());
   }
   if (clean.empty()) return;
   _text.insert(_caret, clean);
   _caret += clean.size();
+  // Marks after the caret now belong to what was typed before them.
+  if (_caret < _text.size()) _caret = Graphemes::Next(_text, Graphemes::Previous(_text, _caret));
   Changed();
 }
 
 void TextField::Backspace() {
   if (_caret == 0) return;
-  size_t start = _caret - 1;
-  while (start > 0 && IsContinuation(_text[start])) --start;
+  const size_t start = Graphemes::Previous(_text, _caret);
   _text.erase(start, _caret - start);
   _caret = start;
   Changed();
@@ -95,14 +78,8 @@ void TextField::Backspace() {
 void TextField::Paste() { Insert(Host::Current().Clipboard()); }
 
 void TextField::MoveCaret(int characters) {
-  for (; characters < 0 && _caret > 0; ++characters) {
-    do --_caret;
-    while (_caret > 0 && IsContinuation(_text[_caret]));
-  }
-  for (; characters > 0 && _caret < _text.size(); --characters) {
-    do ++_caret;
-    while (_caret < _text.size() && IsContinuation(_text[_caret]));
-  }
+  for (; characters < 0 && _caret > 0; ++characters) _caret = Graphemes::Previous(_text, _caret);
+  for (; characters > 0 && _caret < _text.size(); --characters) _caret = Graphemes::Next(_text, _caret);
   _blink = 0;
   _caretShown = true;
   Refresh();

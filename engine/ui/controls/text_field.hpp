@@ -12,7 +12,8 @@ namespace Kelvane {
 class Text;
 
 /// A one-line field that the player types into. A press on it gives it the focus; while it has the focus it takes
-/// typed text at its caret, backspace, the arrow keys and a paste (ctrl+v). Return, a press elsewhere or losing the
+/// typed text at its caret, backspace, the arrow keys and a paste (ctrl+v). Characters are those the player sees
+/// (`Graphemes`). Return, a press elsewhere or losing the
 /// focus ends the edit, which is announced with the text.
 class TextField final : public Control {
  public:
@@ -29,7 +30,8 @@ class TextField final : public Control {
   /// Ends the edit, if there was one.
   void Blur();
 
-  /// At the caret, as typing does: line breaks are dropped and the text stays within the limit.
+  /// At the caret, as typing does: only printable text (no line breaks, control characters or bytes that are not
+  /// UTF-8), within the limit.
   void Insert(std::string_view text);
   /// Removes the character before the caret.
   void Backspace();

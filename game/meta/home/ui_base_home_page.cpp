@@ -17,6 +17,7 @@
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_info.hpp"
+#include "game/data/offers/lto_profile.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
@@ -43,7 +44,7 @@ void UIBaseHomePage::Construct(MetaModuleToken& token, const TokenArgs& args, Co
                                IFlyingElementsAnimator& flyingElementsAnimator, CommonLevelsProgress& levelsProgress,
                                AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
                                LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
-                               PurchasesRewardClaimer& rewardClaimer) {
+                               PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile) {
   _token = &token;
   _zovavodArgs = &args;
   _localizer = &localizer;
@@ -62,6 +63,7 @@ void UIBaseHomePage::Construct(MetaModuleToken& token, const TokenArgs& args, Co
   _launchSourceHelper = &launchSourceHelper;
   _eventsListener = &eventsListener;
   _rewardClaimer = &rewardClaimer;
+  _ltoProfile = &ltoProfile;
 }
 
 Task<> UIBaseHomePage::Initialize() {
@@ -155,8 +157,7 @@ void UIBaseHomePage::AddBoosterAvailability(Core::SpotParameters& parameters) co
   parameters["shuffleAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterShuffle);
   parameters["lampAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterLamp);
   parameters["timerAvailable"] = _gameModulesProfile->IsModuleUnlocked(GameModuleType::BoosterClock);
-  // No offer asks for the e-mail collector yet.
-  parameters["show_email_collector_lto"] = false;
+  parameters["show_email_collector_lto"] = _ltoProfile->ShowEmailCollectorLto.Value();
 }
 
 HomePageLevelButtonType UIBaseHomePage::GetLevelButtonType(const LevelInfo& levelInfo) const {

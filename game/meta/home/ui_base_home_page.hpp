@@ -27,6 +27,7 @@ class CommonLevelsProgress;
 class GameModulesProfile;
 class IFlyingElementsAnimator;
 class LaunchSourceHelper;
+class LtoProfile;
 class MetaEventsListener;
 class PurchasesRewardClaimer;
 class SpaceLeagueProgress;
@@ -48,7 +49,7 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
                  IFlyingElementsAnimator& flyingElementsAnimator, CommonLevelsProgress& levelsProgress,
                  AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
                  LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
-                 PurchasesRewardClaimer& rewardClaimer);
+                 PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile);
 
   MainScreenPageType PageType() const override { return MainScreenPageType::Home; }
   Task<> Initialize() override;
@@ -109,6 +110,7 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   LaunchSourceHelper* _launchSourceHelper = nullptr;
   MetaEventsListener* _eventsListener = nullptr;
   PurchasesRewardClaimer* _rewardClaimer = nullptr;
+  LtoProfile* _ltoProfile = nullptr;
 
   HomePageLevelButton* _currentLevelButton = nullptr;
   Disposable _levelButtonDisposable;

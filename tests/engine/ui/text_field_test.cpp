@@ -80,5 +80,38 @@ TEST_F(TextFieldTest, APasteKeepsToOneLineAndTheLimitAndTheEditEndsByReturnOrAPr
   EXPECT_THAT(Edits, ElementsAre("firstline ", "firstline")) << "one end of edit for each focus";
 }
 
+TEST_F(TextFieldTest, ItTakesOnlyPrintableTextAndEditsByTheCharactersThatThePlayerSees) {
+  Tap("Field");
+  Type("a\x1B[0m\tb\xFF\xC0\xAF\x07");
+  EXPECT_EQ(_field.GetText(), "a[0mb") << "no control characters and no bytes that are not UTF-8";
+
+  const std::string flag = "\U0001F1E9\U0001F1EA";
+  const std::string thumb = "\U0001F44D\U0001F3FD";
+  _field.SetText("");
+  Type("x" + flag + thumb + "e\u0301");
+  Key("left");
+  EXPECT_EQ(_field.Caret(), 1 + flag.size() + thumb.size()) << "the accent goes with its letter";
+  Key("left");
+  Key("left");
+  EXPECT_EQ(_field.Caret(), 1u) << "the flag is one character";
+  Key("right");
+  Key("backspace");
+  EXPECT_EQ(_field.GetText(), "x" + thumb + "e\u0301") << "backspace takes the whole flag";
+  Key("right");
+  Key("backspace");
+  EXPECT_EQ(_field.GetText(), "xe\u0301") << "and an emoji with its skin tone";
+
+  _field.SetText("\u0301a");
+  Key("left");
+  Key("left");
+  Type("e");
+  EXPECT_EQ(_field.GetText(), "e\u0301a");
+  EXPECT_EQ(_field.Caret(), 3u) << "typed before a mark, the caret ends after the whole character it makes";
+
+  _field.SetText("");
+  for (int flags = 0; flags < 11; ++flags) Type(flag);
+  EXPECT_EQ(_field.GetText().size(), 10 * flag.size()) << "the limit counts flags, not code points";
+}
+
 }  // namespace
 }  // namespace Kelvane

@@ -56,13 +56,17 @@ TEST_F(NotificationsTest, AConditionIsAskedForEveryDayAndTheCallbackRunsEachTime
   EXPECT_GT(ScheduledOf("weekdays"), 15u);
 }
 
-TEST_F(NotificationsTest, ADamagedFileOfPendingNotificationsStartsAnEmptyList) {
+TEST_F(NotificationsTest, ADamagedFileOfPendingNotificationsAddsNothingToThePlan) {
+  // Each return plans the days' reminders afresh over what the file gave back.
   Drive("until-level\nfocus off\nfocus on\nwait 0.2");
-  EXPECT_THAT(Service().Pending(), testing::Not(testing::IsEmpty())) << "what was left scheduled is read back";
+  const size_t planned = Service().Pending().size();
+  EXPECT_EQ(planned, 56u) << "four weeks of evening and morning reminders";
   Drive("focus off");
   Files::WriteAtomically(Host::Current().DataFolder() / "notifications.bin", std::string("\0\xFF\xFF\xFF\x7F", 5));
   Drive("focus on\nwait 0.2");
-  EXPECT_THAT(Service().Pending(), testing::IsEmpty());
+  EXPECT_EQ(Service().Pending().size(), planned);
+  for (const Core::PendingNotification& pending : Service().Pending())
+    EXPECT_GT(pending.Notification->DeliveryTime.value_or(DateTime()), Time::LocalNow());
 }
 
 TEST_F(NotificationsTest, TheInactivityCountStartsAfreshOnTheDayAfterItsLastReminder) {

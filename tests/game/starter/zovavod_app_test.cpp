@@ -54,6 +54,8 @@ TEST_F(ZovavodAppTest, EachResultLeadsToItsModule) {
   EXPECT_EQ(Screen(), "Meta");
   EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "mainScreenOpenedTrigger", "victoryMainScreenOpened"));
   EXPECT_EQ(_campaigns.LastParameters["victoryMainScreenOpened"].at("hintAvailable"), Core::SpotValue(false));
+  // The e-mail collector is offered until the player has closed it.
+  EXPECT_EQ(_campaigns.LastParameters["mainScreenOpenedTrigger"].at("show_email_collector_lto"), Core::SpotValue(true));
 
   Drive("tap Play\n wait 4");
   EXPECT_EQ(Resolve<TokenArgs>().Level, 6);

@@ -132,6 +132,26 @@ TEST_F(StandInTest, AShownCampaignWaitsItsIntervalAndKeepsItsLimits) {
   EXPECT_EQ(next.State().Impressions.at("inter").Total, 2);
 }
 
+TEST_F(StandInTest, AnIntervalShownUnderAClockSetAheadRunsFromWhenTheClockWasTurnedBack) {
+  Start();
+  const DateTime start = Time::UtcNow();
+  for (const TimeSpan ahead : {TimeSpan(3h), TimeSpan(std::chrono::days(365)), TimeSpan(std::chrono::years(40))}) {
+    _clock.SetUtc(start + ahead);
+    ASSERT_EQ(Provide("levelOpened"), "inter");
+    _plugin->Call("trackAdsImpression", {int64_t(2), int64_t(0), std::string("{}")});
+    _clock.SetUtc(start);
+    EXPECT_EQ(Provide("levelOpened"), "none") << "the interval starts again from now";
+    _clock.SetUtc(Time::UtcNow() + 61s);
+    EXPECT_EQ(Provide("levelOpened"), "inter") << "and holds the campaign back no longer";
+    EXPECT_LE(_plugin->State().Impressions.at("inter").Last, Time::UtcNow());
+    _plugin->Call("trackAdsImpression", {int64_t(2), int64_t(0), std::string("{}")});
+    // A new session for the next round, as the campaign shows twice in one.
+    _plugin = std::make_shared<StandIn>(_host);
+    _plugin->UseDocument(Plan, "plan");
+    Start();
+  }
+}
+
 TEST(Targeting, ACampaignMeetsEveryConditionOrAnswersNothing) {
   const DateTime now = *DateTime::ParseIso8601("2026-06-01T12:00:00Z");
   PlanCampaign campaign{.Name = "c", .Kind = CampaignKind::Interstitial, .Spots = {"spot"}};
