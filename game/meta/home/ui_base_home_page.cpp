@@ -120,12 +120,12 @@ HomePageShow UIBaseHomePage::MakeShow(bool initialize) const {
   return {.Initialize = initialize, .Immediately = !_launchSourceHelper->MainMenuShowed, .Args = _zovavodArgs};
 }
 
-void UIBaseHomePage::PrepareParts(const HomePageShow& show) {
+void UIBaseHomePage::PrepareParts(HomePageShow show) {
   for (const Ref<HomePagePart>& part : _parts)
     if (part) part->PrepareShow(show);
 }
 
-Task<> UIBaseHomePage::PlayPartsShowAnimation(const HomePageShow& show) {
+Task<> UIBaseHomePage::PlayPartsShowAnimation(HomePageShow show) {
   std::vector<Task<>> animations;
   for (const Ref<HomePagePart>& part : _parts)
     if (part) animations.push_back(part->PlayShowAnimation(show));
@@ -133,7 +133,7 @@ Task<> UIBaseHomePage::PlayPartsShowAnimation(const HomePageShow& show) {
   co_await WhenAll(std::move(animations));
 }
 
-Task<> UIBaseHomePage::PlayParts(Task<> (HomePagePart::*step)(const HomePageShow&), HomePageShow show) {
+Task<> UIBaseHomePage::PlayParts(Task<> (HomePagePart::*step)(HomePageShow), HomePageShow show) {
   const std::vector<Ref<HomePagePart>> parts = _parts;
   for (const Ref<HomePagePart>& part : parts) {
     if (part) co_await (part.Get()->*step)(show);

@@ -106,10 +106,10 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   /// This show, as the parts are told of it.
   HomePageShow MakeShow(bool initialize) const;
   /// The page's slide-in with every part's, together.
-  Task<> PlayPartsShowAnimation(const HomePageShow& show);
+  Task<> PlayPartsShowAnimation(HomePageShow show);
   /// One step of the show, part after part.
-  Task<> PlayParts(Task<> (HomePagePart::*step)(const HomePageShow&), HomePageShow show);
-  void PrepareParts(const HomePageShow& show);
+  Task<> PlayParts(Task<> (HomePagePart::*step)(HomePageShow), HomePageShow show);
+  void PrepareParts(HomePageShow show);
 
   std::vector<Ref<HomePageLevelButton>> _levelButtons;
   Ref<UIHomePageAnimator> _pageAnimator;

@@ -37,16 +37,16 @@ class HomePagePart : public Component {
   virtual void SetInteractable(bool /*isInteractable*/) {}
 
   /// Before the page slides in.
-  virtual void PrepareShow(const HomePageShow& /*show*/) {}
+  virtual void PrepareShow(HomePageShow /*show*/) {}
   /// Together with the page's own slide-in and every other part's.
-  virtual Task<> PlayShowAnimation(const HomePageShow& /*show*/) { co_return; }
+  virtual Task<> PlayShowAnimation(HomePageShow /*show*/) { co_return; }
   virtual Task<> PlayHideAnimation() { co_return; }
   /// On the farm's first show in a run of its module, while input is still held: what a level earned arrives.
-  virtual Task<> PlayArrival(const HomePageShow& /*show*/) { co_return; }
+  virtual Task<> PlayArrival(HomePageShow /*show*/) { co_return; }
   /// Next, with input free, one part after the other: what those rewards move on.
-  virtual Task<> PlayProgress(const HomePageShow& /*show*/) { co_return; }
+  virtual Task<> PlayProgress(HomePageShow /*show*/) { co_return; }
   /// Last, once the campaign that the level handed over and what it sold are done.
-  virtual Task<> PlayAfterCampaigns(const HomePageShow& /*show*/) { co_return; }
+  virtual Task<> PlayAfterCampaigns(HomePageShow /*show*/) { co_return; }
 
   /// By the page, before `Initialize`.
   void AttachTo(UIBaseHomePage& page) { _page = &page; }

@@ -48,13 +48,11 @@ void HomeStarsPart::DeInitialize() {
   if (std::exchange(_bound, false)) _container->Unbind<UIHomeStarsPanel>();
 }
 
-Task<> HomeStarsPart::PlayShowAnimation(const HomePageShow& show) {
-  co_await _hud->PlayShowAnimation(show.Immediately);
-}
+Task<> HomeStarsPart::PlayShowAnimation(HomePageShow show) { co_await _hud->PlayShowAnimation(show.Immediately); }
 
 Task<> HomeStarsPart::PlayHideAnimation() { co_await _hud->PlayHideAnimation(); }
 
-Task<> HomeStarsPart::PlayArrival(const HomePageShow& show) {
+Task<> HomeStarsPart::PlayArrival(HomePageShow show) {
   if (!_showStarsPanel || !show.AfterWin()) co_return;
   co_await StarsPanel().PlayIncreaseStars(_metaCurrency->StarsAmount().Value(),
                                           Page().FlyingElementsRoot().GetNode().Position());

@@ -24,9 +24,9 @@ class HomeStarsPart final : public HomePagePart {
 
   Task<> Initialize() override;
   void DeInitialize() override;
-  Task<> PlayShowAnimation(const HomePageShow& show) override;
+  Task<> PlayShowAnimation(HomePageShow show) override;
   Task<> PlayHideAnimation() override;
-  Task<> PlayArrival(const HomePageShow& show) override;
+  Task<> PlayArrival(HomePageShow show) override;
 
  private:
   Ref<UIHomePageHud> _hud;
