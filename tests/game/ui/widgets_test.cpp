@@ -1,4 +1,5 @@
 #include "game/ui/components.hpp"
+#include "game/ui/tutorials/tutor_bubble.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/interface_test.hpp"
@@ -22,6 +23,28 @@ TEST(UiPointerTargets, RewardsWithoutAButtonOfTheirOwnFlyToTheStack) {
   };
   for (const auto& [bonus, target] : cases)
     EXPECT_EQ(UiPointerTargets::GetBonusTargetType(bonus), target) << static_cast<int>(bonus);
+}
+
+TEST(TutorBubble, SlidesTheShortestWayClearOfWhatItWouldCover) {
+  const Rect screen{{0, 0}, {1000, 1000}};
+  const Rect bubble{{100, 200}, {900, 300}};
+  const Rect stack{{50, 250}, {950, 350}};
+  const Rect boosters{{300, 50}, {700, 150}};
+  struct Case {
+    const char* What;
+    std::vector<Rect> Obstacles;
+    std::optional<float> Slide;
+  };
+  const Case cases[] = {
+      {"nothing in the way", {boosters}, 0.f},
+      {"below the stack when that is free", {stack}, -60.f},
+      {"above the stack when the boosters are below it", {stack, boosters}, 160.f},
+      {"what is beside it", {{{920, 200}, {990, 300}}}, 0.f},
+      {"a backdrop", {{{0, 0}, {1000, 900}}}, 0.f},
+      {"off the screen", {{{0, 260}, {1000, 760}}, {{0, 0}, {1000, 250}}, {{0, 770}, {1000, 1000}}}, std::nullopt},
+  };
+  for (const Case& each : cases)
+    EXPECT_EQ(TutorBubble::ClearingSlide(bubble, screen, each.Obstacles, 10), each.Slide) << each.What;
 }
 
 TEST_F(GameWidgetsTest, SwitchToggleTakesNoTapWhileItSlides) {
