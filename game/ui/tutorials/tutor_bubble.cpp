@@ -1,5 +1,6 @@
 #include "game/ui/tutorials/tutor_bubble.hpp"
 
+#include "engine/async/time.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -17,6 +18,7 @@ constexpr float ClearMargin = 0.01f;
 /// What is taller than this share of the screen is a backdrop, not a control.
 constexpr float LargestObstacle = 0.5f;
 constexpr float SlideSeconds = 0.25f;
+constexpr double LookAgainSeconds = 0.2;
 
 }  // namespace
 
@@ -57,6 +59,10 @@ void TutorBubble::Hide() {
 
 void TutorBubble::LateUpdate() {
   if (!_shown || _slide.IsActive()) return;
+  // Once placed, it looks again now and then: what it must not cover may come in or move.
+  const double now = Time::UnscaledNow();
+  if (!_placing && now < _nextLook) return;
+  _nextLook = now + LookAgainSeconds;
   const Canvas* canvas = GetNode().GetComponentInParent<Canvas>();
   if (!canvas) return;
   const Rect screen = canvas->GetNode().RequireComponent<RectTransform>().ScreenBounds();

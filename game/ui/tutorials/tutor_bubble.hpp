@@ -59,6 +59,7 @@ class TutorBubble final : public Component {
   bool _shown = false;
   /// It has not been placed since it was shown.
   bool _placing = false;
+  double _nextLook = 0;
   Tween _slide;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/ui/rect_transform.hpp"
 #include "game/ui/components.hpp"
 #include "game/ui/tutorials/tutor_bubble.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
@@ -45,6 +46,30 @@ TEST(TutorBubble, SlidesTheShortestWayClearOfWhatItWouldCover) {
   };
   for (const Case& each : cases)
     EXPECT_EQ(TutorBubble::ClearingSlide(bubble, screen, each.Obstacles, 10), each.Slide) << each.What;
+}
+
+TEST_F(GameWidgetsTest, TutorBubbleLeavesInViewTheControlsAndMarkedPartsItWouldCover) {
+  Node& screen = Show(R"({"anchor": "fill", "children": [
+      {"name": "Bar", "anchor": "bottom", "at": [0, 300], "size": [1000, 200], "components": {"TutorKeepClear": {}}},
+      {"name": "Offer", "anchor": "bottom", "at": [400, 620], "size": [160, 160], "active": false,
+       "components": {"HitArea": {}, "Button": {}}},
+      {"name": "Anchor", "anchor": "bottom", "at": [0, 250], "children": [
+        {"name": "Bubble", "size": [900, 220], "components": {
+          "CanvasGroup": {}, "TutorBubble": {"_message": "#Words", "_group": "#", "_background": "#"}},
+         "children": [{"name": "Words", "anchor": "fill", "font": "body", "font-size": 48}]}]}]})");
+  auto& bubble = screen.Find("Bubble")->RequireComponent<TutorBubble>();
+  const auto bounds = [&](std::string_view name) {
+    return screen.Find(name)->RequireComponent<RectTransform>().ScreenBounds();
+  };
+  bubble.Show("Swipe an animal", /*atTop=*/false);
+  RunSeconds(1);
+  EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Bar")));
+  EXPECT_GT(bounds("Bubble").Min.y, bounds("Bar").Max.y);
+  // A control that comes in where it stands sends it on, to the nearest free place.
+  screen.Find("Offer")->SetActive(true);
+  RunSeconds(1);
+  EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Offer")));
+  EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Bar")));
 }
 
 TEST_F(GameWidgetsTest, SwitchToggleTakesNoTapWhileItSlides) {
