@@ -8,9 +8,9 @@ namespace Kelvane {
 namespace {
 
 /// How much farther than its half-extents the shadow of a shape that is not round reaches.
-constexpr float CornerReach = 1.2f;
-/// Up to this height above the ground a shape's shadow fades to its faintest.
-constexpr float ContactHeight = 3.f;
+constexpr float CornerReach = 1.35f;
+/// As a shape's lowest point rises to this height above the ground, its shadow fades to its faintest.
+constexpr float ContactHeight = 2.f;
 /// How much nearer a shadow of full strength is left than one of none, in the depth buffer's range: 256 steps of a
 /// 24-bit buffer.
 constexpr float ShadowDepthStep = 1.f / (1 << 16);

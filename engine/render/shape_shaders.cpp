@@ -151,7 +151,7 @@ void main() {
 }
 )";
 
-// A contact shadow: darkest where a shape meets the ground, and fading with the height of what casts it.
+// A contact shadow: darkest under a shape that stands on the ground, and fading as the shape's lowest point rises.
 constexpr std::string_view ShadowVertexSource = R"(
 uniform float contactHeight;
 out float strength;
@@ -159,7 +159,8 @@ out float strength;
 void main() {
   Vertex vertex = Place();
   vec3 point = vertex.point;
-  strength = mix(.5, 1., 1. - smoothstep(0., contactHeight, max(point.y, 0.)));
+  float bottom = transform[3].y - abs(transform[0].y) - abs(transform[1].y) - abs(transform[2].y);
+  strength = mix(.2, 1., 1. - smoothstep(0., contactHeight, max(bottom, 0.)));
   point -= lineOfSight * (point.y / lineOfSight.y);
   gl_Position = viewProjection * vec4(point.x, .004, point.z, 1);
 }
@@ -181,12 +182,12 @@ void main() {
 #if CARD
   float reach = dot(disc, disc);
   if (reach > 1.) discard;
-  share *= 1. - smoothstep(.3, 1., reach);
+  share *= 1. - smoothstep(.4, 1., reach);
 #endif
   // Under its middle a shadow is darker than the plain shadow colour.
   share = min(share * 1.5, 1.);
   gl_FragDepth = gl_FragCoord.z - share * depthStep;
-  result = vec4(shadowColor.rgb, 1) * min(shadowColor.a * share * 1.5, 1.);
+  result = vec4(shadowColor.rgb, 1) * min(shadowColor.a * share * 2., 1.);
 }
 )";
 
