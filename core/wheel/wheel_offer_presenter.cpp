@@ -156,6 +156,11 @@ Task<> WheelOfferPresenter::OnVisualUpdatedAsync() {
     // The spin laid out has been paid once the saved step has moved past it.
     if (record && record->CurrentStep > _laidOutStep) {
       _laidOutStep = record->CurrentStep;
+      // While the paid spin turns, the button already tells what the next one costs.
+      if (_laidOutStep < static_cast<int>(_wheelSpinList.size())) {
+        const int next = WheelIndexOf(_wheelSpinList[_laidOutStep], ProductIndexKey).value_or(-1);
+        if (next >= 0 && next < static_cast<int>(_allProducts.size())) SetupButton(_allProducts[next]);
+      }
       co_await SpinWheel(token);
       if (token.IsCancellationRequested()) co_return;
     }

@@ -1,5 +1,6 @@
 #include "core/wheel/wheel_offer_views.hpp"
 
+#include "engine/animation/tweens.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
@@ -14,11 +15,45 @@ void WheelRewardViewComponent::Describe(Type<WheelRewardViewComponent>& type) {
   type.Field("Text", &WheelRewardViewComponent::Text);
 }
 
+namespace {
+
+/// Each half of a sector's turn, on edge and back.
+constexpr float FlipSeconds = 0.16f;
+
+}  // namespace
+
 void WheelRewardViewComponent::SetData(std::string sprite, std::string text) {
+  _filled = true;
   if (Text) Text->SetText(std::move(text));
   if (!Image) return;
   Image->GetNode().SetActive(!sprite.empty());
   if (!sprite.empty()) Image->SetSprite(std::move(sprite));
+}
+
+bool WheelRewardViewComponent::Shows(const std::string& sprite, const std::string& text) const {
+  const bool sameText = !Text || Text->GetText() == text;
+  const bool sameImage =
+      !Image || (Image->GetNode().IsActiveSelf() ? Image->SpriteAddress() == sprite : sprite.empty());
+  return sameText && sameImage;
+}
+
+void WheelRewardViewComponent::ChangeData(std::string sprite, std::string text, float delay) {
+  Node& node = GetNode();
+  _flip.Kill();
+  node.SetLocalScale(Vec3(1));
+  if (!_filled || !node.IsActive() || Shows(sprite, text)) return SetData(std::move(sprite), std::move(text));
+  _flip = Tweens::Sequence(node)
+              .AppendInterval(delay)
+              .Append(Tweens::Scale(node, Vec3(0, 1, 1), FlipSeconds).SetEase(Ease::InQuad))
+              .AppendCallback([this, sprite = std::move(sprite), text = std::move(text)] { SetData(sprite, text); })
+              .Append(Tweens::Scale(node, Vec3(1), FlipSeconds).SetEase(Ease::OutBack));
+}
+
+void WheelOfferSpin::LateUpdate() {
+  if (!WheelRoot) return;
+  const Quat upright = glm::inverse(WheelRoot->GetNode().LocalRotation());
+  for (const Ref<WheelRewardViewComponent>& view : WheelOfferRewards)
+    if (view) view->GetNode().SetLocalRotation(upright);
 }
 
 void WheelOfferSpin::Describe(Type<WheelOfferSpin>& type) {

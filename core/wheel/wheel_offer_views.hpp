@@ -6,6 +6,7 @@
 
 #include "core/creatives/view_components.hpp"
 #include "engine/animation/curve.hpp"
+#include "engine/animation/tween.hpp"
 #include "sdk/bundle/bundled_creative.hpp"
 
 namespace Kelvane {
@@ -24,16 +25,26 @@ class WheelRewardViewComponent final : public ViewBase {
 
   /// Shows the icon, or hides the image when there is none.
   void SetData(std::string sprite, std::string text);
+  /// Turns the sector over to another reward after `delay` seconds; its first reward, or the one it shows, comes at
+  /// once.
+  void ChangeData(std::string sprite, std::string text, float delay);
 
   Ref<Kelvane::Image> Image;
   Ref<Kelvane::Text> Text;
+
+ private:
+  bool Shows(const std::string& sprite, const std::string& text) const;
+
+  bool _filled = false;
+  Tween _flip;
 };
 
 /// The turning wheel of a design: its rotating root, its sectors from sector 0, the animators of the wheel and of its
-/// pointer, and how a spin turns.
+/// pointer, and how a spin turns. Its sectors' rewards stand upright however the wheel turns.
 class WheelOfferSpin final : public Component {
  public:
   static void Describe(Type<WheelOfferSpin>& type);
+  void LateUpdate() override;
 
   Ref<RectTransform> WheelRoot;
   Ref<Core::AnimatorViewComponent> AnimatorViewComponent;

@@ -24,6 +24,9 @@ WheelSpinController::WheelSpinController(CommonConfig& commonConfig, AssetLoadSe
 
 namespace {
 
+/// Seconds between the turns of two neighbouring sectors to their new rewards.
+constexpr float SectorFlipGap = 0.05f;
+
 void SetButtonsInteractable(WheelOfferPanel& panel, bool interactable) {
   if (panel.CloseButton) panel.CloseButton->Interactable = interactable;
   if (panel.WheelButton && panel.WheelButton->Button) panel.WheelButton->Button->Interactable = interactable;
@@ -84,20 +87,21 @@ void WheelSpinController::FillWheelSpin(WheelOfferSpin& spin, const std::vector<
     const PayoutDef& payout = payouts[index];
     const bool currency = std::ranges::any_of(
         _commonConfig.Currencies, [&](const CurrencySettings& settings) { return settings.Name == payout.Type; });
+    // The sectors turn over to their new rewards one after the other.
+    const float delay = static_cast<float>(index) * SectorFlipGap;
     if (currency) {
-      ShowReward(view, payout.Type, QuantityText(payout.Quantity)).Forget();
+      ShowReward(view, payout.Type, QuantityText(payout.Quantity), delay).Forget();
     } else {
-      view->SetData("", "");
+      view->ChangeData("", "", delay);
     }
   }
 }
 
-Task<> WheelSpinController::ShowReward(Ref<WheelRewardViewComponent> view, std::string type, std::string text) {
+Task<> WheelSpinController::ShowReward(Ref<WheelRewardViewComponent> view, std::string type, std::string text,
+                                       float delay) {
   const std::string sprite = co_await GetSprite(std::move(type));
-  if (!view) co_return;
-  view->SetData(sprite, std::move(text));
   // A currency without an icon still shows its quantity.
-  if (view->Image) view->Image->GetNode().SetActive(!sprite.empty());
+  if (view) view->ChangeData(sprite, std::move(text), delay);
 }
 
 Task<std::string> WheelSpinController::GetSprite(std::string currencyType) {

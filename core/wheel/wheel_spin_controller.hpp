@@ -29,7 +29,8 @@ class WheelSpinController : public Object {
   /// Ends when the wheel stands on the sector; fails when cancelled, or when the design has no wheel or sectors.
   virtual Task<> Spin(int rewardIndex, Ref<WheelOfferPanel> panel, std::function<void()> onNextSector,
                       CancellationToken token);
-  /// Sector i shows payout i: a currency's icon and quantity, or nothing. Sectors past the payouts keep theirs.
+  /// Sector i shows payout i: a currency's icon and quantity, or nothing; a sector that showed another reward turns
+  /// over to it. Sectors past the payouts keep theirs.
   virtual void FillWheelSpin(WheelOfferSpin& spin, const std::vector<PayoutDef>& payouts);
   /// The address of a currency's default icon once it is loaded, or empty.
   virtual Task<std::string> GetSprite(std::string currencyType);
@@ -46,7 +47,7 @@ class WheelSpinController : public Object {
   static std::string QuantityText(float quantity);
 
  private:
-  Task<> ShowReward(Ref<WheelRewardViewComponent> view, std::string type, std::string text);
+  Task<> ShowReward(Ref<WheelRewardViewComponent> view, std::string type, std::string text, float delay);
 
   CommonConfig& _commonConfig;
   AssetLoadService* _assetLoadService;

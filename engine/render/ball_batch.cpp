@@ -18,10 +18,11 @@ void BallBatch::Add(const Shape& ball, float depth) {
   _depths.push_back(depth);
 }
 
-void BallBatch::Flush() {
+void BallBatch::Flush(bool keep) {
   if (!_card) ShapeMesh::Card().UploadTo(_card);
   SortFromTheBack();
   _card->DrawInstances(_sorted);
+  if (keep) return;
   _balls.clear();
   _depths.clear();
 }

@@ -15,8 +15,8 @@ class BallBatch {
   /// `depth` grows away from the viewer.
   void Add(const Shape& ball, float depth);
   bool IsEmpty() const { return _balls.empty(); }
-  /// Draws with the shader in use, in one call, and empties the batch.
-  void Flush();
+  /// Draws with the shader in use, in one call, and empties the batch unless it is kept for another draw.
+  void Flush(bool keep = false);
 
  private:
   void SortFromTheBack();

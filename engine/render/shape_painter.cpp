@@ -7,8 +7,13 @@
 namespace Kelvane {
 namespace {
 
-/// A shadow's outline needs less detail than its shape.
-constexpr float ShadowDetail = 0.4f;
+/// How much farther than its half-extents the shadow of a shape that is not round reaches.
+constexpr float CornerReach = 1.35f;
+/// As a shape's lowest point rises to this height above the ground, its shadow fades to its faintest.
+constexpr float ContactHeight = 2.f;
+/// How much nearer a shadow of full strength is left than one of none, in the depth buffer's range: 256 steps of a
+/// 24-bit buffer.
+constexpr float ShadowDepthStep = 1.f / (1 << 16);
 
 Shader& UseForSurfaces(Shader& shader, const RenderView& view, const Lighting& lighting) {
   shader.Use();
@@ -26,6 +31,8 @@ Shader& UseForShadows(Shader& shader, const RenderView& view, const Lighting& li
   shader.Set("viewProjection", view.ViewProjection);
   shader.Set("lineOfSight", lighting.SunDirection);
   shader.Set("shadowColor", (lighting.ShadowColor * lighting.OutsideColor).ToVec4());
+  shader.Set("contactHeight", ContactHeight);
+  shader.Set("depthStep", ShadowDepthStep);
   return shader;
 }
 
@@ -44,11 +51,13 @@ void ShapePainter::Add(const Shape& shape, const RenderView& view, bool castsSha
     (shape.Color.A < 1 ? _translucent : _opaque).Add(shape, view.PixelsPerUnit(center));
   }
 
-  if (castsShadow && shape.Form == Form::Ball) {
-    _ballShadows.Add(shape, 0);
-  } else if (castsShadow) {
-    _shadows.Add(shape, view.PixelsPerUnit(center) * ShadowDetail);
+  if (!castsShadow) return;
+  // Every shape casts the soft oval of a ball; one that is not round casts a larger one, which takes in its corners.
+  Shape caster = shape;
+  if (shape.Form != Form::Ball) {
+    for (int axis = 0; axis < 3; ++axis) caster.Transform[axis] *= CornerReach;
   }
+  _shadows.Add(caster, 0);
 }
 
 void ShapePainter::Paint(const RenderView& view, const Lighting& lighting) {
@@ -66,11 +75,13 @@ void ShapePainter::Paint(const RenderView& view, const Lighting& lighting) {
 }
 
 void ShapePainter::PaintShadows(const RenderView& view, const Lighting& lighting) {
-  Gpu::Apply({.DepthUse = Depth::Test, .CullBackFaces = true, .OncePerPixel = true});
-  if (!_shadows.IsEmpty()) Flush(_shadows, UseForShadows(_shadowShader, view, lighting));
-  if (_ballShadows.IsEmpty()) return;
-  UseForShadows(_ballShadowShader, view, lighting);
-  _ballShadows.Flush();
+  if (_shadows.IsEmpty()) return;
+  UseForShadows(_shadowShader, view, lighting);
+  // The strongest shadow on each pixel first leaves its depth, and then it alone is painted there.
+  Gpu::Apply({.DepthUse = Depth::TestAndWrite, .WritesColor = false});
+  _shadows.Flush(/*keep=*/true);
+  Gpu::Apply({.DepthUse = Depth::Test, .OncePerPixel = true});
+  _shadows.Flush();
 }
 
 }  // namespace Kelvane

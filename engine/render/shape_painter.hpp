@@ -9,7 +9,7 @@ namespace Kelvane {
 struct Lighting;
 struct RenderView;
 
-/// Draws shapes, and the shadows that they cast on the ground.
+/// Draws shapes, and the soft shadows that they cast on the ground.
 class ShapePainter {
  public:
   void Add(const Shape& shape, const RenderView& view, bool castsShadow);
@@ -22,13 +22,12 @@ class ShapePainter {
 
   ShapeBatch _opaque;
   ShapeBatch _translucent;
-  ShapeBatch _shadows;
   BallBatch _balls;
-  BallBatch _ballShadows;
+  /// Every shape's shadow is a soft oval on a card.
+  BallBatch _shadows;
   Shader _surfaceShader = ShapeShaders::Surface(Carrier::Mesh);
-  Shader _shadowShader = ShapeShaders::Shadow(Carrier::Mesh);
   Shader _ballShader = ShapeShaders::Surface(Carrier::Card);
-  Shader _ballShadowShader = ShapeShaders::Shadow(Carrier::Card);
+  Shader _shadowShader = ShapeShaders::Shadow(Carrier::Card);
 };
 
 }  // namespace Kelvane

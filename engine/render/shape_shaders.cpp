@@ -151,26 +151,43 @@ void main() {
 }
 )";
 
+// A contact shadow: darkest under a shape that stands on the ground, and fading as the shape's lowest point rises.
 constexpr std::string_view ShadowVertexSource = R"(
+uniform float contactHeight;
+out float strength;
+
 void main() {
-  vec3 point = Place().point;
+  Vertex vertex = Place();
+  vec3 point = vertex.point;
+  float bottom = transform[3].y - abs(transform[0].y) - abs(transform[1].y) - abs(transform[2].y);
+  strength = mix(.2, 1., 1. - smoothstep(0., contactHeight, max(bottom, 0.)));
   point -= lineOfSight * (point.y / lineOfSight.y);
   gl_Position = viewProjection * vec4(point.x, .004, point.z, 1);
 }
 )";
 
+// Shadows that overlap do not darken each other: the first pass leaves the strongest one's depth, a hair nearer the
+// stronger it is, and the second paints only that one.
 constexpr std::string_view ShadowFragmentSource = R"(
 uniform vec4 shadowColor;
+uniform float depthStep;
+in float strength;
 #if CARD
 PER_SAMPLE in vec2 disc;
 #endif
 out vec4 result;
 
 void main() {
+  float share = strength;
 #if CARD
-  if (dot(disc, disc) > 1.) discard;
+  float reach = dot(disc, disc);
+  if (reach > 1.) discard;
+  share *= 1. - smoothstep(.4, 1., reach);
 #endif
-  result = vec4(shadowColor.rgb, 1) * shadowColor.a;
+  // Under its middle a shadow is darker than the plain shadow colour.
+  share = min(share * 1.5, 1.);
+  gl_FragDepth = gl_FragCoord.z - share * depthStep;
+  result = vec4(shadowColor.rgb, 1) * min(shadowColor.a * share * 2., 1.);
 }
 )";
 

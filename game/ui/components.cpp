@@ -31,7 +31,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<AutoShowPopupSoundHandler, EventSystemTracker, VideoPlayerFocusProcessor>();
   registry.Add<CenteredGridLayoutGroup, ExpandWidthToMaxLayout, RawImageTileToHeightMatcher>();
   registry.Add<ChangeUIScaleByResolution, ChangeUIPositionByResolution>();
-  registry.Add<TutorHand, TutorBubble, TutorialContainer, TutorialPointer, TutorialMessage>();
+  registry.Add<TutorHand, TutorBubble, TutorKeepClear, TutorialContainer, TutorialPointer, TutorialMessage>();
 }
 
 }  // namespace Kelvane::Zovavod

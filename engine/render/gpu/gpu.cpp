@@ -14,6 +14,8 @@ void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability
 void Apply(const DrawState& state) {
   Switch(GL_BLEND, state.Blending != Blend::Opaque);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const GLboolean color = state.WritesColor ? GL_TRUE : GL_FALSE;
+  glColorMask(color, color, color, color);
 
   Switch(GL_DEPTH_TEST, state.DepthUse != Depth::Ignore);
   glDepthFunc(GL_LEQUAL);

@@ -19,6 +19,8 @@ struct DrawState {
   bool CullBackFaces = false;
   /// Until the depth is cleared, draws with this mark touch no pixel twice.
   bool OncePerPixel = false;
+  /// Off, a draw only tests and writes depth.
+  bool WritesColor = true;
   /// In pixels of the target.
   std::optional<Rect> Scissor;
 };

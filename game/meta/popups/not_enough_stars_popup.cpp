@@ -1,8 +1,10 @@
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 
 #include "core/localization/localizer.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
+#include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
 namespace Kelvane::Zovavod {
@@ -20,6 +22,7 @@ void DescribeEnum(Enum<NotEnoughStarsPopupMode>& values) {
 void NotEnoughStarsPopup::Describe(Type<NotEnoughStarsPopup>& type) {
   type.Bases<BaseGenericPopup>();
   type.Field("_tutorialPointerTarget", &NotEnoughStarsPopup::_tutorialPointerTarget);
+  type.Field("_closeButton", &NotEnoughStarsPopup::_closeButton);
 }
 
 void NotEnoughStarsPopup::Configure(NotEnoughStarsPopupMode popupMode, std::function<void()> play) {
@@ -32,7 +35,10 @@ void NotEnoughStarsPopup::Initialize() {
   BaseGenericPopup::Initialize();
   // The farm's tutorial follows its opening and its play button.
   KeepWhileShown(State().Subscribe([this](Core::PanelState state) {
-    if (state == Core::PanelState::Showing) _eventsListener->OnNotEnoughStarsShowing();
+    if (state == Core::PanelState::Showing) {
+      _eventsListener->OnNotEnoughStarsShowing();
+      ShowCloseButton();
+    }
     if (state == Core::PanelState::Show) _eventsListener->OnNotEnoughStarsShown();
   }));
   // The button leaves the closing to the popup, so that the level is asked for only once the popup is going.
@@ -44,6 +50,14 @@ void NotEnoughStarsPopup::Initialize() {
   _titleText->SetText(_localizer->Translate(
       _popupMode == NotEnoughStarsPopupMode::EarnStars ? _earnStarsTitleKey : _notEnoughStarsTitleKey));
   _messageText->SetText(_localizer->Translate(_earnStarsBodyKey));
+}
+
+void NotEnoughStarsPopup::ShowCloseButton() {
+  using enum TutorName;
+  const bool guided =
+      _tutorial->HasTutorial(TUTOR_NOT_ENOUGH_STARS) || _tutorial->HasTutorial(TUTOR_NOT_ENOUGH_STARS_SECOND);
+  _closeButton->SetActive(!guided);
+  _closeButton->RequireComponent<Button>().Interactable = !guided;
 }
 
 }  // namespace Kelvane::Zovavod

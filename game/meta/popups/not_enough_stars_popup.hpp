@@ -8,6 +8,7 @@
 namespace Kelvane::Zovavod {
 
 class MetaEventsListener;
+class TutorialController;
 class UiPointerTargets;
 
 enum class NotEnoughStarsResult { Continue, Close };
@@ -22,9 +23,10 @@ class NotEnoughStarsButton final : public BaseButtonForPopups<NotEnoughStarsResu
 class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> {
  public:
   static void Describe(Type<NotEnoughStarsPopup>& type);
-  void Construct(UiPointerTargets& pointerTargets, MetaEventsListener& eventsListener) {
+  void Construct(UiPointerTargets& pointerTargets, MetaEventsListener& eventsListener, TutorialController& tutorial) {
     _pointerTargets = &pointerTargets;
     _eventsListener = &eventsListener;
+    _tutorial = &tutorial;
   }
 
   /// The action, which may be empty, runs once the popup has begun to close with Continue.
@@ -36,7 +38,12 @@ class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> 
   void Initialize() override;
 
  private:
+  /// While the farm's tutorial leads the player through the popup, it is neither shown nor pressed.
+  void ShowCloseButton();
+
   Ref<RectTransform> _tutorialPointerTarget;
+  /// It also answers the back key.
+  Ref<Node> _closeButton;
   std::string _earnStarsTitleKey = "popup.earn.stars.title.zovavod";
   std::string _notEnoughStarsTitleKey = "popup.stars.title.zovavod";
   std::string _earnStarsBodyKey = "popup.stars.subtitle.zovavod";
@@ -44,6 +51,7 @@ class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> 
   std::function<void()> _play;
   UiPointerTargets* _pointerTargets = nullptr;
   MetaEventsListener* _eventsListener = nullptr;
+  TutorialController* _tutorial = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

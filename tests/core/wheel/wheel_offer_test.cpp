@@ -183,11 +183,24 @@ TEST_F(WheelSpinTest, SectorsShowTheirPayoutsAndTheTakenOnesAreMarked) {
   EXPECT_FALSE(icon(1)->GetNode().IsActiveSelf());
   EXPECT_EQ(text(2), "1.5");
   EXPECT_EQ(text(3), "old");
-  // A later product's currency on that sector brings its icon back.
+  // A later product's currency on that sector brings its icon back, once the sector has turned over to it; a sector
+  // whose reward stays does not turn.
   _spinner->FillWheelSpin(spin, {{"hint", 2}, {"hint", 1000}});
   RunFrames();
+  EXPECT_EQ(text(1), "");
+  EXPECT_EQ(spin.WheelOfferRewards[0]->GetNode().LocalScale(), Vec3(1));
+  RunSeconds(0.2f);
+  EXPECT_LT(spin.WheelOfferRewards[1]->GetNode().LocalScale().x, 1);
+  RunSeconds(1);
   EXPECT_EQ(text(1), "1000");
   EXPECT_TRUE(icon(1)->GetNode().IsActiveSelf());
+  EXPECT_EQ(spin.WheelOfferRewards[1]->GetNode().LocalScale(), Vec3(1));
+
+  // However the wheel stands, its rewards stand upright.
+  Rotor(panel).SetLocalRotation(glm::angleAxis(glm::radians(135.f), Vec3(0, 0, 1)));
+  RunFrames();
+  for (const Ref<WheelRewardViewComponent>& view : spin.WheelOfferRewards)
+    EXPECT_NEAR(glm::angle(view->GetNode().Rotation()), 0, 1e-3);
 
   WheelTakenRewardsController taken;
   taken.SetupTakenRewards(spin.WheelOfferRewards, 0b101);

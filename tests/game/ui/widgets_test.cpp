@@ -1,4 +1,6 @@
+#include "engine/ui/rect_transform.hpp"
 #include "game/ui/components.hpp"
+#include "game/ui/tutorials/tutor_bubble.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/interface_test.hpp"
@@ -22,6 +24,52 @@ TEST(UiPointerTargets, RewardsWithoutAButtonOfTheirOwnFlyToTheStack) {
   };
   for (const auto& [bonus, target] : cases)
     EXPECT_EQ(UiPointerTargets::GetBonusTargetType(bonus), target) << static_cast<int>(bonus);
+}
+
+TEST(TutorBubble, SlidesTheShortestWayClearOfWhatItWouldCover) {
+  const Rect screen{{0, 0}, {1000, 1000}};
+  const Rect bubble{{100, 200}, {900, 300}};
+  const Rect stack{{50, 250}, {950, 350}};
+  const Rect boosters{{300, 50}, {700, 150}};
+  struct Case {
+    const char* What;
+    std::vector<Rect> Obstacles;
+    std::optional<float> Slide;
+  };
+  const Case cases[] = {
+      {"nothing in the way", {boosters}, 0.f},
+      {"below the stack when that is free", {stack}, -60.f},
+      {"above the stack when the boosters are below it", {stack, boosters}, 160.f},
+      {"what is beside it", {{{920, 200}, {990, 300}}}, 0.f},
+      {"a backdrop", {{{0, 0}, {1000, 900}}}, 0.f},
+      {"off the screen", {{{0, 260}, {1000, 760}}, {{0, 0}, {1000, 250}}, {{0, 770}, {1000, 1000}}}, std::nullopt},
+  };
+  for (const Case& each : cases)
+    EXPECT_EQ(TutorBubble::ClearingSlide(bubble, screen, each.Obstacles, 10), each.Slide) << each.What;
+}
+
+TEST_F(GameWidgetsTest, TutorBubbleLeavesInViewTheControlsAndMarkedPartsItWouldCover) {
+  Node& screen = Show(R"({"anchor": "fill", "children": [
+      {"name": "Bar", "anchor": "bottom", "at": [0, 300], "size": [1000, 200], "components": {"TutorKeepClear": {}}},
+      {"name": "Offer", "anchor": "bottom", "at": [400, 620], "size": [160, 160], "active": false,
+       "components": {"HitArea": {}, "Button": {}}},
+      {"name": "Anchor", "anchor": "bottom", "at": [0, 250], "children": [
+        {"name": "Bubble", "size": [900, 220], "components": {
+          "CanvasGroup": {}, "TutorBubble": {"_message": "#Words", "_group": "#", "_background": "#"}},
+         "children": [{"name": "Words", "anchor": "fill", "font": "body", "font-size": 48}]}]}]})");
+  auto& bubble = screen.Find("Bubble")->RequireComponent<TutorBubble>();
+  const auto bounds = [&](std::string_view name) {
+    return screen.Find(name)->RequireComponent<RectTransform>().ScreenBounds();
+  };
+  bubble.Show("Swipe an animal", /*atTop=*/false);
+  RunSeconds(1);
+  EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Bar")));
+  EXPECT_GT(bounds("Bubble").Min.y, bounds("Bar").Max.y);
+  // A control that comes in where it stands sends it on, to the nearest free place.
+  screen.Find("Offer")->SetActive(true);
+  RunSeconds(1);
+  EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Offer")));
+  EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Bar")));
 }
 
 TEST_F(GameWidgetsTest, SwitchToggleTakesNoTapWhileItSlides) {
