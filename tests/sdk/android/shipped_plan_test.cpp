@@ -2,6 +2,8 @@
 
 #include "engine/async/time.hpp"
 #include "engine/describe/value_type.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
 #include "sdk/android/tovrik_android.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tests/support/host_test.hpp"
@@ -120,6 +122,69 @@ TEST_F(ShippedPlanTest, TheFeaturesAndTheSessionArriveOnTheMainThreadLater) {
   EXPECT_EQ(_bridge.Environment(), Environment::Production);
   _bridge.SetAuthorizationStatus(AuthorizationStatus::Authorized);
   EXPECT_EQ(_bridge.AuthorizationStatus(), AuthorizationStatus::Authorized);
+}
+
+TEST_F(ShippedPlanTest, TheFarmsOffersComeOneAfterAnotherFromTheFourthLevel) {
+  _clock.SetUtc(*DateTime::ParseIso8601("2026-12-28T12:00:00Z"));
+  RunSeconds(1.1f);
+  std::set<std::string> running;
+  std::vector<int> newAt;
+  for (int level = 1; level <= 30; ++level) {
+    _bridge.SetGameMaxLevel(level);
+    std::set<std::string> now;
+    for (const LtoInfo& offer : _bridge.ActiveLtoOffers()) now.insert(offer.CampaignName);
+    EXPECT_TRUE(std::ranges::includes(now, running)) << level;
+    if (now.size() > running.size()) {
+      EXPECT_EQ(now.size(), running.size() + 1) << "more than one new offer at level " << level;
+      newAt.push_back(level);
+    }
+    running = std::move(now);
+  }
+  EXPECT_EQ(running.size(), 6u);
+  ASSERT_FALSE(newAt.empty());
+  EXPECT_EQ(newAt.front(), 4);
+}
+
+TEST_F(ShippedPlanTest, TheBoosterPackOfferGivesMoreThanTheShopsPackForNoMore) {
+  const auto text = Files::ReadText(_host.AssetFolder() / TovrikPlugin::StandIn::DocumentPath);
+  ASSERT_TRUE(text);
+  const TovrikPlugin::CampaignPlan plan = TovrikPlugin::ReadCampaignPlan(*text, "campaigns.json");
+  const auto product = [&plan](std::string_view campaign, std::string_view id) -> const TovrikPlugin::PlanProduct& {
+    const auto found = std::ranges::find(plan.Campaigns, campaign, &TovrikPlugin::PlanCampaign::Name);
+    EXPECT_NE(found, plan.Campaigns.end()) << campaign;
+    return *std::ranges::find(found->Products, id, &TovrikPlugin::PlanProduct::Id);
+  };
+  const auto counts = [](const TovrikPlugin::PlanProduct& pack) {
+    std::map<std::string, int> items;
+    for (const Json& item : pack.Payout.at("items")) items[item.at("bonus")] += item.at("count").get<int>();
+    return items;
+  };
+  const auto offer = counts(product("booster_pack_offer", "booster_pack"));
+  const auto shop = counts(product("farm_store", "farmer_pack"));
+  int more = 0;
+  for (const auto& [bonus, count] : shop) {
+    EXPECT_GE(offer.contains(bonus) ? offer.at(bonus) : 0, count) << bonus;
+    more += (offer.contains(bonus) ? offer.at(bonus) : 0) - count;
+  }
+  EXPECT_GT(more, 0);
+  EXPECT_LE(std::stod(plan.Store.Prices.at("booster_pack")), std::stod(plan.Store.Prices.at("farmer_pack")));
+}
+
+TEST_F(ShippedPlanTest, TheNewsShowsTheSeasonsEntriesInTheirSeasons) {
+  const auto entries = [this](std::string_view at) {
+    _clock.SetUtc(*DateTime::ParseIso8601(at));
+    const auto news = std::dynamic_pointer_cast<MixedCampaign>(_bridge.CampaignFor("newsfeed_open", {}, false));
+    std::set<std::string> ids;
+    if (news)
+      for (const auto& product : news->Products) ids.insert(product->ProductID);
+    return ids;
+  };
+  const auto december = entries("2026-12-20T12:00:00Z");
+  EXPECT_TRUE(december.contains("news_winter"));
+  EXPECT_FALSE(december.contains("news_spring"));
+  const auto april = entries("2027-04-10T12:00:00Z");
+  EXPECT_TRUE(april.contains("news_spring"));
+  EXPECT_FALSE(april.contains("news_winter"));
 }
 
 using AndroidFacadeTest = HostTest;
