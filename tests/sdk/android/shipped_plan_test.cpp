@@ -124,31 +124,44 @@ TEST_F(ShippedPlanTest, TheFeaturesAndTheSessionArriveOnTheMainThreadLater) {
   EXPECT_EQ(_bridge.AuthorizationStatus(), AuthorizationStatus::Authorized);
 }
 
+TovrikPlugin::CampaignPlan ShippedPlan(const Host& host) {
+  const auto text = Files::ReadText(host.AssetFolder() / TovrikPlugin::StandIn::DocumentPath);
+  if (!text) throw IoError("The shipped campaigns document is missing");
+  return TovrikPlugin::ReadCampaignPlan(*text, "campaigns.json");
+}
+
 TEST_F(ShippedPlanTest, TheFarmsOffersComeOneAfterAnotherFromTheFourthLevel) {
-  _clock.SetUtc(*DateTime::ParseIso8601("2026-12-28T12:00:00Z"));
+  const DateTime day = *DateTime::ParseIso8601("2026-12-28T12:00:00Z");
+  _clock.SetUtc(day);
   RunSeconds(1.1f);
-  std::set<std::string> running;
+  const auto running = [this](int level) {
+    _bridge.SetGameMaxLevel(level);
+    std::set<std::string> names;
+    for (const LtoInfo& offer : _bridge.ActiveLtoOffers()) names.insert(offer.CampaignName);
+    return names;
+  };
+  std::set<std::string> before;
   std::vector<int> newAt;
   for (int level = 1; level <= 30; ++level) {
-    _bridge.SetGameMaxLevel(level);
-    std::set<std::string> now;
-    for (const LtoInfo& offer : _bridge.ActiveLtoOffers()) now.insert(offer.CampaignName);
-    EXPECT_TRUE(std::ranges::includes(now, running)) << level;
-    if (now.size() > running.size()) {
-      EXPECT_EQ(now.size(), running.size() + 1) << "more than one new offer at level " << level;
+    const std::set<std::string> now = running(level);
+    EXPECT_TRUE(std::ranges::includes(now, before)) << level;
+    if (now.size() > before.size()) {
+      EXPECT_EQ(now.size(), before.size() + 1) << "more than one new offer at level " << level;
       newAt.push_back(level);
     }
-    running = std::move(now);
+    before = now;
   }
-  EXPECT_EQ(running.size(), 6u);
-  ASSERT_FALSE(newAt.empty());
+  ASSERT_GE(newAt.size(), 2u);
   EXPECT_EQ(newAt.front(), 4);
+  // Far enough on, every offer inside its dates runs.
+  std::set<std::string> dated;
+  for (const TovrikPlugin::PlanOffer& offer : ShippedPlan(_host).Offers)
+    if (offer.Start <= day && day < offer.End) dated.insert(offer.Name);
+  EXPECT_EQ(running(100'000), dated);
 }
 
 TEST_F(ShippedPlanTest, TheBoosterPackOfferGivesMoreThanTheShopsPackForNoMore) {
-  const auto text = Files::ReadText(_host.AssetFolder() / TovrikPlugin::StandIn::DocumentPath);
-  ASSERT_TRUE(text);
-  const TovrikPlugin::CampaignPlan plan = TovrikPlugin::ReadCampaignPlan(*text, "campaigns.json");
+  const TovrikPlugin::CampaignPlan plan = ShippedPlan(_host);
   const auto product = [&plan](std::string_view campaign, std::string_view id) -> const TovrikPlugin::PlanProduct& {
     const auto found = std::ranges::find(plan.Campaigns, campaign, &TovrikPlugin::PlanCampaign::Name);
     EXPECT_NE(found, plan.Campaigns.end()) << campaign;
