@@ -6,6 +6,7 @@
 #include "core/vendors/app_metrica.hpp"
 #include "core/vendors/firebase_services.hpp"
 #include "engine/base/format.hpp"
+#include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
 
@@ -14,7 +15,19 @@ void TovrikDriver::SetUserProperties(const UserProperties& properties) {
   for (const auto& [key, value] : properties) {
     if (key == GameModeKey || key == LevelKey || key == MaxLevelKey) state[key] = value;
   }
-  if (!state.empty()) Backend().SetUserProperties(state);
+  if (state.empty()) return;
+  Backend().SetUserProperties(state);
+  // The SDK targets campaigns and offers by the game's state, once it runs.
+  if (!Tovrik::TovrikManager::Initialized()) return;
+  for (const auto& [key, value] : state) {
+    if (key == GameModeKey) {
+      Tovrik::TovrikManager::GameState::SetGameMode(
+          std::visit([](const auto& typed) { return FormatText("{0}", typed); }, value));
+    } else if (const int* number = std::get_if<int>(&value)) {
+      if (key == LevelKey) Tovrik::TovrikManager::GameState::SetGameLevel(*number);
+      if (key == MaxLevelKey) Tovrik::TovrikManager::GameState::SetGameMaxLevel(*number);
+    }
+  }
 }
 
 void FirebaseDriver::Describe(Type<FirebaseDriver>& type) {

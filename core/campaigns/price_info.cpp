@@ -1,5 +1,6 @@
 #include "core/campaigns/price_info.hpp"
 
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -12,29 +13,32 @@
 namespace Kelvane::Core {
 namespace {
 
-/// How a culture writes an amount of money.
+/// How a language writes an amount of money.
 struct MoneyFormat {
   bool SymbolFirst = true;
   bool Spaced = false;
   char DecimalSeparator = '.';
   char GroupSeparator = ',';
-  int Decimals = 2;
 };
 
-MoneyFormat FormatOf(std::string_view culture) {
-  if (culture == "ja-JP" || culture == "ko-KR") return {.Decimals = 0};
-  if (culture == "de-CH") return {.Spaced = true, .GroupSeparator = '\''};
-  if (culture == "pt-BR") return {.Spaced = true, .DecimalSeparator = ',', .GroupSeparator = '.'};
-  if (culture == "tr-TR") return {.DecimalSeparator = ',', .GroupSeparator = '.'};
-  if (culture == "de-DE") return {.SymbolFirst = false, .Spaced = true, .DecimalSeparator = ',', .GroupSeparator = '.'};
-  if (culture == "pl-PL" || culture == "sv-SE" || culture == "ru-RU")
+MoneyFormat FormatOf(std::string_view language) {
+  if (language == "de") return {.SymbolFirst = false, .Spaced = true, .DecimalSeparator = ',', .GroupSeparator = '.'};
+  if (language == "pt") return {.Spaced = true, .DecimalSeparator = ',', .GroupSeparator = '.'};
+  if (language == "tr") return {.DecimalSeparator = ',', .GroupSeparator = '.'};
+  if (language == "pl" || language == "sv" || language == "ru")
     return {.SymbolFirst = false, .Spaced = true, .DecimalSeparator = ',', .GroupSeparator = ' '};
   return {};
 }
 
-std::string FormatCurrency(double price, const Utilities::CultureInfo& culture) {
-  const MoneyFormat format = FormatOf(culture.Name);
-  const std::string fixed = fmt::format("{:.{}f}", std::abs(price), format.Decimals);
+/// The currencies that have no minor unit.
+int DecimalsOf(std::string_view currencyCode) { return currencyCode == "JPY" || currencyCode == "KRW" ? 0 : 2; }
+
+std::string FormatCurrency(double price, const Utilities::CultureInfo& culture, std::string_view language) {
+  MoneyFormat format = FormatOf(language);
+  const std::string symbol(culture.CurrencySymbol);
+  // A sign of letters, "CHF", stands apart from the figures in any language.
+  if (!symbol.empty() && std::isalpha(static_cast<unsigned char>(symbol.back()))) format.Spaced = true;
+  const std::string fixed = fmt::format("{:.{}f}", std::abs(price), DecimalsOf(culture.CurrencyCode));
   const size_t point = fixed.find('.');
   const std::string whole = fixed.substr(0, point);
   std::string number;
@@ -45,7 +49,6 @@ std::string FormatCurrency(double price, const Utilities::CultureInfo& culture) 
   if (point != std::string::npos) number += format.DecimalSeparator + fixed.substr(point + 1);
   const std::string gap = format.Spaced ? " " : "";
   const std::string sign = price < 0 ? "-" : "";
-  const std::string symbol(culture.CurrencySymbol);
   return format.SymbolFirst ? sign + symbol + gap + number : sign + number + gap + symbol;
 }
 
@@ -62,13 +65,14 @@ std::string PriceInfo::GetPriceString(const Font* font) const {
   if (IsoCurrencyCode.empty()) return DefaultLabel;
   const std::optional<Utilities::CultureInfo> culture = Utilities::GetCultureInfoByIsoCode(IsoCurrencyCode);
   if (!culture) return DefaultLabel;
-  const std::string text = FormatCurrency(Price, *culture);
+  const std::string text = FormatCurrency(Price, *culture, Language);
   if (CanDraw(font, text)) return text;
   return fmt::format("{:.2f} {}", Price, IsoCurrencyCode);
 }
 
 std::string PriceExtensions::ModifyPrice(const PriceInfo& priceInfo, const Font* font, double multiplier) {
-  const PriceInfo multiplied{priceInfo.Price * multiplier, priceInfo.IsoCurrencyCode, priceInfo.DefaultLabel};
+  PriceInfo multiplied = priceInfo;
+  multiplied.Price *= multiplier;
   const std::string text = multiplied.GetPriceString(font);
   const std::string given = priceInfo.GetPriceString(font);
   if (text == given)
@@ -83,14 +87,35 @@ bool PriceExtensions::TryModifyPrice(const PriceInfo& priceInfo, const Font* fon
   return modifiedPriceString != priceInfo.GetPriceString(font);
 }
 
+PriceList::PriceList(ILocalizer& localizer) : _localizer(localizer) {
+  _localeChanges = _localizer.OnLocaleChanged().Subscribe([this] {
+    for (auto& [id, entry] : _prices) {
+      PriceInfo price = entry.Value();
+      FollowLanguage(price);
+      entry.Set(std::move(price));
+    }
+  });
+}
+
 ReadOnlyReactiveProperty<PriceInfo> PriceList::PriceOf(const std::string& productId) { return Entry(productId); }
 
-void PriceList::ReportPrice(const std::string& productId, PriceInfo price) { Entry(productId).Set(std::move(price)); }
+void PriceList::ReportPrice(const std::string& productId, PriceInfo price) {
+  FollowLanguage(price);
+  Entry(productId).Set(std::move(price));
+}
+
+void PriceList::FollowLanguage(PriceInfo& price) const {
+  price.Language = _localizer.LanguageCode();
+  if (price.IsoCurrencyCode.empty()) price.DefaultLabel = _localizer.Translate("button.buy");
+}
 
 ReactiveProperty<PriceInfo>& PriceList::Entry(const std::string& productId) {
   auto found = _prices.find(productId);
-  if (found == _prices.end())
-    found = _prices.emplace(productId, PriceInfo{.DefaultLabel = _localizer.Translate("button.buy")}).first;
+  if (found == _prices.end()) {
+    PriceInfo placeholder;
+    FollowLanguage(placeholder);
+    found = _prices.emplace(productId, std::move(placeholder)).first;
+  }
   return found->second;
 }
 

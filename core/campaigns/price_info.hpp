@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/base/disposable.hpp"
 #include "engine/reactive/reactive_property.hpp"
 
 namespace Kelvane {
@@ -17,8 +18,9 @@ class ILocalizer;
 struct PriceInfo {
   friend bool operator==(const PriceInfo&, const PriceInfo&) = default;
 
-  /// The culture's money format when the currency is known and the font can draw it, else "4.99 USD", else the
-  /// default label. Without a font every character counts as drawable.
+  /// The amount as the player's language writes money, with the currency's sign, when the currency is known and the
+  /// font can draw it: "€0.99" in English, "0,99 €" in German. Else "4.99 USD", else the default label. Without a
+  /// font every character counts as drawable.
   std::string GetPriceString(const Font* font) const;
 
   double Price = 0;
@@ -26,6 +28,8 @@ struct PriceInfo {
   std::string IsoCurrencyCode;
   /// Shown while no currency is known.
   std::string DefaultLabel;
+  /// The player's language ("en", "de"), which the price list keeps up to date; English when empty.
+  std::string Language;
 };
 
 /// The price of a product multiplied, to show an old price crossed out beside the real one.
@@ -36,10 +40,10 @@ bool TryModifyPrice(const PriceInfo& priceInfo, const Font* font, double multipl
 }  // namespace PriceExtensions
 
 /// The store's prices by product id. A product that the store has not priced yet shows a placeholder with the
-/// translation of "button.buy", which changes when the price is reported.
+/// translation of "button.buy", which changes when the price is reported. Every price follows the player's language.
 class PriceList {
  public:
-  explicit PriceList(ILocalizer& localizer) : _localizer(localizer) {}
+  explicit PriceList(ILocalizer& localizer);
 
   ReadOnlyReactiveProperty<PriceInfo> PriceOf(const std::string& productId);
   void ReportPrice(const std::string& productId, PriceInfo price);
@@ -47,8 +51,11 @@ class PriceList {
  private:
   ReactiveProperty<PriceInfo>& Entry(const std::string& productId);
 
+  void FollowLanguage(PriceInfo& price) const;
+
   ILocalizer& _localizer;
   std::map<std::string, ReactiveProperty<PriceInfo>> _prices;
+  Disposable _localeChanges;
 };
 
 }  // namespace Kelvane::Core

@@ -8,6 +8,7 @@
 #include "core/campaigns/price_info.hpp"
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
+#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
@@ -274,7 +275,7 @@ void BundleCreativePanel::WriteTimerText(Text& text) {
   const Tovrik::LtoBadgeCreative& badge = _ltoInfo->BadgeCreative;
   const bool lastMinutes = badge.LastMinutesTimer >= 1 && left <= std::chrono::minutes(badge.LastMinutesTimer);
   if (badge.HasTimer || lastMinutes) {
-    text.SetText(_localizer->TranslateTime(left, left < std::chrono::hours(24)));
+    text.SetText(CountdownText(left, *_localizer));
   } else {
     text.SetText(_localizer->Translate(LimitedOfferKey));
   }

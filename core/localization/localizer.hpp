@@ -21,6 +21,8 @@ class ILocalizer {
   /// "01:02:03" when short, and otherwise the two largest units: "1h 2m ".
   virtual std::string TranslateTime(TimeSpan time, bool isShort) const = 0;
   virtual Observable<> OnLocaleChanged() const = 0;
+  /// The language of the texts: "en", "de".
+  virtual std::string LanguageCode() const = 0;
 
   template <class... Arguments>
   std::string Translate(const std::string& key, const Arguments&... arguments) const {

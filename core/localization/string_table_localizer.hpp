@@ -15,6 +15,7 @@ class StringTableLocalizer final : public Service, public ILocalizer {
   std::string TranslateWith(const std::string& key, std::span<const FormatArgument> arguments) const override;
   std::string TranslateTime(TimeSpan time, bool isShort) const override;
   Observable<> OnLocaleChanged() const override { return _tables.SelectedLocale.Changes().AsUnit(); }
+  std::string LanguageCode() const override { return _tables.SelectedLocale.Value().Code; }
 
  private:
   StringTables& _tables;

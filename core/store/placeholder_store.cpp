@@ -151,7 +151,9 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
 Task<bool> PlaceholderStore::Ask(std::string title, StorePrice price) {
   const Ref<StorePurchaseSheet> sheet = co_await _sheet.LoadPanel();
   // The sheet shows the price as the offer that asked for it does.
-  const PriceInfo shown{.Price = price.Value(), .IsoCurrencyCode = std::string(price.Currency.Code)};
+  const PriceInfo shown{.Price = price.Value(),
+                        .IsoCurrencyCode = std::string(price.Currency.Code),
+                        .Language = _localizer.LanguageCode()};
   sheet->SetProduct(title, shown.GetPriceString(nullptr));
   co_return co_await sheet->ShowAndWaitForResult() == Popup::Result::Ok;
 }

@@ -120,7 +120,7 @@ def buy_until_killed(game, data, chain, delay, aims):
             if game.ask("until StorePanel/Body/List 5")["ok"]:
                 game.ask("wait 1")
                 killer.start()
-                tap_row(game, "0,99 €")
+                tap_row(game, "€0.99")
         game.ask("wait 3")
         if not killer.is_alive():
             game.process.kill()

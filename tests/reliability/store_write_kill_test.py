@@ -54,7 +54,7 @@ def buy_while_writes_fail(game, data, chain, blocked, block_after, kill_after):
             if chain:
                 game.ask("tap EndlessChain/Place1/Items/Buy")
             else:
-                tap_row(game, "0,99 €")
+                tap_row(game, "€0.99")
         game.ask("wait 3")
         game.process.kill()
         while True:

@@ -6,6 +6,7 @@
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
@@ -79,10 +80,15 @@ Task<> LimitedTimeOffer::ProcessCampaignResult(CampaignResult result) {
   SetAlertState(false);
 }
 
+std::string LimitedTimeOffer::GetFormattedTitle() {
+  const std::string label = Offer() ? Offer()->BadgeCreative.LabelText : "";
+  if (!_localizer || label.empty()) return LimitedTimeOfferDynamic::GetFormattedTitle();
+  const std::optional<std::string> translated = _localizer->TryTranslate(label);
+  return translated ? *translated : LimitedTimeOfferDynamic::GetFormattedTitle();
+}
+
 std::string LimitedTimeOffer::GetFormattedTimer() {
-  const TimeSpan left = OfferTimeLeft();
-  return _localizer ? _localizer->TranslateTime(left, left < std::chrono::days(1))
-                    : LimitedTimeOfferDynamic::GetFormattedTimer();
+  return _localizer ? CountdownText(OfferTimeLeft(), *_localizer) : LimitedTimeOfferDynamic::GetFormattedTimer();
 }
 
 void LimitedTimeOffer::OfferAdded(std::shared_ptr<Tovrik::LtoInfo> offer) {

@@ -42,6 +42,8 @@ class LimitedTimeOffer : public LimitedTimeOfferDynamic {
   void OnDestroy() override;
   bool CanUpdateDefaultView() override;
   void OnButtonClick() override;
+  /// The badge's label: a key of the game's texts in the player's language, or else as written.
+  std::string GetFormattedTitle() override;
   std::string GetFormattedTimer() override;
   void OfferAdded(std::shared_ptr<Tovrik::LtoInfo> offer) override;
   virtual Task<> ProcessCampaignResult(CampaignResult result);

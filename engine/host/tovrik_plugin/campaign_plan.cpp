@@ -70,6 +70,8 @@ void CheckCampaign(const PlanCampaign& campaign, const std::string& at) {
     if (kinds && !kinds->contains(product.Kind))
       fault(fmt::format("the product \"{}\" is not of a kind that this campaign holds", product.Id));
     if (!product.Payout.is_object()) fault(fmt::format("the product \"{}\": payout: not an object", product.Id));
+    if (product.Start && product.End && *product.End <= *product.Start)
+      fault(fmt::format("the product \"{}\" ends before it starts", product.Id));
     if (const std::string count = UnsoundPayoutCount(product.Payout.value("items", Json())); !count.empty())
       fault(fmt::format("the product \"{}\": payout/items/{}: not a whole number from 0 to {}", product.Id, count,
                         MostPayoutCount));
@@ -187,6 +189,8 @@ void PlanProduct::Describe(Type<PlanProduct>& type) {
   type.Field("packageName", &PlanProduct::PackageName);
   type.Field("promoUrl", &PlanProduct::PromoUrl);
   type.Field("creative", &PlanProduct::Creative);
+  type.Field("start", &PlanProduct::Start);
+  type.Field("end", &PlanProduct::End);
 }
 
 void PlanCard::Describe(Type<PlanCard>& type) {
@@ -231,6 +235,7 @@ void PlanOffer::Describe(Type<PlanOffer>& type) {
   type.Field("spot", &PlanOffer::Spot);
   type.Field("start", &PlanOffer::Start);
   type.Field("end", &PlanOffer::End);
+  type.Field("levels", &PlanOffer::Levels);
   type.Field("badge", &PlanOffer::Badge);
 }
 
@@ -268,6 +273,8 @@ namespace {
 void CheckOffer(const PlanOffer& offer, const std::string& at) {
   if (offer.Name.empty() || offer.Spot.empty()) throw JsonError(at + ": needs a name and a spot");
   if (offer.End <= offer.Start) throw JsonError(at + ": ends before it starts");
+  if (offer.Levels.Min && offer.Levels.Max && *offer.Levels.Max < *offer.Levels.Min)
+    throw JsonError(at + ": levels: the least is above the most");
   // The plugin tells offers' dates in 32-bit seconds.
   const auto limit = DateTime::FromUnix(std::chrono::seconds(INT32_MAX));
   if (offer.Start < DateTime::FromUnix({}) || offer.End > limit) throw JsonError(at + ": a date out of range");

@@ -140,6 +140,11 @@ struct PlanProduct {
   std::string PackageName;
   std::string PromoUrl;
   std::optional<PlanCard> Creative;
+  /// While the campaign gives the product; either may be left out.
+  std::optional<DateTime> Start;
+  std::optional<DateTime> End;
+
+  bool RunsAt(DateTime now) const { return (!Start || *Start <= now) && (!End || now < *End); }
 };
 
 struct PlanCampaign {
@@ -187,6 +192,8 @@ struct PlanOffer {
   std::string Spot;
   DateTime Start;
   DateTime End;
+  /// The highest level that the game has reported for the player.
+  NumberRange Levels;
   PlanBadge Badge;
 };
 

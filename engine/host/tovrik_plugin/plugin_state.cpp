@@ -31,6 +31,7 @@ void PluginState::Describe(Type<PluginState>& type) {
   type.Field("impressions", &PluginState::Impressions);
   type.Field("visits", &PluginState::Visits);
   type.Field("completedOffers", &PluginState::CompletedOffers);
+  type.Field("maxLevel", &PluginState::MaxLevel).Range(0, INT32_MAX);
 }
 
 bool PluginState::Rebase(DateTime now) {

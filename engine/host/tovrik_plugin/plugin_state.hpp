@@ -41,6 +41,8 @@ struct PluginState {
   /// By spot, counting only the questions that were not silent.
   std::map<std::string, Counter> Visits;
   std::vector<std::string> CompletedOffers;
+  /// The highest level that the game has reported, 0 before it has.
+  int MaxLevel = 0;
   /// When this launch began; not kept.
   DateTime SessionStart;
 };

@@ -197,7 +197,7 @@ std::vector<const PlanOffer*> StandIn::ActiveOffers() const {
   std::vector<const PlanOffer*> active;
   const DateTime now = Time::UtcNow();
   for (const PlanOffer& offer : _plan.Offers) {
-    if (offer.Start <= now && now < offer.End &&
+    if (offer.Start <= now && now < offer.End && offer.Levels.Holds(_state.MaxLevel) &&
         std::ranges::find(_state.CompletedOffers, offer.Name) == _state.CompletedOffers.end())
       active.push_back(&offer);
   }
@@ -304,7 +304,20 @@ JavaValue StandIn::GetCurrentCampaign(const JavaArguments& arguments) {
 JavaValue StandIn::GetCurrentUntypedCampaign(int type) {
   const PlanCampaign* campaign = Current(type);
   if (!campaign) return {};
-  return CampaignObject(*campaign);
+  // A product outside its dates is not given, as a server leaves it out.
+  PlanCampaign dated = *campaign;
+  const DateTime now = Time::UtcNow();
+  std::erase_if(dated.Products, [now](const PlanProduct& product) { return !product.RunsAt(now); });
+  return CampaignObject(dated);
+}
+
+JavaValue StandIn::SetGameMaxLevel(const JavaArguments& arguments) {
+  const int level = std::max(Int(arguments, 0), 0);
+  if (level == _state.MaxLevel) return {};
+  _state.MaxLevel = level;
+  Save();
+  if (_featuresFetched) ReportOffers();
+  return {};
 }
 
 JavaValue StandIn::GetLastImpression(const JavaArguments& arguments) {
@@ -367,7 +380,7 @@ const std::map<std::string, StandIn::Method, std::less<>>& StandIn::Methods() {
       {"setMediaSource", nothing},
       {"setGameMode", nothing},
       {"setGameLevel", nothing},
-      {"setGameMaxLevel", nothing},
+      {"setGameMaxLevel", [](StandIn& self, const JavaArguments& args) { return self.SetGameMaxLevel(args); }},
       {"setUserEmail", nothing},
       {"completeOffer", [](StandIn& self, const JavaArguments& args) { return self.CompleteOffer(args); }},
       {"openCampaignDestination",

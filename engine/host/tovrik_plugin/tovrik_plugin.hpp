@@ -74,6 +74,7 @@ class StandIn final : public IJavaObject {
   JavaValue GetCurrentUntypedCampaign(int type);
   JavaValue GetLastImpression(const JavaArguments& arguments);
   JavaValue CompleteOffer(const JavaArguments& arguments);
+  JavaValue SetGameMaxLevel(const JavaArguments& arguments);
   JavaValue OpenCampaignDestination(const JavaArguments& arguments);
   JavaValue TrackImpression(const JavaArguments& arguments);
   JavaValue SubscribeCampaignUpdates(const JavaArguments& arguments);

@@ -1,7 +1,6 @@
 #include "game/meta/offers/meta_limited_time_offer.hpp"
 
-#include <cmath>
-
+#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/base/format.hpp"
 #include "engine/base/strings.hpp"
@@ -17,14 +16,9 @@
 namespace Kelvane::Zovavod {
 namespace {
 
-constexpr std::string_view Fixed = "<mspace=0.65em>";
-constexpr std::string_view FixedEnd = "</mspace>";
-
 bool Failed(Core::CampaignResult result) {
   return result == Core::CampaignResult::NoInternet || result == Core::CampaignResult::Failed;
 }
-
-std::string TwoDigits(int64_t value) { return fmt::format("{}{:02}{}", Fixed, value, FixedEnd); }
 
 }  // namespace
 
@@ -102,23 +96,7 @@ Task<bool> MetaLimitedTimeOffer::ShowErrorPopup(Core::CampaignResult result) {
 }
 
 std::string MetaLimitedTimeOffer::GetFormattedTimer() {
-  return FormatTimer(OfferTimeLeft(), *_localizer, _daysKey, _hoursKey);
-}
-
-std::string MetaLimitedTimeOffer::FormatTimer(TimeSpan left, const Core::ILocalizer& localizer,
-                                              const std::string& daysKey, const std::string& hoursKey) {
-  if (left >= std::chrono::days(1)) {
-    // The days come from the rounded-up hours, so that 47 h 59 min reads 2 days 0 hours and 48 h does too.
-    const auto hoursUp = int64_t(std::ceil(float(std::chrono::duration<double, std::ratio<3600>>(left).count())));
-    const int64_t days = hoursUp / 24;
-    const int64_t hours = hoursUp % 24;
-    return localizer.Translate(daysKey, days) + " " + localizer.Translate(hoursKey, hours);
-  }
-  const auto hours = std::chrono::floor<std::chrono::hours>(left);
-  const auto minutes = std::chrono::floor<std::chrono::minutes>(left - hours);
-  const auto seconds = std::chrono::floor<std::chrono::seconds>(left - hours - minutes);
-  if (hours.count() < 1) return TwoDigits(minutes.count()) + ":" + TwoDigits(seconds.count());
-  return TwoDigits(hours.count()) + ":" + TwoDigits(minutes.count()) + ":" + TwoDigits(seconds.count());
+  return Core::CountdownText(OfferTimeLeft(), *_localizer, _daysKey, _hoursKey);
 }
 
 void TimeLimitedEventMetaLimitedTimeOffer::Describe(Type<TimeLimitedEventMetaLimitedTimeOffer>& type) {

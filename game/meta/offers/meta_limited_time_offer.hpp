@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/campaigns/offers/limited_time_offer.hpp"
+#include "core/localization/countdown_text.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -26,9 +27,6 @@ class MetaLimitedTimeOffer : public Core::LimitedTimeOffer {
   void LtoRegister();
   void LtoUnRegister();
   std::string GetFormattedTimer() override;
-  /// Days and hours from a day on, then hours, minutes and seconds in fixed-width figures.
-  static std::string FormatTimer(TimeSpan left, const Core::ILocalizer& localizer, const std::string& daysKey,
-                                 const std::string& hoursKey);
 
  protected:
   void Awake() override;
@@ -41,8 +39,8 @@ class MetaLimitedTimeOffer : public Core::LimitedTimeOffer {
   Task<bool> ShowErrorPopup(Core::CampaignResult result);
 
  private:
-  std::string _daysKey = "days.count.zovavod";
-  std::string _hoursKey = "hours.count.zovavod";
+  std::string _daysKey = Core::CountdownDaysKey;
+  std::string _hoursKey = Core::CountdownHoursKey;
   Core::ILocalizer* _localizer = nullptr;
   PopupsController* _popupsController = nullptr;
   LtoProfile* _ltoProfile = nullptr;

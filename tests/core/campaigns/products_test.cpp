@@ -4,7 +4,9 @@
 #include "core/campaigns/app_campaigns.hpp"
 #include "core/campaigns/price_info.hpp"
 #include "core/campaigns/product_def.hpp"
+#include "core/localization/string_table_localizer.hpp"
 #include "tests/support/host_test.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Core {
 namespace {
@@ -139,16 +141,40 @@ TEST_F(ProductsTest, FilteringKeepsTheProductsThatPayTheType) {
   EXPECT_THAT(Ids(products), ElementsAre("coins and gems", "no list"));
 }
 
-TEST_F(ProductsTest, APriceReadsInItsCurrencyOrFallsBack) {
+TEST_F(ProductsTest, APriceReadsInThePlayersLanguageWithItsCurrencysSignOrFallsBack) {
   struct Case {
     PriceInfo Price;
     std::string Text;
   };
   const Case cases[]{
-      {{4.99, "USD", "Buy"}, "$4.99"}, {{1234.5, "EUR", "Buy"}, "1.234,50 €"}, {{120, "JPY", "Buy"}, "¥120"},
-      {{4.99, "", "Buy"}, "Buy"},      {{4.99, "XYZ", "Buy"}, "Buy"},          {{4.99, "usd", "Buy"}, "Buy"},
+      {{0.99, "EUR", "Buy", "en"}, "€0.99"},        {{0.99, "EUR", "Buy", "de"}, "0,99 €"},
+      {{1234.5, "EUR", "Buy", "de"}, "1.234,50 €"}, {{1234.5, "EUR", "Buy", "en"}, "€1,234.50"},
+      {{4.99, "USD", "Buy", "de"}, "4,99 $"},       {{4.99, "USD", "Buy", ""}, "$4.99"},
+      {{2.5, "CHF", "Buy", "en"}, "CHF 2.50"},      {{120, "JPY", "Buy", "de"}, "120 ¥"},
+      {{120, "JPY", "Buy", "en"}, "¥120"},          {{4.99, "", "Buy", "en"}, "Buy"},
+      {{4.99, "XYZ", "Buy", "en"}, "Buy"},          {{4.99, "usd", "Buy", "en"}, "Buy"},
   };
-  for (const Case& test : cases) EXPECT_EQ(test.Price.GetPriceString(nullptr), test.Text) << test.Price.IsoCurrencyCode;
+  for (const Case& test : cases)
+    EXPECT_EQ(test.Price.GetPriceString(nullptr), test.Text)
+        << test.Price.IsoCurrencyCode << " " << test.Price.Language;
+}
+
+class PriceListTest : public SceneTest {};
+
+TEST_F(PriceListTest, ItsPricesFollowThePlayersLanguageAsItChanges) {
+  StringTables tables;
+  tables.SelectedLocale.Set(StringTables::AvailableLocales()[0]);
+  StringTableLocalizer localizer(tables);
+  PriceList prices(localizer);
+  std::vector<std::string> shown;
+  const Disposable watch =
+      prices.PriceOf("pack").Subscribe([&](const PriceInfo& price) { shown.push_back(price.GetPriceString(nullptr)); });
+  prices.ReportPrice("pack", {.Price = 2.99, .IsoCurrencyCode = "EUR"});
+  const auto german = std::ranges::find(StringTables::AvailableLocales(), "de", &Locale::Code);
+  ASSERT_NE(german, StringTables::AvailableLocales().end());
+  tables.SelectedLocale.Set(*german);
+  EXPECT_THAT(shown, ElementsAre("Buy", "€2.99", "2,99 €"));
+  EXPECT_EQ(prices.PriceOf("unpriced").Value().GetPriceString(nullptr), "Kaufen");
 }
 
 TEST_F(ProductsTest, AMultipliedPriceReadsDifferentlyOnlyWhenItCan) {

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "core/localization/localizer.hpp"
 #include "engine/base/date_time.hpp"
 #include "game/data/offers/lto_profile.hpp"
 #include "game/meta/offers/meta_limited_time_offer.hpp"
@@ -11,34 +10,6 @@ namespace {
 
 using testing::SizeIs;
 using namespace std::chrono_literals;
-
-/// Fills a key's one figure after the key's first letter: "d3".
-class Letters final : public Core::ILocalizer {
- public:
-  bool HasTranslate(const std::string&) const override { return true; }
-  std::string TranslateWith(const std::string& key, std::span<const FormatArgument> arguments) const override {
-    return key.substr(0, 1) + *TryFormatText("{0}", arguments);
-  }
-  std::string TranslateTime(TimeSpan, bool) const override { return ""; }
-  Observable<> OnLocaleChanged() const override { return {}; }
-};
-
-TEST(OfferCountdown, ReadsDaysAndHoursFromTheRoundedUpHoursThenFixedWidthFigures) {
-  const std::pair<TimeSpan, std::string_view> cases[] = {
-      {48h, "d2 h0"},  // not three days
-      {47h + 59min + 30s, "d2 h0"},
-      {48h + 1s, "d2 h1"},
-      {2 * 24h + 23h + 10min, "d3 h0"},
-      {24h + 5h + 30s, "d1 h6"},
-      {24h, "d1 h0"},
-      {59min + 5s, "<mspace=0.65em>59</mspace>:<mspace=0.65em>05</mspace>"},
-      {1h + 2min + 3s, "<mspace=0.65em>01</mspace>:<mspace=0.65em>02</mspace>:<mspace=0.65em>03</mspace>"},
-      {23h + 59min + 59s, "<mspace=0.65em>23</mspace>:<mspace=0.65em>59</mspace>:<mspace=0.65em>59</mspace>"},
-  };
-  const Letters localizer;
-  for (const auto& [left, text] : cases)
-    EXPECT_EQ(MetaLimitedTimeOffer::FormatTimer(left, localizer, "days", "hours"), text) << FormatTimeSpan(left);
-}
 
 /// The farm with offers whose ends the test sets from the game's clock, at the icons' spots of the home page.
 class OfferIconsTest : public GameTest {

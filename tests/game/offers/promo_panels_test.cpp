@@ -66,9 +66,9 @@ TEST_F(PromoPanelsTest, TheBoosterPromoShowsWhatItsFirstProductPaysAndHowItIsTak
     std::vector<std::string> Texts;
   } cases[] = {
       {"video_pair", true, {"Second/Tag/Amount=x1"}},
-      {"hints", false, {"Buy/Label=1,99 €"}},
+      {"hints", false, {"Buy/Label=€1.99"}},
       // The payout that is no booster is left out, and the one beyond the views is not shown.
-      {"crowd", false, {"Buy/Label=1,99 €", "Second/Tag/Amount=x2"}},
+      {"crowd", false, {"Buy/Label=€1.99", "Second/Tag/Amount=x2"}},
   };
   for (const auto& [spot, video, texts] : cases) {
     Show(spot, "PromoBoosters/Buy");
@@ -83,7 +83,7 @@ TEST_F(PromoPanelsTest, TheBoosterPromoShowsWhatItsFirstProductPaysAndHowItIsTak
 TEST_F(PromoPanelsTest, TheNoAdsPromoShowsItsCaptionAndPrice) {
   Show("quiet", "PromoNoAds/Buy");
   EXPECT_THAT(Texts("PromoNoAds/"), testing::IsSupersetOf({"Offer/Caption=No more ads between levels, for good",
-                                                           "Buy/Label=3,99 €", "Text=Play without breaks"}));
+                                                           "Buy/Label=€3.99", "Text=Play without breaks"}));
 }
 
 TEST_F(PromoPanelsTest, AModeWithoutAPromoLookShowsNothingAndSaysWhy) {

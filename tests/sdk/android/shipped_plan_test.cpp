@@ -2,6 +2,8 @@
 
 #include "engine/async/time.hpp"
 #include "engine/describe/value_type.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
 #include "sdk/android/tovrik_android.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tests/support/host_test.hpp"
@@ -120,6 +122,82 @@ TEST_F(ShippedPlanTest, TheFeaturesAndTheSessionArriveOnTheMainThreadLater) {
   EXPECT_EQ(_bridge.Environment(), Environment::Production);
   _bridge.SetAuthorizationStatus(AuthorizationStatus::Authorized);
   EXPECT_EQ(_bridge.AuthorizationStatus(), AuthorizationStatus::Authorized);
+}
+
+TovrikPlugin::CampaignPlan ShippedPlan(const Host& host) {
+  const auto text = Files::ReadText(host.AssetFolder() / TovrikPlugin::StandIn::DocumentPath);
+  if (!text) throw IoError("The shipped campaigns document is missing");
+  return TovrikPlugin::ReadCampaignPlan(*text, "campaigns.json");
+}
+
+TEST_F(ShippedPlanTest, TheFarmsOffersComeOneAfterAnotherFromTheFourthLevel) {
+  const DateTime day = *DateTime::ParseIso8601("2026-12-28T12:00:00Z");
+  _clock.SetUtc(day);
+  RunSeconds(1.1f);
+  const auto running = [this](int level) {
+    _bridge.SetGameMaxLevel(level);
+    std::set<std::string> names;
+    for (const LtoInfo& offer : _bridge.ActiveLtoOffers()) names.insert(offer.CampaignName);
+    return names;
+  };
+  std::set<std::string> before;
+  std::vector<int> newAt;
+  for (int level = 1; level <= 30; ++level) {
+    const std::set<std::string> now = running(level);
+    EXPECT_TRUE(std::ranges::includes(now, before)) << level;
+    if (now.size() > before.size()) {
+      EXPECT_EQ(now.size(), before.size() + 1) << "more than one new offer at level " << level;
+      newAt.push_back(level);
+    }
+    before = now;
+  }
+  ASSERT_GE(newAt.size(), 2u);
+  EXPECT_EQ(newAt.front(), 4);
+  // Far enough on, every offer inside its dates runs.
+  std::set<std::string> dated;
+  for (const TovrikPlugin::PlanOffer& offer : ShippedPlan(_host).Offers)
+    if (offer.Start <= day && day < offer.End) dated.insert(offer.Name);
+  EXPECT_EQ(running(100'000), dated);
+}
+
+TEST_F(ShippedPlanTest, TheBoosterPackOfferGivesMoreThanTheShopsPackForNoMore) {
+  const TovrikPlugin::CampaignPlan plan = ShippedPlan(_host);
+  const auto product = [&plan](std::string_view campaign, std::string_view id) -> const TovrikPlugin::PlanProduct& {
+    const auto found = std::ranges::find(plan.Campaigns, campaign, &TovrikPlugin::PlanCampaign::Name);
+    EXPECT_NE(found, plan.Campaigns.end()) << campaign;
+    return *std::ranges::find(found->Products, id, &TovrikPlugin::PlanProduct::Id);
+  };
+  const auto counts = [](const TovrikPlugin::PlanProduct& pack) {
+    std::map<std::string, int> items;
+    for (const Json& item : pack.Payout.at("items")) items[item.at("bonus")] += item.at("count").get<int>();
+    return items;
+  };
+  const auto offer = counts(product("booster_pack_offer", "booster_pack"));
+  const auto shop = counts(product("farm_store", "farmer_pack"));
+  int more = 0;
+  for (const auto& [bonus, count] : shop) {
+    EXPECT_GE(offer.contains(bonus) ? offer.at(bonus) : 0, count) << bonus;
+    more += (offer.contains(bonus) ? offer.at(bonus) : 0) - count;
+  }
+  EXPECT_GT(more, 0);
+  EXPECT_LE(std::stod(plan.Store.Prices.at("booster_pack")), std::stod(plan.Store.Prices.at("farmer_pack")));
+}
+
+TEST_F(ShippedPlanTest, TheNewsShowsTheSeasonsEntriesInTheirSeasons) {
+  const auto entries = [this](std::string_view at) {
+    _clock.SetUtc(*DateTime::ParseIso8601(at));
+    const auto news = std::dynamic_pointer_cast<MixedCampaign>(_bridge.CampaignFor("newsfeed_open", {}, false));
+    std::set<std::string> ids;
+    if (news)
+      for (const auto& product : news->Products) ids.insert(product->ProductID);
+    return ids;
+  };
+  const auto december = entries("2026-12-20T12:00:00Z");
+  EXPECT_TRUE(december.contains("news_winter"));
+  EXPECT_FALSE(december.contains("news_spring"));
+  const auto april = entries("2027-04-10T12:00:00Z");
+  EXPECT_TRUE(april.contains("news_spring"));
+  EXPECT_FALSE(april.contains("news_winter"));
 }
 
 using AndroidFacadeTest = HostTest;

@@ -297,6 +297,51 @@ TEST_F(StandInTest, OffersComeAndGoWithTheirDates) {
   EXPECT_EQ(offer["badgeCreative"]["title"], "Sale");
 }
 
+TEST_F(StandInTest, AnOfferWaitsForTheLevelThatTheGameReportsAndTheLevelIsKept) {
+  _plugin->UseDocument(R"({"offers": [{"name": "later", "spot": "mainLto1", "start": "2020-01-01T00:00:00Z",
+                                       "end": "2030-01-01T00:00:00Z", "levels": {"min": 6}}]})",
+                       "plan");
+  Callback("setLtoUpdateCallback", "onUpdate");
+  Start();
+  RunSeconds(1.1f);
+  _plugin->Call("setGameMaxLevel", {int64_t(5)});
+  RunFrames();
+  EXPECT_THAT(_heard, ElementsAre("onUpdate([])"));
+  _plugin->Call("setGameMaxLevel", {int64_t(6)});
+  RunFrames();
+  ASSERT_EQ(_heard.size(), 2u);
+  EXPECT_THAT(_heard[1], HasSubstr(R"("name":"later")"));
+
+  StandIn next(_host);
+  EXPECT_EQ(next.State().MaxLevel, 6);
+}
+
+TEST_F(StandInTest, ACampaignGivesOnlyTheProductsInsideTheirDates) {
+  _plugin->UseDocument(R"({"campaigns": [{"name": "news", "type": "Mixed", "spots": ["newsfeed_open"], "products": [
+      {"id": "always", "type": "Info"},
+      {"id": "winter", "type": "Info", "start": "2026-12-01T00:00:00Z", "end": "2027-03-20T00:00:00Z"},
+      {"id": "spring", "type": "Info", "start": "2027-03-20T00:00:00Z"}]}]})",
+                       "plan");
+  const auto products = [this](std::string_view at) {
+    _clock.SetUtc(*DateTime::ParseIso8601(at));
+    EXPECT_EQ(Provide("newsfeed_open"), "news");
+    const auto campaign = _plugin->Call("getCurrentMixedCampaign", {int64_t(CampaignKind::Mixed)}).As<JavaObject>();
+    std::vector<std::string> ids;
+    for (const Json& product : Json::parse(campaign->Call("getProducts").As<std::string>()))
+      ids.push_back(product["productId"].get<std::string>());
+    return ids;
+  };
+  EXPECT_THAT(products("2026-11-30T23:59:59Z"), ElementsAre("always"));
+  EXPECT_THAT(products("2026-12-20T00:00:00Z"), ElementsAre("always", "winter"));
+  EXPECT_THAT(products("2027-03-20T00:00:00Z"), ElementsAre("always", "spring"));
+
+  _plugin->UseDocument(R"({"campaigns": [{"name": "odd", "type": "Mixed", "spots": ["a"], "products": [
+      {"id": "x", "type": "Info", "start": "2027-03-20T00:00:00Z", "end": "2027-03-19T00:00:00Z"}]}]})",
+                       "plan");
+  EXPECT_TRUE(_plugin->Plan().Campaigns.empty());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(the product "x" ends before it starts)")));
+}
+
 TEST_F(StandInTest, EveryCallIsJournalled) {
   Start();
   Provide("levelOpened", R"({"deep_link": "x"})");
