@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/vendors/app_metrica.hpp"
 #include "core/vendors/firebase_services.hpp"
 #include "engine/base/format.hpp"

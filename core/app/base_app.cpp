@@ -2,8 +2,8 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
-#include "core/app/build_info.hpp"
 #include "core/campaigns/campaign_runner.hpp"
+#include "core/common/build_info.hpp"
 #include "core/config/common_config.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/modules/module_history.hpp"

@@ -5,14 +5,14 @@
 #include <fmt/format.h>
 
 #include "core/ads/ad_loading.hpp"
-#include "core/ads/ads_mediator.hpp"
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
-#include "core/app/binding_ids.hpp"
 #include "core/audio/audio_utility.hpp"
 #include "core/campaigns/purchase_handler.hpp"
 #include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/common/ads_mediator.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/network/network_service.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"

@@ -1,8 +1,8 @@
 #include "core/campaigns/tovrik_initializer.hpp"
 
-#include "core/app/build_info.hpp"
 #include "core/campaigns/main_thread_relay.hpp"
 #include "core/campaigns/tovrik_config.hpp"
+#include "core/common/build_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/profile_service.hpp"

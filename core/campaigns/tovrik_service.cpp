@@ -4,17 +4,17 @@
 
 #include <fmt/format.h>
 
-#include "core/ads/ads_mediator.hpp"
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
-#include "core/app/binding_ids.hpp"
-#include "core/app/engine_events_facade.hpp"
 #include "core/campaigns/campaign_extensions.hpp"
 #include "core/campaigns/main_thread_relay.hpp"
 #include "core/campaigns/purchase_handler.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
+#include "core/common/ads_mediator.hpp"
+#include "core/common/binding_ids.hpp"
+#include "core/common/engine_events_facade.hpp"
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/network/network_service.hpp"

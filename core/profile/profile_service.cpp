@@ -1,6 +1,6 @@
 #include "core/profile/profile_service.hpp"
 
-#include "core/app/build_info.hpp"
+#include "core/common/build_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/panels/panel_interface.hpp"

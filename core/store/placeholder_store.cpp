@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/app/binding_ids.hpp"
 #include "core/campaigns/price_info.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/app/binding_ids.hpp"
 #include "core/campaigns/campaign_steps.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/email_popup.hpp"
 

@@ -1,6 +1,6 @@
 #include "core/system_view/system_view.hpp"
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/localization/string_table_localizer.hpp"
 #include "core/network/network_service.hpp"

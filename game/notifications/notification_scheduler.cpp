@@ -1,7 +1,7 @@
 #include "game/notifications/notification_scheduler.hpp"
 
-#include "core/app/engine_events_facade.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
+#include "core/common/engine_events_facade.hpp"
 #include "core/levels/levels_info.hpp"
 #include "core/notifications/notification_service.hpp"
 #include "core/profile/common_profile.hpp"

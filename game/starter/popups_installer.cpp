@@ -1,7 +1,7 @@
 #include "game/starter/popups_installer.hpp"
 
-#include "core/app/binding_ids.hpp"
 #include "core/campaigns/tovrik_config.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
 #include "core/system_view/error_panel.hpp"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/analytics/analytics_service.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/levels/level_provider_service.hpp"
 #include "core/levels/levels_info.hpp"
 #include "core/profile/common_profile.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/app/bindings.hpp"
 #include "core/app/bootstrapper.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/localization/localizer.hpp"

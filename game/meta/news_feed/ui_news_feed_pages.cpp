@@ -1,8 +1,8 @@
 #include "game/meta/news_feed/ui_news_feed_pages.hpp"
 
 #include "core/analytics/analytics_service.hpp"
-#include "core/app/binding_ids.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/creatives/creative_panel.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_interface.hpp"

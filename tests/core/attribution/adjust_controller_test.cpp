@@ -1,7 +1,7 @@
 #include "core/attribution/adjust_controller.hpp"
 
-#include "core/app/user_info.hpp"
 #include "core/attribution/attribution_config.hpp"
+#include "core/common/user_info.hpp"
 #include "core/levels/levels_info.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"

@@ -1,7 +1,7 @@
 #include "core/profile/profile_service.hpp"
 
 #include "core/app/bindings.hpp"
-#include "core/app/build_info.hpp"
+#include "core/common/build_info.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/base/log.hpp"

@@ -1,8 +1,8 @@
 #include "game/offers/system_skins.hpp"
 
 #include "core/ads/ads_countdown_panel.hpp"
-#include "core/app/binding_ids.hpp"
 #include "core/campaigns/tovrik_config.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/social/social_popups.hpp"
 #include "core/system_view/email_popup.hpp"

@@ -1,6 +1,6 @@
 #include "game/starter/progress_restorer.hpp"
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/levels/level_provider_service.hpp"
 #include "core/levels/levels_info.hpp"
 #include "core/profile/common_profile.hpp"

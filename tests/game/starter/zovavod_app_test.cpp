@@ -1,5 +1,5 @@
-#include "core/ads/ads_mediator.hpp"
 #include "core/app/bindings.hpp"
+#include "core/common/ads_mediator.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"

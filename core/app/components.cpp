@@ -1,4 +1,4 @@
-#include "core/components.hpp"
+#include "core/app/components.hpp"
 
 #include "core/ads/ads_countdown_panel.hpp"
 #include "core/ads/banner_background.hpp"
@@ -7,6 +7,7 @@
 #include "core/ads/reward_load_error_popup.hpp"
 #include "core/app/bootstrapper.hpp"
 #include "core/app/core_installer.hpp"
+#include "core/app/panel_components.hpp"
 #include "core/audio/audio_invoker.hpp"
 #include "core/campaigns/offers/limited_time_offer.hpp"
 #include "core/campaigns/offers/limited_time_offers_container.hpp"
@@ -21,7 +22,6 @@
 #include "core/endless/endless_promo_presenter.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
 #include "core/endless/success_popup.hpp"
-#include "core/panels/components.hpp"
 #include "core/social/social_platform.hpp"
 #include "core/social/social_popups.hpp"
 #include "core/store/placeholder_store.hpp"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ads/ad_results.hpp"
+#include "core/common/ad_results.hpp"
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/base/math.hpp"

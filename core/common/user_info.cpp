@@ -1,4 +1,4 @@
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 
 #include "engine/host/host.hpp"
 

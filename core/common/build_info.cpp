@@ -1,4 +1,4 @@
-#include "core/app/build_info.hpp"
+#include "core/common/build_info.hpp"
 
 #include "engine/base/strings.hpp"
 #include "engine/describe/json.hpp"

@@ -1,5 +1,6 @@
-#include "core/panels/components.hpp"
+#include "core/app/panel_components.hpp"
 
+#include "core/app/core_panels_installer.hpp"
 #include "core/haptics/haptic_invoker.hpp"
 #include "core/localization/localized_text.hpp"
 #include "core/panels/news_feed/news_feed_alert.hpp"
@@ -9,7 +10,6 @@
 #include "core/panels/tab_bar/tab_bar_screen.hpp"
 #include "core/panels/tab_bar/tab_bar_selector.hpp"
 #include "core/refill/refill_target.hpp"
-#include "core/system_view/core_panels_installer.hpp"
 #include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"

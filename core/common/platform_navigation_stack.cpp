@@ -1,4 +1,4 @@
-#include "core/panels/platform_navigation_stack.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 
 #include "engine/async/frame_loop.hpp"
 #include "engine/input/input.hpp"

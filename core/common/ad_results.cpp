@@ -1,4 +1,4 @@
-#include "core/ads/ad_results.hpp"
+#include "core/common/ad_results.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "core/app/engine_events_facade.hpp"
+#include "core/common/engine_events_facade.hpp"
 
 #include "tests/support/host_test.hpp"
 

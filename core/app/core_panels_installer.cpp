@@ -1,10 +1,10 @@
-#include "core/system_view/core_panels_installer.hpp"
+#include "core/app/core_panels_installer.hpp"
 
 #include "core/ads/ads_countdown_panel.hpp"
 #include "core/ads/banner_background.hpp"
 #include "core/ads/reward_load_error_popup.hpp"
-#include "core/app/binding_ids.hpp"
 #include "core/campaigns/tovrik_config.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/consent/consent_platform.hpp"
 #include "core/consent/gdpr_panel.hpp"
 #include "core/creatives/bundle_creative_panel.hpp"
