@@ -10,7 +10,6 @@
 #include "core/common/build_info.hpp"
 #include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
-#include "core/consent/gdpr.hpp"
 #include "core/device/application_helper.hpp"
 #include "core/device/device_type.hpp"
 #include "core/network/network_service.hpp"
@@ -19,6 +18,9 @@
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {
+
+// Requirements only name the services that start first, so their declarations are enough.
+class UserConsent;
 
 /// One running show of a full-screen format.
 struct MaxMediator::Show {
