@@ -11,7 +11,7 @@
 #include "core/consent/gdpr.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/vendors/firebase_services.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"

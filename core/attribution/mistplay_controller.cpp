@@ -9,7 +9,7 @@
 #include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/time.hpp"
 #include "engine/base/strings.hpp"

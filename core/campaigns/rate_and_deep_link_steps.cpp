@@ -3,8 +3,8 @@
 
 #include "core/campaigns/tovrik_service.hpp"
 #include "core/common/binding_ids.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/social/social_service.hpp"
-#include "core/system_view/error_panel.hpp"
 #include "engine/di/container.hpp"
 #include "sdk/tovrik_manager.hpp"
 

@@ -5,7 +5,7 @@
 #include "core/config/common_config.hpp"
 #include "core/device/native_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/system_view/system_view.hpp"
 #include "engine/async/waits.hpp"
 

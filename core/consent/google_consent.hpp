@@ -5,8 +5,8 @@
 #include "core/analytics/framework_events.hpp"
 #include "core/common/binding_ids.hpp"
 #include "core/consent/consent_platform.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/services/service.hpp"
-#include "core/system_view/error_panel.hpp"
 
 namespace Kelvane::Core {
 

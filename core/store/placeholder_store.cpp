@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/campaigns/price_info.hpp"
 #include "core/common/binding_ids.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/marketing/price_info.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/base/log.hpp"

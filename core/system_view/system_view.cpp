@@ -4,7 +4,7 @@
 #include "core/config/config_service.hpp"
 #include "core/localization/string_table_localizer.hpp"
 #include "core/network/network_service.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "engine/assets/assets.hpp"
 

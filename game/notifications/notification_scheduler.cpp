@@ -2,10 +2,10 @@
 
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/common/engine_events_facade.hpp"
-#include "core/levels/levels_info.hpp"
 #include "core/notifications/notification_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/profile/levels_info.hpp"
+#include "core/saves/profile_service.hpp"
 #include "engine/async/time.hpp"
 #include "engine/base/random.hpp"
 #include "game/data/levels/balance_config.hpp"

@@ -2,11 +2,11 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/audio/common_sounds.hpp"
-#include "core/campaigns/campaign_extensions.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_service.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/marketing/campaign_extensions.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"

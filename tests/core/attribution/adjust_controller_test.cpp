@@ -2,9 +2,9 @@
 
 #include "core/attribution/attribution_config.hpp"
 #include "core/common/user_info.hpp"
-#include "core/levels/levels_info.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/levels_info.hpp"
 #include "core/vendors/firebase_services.hpp"
 #include "engine/async/time.hpp"
 #include "game/analytics/attribution_milestones.hpp"

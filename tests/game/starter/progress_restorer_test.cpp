@@ -2,8 +2,8 @@
 
 #include "core/common/user_info.hpp"
 #include "core/levels/level_provider_service.hpp"
-#include "core/levels/levels_info.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/levels_info.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/strings.hpp"
 #include "game/data/boosters/currency_type.hpp"

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/campaigns/app_campaigns.hpp"
-#include "core/campaigns/price_info.hpp"
-#include "core/campaigns/product_def.hpp"
+#include "core/marketing/app_campaigns.hpp"
+#include "core/marketing/price_info.hpp"
+#include "core/marketing/product_def.hpp"
 #include "tests/support/host_test.hpp"
 
 namespace Kelvane::Core {

@@ -1,4 +1,4 @@
-#include "core/campaigns/product_source.hpp"
+#include "core/marketing/product_source.hpp"
 
 #include "engine/describe/enum_info.hpp"
 

@@ -1,7 +1,7 @@
-#include "core/system_view/email_popup.hpp"
+#include "core/creatives/email_popup.hpp"
 
+#include "core/creatives/email_validator.hpp"
 #include "core/localization/localizer.hpp"
-#include "core/system_view/email_validator.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/text_field.hpp"
 #include "engine/ui/graphics/text.hpp"

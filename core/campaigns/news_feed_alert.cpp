@@ -1,9 +1,9 @@
-#include "core/panels/news_feed/news_feed_alert.hpp"
+#include "core/campaigns/news_feed_alert.hpp"
 
 #include <fmt/format.h>
 
-#include "core/campaigns/product_def.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/marketing/product_def.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/waits.hpp"

@@ -1,4 +1,4 @@
-#include "core/system_view/email_processor.hpp"
+#include "core/creatives/email_processor.hpp"
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"

@@ -1,4 +1,4 @@
-#include "core/campaigns/campaign_result.hpp"
+#include "core/marketing/campaign_result.hpp"
 
 #include "engine/describe/enum_info.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/campaigns/app_campaigns.hpp"
+#include "core/marketing/app_campaigns.hpp"
 
 namespace Kelvane::Core {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/product_source.hpp"
+#include "core/marketing/product_source.hpp"
 #include "engine/describe/value_type.hpp"
 #include "sdk/model/campaigns.hpp"
 

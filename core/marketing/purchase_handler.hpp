@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/product_def.hpp"
+#include "core/marketing/product_def.hpp"
 #include "engine/reactive/subject.hpp"
 
 namespace Kelvane {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/campaigns/campaign_steps.hpp"
 #include "core/common/binding_ids.hpp"
+#include "core/creatives/email_popup.hpp"
+#include "core/marketing/campaign_steps.hpp"
 #include "core/panels/panel_interface.hpp"
-#include "core/system_view/email_popup.hpp"
 
 namespace Kelvane::Core {
 

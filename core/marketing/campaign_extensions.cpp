@@ -1,4 +1,4 @@
-#include "core/campaigns/campaign_extensions.hpp"
+#include "core/marketing/campaign_extensions.hpp"
 
 namespace Kelvane::Core {
 

@@ -1,4 +1,4 @@
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 
 #include "core/app/bindings.hpp"
 #include "core/common/build_info.hpp"

@@ -1,4 +1,4 @@
-#include "core/campaigns/campaign_runner.hpp"
+#include "core/marketing/campaign_runner.hpp"
 
 namespace Kelvane::Core {
 

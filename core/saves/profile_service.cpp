@@ -1,11 +1,11 @@
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 
 #include "core/common/build_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/modules/module_history.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/system_view/error_panel.hpp"
 #include "engine/async/time.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/json.hpp"

@@ -1,4 +1,4 @@
-#include "core/system_view/error_panel.hpp"
+#include "core/panels/error_panel.hpp"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/campaign_result.hpp"
-#include "core/campaigns/product_def.hpp"
+#include "core/marketing/campaign_result.hpp"
+#include "core/marketing/product_def.hpp"
 #include "engine/async/task.hpp"
 #include "engine/reactive/reactive_collection.hpp"
 #include "sdk/model/campaigns.hpp"

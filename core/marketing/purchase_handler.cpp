@@ -1,4 +1,4 @@
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/purchase_handler.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/analytics/vendor_drivers.hpp"
+#include "core/vendors/vendor_drivers.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
-#include "core/profile/profile_cleaner_service.hpp"
+#include "core/campaigns/profile_cleaner_service.hpp"
 
 #include "core/campaigns/tovrik_service.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/di/container.hpp"

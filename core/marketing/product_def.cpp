@@ -1,4 +1,4 @@
-#include "core/campaigns/product_def.hpp"
+#include "core/marketing/product_def.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/campaigns/app_campaigns.hpp"
+#include "core/marketing/app_campaigns.hpp"
 #include "core/profile/profile_section.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/campaigns/campaign_result.hpp"
-#include "core/campaigns/spot_parameters.hpp"
+#include "core/marketing/campaign_result.hpp"
+#include "core/marketing/spot_parameters.hpp"
 #include "engine/async/task.hpp"
 #include "sdk/model/campaigns.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/wallet/wallet_settings.hpp"
+#include "core/config/wallet_settings.hpp"
 
 namespace Kelvane::Core {
 

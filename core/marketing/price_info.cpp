@@ -1,4 +1,4 @@
-#include "core/campaigns/price_info.hpp"
+#include "core/marketing/price_info.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/marketing/tovrik_config.hpp"
 
 #include <nlohmann/json.hpp>
 

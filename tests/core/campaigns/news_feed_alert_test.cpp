@@ -1,4 +1,4 @@
-#include "core/panels/news_feed/news_feed_alert.hpp"
+#include "core/campaigns/news_feed_alert.hpp"
 
 #include "core/panels/news_feed/texts_groups_element.hpp"
 #include "core/profile/common_profile.hpp"

@@ -1,4 +1,4 @@
-#include "core/levels/levels_info.hpp"
+#include "core/profile/levels_info.hpp"
 
 #include "core/profile/profile_section.hpp"
 #include "engine/describe/type.hpp"
