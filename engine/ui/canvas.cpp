@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
@@ -50,11 +51,17 @@ Painter::Brush BrushOf(const Node& node) {
   return brush;
 }
 
+void DescribeEnum(Enum<CanvasScaling>& values) {
+  values.Add(CanvasScaling::FitWhole, "FitWhole").Add(CanvasScaling::MatchWidthOrHeight, "MatchWidthOrHeight");
+}
+
 void Canvas::Describe(Type<Canvas>& type) {
   type.Bases<Overlay>();
   type.Field("Camera", &Canvas::WorldCamera);
   type.Field("PlaneDistance", &Canvas::PlaneDistance);
   type.Field("ReferenceResolution", &Canvas::ReferenceResolution);
+  type.Field("ScaleMode", &Canvas::ScaleMode);
+  type.Field("Match", &Canvas::Match);
   type.Field("Order", &Canvas::Order);
   type.Field("OverrideSorting", &Canvas::OverrideSorting);
 }
@@ -78,8 +85,12 @@ const Canvas& Canvas::Root() const {
 }
 
 float Canvas::ScaleFactor() const {
-  const Vec2 factors = Vec2(Screen::Size()) / Root().ReferenceResolution;
-  return std::min(factors.x, factors.y);
+  const Canvas& root = Root();
+  const Vec2 factors = Vec2(Screen::Size()) / root.ReferenceResolution;
+  if (root.ScaleMode == CanvasScaling::FitWhole) return std::min(factors.x, factors.y);
+  // Blended on a logarithmic scale, so that a match of one half sits as far from either factor by ratio.
+  const float match = std::clamp(root.Match, 0.f, 1.f);
+  return std::exp2(std::lerp(std::log2(factors.x), std::log2(factors.y), match));
 }
 
 Placement Canvas::ScreenPlacement() const {

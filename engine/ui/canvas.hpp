@@ -9,6 +9,11 @@
 
 namespace Kelvane {
 
+/// How a root canvas turns its reference resolution into pixels: all of it always on the screen, one side maybe
+/// longer; or by its width, its height, or a blend of the two.
+enum class CanvasScaling { FitWhole, MatchWidthOrHeight };
+void DescribeEnum(Enum<CanvasScaling>& values);
+
 /// The root of an interface. It covers the screen and stands in its camera's world, with its origin at the centre.
 ///
 /// A canvas inside another is only part of that one, until it overrides the sorting: then its tree is drawn at its own
@@ -41,8 +46,10 @@ class Canvas final : public Overlay {
   /// Without one, a root canvas is drawn over every camera, and any other with its root.
   Ref<Camera> WorldCamera;
   float PlaneDistance = 10;
-  /// All of this size is always on the screen; one side may be longer.
   Vec2 ReferenceResolution{1080, 1920};
+  CanvasScaling ScaleMode = CanvasScaling::FitWhole;
+  /// For `MatchWidthOrHeight`: 0 fits the width, 1 the height, and what lies between blends them.
+  float Match = 0;
   int Order = 0;
   bool OverrideSorting = false;
 

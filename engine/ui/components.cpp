@@ -22,6 +22,7 @@
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/layout/grid_layout.hpp"
 #include "engine/ui/layout/line_layout.hpp"
+#include "engine/ui/resize_canvas_scaler.hpp"
 
 namespace Kelvane {
 namespace {
@@ -46,7 +47,7 @@ void ExpandAnchor(const Json& value, Json& components) {
 }  // namespace
 
 void RegisterInterfaceComponents(ComponentRegistry& registry) {
-  registry.Add<RectTransform, Canvas, CanvasGroup, RectMask, HitArea, ScreenCover>();
+  registry.Add<RectTransform, Canvas, ResizeCanvasScaler, CanvasGroup, RectMask, HitArea, ScreenCover>();
   registry.Add<Box, Image, Text, Backdrop, CanvasParticles, GreyEffect>();
   registry.Add<LayoutElement, RowLayout, ColumnLayout, GridLayout>();
   registry.Add<Button, Toggle, Slider, ScrollView, RecyclingList, Dropdown, TextField>();

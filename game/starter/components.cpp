@@ -11,9 +11,12 @@
 #include "game/meta/home/buttons/button_glow_animation.hpp"
 #include "game/meta/home/buttons/home_page_buttons.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
+#include "game/meta/home/parts/home_level_glow_part.hpp"
+#include "game/meta/home/parts/home_location_view_part.hpp"
+#include "game/meta/home/parts/home_stars_part.hpp"
+#include "game/meta/home/parts/home_tutorial_targets_part.hpp"
 #include "game/meta/home/ui_home_page_hud.hpp"
 #include "game/meta/home/ui_regular_home_page.hpp"
-#include "game/meta/home/won_stars.hpp"
 #include "game/meta/locations/components.hpp"
 #include "game/meta/main_screen/navigator_input.hpp"
 #include "game/meta/main_screen/ui_main_screen.hpp"
@@ -39,11 +42,12 @@ namespace Kelvane::Zovavod {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<ZovavodApp, ZovavodInstaller, PopupsInstaller>();
-  registry.Add<MetaInstaller, UIMetaInstaller, MetaPopupsInstaller, MetaCameraProvider, WonStars>();
+  registry.Add<MetaInstaller, UIMetaInstaller, MetaPopupsInstaller, MetaCameraProvider>();
   registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
   registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
                UIHomePageAnimator, UIHomePageHud, UIRegularHomePage>();
+  registry.Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart>();
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
   registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();

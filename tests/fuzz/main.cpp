@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
   }
   if (!chosen) {
     std::cerr << "Usage: zovavod-fuzz --target=levels|manifests|packs|saves|rich-text|locations|location-configs|"
-                 "campaigns|plugin-answers|sdk|bundles|notifications|rates CORPUS [options]\n";
+                 "campaigns|plugin-answers|sdk|bundles|notifications|rates|ledgers CORPUS [options]\n";
     std::exit(2);
   }
   static Assets assets(std::filesystem::path((*arguments)[0]).parent_path() / "assets");

@@ -76,6 +76,15 @@ Task<> UIBaseHomePage::Initialize() {
   });
   _pointerTargets->SetTargetPoint(UiPointerTargetType::HomeLevelButton, _levelButtonTarget);
   _analyticsHelper->LogUserProperties().Forget();
+  _parts.clear();
+  for (HomePagePart* part : GetNode().GetComponentsInChildren<HomePagePart>()) {
+    part->AttachTo(*this);
+    _parts.emplace_back(part);
+  }
+  const std::vector<Ref<HomePagePart>> parts = _parts;
+  for (const Ref<HomePagePart>& part : parts) {
+    if (part) co_await part->Initialize();
+  }
 }
 
 void UIBaseHomePage::DeInitialize() {
@@ -83,17 +92,58 @@ void UIBaseHomePage::DeInitialize() {
   _cancellationToken.Cancel();
   _levelButtonDisposable = {};
   _disposables.Clear();
+  for (const Ref<HomePagePart>& part : _parts)
+    if (part) part->DeInitialize();
+}
+
+void UIBaseHomePage::Show(bool isTransient) {
+  for (const Ref<HomePagePart>& part : _parts)
+    if (part) part->Show(isTransient);
+  UIPurchasableScreenPage::Show(isTransient);
+}
+
+void UIBaseHomePage::Hide() {
+  for (const Ref<HomePagePart>& part : _parts)
+    if (part) part->Hide();
+  UIPurchasableScreenPage::Hide();
 }
 
 void UIBaseHomePage::SetInteractable(bool isInteractable) {
   UIPurchasableScreenPage::SetInteractable(isInteractable);
   if (isInteractable && _isShown) _eventsListener->OnHomePageShown();
+  for (const Ref<HomePagePart>& part : _parts)
+    if (part) part->SetInteractable(isInteractable);
+}
+
+HomePageShow UIBaseHomePage::MakeShow(bool initialize) const {
+  // The farm's first show in a run of the app is instant; later ones slide.
+  return {.Initialize = initialize, .Immediately = !_launchSourceHelper->MainMenuShowed, .Args = _zovavodArgs};
+}
+
+void UIBaseHomePage::PrepareParts(HomePageShow show) {
+  for (const Ref<HomePagePart>& part : _parts)
+    if (part) part->PrepareShow(show);
+}
+
+Task<> UIBaseHomePage::PlayPartsShowAnimation(HomePageShow show) {
+  std::vector<Task<>> animations;
+  for (const Ref<HomePagePart>& part : _parts)
+    if (part) animations.push_back(part->PlayShowAnimation(show));
+  animations.push_back(_pageAnimator->PlayShowAnimation(show.Immediately));
+  co_await WhenAll(std::move(animations));
+}
+
+Task<> UIBaseHomePage::PlayParts(Task<> (HomePagePart::*step)(HomePageShow), HomePageShow show) {
+  const std::vector<Ref<HomePagePart>> parts = _parts;
+  for (const Ref<HomePagePart>& part : parts) {
+    if (part) co_await (part.Get()->*step)(show);
+  }
 }
 
 Task<> UIBaseHomePage::PlayShowAnimation(bool initialize) {
-  const bool immediately = !_launchSourceHelper->MainMenuShowed;
+  const HomePageShow show = MakeShow(initialize);
   co_await UIPurchasableScreenPage::PlayShowAnimation(initialize);
-  co_await _pageAnimator->PlayShowAnimation(immediately);
+  co_await PlayPartsShowAnimation(show);
   _isShown = true;
   _eventsListener->OnHomePageShown();
   TriggerLto();
@@ -101,7 +151,11 @@ Task<> UIBaseHomePage::PlayShowAnimation(bool initialize) {
 
 Task<> UIBaseHomePage::PlayHideAnimation() {
   _isShown = false;
-  co_await _pageAnimator->PlayHideAnimation();
+  std::vector<Task<>> animations;
+  for (const Ref<HomePagePart>& part : _parts)
+    if (part) animations.push_back(part->PlayHideAnimation());
+  animations.push_back(_pageAnimator->PlayHideAnimation());
+  co_await WhenAll(std::move(animations));
 }
 
 void UIBaseHomePage::OnShowed() {

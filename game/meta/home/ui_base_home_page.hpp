@@ -7,6 +7,7 @@
 #include "engine/async/cancellation.hpp"
 #include "game/data/modules/module_tokens.hpp"
 #include "game/meta/home/buttons/home_page_buttons.hpp"
+#include "game/meta/home/parts/home_page_part.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
 
 namespace Kelvane::Core {
@@ -38,7 +39,8 @@ class UIHomePageAnimator;
 struct LevelInfo;
 
 /// What every skin's home page shares: the level buttons and the hand-over to the next level, the page's slide-in,
-/// its own campaigns, and following the app's resume.
+/// its own campaigns, and following the app's resume. The rest of a page is its parts, which it runs at each of its
+/// steps.
 class UIBaseHomePage : public UIPurchasableScreenPage {
  public:
   static void Describe(Type<UIBaseHomePage>& type);
@@ -54,6 +56,8 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   MainScreenPageType PageType() const override { return MainScreenPageType::Home; }
   Task<> Initialize() override;
   void DeInitialize() override;
+  void Show(bool isTransient) override;
+  void Hide() override;
   void SetInteractable(bool isInteractable) override;
   Task<> PlayShowAnimation(bool initialize) override;
   Task<> PlayHideAnimation() override;
@@ -63,6 +67,17 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   void ShakeLevelButton();
   /// The new-area effect, played in place.
   Task<> ShowNewLocationEffect();
+  /// Where flying elements that the page starts fly from, and under which they fly.
+  RectTransform& FlyingElementsRoot() const { return *_flyingElementsRoot; }
+
+  /// The page's first part of that class, if it has one.
+  template <class T>
+  T* FindPart() const {
+    for (const Ref<HomePagePart>& part : _parts) {
+      if (auto* match = dynamic_cast<T*>(part.Get())) return match;
+    }
+    return nullptr;
+  }
 
  protected:
   virtual HomePageLevelButtonType GetLevelButtonType(const LevelInfo& levelInfo) const;
@@ -87,6 +102,14 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   std::string GetCurrentModeName() const;
   /// Which boosters the player has, and whether an offer asks for the e-mail collector, as campaigns are told.
   void AddBoosterAvailability(Core::SpotParameters& parameters) const;
+
+  /// This show, as the parts are told of it.
+  HomePageShow MakeShow(bool initialize) const;
+  /// The page's slide-in with every part's, together.
+  Task<> PlayPartsShowAnimation(HomePageShow show);
+  /// One step of the show, part after part.
+  Task<> PlayParts(Task<> (HomePagePart::*step)(HomePageShow), HomePageShow show);
+  void PrepareParts(HomePageShow show);
 
   std::vector<Ref<HomePageLevelButton>> _levelButtons;
   Ref<UIHomePageAnimator> _pageAnimator;
@@ -126,6 +149,7 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   HomePageLevelButton* FindLevelButton(HomePageLevelButtonType type) const;
 
   Ref<RectTransform> _levelButtonTarget;
+  std::vector<Ref<HomePagePart>> _parts;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -5,9 +5,7 @@
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/system_view/screen_blur.hpp"
-#include "engine/async/frame_streams.hpp"
 #include "engine/async/waits.hpp"
-#include "engine/di/container.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -24,17 +22,13 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
-#include "game/data/meta/meta_config.hpp"
-#include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/haptics/zovavod_haptic.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
-#include "game/meta/home/buttons/button_glow_animation.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
-#include "game/meta/home/ui_home_page_hud.hpp"
-#include "game/meta/home/won_stars.hpp"
+#include "game/meta/home/parts/home_stars_part.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
@@ -53,15 +47,10 @@ namespace Kelvane::Zovavod {
 void UIRegularHomePage::Describe(Type<UIRegularHomePage>& type) {
   type.Bases<UIBaseHomePage>();
   type.Field("_areaButton", &UIRegularHomePage::_areaButton);
-  type.Field("_tutorialPointerTarget", &UIRegularHomePage::_tutorialPointerTarget);
-  type.Field("_tutorialTasksPointerTarget", &UIRegularHomePage::_tutorialTasksPointerTarget);
-  type.Field("_buttonGlowAnimation", &UIRegularHomePage::_buttonGlowAnimation);
-  type.Field("_hud", &UIRegularHomePage::_hud);
 }
 
-void UIRegularHomePage::Construct(Container& container, MetaLocationsSwitcher& locationsSwitcher,
-                                  LocationsManager& locationsManager, MetaCurrency& metaCurrency,
-                                  TasksController& tasksController, MetaConfig& metaConfig, MetaProgress& metaProgress,
+void UIRegularHomePage::Construct(MetaLocationsSwitcher& locationsSwitcher, LocationsManager& locationsManager,
+                                  TasksController& tasksController, MetaProgress& metaProgress,
                                   BalanceConfig& balanceConfig, Core::IPlatformNavigationStack& navigationStack,
                                   Core::BlurController& blurController, IHaptic& haptic,
                                   MetaAnalyticsProgress& analyticsProgress,
@@ -69,12 +58,9 @@ void UIRegularHomePage::Construct(Container& container, MetaLocationsSwitcher& l
                                   AppliedRewardsProvider& appliedRewards, LocationsConfigProvider& locationsConfig,
                                   Core::AnalyticsService& analytics, TutorialController& tutorial) {
   _tutorial = &tutorial;
-  _container = &container;
   _locationsSwitcher = &locationsSwitcher;
   _locationsManager = &locationsManager;
-  _metaCurrency = &metaCurrency;
   _tasksController = &tasksController;
-  _metaConfig = &metaConfig;
   _metaProgress = &metaProgress;
   _balanceConfig = &balanceConfig;
   _navigationStack = &navigationStack;
@@ -88,11 +74,12 @@ void UIRegularHomePage::Construct(Container& container, MetaLocationsSwitcher& l
   _analytics = &analytics;
 }
 
-UIHomeStarsPanel& UIRegularHomePage::StarsPanel() const { return _hud->StarsPanel(); }
+UIHomeStarsPanel& UIRegularHomePage::StarsPanel() const { return _stars->StarsPanel(); }
 
 Task<> UIRegularHomePage::Initialize() {
   co_await UIBaseHomePage::Initialize();
-  _hud->Setup(/*showStarsPanel=*/true);
+  _stars = FindPart<HomeStarsPart>();
+  if (!_stars) throw NullReferenceError(fmt::format("{} has no HomeStarsPart", GetNode().Path()));
   const bool allBuilt = _locationsManager->IsAllLocationsBuilt();
   // There is no space league to lead into yet, so the level button stays once every area is built.
   co_await SetupLevelButton(/*showOnStart=*/true);
@@ -103,44 +90,10 @@ Task<> UIRegularHomePage::Initialize() {
   _disposables += StarsPanel().ClickButton().Subscribe([this](StarsPanelSourceType source) {
     if (source == StarsPanelSourceType::HomePage && IsInteractable()) OnStarsPanelClick().Forget();
   });
-  _pointerTargets->SetTargetPoint(UiPointerTargetType::HomeLevelButtonTutor, _tutorialPointerTarget);
-  _pointerTargets->SetTargetPoint(UiPointerTargetType::HomeTasksButtonTutor, _tutorialTasksPointerTarget);
   _disposables += _locationsSwitcher->AreaSwitched().Subscribe([this](int) {
     SetupLevelButton(true).Forget();
     SetupAreaButton(true);
   });
-  _container->BindInstance(StarsPanel());
-  _buttonGlowAnimation->Initialize();
-  _disposables += FrameStreams::Watch([this] { return _tovrik->AnyCampaignInProgress(); }).Subscribe([this](bool busy) {
-    if (busy)
-      StopGlowAnimation();
-    else
-      UpdateGlowAnimation(IsInteractable());
-  });
-}
-
-void UIRegularHomePage::DeInitialize() {
-  UIBaseHomePage::DeInitialize();
-  StopGlowAnimation();
-  if (_container) _container->Unbind<UIHomeStarsPanel>();
-}
-
-void UIRegularHomePage::Show(bool isTransient) {
-  if (IMetaLocationController* location = _locationsManager->CurrentLocation()) {
-    location->SetVisible(true);
-    location->ShowIdles();
-  }
-  UIBaseHomePage::Show(isTransient);
-}
-
-void UIRegularHomePage::Hide() {
-  if (IMetaLocationController* location = _locationsManager->CurrentLocation()) location->SetVisible(false);
-  UIBaseHomePage::Hide();
-}
-
-void UIRegularHomePage::SetInteractable(bool isInteractable) {
-  UIBaseHomePage::SetInteractable(isInteractable);
-  UpdateGlowAnimation(isInteractable);
 }
 
 void UIRegularHomePage::PlayClick() { _audioService->PlaySound(UiSounds::Click).Forget(); }
@@ -148,26 +101,22 @@ void UIRegularHomePage::PlayClick() { _audioService->PlaySound(UiSounds::Click).
 Task<> UIRegularHomePage::PlayShowAnimation(bool initialize) {
   Disposable backBlocker = _navigationStack->Block();
   Disposable inputBlocker = EventSystem::Current().Lock();
+  const HomePageShow show = MakeShow(initialize);
+  PrepareParts(show);
   RestoreLastRewardsTarget();
-  const bool immediately = !_launchSourceHelper->MainMenuShowed;
-  co_await WhenAll(_hud->PlayShowAnimation(immediately), _pageAnimator->PlayShowAnimation(immediately));
+  co_await PlayPartsShowAnimation(show);
   _isShown = true;
   if (!initialize) co_return;
   TriggerLto();
-  if (_zovavodArgs->Source == LevelSource::WinScreen) {
-    if (auto* won = StarsPanel().GetNode().GetComponent<WonStars>()) co_await won->FlyIn();
-  }
+  co_await PlayParts(&HomePagePart::PlayArrival, show);
   inputBlocker = {};
   backBlocker = {};
+  co_await PlayParts(&HomePagePart::PlayProgress, show);
   if (!_zovavodArgs->TovrikSpotName.empty()) {
     co_await _tovrik->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams).UnlessCanceled();
   }
   co_await WaitForEndOfCampaign();
-}
-
-Task<> UIRegularHomePage::PlayHideAnimation() {
-  _isShown = false;
-  co_await WhenAll(_hud->PlayHideAnimation(), _pageAnimator->PlayHideAnimation());
+  co_await PlayParts(&HomePagePart::PlayAfterCampaigns, show);
 }
 
 void UIRegularHomePage::OnShowed() {
@@ -179,14 +128,6 @@ void UIRegularHomePage::OnShowed() {
     ShowTasksPopup(false, false).Forget();
     PlayClick();
   }
-}
-
-void UIRegularHomePage::LateUpdate() {
-  IMetaLocationController* location = _locationsManager ? _locationsManager->CurrentLocation() : nullptr;
-  const RectTransform& rect = GetRect();
-  const Vec2 size = rect.Size();
-  if (!location || size.x <= 0) return;
-  location->ShiftCamera(-rect.AnchoredPosition().x / size.x, size.y / size.x);
 }
 
 bool UIRegularHomePage::CanReopenTasksPopupByLevel() const {
@@ -462,25 +403,6 @@ Task<bool> UIRegularHomePage::TryOpenTasksOrLocation() {
     TryOpenNewLocation().Forget();
   }
   co_return false;
-}
-
-void UIRegularHomePage::UpdateGlowAnimation(bool isInteractable) {
-  if (_tasksController->GetAvailableTasksAmount() < 1 && isInteractable &&
-      GetAreaButtonType() != HomePageAreaButtonType::New)
-    PlayGlowAnimation().Forget();
-  else
-    StopGlowAnimation();
-}
-
-Task<> UIRegularHomePage::PlayGlowAnimation() {
-  const CancellationToken token = _glowAnimationTokenSource.Renew();
-  if (!co_await Delay(_metaConfig->LevelButtonAnimationDelay, token).UnlessCanceled()) co_return;
-  if (!token.IsCancellationRequested() && !_buttonGlowAnimation->IsAnimating()) _buttonGlowAnimation->PlayLoopedGlow();
-}
-
-void UIRegularHomePage::StopGlowAnimation() {
-  _glowAnimationTokenSource.Cancel();
-  if (_buttonGlowAnimation) _buttonGlowAnimation->StopLoopedGlow();
 }
 
 }  // namespace Kelvane::Zovavod

@@ -4,10 +4,6 @@
 
 #include "game/meta/home/ui_base_home_page.hpp"
 
-namespace Kelvane {
-class Container;
-}
-
 namespace Kelvane::Core {
 class AnalyticsService;
 class BlurController;
@@ -18,30 +14,27 @@ namespace Kelvane::Zovavod {
 
 class AppliedRewardsProvider;
 class BalanceConfig;
-class ButtonGlowAnimation;
 class IHaptic;
 class LocationsConfigProvider;
 class LocationsManager;
 class LocationViewStateInfo;
 class MetaAnalyticsProgress;
-class MetaConfig;
-class MetaCurrency;
 class MetaLocationsSwitcher;
 class MetaProgress;
 class PopupsController;
 class TasksController;
 class TutorialController;
-class UIHomePageHud;
+class HomeStarsPart;
 class UIHomeStarsPanel;
 
 /// The home page of the regular game: the area button opens the area's tasks, a bought task is built on the spot,
-/// a finished area pays its chest and leads to the next one, and the level button plays on.
+/// a finished area pays its chest and leads to the next one, and the level button plays on. Its top bar, the level
+/// button's glow and the area behind it are parts of the page.
 class UIRegularHomePage final : public UIBaseHomePage {
  public:
   static void Describe(Type<UIRegularHomePage>& type);
-  void Construct(Container& container, MetaLocationsSwitcher& locationsSwitcher, LocationsManager& locationsManager,
-                 MetaCurrency& metaCurrency, TasksController& tasksController, MetaConfig& metaConfig,
-                 MetaProgress& metaProgress, BalanceConfig& balanceConfig,
+  void Construct(MetaLocationsSwitcher& locationsSwitcher, LocationsManager& locationsManager,
+                 TasksController& tasksController, MetaProgress& metaProgress, BalanceConfig& balanceConfig,
                  Core::IPlatformNavigationStack& navigationStack, Core::BlurController& blurController, IHaptic& haptic,
                  MetaAnalyticsProgress& analyticsProgress, LocationViewStateInfo& locationViewStateInfo,
                  PopupsController& popupsController, AppliedRewardsProvider& appliedRewards,
@@ -50,15 +43,8 @@ class UIRegularHomePage final : public UIBaseHomePage {
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
   Task<> Initialize() override;
-  void DeInitialize() override;
-  void Show(bool isTransient) override;
-  void Hide() override;
-  void SetInteractable(bool isInteractable) override;
   Task<> PlayShowAnimation(bool initialize) override;
-  Task<> PlayHideAnimation() override;
   void OnShowed() override;
-  /// The area's camera follows the page while the row of pages scrolls.
-  void LateUpdate() override;
 
   UIHomeStarsPanel& StarsPanel() const;
   /// The area's tasks, then whatever the player chose in them.
@@ -92,25 +78,15 @@ class UIRegularHomePage final : public UIBaseHomePage {
   Task<> SetNewAreaButtonAndFinishChest();
   Task<> RequestCampaign(std::string spot, Core::SpotParameters parameters = {});
   Core::SpotParameters TaskCampaignParameters() const;
-  void UpdateGlowAnimation(bool isInteractable);
-  Task<> PlayGlowAnimation();
-  void StopGlowAnimation();
   void OnPopupsCountChanged(int count);
   void DisposeBlur() { _blurDisposable = {}; }
   void PlayClick();
 
   Ref<HomePageAreaButton> _areaButton;
-  Ref<RectTransform> _tutorialPointerTarget;
-  Ref<RectTransform> _tutorialTasksPointerTarget;
-  Ref<ButtonGlowAnimation> _buttonGlowAnimation;
-  Ref<UIHomePageHud> _hud;
 
-  Container* _container = nullptr;
   MetaLocationsSwitcher* _locationsSwitcher = nullptr;
   LocationsManager* _locationsManager = nullptr;
-  MetaCurrency* _metaCurrency = nullptr;
   TasksController* _tasksController = nullptr;
-  MetaConfig* _metaConfig = nullptr;
   MetaProgress* _metaProgress = nullptr;
   BalanceConfig* _balanceConfig = nullptr;
   Core::IPlatformNavigationStack* _navigationStack = nullptr;
@@ -125,7 +101,7 @@ class UIRegularHomePage final : public UIBaseHomePage {
   TutorialController* _tutorial = nullptr;
 
   Disposable _blurDisposable;
-  CancellationSource _glowAnimationTokenSource;
+  HomeStarsPart* _stars = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -1,6 +1,8 @@
 #include "core/refill/refill_service.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/di/container.hpp"
 #include "engine/input/event_system.hpp"
+#include "engine/scene/template.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/inspection.hpp"
 #include "game/data/modules/module_tokens.hpp"
@@ -9,12 +11,33 @@
 namespace Kelvane::Core {
 namespace {
 
+/// A counter of the stars on the farm's screen, that follows the wallet by the refill service's flights.
+constexpr std::string_view Counter = R"({
+  "name": "StarRefill", "anchor": "top", "at": [0, -400], "size": [340, 124],
+  "components": {
+    "Canvas": {},
+    "RefillTarget": {
+      "RefillObjectTargetType": "star", "RefillObjectTemplate": "templates/refill/star", "Counter": "#Label",
+      "TargetTransform": "#Icon", "BackgroundSortingOrder": 150, "StartMoveDelay": 0.1,
+      "DefaultPreviewStartPosition": [0, -160], "DefaultPreviewFinishPosition": [0, 60],
+      "PreviewMotion": {"Duration": 0.4, "SpeedCurve": [[0, 0], [1, 1, "OutCubic"]]}
+    }
+  },
+  "children": [{"name": "Label", "anchor": "fill", "text": ""}, {"name": "Icon", "anchor": "left", "size": 100}]
+})";
+
 class RefillTest : public GameTest {
  protected:
-  void SetUp() override { Drive("restart --level 2\nuntil Play\nwait 0.1"); }
+  void SetUp() override {
+    Provide("test/star_refill.json", std::string(Counter));
+    Drive("restart --level 2\nuntil Play\nwait 0.1");
+    Instantiate("test/star_refill", *Inspection::FindVisible("Meta/Canvas"), {.InjectFrom = &Resolve<Container>()});
+    Drive("wait 0.1");
+  }
 
   void Gain(int stars) { Resolve<Wallet>().Add("star", stars, "test"); }
-  int Shown() { return std::stoi(Inspection::FindVisible("Stars/Label")->RequireComponent<Text>().GetText()); }
+  int Shown() { return std::stoi(Inspection::FindVisible("StarRefill/Label")->RequireComponent<Text>().GetText()); }
+  int ShownOnTheFarm() { return std::stoi(Inspection::FindVisible("Stars/Label")->RequireComponent<Text>().GetText()); }
   bool Finish() {
     return _session.RunUntil([this] { return !Resolve<RefillService>().InProgress(); }, 10);
   }
@@ -62,13 +85,13 @@ TEST_F(RefillTest, LeavingTheModuleInMidFlightReleasesEverything) {
 }
 
 TEST_F(RefillTest, StarOfAWinFliesIntoTheFarmsCounter) {
-  const int start = Shown();
+  const int start = ShownOnTheFarm();
   Drive("tap Play\nuntil-level\nplay\nuntil WinPopup/Continue\ntap Continue\nuntil FlyingStar");
-  EXPECT_EQ(Shown(), start);
+  EXPECT_EQ(ShownOnTheFarm(), start);
 
   // A player of the first levels is shown the area's tasks.
   Drive("until LocationTasksPopup/Close\ntap LocationTasksPopup/Close\nuntil Play");
-  EXPECT_EQ(Shown(), start + 1);
+  EXPECT_EQ(ShownOnTheFarm(), start + 1);
 }
 
 }  // namespace

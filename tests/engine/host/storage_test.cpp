@@ -18,7 +18,7 @@ TEST_F(Storage, AnAtomicWriteReplacesTheFileAndLeavesNoDraft) {
   EXPECT_EQ(Files::ReadText(folder / "file"), std::string("a\0b", 3));
 
   EXPECT_THROW(Files::WriteAtomically(folder, "a folder is in the way"), IoError);
-  EXPECT_THAT(Files::List(_host.DataFolder()), ElementsAre(folder / "file"));
+  EXPECT_THAT(Files::List(folder), ElementsAre(folder / "file"));
   EXPECT_FALSE(Files::ReadText(folder));
   EXPECT_FALSE(Files::ReadText(folder / "missing"));
 }

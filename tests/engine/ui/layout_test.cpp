@@ -1,6 +1,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/resize_canvas_scaler.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "tests/support/interface_test.hpp"
 
@@ -78,6 +79,41 @@ TEST_F(LayoutTest, MonospacedTextIsMeasuredAndItsLinksAreHit) {
   EXPECT_EQ(label.Measure(1000).x, 200);
   EXPECT_EQ(label.LinkAt({600, 960}), "terms");
   EXPECT_EQ(label.LinkAt({500, 960}), std::nullopt);
+}
+
+TEST_F(LayoutTest, TheResizeScalerFitsANarrowScreensWidthAWideOnesHeightAndBlendsThemBetween) {
+  Node& root = Build(R"({"components": {"Canvas": {}, "ResizeCanvasScaler": {}}})");
+  const auto& canvas = root.RequireComponent<Canvas>();
+  struct Case {
+    IVec2 Screen;
+    float Match;
+    Vec2 CanvasSize;
+  };
+  for (const auto& [screen, match, size] : {
+           Case{{540, 1260}, 0, {1080, 2520}},
+           // 0.4615 of the way from the width's scale of 1/2 to the height's of 0.609, on a logarithmic scale.
+           Case{{540, 1170}, 540.f / 1170, {985.76f, 2135.81f}},
+           Case{{720, 1280}, 0.5625f, {1080, 1920}},
+           Case{{768, 1024}, 1, {1440, 1920}},
+       }) {
+    Screen::Resize(screen);
+    RunFrames();
+    EXPECT_NEAR(canvas.Match, match, 1e-5f) << screen.x << "x" << screen.y;
+    const Vec2 fitted = root.RequireComponent<RectTransform>().Size();
+    EXPECT_NEAR(fitted.x, size.x, 0.05f) << screen.x << "x" << screen.y;
+    EXPECT_NEAR(fitted.y, size.y, 0.05f) << screen.x << "x" << screen.y;
+  }
+}
+
+TEST_F(LayoutTest, TheResizeScalerTakesItsRatiosAndMatchesFromItsTemplate) {
+  const auto& scaler =
+      Build(R"({"components": {"Canvas": {}, "ResizeCanvasScaler": {"_minAspectRatio": 0.5, "_maxAspectRatio": 0.6,
+                                                                     "_minMatch": 0.2, "_maxMatch": 0.8}}})")
+          .RequireComponent<ResizeCanvasScaler>();
+  EXPECT_EQ(scaler.MatchFor(0.49f), 0.2f);
+  EXPECT_EQ(scaler.MatchFor(0.5f), 0.5f);
+  EXPECT_EQ(scaler.MatchFor(0.6f), 0.6f);
+  EXPECT_EQ(scaler.MatchFor(0.61f), 0.8f);
 }
 
 }  // namespace

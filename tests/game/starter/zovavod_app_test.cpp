@@ -51,6 +51,8 @@ TEST_F(ZovavodAppTest, EachResultLeadsToItsModule) {
 
   Pass(6);
   Finish({ZovavodResultType::Win, "win_screen_next_level"});
+  // The won star flies in and is counted before the farm asks the spot that the level handed over.
+  Drive("until-farm");
   EXPECT_EQ(Screen(), "Meta");
   EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "mainScreenOpenedTrigger", "victoryMainScreenOpened"));
   EXPECT_EQ(_campaigns.LastParameters["victoryMainScreenOpened"].at("hintAvailable"), Core::SpotValue(false));

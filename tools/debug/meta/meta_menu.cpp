@@ -6,7 +6,6 @@
 #include "core/levels/level_provider_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/levels_info.hpp"
-#include "core/refill/refill_target.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"
@@ -168,8 +167,8 @@ Task<> MetaMenu::PassAll() {
 }
 
 void MetaMenu::ShowStarsAtOnce() {
-  const auto* panel = _farm.TryResolve<UIHomeStarsPanel>();
-  if (auto* counter = panel ? panel->GetNode().GetComponent<Core::RefillTarget>() : nullptr) counter->UpdateCount();
+  if (auto* panel = _farm.TryResolve<UIHomeStarsPanel>())
+    panel->SetCounter(_stars.StarsAmount().Value(), /*instantly=*/true, 0).Forget();
 }
 
 void MetaMenu::FinishLocationsBeforeNumber(int number) {

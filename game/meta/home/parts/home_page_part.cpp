@@ -1,0 +1,11 @@
+#include "game/meta/home/parts/home_page_part.hpp"
+
+#include "game/data/modules/module_tokens.hpp"
+
+namespace Kelvane::Zovavod {
+
+bool HomePageShow::AfterWin() const { return Args && Args->Source == LevelSource::WinScreen; }
+
+void HomePagePart::Describe(Type<HomePagePart>& type) { type.Bases<Component>(); }
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,61 @@
+#include "game/meta/home/parts/home_stars_part.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/di/container.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/data/meta/meta_config.hpp"
+#include "game/data/meta/meta_currency.hpp"
+#include "game/data/modules/module_tokens.hpp"
+#include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/home/ui_base_home_page.hpp"
+#include "game/meta/home/ui_home_page_hud.hpp"
+
+namespace Kelvane::Zovavod {
+
+void HomeStarsPart::Describe(Type<HomeStarsPart>& type) {
+  type.Bases<HomePagePart>();
+  type.Field("_hud", &HomeStarsPart::_hud);
+  type.Field("_showStarsPanel", &HomeStarsPart::_showStarsPanel);
+}
+
+void HomeStarsPart::Construct(Container& container, MetaCurrency& metaCurrency, MetaConfig& metaConfig,
+                              const TokenArgs& args) {
+  _container = &container;
+  _metaCurrency = &metaCurrency;
+  _metaConfig = &metaConfig;
+  _args = &args;
+}
+
+UIHomeStarsPanel& HomeStarsPart::StarsPanel() const { return _hud->StarsPanel(); }
+
+Task<> HomeStarsPart::Initialize() {
+  _hud->Setup(_showStarsPanel);
+  if (!_showStarsPanel) co_return;
+  UIHomeStarsPanel& panel = StarsPanel();
+  int start = _metaCurrency->StarsAmount().Value();
+  if (_args->Source == LevelSource::WinScreen) start = std::max(start - _metaConfig->DefaultStarsAccrual, 0);
+  panel.Initialize();
+  panel.SetCounter(start, /*instantly=*/true, 0).Forget();
+  _container->BindInstance(panel);
+  _bound = true;
+}
+
+void HomeStarsPart::DeInitialize() {
+  HomePagePart::DeInitialize();
+  if (std::exchange(_bound, false)) _container->Unbind<UIHomeStarsPanel>();
+}
+
+Task<> HomeStarsPart::PlayShowAnimation(HomePageShow show) { co_await _hud->PlayShowAnimation(show.Immediately); }
+
+Task<> HomeStarsPart::PlayHideAnimation() { co_await _hud->PlayHideAnimation(); }
+
+Task<> HomeStarsPart::PlayArrival(HomePageShow show) {
+  if (!_showStarsPanel || !show.AfterWin()) co_return;
+  co_await StarsPanel().PlayIncreaseStars(_metaCurrency->StarsAmount().Value(),
+                                          Page().FlyingElementsRoot().GetNode().Position());
+}
+
+}  // namespace Kelvane::Zovavod
