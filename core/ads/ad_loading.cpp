@@ -4,7 +4,7 @@
 
 #include <cxxabi.h>
 
-#include "core/ads/ads_mediator.hpp"
+#include "core/common/ads_mediator.hpp"
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core::AdsMediator {

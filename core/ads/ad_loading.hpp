@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/ads/ad_results.hpp"
+#include "core/common/ad_results.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
 

@@ -1,10 +1,10 @@
 #include "core/ads/banner_background_enabler.hpp"
 
-#include "core/ads/ads_mediator.hpp"
 #include "core/ads/banner_background.hpp"
-#include "core/campaigns/campaign_runner.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/common/ads_mediator.hpp"
 #include "core/config/config_service.hpp"
+#include "core/marketing/campaign_runner.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/wallet/wallet.hpp"
 

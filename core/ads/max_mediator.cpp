@@ -6,19 +6,21 @@
 #include "core/ads/disposable_counter.hpp"
 #include "core/ads/max_mediator_config.hpp"
 #include "core/analytics/analytics_service.hpp"
-#include "core/app/build_info.hpp"
-#include "core/app/user_info.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/common/build_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
-#include "core/consent/gdpr.hpp"
 #include "core/device/application_helper.hpp"
 #include "core/device/device_type.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {
+
+// Requirements only name the services that start first, so their declarations are enough.
+class UserConsent;
 
 /// One running show of a full-screen format.
 struct MaxMediator::Show {

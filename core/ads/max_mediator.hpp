@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/ads/ads_mediator.hpp"
 #include "core/ads/mediation_sdk.hpp"
+#include "core/common/ads_mediator.hpp"
 #include "core/services/service.hpp"
 #include "libs/utilities/retry.hpp"
 

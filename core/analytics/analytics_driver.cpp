@@ -1,9 +1,12 @@
 #include "core/analytics/analytics_driver.hpp"
 
 #include "core/config/config_service.hpp"
-#include "core/consent/gdpr.hpp"
 
 namespace Kelvane::Core {
+
+// Requirements only name the services that start first, so their declarations are enough.
+class Gdpr;
+class SystemView;
 
 void AnalyticsDriver::Describe(Type<AnalyticsDriver>& type) {
   type.Bases<Service>();

@@ -3,7 +3,7 @@
 #include "core/analytics/analytics_driver.hpp"
 #include "core/analytics/analytics_profile.hpp"
 #include "core/analytics/framework_events.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "libs/utilities/collections.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/analytics/analytics_event.hpp"
-#include "core/campaigns/product_source.hpp"
+#include "core/marketing/product_source.hpp"
 #include "core/profile/common_states.hpp"
 
 namespace Kelvane {

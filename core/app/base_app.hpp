@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/modules/module_token.hpp"
 #include "engine/scene/scene_context.hpp"
 

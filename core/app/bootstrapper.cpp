@@ -3,7 +3,7 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
 #include "core/app/base_app.hpp"
-#include "core/app/build_info.hpp"
+#include "core/common/build_info.hpp"
 #include "core/services/service_loading.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/waits.hpp"

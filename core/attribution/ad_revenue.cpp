@@ -4,14 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ads/max_mediator_config.hpp"
-#include "core/analytics/vendor_drivers.hpp"
-#include "core/app/build_info.hpp"
-#include "core/app/user_info.hpp"
 #include "core/attribution/adjust_controller.hpp"
 #include "core/attribution/attribution_config.hpp"
+#include "core/common/build_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/consent/gdpr.hpp"
 #include "core/vendors/firebase_services.hpp"
+#include "core/vendors/vendor_drivers.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/host/host.hpp"

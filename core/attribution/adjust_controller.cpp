@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "core/ads/ads_mediator.hpp"
-#include "core/app/build_info.hpp"
-#include "core/app/user_info.hpp"
 #include "core/attribution/attribution_config.hpp"
+#include "core/common/ads_mediator.hpp"
+#include "core/common/build_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/consent/gdpr.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/vendors/firebase_services.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/campaigns/tovrik_config.hpp"
 #include "core/config/common_config.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/network/network_service.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/async/waits.hpp"

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/analytics/analytics_profile.hpp"
-#include "core/analytics/vendor_drivers.hpp"
 #include "core/attribution/ad_revenue.hpp"
 #include "core/attribution/currency_rates.hpp"
 #include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/vendors/firebase_services.hpp"
+#include "core/vendors/vendor_drivers.hpp"
 
 namespace Kelvane::Core {
 

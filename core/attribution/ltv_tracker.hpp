@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "core/services/service.hpp"
 
 namespace Kelvane::Core {

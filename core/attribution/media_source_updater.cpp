@@ -1,8 +1,8 @@
 #include "core/attribution/media_source_updater.hpp"
 
 #include "core/attribution/adjust_controller.hpp"
-#include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {

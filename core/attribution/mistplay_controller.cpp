@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "core/app/user_info.hpp"
 #include "core/attribution/adjust_controller.hpp"
 #include "core/attribution/attribution_config.hpp"
+#include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/time.hpp"
 #include "engine/base/strings.hpp"

@@ -1,8 +1,8 @@
 #include "core/campaigns/banner_filter_based_on_tovrik.hpp"
 
 #include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
+#include "core/marketing/tovrik_config.hpp"
 
 namespace Kelvane::Core {
 

@@ -2,10 +2,10 @@
 // campaign's updates while it is open, and how its close becomes the campaign's result.
 #include <fmt/format.h>
 
-#include "core/campaigns/campaign_extensions.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/marketing/campaign_extensions.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/network/network_service.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/campaigns/campaign_runner.hpp"
-#include "core/campaigns/main_thread_relay.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/device/memory_service.hpp"
+#include "core/marketing/campaign_runner.hpp"
+#include "core/marketing/main_thread_relay.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/time.hpp"
 #include "engine/base/log.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ads/ad_results.hpp"
-#include "core/campaigns/campaign_steps.hpp"
+#include "core/common/ad_results.hpp"
+#include "core/marketing/campaign_steps.hpp"
 
 namespace Kelvane {
 class Container;

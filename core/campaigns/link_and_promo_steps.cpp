@@ -4,11 +4,11 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
-#include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_service.hpp"
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/device/application_helper.hpp"
 #include "core/device/external_links.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/social/social_service.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/di/container.hpp"

@@ -1,10 +1,10 @@
 // The runner's steps for a rate request and a deep-link bonus, and its error popup.
 #include <fmt/format.h>
 
-#include "core/app/binding_ids.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/common/binding_ids.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/social/social_service.hpp"
-#include "core/system_view/error_panel.hpp"
 #include "engine/di/container.hpp"
 #include "sdk/tovrik_manager.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/campaigns/campaign_steps.hpp"
+#include "core/marketing/campaign_steps.hpp"
 
 namespace Kelvane {
 class Container;

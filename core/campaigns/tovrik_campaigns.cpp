@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/campaigns/app_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
 #include "core/config/config_service.hpp"
 #include "core/config/remote_config.hpp"
 #include "core/deep_links/deep_link_campaigns_service.hpp"
+#include "core/marketing/app_campaigns.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {

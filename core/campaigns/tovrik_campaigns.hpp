@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/campaigns/spot_parameters.hpp"
+#include "core/marketing/spot_parameters.hpp"
 #include "core/services/service.hpp"
 #include "sdk/model/campaigns.hpp"
 #include "sdk/tovrik_platform_api.hpp"

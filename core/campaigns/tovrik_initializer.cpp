@@ -1,11 +1,11 @@
 #include "core/campaigns/tovrik_initializer.hpp"
 
-#include "core/app/build_info.hpp"
-#include "core/campaigns/main_thread_relay.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/common/build_info.hpp"
 #include "core/config/config_service.hpp"
+#include "core/marketing/main_thread_relay.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "engine/host/host.hpp"
 #include "sdk/tovrik_manager.hpp"
 

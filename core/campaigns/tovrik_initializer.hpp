@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/services/service.hpp"
 
 namespace Kelvane::Tovrik {

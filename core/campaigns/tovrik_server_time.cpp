@@ -1,7 +1,7 @@
 #include "core/campaigns/tovrik_server_time.hpp"
 
-#include "core/campaigns/main_thread_relay.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
+#include "core/marketing/main_thread_relay.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {

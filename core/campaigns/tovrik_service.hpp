@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/app_campaigns.hpp"
-#include "core/campaigns/campaign_runner.hpp"
-#include "core/campaigns/campaign_steps.hpp"
-#include "core/campaigns/product_def.hpp"
 #include "core/creatives/creative_panel.hpp"
+#include "core/marketing/app_campaigns.hpp"
+#include "core/marketing/campaign_runner.hpp"
+#include "core/marketing/campaign_steps.hpp"
+#include "core/marketing/product_def.hpp"
 #include "core/navigation/navigation_service.hpp"
 #include "core/services/service.hpp"
 #include "engine/reactive/reactive_collection.hpp"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/campaigns/tovrik_initializer.hpp"
-#include "core/wallet/wallet_settings.hpp"
+#include "core/config/wallet_settings.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "sdk/tovrik_manager.hpp"
 

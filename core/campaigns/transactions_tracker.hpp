@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "core/services/service.hpp"
 #include "core/wallet/wallet.hpp"
 #include "sdk/model/tracking_records.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/config/config_section.hpp"
-#include "core/wallet/wallet_settings.hpp"
+#include "core/config/wallet_settings.hpp"
 
 namespace Kelvane::Core {
 

@@ -1,6 +1,6 @@
 #include "core/config/config_service.hpp"
 
-#include "core/app/build_info.hpp"
+#include "core/common/build_info.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/files.hpp"

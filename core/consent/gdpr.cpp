@@ -3,15 +3,17 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
 #include "core/config/common_config.hpp"
-#include "core/device/memory_service.hpp"
 #include "core/device/native_service.hpp"
-#include "core/notifications/notification_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/system_view/system_view.hpp"
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {
+
+// Requirements only name the services that start first, so their declarations are enough.
+class MemoryService;
+class NotificationService;
 
 void Gdpr::Describe(Type<Gdpr>& type) {
   type.Bases<Service>();

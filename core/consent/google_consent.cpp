@@ -9,7 +9,7 @@
 #include "core/device/native_service.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/host/host.hpp"

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/analytics/framework_events.hpp"
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/consent/consent_platform.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/services/service.hpp"
-#include "core/system_view/error_panel.hpp"
 
 namespace Kelvane::Core {
 

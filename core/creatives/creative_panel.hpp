@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/product_def.hpp"
+#include "core/marketing/product_def.hpp"
 #include "core/panels/popup.hpp"
 #include "engine/reactive/subject.hpp"
 #include "sdk/model/campaigns.hpp"

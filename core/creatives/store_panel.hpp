@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/price_info.hpp"
 #include "core/creatives/creative_panel.hpp"
+#include "core/marketing/price_info.hpp"
 #include "engine/animation/curve.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/ui/controls/recycling_list.hpp"

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/engine_events_facade.hpp"
-#include "core/campaigns/app_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/common/engine_events_facade.hpp"
 #include "core/config/config_service.hpp"
+#include "core/marketing/app_campaigns.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "engine/host/host.hpp"
 
 namespace Kelvane::Core {

@@ -10,10 +10,13 @@
 #include "core/device/application_helper.hpp"
 #include "core/device/native_service.hpp"
 #include "core/localization/localizer.hpp"
-#include "core/notifications/notification_service.hpp"
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {
+
+// Requirements only name the services that start first, so their declarations are enough.
+class NotificationService;
+
 namespace {
 
 constexpr const char* DescriptionKey = "popup.not.enough.space.text.android";

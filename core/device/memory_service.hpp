@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/panels/error_panel.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/services/service.hpp"
-#include "core/system_view/error_panel.hpp"
 
 namespace Kelvane::Core {
 

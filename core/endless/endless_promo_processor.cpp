@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/campaigns/campaign_extensions.hpp"
+#include "core/campaigns/profile_cleaner_service.hpp"
 #include "core/creatives/creative_panel.hpp"
 #include "core/endless/endless_promo_constants.hpp"
+#include "core/marketing/campaign_extensions.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_cleaner_service.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/saturating.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/campaign_steps.hpp"
+#include "core/marketing/campaign_steps.hpp"
 
 namespace Kelvane::Core {
 

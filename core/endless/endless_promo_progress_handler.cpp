@@ -2,10 +2,10 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/audio/common_sounds.hpp"
-#include "core/campaigns/campaign_extensions.hpp"
-#include "core/campaigns/purchase_handler.hpp"
 #include "core/endless/endless_promo_constants.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
+#include "core/marketing/campaign_extensions.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/scene/node.hpp"
 #include "sdk/bundle/product_places.hpp"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/campaigns/campaign_extensions.hpp"
 #include "core/endless/endless_promo_constants.hpp"
+#include "core/marketing/campaign_extensions.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 

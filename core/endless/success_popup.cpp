@@ -1,6 +1,6 @@
 #include "core/endless/success_popup.hpp"
 
-#include "core/campaigns/campaign_runner.hpp"
+#include "core/marketing/campaign_runner.hpp"
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Core {

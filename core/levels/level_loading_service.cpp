@@ -4,7 +4,7 @@
 #include "core/config/remote_config_service.hpp"
 #include "core/levels/track_load.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "engine/async/time.hpp"
 
 namespace Kelvane::Core {

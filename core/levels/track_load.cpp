@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/levels/levels_info.hpp"
+#include "core/profile/levels_info.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"

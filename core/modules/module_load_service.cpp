@@ -1,7 +1,7 @@
 #include "core/modules/module_load_service.hpp"
 
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/modules/module_history.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
 
 namespace Kelvane::Core {
 

@@ -4,7 +4,7 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
-#include "core/app/engine_events_facade.hpp"
+#include "core/common/engine_events_facade.hpp"
 #include "core/consent/gdpr.hpp"
 #include "core/consent/google_consent.hpp"
 #include "core/localization/localizer.hpp"

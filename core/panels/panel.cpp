@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/ads/ads_mediator.hpp"
 #include "core/audio/audio_service.hpp"
 #include "core/audio/common_sounds.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
+#include "core/common/ads_mediator.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/ui/canvas_group.hpp"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "engine/di/lifecycle.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/app/build_info.hpp"
+#include "core/common/build_info.hpp"
 #include "engine/base/log.hpp"
 
 namespace Kelvane::Core {

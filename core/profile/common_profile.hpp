@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "core/levels/levels_info.hpp"
 #include "core/profile/bundle_data_model.hpp"
 #include "core/profile/common_states.hpp"
+#include "core/profile/levels_info.hpp"
 #include "core/profile/profile_section.hpp"
 #include "engine/reactive/reactive_map.hpp"
 #include "sdk/environment.hpp"

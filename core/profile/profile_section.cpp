@@ -1,6 +1,6 @@
 #include "core/profile/profile_section.hpp"
 
-#include "core/app/build_info.hpp"
+#include "core/common/build_info.hpp"
 #include "engine/base/errors.hpp"
 
 namespace Kelvane::Core {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/config/common_config.hpp"
 #include "core/modules/module_history.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/ui/canvas.hpp"

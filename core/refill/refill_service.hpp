@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/refill/refill_background_controller.hpp"
 #include "core/refill/refill_target.hpp"
 #include "core/services/service.hpp"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/panels/popup.hpp"
 

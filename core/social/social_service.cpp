@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/analytics/analytics_service.hpp"
-#include "core/app/build_info.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/build_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/social/social_config.hpp"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/analytics/framework_events.hpp"
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/social/social_platform.hpp"
 #include "core/social/social_popups.hpp"

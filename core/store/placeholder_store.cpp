@@ -3,15 +3,14 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/app/binding_ids.hpp"
-#include "core/campaigns/price_info.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/marketing/price_info.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/di/container.hpp"
-#include "engine/host/desktop_java_bridge.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
 #include "engine/input/event_system.hpp"
@@ -24,11 +23,8 @@ namespace {
 
 void Note(nlohmann::ordered_json entry) { Host::Current().JournalOf("store").Write(entry); }
 
-/// The price list of the campaigns document that the marketing plugin plays; none on a host without it.
-const TovrikPlugin::PlanStore* PlannedStore() {
-  auto* bridge = dynamic_cast<DesktopJavaBridge*>(&Host::Current().Java());
-  return bridge ? &bridge->MarketingPlugin().Plan().Store : nullptr;
-}
+/// The price list of the campaigns document that the marketing plugin plays.
+const TovrikPlugin::PlanStore& PlannedStore() { return Host::Current().MarketingPlugin().Plan().Store; }
 
 }  // namespace
 
@@ -70,12 +66,11 @@ PlaceholderStore::PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseShee
 
 void PlaceholderStore::Start() {
   _prices.clear();
-  const TovrikPlugin::PlanStore* store = PlannedStore();
-  if (!store) return;
+  const TovrikPlugin::PlanStore& store = PlannedStore();
   // The plugin has checked the document, so its currency and prices read.
-  const std::optional<StoreCurrency> currency = FindStoreCurrency(store->Currency);
+  const std::optional<StoreCurrency> currency = FindStoreCurrency(store.Currency);
   if (!currency) return;
-  for (const auto& [product, text] : store->Prices) {
+  for (const auto& [product, text] : store.Prices) {
     const StorePrice price = ParseStorePrice(text, *currency);
     _prices.emplace(product, price);
     _priceList.ReportPrice(product, {.Price = price.Value(), .IsoCurrencyCode = std::string(currency->Code)});

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/product_def.hpp"
+#include "core/marketing/product_def.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"

@@ -2,10 +2,10 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/device/native_service.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/panels/panel_interface.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/di/container.hpp"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/panels/platform_navigation_stack.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/system_view/system_view.hpp"
 
 namespace Kelvane::Core {

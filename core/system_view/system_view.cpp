@@ -1,10 +1,10 @@
 #include "core/system_view/system_view.hpp"
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/localization/string_table_localizer.hpp"
 #include "core/network/network_service.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "engine/assets/assets.hpp"
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/analytics/analytics_config.hpp"
-#include "core/app/build_info.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/build_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/network/network_service.hpp"
 #include "engine/host/host.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/services/service.hpp"
 #include "engine/scene/component.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/system_view/system_view.hpp"
 #include "engine/async/task_state.hpp"

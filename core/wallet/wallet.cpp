@@ -3,7 +3,7 @@
 #include "core/config/config_service.hpp"
 #include "core/config/remote_config_service.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 
 namespace Kelvane::Core {
 namespace {

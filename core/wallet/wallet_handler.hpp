@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/wallet/wallet_settings.hpp"
+#include "core/config/wallet_settings.hpp"
 #include "engine/reactive/subject.hpp"
 
 namespace Kelvane::Core {

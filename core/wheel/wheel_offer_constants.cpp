@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/campaigns/campaign_extensions.hpp"
+#include "core/marketing/campaign_extensions.hpp"
 
 namespace Kelvane::Core {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/campaigns/campaign_steps.hpp"
+#include "core/marketing/campaign_steps.hpp"
 
 namespace Kelvane::Core {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/product_def.hpp"
+#include "core/marketing/product_def.hpp"
 #include "core/wheel/wheel_offer_views.hpp"
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"

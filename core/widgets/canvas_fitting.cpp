@@ -1,6 +1,6 @@
 #include "core/widgets/canvas_fitting.hpp"
 
-#include "core/ads/ads_mediator.hpp"
+#include "core/common/ads_mediator.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/config_service.hpp"
 #include "core/device/device_type.hpp"

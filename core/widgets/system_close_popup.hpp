@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/panels/panel.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
 
 namespace Kelvane::Core {
 

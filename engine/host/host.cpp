@@ -58,6 +58,10 @@ Host::Host(HostOptions options)
 
 Host::~Host() { currentHost = _previous; }
 
+IJavaBridge& Host::Java() { return *_java; }
+
+TovrikPlugin::StandIn& Host::MarketingPlugin() { return _java->MarketingPlugin(); }
+
 Host& Host::Current() {
   if (!currentHost) throw NullReferenceError("There is no host");
   return *currentHost;

@@ -17,6 +17,11 @@
 
 namespace Kelvane {
 
+class DesktopJavaBridge;
+namespace TovrikPlugin {
+class StandIn;
+}  // namespace TovrikPlugin
+
 /// What the game runs on: the phone, or the desktop editor of a Development build.
 enum class RuntimePlatform { Android, Editor };
 
@@ -60,7 +65,10 @@ class Host {
   PreferenceStore& Preferences() { return _preferences; }
   /// `<data>/journal/<name>.jsonl`
   Journal& JournalOf(std::string_view name);
-  IJavaBridge& Java() { return *_java; }
+  IJavaBridge& Java();
+  /// The marketing plugin that the Java bridge plays, whose campaigns document the driver and the placeholder store
+  /// read.
+  TovrikPlugin::StandIn& MarketingPlugin();
   IHaptics& Haptics() { return *_haptics; }
   /// Another motor, or none: a device without one, say.
   void SetHaptics(std::unique_ptr<IHaptics> haptics) { _haptics = std::move(haptics); }
@@ -101,7 +109,7 @@ class Host {
   Host* _previous;
   PreferenceStore _preferences;
   std::map<std::string, Journal, std::less<>> _journals;
-  std::unique_ptr<IJavaBridge> _java;
+  std::unique_ptr<DesktopJavaBridge> _java;
   std::unique_ptr<IHaptics> _haptics;
 
   std::optional<int> _freeDiskMegabytes;

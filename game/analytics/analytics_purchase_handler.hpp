@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/purchase_handler.hpp"
 
 namespace Kelvane::Core {
 class AnalyticsService;

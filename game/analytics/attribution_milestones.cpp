@@ -1,8 +1,8 @@
 #include "game/analytics/attribution_milestones.hpp"
 
 #include "core/attribution/adjust_controller.hpp"
-#include "core/levels/levels_info.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/levels_info.hpp"
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod {

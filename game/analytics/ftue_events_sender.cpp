@@ -1,7 +1,7 @@
 #include "game/analytics/ftue_events_sender.hpp"
 
 #include "core/analytics/analytics_service.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Zovavod {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "core/panels/panel.hpp"
 
 namespace Kelvane {

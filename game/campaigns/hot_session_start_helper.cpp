@@ -1,7 +1,7 @@
 #include "game/campaigns/hot_session_start_helper.hpp"
 
 #include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/campaign_result.hpp"
-#include "core/campaigns/spot_parameters.hpp"
+#include "core/marketing/campaign_result.hpp"
+#include "core/marketing/spot_parameters.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "engine/reactive/subject.hpp"
 

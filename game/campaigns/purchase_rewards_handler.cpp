@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/campaigns/campaign_extensions.hpp"
+#include "core/marketing/campaign_extensions.hpp"
 #include "core/profile/common_profile.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 

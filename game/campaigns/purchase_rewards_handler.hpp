@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/purchase_handler.hpp"
 
 namespace Kelvane::Core {
 class CommonProfile;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/binding_ids.hpp"
-#include "core/campaigns/campaign_extensions.hpp"
+#include "core/common/binding_ids.hpp"
+#include "core/marketing/campaign_extensions.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
 #include "engine/di/lifecycle.hpp"

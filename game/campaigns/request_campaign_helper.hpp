@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/campaigns/campaign_runner.hpp"
+#include "core/marketing/campaign_runner.hpp"
 
 namespace Kelvane::Core {
 class BlurController;

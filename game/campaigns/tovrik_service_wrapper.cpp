@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/campaigns/campaign_extensions.hpp"
+#include "core/marketing/campaign_extensions.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/services/service.hpp"
 #include "engine/describe/enum_info.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/campaigns/campaign_runner.hpp"
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/campaign_runner.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/analytics/crash_keys.hpp"
 

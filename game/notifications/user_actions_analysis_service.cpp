@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"

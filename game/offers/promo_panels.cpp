@@ -4,8 +4,8 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/audio/common_sounds.hpp"
-#include "core/campaigns/price_info.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/marketing/price_info.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/type.hpp"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/ads/ads_countdown_panel.hpp"
+#include "core/creatives/email_popup.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/social/social_popups.hpp"
-#include "core/system_view/email_popup.hpp"
-#include "core/system_view/error_panel.hpp"
 
 namespace Kelvane {
 class Button;

@@ -4,8 +4,8 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/audio/common_sounds.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/text.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/system_view/error_panel.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "engine/base/errors.hpp"
 #include "game/data/meta/location_view_state.hpp"

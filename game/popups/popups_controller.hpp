@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/campaign_result.hpp"
+#include "core/marketing/campaign_result.hpp"
 #include "core/panels/popup.hpp"
 #include "engine/base/math.hpp"
 #include "engine/reactive/reactive_collection.hpp"

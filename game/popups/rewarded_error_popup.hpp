@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/campaigns/campaign_result.hpp"
+#include "core/marketing/campaign_result.hpp"
 #include "core/panels/popup.hpp"
 #include "game/popups/popup_types.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/starter/boot.hpp"
 
 #include "core/app/bootstrapper.hpp"
-#include "core/components.hpp"
+#include "core/app/components.hpp"
 #include "engine/scene/world.hpp"
 #include "game/starter/components.hpp"
 #include "libs/utilities/components.hpp"

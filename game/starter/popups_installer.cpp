@@ -1,10 +1,10 @@
 #include "game/starter/popups_installer.hpp"
 
-#include "core/app/binding_ids.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/common/binding_ids.hpp"
+#include "core/marketing/tovrik_config.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
-#include "core/system_view/error_panel.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "game/campaigns/hot_session_start_helper.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/analytics/analytics_service.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/levels/level_provider_service.hpp"
-#include "core/levels/levels_info.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/levels_info.hpp"
 #include "engine/base/strings.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/player_progress.hpp"

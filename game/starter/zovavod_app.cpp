@@ -1,9 +1,9 @@
 #include "game/starter/zovavod_app.hpp"
 
-#include "core/ads/ads_mediator.hpp"
+#include "core/common/ads_mediator.hpp"
 #include "core/levels/level_provider_service.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/system_view/error_panel.hpp"
 #include "core/system_view/system_view.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/app/components.hpp"
 #include "core/attribution/currency_rates.hpp"
-#include "core/components.hpp"
 #include "core/notifications/pending_notifications_file.hpp"
 #include "core/store/store_ledger.hpp"
 #include "engine/assets/assets.hpp"

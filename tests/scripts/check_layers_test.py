@@ -1,4 +1,5 @@
-"""The layer check refuses a layer or a feature of the game that includes upwards or sideways, and passes the rest."""
+"""The layer check refuses a layer, or a feature of the framework or of the game, that includes upwards or sideways, and
+passes the rest."""
 
 import subprocess
 import sys
@@ -23,10 +24,12 @@ def check(files):
 class CheckLayersTest(unittest.TestCase):
     def test_includes_downwards_pass(self):
         self.assertEqual(check({
-            "game/starter/app.cpp": '#include "game/core_game/level.hpp"\n#include "core/profile.hpp"\n',
+            "game/starter/app.cpp": '#include "game/core_game/level.hpp"\n#include "core/profile/profile.hpp"\n',
             "game/core_game/level.cpp": '#include "game/core_game/level.hpp"\n#include "game/data/levels/info.hpp"\n',
             "game/meta/home.cpp": '#include "game/popups/popups_controller.hpp"\n',
-            "core/profile.cpp": '#include "engine/base/errors.hpp"\n',
+            "core/profile/profile.cpp": '#include "core/profile/profile.hpp"\n#include "engine/base/errors.hpp"\n',
+            "core/campaigns/runner.cpp": '#include "core/marketing/product.hpp"\n#include "core/common/ids.hpp"\n',
+            "core/app/installer.cpp": '#include "core/campaigns/runner.hpp"\n#include "core/wheel/offer.hpp"\n',
         }), "")
 
     def test_each_wrong_include_is_named(self):
@@ -35,7 +38,12 @@ class CheckLayersTest(unittest.TestCase):
             ("game/core_game/level.cpp", '#include "game/meta/home.hpp"', "which stands beside it"),
             ("game/popups/popup.cpp", '#include "game/starter/app.hpp"', "which stands above it"),
             ("game/shop/shop.cpp", '#include "game/data/levels/info.hpp"', "lies in no feature"),
-            ("core/profile.cpp", '#include "game/data/levels/info.hpp"', "core/ must not include game/"),
+            ("core/profile/profile.cpp", '#include "game/data/levels/info.hpp"', "core/ must not include game/"),
+            ("core/common/ids.hpp", '#include "core/app/installer.hpp"', "framework's common/ must not include app/"),
+            ("core/marketing/product.cpp", '#include "core/campaigns/runner.hpp"', "which stands above it"),
+            ("core/levels/levels.cpp", '#include "core/wallet/wallet.hpp"', "which stands beside it"),
+            ("core/components.cpp", '#include "core/app/components.hpp"', "lies in no feature of the framework's"),
+            ("core/shop/shop.cpp", '#include "core/common/ids.hpp"', "lies in no feature"),
             ("game/ui/widget.cpp", "#include <SDL2/SDL.h>", "may only be included by the engine"),
         ]
         for file, line, complaint in cases:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/campaign_runner.hpp"
+#include "core/marketing/campaign_runner.hpp"
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {

@@ -2,7 +2,7 @@
 
 #include "core/app/bindings.hpp"
 #include "core/app/bootstrapper.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/localization/localizer.hpp"
@@ -12,7 +12,7 @@
 #include "core/network/network_time_service.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "core/profile/common_profile.hpp"
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/spawner.hpp"

@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/host/host.hpp"

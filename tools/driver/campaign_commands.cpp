@@ -1,4 +1,3 @@
-#include "engine/host/desktop_java_bridge.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
@@ -11,7 +10,7 @@ namespace {
 
 TovrikPlugin::StandIn& MarketingPlugin(Session& session) {
   session.Game();
-  return dynamic_cast<DesktopJavaBridge&>(Host::Current().Java()).MarketingPlugin();
+  return Host::Current().MarketingPlugin();
 }
 
 /// "shipped", a document's file, or the document itself.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/consent/consent_platform.hpp"
 #include "core/consent/gdpr_panel.hpp"
 #include "engine/base/disposable.hpp"

@@ -4,8 +4,8 @@
 
 #include "core/ads/placeholder/placeholder_ad_panel.hpp"
 #include "core/ads/placeholder/placeholder_banner.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/device/device_type.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/ads/mediation_sdk.hpp"
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "engine/async/object.hpp"
 #include "engine/describe/injection.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/campaigns/campaign_result.hpp"
+#include "core/marketing/campaign_result.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
 #include "sdk/lto/limited_time_offer_base.hpp"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/campaigns/campaign_runner.hpp"
+#include "core/common/platform_navigation_stack.hpp"
+#include "core/marketing/campaign_runner.hpp"
 #include "core/panels/panel_interface.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
 #include "core/panels/tab_bar/navigator_input.hpp"
 #include "core/panels/tab_bar/tab_bar_indicator.hpp"
 #include "core/panels/tab_bar/tab_bar_selector.hpp"

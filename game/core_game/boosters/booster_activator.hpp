@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/analytics/analytics_event.hpp"
-#include "core/campaigns/campaign_runner.hpp"
+#include "core/marketing/campaign_runner.hpp"
 #include "engine/async/object.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 

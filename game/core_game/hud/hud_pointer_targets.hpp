@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "engine/describe/injection.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 

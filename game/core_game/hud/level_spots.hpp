@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/campaigns/spot_parameters.hpp"
+#include "core/marketing/spot_parameters.hpp"
 #include "engine/async/task.hpp"
 
 namespace Kelvane::Zovavod {

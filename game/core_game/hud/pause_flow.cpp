@@ -2,7 +2,7 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/audio/audio_service.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/host/host.hpp"
 #include "game/analytics/game_analytics_events.hpp"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/ads/ads_mediator.hpp"
+#include "core/common/ads_mediator.hpp"
 #include "core/wallet/wallet.hpp"
 #include "core/wallet/wallet_enumerations.hpp"
 #include "engine/host/screen.hpp"

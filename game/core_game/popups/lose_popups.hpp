@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/analytics/analytics_event.hpp"
-#include "core/campaigns/campaign_result.hpp"
+#include "core/marketing/campaign_result.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "game/core_game/popups/lose_fill_button.hpp"
 #include "game/data/boosters/bonus_type.hpp"

@@ -1,6 +1,6 @@
 #include "game/core_game/rules/level_progress.hpp"
 
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/saturating.hpp"

@@ -1,6 +1,6 @@
 #include "game/core_game/scene/level_fitters.hpp"
 
-#include "core/ads/ads_mediator.hpp"
+#include "core/common/ads_mediator.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"

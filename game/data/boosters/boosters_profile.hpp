@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/levels/levels_info.hpp"
+#include "core/profile/levels_info.hpp"
 #include "core/profile/profile_section.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "game/data/boosters/bonus_type.hpp"

@@ -1,6 +1,6 @@
 #include "game/data/launch/launch_source_helper.hpp"
 
-#include "core/app/engine_events_facade.hpp"
+#include "core/common/engine_events_facade.hpp"
 #include "core/notifications/notification_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/describe/enum_info.hpp"

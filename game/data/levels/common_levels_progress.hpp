@@ -2,7 +2,7 @@
 
 #include "core/levels/level_progress_service.hpp"
 #include "core/levels/level_provider_service.hpp"
-#include "core/levels/levels_info.hpp"
+#include "core/profile/levels_info.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "game/data/levels/level_info.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/levels/levels_info.hpp"
+#include "core/profile/levels_info.hpp"
 #include "core/profile/profile_section.hpp"
 #include "game/data/levels/saved_level.hpp"
 

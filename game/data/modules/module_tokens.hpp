@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/campaigns/spot_parameters.hpp"
+#include "core/marketing/spot_parameters.hpp"
 #include "core/modules/module_token.hpp"
 #include "engine/describe/type_fwd.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/meta/assets/assets_provider.hpp"
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/network/network_service.hpp"
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/async/waits.hpp"

@@ -1,7 +1,7 @@
 #include "game/meta/home/ui_base_home_page.hpp"
 
-#include "core/app/engine_events_facade.hpp"
 #include "core/audio/audio_service.hpp"
+#include "core/common/engine_events_facade.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"

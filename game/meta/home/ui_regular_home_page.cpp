@@ -2,8 +2,8 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/audio/audio_service.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/input/event_system.hpp"

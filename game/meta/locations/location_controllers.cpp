@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/audio/audio_service.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"

@@ -1,7 +1,7 @@
 #include "game/meta/main_screen/ui_main_screen.hpp"
 
 #include "core/audio/audio_service.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"

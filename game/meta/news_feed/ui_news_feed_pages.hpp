@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/campaigns/campaign_runner.hpp"
+#include "core/marketing/campaign_runner.hpp"
 #include "engine/async/task.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"

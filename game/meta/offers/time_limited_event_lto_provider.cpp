@@ -1,8 +1,8 @@
 #include "game/meta/offers/time_limited_event_lto_provider.hpp"
 
-#include "core/campaigns/product_def.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/marketing/product_def.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"

@@ -1,6 +1,6 @@
 #include "game/meta/popups/meta_popups_installer.hpp"
 
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/config/common_config.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "engine/assets/assets.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/campaigns/campaign_result.hpp"
+#include "core/marketing/campaign_result.hpp"
 #include "game/data/levels/level_info.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/meta/settings/settings_types.hpp"

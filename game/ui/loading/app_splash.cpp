@@ -1,8 +1,8 @@
 #include "game/ui/loading/app_splash.hpp"
 
 #include "core/audio/audio_service.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
-#include "core/panels/platform_navigation_stack.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/random.hpp"

@@ -1,11 +1,11 @@
 #include "game/ui/panels/settings_panel.hpp"
 
 #include "core/audio/audio_invoker.hpp"
-#include "core/campaigns/campaign_runner.hpp"
 #include "core/consent/google_consent.hpp"
 #include "core/haptics/haptic_invoker.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/marketing/campaign_runner.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/social/social_service.hpp"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "core/campaigns/campaign_result.hpp"
+#include "core/marketing/campaign_result.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/panels/panel.hpp"
-#include "core/system_view/error_panel.hpp"
 
 namespace Kelvane {
 class Button;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/campaigns/campaign_runner.hpp"
+#include "core/marketing/campaign_runner.hpp"
 #include "engine/scene/node.hpp"
 
 namespace Kelvane {

@@ -2,9 +2,9 @@
 
 #include "core/analytics/analytics_profile.hpp"
 #include "core/analytics/framework_events.hpp"
-#include "core/analytics/vendor_drivers.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/vendors/vendor_drivers.hpp"
 #include "tests/support/host_test.hpp"
 
 namespace Kelvane::Core {

@@ -1,10 +1,10 @@
 #include "core/attribution/adjust_controller.hpp"
 
-#include "core/app/user_info.hpp"
 #include "core/attribution/attribution_config.hpp"
-#include "core/levels/levels_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/levels_info.hpp"
 #include "core/vendors/firebase_services.hpp"
 #include "engine/async/time.hpp"
 #include "game/analytics/attribution_milestones.hpp"

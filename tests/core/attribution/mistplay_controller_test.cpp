@@ -2,9 +2,9 @@
 
 #include <regex>
 
-#include "core/app/user_info.hpp"
 #include "core/attribution/adjust_controller.hpp"
 #include "core/attribution/attribution_config.hpp"
+#include "core/common/user_info.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/input/input.hpp"

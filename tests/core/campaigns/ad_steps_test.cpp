@@ -1,12 +1,12 @@
 #include <nlohmann/json.hpp>
 
-#include "core/ads/ads_mediator.hpp"
 #include "core/analytics/analytics_service.hpp"
-#include "core/campaigns/campaign_runner.hpp"
 #include "core/campaigns/interstitial_campaigns.hpp"
-#include "core/campaigns/purchase_handler.hpp"
 #include "core/campaigns/rewarded_video_products.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/common/ads_mediator.hpp"
+#include "core/marketing/campaign_runner.hpp"
+#include "core/marketing/purchase_handler.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"

@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
-#include "core/campaigns/purchase_handler.hpp"
 #include "core/campaigns/transactions_tracker.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/di/container.hpp"

@@ -1,5 +1,5 @@
-#include "core/campaigns/app_campaigns.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/marketing/app_campaigns.hpp"
 #include "core/profile/common_profile.hpp"
 #include "tests/support/game_test.hpp"
 

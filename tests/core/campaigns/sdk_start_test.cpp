@@ -1,7 +1,7 @@
-#include "core/campaigns/tovrik_config.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
 #include "core/campaigns/tovrik_remote_config.hpp"
 #include "core/config/common_config.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "tests/support/fake_tovrik_platform.hpp"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/store/store.hpp"
 #include "core/wheel/wheel_offer_processor.hpp"
 #include "tests/support/host_test.hpp"

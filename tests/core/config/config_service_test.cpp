@@ -1,6 +1,6 @@
 #include "core/config/config_service.hpp"
 
-#include "core/app/build_info.hpp"
+#include "core/common/build_info.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
 #include "tests/support/fake_remote_config.hpp"

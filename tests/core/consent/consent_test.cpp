@@ -1,4 +1,4 @@
-#include "core/app/binding_ids.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/consent/consent_platform.hpp"
 #include "core/consent/gdpr_panel.hpp"
 #include "core/consent/google_consent.hpp"

@@ -1,8 +1,8 @@
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 
-#include "core/app/engine_events_facade.hpp"
-#include "core/campaigns/app_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/common/engine_events_facade.hpp"
+#include "core/marketing/app_campaigns.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "tests/support/host_test.hpp"
 
 namespace Kelvane::Core {

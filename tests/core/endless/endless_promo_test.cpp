@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/app/components.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
-#include "core/components.hpp"
 #include "core/endless/endless_promo_processor.hpp"
 #include "core/endless/endless_promo_progress_handler.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"

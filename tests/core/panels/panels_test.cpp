@@ -1,6 +1,6 @@
+#include "core/panels/error_panel.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/panel_helper.hpp"
-#include "core/system_view/error_panel.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/info_panel.hpp"

@@ -1,4 +1,4 @@
-#include "core/components.hpp"
+#include "core/app/components.hpp"
 #include "core/panels/tab_bar/navigator_input.hpp"
 #include "core/panels/tab_bar/tab_bar_interactable_element.hpp"
 #include "core/panels/tab_bar/tab_bar_navigator.hpp"

@@ -1,4 +1,4 @@
-#include "core/system_view/email_validator.hpp"
+#include "core/creatives/email_validator.hpp"
 
 #include <gtest/gtest.h>
 

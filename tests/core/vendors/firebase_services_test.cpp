@@ -1,6 +1,6 @@
 #include "core/vendors/firebase_services.hpp"
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "tests/support/host_test.hpp"

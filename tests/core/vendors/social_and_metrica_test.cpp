@@ -1,5 +1,5 @@
 #include "core/analytics/analytics_config.hpp"
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/vendors/app_metrica.hpp"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "core/components.hpp"
+#include "core/app/components.hpp"
 #include "core/creatives/creative_panel.hpp"
 #include "core/wheel/wheel_offer_constants.hpp"
 #include "core/wheel/wheel_offer_processor.hpp"

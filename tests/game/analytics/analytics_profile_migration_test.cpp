@@ -1,6 +1,6 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/attribution/currency_rates.hpp"
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "core/profile/common_profile.hpp"
 #include "game/analytics/analytics_purchase_handler.hpp"
 #include "game/analytics/custom_logs.hpp"

@@ -1,6 +1,6 @@
 #include "core/campaigns/banner_filter_based_on_tovrik.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "game/campaigns/ad_banner_background_color.hpp"
 #include "tests/support/game_test.hpp"
 

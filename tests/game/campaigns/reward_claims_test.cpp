@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "core/campaigns/purchase_handler.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/services/service.hpp"
 #include "engine/async/waits.hpp"

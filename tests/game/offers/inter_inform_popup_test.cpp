@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/campaigns/tovrik_config.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "engine/base/math.hpp"
 #include "engine/scene/node.hpp"

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
-#include "core/app/user_info.hpp"
-#include "core/campaigns/campaign_runner.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
+#include "core/common/user_info.hpp"
+#include "core/marketing/campaign_runner.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "sdk/tovrik_manager.hpp"

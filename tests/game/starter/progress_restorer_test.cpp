@@ -1,9 +1,9 @@
 #include "game/starter/progress_restorer.hpp"
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/levels/level_provider_service.hpp"
-#include "core/levels/levels_info.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/levels_info.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/strings.hpp"
 #include "game/data/boosters/currency_type.hpp"

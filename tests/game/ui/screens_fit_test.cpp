@@ -3,7 +3,7 @@
 #include "core/config/common_config.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/modules/module_token.hpp"
-#include "core/system_view/error_panel.hpp"
+#include "core/panels/error_panel.hpp"
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/info_panel.hpp"
 #include "core/system_view/system_view.hpp"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/profile/common_profile.hpp"
 
 namespace Kelvane::Tools {

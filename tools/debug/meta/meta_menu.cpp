@@ -4,8 +4,8 @@
 
 #include "core/levels/level_progress_service.hpp"
 #include "core/levels/level_provider_service.hpp"
-#include "core/levels/levels_info.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/profile/levels_info.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"

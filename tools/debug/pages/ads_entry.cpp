@@ -1,7 +1,7 @@
 #include "tools/debug/pages/ads_entry.hpp"
 
 #include "core/ads/max_mediator.hpp"
-#include "core/app/engine_events_facade.hpp"
+#include "core/common/engine_events_facade.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {

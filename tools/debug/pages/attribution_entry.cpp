@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/app/user_info.hpp"
+#include "core/common/user_info.hpp"
 #include "core/profile/common_profile.hpp"
 #include "libs/utilities/prefs.hpp"
 #include "tools/debug/gui/gui_tools.hpp"

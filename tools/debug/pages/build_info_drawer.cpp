@@ -1,6 +1,6 @@
 #include "tools/debug/pages/build_info_drawer.hpp"
 
-#include "core/app/build_info.hpp"
+#include "core/common/build_info.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {

@@ -1,6 +1,6 @@
 #include "tools/debug/pages/profile_entry.hpp"
 
-#include "core/profile/profile_service.hpp"
+#include "core/saves/profile_service.hpp"
 #include "engine/host/files.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "core/campaigns/spot_parameters.hpp"
+#include "core/marketing/spot_parameters.hpp"
 #include "tools/debug/debug_entry.hpp"
 
 namespace Kelvane::Core {
