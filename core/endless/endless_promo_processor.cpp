@@ -47,6 +47,13 @@ OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleaner
   return {.ResultId = *resultId, .Record = created};
 }
 
+void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner, const std::string& resultId,
+                    const std::string& campaignName) {
+  profileCleaner.ClearCacheForAsync(resultId).Forget();
+  commonProfile.Save(/*immediately=*/true);
+  Tovrik::TovrikManager::Lto::CompleteActiveLto(campaignName);
+}
+
 void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
                                            const Tovrik::ICampaignWithProducts& campaign) {
   OpenBundleRecord(_commonProfile, _profileCleaner, campaignName, campaign);
@@ -102,13 +109,7 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
   }
 
   const bool allDone = IsAllPurchased(allProducts, *resultId);
-  if (allDone) {
-    // The last product is on disk before the offer is over, or a quit between would lose it for good; and the
-    // record's clear with it, so that no finished record carries into the offer's next showing.
-    _profileCleaner.ClearCacheForAsync(*resultId).Forget();
-    _commonProfile.Save(/*immediately=*/true);
-    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
-  }
+  if (allDone) CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign.Name);
   return allDone;
 }
 

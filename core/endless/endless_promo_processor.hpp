@@ -23,6 +23,12 @@ struct OpenedBundleRecord {
 OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner,
                                     const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign);
 
+/// Ends a bundle offer whose last step is paid: the record is cleared, and the profile is on disk before the offer is
+/// completed, since the marketing SDK keeps the completion at once; a quit between them loses nothing, and leaves no
+/// finished record to carry into the offer's next showing.
+void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner, const std::string& resultId,
+                    const std::string& campaignName);
+
 /// A creative that shows an endless offer's products: they are all its products but the bonus one that pays the
 /// stages of its progress bar.
 class IEndlessPromoProducts {

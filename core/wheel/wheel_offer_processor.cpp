@@ -73,11 +73,10 @@ bool WheelOfferProcessor::ProcessPurchase(const Tovrik::ICampaign& campaign, Cam
       DesignAt(spins, record.CurrentStep) != DesignAt(spins, step))
     record.Progress.Set(0);
   const bool complete = record.CurrentStep >= static_cast<int>(list->size());
-  // The offer's completion is kept by the SDK at once, so the last spin's payout is on the disk before it, and the
-  // record's clear with it: a quit between leaves no finished record to carry into the offer's next showing.
-  if (complete) _profileCleaner.ClearCacheForAsync(*resultId).Forget();
-  _commonProfile.Save(/*immediately=*/complete);
-  if (complete) Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
+  if (complete)
+    CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign.Name);
+  else
+    _commonProfile.Save();
   return complete;
 }
 
