@@ -17,7 +17,8 @@ namespace Kelvane::Tovrik {
 /// orientation. It writes down every call it is given.
 class FakeTovrikPlatform final : public TovrikPlatformAPI {
  public:
-  /// Installs a fresh platform for the facade; the facade owns it, and the test keeps this pointer.
+  /// Starts the facade afresh on a new platform, and forgets the calls of the start; the facade owns the platform, and
+  /// the test keeps this reference. A test that checks the start itself starts the facade on one of its own.
   static FakeTovrikPlatform& Install() {
     TovrikManager::Shutdown();
     auto platform = std::make_unique<FakeTovrikPlatform>();
@@ -34,9 +35,11 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   std::map<std::string, std::shared_ptr<ICampaign>> Campaigns;
   /// Spots at which asking throws.
   std::set<std::string> Failing;
+  /// The remote features' default and current documents.
   std::string DefaultText = "{}", CurrentText = "{}";
   std::vector<LtoInfo> Offers;
   bool Portrait = true;
+  /// The SDK was initialized.
   bool Started = false;
   std::string ClientIdValue;
   int Session = 1;
