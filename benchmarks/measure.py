@@ -1,6 +1,7 @@
 """measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [endurance] [offers]: the game's speed and memory at
 540x1170, beside a bare program's."""
 
+import copy
 import json
 import os
 import re
@@ -13,7 +14,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
-from driver import LEVELS, Driver
+from driver import LEVELS, Driver, read_asset
 
 STARTS = 7
 ANIMAL = 4
@@ -287,10 +288,9 @@ def endurance(build):
         report("After 100 levels: more memory than after 5", late["rss_mb"] - early["rss_mb"], "MB", at_most=5)
 
 
-def offers_document(count):
+def offers_document(shipped, count):
     """The shipped campaigns with `count` more offers running, spread over the home page's spots."""
-    text = (Path(__file__).resolve().parent.parent / "assets/streaming/Tovrik/campaigns.json").read_text(encoding="utf-8")
-    document = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+    document = copy.deepcopy(shipped)
     for number in range(count):
         document["offers"].append({
             "name": f"offer_{number}", "spot": f"mainLto{number % 6 + 1}", "start": "2020-01-01T00:00:00Z",
@@ -300,10 +300,11 @@ def offers_document(count):
 
 def offers(build):
     """The farm with hundreds of offers running: how long it stalls as it takes them in, and its frames after."""
+    shipped = read_asset(build, "streaming/Tovrik/campaigns.json")
     with tempfile.TemporaryDirectory() as folder:
         for count in (100, 300, 1000):
             document = Path(folder) / f"offers-{count}.json"
-            document.write_text(offers_document(count), encoding="utf-8")
+            document.write_text(offers_document(shipped, count), encoding="utf-8")
             with Driver(build, "--level", past_the_campaign()) as game:
                 game("until-farm", "wait 2", "stats")
                 began = time.perf_counter()

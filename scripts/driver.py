@@ -1,4 +1,4 @@
-"""Talks to zovavod-drive."""
+"""Talks to zovavod-drive: the one client of the driver for the scripts, the benchmarks and the reliability tests."""
 
 import json
 import subprocess
@@ -7,24 +7,85 @@ from pathlib import Path
 LEVELS = Path(__file__).resolve().parent.parent / "assets/levels/common"
 
 
-class Driver:
-    """One run of the game: `with Driver(build, "--level", 5) as game: game("until Play", "tap Play")`."""
+class Gone(RuntimeError):
+    """The game has ended."""
 
-    def __init__(self, build, *options):
-        self.process = subprocess.Popen([Path(build) / "zovavod-drive", *map(str, options)], text=True,
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+
+class Driver:
+    """One run of the game: `with Driver(build, "--level", 5) as game: game("until Play", "tap Play")`.
+
+    `program` is zovavod-drive itself or the build folder that holds it. The game's log goes to `log` (nowhere, unless
+    told), `wrapper` runs before the program, and what else is given goes to `subprocess.Popen`."""
+
+    def __init__(self, program, *options, wrapper=(), log=subprocess.DEVNULL, **popen):
+        program = Path(program)
+        if program.is_dir():
+            program /= "zovavod-drive"
+        self.process = subprocess.Popen([*map(str, wrapper), program, *map(str, options)], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=log, bufsize=0, **popen)
+
+    @classmethod
+    def headless(cls, program, data, *options, **keywords):
+        """A run that draws nothing, on the data folder `data`."""
+        return cls(program, "--no-draw", "--data-dir", data, *options, **keywords)
+
+    def ask(self, command):
+        """Gives the answer, whether the command failed or not."""
+        try:
+            self.process.stdin.write(command.encode() + b"\n")
+        except BrokenPipeError:
+            raise Gone from None
+        answer = self.process.stdout.readline()
+        if not answer.endswith(b"\n"):
+            raise Gone
+        return json.loads(answer)
 
     def __call__(self, *commands):
         """Gives the last answer. A command that fails is an error."""
+        answer = None
         for command in commands:
-            print(command, file=self.process.stdin, flush=True)
-            answer = json.loads(self.process.stdout.readline() or '{"ok": false, "error": "the game has ended"}')
+            answer = self.ask(command)
             if not answer["ok"]:
                 raise RuntimeError(f"{command}: {answer['error']}")
         return answer
+
+    def asset(self, path):
+        """A document of the game's assets as the game reads it."""
+        return self(f"asset {path}")["document"]
+
+    def reach_level(self):
+        """Taps through whatever stands between the player and a level."""
+        for _ in range(40):
+            if self.ask("until-level 1")["ok"]:
+                return
+            # The farm's tutorial lets only the control it points at take a tap.
+            self.ask("tap-pointer")
+            for button in ("Continue", "LocationTasksPopup/Close", "Play", "Restart", "ErrorPanel/Close"):
+                self.ask(f"tap {button}")
+        raise AssertionError(f"No level can be reached: {self.ask('errors')}")
+
+    def save(self):
+        self.ask("focus off")
+        self.ask("focus on")
+
+    def end(self):
+        """Waits for the game to end; gives its log, if it was piped."""
+        return (self.process.communicate()[1] or b"").decode()
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
-        self.process.communicate()
+        self.end()
+
+
+def read_asset(program, path):
+    """A document of the game's assets as the game reads it, from a run of its own."""
+    with Driver(program, "--no-draw") as game:
+        return game.asset(path)
+
+
+def passed_levels(data):
+    file = data / "profiles" / "Common.json"
+    tracks = file.exists() and json.loads(file.read_bytes()).get("LevelsInfo")
+    return tracks["common"]["PassedLevels"]["Value"] if tracks and "common" in tracks else 0

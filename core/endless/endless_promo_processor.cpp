@@ -21,8 +21,8 @@ EndlessPromoProcessorBase::EndlessPromoProcessorBase(CommonProfile& commonProfil
                                                      ProfileCleanerService& profileCleaner)
     : _commonProfile(commonProfile), _profileCleaner(profileCleaner) {}
 
-void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
-                                           const Tovrik::ICampaignWithProducts& campaign) {
+OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner,
+                                    const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) {
   const std::optional<std::string> resultId = CampaignExtensions::TryGetResultIdAttribute(campaign);
   if (!resultId) throw Error("Wrong attributes for '" + campaign.Name + "' in preprocess endless promo");
   const auto& offers = Tovrik::TovrikManager::Lto::GetActiveLtoOffers();
@@ -30,12 +30,11 @@ void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
       std::ranges::find_if(offers, [&](const auto& lto) { return lto && lto->CampaignName == campaignName; });
   if (offer == offers.end()) throw Error("Can't find LTO for " + campaignName + " campaign");
 
-  if (!_commonProfile.BundleInfo) _commonProfile.BundleInfo.emplace();
-  // A bundle shown again keeps what it has; the record of an earlier showing is forgotten.
+  if (!commonProfile.BundleInfo) commonProfile.BundleInfo.emplace();
   const std::string key = (*offer)->GetOfferKey();
-  if (const auto found = _commonProfile.BundleInfo->find(*resultId); found != _commonProfile.BundleInfo->end()) {
-    if (found->second.IsOf(key)) return;
-    _profileCleaner.Forget(*resultId);
+  if (const auto found = commonProfile.BundleInfo->find(*resultId); found != commonProfile.BundleInfo->end()) {
+    if (found->second.IsOf(key)) return {.ResultId = *resultId, .Record = found->second, .Kept = true};
+    profileCleaner.Forget(*resultId);
   }
   BundleDataModel record;
   record.Spot = (*offer)->Spot;
@@ -43,8 +42,21 @@ void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
   record.OfferKey = key;
   for (const ProductDef& product : ConvertProducts(campaign))
     if (product.Source == ProductSource::RewardedVideo) record.RewardCounterIds.insert(product.Id);
-  (*_commonProfile.BundleInfo)[*resultId] = std::move(record);
-  _commonProfile.Save();
+  BundleDataModel& created = (*commonProfile.BundleInfo)[*resultId] = std::move(record);
+  commonProfile.Save();
+  return {.ResultId = *resultId, .Record = created};
+}
+
+void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner, const std::string& resultId,
+                    const std::string& campaignName) {
+  profileCleaner.ClearCacheForAsync(resultId).Forget();
+  commonProfile.Save(/*immediately=*/true);
+  Tovrik::TovrikManager::Lto::CompleteActiveLto(campaignName);
+}
+
+void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
+                                           const Tovrik::ICampaignWithProducts& campaign) {
+  OpenBundleRecord(_commonProfile, _profileCleaner, campaignName, campaign);
 }
 
 Task<> EndlessPromoProcessorBase::ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef,
@@ -97,13 +109,7 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
   }
 
   const bool allDone = IsAllPurchased(allProducts, *resultId);
-  if (allDone) {
-    // The last product is on disk before the offer is over, or a quit between would lose it for good; and the
-    // record's clear with it, so that no finished record carries into the offer's next showing.
-    _profileCleaner.ClearCacheForAsync(*resultId).Forget();
-    _commonProfile.Save(/*immediately=*/true);
-    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
-  }
+  if (allDone) CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign.Name);
   return allDone;
 }
 

@@ -9,6 +9,25 @@ namespace Kelvane::Core {
 
 class CommonProfile;
 class ProfileCleanerService;
+struct BundleDataModel;
+
+/// The saved record of a bundle offer that is about to show, under the campaign's result id. A record of this showing
+/// of the offer is kept as it is; one of an earlier showing is forgotten, and a new one is created and saved. Throws
+/// for a campaign without screen attributes or without an active offer of its name.
+struct OpenedBundleRecord {
+  std::string ResultId;
+  BundleDataModel& Record;
+  /// The record was there already, of this showing.
+  bool Kept = false;
+};
+OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner,
+                                    const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign);
+
+/// Ends a bundle offer whose last step is paid: the record is cleared, and the profile is on disk before the offer is
+/// completed, since the marketing SDK keeps the completion at once; a quit between them loses nothing, and leaves no
+/// finished record to carry into the offer's next showing.
+void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner, const std::string& resultId,
+                    const std::string& campaignName);
 
 /// A creative that shows an endless offer's products: they are all its products but the bonus one that pays the
 /// stages of its progress bar.

@@ -4,10 +4,10 @@
 
 #include "core/campaigns/profile_cleaner_service.hpp"
 #include "core/creatives/creative_panel.hpp"
+#include "core/endless/endless_promo_processor.hpp"
 #include "core/marketing/campaign_extensions.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wheel/wheel_offer_constants.hpp"
-#include "engine/base/errors.hpp"
 #include "engine/base/saturating.hpp"
 #include "sdk/tovrik_manager.hpp"
 
@@ -31,36 +31,15 @@ WheelOfferProcessor::WheelOfferProcessor(CommonProfile& commonProfile, ProfileCl
     : _commonProfile(commonProfile), _profileCleaner(profileCleaner) {}
 
 void WheelOfferProcessor::Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) {
-  const std::optional<std::string> resultId = CampaignExtensions::TryGetResultIdAttribute(campaign);
-  if (!resultId) throw Error("Wrong attributes for '" + campaign.Name + "' in preprocess endless promo");
-  const auto& offers = Tovrik::TovrikManager::Lto::GetActiveLtoOffers();
-  const auto offer =
-      std::ranges::find_if(offers, [&](const auto& lto) { return lto && lto->CampaignName == campaignName; });
-  if (offer == offers.end()) throw Error("Can't find LTO for " + campaignName + " campaign");
-
-  if (!_commonProfile.BundleInfo) _commonProfile.BundleInfo.emplace();
+  const OpenedBundleRecord opened = OpenBundleRecord(_commonProfile, _profileCleaner, campaignName, campaign);
+  if (!opened.Kept) return;
   // A wheel shown again goes on where it stopped. One whose last spin was kept but whose offer a quit kept from
-  // completing is completed now, and shows no more. The record of an earlier showing is forgotten.
-  const std::string key = (*offer)->GetOfferKey();
-  if (const auto found = _commonProfile.BundleInfo->find(*resultId); found != _commonProfile.BundleInfo->end()) {
-    if (found->second.IsOf(key)) {
-      const nlohmann::ordered_json* list = WheelSpinList(campaign);
-      if (list && found->second.CurrentStep >= static_cast<int>(list->size())) {
-        Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
-        _profileCleaner.ClearCacheForAsync(*resultId).Forget();
-      }
-      return;
-    }
-    _profileCleaner.Forget(*resultId);
+  // completing is completed now, and shows no more.
+  const nlohmann::ordered_json* list = WheelSpinList(campaign);
+  if (list && opened.Record.CurrentStep >= static_cast<int>(list->size())) {
+    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
+    _profileCleaner.ClearCacheForAsync(opened.ResultId).Forget();
   }
-  BundleDataModel record;
-  record.Spot = (*offer)->Spot;
-  record.ScreenId = CampaignExtensions::GetScreenId(campaign);
-  record.OfferKey = key;
-  for (const ProductDef& product : ConvertProducts(campaign))
-    if (product.Source == ProductSource::RewardedVideo) record.RewardCounterIds.insert(product.Id);
-  (*_commonProfile.BundleInfo)[*resultId] = std::move(record);
-  _commonProfile.Save();
 }
 
 Task<> WheelOfferProcessor::ProcessPurchase(CreativePanel& creativePanel, const ProductDef&,
@@ -96,11 +75,10 @@ bool WheelOfferProcessor::ProcessPurchase(const Tovrik::ICampaign& campaign, Cam
       DesignAt(spins, record.CurrentStep) != DesignAt(spins, step))
     record.Progress.Set(0);
   const bool complete = record.CurrentStep >= static_cast<int>(list->size());
-  // The offer's completion is kept by the SDK at once, so the last spin's payout is on the disk before it, and the
-  // record's clear with it: a quit between leaves no finished record to carry into the offer's next showing.
-  if (complete) _profileCleaner.ClearCacheForAsync(*resultId).Forget();
-  _commonProfile.Save(/*immediately=*/complete);
-  if (complete) Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
+  if (complete)
+    CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign.Name);
+  else
+    _commonProfile.Save();
   return complete;
 }
 

@@ -134,11 +134,11 @@ int ProgressRestorer::GetLevelByLocation() const {
   if (current.Id.empty() || !locations) return 0;
   int open = 0;
   for (const TaskSetup& task : _locationsConfig.GetMetaAllNonCompletedTasks().value_or(std::vector<TaskSetup>()))
-    open += task.CostInStars;
+    open += task.CostInStars.Stars();
   int ahead = 0;
   for (const LocationSetup& location : locations->Locations) {
     if (location.Id == current.Id || _metaProgress.IsLocationFinished(location.Id)) continue;
-    for (const TaskSetup& task : location.Tasks) ahead += task.CostInStars;
+    for (const TaskSetup& task : location.Tasks) ahead += task.CostInStars.Stars();
   }
   const int levels = _levelProvider.GetLevelsCount(Core::DefaultLevelsName::Common);
   int stars = _metaCurrency.StarsAmount().Value();
@@ -146,7 +146,7 @@ int ProgressRestorer::GetLevelByLocation() const {
   // when it starts, and until then they would count as the stars of one more level won.
   const UnsettledPurchase& unsettled = _metaProgress.Unsettled;
   if (!unsettled.TaskId.empty() && current.IsTaskCompleted(unsettled.TaskId) && stars == unsettled.StarsBefore)
-    stars -= std::min(unsettled.Cost, unsettled.StarsBefore);
+    stars -= std::min(unsettled.Cost.Stars(), unsettled.StarsBefore);
   return std::min(levels, levels + stars - open - ahead);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/host/temporary_folder.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tests/fuzz/fuzz_target.hpp"
-#include "tests/sdk/fake_platform.hpp"
+#include "tests/support/fake_tovrik_platform.hpp"
 
 namespace Kelvane::Fuzz {
 namespace {
@@ -46,8 +46,8 @@ std::vector<std::vector<LtoInfo>> OfferSets(std::string_view bytes) {
 void ReadSdk(std::string_view bytes) {
   static Sdk sdk;
   const size_t line = bytes.find('\n');
-  auto owned = std::make_unique<FakePlatform>();
-  FakePlatform& platform = *owned;
+  auto owned = std::make_unique<FakeTovrikPlatform>();
+  FakeTovrikPlatform& platform = *owned;
   platform.DefaultText = std::string(bytes.substr(0, line));
   platform.CurrentText = line == std::string_view::npos ? "" : std::string(bytes.substr(line + 1));
   TovrikManager::InitializeWith(std::move(owned), {});

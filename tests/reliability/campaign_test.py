@@ -7,11 +7,13 @@ logs an error. By default it plays the whole campaign, which builds every area a
 import argparse
 import json
 import re
+import sys
 import tempfile
 import time
 from pathlib import Path
 
-from game_process import GameProcess
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, read_asset
 
 # How long the farm may take, in the game's seconds, before the run counts as stuck.
 PATIENCE = 120
@@ -187,10 +189,8 @@ def read(data, name):
 class Ledger:
     """The areas and their prices as the farm's shipped documents give them."""
 
-    def __init__(self, assets):
-        text = "\n".join(line for line in (assets / "meta/locations/default.json").read_text().splitlines()
-                         if not line.strip().startswith("//"))
-        self.areas = json.loads(text)["Locations"]
+    def __init__(self, driver):
+        self.areas = read_asset(driver, "meta/locations/default.json")["Locations"]
 
     def price(self, count):
         """Of the first areas."""
@@ -215,15 +215,14 @@ class Ledger:
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver")
-    parser.add_argument("--assets", type=Path, required=True)
     parser.add_argument("--levels", type=int, help="how many to play; all of the campaign by default")
     options = parser.parse_args()
-    ledger = Ledger(options.assets)
+    ledger = Ledger(options.driver)
     started = time.monotonic()
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        game = GameProcess(options.driver, data)
+        game = Driver.headless(options.driver, data)
         player = Player(game, data)
         levels = options.levels
         # A new player's first level opens by itself.

@@ -6,12 +6,14 @@ the wallet cannot be written, as on a full disk, until the kill."""
 import argparse
 import json
 import random
+import sys
 import tempfile
 import threading
 import time
 from pathlib import Path
 
-from game_process import GameProcess, Gone
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, Gone, read_asset
 
 LEVEL = 300
 BOOSTERS = ("hint", "shuffle", "lamp", "timer", "cell", "revive")
@@ -35,10 +37,8 @@ def bought(data):
 class Ledger:
     """What the farm's documents say every task costs and every area's chest pays."""
 
-    def __init__(self, assets):
-        text = "\n".join(line for line in (assets / "meta/locations/default.json").read_text().splitlines()
-                         if not line.strip().startswith("//"))
-        self.areas = json.loads(text)["Locations"]
+    def __init__(self, driver):
+        self.areas = read_asset(driver, "meta/locations/default.json")["Locations"]
         self.cost = {task["Id"]: task["CostInStars"] for area in self.areas for task in area["Tasks"]}
 
     def spent(self, finished, current):
@@ -80,16 +80,15 @@ def buy_until_killed(game):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver")
-    parser.add_argument("--assets", type=Path, required=True)
     parser.add_argument("--kills", type=int, default=500)
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
-    ledger = Ledger(options.assets)
+    ledger = Ledger(options.driver)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        first = GameProcess(options.driver, data, "--level", str(LEVEL))
+        first = Driver.headless(options.driver, data, "--level", str(LEVEL))
         first.ask("until Play 60")
         first.ask("quit")
         first.end()
@@ -98,7 +97,7 @@ def main():
         # A folder where the wallet's draft goes makes its writes fail.
         wallet_draft = data / "profiles" / "temp_Common.json"
         for kill in range(options.kills + 1):
-            game = GameProcess(options.driver, data, "--seed", str(kill))
+            game = Driver.headless(options.driver, data, "--seed", str(kill))
             spent = check_start(game, data, ledger, earned, spent)
             chests = max(chests, len(bought(data)[0]))
             if kill == options.kills:

@@ -4,12 +4,14 @@
 import argparse
 import json
 import random
+import sys
 import tempfile
 import threading
 import time
 from pathlib import Path
 
-from game_process import GameProcess, Gone, passed_levels
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, Gone, passed_levels
 
 
 class Killer(threading.Thread):
@@ -65,7 +67,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data, passed, torn = Path(folder), 0, 0
         for kill in range(options.kills + 1):
-            game = GameProcess(options.driver, data, "--seed", str(kill))
+            game = Driver.headless(options.driver, data, "--seed", str(kill))
             # Every fifth is killed while it starts up, and so is checked only by the start after it.
             if kill % 5 != 0 or kill == options.kills:
                 check_start(game, data, passed)

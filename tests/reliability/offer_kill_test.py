@@ -9,12 +9,14 @@ import argparse
 import json
 import random
 import shutil
+import sys
 import tempfile
 import threading
 import time
 from pathlib import Path
 
-from game_process import GameProcess, Gone
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, Gone
 
 LEVEL = 24
 # A January day, inside the shop's and the winter trail's dates, at every start: no time passes away from the game, so
@@ -64,7 +66,7 @@ def rewind_the_chain(data):
 
 def settle(driver, data, seed):
     """Starts, which delivers what a kill cut short, and quits."""
-    game = GameProcess(driver, data, "--utc", UTC, "--seed", str(seed))
+    game = Driver.headless(driver, data, "--utc", UTC, "--seed", str(seed))
     game.ask("until-farm 60")
     game.save()
     errors = game.ask("errors")["errors"]
@@ -193,7 +195,7 @@ class Books:
 
 def take_the_chain_gift(driver, data):
     """A first start that takes the chain's free gift, so that its next product is one of the store's."""
-    first = GameProcess(driver, data, "--utc", UTC, "--level", str(LEVEL))
+    first = Driver.headless(driver, data, "--utc", UTC, "--level", str(LEVEL))
     first.ask("until-farm 60")
     first.ask("link zovavod://open_spot_mainLto4")
     first.ask("until EndlessChain/Place1/Items/Buy 10")
@@ -225,7 +227,7 @@ def main():
             if chain:
                 rewind_the_chain(data)
             step = books.chain_step()
-            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
+            game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
             aims = kill % 2 == 1
             buy_until_killed(game, data, chain, chance.uniform(0, 0.1) if aims else chance.uniform(0, 0.8), aims)
             settle(options.driver, data, kill)

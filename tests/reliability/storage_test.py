@@ -9,7 +9,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from game_process import GameProcess, passed_levels
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, passed_levels
 
 DRIVER = sys.argv.pop(1)
 # Permissions do not bind root, unless it gives up the right to override them.
@@ -19,7 +20,7 @@ UNPRIVILEGED = ["setpriv", "--bounding-set=-dac_override"] if os.geteuid() == 0 
 class StorageTest(unittest.TestCase):
     def setUp(self):
         self.data = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="zovavod-")))
-        game = GameProcess(DRIVER, self.data, "--level", "4")
+        game = Driver.headless(DRIVER, self.data, "--level", "4")
         game.reach_level()
         game.end()
         self.save = self.profile_files()
@@ -45,17 +46,17 @@ class StorageTest(unittest.TestCase):
 
     def test_a_read_only_folder_is_refused_at_the_start(self):
         self.data.chmod(0o555)
-        game = GameProcess(DRIVER, self.data, wrapper=UNPRIVILEGED, log=subprocess.PIPE)
+        game = Driver.headless(DRIVER, self.data, wrapper=UNPRIVILEGED, log=subprocess.PIPE)
         self.assertIn(f"Cannot save to {self.data}: Permission denied", game.ask("wait 1")["error"])
         game.end()
         self.assertEqual(game.process.returncode, 1)
         self.assert_old_save_intact()
 
     def test_a_second_game_on_the_same_folder_stops_before_it_reads_anything(self):
-        first = GameProcess(DRIVER, self.data)
+        first = Driver.headless(DRIVER, self.data)
         self.assertTrue(first.ask("wait 1")["ok"])
         (self.data / "profiles" / "Common.json").write_text("damaged")
-        second = GameProcess(DRIVER, self.data)
+        second = Driver.headless(DRIVER, self.data)
         self.assertIn(f"The data folder {self.data} is in use by another game", second.ask("wait 1")["error"])
         second.end()
         self.assertEqual(second.process.returncode, 1)
@@ -64,13 +65,13 @@ class StorageTest(unittest.TestCase):
         first.ask("quit")
         first.end()
         # Once the first has gone, the folder is free.
-        third = GameProcess(DRIVER, self.data)
+        third = Driver.headless(DRIVER, self.data)
         self.assertTrue(third.ask("wait 1")["ok"])
         third.end()
 
     def test_the_game_plays_on_a_full_disk_and_says_that_it_cannot_save(self):
         # Python ignores SIGXFSZ, and hands that on, so a write past the limit fails as it does on a full disk.
-        game = GameProcess(DRIVER, self.data, restore_signals=False)
+        game = Driver.headless(DRIVER, self.data, restore_signals=False)
         resource.prlimit(game.process.pid, resource.RLIMIT_FSIZE, (16, 16))
         game.reach_level()
         self.assertEqual(game.ask("play")["state"], "won")
@@ -81,7 +82,7 @@ class StorageTest(unittest.TestCase):
 
 
     def test_saves_that_stop_mid_level_are_told_in_front_of_the_level_and_the_game_plays_on(self):
-        game = GameProcess(DRIVER, self.data, "--language", "de")
+        game = Driver.headless(DRIVER, self.data, "--language", "de")
         game.reach_level()
         self.block_drafts()
         # The swipe has the unfinished level saved.
@@ -94,7 +95,7 @@ class StorageTest(unittest.TestCase):
         self.assertEqual(passed_levels(self.data), 3)
 
     def test_saves_that_stop_on_the_farm_are_told_in_front_of_the_farm_and_play_goes_on(self):
-        game = GameProcess(DRIVER, self.data, "--level", "4")
+        game = Driver.headless(DRIVER, self.data, "--level", "4")
         self.assertTrue(game.ask("until Play")["ok"])
         self.block_drafts()
         game.save()

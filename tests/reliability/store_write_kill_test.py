@@ -7,12 +7,14 @@ save or kept by the store."""
 
 import argparse
 import random
+import sys
 import tempfile
 import threading
 import time
 from pathlib import Path
 
-from game_process import GameProcess, Gone
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, Gone
 from offer_kill_test import UTC, Books, charged, read, rewind_the_chain, settle, take_the_chain_gift, tap_row
 
 # The drafts of the files whose writes fail: a folder stands where each goes.
@@ -71,7 +73,7 @@ def buy_while_writes_fail(game, data, chain, blocked, block_after, kill_after):
 def start_unable_to_save(driver, data, seed):
     """A start whose saves and ledger fail: what it pays is either in the save or still with the store."""
     block(data, DRAFTS["both"])
-    game = GameProcess(driver, data, "--utc", UTC, "--seed", str(seed))
+    game = Driver.headless(driver, data, "--utc", UTC, "--seed", str(seed))
     game.ask("until-farm 60")
     game.save()
     game.ask("quit")
@@ -103,7 +105,7 @@ def main():
                 rewind_the_chain(data)
             step = books.chain_step()
             blocked = chance.choice(list(DRAFTS.values()))
-            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
+            game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
             buy_while_writes_fail(game, data, chain, blocked, max(0.0, chance.uniform(-0.2, 0.6)), chance.uniform(0.1, 1.5))
             unblock(data)
             if chance.random() < 0.3:

@@ -6,12 +6,14 @@ video whose end the game had reached was paid."""
 import argparse
 import json
 import random
+import sys
 import tempfile
 import threading
 import time
 from pathlib import Path
 
-from game_process import GameProcess, Gone
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, Gone
 
 LEVEL = 8
 PRODUCT = "hint_video"
@@ -39,7 +41,7 @@ def empty_the_hints(data):
 
 def settle(driver, data, seed):
     """Starts, lets the start settle what a kill cut short and saves, and quits."""
-    game = GameProcess(driver, data, "--seed", str(seed))
+    game = Driver.headless(driver, data, "--seed", str(seed))
     game.reach_level()
     game.save()
     errors = game.ask("errors")["errors"]
@@ -98,7 +100,7 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        first = GameProcess(options.driver, data, "--level", str(LEVEL))
+        first = Driver.headless(options.driver, data, "--level", str(LEVEL))
         first.ask("until Play 60")
         first.ask("quit")
         first.end()
@@ -108,7 +110,7 @@ def main():
         for kill in range(options.kills):
             empty_the_hints(data)
             watched = kill % 3 != 2
-            game = GameProcess(options.driver, data, "--seed", str(kill))
+            game = Driver.headless(options.driver, data, "--seed", str(kill))
             # The first round watches its video to the end, which measures how long the offers, the video and its
             # claim take on this machine; the later ones are killed anywhere in that time or a little after it.
             delay = None if span is None else chance.uniform(0, 1.3 * span)

@@ -7,26 +7,24 @@ anew, so that the kills go on."""
 import argparse
 import json
 import random
-import re
+import sys
 import tempfile
 import threading
 from pathlib import Path
 
-from game_process import GameProcess, Gone
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, Gone
 
 LEVEL = 24
 # Inside the wheel offer's dates.
 UTC = "2027-01-08T12:00:00Z"
 CAMPAIGN = "lucky_wheel"
 RECORD = "lucky_wheel_2027"
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
-def plan():
+def plan(campaigns):
     """The wheel's spins, each with its design and the payout of the sector it stops on."""
-    text = (ASSETS / "streaming/Tovrik/campaigns.json").read_text()
-    text = "\n".join(re.sub(r"^\s*//.*$", "", line) for line in text.splitlines())
-    campaign = next(entry for entry in json.loads(text)["campaigns"] if entry["name"] == CAMPAIGN)
+    campaign = next(entry for entry in campaigns["campaigns"] if entry["name"] == CAMPAIGN)
     products = campaign["products"]
     spins, design = [], None
     for spin in campaign["screen"]["attributes"]["wheel_spin_list"]:
@@ -36,11 +34,15 @@ def plan():
     return spins
 
 
-def defaults():
+def defaults(common):
     """What a new player holds of each currency, where the wallet has not written it yet."""
-    text = (ASSETS / "Configs/Common.json").read_text()
-    text = "\n".join(re.sub(r"^\s*//.*$", "", line) for line in text.splitlines())
-    return {entry["Name"]: entry.get("Default", 0) for entry in json.loads(text)["Currencies"]}
+    return {entry["Name"]: entry.get("Default", 0) for entry in common["Currencies"]}
+
+
+def shipped(driver):
+    """The wheel's spins and the currencies' defaults, as the game reads its documents."""
+    with Driver(driver, "--no-draw") as game:
+        return plan(game.asset("streaming/Tovrik/campaigns.json")), defaults(game.asset("Configs/Common.json"))
 
 
 def read(data, name):
@@ -48,10 +50,11 @@ def read(data, name):
     return json.loads(file.read_bytes()) if file.exists() else {}
 
 
-def standing(data):
-    """The boosters owned, the spins counted and the sectors marked taken."""
+def standing(data, held):
+    """The boosters owned (`held` where the wallet has not written them), the spins counted and the sectors marked
+    taken."""
     common = read(data, "profiles/Common.json")
-    wallet = defaults() | {name: entry["Value"] for name, entry in common.get("Wallet", {}).items()}
+    wallet = held | {name: entry["Value"] for name, entry in common.get("Wallet", {}).items()}
     record = (common.get("BundleInfo") or {}).get(RECORD)
     completed = CAMPAIGN in read(data, "tovrik/plugin.json").get("completedOffers", [])
     if record:
@@ -79,9 +82,9 @@ def start_anew(data):
     file.write_text(json.dumps(state))
 
 
-def settle(driver, data, seed):
+def settle(driver, data, seed, held):
     """Starts, lets the start settle what a kill cut short and saves, and quits."""
-    game = GameProcess(driver, data, "--utc", UTC, "--seed", str(seed))
+    game = Driver.headless(driver, data, "--utc", UTC, "--seed", str(seed))
     arrived = game.ask("until-farm 120")
     assert arrived["ok"], arrived
     game.ask("wait 3")
@@ -95,7 +98,7 @@ def settle(driver, data, seed):
     delivered = set(read(data, "profiles/Common.json").get("DeliveredStoreOrders", []))
     assert not ledger.get("unfinished"), f"Orders charged and not paid: {ledger['unfinished']}"
     assert {entry["order"] for entry in ledger.get("charged", [])} <= delivered, "Orders charged and lost"
-    return standing(data)
+    return standing(data, held)
 
 
 def spin_until_killed(game, delay):
@@ -141,22 +144,22 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
-    spins = plan()
+    spins, held = shipped(options.driver)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        first = GameProcess(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
+        first = Driver.headless(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
         assert first.ask("until-farm 120")["ok"]
         first.ask("quit")
         first.end()
-        base, _, _, _ = settle(options.driver, data, 0)
+        base, _, _, _ = settle(options.driver, data, 0, held)
         before = interrupted = wheels = turning = 0
         for kill in range(options.kills):
-            game = GameProcess(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
+            game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
             ran = spin_until_killed(game, chance.uniform(0, 0.3))
             # The wheel turns for about four seconds after its step is paid.
             turning += ran is not None and 0 < ran < 4.2
-            wallet, step, taken, completed = settle(options.driver, data, kill)
+            wallet, step, taken, completed = settle(options.driver, data, kill, held)
             done = len(spins) if completed else (step or 0)
             assert completed or step is not None or done == 0, f"Round {kill}: the wheel's record went astray"
             want_wallet, want_taken = expected(spins, base, done)

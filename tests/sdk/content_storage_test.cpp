@@ -208,7 +208,7 @@ TEST_F(StorageFacadeTest, TheOlderCacheFolderIsKeptWhenItIsTheOnlyOneAndDroppedB
   TovrikManager::Shutdown();
 
   Files::WriteAtomically(_data.Path() / "kelvane.tovrik" / "textures" / "stale", "x");
-  TovrikManager::InitializeWith(std::make_unique<FakePlatform>(), {});
+  TovrikManager::InitializeWith(std::make_unique<FakeTovrikPlatform>(), {});
   EXPECT_FALSE(fs::exists(_data.Path() / "kelvane.tovrik"));
   EXPECT_FALSE(fs::exists(_data.Path() / "com.kelvane.tovrik" / "textures" / "stale"));
 }

@@ -3,7 +3,7 @@
 #include "engine/components.hpp"
 #include "sdk/task_scheduler.hpp"
 #include "sdk/tovrik_manager.hpp"
-#include "tests/sdk/fake_platform.hpp"
+#include "tests/support/fake_tovrik_platform.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Tovrik {
@@ -16,8 +16,8 @@ class SdkTest : public SceneTest {
 
   void Start(TovrikConfig config = {}) { TovrikManager::InitializeWith(std::move(_owned), config); }
 
-  std::unique_ptr<FakePlatform> _owned = std::make_unique<FakePlatform>();
-  FakePlatform& _platform = *_owned;
+  std::unique_ptr<FakeTovrikPlatform> _owned = std::make_unique<FakeTovrikPlatform>();
+  FakeTovrikPlatform& _platform = *_owned;
 };
 
 }  // namespace Kelvane::Tovrik

@@ -47,8 +47,10 @@ TEST_F(StartUpTest, StartsThePlatformWithTheSettingsInOrderAndHostsTheQueue) {
 }
 
 TEST_F(StartUpTest, ASecondStartThrowsAndLeavesTheFirstRunning) {
+  _platform.Session = 3;
   Start();
-  EXPECT_THROW(TovrikManager::InitializeWith(std::make_unique<FakePlatform>(), {}), TovrikAlreadyInitializedException);
+  EXPECT_THROW(TovrikManager::InitializeWith(std::make_unique<FakeTovrikPlatform>(), {}),
+               TovrikAlreadyInitializedException);
   EXPECT_EQ(TovrikManager::Platform(), &_platform);
   EXPECT_EQ(TovrikManager::SessionNumber(), 3);
 }
@@ -101,7 +103,7 @@ class StartUpWithoutSceneTest : public HostTest {
 };
 
 TEST_F(StartUpWithoutSceneTest, TheQueueStillSteps) {
-  TovrikManager::InitializeWith(std::make_unique<FakePlatform>(), {});
+  TovrikManager::InitializeWith(std::make_unique<FakeTovrikPlatform>(), {});
   EXPECT_EQ(TovrikManager::Root(), nullptr);
   std::vector<int> ran;
   std::thread([&ran] { TovrikManager::Scheduler().Enqueue([&ran] { ran.push_back(1); }, "test"); }).join();

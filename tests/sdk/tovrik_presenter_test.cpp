@@ -108,7 +108,7 @@ TEST_F(TovrikPresenterTest, ShowsAPopoverPictureReportsAClickOnItsFirstProductAn
   Click(overlay.PopoverSlot(), "SafeAreaPopover/Frame/Picture");
   RunSeconds(0.4f);
   EXPECT_THAT(_heard, ElementsAre("shown", "clicked 0", "closed"));
-  EXPECT_THAT(Tracked(), ElementsAre("TrackImpression", "TrackProductClickFor coins_small"));
+  EXPECT_THAT(Tracked(), ElementsAre("TrackImpression Bonus", "TrackProductClickFor Bonus coins_small"));
   EXPECT_EQ(overlay.ShowingPresenter(), nullptr);
   EXPECT_FALSE(Active(overlay.PopoverSlot()));
   EXPECT_THAT(TakeErrors(), IsEmpty());
@@ -167,7 +167,7 @@ TEST_F(TovrikPresenterTest, EveryFailureIsReportedOnceAndShowsNothing) {
     RunSeconds(0.4f);
     EXPECT_THAT(_heard, ElementsAre("failed: " + each.Reason));
     const std::string tracked = each.Name == "no products" ? "No products for spring_bonus" : each.Reason;
-    EXPECT_THAT(Tracked(), ElementsAre("TrackImpressionFailFor " + tracked));
+    EXPECT_THAT(Tracked(), ElementsAre("TrackImpressionFailFor Bonus " + tracked));
     EXPECT_EQ(TovrikManager::Presenter().ShowingPresenter(), nullptr);
     EXPECT_FALSE(Active(TovrikManager::Presenter().PopoverSlot()));
     TakeErrors();

@@ -13,10 +13,12 @@
 
 namespace Kelvane::Tovrik {
 
-/// A marketing SDK that answers the campaigns a test sets per spot and writes down every call it is given.
+/// A marketing SDK whose answers a test sets: the campaigns per spot, the features, the offers and the screen's
+/// orientation. It writes down every call it is given.
 class FakeTovrikPlatform final : public TovrikPlatformAPI {
  public:
-  /// Installs a fresh platform for the facade; the facade owns it, and the test keeps this pointer.
+  /// Starts the facade afresh on a new platform, and forgets the calls of the start; the facade owns the platform, and
+  /// the test keeps this reference. A test that checks the start itself starts the facade on one of its own.
   static FakeTovrikPlatform& Install() {
     TovrikManager::Shutdown();
     auto platform = std::make_unique<FakeTovrikPlatform>();
@@ -33,34 +35,54 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   std::map<std::string, std::shared_ptr<ICampaign>> Campaigns;
   /// Spots at which asking throws.
   std::set<std::string> Failing;
-  std::string Features = "{}";
+  /// The remote features' default and current documents.
+  std::string DefaultText = "{}", CurrentText = "{}";
+  std::vector<LtoInfo> Offers;
+  bool Portrait = true;
+  /// The SDK was initialized.
+  bool Started = false;
+  std::string ClientIdValue;
+  int Session = 1;
+  ContextSyncTime SyncTime;
 
   void CompleteOffer(const std::string& offerName) override { Calls.push_back("CompleteOffer " + offerName); }
-  std::vector<LtoInfo> ActiveLtoOffers() override { return {}; }
+  std::vector<LtoInfo> ActiveLtoOffers() override { return Offers; }
 
   Tovrik::Environment Environment() const override { return _environment; }
-  void SetEnvironment(Tovrik::Environment environment) override { _environment = environment; }
-  bool IsLoggingEnabled() const override { return false; }
-  void SetLoggingEnabled(bool) override {}
+  void SetEnvironment(Tovrik::Environment environment) override {
+    Calls.push_back("SetEnvironment");
+    _environment = environment;
+  }
+  bool IsLoggingEnabled() const override { return _logging; }
+  void SetLoggingEnabled(bool enabled) override {
+    Calls.push_back("SetLoggingEnabled");
+    _logging = enabled;
+  }
   std::string ReferrerId() const override { return {}; }
   void SetReferrerId(const std::string&) override {}
   std::string AdjustId() const override { return {}; }
   void SetAdjustId(const std::string&) override {}
-  bool IsPortrait() const override { return true; }
+  bool IsPortrait() const override { return Portrait; }
   ContextSyncTime LastContextSyncTime() const override { return SyncTime; }
   Tovrik::Limits Limits() const override { return {}; }
   std::string ClientId() const override { return ClientIdValue; }
   int SessionNumber() const override { return Session; }
-  Tovrik::AuthorizationStatus AuthorizationStatus() const override { return {}; }
-  void SetAuthorizationStatus(Tovrik::AuthorizationStatus) override {}
+  Tovrik::AuthorizationStatus AuthorizationStatus() const override { return _status; }
+  void SetAuthorizationStatus(Tovrik::AuthorizationStatus status) override {
+    Calls.push_back("SetAuthorizationStatus");
+    _status = status;
+  }
 
-  std::string DefaultFeatures() const override { return "{}"; }
-  std::string CurrentFeatures() const override { return Features; }
+  std::string DefaultFeatures() const override { return DefaultText; }
+  std::string CurrentFeatures() const override { return CurrentText; }
 
-  bool IsSdkInitialized() const override { return true; }
-  void InitializeSdk(const std::string&, const std::string&, const std::string&) override {}
+  bool IsSdkInitialized() const override { return Started; }
+  void InitializeSdk(const std::string& appName, const std::string&, const std::string&) override {
+    Calls.push_back("InitializeSdk " + appName);
+    Started = true;
+  }
   void Reset() override {}
-  void Setup() override {}
+  void Setup() override { Calls.push_back("Setup"); }
   void Sync() override { Calls.push_back("Sync"); }
   void ResetAndForceUpdate() override {}
   void TweakAnalyticsConfig(int, int) override {}
@@ -68,7 +90,11 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   void TweakUserLocale(const std::string&) override {}
   void SetMediaSource(const std::string&, const std::string&, const std::string&) override {}
   void SetAttStatus(bool) override {}
-  void SetupConversionTracker(const std::string&, const std::string&, const std::string&, const std::string&) override {
+  void SetupConversionTracker(const std::string& revenuePerCountryPath, const std::string& revenueLevelsPath,
+                              const std::string& defaultCurrencyRatesPath,
+                              const std::string& subscriptionMultipliersPath) override {
+    Calls.push_back("SetupConversionTracker " + revenuePerCountryPath + " " + revenueLevelsPath + " " +
+                    defaultCurrencyRatesPath + " " + subscriptionMultipliersPath);
   }
 
   std::shared_ptr<ICampaign> CampaignFor(const std::string& eventName, const CustomParams& customParams,
@@ -143,10 +169,6 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   std::optional<ContentItem> GetEarliestContent(const std::string&, const std::string&) override { return {}; }
   std::optional<ContentItem> GetLatestContent(const std::string&, const std::string&) override { return {}; }
 
-  std::string ClientIdValue;
-  int Session = 1;
-  ContextSyncTime SyncTime;
-
  private:
   static std::string Name(CampaignType type) { return NameOf(type); }
   static std::string Text(const AttributeValue& value) {
@@ -168,6 +190,8 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   }
 
   Tovrik::Environment _environment = Tovrik::Environment::Staging;
+  Tovrik::AuthorizationStatus _status = Tovrik::AuthorizationStatus::Authorized;
+  bool _logging = false;
 };
 
 }  // namespace Kelvane::Tovrik

@@ -19,17 +19,11 @@
 #include "core/vendors/vendor_drivers.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/di/container.hpp"
+#include "tests/support/fake_engine_events.hpp"
 #include "tests/support/fake_remote_config.hpp"
 #include "tests/support/fake_tovrik_platform.hpp"
 
 namespace Kelvane::Core {
-
-/// An app whose engine raises no events of its own.
-struct NoFacade final : IEngineEventsFacade {
-  Observable<EngineEventType> OnEventFired() const override { return Events; }
-  Disposable DisableEvents(std::initializer_list<EngineEventType>) override { return {}; }
-  Subject<EngineEventType> Events;
-};
 
 /// Offers that sell no videos and show no interstitials.
 class NoVideos final : public IInterstitialCampaigns, public IRewardedVideoProducts {
@@ -62,7 +56,7 @@ struct RunnerWorld {
   Wallet PlayerWallet{Common, Profile, RemoteService, std::vector<WalletEnumeration*>()};
   NetworkService Network;
   NetworkTimeService NetworkTime{nullptr};
-  NoFacade Facade;
+  FakeEngineEvents Facade;
   AnalyticsConfig Analytics;
   AnalyticsProfile AnalyticsRecords;
   UserInfo User{nullptr, nullptr};

@@ -69,7 +69,7 @@ std::optional<int> StarsSpent() {
     const bool finished = progress->IsLocationFinished(area.Id);
     for (const TaskSetup& task : area.Tasks)
       if (finished || (area.Id == progress->CurrentLocation.Id && progress->CurrentLocation.IsTaskCompleted(task.Id)))
-        spent += task.CostInStars;
+        spent += task.CostInStars.Stars();
   }
   return spent;
 }

@@ -1,5 +1,7 @@
 #include "engine/base/strings.hpp"
+#include "engine/describe/json.hpp"
 #include "engine/host/files.hpp"
+#include "engine/host/host.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
 #include "tools/driver/session.hpp"
@@ -77,6 +79,14 @@ void ReadFile(const std::filesystem::path& path, Json& answer) {
   if (text) answer["content"] = ValueOf(*text);
 }
 
+/// A document of the game's assets as the game reads it: without its comments.
+void ReadAsset(Session& session, const std::filesystem::path& path, Json& answer) {
+  session.Game();
+  const auto text = Files::ReadText(Host::Current().AssetFolder() / path);
+  if (!text) throw IoError(fmt::format("Cannot read the asset {}", path.string()));
+  answer["document"] = ParseJson(*text);
+}
+
 Json ReadJournal(const std::filesystem::path& path) {
   Json lines = Json::array();
   for (const std::string& line : Strings::Split(Files::ReadText(path).value_or(""), '\n')) {
@@ -112,6 +122,7 @@ void AddScriptCommands(Driver& driver, Session& session) {
 
   driver.Add("file",
              [&](Arguments& arguments, Json& answer) { ReadFile(session.DataFolder() / arguments.Word(), answer); });
+  driver.Add("asset", [&](Arguments& arguments, Json& answer) { ReadAsset(session, arguments.Word(), answer); });
   driver.Add("write", [&](Arguments& arguments, Json&) {
     const auto path = session.DataFolder() / arguments.Word();
     Files::WriteAtomically(path, arguments.Rest());

@@ -59,14 +59,13 @@ const LocationSetup* FindLocation(const Sources& sources, const LocationsSource*
   return nullptr;
 }
 
-/// Each task once, at no negative price: the cache is read from a save.
+/// Each task once: the cache is read from a save. Its prices are never below 0.
 std::vector<CachedTaskSetup> SoundTasks(const std::vector<CachedTaskSetup>& tasks) {
   std::vector<CachedTaskSetup> sound;
   std::set<std::string> seen;
   for (const CachedTaskSetup& task : tasks) {
     if (task.Id.empty() || !seen.insert(task.Id).second) continue;
     sound.push_back(task);
-    sound.back().CostInStars = std::max(task.CostInStars, 0);
   }
   return sound;
 }
@@ -93,12 +92,11 @@ bool Waits(const LocationSetup& location, const std::string& from, const std::st
   return false;
 }
 
-/// No price below 0, and no task blocked by one that the location does not hold, by itself or by a task that waits
-/// for it: a document and a save are read from outside, and such a value would lock the location for good. Of a cycle,
-/// the wait that closes it in the order of the tasks is dropped.
+/// No task blocked by one that the location does not hold, by itself or by a task that waits for it: a document and a
+/// save are read from outside, and such a value would lock the location for good; a price, too, is never below 0. Of a
+/// cycle, the wait that closes it in the order of the tasks is dropped.
 LocationSetup Sound(LocationSetup location) {
   for (TaskSetup& task : location.Tasks) {
-    task.CostInStars = std::max(task.CostInStars, 0);
     std::erase_if(task.BlockingTasks,
                   [&](const std::string& id) { return id == task.Id || location.GetTaskSetupById(id) == nullptr; });
   }

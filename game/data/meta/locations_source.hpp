@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/meta/star_price.hpp"
 #include "libs/utilities/asset_reference.hpp"
 
 namespace Kelvane::Zovavod {
@@ -14,7 +15,7 @@ struct TaskSetup {
   std::string Id;
   /// The building step that it builds, such as "henhouse_2".
   std::string IdItem;
-  int CostInStars = 0;
+  StarPrice CostInStars;
   std::string HintKey;
   Utilities::AssetReference Sprite;
   /// Tasks that must be bought before this one shows.

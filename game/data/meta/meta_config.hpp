@@ -6,6 +6,7 @@
 
 #include "core/config/config_section.hpp"
 #include "engine/async/task.hpp"
+#include "game/data/meta/star_price.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -14,7 +15,7 @@ struct RemoteLocationTask {
 
   std::string Id;
   /// Replaces the authored cost.
-  int Stars = 0;
+  StarPrice Stars;
 };
 
 struct RemoteLocation {

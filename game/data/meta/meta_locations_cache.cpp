@@ -5,7 +5,7 @@ namespace Kelvane::Zovavod {
 void CachedTaskSetup::Describe(Type<CachedTaskSetup>& type) {
   type.Field("Id", &CachedTaskSetup::Id);
   type.Field("BlockingTasks", &CachedTaskSetup::BlockingTasks);
-  type.Field("CostInStars", &CachedTaskSetup::CostInStars).Range(0, Core::MostSavedCount);
+  type.Field("CostInStars", &CachedTaskSetup::CostInStars);
   type.Field("IdItem", &CachedTaskSetup::IdItem);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/profile/profile_section.hpp"
+#include "game/data/meta/star_price.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -12,7 +13,7 @@ struct CachedTaskSetup {
 
   std::string Id;
   std::vector<std::string> BlockingTasks;
-  int CostInStars = 0;
+  StarPrice CostInStars;
   /// The building item.
   std::string IdItem;
 };

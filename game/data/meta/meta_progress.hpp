@@ -6,6 +6,7 @@
 #include "core/profile/profile_section.hpp"
 #include "engine/base/disposable.hpp"
 #include "game/data/boosters/bonus_type.hpp"
+#include "game/data/meta/star_price.hpp"
 
 namespace Kelvane::Core {
 class CommonProfile;
@@ -44,7 +45,7 @@ struct UnsettledPurchase {
 
   std::string TaskId;
   int StarsBefore = 0;
-  int Cost = 0;
+  StarPrice Cost;
   /// The area's chest, when the purchase finished the area: it is paid with the stars, in the same write.
   std::vector<BonusRewardData> Chest;
 };

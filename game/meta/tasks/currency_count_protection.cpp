@@ -27,10 +27,10 @@ void CurrencyCountProtection::RecountRegular() {
   if (!open) return;
 
   int need = 0;
-  for (const TaskSetup& task : *open) need += task.CostInStars;
+  for (const TaskSetup& task : *open) need += task.CostInStars.Stars();
   for (const LocationSetup& location : _locations.LocationsSource()->Locations) {
     if (location.Id == _progress.CurrentLocation.Id || _progress.IsLocationFinished(location.Id)) continue;
-    for (const TaskSetup& task : location.Tasks) need += task.CostInStars;
+    for (const TaskSetup& task : location.Tasks) need += task.CostInStars.Stars();
   }
   const int left = std::max(_levels.GetLevelsCount() - _levels.LevelsPassed().Value(), 0);
   const int balance = _wallet.Currencies.Get(CurrencyType::Star).Value();

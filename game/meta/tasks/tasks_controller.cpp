@@ -97,7 +97,7 @@ bool TasksController::BuyTask(const std::string& taskId) {
   const TaskSetup* task = location ? location->GetTaskSetupById(taskId) : nullptr;
   const LocationProgressModel& current = _progress.CurrentLocation;
   // A save may hold a task as bought already; it is not paid for twice.
-  if (!task || current.IsTaskCompleted(taskId) || StarsBalance() < task->CostInStars) return false;
+  if (!task || current.IsTaskCompleted(taskId) || !task->CostInStars.IsCoveredBy(StarsBalance())) return false;
   // One purchase at a time waits for the wallet to reach the disk: its record holds one balance.
   if (!_progress.Unsettled.TaskId.empty() && !_common.SaveNow()) {
     Log::Warning(fmt::format("Task {} is not bought: the wallet cannot be saved", taskId));
@@ -137,7 +137,7 @@ bool TasksController::BuyTask(const std::string& taskId) {
     return false;
   }
 
-  _stars.TryDecreaseStars(task->CostInStars, "default");
+  _stars.TryDecreaseStars(task->CostInStars.Stars(), "default");
   if (!chest.empty()) {
     _appliedRewards.SetRewards(AppliedRewardSource::LocationChest, chest);
     ApplyChestRewards(chest, /*isMode=*/false);
@@ -156,7 +156,7 @@ void TasksController::SettleUnsettledPurchase() {
   // The balance that was saved before the purchase is still the one on disk; any later one has been paid.
   // The chest's boosters are in the wallet too, so they were lost with the stars' payment or saved with it.
   if (_progress.CurrentLocation.IsTaskCompleted(unsettled.TaskId) && StarsBalance() == unsettled.StarsBefore) {
-    _stars.TryDecreaseStars(std::min(unsettled.Cost, unsettled.StarsBefore), "default");
+    _stars.TryDecreaseStars(std::min(unsettled.Cost.Stars(), unsettled.StarsBefore), "default");
     if (!unsettled.Chest.empty()) ApplyChestRewards(unsettled.Chest, /*isMode=*/false);
   }
   _progress.SettleOnceTheWalletIsSaved();
@@ -166,7 +166,7 @@ int TasksController::GetAvailableTasksAmount() {
   const int balance = StarsBalance();
   const auto tasks = GetCurrentTasks();
   const int amount =
-      int(std::ranges::count_if(tasks, [&](const TaskSetup& task) { return task.CostInStars <= balance; }));
+      int(std::ranges::count_if(tasks, [&](const TaskSetup& task) { return task.CostInStars.IsCoveredBy(balance); }));
   _progress.SetAvailableTasksAmount(amount);
   return amount;
 }
@@ -175,7 +175,7 @@ bool TasksController::CanBuyRemainingTasks() const {
   const LocationSetup* location = CurrentLocation();
   if (!location) return false;
   int cost = 0;
-  for (const TaskSetup& task : NotCompleted(*location, _progress.CurrentLocation)) cost += task.CostInStars;
+  for (const TaskSetup& task : NotCompleted(*location, _progress.CurrentLocation)) cost += task.CostInStars.Stars();
   return StarsBalance() >= cost;
 }
 

@@ -22,7 +22,7 @@ void LocationTasksPanel::Initialize(const Core::ILocalizer& localizer, Core::Aud
     Node& row = Instantiate(*_taskPrototype, GetNode());
     row.SetActive(true);
     auto& view = row.RequireComponent<TaskView>();
-    const std::string cost = FormatText(view.CostTemplateText(), buttonWord, data.Cost);
+    const std::string cost = FormatText(view.CostTemplateText(), buttonWord, data.Cost.Stars());
     view.Initialize(data.Sprite, localizer.Translate(data.HintKey), cost, data.IsCompleted, data.IsNew);
     _taskViews[data.Id] = view;
     _disposables += view.ChangeState().Subscribe([this, id = data.Id, cost = data.Cost](const BuyTaskViewData& state) {

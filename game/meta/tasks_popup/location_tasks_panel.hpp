@@ -20,7 +20,7 @@ struct TaskStateData {
   std::string Id;
   TaskViewState State = TaskViewState::Showed;
   Vec3 ButtonPosition{0};
-  int CostInStars = 0;
+  StarPrice CostInStars;
 };
 
 /// The column of task rows of the tasks popup.

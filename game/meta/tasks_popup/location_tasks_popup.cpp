@@ -218,7 +218,7 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
   // The purchase is saved before anything of it shows.
   if (_tasksController->BuyTask(task.Id)) {
     SetButtonInteractable(false);
-    const int stars = std::min(task.CostInStars, _flyingElementsMaxCount);
+    const int stars = std::min(task.CostInStars.Stars(), _flyingElementsMaxCount);
     if (_starsPanel) {
       co_await _starsPanel->PlayDecreaseStars(
           _metaCurrency->StarsAmount().Value(), task.ButtonPosition, stars,
@@ -232,7 +232,7 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
     co_return HideWithResult({LocationTasksResult::BoughtTask});
   }
   // The stars reach, but the purchase could not be saved, which the player has been told.
-  if (_metaCurrency->StarsAmount().Value() >= task.CostInStars) co_return;
+  if (task.CostInStars.IsCoveredBy(_metaCurrency->StarsAmount().Value())) co_return;
   // Either way the player leaves to earn stars in the next level.
   if (_skipNotEnoughStarsPopup) {
     HideWithResult({LocationTasksResult::NotEnoughStars});

@@ -13,7 +13,7 @@ struct TaskViewData {
   /// The picture's address; empty when it has none yet.
   std::string Sprite;
   std::string HintKey;
-  int Cost = 0;
+  StarPrice Cost;
   /// Bought just before this opening: it shows its check mark and goes.
   bool IsCompleted = false;
   /// Shown since the last opening: it grows in.

@@ -17,7 +17,8 @@ namespace Kelvane::Zovavod {
 using enum GameEventType;
 
 int BuyEventFromPreviewTutorial::CalculateTaskIndex(const std::vector<TaskSetup>& tasks, int stars) {
-  const auto found = std::ranges::find_if(tasks, [stars](const TaskSetup& task) { return task.CostInStars <= stars; });
+  const auto found =
+      std::ranges::find_if(tasks, [stars](const TaskSetup& task) { return task.CostInStars.IsCoveredBy(stars); });
   return found == tasks.end() ? -1 : int(found - tasks.begin());
 }
 
@@ -45,7 +46,7 @@ void BuyEventFromPreviewTutorial::Initialize() {
   const int stars =
       progress.ConfigItemData ? int(_wallet.Currencies.Get(progress.ConfigItemData->CurrencyType).Value()) : 0;
   const bool affordable =
-      std::ranges::any_of(tasks, [stars](const TaskSetup& task) { return task.CostInStars <= stars; });
+      std::ranges::any_of(tasks, [stars](const TaskSetup& task) { return task.CostInStars.IsCoveredBy(stars); });
   _isLevelAvailable = affordable && passed <= unlocked;
   if (!affordable && passed == unlocked) return Complete();
 

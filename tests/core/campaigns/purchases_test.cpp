@@ -9,6 +9,7 @@
 #include "engine/di/container.hpp"
 #include "tests/support/fake_tovrik_platform.hpp"
 #include "tests/support/host_test.hpp"
+#include "tests/support/purchase_recorder.hpp"
 
 namespace Kelvane::Core {
 namespace {
@@ -17,18 +18,10 @@ using namespace Tovrik;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Notes each purchase it gets under its name, and may throw instead.
-struct Recorder final : IPurchaseHandler {
-  Recorder(std::vector<std::string>& log, std::string name, bool throws = false)
-      : Log(log), Name(std::move(name)), Throws(throws) {}
-  void ApplyPurchase(const PurchaseInfo& info) override {
-    if (Throws) throw Error("broken handler");
-    Log.push_back(Name + " " + info.ProductId);
-  }
-  std::vector<std::string>& Log;
-  std::string Name;
-  bool Throws;
-};
+/// Notes each purchase it gets under the handler's name.
+PurchaseRecorder::Line Named(std::string name) {
+  return [name](const PurchaseInfo& info) { return name + " " + info.ProductId; };
+}
 
 ProductDef Product(std::string id, ProductType type, ProductSource source, std::vector<PayoutDef> payouts) {
   return {std::move(id), type, source, std::move(payouts), std::nullopt};
@@ -51,9 +44,9 @@ class PurchaseHandlerTest : public HostTest {
   }
 
   std::vector<std::string> _log;
-  Recorder _inBoth{_log, "both"};
-  Recorder _appOnly{_log, "app"};
-  Recorder _moduleOnly{_log, "module"};
+  PurchaseRecorder _inBoth{Named("both"), &_log};
+  PurchaseRecorder _appOnly{Named("app"), &_log};
+  PurchaseRecorder _moduleOnly{Named("module"), &_log};
   Container _app;
   Container _module{&_app};
   ModuleHistory _history;
@@ -73,7 +66,8 @@ TEST_F(PurchaseHandlerTest, EveryHandlerOfTheLoadedModulesGetsEachPurchaseOnce) 
 }
 
 TEST_F(PurchaseHandlerTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
-  Recorder broken(_log, "broken", /*throws=*/true);
+  PurchaseRecorder broken(Named("broken"), &_log);
+  broken.Throws = true;
   _module.BindInstance(broken).As<IPurchaseHandler>();
   _history.SendModuleLoaded(_module);
   _module.Unbind<IPurchaseHandler>();

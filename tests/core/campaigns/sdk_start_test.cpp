@@ -18,7 +18,7 @@ class TovrikRemoteConfigTest : public HostTest {
   ~TovrikRemoteConfigTest() override { TovrikManager::Shutdown(); }
 
   void Fetch(std::string features) {
-    _sdk.Features = std::move(features);
+    _sdk.CurrentText = std::move(features);
     _sdk.OnFeaturesUpdated.Raise();
     RunFrames();
   }

@@ -8,6 +8,7 @@
 #include "core/store/store.hpp"
 #include "core/wheel/wheel_offer_processor.hpp"
 #include "tests/support/host_test.hpp"
+#include "tests/support/purchase_recorder.hpp"
 #include "tests/support/runner_world.hpp"
 
 namespace Kelvane::Core {
@@ -33,14 +34,6 @@ struct MemoryStore final : IStore {
 
   std::vector<UnfinishedStorePurchase> Orders;
   int Finishes = 0;
-};
-
-/// Notes each product paid, with the campaign it was paid through.
-struct Payments final : IPurchaseHandler {
-  void ApplyPurchase(const PurchaseInfo& info) override {
-    Paid.push_back(fmt::format("{} {} of {}", info.ProductId, info.Bonuses.at(0).Quantity, info.CampaignName()));
-  }
-  std::vector<std::string> Paid;
 };
 
 class StoreDeliveryTest : public HostTest {
@@ -87,7 +80,10 @@ class StoreDeliveryTest : public HostTest {
     _store.Orders.push_back(std::move(cut));
   }
 
-  Payments _payments;
+  // Each product paid, with the campaign it was paid through.
+  PurchaseRecorder _payments{[](const PurchaseInfo& info) {
+    return fmt::format("{} {} of {}", info.ProductId, info.Bonuses.at(0).Quantity, info.CampaignName());
+  }};
   RunnerWorld _world{&_payments};
   MemoryStore _store;
   WheelOfferProcessor _wheel{_world.Profile, _world.Cleaner};
@@ -103,7 +99,7 @@ TEST_F(StoreDeliveryTest, AnOrderAQuitCutShortIsPaidThroughItsOfferWhichCountsIt
   _world.Profile.DeliveredStoreOrders.insert("zovavod-test-2");
   Cut("zovavod-test-3", "hint_pack", "shop");
   _world.Service.DeliverUnfinishedStorePurchases();
-  EXPECT_THAT(_payments.Paid, ElementsAre("golden 2 of ", "hint_pack 2 of "));
+  EXPECT_THAT(_payments.Applied, ElementsAre("golden 2 of ", "hint_pack 2 of "));
   EXPECT_THAT(_world.Sdk.Calls, testing::Contains("CompleteOffer wheel"));
   EXPECT_THAT(_store.Orders, IsEmpty());
   EXPECT_EQ(_store.Finishes, 1);
@@ -113,7 +109,7 @@ TEST_F(StoreDeliveryTest, OrdersStayWithTheStoreWhileTheSaveFailsAndManyArePaidW
   for (int order = 1; order <= 2000; ++order) Cut(fmt::format("zovavod-test-{}", order), "hint_pack", "");
   std::filesystem::create_directories(ProfileService::ProfilesDirectory() / "temp_Common.json");
   _world.Service.DeliverUnfinishedStorePurchases();
-  EXPECT_EQ(_payments.Paid.size(), 2000u);
+  EXPECT_EQ(_payments.Applied.size(), 2000u);
   EXPECT_EQ(_store.Finishes, 0);
   EXPECT_EQ(_store.Orders.size(), 2000u);
   TakeErrors();
@@ -121,7 +117,7 @@ TEST_F(StoreDeliveryTest, OrdersStayWithTheStoreWhileTheSaveFailsAndManyArePaidW
   std::filesystem::remove_all(ProfileService::ProfilesDirectory() / "temp_Common.json");
   _world.Service.DeliverUnfinishedStorePurchases();
   // What the earlier start paid and could not save is in this save, and not paid again.
-  EXPECT_EQ(_payments.Paid.size(), 2000u);
+  EXPECT_EQ(_payments.Applied.size(), 2000u);
   EXPECT_EQ(_store.Finishes, 1);
   EXPECT_THAT(_store.Orders, IsEmpty());
 }

@@ -23,9 +23,11 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
 #include "engine/di/container.hpp"
+#include "tests/support/fake_engine_events.hpp"
 #include "tests/support/fake_remote_config.hpp"
 #include "tests/support/fake_tovrik_platform.hpp"
 #include "tests/support/host_test.hpp"
+#include "tests/support/purchase_recorder.hpp"
 
 namespace Kelvane::Core {
 namespace {
@@ -36,18 +38,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// Counts the guards on the app's pause and focus events that are held now.
-class CountingFacade final : public IEngineEventsFacade {
- public:
-  Observable<EngineEventType> OnEventFired() const override { return Events; }
-  Disposable DisableEvents(std::initializer_list<EngineEventType>) override {
-    ++Held;
-    return Disposable([this] { --Held; });
-  }
-  Subject<EngineEventType> Events;
-  int Held = 0;
-};
 
 /// Answers each campaign it is given with the outcome written for its name; a pending outcome waits for the test.
 class ScriptedSteps final : public IInterstitialCampaigns, public IRewardedVideoProducts, public ICampaignHandler {
@@ -137,15 +127,10 @@ class TovrikServiceTest : public HostTest {
     return lines;
   }
 
-  struct Recorder final : IPurchaseHandler {
-    void ApplyPurchase(const PurchaseInfo& info) override {
-      Applied.push_back(info.ProductId + " at " + info.Placement + " from " + info.CampaignName());
-    }
-    std::vector<std::string> Applied;
-  };
-
   FakeTovrikPlatform& _sdk = FakeTovrikPlatform::Install();
-  Recorder _recorder;
+  PurchaseRecorder _recorder{[](const PurchaseInfo& info) {
+    return info.ProductId + " at " + info.Placement + " from " + info.CampaignName();
+  }};
   Container _app;
   bool _bound = (_app.BindInstance(_recorder).As<IPurchaseHandler>(), true);
   ModuleHistory _history;
@@ -157,7 +142,7 @@ class TovrikServiceTest : public HostTest {
   Wallet _wallet{_commonConfig, _profile, _remoteService, std::vector<WalletEnumeration*>()};
   NetworkService _network;
   NetworkTimeService _networkTime{nullptr};
-  CountingFacade _facade;
+  FakeEngineEvents _facade;
   AnalyticsConfig _analyticsConfig;
   AnalyticsProfile _analyticsProfile;
   UserInfo _user{nullptr, nullptr};
@@ -183,7 +168,7 @@ TEST_F(TovrikServiceTest, ASpotWithoutACampaignAnswersNoneAndAsksNothingAfter) {
   EXPECT_EQ(_service.RequestCampaign("banner_default").Result(), None);
   EXPECT_THAT(_sdk.Asked, ElementsAre("nothing_here level=3", "banner_default"));
   EXPECT_THAT(_sdk.Calls, IsEmpty());
-  EXPECT_EQ(_facade.Held, 0);
+  EXPECT_EQ(_facade.Held(), 0);
 }
 
 TEST_F(TovrikServiceTest, OneCampaignOfAKindRunsAtATimeAndKindsMayOverlap) {
@@ -201,7 +186,7 @@ TEST_F(TovrikServiceTest, OneCampaignOfAKindRunsAtATimeAndKindsMayOverlap) {
               ElementsAre(HasSubstr("Trying to run campaign second but there is another campaign of the "
                                     "same type in progress - Interstitial: first started by 'levelOpened'")));
   const Task<CampaignResult> other = _service.RequestCampaign("hintTapped");
-  EXPECT_EQ(_facade.Held, 2);
+  EXPECT_EQ(_facade.Held(), 2);
 
   first.TrySetResult(Failed);
   EXPECT_EQ(running.Result(), Failed);
@@ -209,7 +194,7 @@ TEST_F(TovrikServiceTest, OneCampaignOfAKindRunsAtATimeAndKindsMayOverlap) {
   video.TrySetResult(Applied);
   EXPECT_EQ(other.Result(), Applied);
   EXPECT_FALSE(_service.AnyCampaignInProgress());
-  EXPECT_EQ(_facade.Held, 0);
+  EXPECT_EQ(_facade.Held(), 0);
   EXPECT_THAT(_steps.Played, ElementsAre("inter levelOpened", "video hintTapped"));
   EXPECT_THAT(_sdk.Asked,
               ElementsAre("levelOpened", "levelOpened", "hintTapped", "interstitial_failed source=levelOpened",
@@ -223,7 +208,7 @@ TEST_F(TovrikServiceTest, AStepThatThrowsAnswersNoneAndFreesItsKind) {
   EXPECT_EQ(_service.RequestCampaign("levelOpened").Result(), None);
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the ad fell over")));
   EXPECT_FALSE(_service.AnyCampaignInProgress());
-  EXPECT_EQ(_facade.Held, 0);
+  EXPECT_EQ(_facade.Held(), 0);
 
   _steps.Outcomes["broken"] = [] { return FromResult(Applied); };
   EXPECT_EQ(_service.RequestCampaign("levelOpened").Result(), Applied);
@@ -236,7 +221,7 @@ TEST_F(TovrikServiceTest, AFailingFollowUpEndsTheRequestWithItsErrorAndHoldsNoth
   _sdk.Failing = {"interstitial_failed"};
   EXPECT_THROW(_service.RequestCampaign("levelOpened").Result(), Error);
   EXPECT_FALSE(_service.AnyCampaignInProgress());
-  EXPECT_EQ(_facade.Held, 0);
+  EXPECT_EQ(_facade.Held(), 0);
   _sdk.Failing.clear();
   EXPECT_EQ(_service.RequestCampaign("levelOpened").Result(), Failed);
 }
@@ -450,7 +435,7 @@ TEST_F(TovrikServiceTest, TheProfilesBackEndIsAppliedWhenItDiffers) {
   EXPECT_EQ(std::ranges::count(_sdk.Calls, std::string("Sync")), 0);
   _profile.Env.Set(Environment::Production);
   EXPECT_EQ(TovrikManager::Environment(), Environment::Production);
-  EXPECT_THAT(_sdk.Calls, ElementsAre("Sync"));
+  EXPECT_THAT(_sdk.Calls, ElementsAre("SetEnvironment", "Sync"));
 }
 
 TEST_F(TovrikServiceTest, AProductDeepLinkIsClaimedOnce) {

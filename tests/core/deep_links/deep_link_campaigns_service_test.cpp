@@ -1,24 +1,17 @@
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 
-#include "core/common/engine_events_facade.hpp"
 #include "core/marketing/app_campaigns.hpp"
 #include "core/marketing/tovrik_config.hpp"
+#include "tests/support/fake_engine_events.hpp"
 #include "tests/support/host_test.hpp"
 
 namespace Kelvane::Core {
 namespace {
 
-class Facade final : public IEngineEventsFacade {
- public:
-  Observable<EngineEventType> OnEventFired() const override { return Events; }
-  Disposable DisableEvents(std::initializer_list<EngineEventType>) override { return {}; }
-  Subject<EngineEventType> Events;
-};
-
 class DeepLinkCampaignsTest : public HostTest {
  protected:
   TovrikConfig _config;
-  Facade _facade;
+  FakeEngineEvents _facade;
   DeepLinkCampaignsService _service{_config, _facade};
 };
 

@@ -10,6 +10,7 @@
 #include "core/endless/endless_promo_progress_panel.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "tests/support/interface_test.hpp"
+#include "tests/support/purchase_recorder.hpp"
 #include "tests/support/runner_world.hpp"
 
 namespace Kelvane::Core {
@@ -32,15 +33,12 @@ std::shared_ptr<ICampaignProduct> ProductOf(std::string id, std::optional<std::s
   return product;
 }
 
-/// Counts every purchase that reaches the app, by its custom source and its payouts.
-struct Recorder final : IPurchaseHandler {
-  void ApplyPurchase(const PurchaseInfo& info) override {
-    std::string line = info.CustomProductSource + " at " + info.Placement + ":";
-    for (const PayoutDef& payout : info.Bonuses) line += fmt::format(" {}x{}", payout.Type, payout.Quantity);
-    Applied.push_back(line);
-  }
-  std::vector<std::string> Applied;
-};
+/// A purchase that reaches the app, by its custom source and its payouts.
+std::string SourceAndPayouts(const PurchaseInfo& info) {
+  std::string line = info.CustomProductSource + " at " + info.Placement + ":";
+  for (const PayoutDef& payout : info.Bonuses) line += fmt::format(" {}x{}", payout.Type, payout.Quantity);
+  return line;
+}
 
 /// The presenter's side of the stage bar, which notes the stages it is told of.
 struct Hooks final : IEndlessPromoProgressHooks {
@@ -92,7 +90,7 @@ class EndlessPromoTest : public InterfaceTest {
   const BundleDataModel& Record() const { return _profile.BundleInfo->at("spring#1"); }
 
   std::vector<LtoInfo> _offers;
-  Recorder _recorder;
+  PurchaseRecorder _recorder{SourceAndPayouts};
   RunnerWorld _runner{&_recorder};
   FakeTovrikPlatform& _sdk = _runner.Sdk;
   PurchaseHandler& _purchases = _runner.Purchases;

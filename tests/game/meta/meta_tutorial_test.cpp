@@ -140,7 +140,10 @@ TEST_F(MetaTutorialTest, TheCollectionsStepsAreKeptOnlyWhenTheirOwnActionFinishe
 }
 
 TEST(BuyEventFromPreviewTutorial, PointsAtTheFirstTaskInOrderThatTheStarsPayFor) {
-  const std::vector<TaskSetup> tasks{{.CostInStars = 5}, {.CostInStars = 2}, {.CostInStars = 1}, {.CostInStars = 1}};
+  const std::vector<TaskSetup> tasks{{.CostInStars = StarPrice(5)},
+                                     {.CostInStars = StarPrice(2)},
+                                     {.CostInStars = StarPrice(1)},
+                                     {.CostInStars = StarPrice(1)}};
   for (const auto& [stars, index, target] : {std::tuple(0, -1, UiPointerTargetType::TasksDoItButtonTutor),
                                              std::tuple(1, 2, UiPointerTargetType::TasksDoItThirdButtonTutor),
                                              std::tuple(3, 1, UiPointerTargetType::TasksDoItSecondButtonTutor),

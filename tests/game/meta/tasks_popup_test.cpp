@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-TaskSetup Task(std::string id) { return {.Id = std::move(id), .CostInStars = 2, .HintKey = "hint." + id}; }
+TaskSetup Task(std::string id) { return {.Id = std::move(id), .CostInStars = StarPrice(2), .HintKey = "hint." + id}; }
 
 /// Each row as its id, with "+" for a bought one and "*" for a new one.
 std::vector<std::string> Marked(const std::vector<TaskViewData>& rows) {
@@ -72,7 +72,7 @@ TEST_F(TasksPopup, ATappedTaskIsPaidAndSavedBeforeItsStarsFlyAndShowsItsCheckMar
   Drive("tap TaskRow/Buy");
   const std::string bought = Progress().LastBoughtTaskId();
   ASSERT_FALSE(bought.empty());
-  const int cost = Resolve<TasksController>().GetTaskSetupById(bought)->CostInStars;
+  const int cost = Resolve<TasksController>().GetTaskSetupById(bought)->CostInStars.Stars();
   // Still in the air: the popup is open, and a kill now finds the purchase whole on disk.
   EXPECT_TRUE(Visible("LocationTasksPopup"));
   EXPECT_EQ(Stars(), 10 - cost);
@@ -107,9 +107,9 @@ TEST_F(TasksPopup, APurchaseKilledBeforeItsBalanceWasSavedIsPaidOnceAtTheNextSta
   const std::string progress =
       fmt::format(R"({{"Version":"5.0.0","CurrentLocation":{{"Id":"{}","State":"InProgress","CompletedTasks":["{}"]}},)"
                   R"("LastBoughtTaskId":"{}","Unsettled":{{"TaskId":"{}","StarsBefore":{},"Cost":{}}}}})",
-                  area, task.Id, task.Id, task.Id, 40, task.CostInStars);
+                  area, task.Id, task.Id, task.Id, 40, task.CostInStars.Stars());
   for (const auto& [balance, expected] :
-       {std::pair{40, 40 - task.CostInStars}, {40 - task.CostInStars, 40 - task.CostInStars}}) {
+       {std::pair{40, 40 - task.CostInStars.Stars()}, {40 - task.CostInStars.Stars(), 40 - task.CostInStars.Stars()}}) {
     SCOPED_TRACE(balance);
     SetStars(balance);
     Drive(fmt::format("wait 0.1\nquit\nwrite profiles/MetaProgress.json {}\nrestart --level 30\nuntil Play", progress));
@@ -131,11 +131,11 @@ TEST_F(TasksPopup, TheChestOfAnAreaWhosePurchaseWasKilledIsPaidWithItsStarsOnce)
       R"({{"Version":"5.0.0","CurrentLocation":{{"Id":"{}","State":"Built","CompletedTasks":[{}]}},)"
       R"("FinishedLocations":["{}"],"LastBoughtTaskId":"{}","Unsettled":{{"TaskId":"{}","StarsBefore":{},"Cost":{},)"
       R"("Chest":[{{"Type":"Hint","Amount":2}}]}}}})",
-      area.Id, completed, area.Id, last.Id, last.Id, 40, last.CostInStars);
+      area.Id, completed, area.Id, last.Id, last.Id, 40, last.CostInStars.Stars());
   const int hints = Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint);
   SetStars(40);
   Drive(fmt::format("wait 0.1\nquit\nwrite profiles/MetaProgress.json {}\nrestart --level 30\nuntil Play", progress));
-  EXPECT_EQ(Stars(), 40 - last.CostInStars);
+  EXPECT_EQ(Stars(), 40 - last.CostInStars.Stars());
   EXPECT_EQ(Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint), hints + 2);
   Drive("restart --level 30\nuntil Play");
   EXPECT_EQ(Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint), hints + 2) << "paid twice";

@@ -63,12 +63,12 @@ TEST_F(Tasks, ATaskIsBoughtWithEnoughStarsOnceAndShowsTheStepThatWaitedForIt) {
   EXPECT_THAT(Ids(Controller().GetCurrentTasks()), Not(Contains(nextId)));
   EXPECT_EQ(Resolve<MetaLocationsData>().GetData(yard.Id).TryGetTaskByItem(next)->State, TaskState::Locked);
 
-  SetStars(first.CostInStars - 1);
+  SetStars(first.CostInStars.Stars() - 1);
   EXPECT_FALSE(Controller().BuyTask(first.Id));
-  EXPECT_EQ(Stars(), first.CostInStars - 1);
+  EXPECT_EQ(Stars(), first.CostInStars.Stars() - 1);
   EXPECT_TRUE(Progress().CurrentLocation.CompletedTasks.empty());
 
-  SetStars(first.CostInStars + 5);
+  SetStars(first.CostInStars.Stars() + 5);
   EXPECT_TRUE(Controller().BuyTask(first.Id));
   EXPECT_EQ(Stars(), 5);
   EXPECT_EQ(Controller().LastBoughtBuildingId, first.IdItem);
@@ -109,7 +109,7 @@ TEST_F(Tasks, TheLastTaskBuildsTheAreaAndPaysItsChestOnceEvenAcrossARestart) {
   };
   std::vector<int> paid = boosters();
   for (size_t index = 0; index < chest.size(); ++index) paid[index] += chest[index].Amount;
-  SetStars(last.CostInStars);
+  SetStars(last.CostInStars.Stars());
 
   ASSERT_TRUE(Controller().BuyTask(last.Id));
   EXPECT_EQ(Progress().CurrentLocation.State, LocationState::Built);
@@ -148,7 +148,7 @@ TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletRe
   const int before = boosters();
   // The areas before it are built, so that the levels left pay for every task left and the stars are not raised.
   for (int earlier = 0; earlier < area; ++earlier) Progress().SetLocationFinished(List().Locations[earlier].Id);
-  SetStars(last.CostInStars + 2);
+  SetStars(last.CostInStars.Stars() + 2);
   Drive("focus off\nfocus on");
   // A folder where a section's draft goes makes its writes fail.
   const std::filesystem::path profiles = _session.DataFolder() / "profiles";
@@ -156,7 +156,7 @@ TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletRe
 
   std::filesystem::create_directory(draft("MetaProgress"));
   EXPECT_FALSE(Controller().BuyTask(last.Id));
-  EXPECT_EQ(Stars(), last.CostInStars + 2);
+  EXPECT_EQ(Stars(), last.CostInStars.Stars() + 2);
   EXPECT_EQ(boosters(), before);
   EXPECT_FALSE(Progress().CurrentLocation.IsTaskCompleted(last.Id));
   EXPECT_FALSE(Progress().IsLocationFinished(id));
@@ -185,10 +185,10 @@ TEST_F(Tasks, TheStarsAreMendedSoThatTheLevelsLeftPayForEveryTaskLeft) {
   const int levelCount = levels.LevelsCount;
   int total = 0;
   for (const LocationSetup& location : List().Locations)
-    for (const TaskSetup& task : location.Tasks) total += task.CostInStars;
+    for (const TaskSetup& task : location.Tasks) total += task.CostInStars.Stars();
   const int firstArea = [&] {
     int cost = 0;
-    for (const TaskSetup& task : List().Locations[0].Tasks) cost += task.CostInStars;
+    for (const TaskSetup& task : List().Locations[0].Tasks) cost += task.CostInStars.Stars();
     return cost;
   }();
 
@@ -257,7 +257,7 @@ TEST_F(Tasks, AWrongSaveOrRemoteValueCostsOnlyItself) {
   EXPECT_EQ(List().Locations[1].Id, "orchard");
   EXPECT_EQ(Progress().LocationsCount, 10);
   for (const LocationSetup& location : List().Locations)
-    for (const TaskSetup& task : location.Tasks) EXPECT_GE(task.CostInStars, 0) << task.Id;
+    for (const TaskSetup& task : location.Tasks) EXPECT_GE(task.CostInStars.Stars(), 0) << task.Id;
 
   SetStars(100);
   EXPECT_FALSE(Controller().BuyTask("orchard.apple_trees_1"));
@@ -333,10 +333,10 @@ TEST_F(Tasks, TheShippedAreasAreTenAndCostAStarForEachCommonLevel) {
       EXPECT_TRUE(items.insert(task.IdItem).second);
       EXPECT_TRUE(translated(task.HintKey));
       // Gently: never cheaper than the task before, and at most a star dearer.
-      EXPECT_GE(task.CostInStars, previous);
-      EXPECT_LE(task.CostInStars, previous + 1);
-      previous = task.CostInStars;
-      total += task.CostInStars;
+      EXPECT_GE(task.CostInStars.Stars(), previous);
+      EXPECT_LE(task.CostInStars.Stars(), previous + 1);
+      previous = task.CostInStars.Stars();
+      total += task.CostInStars.Stars();
       for (const std::string& blocking : task.BlockingTasks) {
         const auto before = std::ranges::find(location.Tasks, blocking, &TaskSetup::Id);
         EXPECT_LT(before - location.Tasks.begin(), std::ptrdiff_t(index)) << blocking;
@@ -348,7 +348,7 @@ TEST_F(Tasks, TheShippedAreasAreTenAndCostAStarForEachCommonLevel) {
 
   // Every won level pays the default accrual; the first area is paid for within fifteen levels.
   int firstArea = 0;
-  for (const TaskSetup& task : List().Locations[0].Tasks) firstArea += task.CostInStars;
+  for (const TaskSetup& task : List().Locations[0].Tasks) firstArea += task.CostInStars.Stars();
   EXPECT_LE(firstArea, 15 * Resolve<MetaConfig>().DefaultStarsAccrual);
 }
 

@@ -93,7 +93,7 @@ TEST_F(Restore, APurchaseCutShortBeforeItsStarsWereTakenCountsNoLevelMore) {
   EXPECT_EQ(Restorer().GetLevelByLocation(), 5) << "the stars are still to be taken";
 
   // Once the balance moved, the purchase was paid and its record is only late to go.
-  Resolve<Core::Wallet>().Set(CurrencyType::Star, 5 - task.CostInStars, "test");
+  Resolve<Core::Wallet>().Set(CurrencyType::Star, 5 - task.CostInStars.Stars(), "test");
   EXPECT_EQ(Restorer().GetLevelByLocation(), 5);
 }
 

@@ -6,60 +6,25 @@
 #include "engine/host/tovrik_plugin/tovrik_plugin.hpp"
 #include "sdk/android/campaign_reader.hpp"
 #include "sdk/extension_methods.hpp"
+#include "tests/support/fake_java.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {
 
 using testing::ElementsAre;
-using Answer = std::function<JavaValue(const JavaArguments&)>;
+using Answer = FakeJavaObject::Answer;
 
-/// A plugin that notes every call and answers what a test tells it to.
-class FakePlugin final : public IJavaObject {
- public:
-  JavaValue Call(std::string_view method, const JavaArguments& arguments) override {
-    Calls.emplace_back(method, arguments);
-    const auto answer = Answers.find(method);
-    return answer == Answers.end() ? JavaValue() : answer->second(arguments);
-  }
-  JavaValue Get(std::string_view) const override { throw JavaError("no field"); }
-
-  std::vector<std::string> Methods() const {
-    std::vector<std::string> methods;
-    for (const auto& [method, arguments] : Calls) methods.push_back(method);
-    return methods;
-  }
-  const JavaArguments& Arguments(std::string_view method) const {
-    for (const auto& [name, arguments] : Calls)
-      if (name == method) return arguments;
-    throw std::out_of_range(std::string(method));
+/// A phone with the marketing plugin, whose instance is `Plugin`, and the enumerations it speaks in.
+struct FakePhone {
+  FakePhone() {
+    auto type = std::make_shared<JavaProxy>("plugin class");
+    type->Define("getInstance", [this](const JavaArguments&) { return JavaValue(Plugin); });
+    Java.Classes.emplace(TovrikAndroid::PluginClass, type);
+    Java.Other = TovrikPlugin::StandIn::EnumerationClass;
   }
 
-  std::vector<std::pair<std::string, JavaArguments>> Calls;
-  std::map<std::string, Answer, std::less<>> Answers;
-};
-
-class FakeJava final : public IJavaBridge {
- public:
-  JavaObject Class(std::string_view name) override {
-    if (name == TovrikAndroid::PluginClass) {
-      auto type = std::make_shared<JavaProxy>("plugin class");
-      type->Define("getInstance", [this](const JavaArguments&) { return JavaValue(Plugin); });
-      return type;
-    }
-    if (name == PlayerClass) {
-      auto activity = std::make_shared<JavaProxy>("activity");
-      activity->Define("getApplication", [this](const JavaArguments&) { return JavaValue(Application); });
-      auto player = std::make_shared<JavaProxy>("player");
-      player->Set("currentActivity", activity);
-      return player;
-    }
-    if (JavaObject enumeration = TovrikPlugin::StandIn::EnumerationClass(name)) return enumeration;
-    throw JavaError("no class");
-  }
-  JavaObject New(std::string_view) override { throw JavaError("no class"); }
-
-  std::shared_ptr<FakePlugin> Plugin = std::make_shared<FakePlugin>();
-  JavaObject Application = std::make_shared<JavaProxy>("application");
+  FakeJava Java;
+  std::shared_ptr<FakeJavaObject> Plugin = std::make_shared<FakeJavaObject>();
 };
 
 template <class T>
@@ -93,21 +58,21 @@ constexpr std::string_view Rewarded =
 class TovrikAndroidTest : public testing::Test {
  protected:
   void Provide(int64_t type, std::string name = "c") {
-    _java.Plugin->Answers["provideCampaignFor"] = Gives(Object({{"getType", Typed(type)}, {"getName", name}}));
+    _phone.Plugin->Answers["provideCampaignFor"] = Gives(Object({{"getType", Typed(type)}, {"getName", name}}));
   }
 
-  FakeJava _java;
-  TovrikAndroid _bridge{_java};
+  FakePhone _phone;
+  TovrikAndroid _bridge{_phone.Java};
 };
 
 TEST_F(TovrikAndroidTest, StartingRegistersEveryCallbackBeforeTheInit) {
   _bridge.InitializeSdk("zovavod", "config.json", "");
-  EXPECT_THAT(_java.Plugin->Methods(),
+  EXPECT_THAT(_phone.Plugin->Methods(),
               ElementsAre("setOnFeaturesUpdateCallback", "setLtoCompleteCallback", "setLtoUpdateCallback",
                           "setConfigLoadedCallback", "setSessionChangeCallback", "setAuthorizationStatusChangeCallback",
                           "setReferrerChangeCallback", "setForegroundStateChangeCallback", "init"));
-  const JavaArguments& init = _java.Plugin->Arguments("init");
-  EXPECT_EQ(init.at(0).As<JavaObject>(), _java.Application);
+  const JavaArguments& init = _phone.Plugin->Arguments("init");
+  EXPECT_EQ(init.at(0).As<JavaObject>(), _phone.Java.Application);
   EXPECT_EQ(init.at(1).As<std::string>(), "zovavod");
   EXPECT_EQ(init.at(2).As<std::string>(), "config.json");
   EXPECT_TRUE(std::holds_alternative<std::monostate>(init.at(3)));
@@ -115,71 +80,71 @@ TEST_F(TovrikAndroidTest, StartingRegistersEveryCallbackBeforeTheInit) {
 
 TEST_F(TovrikAndroidTest, CallsPassTheirArgumentsInThePluginsForms) {
   _bridge.TrackIncomeTransaction("Ad", {{.BonusName = "hint", .Quantity = 1, .FinalBalance = 3}}, std::nullopt);
-  const JavaArguments& income = _java.Plugin->Arguments("trackIncomeTransaction");
+  const JavaArguments& income = _phone.Plugin->Arguments("trackIncomeTransaction");
   EXPECT_EQ(income.at(1).As<std::string>(), R"([{"BonusName":"hint","Quantity":1,"FinalBalance":3}])");
   for (size_t index = 2; index < 5; ++index) EXPECT_TRUE(std::holds_alternative<std::monostate>(income.at(index)));
 
   _bridge.TrackProductsImpression(CampaignType::RewardedVideo, {"a", "b"});
-  EXPECT_EQ(_java.Plugin->Arguments("trackProductsImpression").at(0).As<int64_t>(), 7);
-  EXPECT_EQ(_java.Plugin->Arguments("trackProductsImpression").at(1).As<std::string>(), R"(["a","b"])");
+  EXPECT_EQ(_phone.Plugin->Arguments("trackProductsImpression").at(0).As<int64_t>(), 7);
+  EXPECT_EQ(_phone.Plugin->Arguments("trackProductsImpression").at(1).As<std::string>(), R"(["a","b"])");
 
-  _java.Plugin->Answers["isCampaignAvailable"] = Gives(true);
+  _phone.Plugin->Answers["isCampaignAvailable"] = Gives(true);
   EXPECT_TRUE(_bridge.IsCampaignAvailable("c", "spot", {{"level", int64_t(3)}}));
-  EXPECT_EQ(_java.Plugin->Arguments("isCampaignAvailable").at(2).As<std::string>(), R"({"level":3})");
+  EXPECT_EQ(_phone.Plugin->Arguments("isCampaignAvailable").at(2).As<std::string>(), R"({"level":3})");
 
   ApplovinAdsImpression impression;
   impression.Id = "unit";
   _bridge.TrackAdsImpression(CampaignType::Interstitial, impression);
-  EXPECT_EQ(_java.Plugin->Arguments("trackAdsImpression").at(1).As<int64_t>(), 0);
-  EXPECT_THAT(_java.Plugin->Arguments("trackAdsImpression").at(2).As<std::string>(), testing::HasSubstr("\"unit\""));
+  EXPECT_EQ(_phone.Plugin->Arguments("trackAdsImpression").at(1).As<int64_t>(), 0);
+  EXPECT_THAT(_phone.Plugin->Arguments("trackAdsImpression").at(2).As<std::string>(), testing::HasSubstr("\"unit\""));
 
-  const size_t before = _java.Plugin->Calls.size();
+  const size_t before = _phone.Plugin->Calls.size();
   _bridge.SetAttStatus(true);
   _bridge.SetupConversionTracker("a", "b", "c", "d");
   _bridge.TrackAppLaunch();
-  EXPECT_EQ(_java.Plugin->Calls.size(), before);
+  EXPECT_EQ(_phone.Plugin->Calls.size(), before);
 }
 
 TEST_F(TovrikAndroidTest, EnumerationsTravelAsTheirJavaConstants) {
   const auto sent = [this](std::string_view method) {
-    const JavaValue& value = _java.Plugin->Arguments(method).at(0);
+    const JavaValue& value = _phone.Plugin->Arguments(method).at(0);
     return std::holds_alternative<std::monostate>(value) ? "null"
                                                          : value.As<JavaObject>()->Call("toString").As<std::string>();
   };
   _bridge.SetEnvironment(Environment::Staging);
   EXPECT_EQ(sent("setEnvironment"), "STAGE");
-  _java.Plugin->Calls.clear();
+  _phone.Plugin->Calls.clear();
   _bridge.SetEnvironment(Environment(5));
   EXPECT_EQ(sent("setEnvironment"), "null");
   _bridge.SetAuthorizationStatus(AuthorizationStatus::Unknown);
   EXPECT_EQ(sent("setAuthorizationStatus"), "UNKNOWN");
 
   const auto constant = [](std::string text) { return Object({{"toString", std::move(text)}}); };
-  _java.Plugin->Answers["getEnvironment"] = Gives(constant("STAGE"));
+  _phone.Plugin->Answers["getEnvironment"] = Gives(constant("STAGE"));
   EXPECT_EQ(_bridge.Environment(), Environment::Staging);
-  _java.Plugin->Answers["getEnvironment"] = Gives(constant("MOON"));
+  _phone.Plugin->Answers["getEnvironment"] = Gives(constant("MOON"));
   EXPECT_THAT([this] { _bridge.Environment(); },
               testing::ThrowsMessage<ArgumentError>(testing::StrEq("Invalid environment value: MOON")));
-  _java.Plugin->Answers["getAuthorizationStatus"] = Gives(JavaObject());
+  _phone.Plugin->Answers["getAuthorizationStatus"] = Gives(JavaObject());
   EXPECT_THROW(_bridge.AuthorizationStatus(), NullReferenceError);
 }
 
 TEST_F(TovrikAndroidTest, ARewardedCampaignIsReadWithItsProductsAndScreen) {
   Provide(7, "hint_video");
-  _java.Plugin->Answers["getCurrentRewardedCampaign"] =
+  _phone.Plugin->Answers["getCurrentRewardedCampaign"] =
       Gives(Object({{"getProducts", std::string(Rewarded)}, {"getScreen", Screen(2)}}));
   const auto campaign = std::dynamic_pointer_cast<RewardedVideoCampaign>(_bridge.CampaignFor("hintTapped", {}, true));
   ASSERT_TRUE(campaign);
   EXPECT_EQ(campaign->Name, "hint_video");
   EXPECT_EQ(campaign->Type, CampaignType::RewardedVideo);
-  EXPECT_EQ(_java.Plugin->Arguments("getCurrentRewardedCampaign").at(0).As<int64_t>(), 7);
+  EXPECT_EQ(_phone.Plugin->Arguments("getCurrentRewardedCampaign").at(0).As<int64_t>(), 7);
   EXPECT_EQ(dynamic_cast<RewardProduct&>(*campaign->Products.at(0)).Count, 1);
   EXPECT_EQ(campaign->Screen.Type, ScreenType::NoUI);
   EXPECT_EQ(campaign->Screen.Opacity, 100);
   EXPECT_EQ(campaign->Screen.Color, (Color{1, 0, 0, 128 / 255.f}));
   EXPECT_FALSE(campaign->Screen.Attributes);
-  EXPECT_EQ(_java.Plugin->Arguments("provideCampaignFor").at(1).As<std::string>(), "{}");
-  EXPECT_EQ(_java.Plugin->Arguments("provideCampaignFor").at(2).As<bool>(), true);
+  EXPECT_EQ(_phone.Plugin->Arguments("provideCampaignFor").at(1).As<std::string>(), "{}");
+  EXPECT_EQ(_phone.Plugin->Arguments("provideCampaignFor").at(2).As<bool>(), true);
 }
 
 TEST_F(TovrikAndroidTest, EachKindIsAskedOfItsOwnGetter) {
@@ -190,36 +155,36 @@ TEST_F(TovrikAndroidTest, EachKindIsAskedOfItsOwnGetter) {
                {2, "getCurrentInterstitialCampaign"}, {8, "getCurrentBannerCampaign"},
                {16, "getCurrentBonusCampaign"},       {0, "getCurrentSubscriptionCampaign"}};
   for (const auto& [type, getter] : cases) {
-    _java.Plugin->Calls.clear();
+    _phone.Plugin->Calls.clear();
     Provide(type);
     EXPECT_FALSE(_bridge.CampaignFor("spot", {}, false)) << type;
-    EXPECT_THAT(_java.Plugin->Methods(), ElementsAre("provideCampaignFor", getter)) << type;
+    EXPECT_THAT(_phone.Plugin->Methods(), ElementsAre("provideCampaignFor", getter)) << type;
   }
   for (const int64_t type : {-1, 1, 3, 99}) {
-    _java.Plugin->Calls.clear();
+    _phone.Plugin->Calls.clear();
     Provide(type);
     const auto campaign = _bridge.CampaignFor("spot", {}, false);
     EXPECT_EQ(bool(campaign), type == 3) << type;
-    EXPECT_THAT(_java.Plugin->Methods(), ElementsAre("provideCampaignFor")) << type;
+    EXPECT_THAT(_phone.Plugin->Methods(), ElementsAre("provideCampaignFor")) << type;
   }
 }
 
 TEST_F(TovrikAndroidTest, ACampaignThatDoesNotReadIsLeftOutAndTheGameGoesOn) {
   Log::SetPrinting(false);
   Provide(9);
-  _java.Plugin->Answers["getCurrentInAppCampaign"] =
+  _phone.Plugin->Answers["getCurrentInAppCampaign"] =
       Gives(Object({{"getProducts", std::string(Rewarded)}, {"getScreen", Screen(0)}}));
   EXPECT_FALSE(_bridge.CampaignFor("spot", {}, false));
 
   Provide(17);
-  _java.Plugin->Answers["getCurrentMixedCampaign"] = _java.Plugin->Answers["getCurrentInAppCampaign"];
+  _phone.Plugin->Answers["getCurrentMixedCampaign"] = _phone.Plugin->Answers["getCurrentInAppCampaign"];
   EXPECT_TRUE(_bridge.CampaignFor("spot", {}, false));
 
   Provide(7);
-  _java.Plugin->Answers["getCurrentRewardedCampaign"] =
+  _phone.Plugin->Answers["getCurrentRewardedCampaign"] =
       Gives(Object({{"getProducts", std::string(Rewarded)}, {"getScreen", Screen(42)}}));
   EXPECT_FALSE(_bridge.CampaignFor("spot", {}, false));
-  _java.Plugin->Answers["getCurrentRewardedCampaign"] =
+  _phone.Plugin->Answers["getCurrentRewardedCampaign"] =
       Gives(Object({{"getProducts", std::string("[{]")}, {"getScreen", Screen(2)}}));
   EXPECT_FALSE(_bridge.CampaignFor("spot", {}, false));
   Log::SetPrinting(true);
@@ -235,7 +200,7 @@ TEST(CampaignScreen, ABackgroundColourIsSixOrEightDigitsAndGreyOtherwise) {
 TEST_F(TovrikAndroidTest, CallbacksRaiseTheBridgesEvents) {
   _bridge.InitializeSdk("zovavod", "", "id");
   const auto callback = [this](std::string_view setter) {
-    return _java.Plugin->Arguments(setter).at(0).As<JavaObject>();
+    return _phone.Plugin->Arguments(setter).at(0).As<JavaObject>();
   };
   int session = 0;
   bool background = false;
@@ -263,8 +228,8 @@ TEST_F(TovrikAndroidTest, ACampaignUpdateReachesOnlyItsLatestSubscription) {
   _bridge.SubscribeCampaignUpdates("c", [&](std::shared_ptr<ICampaign>) { heard.push_back("first"); });
   _bridge.SubscribeCampaignUpdates(
       "c", [&](std::shared_ptr<ICampaign> campaign) { heard.push_back(campaign ? campaign->Name : "none"); });
-  const JavaObject first = _java.Plugin->Calls.at(0).second.at(1).As<JavaObject>();
-  const JavaObject second = _java.Plugin->Calls.at(1).second.at(1).As<JavaObject>();
+  const JavaObject first = _phone.Plugin->Calls.at(0).second.at(1).As<JavaObject>();
+  const JavaObject second = _phone.Plugin->Calls.at(1).second.at(1).As<JavaObject>();
   EXPECT_NE(first, second);
   second->Call("onUpdate", {int64_t(3), std::string("c")});
   EXPECT_THAT(heard, ElementsAre("c"));
@@ -272,28 +237,28 @@ TEST_F(TovrikAndroidTest, ACampaignUpdateReachesOnlyItsLatestSubscription) {
   _bridge.UnsubscribeCampaignUpdates("c");
   second->Call("onUpdate", {int64_t(3), std::string("c")});
   EXPECT_THAT(heard, ElementsAre("c"));
-  EXPECT_EQ(_java.Plugin->Methods().back(), "unsubscribeCampaignUpdates");
-  _java.Plugin->Calls.clear();
+  EXPECT_EQ(_phone.Plugin->Methods().back(), "unsubscribeCampaignUpdates");
+  _phone.Plugin->Calls.clear();
   _bridge.UnsubscribeCampaignUpdates("c");
-  EXPECT_TRUE(_java.Plugin->Calls.empty());
+  EXPECT_TRUE(_phone.Plugin->Calls.empty());
 }
 
 TEST_F(TovrikAndroidTest, PropertiesAreAskedOfThePluginEachTime) {
-  _java.Plugin->Answers["getLimits"] = Gives(Object({{"getGlobalInterval", 1.0},
-                                                     {"getSessionsInterval", 2.0},
-                                                     {"getInterstitialInterval", 90.0},
-                                                     {"getRewardInterstitialInterval", 4.0},
-                                                     {"getInterstitialPerSession", int64_t(5)},
-                                                     {"getImpressionPerSession", int64_t(6)}}));
+  _phone.Plugin->Answers["getLimits"] = Gives(Object({{"getGlobalInterval", 1.0},
+                                                      {"getSessionsInterval", 2.0},
+                                                      {"getInterstitialInterval", 90.0},
+                                                      {"getRewardInterstitialInterval", 4.0},
+                                                      {"getInterstitialPerSession", int64_t(5)},
+                                                      {"getImpressionPerSession", int64_t(6)}}));
   EXPECT_EQ(_bridge.Limits().InterstitialInterval, 90);
   EXPECT_EQ(_bridge.Limits().ImpressionsPerSession, 6);
   EXPECT_EQ(_bridge.LastContextSyncTime().LocalTimeMillis, 0);
-  _java.Plugin->Answers["getContextSyncTime"] =
+  _phone.Plugin->Answers["getContextSyncTime"] =
       Gives(Object({{"getLocalTimeMillis", int64_t(7)}, {"getRemoteTimeMillis", int64_t(8)}}));
   EXPECT_EQ(_bridge.LastContextSyncTime().RemoteTimeMillis, 8);
-  _java.Plugin->Answers["isPortraitOrientation"] = Gives(false);
+  _phone.Plugin->Answers["isPortraitOrientation"] = Gives(false);
   EXPECT_FALSE(_bridge.IsPortrait());
-  _java.Plugin->Answers["getSessionNumber"] = Gives(std::string("three"));
+  _phone.Plugin->Answers["getSessionNumber"] = Gives(std::string("three"));
   EXPECT_THROW(_bridge.SessionNumber(), JavaError);
 }
 

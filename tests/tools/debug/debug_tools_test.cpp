@@ -130,7 +130,7 @@ TEST_F(MetaMenuTest, PassingEverythingLeavesOneTaskOfTheLastAreaAndOneStarTooFew
   EXPECT_EQ(Progress().CurrentLocation.Id, "fair");
   const auto open = Resolve<Zovavod::TasksController>().GetCurrentTasks();
   ASSERT_EQ(open.size(), 1u);
-  EXPECT_EQ(Stars(), open.front().CostInStars - 1);
+  EXPECT_EQ(Stars(), open.front().CostInStars.Stars() - 1);
   EXPECT_EQ(Resolve<Zovavod::LocationsManager>().RegularLocation()->LocationId(), "fair");
 
   menu.UnfinishAllLocations();
@@ -140,7 +140,7 @@ TEST_F(MetaMenuTest, PassingEverythingLeavesOneTaskOfTheLastAreaAndOneStarTooFew
 TEST_F(MetaMenuTest, ABurstOfTapsOnTheHomePageBuildsTheNextTaskAndTopsUpTheStars) {
   Resolve<Zovavod::MetaCurrency>().SetStarsDebug(0);
   const std::string first = Resolve<Zovavod::TasksController>().GetCurrentTasks().front().Id;
-  const int cost = Resolve<Zovavod::TasksController>().GetTaskSetupById(first)->CostInStars;
+  const int cost = Resolve<Zovavod::TasksController>().GetTaskSetupById(first)->CostInStars.Stars();
   Drive("tap 270 420\nwait 1");
   EXPECT_TRUE(Progress().CurrentLocation.CompletedTasks.empty()) << "a single tap builds nothing";
   Drive("tap 270 420\nwait 0.4\ntap 270 420\nwait 1");

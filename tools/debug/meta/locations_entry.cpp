@@ -20,7 +20,7 @@ Task<> LocationsEntry::Build(std::string taskId) {
   const Zovavod::TaskSetup* task = _tasks.GetTaskSetupById(taskId);
   if (!location || !task || _isBusy) co_return;
   _isBusy = true;
-  _stars.AddStars(task->CostInStars, "DebugMenu");
+  _stars.AddStars(task->CostInStars.Stars(), "DebugMenu");
   if (!_tasks.BuyTask(taskId)) {
     _isBusy = false;
     co_return;

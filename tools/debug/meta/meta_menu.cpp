@@ -212,7 +212,7 @@ void MetaMenu::FinishAllLocations(bool leftLastTask) {
   _progress.Save(false);
   if (!leftLastTask) return;
   const std::vector<TaskSetup> open = _tasks.GetCurrentTasks();
-  if (!open.empty()) _stars.SetStarsDebug(open.front().CostInStars - 1);
+  if (!open.empty()) _stars.SetStarsDebug(open.front().CostInStars.Stars() - 1);
 }
 
 }  // namespace Kelvane::Tools

@@ -62,7 +62,8 @@ Task<> UIMetaDebugTweaks::ConstructNextBuilding(bool speedUp) {
   RegularLocationController* location = _locations.RegularLocation();
   if (tasks.empty() || !location) co_return;
   const TaskSetup& first = tasks.front();
-  if (_stars.StarsAmount().Value() < first.CostInStars) _stars.AddStars(first.CostInStars, "DebugMenu");
+  if (!first.CostInStars.IsCoveredBy(_stars.StarsAmount().Value()))
+    _stars.AddStars(first.CostInStars.Stars(), "DebugMenu");
   if (!_tasks.BuyTask(first.Id)) co_return;
 
   _isConstructionInProgress = true;

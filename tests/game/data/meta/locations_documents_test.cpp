@@ -52,7 +52,7 @@ class LocationDocuments : public HostTest {
   LocationDocuments() {
     _progress.CurrentLocation = {
         .ConfigId = "default", .Id = "B", .State = LocationState::InProgress, .IsIntroShown = true};
-    _cache.CachedLocationsSource.Setups = {{.Id = "B", .Tasks = {{.Id = "b1", .CostInStars = 9}}}};
+    _cache.CachedLocationsSource.Setups = {{.Id = "B", .Tasks = {{.Id = "b1", .CostInStars = StarPrice(9)}}}};
   }
 
   void Write(const DocumentCase& test) {
@@ -80,7 +80,7 @@ std::vector<std::string> Summary(const LocationsSource* list) {
   std::vector<std::string> lines;
   for (const LocationSetup& location : list ? list->Locations : std::vector<LocationSetup>()) {
     std::string line = location.Id + ":";
-    for (const TaskSetup& task : location.Tasks) line += std::to_string(task.CostInStars);
+    for (const TaskSetup& task : location.Tasks) line += std::to_string(task.CostInStars.Stars());
     lines.push_back(line);
   }
   return lines;
@@ -165,20 +165,20 @@ TEST_F(LocationDocuments, ThatAreMissingUnknownOrTruncatedCostOnlyThemselvesAndK
 }
 
 TEST(LocationsList, GivesNoPriceBelowZeroAndLetsNoTaskWaitForOneThatTheAreaDoesNotHave) {
-  const auto source = std::make_shared<const LocationsSource>(
-      LocationsSource{.Id = "default",
-                      .Locations = {{.Id = "A",
-                                     .Tasks = {{.Id = "a1", .CostInStars = -3, .BlockingTasks = {"gone", "a1"}},
-                                               {.Id = "a2", .CostInStars = 2, .BlockingTasks = {"a1", "gone"}}}}}});
+  const auto source = std::make_shared<const LocationsSource>(LocationsSource{
+      .Id = "default",
+      .Locations = {{.Id = "A",
+                     .Tasks = {{.Id = "a1", .CostInStars = StarPrice(-3), .BlockingTasks = {"gone", "a1"}},
+                               {.Id = "a2", .CostInStars = StarPrice(2), .BlockingTasks = {"a1", "gone"}}}}}});
   MetaProgress progress;
   CachedLocationsSource cache;
   const LocationsSource list = LocationsConfigProvider::BuildLocations({source}, cache, progress, nullptr);
   ASSERT_EQ(list.Locations.size(), 1U);
   const std::vector<TaskSetup>& tasks = list.Locations.front().Tasks;
-  EXPECT_EQ(tasks[0].CostInStars, 0);
+  EXPECT_EQ(tasks[0].CostInStars.Stars(), 0);
   EXPECT_THAT(tasks[0].BlockingTasks, IsEmpty());
   EXPECT_THAT(tasks[1].BlockingTasks, ElementsAre("a1"));
-  EXPECT_EQ(cache.Setups.front().Tasks[0].CostInStars, 0);
+  EXPECT_EQ(cache.Setups.front().Tasks[0].CostInStars.Stars(), 0);
 }
 
 TEST(LocationsList, BreaksACycleOfTasksWaitingForEachOtherInTheCacheOrTheDocument) {

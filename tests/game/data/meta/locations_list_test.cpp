@@ -14,7 +14,11 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 TaskSetup Task(std::string id, int cost, std::vector<std::string> blocking = {}) {
-  return {.Id = id, .IdItem = id + "_item", .CostInStars = cost, .HintKey = id + ".hint", .BlockingTasks = blocking};
+  return {.Id = id,
+          .IdItem = id + "_item",
+          .CostInStars = StarPrice(cost),
+          .HintKey = id + ".hint",
+          .BlockingTasks = blocking};
 }
 
 LocationSetup Location(std::string id, std::vector<TaskSetup> tasks) {
@@ -40,7 +44,7 @@ std::vector<std::string> Summary(const LocationsSource& list) {
   for (const LocationSetup& location : list.Locations) {
     std::string line = location.Id + ":";
     for (const TaskSetup& task : location.Tasks)
-      line += (line.back() == ':' ? "" : ",") + std::to_string(task.CostInStars);
+      line += (line.back() == ':' ? "" : ",") + std::to_string(task.CostInStars.Stars());
     lines.push_back(line);
   }
   return lines;
@@ -55,7 +59,7 @@ std::vector<std::string> CachedIds(const CachedLocationsSource& cache) {
 CachedLocationSetup Cached(std::string id, std::vector<std::pair<std::string, int>> tasks) {
   CachedLocationSetup setup{.Id = id};
   for (const auto& [task, cost] : tasks)
-    setup.Tasks.push_back({.Id = task, .CostInStars = cost, .IdItem = task + "_item"});
+    setup.Tasks.push_back({.Id = task, .CostInStars = StarPrice(cost), .IdItem = task + "_item"});
   return setup;
 }
 
@@ -78,7 +82,7 @@ RemoteLocationsConfig Remote(std::string id, std::vector<RemoteLocation> locatio
 TEST(LocationsList, IsTheFinishedThenTheCurrentAsCachedThenTheRestInRemoteOrder) {
   const std::vector<ListCase> cases{
       {.Name = "fresh, in remote order and at remote prices",
-       .Remote = Remote("default", {{"C", {}}, {"A", {{"a2", 7}, {"zz", 9}}}, {"Q", {}}}),
+       .Remote = Remote("default", {{"C", {}}, {"A", {{"a2", StarPrice(7)}, {"zz", StarPrice(9)}}}, {"Q", {}}}),
        .Expected = {"C:5", "A:1,7", "B:3,4"},
        .ExpectedCache = {"C", "A", "B"},
        .ExpectedId = "default"},
@@ -100,12 +104,12 @@ TEST(LocationsList, IsTheFinishedThenTheCurrentAsCachedThenTheRestInRemoteOrder)
        .Current = "B",
        .Finished = {"A"},
        .Cache = {Cached("A", {{"a1", 1}, {"a2", 2}}), Cached("B", {{"b2", 8}, {"b1", 9}})},
-       .Remote = Remote("default", {{"B", {{"b1", 1}}}, {"C", {{"c1", 6}}}}),
+       .Remote = Remote("default", {{"B", {{"b1", StarPrice(1)}}}, {"C", {{"c1", StarPrice(6)}}}}),
        .Expected = {"A:1,2", "B:8,9", "C:6"},
        .ExpectedCache = {"B", "C"}},
       {.Name = "the current without a cache entry starts at remote prices",
        .Current = "C",
-       .Remote = Remote("default", {{"C", {{"c1", 2}}}}),
+       .Remote = Remote("default", {{"C", {{"c1", StarPrice(2)}}}}),
        .Expected = {"C:2", "A:1,2", "B:3,4"},
        .ExpectedCache = {"C", "A", "B"}},
       {.Name = "finished ones come first, in the order they were finished",
@@ -143,7 +147,7 @@ TEST(LocationsList, IsTheFinishedThenTheCurrentAsCachedThenTheRestInRemoteOrder)
        .Expected = {"B:0,5", "A:1,2", "C:5"},
        .ExpectedCache = {"B", "A", "C"}},
       {.Name = "a remote price below 0 is free",
-       .Remote = Remote("default", {{"C", {{"c1", -5}}}}),
+       .Remote = Remote("default", {{"C", {{"c1", StarPrice(-5)}}}}),
        .Expected = {"C:0", "A:1,2", "B:3,4"},
        .ExpectedCache = {"C", "A", "B"},
        .ExpectedId = "default"},
@@ -171,8 +175,8 @@ TEST(LocationsList, ACachedListThatNoLongerFitsTakesPicturesFromTheFirstSourceTh
   const LocationSetup& current = list.Locations.front();
   ASSERT_EQ(current.Tasks.size(), 2U);
   EXPECT_EQ(current.Tasks[0].HintKey, "b0.hint");
-  EXPECT_EQ(current.Tasks[0].CostInStars, 7);
-  EXPECT_EQ(current.Tasks[1].CostInStars, 8);
+  EXPECT_EQ(current.Tasks[0].CostInStars.Stars(), 7);
+  EXPECT_EQ(current.Tasks[1].CostInStars.Stars(), 8);
 
   // Where no source fits, the cached tasks stay, with what their own location has of them.
   cache = {.Setups = {Cached("B", {{"gone", 7}, {"b2", 8}})}};
@@ -189,7 +193,7 @@ TEST(LocationsList, EventLocationsTakeTheCacheOnlyOnceTheModeIsOpen) {
   const LocationsSource list =
       LocationsConfigProvider::BuildEventLocations(events, cache, [](const std::string& id) { return id == "zoo"; });
   EXPECT_THAT(Summary(list), ElementsAre("zoo:9", "cars:3"));
-  EXPECT_EQ(cache.Setups[1].Tasks[0].CostInStars, 3);
+  EXPECT_EQ(cache.Setups[1].Tasks[0].CostInStars.Stars(), 3);
 }
 
 TEST(MetaProgressModel, CopiesOwnTheirTasksAndAFinishedLocationIsListedOnce) {
