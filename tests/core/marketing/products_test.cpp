@@ -159,6 +159,40 @@ TEST_F(ProductsTest, APriceReadsInThePlayersLanguageWithItsCurrencysSignOrFallsB
         << test.Price.IsoCurrencyCode << " " << test.Price.Language;
 }
 
+TEST_F(ProductsTest, APriceListsTextReadsExactlyInItsCurrencyOrNotAtAll) {
+  const struct {
+    std::string_view Text;
+    std::string Currency;
+    std::string Amount;
+  } read[]{{"2.99", "EUR", "2.99"},
+           {"3", "EUR", "3.00"},
+           {"0.5", "USD", "0.50"},
+           {"120", "JPY", "120"},
+           {"99999.99", "CHF", "99999.99"}};
+  for (const auto& [text, currency, amount] : read) {
+    const std::optional<PriceInfo> price = PriceInfo::Read(text, currency);
+    ASSERT_TRUE(price) << text;
+    EXPECT_EQ(price->IsoCurrencyCode, currency);
+    EXPECT_EQ(price->GetAmountString(), amount);
+    EXPECT_EQ(price->DefaultLabel, "");
+  }
+  EXPECT_EQ(PriceInfo::Read("2.99", "EUR")->Price, 2.99);
+
+  const std::pair<std::string_view, std::string> refused[]{{"2.999", "EUR"},
+                                                           {"1.5", "JPY"},
+                                                           {"", "EUR"},
+                                                           {".99", "EUR"},
+                                                           {"2.", "EUR"},
+                                                           {"-1", "EUR"},
+                                                           {"2,99", "EUR"},
+                                                           {"1e3", "EUR"},
+                                                           {" 2.99", "EUR"},
+                                                           {"2.99", "XXX"},
+                                                           {"99999999999999", "EUR"},
+                                                           {"2.99", "eur"}};
+  for (const auto& [text, currency] : refused) EXPECT_FALSE(PriceInfo::Read(text, currency)) << text << " " << currency;
+}
+
 class PriceListTest : public SceneTest {};
 
 TEST_F(PriceListTest, ItsPricesFollowThePlayersLanguageAsItChanges) {
