@@ -61,9 +61,9 @@ void StorePurchaseSheet::Describe(Type<StorePurchaseSheet>& type) {
   type.Field("_price", &StorePurchaseSheet::_price);
 }
 
-void StorePurchaseSheet::SetProduct(const std::string& title, const std::string& price) {
+void StorePurchaseSheet::SetProduct(const std::string& title, const PriceInfo& price) {
   if (_product) _product->SetText(title);
-  if (_price) _price->SetText(price);
+  if (_price) _price->SetText(price.GetPriceString(&_price->GetFont()));
 }
 
 void StorePurchaseSheet::Initialize() {
@@ -161,7 +161,7 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
 
 Task<bool> PlaceholderStore::Ask(std::string title, PriceInfo shown) {
   const Ref<StorePurchaseSheet> sheet = co_await _sheet.LoadPanel();
-  sheet->SetProduct(title, shown.GetPriceString(nullptr));
+  sheet->SetProduct(title, shown);
   co_return co_await sheet->ShowAndWaitForResult() == Popup::Result::Ok;
 }
 

@@ -26,7 +26,7 @@ class StorePurchaseSheet final : public Popup {
  public:
   static void Describe(Type<StorePurchaseSheet>& type);
 
-  void SetProduct(const std::string& title, const std::string& price);
+  void SetProduct(const std::string& title, const PriceInfo& price);
 
  protected:
   void Initialize() override;

@@ -5,6 +5,7 @@
 #include "core/marketing/app_campaigns.hpp"
 #include "core/marketing/price_info.hpp"
 #include "core/marketing/product_def.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "tests/support/host_test.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -209,6 +210,22 @@ TEST_F(PriceListTest, ItsPricesFollowThePlayersLanguageAsItChanges) {
   tables.SelectedLocale.Set(*german);
   EXPECT_THAT(shown, ElementsAre("Buy", "€2.99", "2,99 €"));
   EXPECT_EQ(prices.PriceOf("unpriced").Value().GetPriceString(nullptr), "Kaufen");
+}
+
+TEST_F(PriceListTest, APriceThatItsTextsFontCannotDrawIsWrittenWithItsCode) {
+  // The game's fonts have the signs of the larger markets but not the won's or the rupee's.
+  const struct {
+    std::string Code;
+    std::string Language;
+    std::string Text;
+  } cases[]{{"EUR", "de", "4,99 €"}, {"GBP", "en", "£4.99"}, {"KRW", "en", "4.99 KRW"}, {"INR", "de", "4.99 INR"}};
+  Text text;
+  for (const char* style : {"title", "body"}) {
+    text.SetStyle(style);
+    for (const auto& [code, language, shown] : cases)
+      EXPECT_EQ((PriceInfo{4.99, code, "Buy", language}.GetPriceString(&text.GetFont())), shown)
+          << style << " " << code;
+  }
 }
 
 TEST_F(ProductsTest, AMultipliedPriceReadsDifferentlyOnlyWhenItCan) {
