@@ -156,7 +156,7 @@ void BundleCreativePanel::SetupProducts() {
     if (!price) return;
     const Ref<Text> text(price);
     KeepWhileShown(_prices->PriceOf(product.Id).Subscribe([text](const PriceInfo& info) {
-      if (text) text->SetText(info.GetPriceString(nullptr));
+      if (text) text->SetText(info.GetPriceString(&text->GetFont()));
     }));
     if (ReactiveProperty<int>* counter = counterOf(product)) {
       const int goal = dynamic_cast<const Tovrik::RewardProduct&>(*product.Origin).Count;
@@ -194,7 +194,7 @@ void BundleCreativePanel::SetupProducts() {
 
 void BundleCreativePanel::UpdatePrice(const PriceInfo& price, Tovrik::IProductPlaceView& place,
                                       const ProductDef& product) {
-  if (Text* text = place.GetText()) text->SetText(price.GetPriceString(nullptr));
+  if (Text* text = place.GetText()) text->SetText(price.GetPriceString(&text->GetFont()));
   auto* elements = place.Transform().GetNode().GetComponent<Zestro::UniversalElementsContainer>();
   Node* oldPanel = nullptr;
   if (!elements || !elements->TryGetElement("old_price_panel", oldPanel)) return;
@@ -202,7 +202,7 @@ void BundleCreativePanel::UpdatePrice(const PriceInfo& price, Tovrik::IProductPl
   std::string modified;
   const std::optional<double> multiplier = DecimalOf(product.Context, "old_price_multiplier");
   const bool shown = elements->TryGetElement("old_price_text", oldText) && multiplier &&
-                     PriceExtensions::TryModifyPrice(price, nullptr, *multiplier, modified);
+                     PriceExtensions::TryModifyPrice(price, &oldText->GetFont(), *multiplier, modified);
   if (shown) oldText->SetText(modified);
   oldPanel->SetActive(shown);
 }

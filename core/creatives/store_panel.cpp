@@ -143,7 +143,7 @@ void StoreItem::SetupProduct(const std::string& defaultLabel) {
   if (_price) {
     const Ref<Text> text = _priceText;
     _disposables.Add(_price->Subscribe([text](const PriceInfo& price) {
-      if (text) text->SetText(price.GetPriceString(nullptr));
+      if (text) text->SetText(price.GetPriceString(&text->GetFont()));
     }));
   } else if (_priceText) {
     _priceText->SetText(_localizer->Translate(defaultLabel));

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -32,6 +33,9 @@ MoneyFormat FormatOf(std::string_view language) {
 
 /// The currencies that have no minor unit.
 int DecimalsOf(std::string_view currencyCode) { return currencyCode == "JPY" || currencyCode == "KRW" ? 0 : 2; }
+
+/// Far below what 64 bits hold, and far above any price, in a currency's smallest unit.
+constexpr int64_t MostMinor = 100'000'000'000;
 
 std::string FormatCurrency(double price, const Utilities::CultureInfo& culture, std::string_view language) {
   MoneyFormat format = FormatOf(language);
@@ -68,6 +72,33 @@ std::string PriceInfo::GetPriceString(const Font* font) const {
   const std::string text = FormatCurrency(Price, *culture, Language);
   if (CanDraw(font, text)) return text;
   return fmt::format("{:.2f} {}", Price, IsoCurrencyCode);
+}
+
+std::string PriceInfo::GetAmountString() const { return fmt::format("{:.{}f}", Price, Decimals()); }
+
+int PriceInfo::Decimals() const { return DecimalsOf(IsoCurrencyCode); }
+
+std::optional<PriceInfo> PriceInfo::Read(std::string_view text, const std::string& isoCurrencyCode) {
+  if (!Utilities::GetCultureInfoByIsoCode(isoCurrencyCode)) return std::nullopt;
+  const int decimals = DecimalsOf(isoCurrencyCode);
+  const size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+  if (whole.empty() || (point != std::string_view::npos && fraction.empty()) ||
+      static_cast<int>(fraction.size()) > decimals)
+    return std::nullopt;
+  // Counted in the smallest unit, then divided once, as the amount reads.
+  int64_t minor = 0;
+  const auto add = [&minor](char digit) {
+    if (digit < '0' || digit > '9') return false;
+    minor = minor * 10 + (digit - '0');
+    return minor <= MostMinor;
+  };
+  for (const char digit : whole)
+    if (!add(digit)) return std::nullopt;
+  for (int index = 0; index < decimals; ++index)
+    if (!add(index < static_cast<int>(fraction.size()) ? fraction[index] : '0')) return std::nullopt;
+  return PriceInfo{.Price = static_cast<double>(minor) / std::pow(10.0, decimals), .IsoCurrencyCode = isoCurrencyCode};
 }
 
 std::string PriceExtensions::ModifyPrice(const PriceInfo& priceInfo, const Font* font, double multiplier) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/disposable.hpp"
 #include "engine/reactive/reactive_property.hpp"
@@ -22,6 +24,14 @@ struct PriceInfo {
   /// font can draw it: "€0.99" in English, "0,99 €" in German. Else "4.99 USD", else the default label. Without a
   /// font every character counts as drawable.
   std::string GetPriceString(const Font* font) const;
+  /// The amount as records and journals keep it, whatever the language: "2.99", "120" in yen.
+  std::string GetAmountString() const;
+  /// The digits that its currency writes after the point: 2, none for yen.
+  int Decimals() const;
+
+  /// A price as a price list writes it, "2.99" in a currency known by its ISO code: digits, and at most the
+  /// currency's decimals after a point, so that no amount is rounded. None for another text or an unknown currency.
+  static std::optional<PriceInfo> Read(std::string_view text, const std::string& isoCurrencyCode);
 
   double Price = 0;
   /// ISO 4217; may be empty.

@@ -5,7 +5,6 @@
 
 #include "core/common/binding_ids.hpp"
 #include "core/localization/localizer.hpp"
-#include "core/marketing/price_info.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/base/log.hpp"
@@ -17,16 +16,37 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "libs/utilities/culture_info.hpp"
 
 namespace Kelvane::Core {
 namespace {
 
 void Note(nlohmann::ordered_json entry) { Host::Current().JournalOf("store").Write(entry); }
 
-/// The price list of the campaigns document that the marketing plugin plays.
-const TovrikPlugin::PlanStore& PlannedStore() { return Host::Current().MarketingPlugin().Plan().Store; }
+/// The campaigns document that the marketing plugin plays.
+const TovrikPlugin::CampaignPlan& Plan() { return Host::Current().MarketingPlugin().Plan(); }
 
 }  // namespace
+
+std::map<std::string, PriceInfo> ReadStorePrices(const TovrikPlugin::PlanStore& store, std::string_view file) {
+  std::map<std::string, PriceInfo> prices;
+  if (!Utilities::GetCultureInfoByIsoCode(store.Currency)) {
+    Log::Error(fmt::format("Left out: {}: store.currency: the store has no \"{}\"", file, store.Currency));
+    return prices;
+  }
+  for (const auto& [product, text] : store.Prices) {
+    std::optional<PriceInfo> price = PriceInfo::Read(text, store.Currency);
+    if (price) {
+      prices.emplace(product, std::move(*price));
+      continue;
+    }
+    const int decimals = PriceInfo{.IsoCurrencyCode = store.Currency}.Decimals();
+    Log::Error(
+        fmt::format("Left out: {}: store.prices.{}: \"{}\" is no price in {}: digits, and at most {} after a point",
+                    file, product, text, store.Currency, decimals));
+  }
+  return prices;
+}
 
 void DescribeEnum(Enum<PlaceholderStore::Mode>& values) {
   using enum PlaceholderStore::Mode;
@@ -41,9 +61,9 @@ void StorePurchaseSheet::Describe(Type<StorePurchaseSheet>& type) {
   type.Field("_price", &StorePurchaseSheet::_price);
 }
 
-void StorePurchaseSheet::SetProduct(const std::string& title, const std::string& price) {
+void StorePurchaseSheet::SetProduct(const std::string& title, const PriceInfo& price) {
   if (_product) _product->SetText(title);
-  if (_price) _price->SetText(price);
+  if (_price) _price->SetText(price.GetPriceString(&_price->GetFont()));
 }
 
 void StorePurchaseSheet::Initialize() {
@@ -65,16 +85,11 @@ PlaceholderStore::PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseShee
 }
 
 void PlaceholderStore::Start() {
-  _prices.clear();
-  const TovrikPlugin::PlanStore& store = PlannedStore();
-  // The plugin has checked the document, so its currency and prices read.
-  const std::optional<StoreCurrency> currency = FindStoreCurrency(store.Currency);
-  if (!currency) return;
-  for (const auto& [product, text] : store.Prices) {
-    const StorePrice price = ParseStorePrice(text, *currency);
-    _prices.emplace(product, price);
-    _priceList.ReportPrice(product, {.Price = price.Value(), .IsoCurrencyCode = std::string(currency->Code)});
-  }
+  const TovrikPlugin::CampaignPlan& plan = Plan();
+  if (_pricedFrom == plan.Store) return;
+  _pricedFrom = plan.Store;
+  _prices = ReadStorePrices(plan.Store, plan.File);
+  for (const auto& [product, price] : _prices) _priceList.ReportPrice(product, price);
 }
 
 Disposable PlaceholderStore::LockInput() {
@@ -93,7 +108,7 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
     Note({{"purchase", product.Id}, {"source", source}, {"outcome", "unknown product"}});
     co_return StorePurchaseOutcome{.Result = Kind::FetchError, .Why = Reason::Other};
   }
-  const StorePrice price = found->second;
+  const PriceInfo price = found->second;
   bool bought = _mode == Mode::Confirm;
   std::string title = product.Id;
   if (product.Context) {
@@ -103,7 +118,8 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
         title = _localizer.TryTranslate(*key).value_or(*key);
     }
   }
-  if (_mode == Mode::Ask) bought = co_await Ask(std::move(title), price);
+  // The sheet shows the price as the offer that asked for it does.
+  if (_mode == Mode::Ask) bought = co_await Ask(std::move(title), _priceList.PriceOf(product.Id).Value());
   if (token.IsCancellationRequested()) bought = false;
 
   StorePurchaseOutcome outcome;
@@ -116,9 +132,9 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
     outcome = {.Result = Kind::PurchaseError, .Why = Reason::Other};
   } else {
     outcome = {.Result = Kind::Bought,
-               .Price = price.Value(),
-               .Currency = std::string(price.Currency.Code),
-               .PriceText = price.ToString() + " " + std::string(price.Currency.Code),
+               .Price = price.Price,
+               .Currency = price.IsoCurrencyCode,
+               .PriceText = price.GetAmountString() + " " + price.IsoCurrencyCode,
                .OrderId = *order};
     // Charged and still to deliver, in one write; what the ledger cannot record is not charged.
     if (!_ledger.Charge({.Charged = outcome,
@@ -135,21 +151,17 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
                                                             : "failed";
   Note({{"purchase", product.Id},
         {"source", source},
-        {"price", price.ToString()},
-        {"currency", price.Currency.Code},
+        {"price", price.GetAmountString()},
+        {"currency", price.IsoCurrencyCode},
         {"outcome", said},
         {"order", outcome.OrderId},
         {"charged", 0}});
   co_return outcome;
 }
 
-Task<bool> PlaceholderStore::Ask(std::string title, StorePrice price) {
+Task<bool> PlaceholderStore::Ask(std::string title, PriceInfo shown) {
   const Ref<StorePurchaseSheet> sheet = co_await _sheet.LoadPanel();
-  // The sheet shows the price as the offer that asked for it does.
-  const PriceInfo shown{.Price = price.Value(),
-                        .IsoCurrencyCode = std::string(price.Currency.Code),
-                        .Language = _localizer.LanguageCode()};
-  sheet->SetProduct(title, shown.GetPriceString(nullptr));
+  sheet->SetProduct(title, shown);
   co_return co_await sheet->ShowAndWaitForResult() == Popup::Result::Ok;
 }
 

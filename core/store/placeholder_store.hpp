@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "core/marketing/price_info.hpp"
 #include "core/panels/popup.hpp"
 #include "core/store/store.hpp"
 #include "core/store/store_ledger.hpp"
-#include "engine/host/store_prices.hpp"
+#include "engine/host/tovrik_plugin/campaign_plan.hpp"
 
 namespace Kelvane {
 class Button;
@@ -16,7 +18,6 @@ namespace Kelvane::Core {
 
 class CommonProfile;
 class ILocalizer;
-class PriceList;
 template <class TPanel>
 class IPanelOf;
 
@@ -25,7 +26,7 @@ class StorePurchaseSheet final : public Popup {
  public:
   static void Describe(Type<StorePurchaseSheet>& type);
 
-  void SetProduct(const std::string& title, const std::string& price);
+  void SetProduct(const std::string& title, const PriceInfo& price);
 
  protected:
   void Initialize() override;
@@ -36,6 +37,10 @@ class StorePurchaseSheet final : public Popup {
   Ref<Text> _product;
   Ref<Text> _price;
 };
+
+/// The prices of a campaigns document's "store", each read once. A price that does not read costs only its product,
+/// and a currency that no market pays in costs them all; each fault is logged with `file` and its node.
+std::map<std::string, PriceInfo> ReadStorePrices(const TovrikPlugin::PlanStore& store, std::string_view file);
 
 /// The game's own store, as a phone's would answer: it prices the products that the campaigns document lists under
 /// "store", asks the player to confirm each purchase on a sheet that says nothing is charged, and journals what it
@@ -49,11 +54,12 @@ class PlaceholderStore final : public Object, public IStore {
   PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseSheet>& sheet, ILocalizer& localizer,
                    CommonProfile& profile, Container& container);
 
-  /// Reads the prices and reports them to the price list.
+  /// Reads the prices of the document that the marketing plugin plays, when it has not read them yet, and reports them
+  /// to the price list.
   void Start();
   void Script(Mode mode) { _mode = mode; }
   Mode Scripted() const { return _mode; }
-  const std::map<std::string, StorePrice>& Prices() const { return _prices; }
+  const std::map<std::string, PriceInfo>& Prices() const { return _prices; }
 
   Task<StorePurchaseOutcome> Purchase(ProductDef product, std::string source, float timeout,
                                       CancellationToken token) override;
@@ -63,16 +69,17 @@ class PlaceholderStore final : public Object, public IStore {
   std::vector<UnfinishedStorePurchase> UnfinishedPurchases() const override { return _ledger.Unfinished(); }
 
  private:
-  Task<bool> Ask(std::string title, StorePrice price);
+  Task<bool> Ask(std::string title, PriceInfo shown);
 
   PriceList& _priceList;
   IPanelOf<StorePurchaseSheet>& _sheet;
   ILocalizer& _localizer;
   CommonProfile& _profile;
   Container& _container;
-  std::map<std::string, StorePrice> _prices;
+  std::map<std::string, PriceInfo> _prices;
+  /// The price list whose prices `_prices` holds.
+  std::optional<TovrikPlugin::PlanStore> _pricedFrom;
   Mode _mode = Mode::Ask;
-  bool _started = false;
   StoreLedger _ledger;
 };
 void DescribeEnum(Enum<PlaceholderStore::Mode>& values);

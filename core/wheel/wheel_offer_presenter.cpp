@@ -236,7 +236,7 @@ void WheelOfferPresenter::SetupButton(const ProductDef& product) {
   switch (product.Source) {
     case ProductSource::InApp:
       _buttonWatch.Add(_priceList->PriceOf(product.Id).Subscribe([this, label](const PriceInfo& price) {
-        if (label) label->SetText(_localizer->Translate(LuckySpinForMoneyKey, price.GetPriceString(nullptr)));
+        if (label) label->SetText(_localizer->Translate(LuckySpinForMoneyKey, price.GetPriceString(&label->GetFont())));
       }));
       break;
     case ProductSource::RewardedVideo:

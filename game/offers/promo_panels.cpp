@@ -61,7 +61,7 @@ void BasePromoPanel::SetButtonLabel(Text* label) {
   }
   // The label is the panel's own, and the subscription ends before the panel does.
   _price = _prices->PriceOf(product.Id).Subscribe([label](const Core::PriceInfo& price) {
-    label->SetText(price.GetPriceString(nullptr));
+    label->SetText(price.GetPriceString(&label->GetFont()));
   });
 }
 

@@ -3,6 +3,7 @@
 #include "core/analytics/analytics_profile.hpp"
 #include "core/levels/level_packs.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/store/placeholder_store.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/components.hpp"
@@ -380,6 +381,8 @@ void ReadCampaigns(std::string_view bytes) {
   std::vector<const PlanOffer*> offers;
   for (const PlanOffer& offer : plan.Offers) offers.push_back(&offer);
   if (Tovrik::ParseLtoItemsList(OffersJson(offers)).size() > offers.size()) throw std::logic_error("offers grew");
+  for (const auto& [product, price] : Core::ReadStorePrices(plan.Store, "fuzz"))
+    if (!plan.Store.Prices.contains(product) || price.Price < 0) throw std::logic_error("a price the document lacks");
 }
 
 Texts PluginAnswerSeeds() {

@@ -115,7 +115,7 @@ void Store(Session& session, Arguments& arguments, Json& answer) {
   answer["mode"] = WireNameOf(store.Scripted());
   Json prices = Json::object();
   for (const auto& [product, price] : store.Prices())
-    prices[product] = price.ToString() + " " + std::string(price.Currency.Code);
+    prices[product] = price.GetAmountString() + " " + price.IsoCurrencyCode;
   answer["prices"] = std::move(prices);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/describe/json.hpp"
 #include "engine/describe/type.hpp"
 #include "engine/host/payout_count.hpp"
-#include "engine/host/store_prices.hpp"
 
 namespace Kelvane::TovrikPlugin {
 namespace {
@@ -352,15 +351,7 @@ CampaignPlan ReadCampaignPlan(std::string_view text, std::string_view file) {
     throw JsonError(fmt::format("{}: features: not an object", file));
   plan.Campaigns = ReadEntries<PlanCampaign>(campaigns, file, "campaigns", CheckCampaign);
   plan.Offers = ReadEntries<PlanOffer>(offers, file, "offers", CheckOffer);
-  const std::optional<StoreCurrency> currency = FindStoreCurrency(plan.Store.Currency);
-  if (!currency) throw JsonError(fmt::format("{}: store.currency: the store has no \"{}\"", file, plan.Store.Currency));
-  for (const auto& [product, price] : plan.Store.Prices) {
-    try {
-      ParseStorePrice(price, *currency);
-    } catch (const ArgumentError& fault) {
-      throw JsonError(fmt::format("{}: store.prices.{}: {}", file, product, fault.what()));
-    }
-  }
+  plan.File = file;
   return plan;
 }
 

@@ -215,9 +215,11 @@ struct PlanFeatures {
   Json Current = Json::object();
 };
 
-/// The stand-in store's price list: the currency, and each product's price in it as text, "2.99".
+/// The stand-in store's price list: the currency, and each product's price in it as text, "2.99". The store reads
+/// and checks the prices; the plugin sells nothing.
 struct PlanStore {
   static void Describe(Type<PlanStore>& type);
+  friend bool operator==(const PlanStore&, const PlanStore&) = default;
 
   std::string Currency = "EUR";
   std::map<std::string, std::string> Prices;
@@ -235,6 +237,8 @@ struct CampaignPlan {
   std::vector<PlanCampaign> Campaigns;
   std::vector<PlanOffer> Offers;
   PlanStore Store;
+  /// The file that it was read from, by which its faults are named.
+  std::string File;
 };
 
 /// Reads and checks a document. A campaign at fault is left out, logged as an error naming `file` and its node; any

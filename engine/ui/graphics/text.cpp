@@ -35,6 +35,8 @@ void Text::SetText(std::string content) {
   _shaped.reset();
 }
 
+const Font& Text::GetFont() const { return *_style->Font; }
+
 void Text::SetStyle(std::string name) {
   _style = &_theme->TextNamed(name);
   _styleName = std::move(name);

@@ -19,6 +19,8 @@ class Text final : public Graphic {
   const std::string& GetText() const { return _content; }
   void SetText(std::string content);
   const std::string& StyleName() const { return _styleName; }
+  /// The font of its style, in which it draws.
+  const Font& GetFont() const;
   /// Throws for a name that the theme does not have.
   void SetStyle(std::string name);
 

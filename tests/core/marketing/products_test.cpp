@@ -5,6 +5,7 @@
 #include "core/marketing/app_campaigns.hpp"
 #include "core/marketing/price_info.hpp"
 #include "core/marketing/product_def.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "tests/support/host_test.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -159,6 +160,40 @@ TEST_F(ProductsTest, APriceReadsInThePlayersLanguageWithItsCurrencysSignOrFallsB
         << test.Price.IsoCurrencyCode << " " << test.Price.Language;
 }
 
+TEST_F(ProductsTest, APriceListsTextReadsExactlyInItsCurrencyOrNotAtAll) {
+  const struct {
+    std::string_view Text;
+    std::string Currency;
+    std::string Amount;
+  } read[]{{"2.99", "EUR", "2.99"},
+           {"3", "EUR", "3.00"},
+           {"0.5", "USD", "0.50"},
+           {"120", "JPY", "120"},
+           {"99999.99", "CHF", "99999.99"}};
+  for (const auto& [text, currency, amount] : read) {
+    const std::optional<PriceInfo> price = PriceInfo::Read(text, currency);
+    ASSERT_TRUE(price) << text;
+    EXPECT_EQ(price->IsoCurrencyCode, currency);
+    EXPECT_EQ(price->GetAmountString(), amount);
+    EXPECT_EQ(price->DefaultLabel, "");
+  }
+  EXPECT_EQ(PriceInfo::Read("2.99", "EUR")->Price, 2.99);
+
+  const std::pair<std::string_view, std::string> refused[]{{"2.999", "EUR"},
+                                                           {"1.5", "JPY"},
+                                                           {"", "EUR"},
+                                                           {".99", "EUR"},
+                                                           {"2.", "EUR"},
+                                                           {"-1", "EUR"},
+                                                           {"2,99", "EUR"},
+                                                           {"1e3", "EUR"},
+                                                           {" 2.99", "EUR"},
+                                                           {"2.99", "XXX"},
+                                                           {"99999999999999", "EUR"},
+                                                           {"2.99", "eur"}};
+  for (const auto& [text, currency] : refused) EXPECT_FALSE(PriceInfo::Read(text, currency)) << text << " " << currency;
+}
+
 class PriceListTest : public SceneTest {};
 
 TEST_F(PriceListTest, ItsPricesFollowThePlayersLanguageAsItChanges) {
@@ -175,6 +210,22 @@ TEST_F(PriceListTest, ItsPricesFollowThePlayersLanguageAsItChanges) {
   tables.SelectedLocale.Set(*german);
   EXPECT_THAT(shown, ElementsAre("Buy", "€2.99", "2,99 €"));
   EXPECT_EQ(prices.PriceOf("unpriced").Value().GetPriceString(nullptr), "Kaufen");
+}
+
+TEST_F(PriceListTest, APriceThatItsTextsFontCannotDrawIsWrittenWithItsCode) {
+  // The game's fonts have the signs of the larger markets but not the won's or the rupee's.
+  const struct {
+    std::string Code;
+    std::string Language;
+    std::string Text;
+  } cases[]{{"EUR", "de", "4,99 €"}, {"GBP", "en", "£4.99"}, {"KRW", "en", "4.99 KRW"}, {"INR", "de", "4.99 INR"}};
+  Text text;
+  for (const char* style : {"title", "body"}) {
+    text.SetStyle(style);
+    for (const auto& [code, language, shown] : cases)
+      EXPECT_EQ((PriceInfo{4.99, code, "Buy", language}.GetPriceString(&text.GetFont())), shown)
+          << style << " " << code;
+  }
 }
 
 TEST_F(ProductsTest, AMultipliedPriceReadsDifferentlyOnlyWhenItCan) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/store/placeholder_store.hpp"
 #include "engine/async/time.hpp"
 #include "engine/describe/value_type.hpp"
 #include "engine/host/files.hpp"
@@ -181,6 +182,12 @@ TEST_F(ShippedPlanTest, TheBoosterPackOfferGivesMoreThanTheShopsPackForNoMore) {
   }
   EXPECT_GT(more, 0);
   EXPECT_LE(std::stod(plan.Store.Prices.at("booster_pack")), std::stod(plan.Store.Prices.at("farmer_pack")));
+}
+
+TEST_F(ShippedPlanTest, TheStoreReadsEveryShippedPrice) {
+  const TovrikPlugin::CampaignPlan plan = ShippedPlan(_host);
+  EXPECT_EQ(Core::ReadStorePrices(plan.Store, plan.File).size(), plan.Store.Prices.size());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ShippedPlanTest, TheNewsShowsTheSeasonsEntriesInTheirSeasons) {

@@ -194,7 +194,7 @@ TEST_F(StandInTest, ADocumentAtFaultNamesItsNodeAndTheLastOnePlaysOn) {
       {R"({"campaigns": {"name": "a"}})", "plan: at campaigns"},
       {R"({"featuresDelay": 0})", "plan: at featuresDelay: 0 is outside"},
       {R"({"features": {"default": 1}})", "plan: features: not an object"},
-      {R"({"store": {"currency": "XXX"}})", "plan: store.currency"},
+      {R"({"store": {"prices": {"pack": 2.99}}})", "plan: at store/prices/pack"},
       {R"({"campaigns": [)", "plan: "},
   };
   for (const auto& [text, fault] : cases) {
