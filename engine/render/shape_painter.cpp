@@ -1,5 +1,7 @@
 #include "engine/render/shape_painter.hpp"
 
+#include <algorithm>
+
 #include "engine/render/gpu/gpu.hpp"
 #include "engine/render/lighting.hpp"
 #include "engine/render/render_view.hpp"
@@ -9,6 +11,8 @@ namespace {
 
 /// How much farther than its half-extents the shadow of a shape that is not round reaches.
 constexpr float CornerReach = 1.35f;
+/// How much farther than its half-length the shadow of a long, thin shape reaches along it.
+constexpr float EndReach = 1.1f;
 /// As a shape's lowest point rises to this height above the ground, its shadow fades to its faintest.
 constexpr float ContactHeight = 2.f;
 /// How much nearer a shadow of full strength is left than one of none, in the depth buffer's range: 256 steps of a
@@ -53,9 +57,16 @@ void ShapePainter::Add(const Shape& shape, const RenderView& view, bool castsSha
 
   if (!castsShadow) return;
   // Every shape casts the soft oval of a ball; one that is not round casts a larger one, which takes in its corners.
+  // Along a long axis it reaches less far past the end, or the shadows of rails cross beyond the posts they join.
   Shape caster = shape;
   if (shape.Form != Form::Ball) {
-    for (int axis = 0; axis < 3; ++axis) caster.Transform[axis] *= CornerReach;
+    Vec3 lengths;
+    for (int axis = 0; axis < 3; ++axis) lengths[axis] = glm::length(shape.Transform[axis]);
+    const float middle = std::max(std::min(lengths.x, lengths.y), std::min(std::max(lengths.x, lengths.y), lengths.z));
+    for (int axis = 0; axis < 3; ++axis) {
+      const float shortness = lengths[axis] > middle ? middle / lengths[axis] : 1.f;
+      caster.Transform[axis] *= std::max(EndReach, 1 + (CornerReach - 1) * shortness);
+    }
   }
   _shadows.Add(caster, 0);
 }

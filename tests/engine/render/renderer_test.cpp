@@ -106,6 +106,16 @@ TEST_F(RendererTest, NightSparesOnlyTheLightAreasOnSceneryAndModelsAlike) {
   EXPECT_EQ(SeenAt({0, 0, 3}), Green);
 }
 
+TEST_F(RendererTest, ALongShapeShadesTheGroundBesideItButHardlyPastItsEnds) {
+  _assets.Provide("test/rail.json", R"({"Shapes": [{"Form": "Box", "Size": [6, 0.1, 1], "Paint": "#FF0000"}]})");
+  Build(R"({"position": [0, 0.05, 0], "components": {"ModelRenderer": {"Model": "test/rail", "CastsShadow": true}}})");
+  const Color beside = SeenAt({0, 0, 0.6});
+  EXPECT_LT(beside.G, Green.G);
+  EXPECT_EQ(beside.R, 0);
+  EXPECT_EQ(SeenAt({3.5f, 0, 0}), Green);
+  EXPECT_EQ(SeenAt({0, 0, 1}), Green);
+}
+
 TEST_F(RendererTest, PortraitsShowTheirSkinAndCapturesAreBlurred) {
   _assets.Provide("test/face.json", R"({"Model": "test/blob"})");
   Build(R"({"rotation": [90, 0, 0], "components": {"SpriteRenderer": {"Sprite": "test/face#2", "Size": 4}}})");
