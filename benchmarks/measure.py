@@ -109,7 +109,7 @@ def start(build):
                 for _ in range(STARTS)]
     floor, first_frame, first_level, first_install = map(statistics.median, zip(*runs))
     report("Floor: first frame", floor, "ms")
-    report("First frame", first_frame, "ms", at_most=1.5 * floor)
+    report("First frame", first_frame, "ms", at_most=1.25 * floor)
     report("First frame of the first start, with an empty cache", first_install, "ms", at_most=1.5 * floor)
     report("First level takes swipes, without prescribed waits", first_level, "ms", at_most=1000)
 

@@ -21,6 +21,9 @@ constexpr LayerMask LiveLayers = ~(SceneryLayers | MaskOf(Layer::UI));
 
 Renderer* current = nullptr;
 
+/// Half a second.
+constexpr int FramesBeforeLettingSamplesGo = 30;
+
 RenderTarget& ScreenSized(std::optional<RenderTarget>& target, RenderTargetOptions options) {
   if (!target || target->Size() != Screen::Size()) target.emplace(Screen::Size(), options);
   return *target;
@@ -149,13 +152,15 @@ RenderTarget* Renderer::SceneryOf(const Camera& camera, const RenderView& view) 
     Digest(digest, drawable->GetNode().WorldMatrix());
   }
   if (std::exchange(_sceneryDigest, digest) != digest) {
+    _framesSceneryHeld = 0;
     _queue.Begin(view, ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}));
     Gpu::Clear(camera.Background);
     Paint(drawables, {});
     _samples->CopyTo(ScreenSized(_scenery, {.TextureSampling = Sampling::Nearest}));
-  } else if (!Multisampling) {
+  } else if (!Multisampling && ++_framesSceneryHeld == FramesBeforeLettingSamplesGo) {
     // Only the scenery draws with samples then. They are let go once it holds still, and kept while it moves, as under
-    // a cutscene's camera, where making them afresh each frame costs a software rasteriser more than drawing.
+    // a cutscene's camera, where making them afresh each frame costs a software rasteriser more than drawing. A camera
+    // moved on the fixed step holds still in one frame of six, which is no rest.
     _samples.reset();
   }
   return &*_scenery;

@@ -51,6 +51,8 @@ class Renderer {
   std::optional<RenderTarget> _scenery;
   /// Stands for all that the picture of the scenery was made from.
   std::size_t _sceneryDigest = 0;
+  /// Since the scenery was last drawn again.
+  int _framesSceneryHeld = 0;
 };
 
 }  // namespace Kelvane

@@ -1,9 +1,13 @@
 #include "engine/render/gpu/texture.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "engine/async/frame_loop.hpp"
+#include "engine/async/time.hpp"
 #include "engine/render/gpu/gpu.hpp"
 
 namespace Kelvane {
@@ -11,30 +15,49 @@ namespace {
 
 GLenum LayoutOf(const Bitmap& pixels) { return pixels.Format() == PixelFormat::Grey ? GL_RED : GL_RGBA; }
 
-void Define(int level, IVec2 size, GLenum layout, const void* bytes) {
-  glTexImage2D(GL_TEXTURE_2D, level, layout == GL_RED ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE,
-               bytes);
+/// Every level that sampling may read, so that the driver lays them out once rather than again for each new one.
+void DefineLevels(IVec2 size, GLenum layout, bool mipmapped) {
+  const int levels = mipmapped ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, std::max(levels, 1), layout == GL_RED ? GL_R8 : GL_RGBA8, std::max(size.x, 1),
+                 std::max(size.y, 1));
+}
+
+void Upload(int level, IVec2 size, GLenum layout, const void* bytes) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, bytes);
 }
 
 /// Made here, because a software rasteriser compiles and runs shaders to make them.
 void UploadMipmaps(const Bitmap& pixels, int level = 1) {
   if (pixels.Size() == IVec2{1}) return;
   const Bitmap half = pixels.Halved();
-  Define(level, half.Size(), LayoutOf(half), half.Bytes().data());
+  Upload(level, half.Size(), LayoutOf(half), half.Bytes().data());
   UploadMipmaps(half, level + 1);
+}
+
+/// Both, as one span of rows; an empty one is {0, 0}.
+IVec2 Union(IVec2 rows, IVec2 more) {
+  return rows.y == 0 ? more : IVec2{std::min(rows.x, more.x), std::max(rows.y, more.y)};
 }
 
 }  // namespace
 
-Texture::Texture(Bitmap pixels, Sampling sampling)
-    : _size(pixels.Size()), _sampling(sampling), _pixels(std::move(pixels)) {}
+Texture::Texture(Bitmap pixels, Sampling sampling) : Texture(std::move(pixels), sampling, false) {}
+
+Texture::Texture(Bitmap pixels, Sampling sampling, bool uploadsPasted)
+    : _size(pixels.Size()), _sampling(sampling), _pixels(std::move(pixels)), _uploadsPasted(uploadsPasted) {}
 
 Texture::Texture(IVec2 size, Sampling sampling) : _size(size), _sampling(sampling) {}
 
+Texture Texture::Blank(IVec2 size, PixelFormat format, Sampling sampling) {
+  return Texture(Bitmap(size, format), sampling, true);
+}
+
 void Texture::Paste(const Bitmap& pixels, IVec2 corner) {
   _pixels.Paste(pixels, corner);
-  const IVec2 rows{corner.y, corner.y + pixels.Size().y};
-  _staleRows = _staleRows.y == 0 ? rows : IVec2{std::min(rows.x, _staleRows.x), std::max(rows.y, _staleRows.y)};
+  const int margin = _uploadsPasted ? 1 : 0;
+  const IVec2 rows{std::max(corner.y - margin, 0), std::min(corner.y + pixels.Size().y + margin, _size.y)};
+  _staleRows = Union(_staleRows, rows);
+  if (_uploadsPasted) _pastedRows = Union(_pastedRows, rows);
 }
 
 void Texture::Bind(int unit) const {
@@ -44,23 +67,36 @@ void Texture::Bind(int unit) const {
   glBindTexture(GL_TEXTURE_2D, _object.Name());
   if (isNew) Allocate();
 
+  const bool mipmapped = _sampling == Sampling::Mipmapped;
   if (const IVec2 rows = std::exchange(_staleRows, IVec2{0}); rows.y > rows.x) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _size.x, rows.y - rows.x, LayoutOf(_pixels), GL_UNSIGNED_BYTE,
                     _pixels.Row(rows.x).data());
-    if (_sampling == Sampling::Mipmapped) UploadMipmaps(_pixels);
+    if (mipmapped && isNew && FrameLoop::Exists()) {
+      _mipmapsAfter = Time::FrameCount();
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    } else if (mipmapped && !_mipmapsAfter) {
+      UploadMipmaps(_pixels);
+    }
+  }
+  if (_mipmapsAfter && Time::FrameCount() != *_mipmapsAfter) {
+    _mipmapsAfter.reset();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    UploadMipmaps(_pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
   }
 }
 
 void Texture::Allocate() const {
-  Define(0, _size, LayoutOf(_pixels), nullptr);
+  DefineLevels(_size, LayoutOf(_pixels), _sampling == Sampling::Mipmapped);
   const GLint filter = _sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   _sampling == Sampling::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  _staleRows = {0, _pixels.Size().y};
+  // A new object, perhaps in a new context, holds nothing yet.
+  _staleRows = _uploadsPasted ? _pastedRows : IVec2{0, _pixels.Size().y};
 }
 
 }  // namespace Kelvane

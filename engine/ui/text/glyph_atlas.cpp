@@ -14,7 +14,7 @@ constexpr IVec2 AtlasSize{1024, 1536};
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(const Font& font) : _font(font), _texture(Bitmap(AtlasSize, PixelFormat::Grey)) {}
+GlyphAtlas::GlyphAtlas(const Font& font) : _font(font), _texture(Texture::Blank(AtlasSize, PixelFormat::Grey)) {}
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(uint32_t glyph) {
   if (const auto known = _entries.find(glyph); known != _entries.end()) return known->second;

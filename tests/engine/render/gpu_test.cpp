@@ -1,7 +1,9 @@
 #include "engine/render/gpu/gpu.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/async/frame_loop.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/fingerprint.hpp"
 #include "engine/host/files.hpp"
@@ -39,6 +41,60 @@ TEST(Gpu, APictureKeepsItsTopThroughDecodingDrawingAndReadingInEveryContext) {
     EXPECT_EQ(drawn.At({1, 3}), (Color{1, 0, 0, 1}));
     EXPECT_EQ(drawn.At({1, 0}), (Color{0, 0, 1, 1}));
   }
+}
+
+/// Samples `picture` over the whole of a target of `size` at a mipmap level, and reads what was drawn, unblended.
+Bitmap DrawnFrom(const Texture& picture, IVec2 size, float level = 0) {
+  Shader shader(
+      "layout(location = 0) in vec2 p; out vec2 uv; void main() { uv = p; gl_Position = vec4(p * 2. - 1., 0, 1); }",
+      fmt::format("uniform sampler2D picture; in vec2 uv; out vec4 color; void main() {{ color = textureLod(picture, "
+                  "uv, {:.1f}); }}",
+                  level));
+  Geometry triangle(BufferUse::Streamed, {Attribute::Float2});
+  RenderTarget target(size);
+  target.Bind();
+  Gpu::Apply({.Blending = Blend::Opaque});
+  shader.Use();
+  picture.Bind();
+  triangle.Upload(std::vector<Vec2>{{0, 0}, {0, 2}, {2, 0}}, std::vector<std::uint32_t>{0, 1, 2});
+  triangle.Draw();
+  return target.Read();
+}
+
+TEST(Gpu, ABlankTextureGivesWhatWasPastedIntoItInEveryContext) {
+  constexpr Color Red{1, 0, 0, 1};
+  Texture atlas = Texture::Blank({4, 8}, PixelFormat::Rgba, Sampling::Nearest);
+  atlas.Paste(Bitmap::Decode(RedOverClear), {0, 4});
+  {
+    const Window window({.Offscreen = true});
+    const Bitmap drawn = DrawnFrom(atlas, {4, 8});
+    EXPECT_EQ(drawn.At({1, 7}), Red);
+    EXPECT_EQ(drawn.At({1, 4}), (Color{0, 0, 0, 0}));
+    // After the first upload.
+    atlas.Paste(Bitmap::Decode(R"(<svg width="4" height="1"><rect width="4" height="1" fill="#f00"/></svg>)"), {0, 0});
+    EXPECT_EQ(DrawnFrom(atlas, {4, 8}).At({2, 0}), Red);
+  }
+  const Window another({.Offscreen = true});
+  const Bitmap drawn = DrawnFrom(atlas, {4, 8});
+  EXPECT_EQ(drawn.At({2, 0}), Red);
+  EXPECT_EQ(drawn.At({1, 6}), Red);
+}
+
+TEST(Gpu, AMipmappedTextureSamplesTheMeanOfItsPixelsAtItsSmallestLevelFromTheFrameAfterItsFirst) {
+  const Window window({.Offscreen = true});
+  const Texture outside(Bitmap::Decode(RedOverClear), Sampling::Mipmapped);
+  const Color mean = DrawnFrom(outside, {1, 1}, 2).At({0, 0});
+  EXPECT_NEAR(mean.R, 0.5f, 0.01f);
+  EXPECT_NEAR(mean.A, 0.5f, 0.01f);
+
+  const ManualClock clock;
+  FrameLoop loop(clock);
+  loop.Step();
+  const Texture inside(Bitmap::Decode(RedOverClear), Sampling::Mipmapped);
+  // Its full size alone in its first frame.
+  EXPECT_EQ(DrawnFrom(inside, {4, 4}, 2).At({1, 3}), (Color{1, 0, 0, 1}));
+  loop.Step();
+  EXPECT_EQ(DrawnFrom(inside, {4, 4}, 2).At({1, 3}), mean);
 }
 
 TEST(Gpu, BadInputIsAnError) {
