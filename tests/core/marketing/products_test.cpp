@@ -188,7 +188,7 @@ TEST_F(ProductsTest, APriceListsTextReadsExactlyInItsCurrencyOrNotAtAll) {
                                                            {"2,99", "EUR"},
                                                            {"1e3", "EUR"},
                                                            {" 2.99", "EUR"},
-                                                           {"2.99", "XXX"},
+                                                           {"2.99", "QQQ"},
                                                            {"99999999999999", "EUR"},
                                                            {"2.99", "eur"}};
   for (const auto& [text, currency] : refused) EXPECT_FALSE(PriceInfo::Read(text, currency)) << text << " " << currency;

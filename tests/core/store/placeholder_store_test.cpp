@@ -23,9 +23,9 @@ TEST_F(StorePricesTest, APriceThatDoesNotReadCostsOnlyItsProductAndNamesItsFileA
 }
 
 TEST_F(StorePricesTest, ACurrencyThatNoMarketPaysInPricesNothing) {
-  const TovrikPlugin::PlanStore store{.Currency = "XXX", .Prices = {{"pack", "2.99"}}};
+  const TovrikPlugin::PlanStore store{.Currency = "QQQ", .Prices = {{"pack", "2.99"}}};
   EXPECT_THAT(ReadStorePrices(store, "campaigns.json"), IsEmpty());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("campaigns.json: store.currency: the store has no \"XXX\"")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("campaigns.json: store.currency: the store has no \"QQQ\"")));
 }
 
 }  // namespace
