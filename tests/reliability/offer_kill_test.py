@@ -207,13 +207,18 @@ def take_the_chain_gift(driver, data):
     first.end()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+def parse_options(description, kills):
+    """The options of a kill test of the store: the driver, how many kills, their seed and where to keep a failure."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--kills", type=int, default=kills)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--keep", help="where to copy the data folder of a failed round")
-    options = parser.parse_args()
+    return parser.parse_args()
+
+
+def main():
+    options = parse_options(__doc__, kills=500)
     chance = random.Random(options.seed)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:

@@ -5,7 +5,6 @@ tap. Now and then the next start cannot save either. At each start that can, eve
 exactly once and counted by its offer, and none is lost; at one that cannot, every order charged is still paid in the
 save or kept by the store."""
 
-import argparse
 import random
 import sys
 import tempfile
@@ -15,7 +14,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone
-from offer_kill_test import UTC, Books, charged, read, rewind_the_chain, settle, take_the_chain_gift, tap_row
+from offer_kill_test import (UTC, Books, charged, parse_options, read, rewind_the_chain, settle, take_the_chain_gift,
+                             tap_row)
 
 # The drafts of the files whose writes fail: a folder stands where each goes.
 DRAFTS = {"ledger": ["store/temp_ledger.json"], "saves": ["profiles/temp_Common.json"],
@@ -86,12 +86,7 @@ def start_unable_to_save(driver, data, seed):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=150)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--keep", help="where to copy the data folder of a failed round")
-    options = parser.parse_args()
+    options = parse_options(__doc__, kills=150)
     chance = random.Random(options.seed)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
