@@ -12,12 +12,8 @@
 namespace Kelvane::Zovavod {
 namespace {
 
-constexpr float BubbleStartScale = 0.8f;
-/// Between the bubble and what it keeps clear of, as a share of the screen's height.
-constexpr float ClearMargin = 0.01f;
 /// What is taller than this share of the screen is a backdrop, not a control.
 constexpr float LargestObstacle = 0.5f;
-constexpr float SlideSeconds = 0.25f;
 constexpr double LookAgainSeconds = 0.2;
 
 }  // namespace
@@ -30,6 +26,9 @@ void TutorBubble::Describe(Type<TutorBubble>& type) {
   type.Field("_fadeTime", &TutorBubble::_fadeTime);
   type.Field("_minBackHeight", &TutorBubble::_minBackHeight);
   type.Field("_padding", &TutorBubble::_padding);
+  type.Field("_startScale", &TutorBubble::_startScale);
+  type.Field("_clearMargin", &TutorBubble::_clearMargin);
+  type.Field("_slideTime", &TutorBubble::_slideTime);
 }
 
 void TutorBubble::Show(std::string text, bool atTop) {
@@ -45,7 +44,7 @@ void TutorBubble::Show(std::string text, bool atTop) {
   Node& node = GetNode();
   Tweens::KillAll(node);
   _group->Alpha = 0;
-  node.SetLocalScale(Vec3(BubbleStartScale));
+  node.SetLocalScale(Vec3(_startScale));
   Tweens::Fade(*_group, 1, _fadeTime).SetUnscaled();
   Tweens::Scale(node, 1, _fadeTime).SetEase(Ease::OutBack).SetUnscaled();
 }
@@ -68,7 +67,7 @@ void TutorBubble::LateUpdate() {
   const Rect screen = canvas->GetNode().RequireComponent<RectTransform>().ScreenBounds();
   const Rect bounds = FullBounds();
   const std::vector<Rect> obstacles = Obstacles();
-  const float margin = ClearMargin * screen.Size().y;
+  const float margin = _clearMargin * screen.Size().y;
   const bool covers = std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return bounds.Overlaps(obstacle); });
   if (!covers && !std::exchange(_placing, false)) return;
   _placing = false;
@@ -80,7 +79,7 @@ void TutorBubble::LateUpdate() {
   if (_group->Alpha < 0.5f) {
     _background->SetAnchoredPosition({_background->AnchoredPosition().x, y});
   } else {
-    _slide = Tweens::AnchoredMoveY(*_background, y, SlideSeconds).SetUnscaled();
+    _slide = Tweens::AnchoredMoveY(*_background, y, _slideTime).SetUnscaled();
   }
 }
 

@@ -55,6 +55,12 @@ class TutorBubble final : public Component {
   float _minBackHeight = 265;
   /// Above and below the text together.
   float _padding = 80;
+  /// Of the bubble as it comes in.
+  float _startScale = 0.8f;
+  /// Between the bubble and what it keeps clear of, as a share of the screen's height.
+  float _clearMargin = 0.01f;
+  /// Of a slide clear of what it would cover.
+  float _slideTime = 0.25f;
 
   bool _shown = false;
   /// It has not been placed since it was shown.
