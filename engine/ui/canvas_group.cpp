@@ -16,4 +16,14 @@ void CanvasGroup::Restyle(Painter::Brush& brush) const {
   brush.Grey |= Grey;
 }
 
+void SpriteMask::Describe(Type<SpriteMask>& type) {
+  type.Bases<CanvasElement>();
+  type.Field("Sprite", &SpriteMask::Sprite);
+}
+
+void SpriteMask::Paint(Painter& painter) {
+  if (!Sprite) return painter.ClipTo(GetRect().Bounds());
+  painter.MaskWith(Sprite->Picture(), GetRect().Bounds());
+}
+
 }  // namespace Kelvane

@@ -47,7 +47,7 @@ void ExpandAnchor(const Json& value, Json& components) {
 }  // namespace
 
 void RegisterInterfaceComponents(ComponentRegistry& registry) {
-  registry.Add<RectTransform, Canvas, ResizeCanvasScaler, CanvasGroup, RectMask, HitArea, ScreenCover>();
+  registry.Add<RectTransform, Canvas, ResizeCanvasScaler, CanvasGroup, RectMask, SpriteMask, HitArea, ScreenCover>();
   registry.Add<Box, Image, Text, Backdrop, CanvasParticles, GreyEffect>();
   registry.Add<LayoutElement, RowLayout, ColumnLayout, GridLayout>();
   registry.Add<Button, Toggle, Slider, ScrollView, RecyclingList, Dropdown, TextField>();
@@ -60,6 +60,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
   registry.AddShorthand("radius", "Box", "Radius");
   registry.AddShorthand("image", "Image", "Sprite");
   registry.AddShorthand("tint", "Image", "Tint");
+  registry.AddShorthand("mask", "SpriteMask", "Sprite");
   registry.AddShorthand("text", "Text", "Text");
   registry.AddShorthand("font", "Text", "Style");
   registry.AddShorthand("font-size", "Text", "FontSize");

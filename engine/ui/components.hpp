@@ -12,6 +12,7 @@ class ComponentRegistry;
 ///     "size"           along a stretched axis, the difference from the parent's
 ///     "box", "radius"  a Box in that style of the theme
 ///     "image", "tint"  an Image of that sprite
+///     "mask"           a SpriteMask of that sprite
 ///     "text", "font", "font-size"    a Text; the font is a text style of the theme
 void RegisterInterfaceComponents(ComponentRegistry& registry);
 

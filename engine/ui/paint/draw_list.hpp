@@ -17,6 +17,8 @@ enum class PaintShader : uint8_t { Shape, Glyph, Picture };
 struct PaintMaterial {
   PaintShader Shader = PaintShader::Shape;
   const Texture* Picture = nullptr;
+  /// Its alpha scales what is painted, at `PaintVertex::MaskUv`. Elements under masks of one picture batch together.
+  const Texture* Mask = nullptr;
 
   friend bool operator==(const PaintMaterial&, const PaintMaterial&) = default;
 };
@@ -31,6 +33,8 @@ struct PaintVertex {
   std::array<uint8_t, 4> Tint{};
   /// From 0 to 1: how grey it is, then how far the overlay colour, white, covers that.
   Vec2 Effects{0};
+  /// Where the vertex lies on its material's mask, if it has one.
+  Vec2 MaskUv{0};
 };
 
 /// The polygons of a frame, gathered into few draw calls: a polygon joins an earlier batch of its material whenever

@@ -19,8 +19,10 @@ class DrawListRenderer {
   void Draw(const DrawList& list, Vec2 screenSize);
 
  private:
-  /// By `PaintShader`.
-  std::array<Shader, 3> _shaders;
+  static constexpr size_t ShaderCount = 3;
+
+  /// By `PaintShader`, and then the same under a mask.
+  std::array<Shader, 2 * ShaderCount> _shaders;
   Geometry _geometry;
   std::vector<uint32_t> _indices;
 };

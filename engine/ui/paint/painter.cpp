@@ -45,6 +45,17 @@ void Painter::ClipTo(const Rect& rect) {
   ClipLeftOf(rect.Min, rect.Min - Vec2(0, 1));
 }
 
+void Painter::MaskWith(const Texture& picture, const Rect& rect) {
+  ClipTo(rect);
+  const Placement& place = _brush.Place;
+  const glm::mat2 axes(place.X, place.Y);
+  const Vec2 size = rect.Size();
+  if (glm::determinant(axes) == 0 || size.x <= 0 || size.y <= 0) return;
+  // Pixels to the rectangle's plane, and that to the picture's coordinates.
+  const glm::mat2 toUv = glm::mat2(1 / size.x, 0, 0, 1 / size.y) * glm::inverse(axes);
+  _mask = {&picture, toUv, -(toUv * place.Origin) - rect.Min / size};
+}
+
 // Nine slices, whose coordinates are the offset from the nearest corner's centre in radii: the shader only takes a
 // length.
 void Painter::Shape(const RoundedRect& shape) {
@@ -113,8 +124,9 @@ Painter::Quad Painter::MakeQuad(const Rect& rect, const Rect& uv, Vec2 parameter
            {place.ToScreen({rect.Min.x, rect.Max.y}), {uv.Min.x, uv.Max.y}, parameters, top, effects}}};
 }
 
-// Clipping here instead of with the scissor keeps batches whole, and lets masks turn.
-void Painter::Emit(const PaintMaterial& material, const Quad& quad) {
+// Clipping here instead of with the scissor keeps batches whole, and lets masks turn. A mask's picture is sampled
+// rather than drawn into a stencil, for the same reason.
+void Painter::Emit(PaintMaterial material, const Quad& quad) {
   if (_clips.empty()) return _list.Add(material, quad);
   _polygon.assign(quad.begin(), quad.end());
   for (const HalfPlane& clip : _clips) {
@@ -128,6 +140,10 @@ void Painter::Emit(const PaintMaterial& material, const Quad& quad) {
       if ((fromDepth > 0) != (toDepth > 0)) _clipped.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
     }
     std::swap(_polygon, _clipped);
+  }
+  if (_mask.Picture) {
+    material.Mask = _mask.Picture;
+    for (PaintVertex& vertex : _polygon) vertex.MaskUv = _mask.Axes * vertex.Position + _mask.Offset;
   }
   _list.Add(material, _polygon);
 }

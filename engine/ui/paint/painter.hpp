@@ -45,6 +45,13 @@ inline Rect SliceOf(const std::array<Vec2, 4>& lines, size_t column, size_t row)
 
 /// Turns shapes, glyphs and pictures into the polygons of a draw list: placed, tinted and clipped.
 class Painter {
+  /// A mask's picture, and the map from window pixels to its coordinates.
+  struct Mask {
+    const Texture* Picture = nullptr;
+    glm::mat2 Axes{1};
+    Vec2 Offset{0};
+  };
+
  public:
   /// How everything is painted from now on.
   struct Brush {
@@ -53,16 +60,20 @@ class Painter {
     bool Grey = false;
   };
 
-  /// Drops the clips that were added during its life.
+  /// Drops the clips and the mask that were added during its life.
   class ClipScope {
    public:
-    explicit ClipScope(Painter& painter) : _painter(painter), _depth(painter._clips.size()) {}
+    explicit ClipScope(Painter& painter) : _painter(painter), _depth(painter._clips.size()), _mask(painter._mask) {}
     ClipScope(const ClipScope&) = delete;
-    ~ClipScope() { _painter._clips.resize(_depth); }
+    ~ClipScope() {
+      _painter._clips.resize(_depth);
+      _painter._mask = _mask;
+    }
 
    private:
     Painter& _painter;
     size_t _depth;
+    Mask _mask;
   };
 
   static constexpr Rect WholePicture{Vec2(0), Vec2(1)};
@@ -79,6 +90,9 @@ class Painter {
   /// Keeps only what lies on the left of the line from `from` to `to`.
   void ClipLeftOf(Vec2 from, Vec2 to);
   void ClipTo(const Rect& rect);
+  /// Keeps only what lies on the rectangle, as opaque as the picture stretched over it is there. Inside another mask,
+  /// the outer one's rectangle still clips, but only the inner one's picture shapes.
+  void MaskWith(const Texture& picture, const Rect& rect);
 
   void Shape(const RoundedRect& shape);
   /// `uv` has its origin at the picture's bottom left.
@@ -101,12 +115,13 @@ class Painter {
 
   Tint Mix(Color color) const;
   Quad MakeQuad(const Rect& rect, const Rect& uv, Vec2 parameters, Tint bottom, Tint top) const;
-  void Emit(const PaintMaterial& material, const Quad& quad);
+  void Emit(PaintMaterial material, const Quad& quad);
 
   DrawList& _list;
   Brush _brush;
   float _pixelsPerUnit = 1;
   std::vector<HalfPlane> _clips;
+  Mask _mask;
   std::vector<PaintVertex> _polygon;
   std::vector<PaintVertex> _clipped;
 };

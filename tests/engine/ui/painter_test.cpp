@@ -45,5 +45,68 @@ TEST_F(PainterTest, ClipCutsPolygonsAndTheirCoordinatesUntilItsScopeEnds) {
   EXPECT_EQ(list.Vertices().size(), 8);
 }
 
+MATCHER_P(Near, expected, "") { return glm::distance(Vec2(arg), Vec2(expected)) < 1e-4f; }
+
+TEST_F(PainterTest, AMaskCutsAtItsRectangleAndPutsEveryVertexOnItsPictureUntilItsScopeEnds) {
+  const Texture shape{IVec2(4)};
+  const Placement place{{100, 50}, {2, 0}, {0, 2}};
+  painter.Use({.Place = place});
+  {
+    const Painter::ClipScope scope(painter);
+    painter.MaskWith(shape, {{0, 0}, {200, 100}});
+    painter.Picture(icon, {{-50, 0}, {100, 100}});
+  }
+  ASSERT_EQ(list.Vertices().size(), 4);
+  for (const PaintVertex& vertex : list.Vertices()) {
+    EXPECT_GE(vertex.Position.x, 100 - 1e-3f);
+    EXPECT_THAT(vertex.MaskUv, Near(place.ToLocal(vertex.Position) / Vec2(200, 100)));
+  }
+
+  painter.Picture(icon, {{300, 0}, {400, 100}});
+  list.EndElement();
+  ASSERT_EQ(list.Batches().size(), 2);
+  EXPECT_EQ(list.Batches()[0].Material.Mask, &shape);
+  EXPECT_EQ(list.Batches()[1].Material.Mask, nullptr);
+}
+
+TEST_F(PainterTest, ElementsUnderMasksOfOnePictureShareBatchesWhereverTheMasksStand) {
+  const Texture shape{IVec2(4)};
+  for (const float x : {0.f, 200.f, 400.f}) {
+    const Painter::ClipScope scope(painter);
+    painter.MaskWith(shape, {{x, 0}, {x + 100, 100}});
+    PaintButton(x);
+  }
+  EXPECT_EQ(list.Batches().size(), 2);
+  for (const PaintVertex& vertex : list.Vertices()) {
+    const float card = std::round((vertex.Position.x - 50) / 200) * 200;
+    EXPECT_THAT(vertex.MaskUv, Near((vertex.Position - Vec2(card, 0)) / 100.f)) << vertex.Position.x;
+  }
+}
+
+TEST_F(PainterTest, AMaskInsideAnotherIsCutByTheOutersRectangleAndShapedByItsOwnPicture) {
+  const Texture outer{IVec2(4)};
+  const Texture inner{IVec2(4)};
+  const Painter::ClipScope scope(painter);
+  painter.MaskWith(outer, {{0, 0}, {50, 100}});
+  {
+    const Painter::ClipScope nested(painter);
+    painter.MaskWith(inner, {{0, 0}, {100, 100}});
+    painter.Picture(icon, {{0, 0}, {100, 100}});
+    list.EndElement();
+  }
+  painter.Picture(icon, {{0, 0}, {100, 100}});
+  list.EndElement();
+
+  ASSERT_EQ(list.Batches().size(), 2);
+  EXPECT_EQ(list.Batches()[0].Material.Mask, &inner);
+  EXPECT_EQ(list.Batches()[1].Material.Mask, &outer);
+  ASSERT_EQ(list.Vertices().size(), 8);
+  for (size_t index = 0; index < 8; ++index) {
+    const PaintVertex& vertex = list.Vertices()[index];
+    EXPECT_LE(vertex.Position.x, 50 + 1e-3f);
+    EXPECT_THAT(vertex.MaskUv, Near(vertex.Position / (index < 4 ? Vec2(100) : Vec2(50, 100))));
+  }
+}
+
 }  // namespace
 }  // namespace Kelvane
