@@ -1,6 +1,7 @@
 #include "engine/components.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/animation/bone_follower.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/animation/timeline_player.hpp"
 #include "engine/render/camera.hpp"
@@ -17,7 +18,7 @@ namespace Kelvane {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<SceneContext, BoxCollider>();
-  registry.Add<Animator, SkeletonAnimation, TimelinePlayer>();
+  registry.Add<Animator, SkeletonAnimation, BoneFollower, TimelinePlayer>();
 
   registry.Add<Camera, ModelRenderer, ParticleSystem, SpriteRenderer, Tilemap>();
   registry.AddShorthand("model", "ModelRenderer", "Model");

@@ -106,6 +106,7 @@ void SkeletonAnimation::ShowPose() {
   if (!_pose) _pose.emplace(GetNode());
   for (const auto& [number, track] : _tracks) track.Player.AddTo(*_pose, 1);
   _pose->Apply();
+  _poseShown.OnNext();
 }
 
 }  // namespace Kelvane

@@ -33,6 +33,8 @@ class SkeletonAnimation final : public Component {
   std::string_view CurrentAnimation(int track = 0) const;
 
   Observable<std::string> OnEvent() const { return _event; }
+  /// After each pose it shows, at once when a clip starts and then in every late update that it plays.
+  Observable<> OnPoseShown() const { return _poseShown; }
 
   float TimeScale = 1;
   bool Unscaled = false;
@@ -64,6 +66,7 @@ class SkeletonAnimation final : public Component {
   std::optional<Pose> _pose;
   std::map<int, Track> _tracks;
   Subject<std::string> _event;
+  Subject<> _poseShown;
 };
 
 }  // namespace Kelvane
