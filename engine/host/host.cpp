@@ -62,6 +62,8 @@ IJavaBridge& Host::Java() { return *_java; }
 
 TovrikPlugin::StandIn& Host::MarketingPlugin() { return _java->MarketingPlugin(); }
 
+bool Host::Exists() { return currentHost != nullptr; }
+
 Host& Host::Current() {
   if (!currentHost) throw NullReferenceError("There is no host");
   return *currentHost;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/host/attitude_sensor.hpp"
 #include "engine/host/device_info.hpp"
 #include "engine/host/folder_lock.hpp"
 #include "engine/host/haptics.hpp"
@@ -48,6 +49,7 @@ class Host {
   ~Host();
 
   static Host& Current();
+  static bool Exists();
 
   RuntimePlatform Platform() const { return _options.Editor ? RuntimePlatform::Editor : RuntimePlatform::Android; }
   const DeviceInfo& Device() const { return _options.Device; }
@@ -72,6 +74,8 @@ class Host {
   IHaptics& Haptics() { return *_haptics; }
   /// Another motor, or none: a device without one, say.
   void SetHaptics(std::unique_ptr<IHaptics> haptics) { _haptics = std::move(haptics); }
+  IAttitudeSensor& AttitudeSensor() { return *_attitudeSensor; }
+  void SetAttitudeSensor(std::unique_ptr<IAttitudeSensor> sensor) { _attitudeSensor = std::move(sensor); }
 
   bool IsNetworkReachable() const { return _networkReachable; }
   void SetNetworkReachable(bool reachable) { _networkReachable = reachable; }
@@ -111,6 +115,7 @@ class Host {
   std::map<std::string, Journal, std::less<>> _journals;
   std::unique_ptr<DesktopJavaBridge> _java;
   std::unique_ptr<IHaptics> _haptics;
+  std::unique_ptr<IAttitudeSensor> _attitudeSensor = std::make_unique<AccelerometerAttitude>();
 
   std::optional<int> _freeDiskMegabytes;
   std::string _lastDeepLink;

@@ -19,6 +19,7 @@ struct State {
   std::optional<int> HeldFinger;
   std::set<int> Fingers;
   bool PointerPressed = false;
+  bool PointerSeen = false;
 };
 
 State state;
@@ -29,6 +30,7 @@ bool RecordPointer(const PointerEvent& event) {
   if (event.Phase == PointerPhase::Up) state.Fingers.erase(event.Finger);
   if (state.HeldFinger && state.HeldFinger != event.Finger) return false;
   state.Position = event.Position;
+  state.PointerSeen = true;
   if (event.Phase == PointerPhase::Down) {
     state.HeldFinger = event.Finger;
     state.PointerPressed = true;
@@ -52,6 +54,8 @@ bool WasKeyPressed(std::string_view key) { return state.PressedKeys.contains(key
 bool WasKeyReleased(std::string_view key) { return state.ReleasedKeys.contains(key); }
 
 Vec2 PointerPosition() { return state.Position; }
+
+bool HasPointer() { return state.PointerSeen; }
 
 bool IsPointerHeld() { return state.HeldFinger.has_value(); }
 

@@ -17,6 +17,8 @@ bool WasKeyReleased(std::string_view key);
 
 /// Pixels from the bottom left of the screen.
 Vec2 PointerPosition();
+/// Whether a pointer has been seen since the start: before, its position means nothing.
+bool HasPointer();
 bool IsPointerHeld();
 bool WasPointerPressed();
 /// How many fingers are down, the followed one included.

@@ -1,7 +1,9 @@
 #include "engine/runtime/engine.hpp"
 
+#include "engine/async/time.hpp"
 #include "engine/components.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/tilt.hpp"
 #include "engine/render/gpu/shader.hpp"
 
 namespace Kelvane {
@@ -9,6 +11,7 @@ namespace Kelvane {
 Engine::Engine(const IClock& clock, HostOptions hostOptions)
     : _host(std::move(hostOptions)), _loop(clock), _assets(_host.AssetFolder()) {
   RegisterEngineComponents(_world.Registry());
+  Tilt::Reset();
   Shader::KeepBinariesIn(_host.DataFolder() / "cache/programs");
   _phases.Add(_loop.Every(FramePhase::Input, [this] {
     Shader::KeepNewBinaries();
@@ -21,6 +24,7 @@ Engine::Engine(const IClock& clock, HostOptions hostOptions)
 
 Engine::~Engine() {
   _host.AnnounceQuit();
+  Tilt::Reset();
   Shader::KeepBinariesIn({});
 }
 
@@ -31,6 +35,7 @@ void Engine::TakeInput() {
     if (const auto* focus = std::get_if<FocusEvent>(&event)) _host.SetFocused(focus->HasFocus);
     if (std::holds_alternative<QuitEvent>(event)) _host.RequestQuit();
   }
+  Tilt::Update(Time::UnscaledDelta());
 }
 
 }  // namespace Kelvane

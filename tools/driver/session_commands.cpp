@@ -6,6 +6,7 @@
 #include "core/store/placeholder_store.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/di/container.hpp"
+#include "engine/input/tilt.hpp"
 #include "engine/scene/world.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
@@ -33,6 +34,23 @@ void Restart(Session& session, Arguments& arguments) {
     }
   }
   session.Game();
+}
+
+/// Holds the phone tipped by X degrees about the screen's width and Y about its height, or as it says again after
+/// "off"; and tells how it is held, smoothed.
+void TiltPhone(Session& session, Arguments& arguments, Json& answer) {
+  session.Game();
+  if (!arguments.IsEmpty() && !arguments.NextIsNumber()) {
+    if (arguments.Switch()) throw ArgumentError("tilt takes two angles, or off");
+    Tilt::Override(std::nullopt);
+  } else if (!arguments.IsEmpty()) {
+    const float x = arguments.Number();
+    const float y = arguments.Number();
+    Tilt::Override(FromEuler({x, y, 0}));
+  }
+  const Vec3 degrees = ToEuler(Tilt::Attitude());
+  answer["enabled"] = Tilt::IsEnabled();
+  answer["degrees"] = {std::round(degrees.x * 10) / 10, std::round(degrees.y * 10) / 10};
 }
 
 /// By seconds, forwards or backwards, to a date that the clock can hold.
@@ -162,6 +180,7 @@ void AddSessionCommands(Driver& driver, Session& session) {
   driver.Add("ads", [&](Arguments& arguments, Json& answer) { Ads(session, arguments, answer); });
   driver.Add("store", [&](Arguments& arguments, Json& answer) { Store(session, arguments, answer); });
   driver.Add("notifications", [&](Arguments& arguments, Json& answer) { Notifications(session, arguments, answer); });
+  driver.Add("tilt", [&](Arguments& arguments, Json& answer) { TiltPhone(session, arguments, answer); });
   driver.Add("link", [&](Arguments& arguments, Json&) { HostOf(session).OpenDeepLink(arguments.Word()); });
   driver.Add("clock", [&](Arguments& arguments, Json&) { MoveClock(session, arguments.Word()); });
   driver.Add("consent", [&](Arguments& arguments, Json&) {

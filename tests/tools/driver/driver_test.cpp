@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.hpp"
+#include "engine/input/tilt.hpp"
 #include "tools/driver/session.hpp"
 
 namespace Kelvane::Tools {
@@ -47,6 +48,23 @@ TEST_F(DriverTest, OnlyAStrictRunStopsAtAFailureOrMindsLoggedErrors) {
   Log::Error("Something broke");
   EXPECT_TRUE(Run("errors\nexpect errors.count == 1", false).first);
   EXPECT_FALSE(Run("errors", true).first);
+}
+
+TEST_F(DriverTest, TiltHoldsThePhoneAsToldWhileTheGameReadsItAndLetsGoAtOff) {
+  _driver.Execute("tilt 10 -20");
+  _driver.Execute("wait 2");
+  EXPECT_EQ(_driver.Execute("tilt")["degrees"], Json::array({0, 0}));
+
+  Tilt::SetEnabled(true);
+  _driver.Execute("wait 2");
+  const Json held = _driver.Execute("tilt");
+  EXPECT_EQ(held["enabled"], true);
+  EXPECT_EQ(held["degrees"], Json::array({10, -20}));
+
+  _driver.Execute("tilt off");
+  _driver.Execute("wait 2");
+  EXPECT_EQ(_driver.Execute("tilt")["degrees"], Json::array({0, 0}));
+  EXPECT_THROW(_driver.Execute("tilt on"), Error);
 }
 
 }  // namespace
