@@ -1,5 +1,7 @@
 #include "core/localization/string_table_localizer.hpp"
 
+#include "engine/base/strings.hpp"
+
 namespace Kelvane::Core {
 
 class ConfigService;
@@ -9,14 +11,55 @@ void StringTableLocalizer::Describe(Type<StringTableLocalizer>& type) {
   RequireService<ConfigService>(type);
 }
 
+namespace {
+
+/// The number that an argument holds, a text included.
+std::optional<double> NumberIn(const FormatArgument& argument) {
+  return std::visit(
+      [](const auto& value) -> std::optional<double> {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+          return Strings::Parse<double>(value);
+        } else {
+          return double(value);
+        }
+      },
+      argument.Value);
+}
+
+}  // namespace
+
 std::string StringTableLocalizer::TranslateWith(const std::string& key,
                                                 std::span<const FormatArgument> arguments) const {
-  const std::string* text = _tables.Find(key);
-  if (!text) {
+  const Locale* locale = _tables.LocaleOf(key);
+  if (!locale) {
     LogError(fmt::format("No translation for \"{}\"", key));
     return {};
   }
-  return TryFormatText(*text, arguments).value_or(*text);
+  const auto& plurals = _tables.PluralsOf(*locale);
+  const auto plural = plurals.find(key);
+  const std::string& text =
+      plural == plurals.end() ? _tables.TableOf(*locale).at(key) : FormOf(key, plural->second, *locale, arguments);
+  return TryFormatText(text, arguments).value_or(text);
+}
+
+const std::string& StringTableLocalizer::FormOf(const std::string& key, const PluralText& plural, const Locale& locale,
+                                                std::span<const FormatArgument> arguments) const {
+  const std::string& other = plural.Forms.at(PluralCategory::Other);
+  const auto number =
+      size_t(plural.Number) < arguments.size() ? NumberIn(arguments[plural.Number]) : std::optional<double>();
+  if (!number) {
+    ReportOnce(
+        fmt::format("\"{}\" in {} is counted by argument {}, which is not a number", key, locale.Code, plural.Number));
+    return other;
+  }
+  const PluralCategory category = PluralCategoryOf(locale.Code, *number);
+  if (const auto form = plural.Forms.find(category); form != plural.Forms.end()) return form->second;
+  ReportOnce(fmt::format("\"{}\" in {} has no \"{}\" form", key, locale.Code, NameOf(category)));
+  return other;
+}
+
+void StringTableLocalizer::ReportOnce(std::string problem) const {
+  if (_reported.insert(problem).second) LogError(problem);
 }
 
 std::string StringTableLocalizer::TranslateTime(TimeSpan time, bool isShort) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/localization/localizer.hpp"
 #include "core/localization/string_tables.hpp"
 #include "core/services/service.hpp"
@@ -18,7 +20,13 @@ class StringTableLocalizer final : public Service, public ILocalizer {
   std::string LanguageCode() const override { return _tables.SelectedLocale.Value().Code; }
 
  private:
+  /// The form of a plural text that its arguments ask for, in the language of the locale.
+  const std::string& FormOf(const std::string& key, const PluralText& plural, const Locale& locale,
+                            std::span<const FormatArgument> arguments) const;
+  void ReportOnce(std::string problem) const;
+
   StringTables& _tables;
+  mutable std::set<std::string, std::less<>> _reported;
 };
 
 }  // namespace Kelvane::Core

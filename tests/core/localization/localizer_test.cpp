@@ -69,6 +69,75 @@ TEST_F(LocalizerTest, AMissingKeyIsReportedUnlessItWasOnlyTried) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no.such.key")));
 }
 
+class PluralTest : public SceneTest {
+ protected:
+  PluralTest() {
+    _assets.Provide("texts/en/test_plurals.json", R"({
+      "test.cards": {"one": "{0} card", "other": "{0} cards"},
+      "test.sets": {"number": 1, "one": "{0} of {1} set", "other": "{0} of {1} sets"},
+      "test.stars": {"other": "{0} stars"},
+      "test.only.english": {"one": "{0} hen", "other": "{0} hens"}
+    })");
+    _assets.Provide("texts/de/test_plurals.json", R"({
+      "test.cards": {"one": "{0} Karte", "other": "{0} Karten"},
+      "test.sets": {"number": 1, "one": "{0} von {1} Album", "other": "{0} von {1} Alben"},
+      "test.stars": {"other": "{0} Sterne"}
+    })");
+  }
+
+  void Select(std::string_view code) {
+    _tables.SelectedLocale.Set(*std::ranges::find(StringTables::AvailableLocales(), code, &Locale::Code));
+  }
+
+  StringTables _tables;
+  StringTableLocalizer _localizer{_tables};
+};
+
+TEST_F(PluralTest, ANumberTakesTheFormOfItsLanguagesRule) {
+  const std::tuple<std::string, int, std::string> cases[] = {
+      {"en", 0, "0 cards"},  {"en", 1, "1 card"},  {"en", 2, "2 cards"},  {"en", 21, "21 cards"},
+      {"de", 0, "0 Karten"}, {"de", 1, "1 Karte"}, {"de", 2, "2 Karten"}, {"de", 21, "21 Karten"},
+  };
+  for (const auto& [language, number, text] : cases) {
+    Select(language);
+    EXPECT_EQ(_localizer.Translate("test.cards", number), text) << language << " " << number;
+  }
+  Select("en");
+  EXPECT_EQ(_localizer.Translate("test.cards", 1.5), "1.5 cards");
+  EXPECT_EQ(_localizer.Translate("test.cards", "1"), "1 card");
+}
+
+TEST_F(PluralTest, TheArgumentThatCountsIsTheOneTheTextNames) {
+  Select("de");
+  EXPECT_EQ(_localizer.Translate("test.sets", 1, 32), "1 von 32 Alben");
+  EXPECT_EQ(_localizer.Translate("test.sets", 0, 1), "0 von 1 Album");
+  EXPECT_EQ(_tables.TableOf(StringTables::AvailableLocales()[1]).at("test.sets"), "{0} von {1} Alben");
+}
+
+TEST_F(PluralTest, AMissingFormOrCountFallsBackToOtherAndIsReportedOnce) {
+  Select("de");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(_localizer.Translate("test.stars", 1), "1 Sterne");
+    EXPECT_EQ(_localizer.Translate("test.cards", "many"), "many Karten");
+    EXPECT_EQ(_localizer.Translate("test.cards"), "{0} Karten");
+  }
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"test.stars\" in de has no \"one\" form"),
+                                                 testing::HasSubstr("\"test.cards\" in de is counted by argument 0")));
+  EXPECT_EQ(_localizer.Translate("test.only.english", 1), "1 hen");
+}
+
+TEST_F(PluralTest, AFaultyPluralTextIsRefusedNamingItsDocumentAndKey) {
+  for (const char* text : {R"({"one": "{0} card"})", R"({"one": "card", "several": "cards", "other": "cards"})",
+                           R"({"number": -1, "other": "cards"})"}) {
+    _assets.Provide("texts/en/test_plurals.json", fmt::format(R"({{"test.cards": {}}})", text));
+    StringTables tables;
+    EXPECT_THAT([&] { tables.TableOf(StringTables::AvailableLocales()[0]); },
+                testing::ThrowsMessage<Error>(
+                    testing::AllOf(testing::HasSubstr("texts/en/test_plurals"), testing::HasSubstr("test.cards"))))
+        << text;
+  }
+}
+
 TEST_F(LocalizerTest, DurationsHaveAClockFormAndAUnitForm) {
   const std::tuple<TimeSpan, std::string, std::string> cases[] = {
       {0s, "00:00", "0m 0s "}, {1h + 2min + 3s, "01:02:03", "1h 2m "}, {48h + 4min + 5s, "2:00:04:05", "2d 0h "}};
