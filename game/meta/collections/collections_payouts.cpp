@@ -89,8 +89,8 @@ bool CollectionsPayouts::Pay(UnsettledCollectionsPayout payout, const std::funct
     Log::Warning("[Collections] nothing is paid: the wallet cannot be saved");
     return false;
   }
-  const Snapshot before = TakeSnapshot();
-  FillBefore(payout, before);
+  for (PayoutCurrency& currency : payout.Currencies) currency.Before = Balance(currency.Currency);
+  for (PayoutCard& card : payout.Cards) card.SetBefore = Bits(card.Collection);
   _progress.Unsettled = payout;
   if (record) record();
   if (!_progress.SaveNow()) {
