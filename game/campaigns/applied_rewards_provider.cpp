@@ -1,7 +1,10 @@
 #include "game/campaigns/applied_rewards_provider.hpp"
 
 #include "engine/describe/enum_info.hpp"
+#include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/meta/reward_records.hpp"
+#include "libs/collections/collections_keys.hpp"
+#include "libs/collections/collections_service.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -14,6 +17,7 @@ void DescribeEnum(Enum<AppliedRewardSource>& values) {
 }
 
 void AppliedRewardsProvider::SetRewards(AppliedRewardSource source, std::vector<BonusRewardData> rewards) {
+  GenerateCards(rewards, DescriptionOf(source));
   _rewards[source] = std::move(rewards);
 }
 
@@ -25,14 +29,68 @@ std::vector<BonusRewardData> AppliedRewardsProvider::GetRewards(AppliedRewardSou
   return rewards;
 }
 
-std::vector<BonusRewardData> AppliedRewardsProvider::CreateChestRewards(const RewardChestSetup& chest) {
+void AppliedRewardsProvider::GenerateCards(std::vector<BonusRewardData>& rewards, const std::string& source) {
+  for (BonusRewardData& reward : rewards) {
+    if (!reward.Collection || !reward.Collection->HasGenerator()) continue;
+    CollectionRewardData generated;
+    if (!TryGenerateCollectionReward(reward.Collection->GeneratorData, source, generated)) continue;
+    reward.Amount = generated.Amount;
+    reward.Collection = std::make_shared<CollectionRewardData>(std::move(generated));
+  }
+}
+
+std::vector<BonusRewardData> AppliedRewardsProvider::CreateChestRewards(const RewardChestSetup& chest) const {
   std::vector<BonusRewardData> rewards;
   for (const ChestRewardSetup& row : chest.Rewards) {
+    if (row.BonusType == BonusType::CollectionCards) {
+      if (!row.CollectionsGenerator) continue;
+      const auto [id, runs] = GeneratorsHelper::FilterGeneratorData(*row.CollectionsGenerator);
+      const int count = id.empty() ? 0 : _collectionsService.GetCardsCountByGenerator(id, runs);
+      if (count <= 0) continue;
+      rewards.push_back({.Type = BonusType::CollectionCards,
+                         .Amount = count,
+                         .Collection = std::make_shared<CollectionRewardData>(BonusType::CollectionCards, count,
+                                                                              *row.CollectionsGenerator)});
+      continue;
+    }
     const bool counted = row.BonusType >= BonusType::Hint && row.BonusType <= BonusType::TimerClock;
     if (!counted || row.Amount <= 0) continue;
     rewards.push_back({row.BonusType, row.Amount});
   }
   return rewards;
+}
+
+std::vector<BonusRewardData> AppliedRewardsProvider::CreateCollectionRewards(
+    const std::vector<Collections::CollectionReward>& rewards) {
+  std::vector<BonusRewardData> bonuses;
+  for (const Collections::CollectionReward& reward : rewards) {
+    const BonusType type = GetBonusType(reward.Type);
+    if (type != BonusType::CollectionCards) bonuses.push_back({type, reward.Amount});
+  }
+  return bonuses;
+}
+
+CollectionRewardData AppliedRewardsProvider::GenerateCardsByGenerator(const std::string& generatorId, int iterations,
+                                                                      const std::string& source) {
+  const Collections::GenerationResult result = _collectionsService.Generate(generatorId, iterations, source);
+  return _rewardClaimer.GetCollectionReward(Collections::ToCollectionData(result));
+}
+
+bool AppliedRewardsProvider::TryGenerateCollectionReward(const CollectionGeneratorData& generator,
+                                                         const std::string& source, CollectionRewardData& reward) {
+  const auto [id, runs] = GeneratorsHelper::FilterGeneratorData(generator);
+  if (id.empty() || runs <= 0) return false;
+  reward = GenerateCardsByGenerator(id, runs, source);
+  return true;
+}
+
+std::pair<std::string, int> AppliedRewardsProvider::FilterProductData(const std::string& type, int amount) const {
+  if (type.starts_with(Collections::CollectionsKeys::GeneratorPrefix) ||
+      GetBonusType(type) == BonusType::CollectionCards) {
+    const auto [id, runs] = GeneratorsHelper::FilterGeneratorData(type, amount);
+    return {"collection_cards", id.empty() ? 0 : _collectionsService.GetCardsCountByGenerator(id, runs)};
+  }
+  return {type, amount};
 }
 
 }  // namespace Kelvane::Zovavod

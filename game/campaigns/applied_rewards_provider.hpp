@@ -1,30 +1,58 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/boosters/bonus_type.hpp"
+#include "game/data/collections/collection_reward_data.hpp"
+#include "libs/collections/collections_config.hpp"
+
+namespace Kelvane::Collections {
+class CollectionsService;
+}  // namespace Kelvane::Collections
 
 namespace Kelvane::Zovavod {
 
 struct RewardChestSetup;
+class PurchasesRewardClaimer;
 
 enum class AppliedRewardSource { ProgressBar, LocationChest, ModeChest, SpaceLeagueLeaderBoard, ZovavodPass };
 void DescribeEnum(Enum<AppliedRewardSource>& values);
 
-/// Rewards that one feature pays and another shows later, one list a source, each shown once.
+/// Rewards that one feature pays and another shows later, one list a source, each shown once. Card rewards in them
+/// are generated, and so paid, when the list is stored.
 class AppliedRewardsProvider {
  public:
-  /// Replaces a list that has not been taken.
+  AppliedRewardsProvider(Collections::CollectionsService& collectionsService, PurchasesRewardClaimer& rewardClaimer)
+      : _collectionsService(collectionsService), _rewardClaimer(rewardClaimer) {}
+
+  /// Generates the cards of the list's card rewards, then replaces a list that has not been taken.
   void SetRewards(AppliedRewardSource source, std::vector<BonusRewardData> rewards);
   /// Takes the list out; empty when there is none.
   std::vector<BonusRewardData> GetRewards(AppliedRewardSource source);
 
-  /// One reward a row. The game counts boosters alone and has no card sets, so any other row gives nothing, and so
-  /// does an amount below 1.
-  static std::vector<BonusRewardData> CreateChestRewards(const RewardChestSetup& chest);
+  /// One reward a row: the boosters, and the card rows as rewards of their generator that are not generated yet, with
+  /// the number of cards they will give. A row that gives nothing is left out.
+  std::vector<BonusRewardData> CreateChestRewards(const RewardChestSetup& chest) const;
+  /// A completed set's rewards; cards are not among them.
+  static std::vector<BonusRewardData> CreateCollectionRewards(
+      const std::vector<Collections::CollectionReward>& rewards);
+  /// Runs the generator, which pays the cards, and gives them as one card reward.
+  CollectionRewardData GenerateCardsByGenerator(const std::string& generatorId, int iterations,
+                                                const std::string& source);
+  /// False for a reference without the generator prefix or without runs.
+  bool TryGenerateCollectionReward(const CollectionGeneratorData& generator, const std::string& source,
+                                   CollectionRewardData& reward);
+  /// Generates every card reward of the list that has not been, in place.
+  void GenerateCards(std::vector<BonusRewardData>& rewards, const std::string& source);
+  /// A card generator's name as "collection_cards" with its number of cards; any other name as it is.
+  std::pair<std::string, int> FilterProductData(const std::string& type, int amount) const;
 
  private:
+  Collections::CollectionsService& _collectionsService;
+  PurchasesRewardClaimer& _rewardClaimer;
   std::map<AppliedRewardSource, std::vector<BonusRewardData>> _rewards;
 };
 

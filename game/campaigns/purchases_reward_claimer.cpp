@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/binding_ids.hpp"
+#include "core/config/common_config.hpp"
 #include "core/marketing/campaign_extensions.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
@@ -10,8 +11,10 @@
 #include "engine/base/log.hpp"
 #include "engine/di/container.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
-#include "game/popups/claim/collection_reward_data.hpp"
+#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/collections/collection_types.hpp"
 #include "game/popups/popups_controller.hpp"
+#include "libs/collections/collections_purchase_handler.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -37,6 +40,15 @@ PurchasesRewardClaimer::~PurchasesRewardClaimer() { _lifetime.Cancel(); }
 void PurchasesRewardClaimer::Initialize() {
   _disposables += _container.Resolve<Core::PurchaseHandler>().AppliedPurchase().Subscribe(
       [this](const Core::PurchaseInfo& info) { Claim(info).Forget(); });
+  // The cards of an endless offer are shown by the offer, through its own claimer.
+  if (auto* cards = _container.TryResolve<Collections::CollectionsPurchaseHandler>()) {
+    _disposables += cards->PurchaseApplied().Subscribe([this](const Collections::CollectionPurchaseData& data) {
+      if (data.Info.Campaign && Core::CampaignExtensions::IsEndlessPromo(*data.Info.Campaign)) return;
+      auto reward = std::make_shared<CollectionRewardData>(GetCollectionReward(data.Bonuses));
+      if (reward->Cards.empty()) return;
+      PurchaseApplied({.Info = data.Info, .Rewards = {{BonusType::CollectionCards, reward->Amount, reward}}});
+    });
+  }
   if (_profile.OnSectionReady().Value()) {
     _initialized = true;
     return;
@@ -122,16 +134,17 @@ Task<> PurchasesRewardClaimer::ClaimQueue() {
 Task<> PurchasesRewardClaimer::ShowClaimRewards(Core::PurchaseInfo info, Rewards rewards) {
   // A popup that fails must not leave the queue, and every flow that waits for it, stuck.
   try {
-    if (info.ProductId == ComebackProductId) {
+    // Cards have their own popup, after the other rewards'.
+    std::vector<CollectionRewardData> cards;
+    for (const BonusRewardData& reward : rewards)
+      if (reward.Type == BonusType::CollectionCards && reward.Collection) cards.push_back(*reward.Collection);
+    std::erase_if(rewards, [](const BonusRewardData& reward) { return reward.Type == BonusType::CollectionCards; });
+    if (info.ProductId == ComebackProductId && !rewards.empty()) {
       co_await _popupsController.ShowClaimComebackRewardsPopup(std::move(rewards));
-    } else if (std::ranges::all_of(
-                   rewards, [](const BonusRewardData& reward) { return reward.Type == BonusType::CollectionCards; })) {
-      std::vector<CollectionRewardData> cards;
-      for (const BonusRewardData& reward : rewards) cards.push_back({.Reward = reward});
-      co_await _popupsController.ShowClaimCardsOnlyPopup(std::move(cards));
-    } else {
+    } else if (!rewards.empty()) {
       co_await _popupsController.ShowClaimRewardsPopup(std::move(rewards), info.Source == Core::ProductSource::InApp);
     }
+    if (!cards.empty()) co_await _popupsController.ShowClaimCardsOnlyPopup(std::move(cards));
   } catch (const OperationCanceled&) {
     throw;
   } catch (...) {
@@ -148,6 +161,22 @@ Task<> PurchasesRewardClaimer::RunAfterCompletion(Core::PurchaseInfo info) {
   } catch (...) {
     Log::Exception(std::current_exception());
   }
+}
+
+CollectionRewardData PurchasesRewardClaimer::GetCollectionReward(
+    const std::vector<Collections::CollectionData>& cards) const {
+  const auto& config = _container.Resolve<Core::CommonConfig>();
+  CollectionRewardData reward(BonusType::CollectionCards, 0, std::vector<CardRewardData>());
+  for (const Collections::CollectionData& line : cards) {
+    const bool legendary = CardQualityTypeExt::IsLegendary(
+        CardQualityTypeExt::GetQuality(config.GetCollectionItemSettings(line.Collection, line.Value)));
+    for (int copy = 0; copy < line.Unique; ++copy)
+      reward.Cards.push_back({line.Collection, line.Value, legendary, false});
+    for (int copy = 0; copy < line.Duplicate; ++copy)
+      reward.Cards.push_back({line.Collection, line.Value, legendary, true});
+  }
+  reward.Amount = int(reward.Cards.size());
+  return reward;
 }
 
 void PurchasesRewardClaimer::TryApplyLimitedReward(const Core::PurchaseInfo& info) {

@@ -11,6 +11,8 @@
 #include "engine/async/task.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/data/boosters/bonus_type.hpp"
+#include "game/data/collections/collection_reward_data.hpp"
+#include "libs/collections/collection_records.hpp"
 
 namespace Kelvane {
 class Container;
@@ -73,6 +75,9 @@ class PurchasesRewardClaimer final : public IInitializable {
 
   /// The rewards of a purchase, announced before the purchase itself.
   void PurchaseApplied(PurchaseData data);
+
+  /// One card reward of the lines: each line's new card, then its duplicates, marked legendary by quality.
+  CollectionRewardData GetCollectionReward(const std::vector<Collections::CollectionData>& cards) const;
 
  private:
   using Rewards = std::vector<BonusRewardData>;

@@ -24,6 +24,7 @@
 #include "game/core_game/scene/routine_runner.hpp"
 #include "game/core_game/scene/spawner.hpp"
 #include "game/core_game/scene/zovavod_generator.hpp"
+#include "game/meta/collections/collections_installer.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -80,6 +81,7 @@ void CoreGameInstaller::InstallBindings(Container& container) {
   BindFlows(container);
   BindField(container);
   BindMovement(container);
+  BindCollectionsOfModule(container);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.hpp"
 #include "game/meta/camera/meta_camera_stack.hpp"
+#include "game/meta/collections/collections_installer.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_location_view_provider.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
@@ -29,6 +30,7 @@ void MetaInstaller::InstallBindings(Container& container) {
   // The stars are mended first, before anything shows them.
   container.Bind<CurrencyCountProtection>().Also<IInitializable>();
   container.Bind<TasksController>();
+  BindCollectionsOfModule(container);
   container.Bind<MetaLocationsData>();
   container.BindInstance(*_cameraProvider).As<ICameraProvider>();
   container.BindShared(std::make_shared<MetaCameraStack>(*_baseCamera, *_baseCamera));

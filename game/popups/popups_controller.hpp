@@ -120,6 +120,8 @@ class PopupsController final : public Object {
   Task<PopupResult<PlainResult>> ShowClaimCollectionRewardsPopup(std::string collectionId,
                                                                  std::vector<BonusRewardData> rewards);
   Task<PopupResult<PlainResult>> ShowClaimWildCardPopup(Ref<Node> startPoint, Ref<Node> endPoint);
+  /// The welcome to collections, which ends when the player goes on.
+  Task<PopupResult<PlainResult>> ShowCollectionIntroPopup();
   /// Collects every open claim of rewards, and ends when none is left.
   Task<> CloseClaimRewardsPopups();
   /// Ends when the location's chest is not playing.

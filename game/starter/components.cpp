@@ -11,6 +11,7 @@
 #include "game/meta/home/buttons/button_glow_animation.hpp"
 #include "game/meta/home/buttons/home_page_buttons.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
+#include "game/meta/home/parts/home_collections_intro_part.hpp"
 #include "game/meta/home/parts/home_level_glow_part.hpp"
 #include "game/meta/home/parts/home_location_view_part.hpp"
 #include "game/meta/home/parts/home_stars_part.hpp"
@@ -47,7 +48,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
   registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
                UIHomePageAnimator, UIHomePageHud, UIRegularHomePage>();
-  registry.Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart>();
+  registry
+      .Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart, HomeCollectionsIntroPart>();
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
   registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();

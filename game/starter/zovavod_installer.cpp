@@ -48,6 +48,7 @@
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/assets/meta_data_installer.hpp"
+#include "game/meta/collections/collections_installer.hpp"
 #include "game/meta/offers/lto_animations_manager.hpp"
 #include "game/meta/offers/time_limited_event_lto_provider.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
@@ -135,6 +136,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   Core::BindService<UserActionsAnalysisService>(container);
   container.Bind<NotificationScheduler>().As<NotificationScheduler, Core::IInitializableAsync>();
   BindMetaData(container);
+  BindCollections(container);
   container.Bind<AnalyticsHelper>();
   container.Bind<TipsTagProvider>();
   container.Bind<RuntimeManager>().WithBases();

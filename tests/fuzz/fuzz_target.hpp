@@ -19,5 +19,7 @@ extern const Target Levels, Manifests, Packs, Saves, RichText, Locations, Locati
 extern const Target Sdk;
 /// Creative bundles, the file of scheduled notifications, downloaded currency rates and the stand-in store's ledger.
 extern const Target Bundles, Notifications, Rates, Ledgers;
+/// Card collections: the configuration with the generators' tables, the sources of their art, and the saved progress.
+extern const Target CollectionsConfigs, CollectionsSources, CollectionsSaves;
 
 }  // namespace Kelvane::Fuzz

@@ -34,6 +34,7 @@
 #include "tools/debug/debug_menu_opener.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
 #include "tools/debug/meta/chests_entry.hpp"
+#include "tools/debug/meta/collections_entry.hpp"
 #include "tools/debug/meta/locations_entry.hpp"
 #include "tools/debug/meta/locations_preview.hpp"
 #include "tools/debug/meta/meta_menu.hpp"
@@ -85,7 +86,10 @@ void InstallLevelTools(Container* module) {
     module->BindShared(menu).As<IDebugEntry>();
     module->BindShared(module->Create<UIMetaDebugTweaks>());
   }
-  if (module->Has<Zovavod::TasksController>()) module->Bind<ChestsEntry>().As<IDebugEntry>();
+  if (module->Has<Zovavod::TasksController>()) {
+    module->Bind<ChestsEntry>().As<IDebugEntry>();
+    module->Bind<CollectionsEntry>().As<IDebugEntry>();
+  }
   if (!module->Has<Zovavod::ILevelState>()) return;
   module->Bind<DebugSwiper>();
   module->BindShared(module->Create<DebugHotkey>());

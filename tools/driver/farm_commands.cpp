@@ -1,10 +1,13 @@
+#include "core/wallet/wallet.hpp"
 #include "engine/di/container.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/scene/world.hpp"
+#include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
+#include "libs/collections/collections_view.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
 #include "tools/driver/session.hpp"
@@ -63,9 +66,37 @@ void UntilFarm(Session& session, Arguments& arguments) {
   if (!session.RunUntil(TakesTaps, seconds)) throw Error(fmt::format("The farm took no taps within {} s", seconds));
 }
 
+/// `collections complete SET` gives the set's missing cards, as the player who found them; `collections claim SET`
+/// claims a completed set's reward, as its tile does.
+void CollectionsCommand(Session& session, Arguments& arguments, Json& answer) {
+  Container& farm = RequireFarm(session);
+  const std::string action = arguments.Word();
+  const std::string collection = arguments.Word();
+  auto& manager = farm.Resolve<CollectionsManager>();
+  auto& wallet = farm.Resolve<Core::Wallet>();
+  const std::vector<Collections::CardOwnership> cards = Collections::CardsOf(wallet, collection);
+  if (cards.empty()) throw ArgumentError(fmt::format("The wallet has no set {}", collection));
+  std::vector<Core::Wallet::CollectionItem> missing;
+  for (const Collections::CardOwnership& card : cards)
+    if (!card.Owned) missing.push_back({collection, card.Name, true});
+  if (action == "complete") {
+    wallet.SetItems(missing, "default");
+    answer["given"] = missing.size();
+  } else if (action == "claim") {
+    const CollectionState state =
+        manager.GetCollectionState(collection, true, int(cards.size() - missing.size()), int(cards.size()));
+    if (state != CollectionState::Completed) throw Error(fmt::format("Set {} is not completed", collection));
+    answer["rewards"] = manager.ClaimCollectionRewards(collection).size();
+  } else {
+    throw ArgumentError("collections complete|claim SET");
+  }
+}
+
 }  // namespace
 
 void AddFarmCommands(Driver& driver, Session& session) {
+  driver.Add("collections",
+             [&](Arguments& arguments, Json& answer) { CollectionsCommand(session, arguments, answer); });
   driver.Add("area", [&](Arguments& arguments, Json& answer) { Area(session, arguments, answer); });
   driver.Add("until-farm", [&](Arguments& arguments, Json&) { UntilFarm(session, arguments); });
   driver.Add("farm", [&](Arguments&, Json& answer) {

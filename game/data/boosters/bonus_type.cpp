@@ -2,6 +2,7 @@
 
 #include "engine/describe/enum_info.hpp"
 #include "engine/describe/type.hpp"
+#include "game/data/collections/collection_reward_data.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -25,6 +26,7 @@ void DescribeEnum(Enum<BonusType>& values) {
 void BonusRewardData::Describe(Kelvane::Type<BonusRewardData>& type) {
   type.Field("Type", &BonusRewardData::Type);
   type.Field("Amount", &BonusRewardData::Amount).Range(0, 1'000'000'000);
+  type.Field("Collection", &BonusRewardData::Collection);
 }
 
 BonusType GetBonusType(std::string_view bonus) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/describe/type_fwd.hpp"
@@ -25,11 +26,15 @@ enum class BonusType {
 };
 void DescribeEnum(Enum<BonusType>& values);
 
+struct CollectionRewardData;
+
 struct BonusRewardData {
   static void Describe(Type<BonusRewardData>& type);
 
   BonusType Type = BonusType::None;
   int Amount = 0;
+  /// A card reward in a list of rewards: its generator, and its cards once they are generated.
+  std::shared_ptr<CollectionRewardData> Collection;
 };
 
 /// The bonus of a payout's name, which is not always the bonus's own wire name; None for any other text.

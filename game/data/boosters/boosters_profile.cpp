@@ -32,7 +32,7 @@ void BoostersProfile::AddBooster(BonusType type, int amount, std::string transac
 }
 
 void BoostersProfile::CollectReward(std::span<const BonusRewardData> rewards, const std::string& source) {
-  for (const auto& [type, amount] : rewards) AddBooster(type, amount, source);
+  for (const BonusRewardData& reward : rewards) AddBooster(reward.Type, reward.Amount, source);
 }
 
 int BoostersProfile::DecreaseBooster(BonusType type) {

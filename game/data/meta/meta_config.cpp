@@ -38,6 +38,11 @@ void MetaConfig::Describe(Type<MetaConfig>& type) {
   type.Field("IntroFlowNewGeneratorId", &MetaConfig::IntroFlowNewGeneratorId);
   type.Field("IntroFlowOldGeneratorId", &MetaConfig::IntroFlowOldGeneratorId);
   type.Field("CollectionsEnabled", &MetaConfig::CollectionsEnabled).Remote("collections_enabled");
+  type.Field("GeneralGenerators", &MetaConfig::GeneralGenerators).Remote("general_generators_config");
+  type.Field("IntroFlowNewGenerators", &MetaConfig::IntroFlowNewGenerators).Remote("intro_flow_new_generators_config");
+  type.Field("IntroFlowOldGenerators", &MetaConfig::IntroFlowOldGenerators).Remote("intro_flow_old_generators_config");
+  type.Field("LocationCompleteGenerators", &MetaConfig::LocationCompleteGenerators)
+      .Remote("location_complete_generators_config");
 }
 
 void MetaConfig::OnConfigLoaded() {

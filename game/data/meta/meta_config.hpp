@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/config/config_section.hpp"
 #include "engine/async/task.hpp"
+#include "game/data/collections/generator_configs.hpp"
 #include "game/data/meta/star_price.hpp"
 
 namespace Kelvane::Zovavod {
@@ -52,6 +54,11 @@ class MetaConfig final : public Core::ConfigSection {
   std::string IntroFlowNewGeneratorId;
   std::string IntroFlowOldGeneratorId;
   bool CollectionsEnabled = true;
+  /// The card generators' tables, by generator id.
+  std::map<std::string, GeneralCardGeneratorConfig> GeneralGenerators;
+  std::map<std::string, IntroFlowNewCardGeneratorConfig> IntroFlowNewGenerators;
+  std::map<std::string, IntroFlowOldCardGeneratorConfig> IntroFlowOldGenerators;
+  std::map<std::string, LocationCompleteCardGeneratorConfig> LocationCompleteGenerators;
 
  private:
   static constexpr int ShippedWildCardCount = 20;

@@ -69,6 +69,15 @@ Task<bool> AssetsProvider::IsCached(std::string key) {
   co_return false;
 }
 
+bool AssetsProvider::IsCachedSync(const std::string& key) {
+  const Task<bool> test = IsCached(key);
+  return test.Status() == TaskStatus::Succeeded && test.Result();
+}
+
+bool AssetsProvider::IsCachedSync(const std::vector<std::string>& keys) {
+  return std::ranges::all_of(keys, [this](const std::string& key) { return IsCachedSync(key); });
+}
+
 Task<bool> AssetsProvider::IsCached(std::vector<std::string> keys) {
   std::vector<Task<bool>> tests;
   for (std::string& key : keys) tests.push_back(IsCached(std::move(key)));

@@ -79,6 +79,9 @@ class AssetsProvider final : public Object {
   size_t HoldsOf(const std::string& key) const;
 
   Task<bool> IsCached(std::string key);
+  /// As `IsCached`, answered now: false when the catalogue cannot tell at once.
+  bool IsCachedSync(const std::string& key);
+  bool IsCachedSync(const std::vector<std::string>& keys);
   /// All of them; true for none.
   Task<bool> IsCached(std::vector<std::string> keys);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "game/popups/claim/reward_animation.hpp"
@@ -56,8 +57,11 @@ class ChestAnimationController final : public BaseRewardAnimation {
   Task<> Move();
 
   Observable<ChestAnimationState> StateChanged() const { return _stateChanged; }
-  /// A chest's cards come with card collections, which the game has not.
-  bool HasCards() const { return false; }
+  /// Among the rewards that it spreads are cards.
+  bool HasCards() const {
+    return std::ranges::any_of(SpawnedRewards(),
+                               [](const RewardItemData& reward) { return reward.Bonus == BonusType::CollectionCards; });
+  }
 
  protected:
   void Awake() override;

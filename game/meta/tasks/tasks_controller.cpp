@@ -115,9 +115,8 @@ bool TasksController::BuyTask(const std::string& taskId) {
   const int areaNumber = _locations.LocationsSource()->GetLocationIndex(location->Id) + 1;
   // A location that a save already holds as finished has paid its chest.
   const std::vector<BonusRewardData> chest =
-      done && !wasFinished
-          ? AppliedRewardsProvider::CreateChestRewards(_rewards.Data.GetRewardsByLocationId(location->Id))
-          : std::vector<BonusRewardData>();
+      done && !wasFinished ? _appliedRewards.CreateChestRewards(_rewards.Data.GetRewardsByLocationId(location->Id))
+                           : std::vector<BonusRewardData>();
 
   // The progress is written first and says what the balance was, so that a kill or a failed write before the wallet
   // is on disk too is mended by the next start. A purchase that cannot be recorded charges nothing.
@@ -157,7 +156,12 @@ void TasksController::SettleUnsettledPurchase() {
   // The chest's boosters are in the wallet too, so they were lost with the stars' payment or saved with it.
   if (_progress.CurrentLocation.IsTaskCompleted(unsettled.TaskId) && StarsBalance() == unsettled.StarsBefore) {
     _stars.TryDecreaseStars(std::min(unsettled.Cost.Stars(), unsettled.StarsBefore), "default");
-    if (!unsettled.Chest.empty()) ApplyChestRewards(unsettled.Chest, /*isMode=*/false);
+    if (!unsettled.Chest.empty()) {
+      // The cards that the kill took are drawn again, as none of them had been shown.
+      std::vector<BonusRewardData> chest = unsettled.Chest;
+      _appliedRewards.GenerateCards(chest, DescriptionOf(AppliedRewardSource::LocationChest));
+      ApplyChestRewards(chest, /*isMode=*/false);
+    }
   }
   _progress.SettleOnceTheWalletIsSaved();
 }
@@ -177,6 +181,12 @@ bool TasksController::CanBuyRemainingTasks() const {
   int cost = 0;
   for (const TaskSetup& task : NotCompleted(*location, _progress.CurrentLocation)) cost += task.CostInStars.Stars();
   return StarsBalance() >= cost;
+}
+
+int TasksController::GetChestCardsCount(const ChestRewardSetup& row) const {
+  if (row.BonusType != BonusType::CollectionCards || !row.CollectionsGenerator) return 0;
+  return _appliedRewards.FilterProductData(row.CollectionsGenerator->GeneratorId, row.CollectionsGenerator->Amount)
+      .second;
 }
 
 void TasksController::ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode) {

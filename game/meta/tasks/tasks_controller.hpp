@@ -15,6 +15,7 @@ class CommonProfile;
 namespace Kelvane::Zovavod {
 
 class AppliedRewardsProvider;
+struct ChestRewardSetup;
 class BoostersProfile;
 class CommonLevelsProgress;
 class LocationsConfigProvider;
@@ -69,6 +70,8 @@ class TasksController {
   int GetAvailableTasksAmount();
   bool CanBuyRemainingTasks() const;
   void ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode);
+  /// The cards that a chest row of cards gives; 0 for any other row.
+  int GetChestCardsCount(const ChestRewardSetup& row) const;
   LevelMode GetLevelMode() const;
 
   /// The building of the task bought last while the farm is open.

@@ -255,8 +255,12 @@ Task<> LocationTasksPopup::OpenChestTooltip() {
   _chestRewardsPopupButton->SetButtonInteractive(false);
   std::vector<ChestRewardPair> rewards;
   for (const ChestRewardSetup& row : _rewards->Data.GetRewardsByLocationId(_metaProgress->CurrentLocation.Id).Rewards) {
-    // Cards are counted by the collections, which the game does not have yet, and pay nothing until it does.
-    if (row.BonusType != BonusType::CollectionCards) rewards.emplace_back(row.BonusType, row.Amount);
+    if (row.BonusType != BonusType::CollectionCards) {
+      rewards.emplace_back(row.BonusType, row.Amount);
+    } else if (const int cards = _tasksController->GetChestCardsCount(row); cards > 0) {
+      // The cards that the row's generator will give; a row that no generator serves gives none.
+      rewards.emplace_back(row.BonusType, cards);
+    }
   }
   // A location without a chest has nothing to show.
   if (!rewards.empty()) {

@@ -5,10 +5,10 @@
 #include "core/audio/audio_service.hpp"
 #include "engine/async/waits.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/data/collections/collection_reward_data.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
-#include "game/popups/claim/collection_reward_data.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
@@ -101,6 +101,10 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCard
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCollectionRewardsPopup(
     std::string /*collectionId*/, std::vector<BonusRewardData> /*rewards*/) {
+  co_return {PlainResult::Close};
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCollectionIntroPopup() {
   co_return {PlainResult::Close};
 }
 

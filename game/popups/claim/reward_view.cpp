@@ -123,7 +123,6 @@ std::vector<RewardViewData> BuildRewardViews(const std::vector<BonusRewardData>&
   std::vector<RewardViewData> views;
   for (size_t index = 0; index < rewards.size(); ++index) {
     const BonusRewardData& reward = rewards[index];
-    if (reward.Type == BonusType::CollectionCards) continue;
     // No-ads is had or not; it has no amount to show.
     const int amount = reward.Type == BonusType::NoAds ? 0 : reward.Amount;
     views.push_back(

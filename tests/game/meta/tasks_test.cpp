@@ -98,8 +98,8 @@ TEST_F(Tasks, TheLastTaskBuildsTheAreaAndPaysItsChestOnceEvenAcrossARestart) {
   const LocationSetup& location = Start(area, int(List().Locations[area].Tasks.size()) - 1);
   const std::string id = location.Id;
   const TaskSetup last = location.Tasks.back();
-  const std::vector<BonusRewardData> chest =
-      AppliedRewardsProvider::CreateChestRewards(Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id));
+  const std::vector<BonusRewardData> chest = Resolve<AppliedRewardsProvider>().CreateChestRewards(
+      Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id));
   ASSERT_FALSE(chest.empty());
   const auto boosters = [&] {
     std::vector<int> amounts;
@@ -142,7 +142,8 @@ TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletRe
   const std::string id = location.Id;
   const TaskSetup last = location.Tasks.back();
   const BonusRewardData reward =
-      AppliedRewardsProvider::CreateChestRewards(Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id))
+      Resolve<AppliedRewardsProvider>()
+          .CreateChestRewards(Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id))
           .at(0);
   const auto boosters = [&] { return Resolve<BoostersProfile>().GetBoosterAmount(reward.Type); };
   const int before = boosters();
@@ -323,7 +324,7 @@ TEST_F(Tasks, TheShippedAreasAreTenAndCostAStarForEachCommonLevel) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(translated(popup->NameKey));
     const RewardChestSetup chest = rewards.GetRewardsByLocationId(location.Id);
-    EXPECT_EQ(AppliedRewardsProvider::CreateChestRewards(chest).size(), chest.Rewards.size());
+    EXPECT_EQ(Resolve<AppliedRewardsProvider>().CreateChestRewards(chest).size(), chest.Rewards.size());
     EXPECT_FALSE(chest.Rewards.empty());
     colours.insert(chest.Color);
     std::set<std::string> items;

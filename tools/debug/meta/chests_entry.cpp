@@ -65,7 +65,8 @@ void ChestsEntry::ShowAreaChest() {
   std::string area = _progress.CurrentLocation.Id;
   // A player who has not been to the farm yet is in its first area.
   if (area.empty() && !_rewards.Data.Items.empty()) area = _rewards.Data.Items.front().LocationId;
-  auto chest = Zovavod::AppliedRewardsProvider::CreateChestRewards(_rewards.Data.GetRewardsByLocationId(area));
+  auto chest =
+      _farm.Resolve<Zovavod::AppliedRewardsProvider>().CreateChestRewards(_rewards.Data.GetRewardsByLocationId(area));
   auto& loader = _farm.Resolve<Core::IPanelOf<Zovavod::ChestPopup>>("Chest");
   ShowChest(&_popups, &loader, std::move(chest)).Forget();
 }

@@ -1,0 +1,124 @@
+#include "game/meta/collections/collections_payouts.hpp"
+
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/base/log.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "libs/collections/collections_config.hpp"
+#include "libs/collections/collections_keys.hpp"
+
+namespace Kelvane::Zovavod {
+
+CollectionsPayouts::CollectionsPayouts(Core::Wallet& wallet, Core::CommonProfile& walletSave,
+                                       CollectionsProgress& progress, Collections::CollectionsConfig& config)
+    : _wallet(wallet), _walletSave(walletSave), _progress(progress), _config(config) {}
+
+int CollectionsPayouts::Balance(const std::string& currency) const {
+  return _wallet.Currencies.IsCurrency(currency) ? _wallet.Currencies.Get(currency).Value() : 0;
+}
+
+uint32_t CollectionsPayouts::Bits(const std::string& collection) const {
+  const auto found = _walletSave.Collections.find(collection);
+  return found == _walletSave.Collections.end() ? 0 : found->second.Value();
+}
+
+bool CollectionsPayouts::PrepareForPayout() {
+  if (!_progress.Unsettled.IsEmpty() && !_walletSave.SaveNow()) return false;
+  if (!_progress.Unsettled.IsEmpty()) {
+    _progress.Unsettled = {};
+    if (!_progress.SaveNow()) return false;
+  }
+  return _walletSave.SaveNow();
+}
+
+CollectionsPayouts::Snapshot CollectionsPayouts::TakeSnapshot() const {
+  Snapshot snapshot;
+  for (const std::string& currency :
+       {WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken), WireNameOf(CurrencyType::WildCard)})
+    snapshot.Currencies[currency] = Balance(currency);
+  for (const Collections::CollectionConfigData& collection : _config.Collections)
+    snapshot.Sets[collection.Id] = Bits(collection.Id);
+  return snapshot;
+}
+
+void CollectionsPayouts::FillBefore(UnsettledCollectionsPayout& payout, const Snapshot& before) {
+  for (PayoutCurrency& currency : payout.Currencies) {
+    const auto found = before.Currencies.find(currency.Currency);
+    if (found != before.Currencies.end()) currency.Before = found->second;
+  }
+  for (PayoutCard& card : payout.Cards) {
+    const auto found = before.Sets.find(card.Collection);
+    if (found != before.Sets.end()) card.SetBefore = found->second;
+  }
+}
+
+bool CollectionsPayouts::IsUnpaid(const UnsettledCollectionsPayout& payout) const {
+  for (const PayoutCurrency& currency : payout.Currencies)
+    if (Balance(currency.Currency) != currency.Before) return false;
+  for (const PayoutCard& card : payout.Cards)
+    if (Bits(card.Collection) != card.SetBefore) return false;
+  return true;
+}
+
+void CollectionsPayouts::Apply(const UnsettledCollectionsPayout& payout) {
+  std::vector<Core::Wallet::Amount> amounts;
+  for (const PayoutCurrency& currency : payout.Currencies)
+    if (currency.Change != 0) amounts.push_back({currency.Currency, double(currency.Change)});
+  std::vector<Core::Wallet::CollectionItem> cards;
+  for (const PayoutCard& card : payout.Cards) cards.push_back({card.Collection, card.Card, true});
+  _wallet.ChangeWallet(
+      [&] {
+        if (!amounts.empty()) _wallet.Add(amounts, payout.Source);
+        if (!cards.empty()) _wallet.SetItems(cards, payout.Source);
+      },
+      payout.Source);
+}
+
+bool CollectionsPayouts::RecordPaid(UnsettledCollectionsPayout payout, const std::function<void()>& record) {
+  _progress.Unsettled = std::move(payout);
+  if (record) record();
+  const bool recorded = _progress.SaveNow();
+  if (!recorded) Log::Warning("[Collections] a payout is not on disk yet: the collections cannot be saved");
+  SettleOnceTheWalletIsSaved();
+  return recorded;
+}
+
+bool CollectionsPayouts::Pay(UnsettledCollectionsPayout payout, const std::function<void()>& record,
+                             const std::function<void()>& undo) {
+  if (!PrepareForPayout()) {
+    Log::Warning("[Collections] nothing is paid: the wallet cannot be saved");
+    return false;
+  }
+  for (PayoutCurrency& currency : payout.Currencies) currency.Before = Balance(currency.Currency);
+  for (PayoutCard& card : payout.Cards) card.SetBefore = Bits(card.Collection);
+  _progress.Unsettled = payout;
+  if (record) record();
+  if (!_progress.SaveNow()) {
+    Log::Warning("[Collections] nothing is paid: the collections cannot be saved");
+    _progress.Unsettled = {};
+    if (undo) undo();
+    return false;
+  }
+  Apply(payout);
+  SettleOnceTheWalletIsSaved();
+  return true;
+}
+
+void CollectionsPayouts::SettleUnsettled() {
+  if (_progress.Unsettled.IsEmpty()) return;
+  if (IsUnpaid(_progress.Unsettled)) Apply(_progress.Unsettled);
+  SettleOnceTheWalletIsSaved();
+}
+
+void CollectionsPayouts::SettleOnceTheWalletIsSaved() {
+  const auto settle = [this] {
+    _progress.Unsettled = {};
+    _progress.Save(/*immediately=*/true);
+  };
+  _walletSaved = {};
+  if (_walletSave.SaveNow()) return settle();
+  // The record stays on disk, so that the next start pays what the wallet could not keep.
+  _walletSaved = _walletSave.OnSectionDidSave().Take(1).Subscribe(settle);
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/disposable.hpp"
+#include "game/data/collections/collections_progress.hpp"
+
+namespace Kelvane::Core {
+class CommonProfile;
+class Wallet;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Collections {
+class CollectionsConfig;
+}  // namespace Kelvane::Collections
+
+namespace Kelvane::Zovavod {
+
+/// Pays what collections pay so that a kill at any moment neither loses it nor pays it twice. The collections' save
+/// is written first, with the payout and the wallet's values before it; then the wallet changes and is written; then
+/// the record is dropped. A start that finds the record while the wallet still holds the values before it pays again.
+class CollectionsPayouts {
+ public:
+  /// What the wallet holds of the token and wild-card currencies and of every configured set.
+  struct Snapshot {
+    std::map<std::string, int> Currencies;
+    std::map<std::string, uint32_t> Sets;
+  };
+
+  CollectionsPayouts(Core::Wallet& wallet, Core::CommonProfile& walletSave, CollectionsProgress& progress,
+                     Collections::CollectionsConfig& config);
+
+  /// Puts the wallet on disk as it is now, so that its values are the ones before the next payout. False when it
+  /// cannot be written, or an earlier payout is still waiting for it.
+  bool PrepareForPayout();
+  Snapshot TakeSnapshot() const;
+  /// The payout's values before, from the snapshot.
+  static void FillBefore(UnsettledCollectionsPayout& payout, const Snapshot& before);
+
+  /// Writes the record with what `record` changes in the progress, and ends it once the wallet is on disk. The wallet
+  /// must hold the payout already. False when the record could not be written; the payout stands all the same.
+  bool RecordPaid(UnsettledCollectionsPayout payout, const std::function<void()>& record);
+
+  /// The whole of a payout that has not been made yet: false, with nothing changed, when it cannot be recorded.
+  /// `undo` takes back what `record` did.
+  bool Pay(UnsettledCollectionsPayout payout, const std::function<void()>& record, const std::function<void()>& undo);
+
+  /// At start: pays again a recorded payout that the wallet did not keep, and ends its record.
+  void SettleUnsettled();
+  /// Whether the wallet still holds every value of the record's "before".
+  bool IsUnpaid(const UnsettledCollectionsPayout& payout) const;
+
+ private:
+  void Apply(const UnsettledCollectionsPayout& payout);
+  void SettleOnceTheWalletIsSaved();
+  int Balance(const std::string& currency) const;
+  uint32_t Bits(const std::string& collection) const;
+
+  Core::Wallet& _wallet;
+  Core::CommonProfile& _walletSave;
+  CollectionsProgress& _progress;
+  Collections::CollectionsConfig& _config;
+  Disposable _walletSaved;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,45 @@
+#include "libs/collections/collections_config.hpp"
+
+#include "engine/describe/type.hpp"
+#include "libs/collections/collections_keys.hpp"
+#include "libs/utilities/collections.hpp"
+
+namespace Kelvane::Collections {
+
+void DescribeEnum(Enum<CollectionsCurrencyType>& values) {
+  values.Add(CollectionsCurrencyType::DuplicateToken, "DuplicateToken", {}, CollectionsKeys::DuplicateItemName);
+}
+
+void CollectionReward::Describe(Kelvane::Type<CollectionReward>& type) {
+  type.Field("Type", &CollectionReward::Type);
+  type.Field("Amount", &CollectionReward::Amount);
+}
+
+void CollectionConfigData::Describe(Kelvane::Type<CollectionConfigData>& type) {
+  type.Field("collection_id", &CollectionConfigData::Id);
+  type.Field("level_available", &CollectionConfigData::LevelAvailable);
+  type.Field("collection_rewards", &CollectionConfigData::Rewards);
+}
+
+void DuplicateConfigData::Describe(Kelvane::Type<DuplicateConfigData>& type) {
+  type.Field("quality", &DuplicateConfigData::Id);
+  type.Field("count", &DuplicateConfigData::Count);
+}
+
+void CollectionsConfig::Describe(Kelvane::Type<CollectionsConfig>& type) {
+  type.Bases<ConfigSection>();
+  type.Field("Collections", &CollectionsConfig::Collections).Remote("collections_config");
+  type.Field("Duplicates", &CollectionsConfig::Duplicates).Remote("duplicate_config");
+  type.Field("ShowCollectionsLevel", &CollectionsConfig::ShowCollectionsLevel).Remote("show_collections_from_level");
+}
+
+int CollectionsConfig::GetDuplicates(std::string_view quality) const {
+  const DuplicateConfigData* found = Utilities::FindBy(Duplicates, &DuplicateConfigData::Id, quality);
+  return found ? found->Count : DefaultDuplicatesCount;
+}
+
+const CollectionConfigData* CollectionsConfig::FindCollection(std::string_view id) const {
+  return Utilities::FindBy(Collections, &CollectionConfigData::Id, id);
+}
+
+}  // namespace Kelvane::Collections

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Kills the game again and again while card collections pay: the intro's cards when collections open, and the
+rewards of completed sets as they are claimed one after another. Each next start must find every payout either whole
+or not made at all: the intro's cards with its mark, and each finished set's reward in the wallet, none twice. When
+every set has been claimed the player starts afresh. In every fourth round the wallet cannot be written, as on a full
+disk, until the kill."""
+
+import argparse
+import json
+import random
+import re
+import sys
+import tempfile
+import threading
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, Gone, read_asset
+
+ROOT = Path(__file__).resolve().parents[2]
+SETS = ["farmland", "tools", "garden", "windmill", "oven", "hunting", "winery", "vehicles", "harvest", "tavern",
+        "muddy_gang", "garage", "sawmill", "fishing", "birds", "boat"]
+INTRO_CARDS = 4
+LEVEL = 40
+
+
+def read(data, name):
+    file = data / "profiles" / f"{name}.json"
+    return json.loads(file.read_bytes()) if file.exists() else {}
+
+
+def balance(data, currency, default=0):
+    """A currency that the wallet has not written yet holds its configured default."""
+    return read(data, "Common").get("Wallet", {}).get(currency, {}).get("Value", default)
+
+
+def owned(data, collection):
+    bits = read(data, "Common").get("Collections", {}).get(collection, {}).get("Value", 0)
+    return bin(bits).count("1")
+
+
+def configure(program, data):
+    """Collections open from the first level: the sets, their cards, each set paying one hint, and the intro's
+    generator. The configuration of a Development build is read from the data folder."""
+    version = re.search(r"project\(Zovavod VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt").read_text()).group(1)
+    folder = data / "Configs" / version
+    folder.mkdir(parents=True, exist_ok=True)
+    cards = [{"Id": f"card_{n}", "Name": f"card_{n}", "Quality": "Legendary" if n >= 8 else "Common"}
+             for n in range(1, 10)]
+    common = read_asset(program, "Configs/Common.json")
+    common["Collections"] = [{"Name": set_id, "Items": cards} for set_id in SETS]
+    meta = read_asset(program, "Configs/MetaConfig.json")
+    meta["IntroFlowNewGeneratorId"] = meta["IntroFlowOldGeneratorId"] = "intro"
+    intro = {"intro": {"Data": {"CommonCardsPerLocation": 3, "LegendaryCardsPerLocation": 1}}}
+    meta["IntroFlowNewGenerators"] = meta["IntroFlowOldGenerators"] = intro
+    collections = {"Collections": [{"collection_id": set_id, "level_available": 1,
+                                    "collection_rewards": [{"Type": "hint", "Amount": 1}]} for set_id in SETS],
+                   "ShowCollectionsLevel": 1}
+    for name, document in (("Common", common), ("MetaConfig", meta), ("CollectionsConfig", collections)):
+        (folder / f"{name}.json").write_text(json.dumps(document))
+
+
+def check_start(game, data, hints_before, left):
+    """Settles what a kill cut short, then checks every payout. Gives the sets finished."""
+    arrived = game.ask("until Play 120")
+    assert arrived["ok"], arrived
+    game.ask("wait 1")
+    assert not game.ask("errors")["errors"], game.ask("errors")
+    progress = read(data, "CollectionsProgress")
+    assert not progress.get("Unsettled", {}).get("Currencies") and not progress.get("Unsettled", {}).get("Cards"), \
+        progress
+    intro = owned(data, SETS[0])
+    assert intro == (INTRO_CARDS if progress.get("IsIntroFlowDone") else 0), (intro, progress)
+    finished = progress.get("FinishedCollections", [])
+    hints = balance(data, "hint", hints_before)
+    assert hints == hints_before + len(finished), (f"{hints} hints for {len(finished)} sets over {hints_before}; the "
+                                                   f"kill left {left}")
+    assert balance(data, "collection_duplicate") == 0, "the intro gave duplicates: it ran twice"
+    return finished
+
+
+def claim_until_killed(game, finished):
+    try:
+        for set_id in SETS[1:]:
+            if set_id in finished:
+                continue
+            game.ask(f"collections complete {set_id}")
+            game.ask(f"collections claim {set_id}")
+        while True:
+            game.ask("wait 30")
+    except Gone:
+        game.end()
+
+
+def fresh_player(program, data):
+    """A new player at the collections' level; gives the hints that the wallet starts with."""
+    for entry in (data / "profiles").glob("*") if (data / "profiles").exists() else []:
+        entry.unlink() if entry.is_file() else entry.rmdir()
+    configure(program, data)
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+
+    with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
+        data = Path(folder)
+        fresh_player(options.driver, data)
+        hints_before, players, claims, failing, inside, intros = None, 1, 0, 0, 0, 0
+        wallet_draft = data / "profiles" / "temp_Common.json"
+        for kill in range(options.kills + 1):
+            # A kill between a payout's record and the wallet's write leaves the record for this start to settle.
+            left = {"progress": read(data, "CollectionsProgress"), "hint": balance(data, "hint", None)}
+            unsettled = left["progress"].get("Unsettled", {})
+            inside += bool(unsettled.get("Currencies") or unsettled.get("Cards"))
+            first_start = hints_before is None
+            game = Driver.headless(options.driver, data, "--seed", str(kill), "--level", str(LEVEL))
+            if first_start:
+                # The hints of a new wallet.
+                hint = next(entry for entry in read_asset(options.driver, "Configs/Common.json")["Currencies"]
+                            if entry["Name"] == "hint")
+                hints_before = hint.get("Default", 0)
+                # The intro runs on the farm's first show; the kill comes while it may be paying.
+                threading.Timer(chance.uniform(0.3, 3), game.process.kill).start()
+                try:
+                    while True:
+                        game.ask("wait 1")
+                except Gone:
+                    game.end()
+                continue
+            finished = check_start(game, data, hints_before, left)
+            intros += bool(read(data, "CollectionsProgress").get("IsIntroFlowDone"))
+            claims = max(claims, len(finished))
+            if kill == options.kills:
+                game.ask("quit")
+                game.end()
+                break
+            if len(finished) == len(SETS) - 1:
+                game.ask("quit")
+                game.end()
+                fresh_player(options.driver, data)
+                hints_before, players = None, players + 1
+                continue
+            if kill % 4 == 3:
+                wallet_draft.unlink(missing_ok=True)
+                wallet_draft.mkdir()
+                failing += 1
+            threading.Timer(chance.uniform(0.02, 0.4), game.process.kill).start()
+            claim_until_killed(game, finished)
+            if wallet_draft.is_dir():
+                wallet_draft.rmdir()
+        print(f"{options.kills} kills, {inside} of them inside a payout and {failing} while the wallet could not be "
+              f"written; {players} players, {intros} starts after the intro, up to {claims} sets claimed by one; "
+              f"every intro and every reward paid once")
+
+
+if __name__ == "__main__":
+    main()
