@@ -11,10 +11,9 @@ from catalogue import SETS, legendary
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 # Motifs that lie flat, which the camera sees from higher up.
 FLAT = {"pizza", "pizza_slice", "pizza_box", "cookie", "pie", "record", "blanket", "lily_pad", "compass", "sandwich",
-        "planks", "egg_box", "cheese_wheel"}
+        "planks", "egg_box"}
 CARDS = [f"card_{n}" for n in range(1, 10)]
-PARTICLES = {"Green": [0.44, 0.85, 0.24, 1], "Blue": [0.36, 0.74, 1, 1], "Orange": [1, 0.68, 0.2, 1],
-             "Red": [1, 0.42, 0.4, 1], "Violet": [0.72, 0.5, 1, 1]}
+PARTICLES = {"Green": "#70D93D", "Blue": "#5CBDFF", "Orange": "#FFAD33", "Red": "#FF6B66", "Violet": "#B880FF"}
 
 
 def title_key(set_):
@@ -91,7 +90,7 @@ def write_sources():
             "Background": art(set_, "background"),
             "RewardBackground": art(set_, "reward_background"),
             "DescriptionBackground": art(set_, "title"),
-            "DescriptionMaterial": "collection_title",
+            "DescriptionMaterial": "title",
             "AnchoredPosition": [0, 0]},
             "_cards": cards}
         rows = ",\n".join("    " + line(card) for card in cards)
@@ -106,12 +105,12 @@ def write_sources():
                          "LockedFrame": f"sprites/collections/frame_{quality.lower()}_locked"})
         for quality in ("Common", "Legendary"))
     colours = ",\n".join("    " + line({"Type": name, "Color": colour}) for name, colour in PARTICLES.items())
-    write_json(ASSETS / "collections/sources.json",
-               "// Where the art of each card set lies, the look of a locked set, the card frames by quality and the\n"
-               "// colours of a previewed card's particles. Made by scripts/make-collection-art.\n"
+    write_json(ASSETS / "meta/CollectionsSourcesConfig.json",
+               "// Where the art of each card set lies, the look of a locked set (its title's ribbon and font), the card\n"
+               "// frames by quality and the colours of a previewed card's particles. Made by scripts/make-collection-art.\n"
                f'{{\n  "_sources": [\n{sources}\n  ],\n'
                '  "_lockedCollectionData": {"DescriptionBackground": "sprites/collections/title_locked", '
-               '"DescriptionMaterial": "collection_title_locked"},\n'
+               '"DescriptionMaterial": "caption"},\n'
                f'  "_frames": {{\n    "_datas": [\n{frames}\n    ]\n  }},\n'
                f'  "_previewParticlesColors": [\n{colours}\n  ]\n}}\n')
 

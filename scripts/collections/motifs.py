@@ -461,10 +461,10 @@ def cap(paint):
             box((0, 0.3, -0.38), (0.2, 0.14, 0.04), GOLD, gloss=0.5)]
 
 
-def riding_hat(paint):
-    return [ball((0, 0.3, 0), (0.86, 0.74, 0.96), paint, gloss=0.3, taper=-0.1), box((0, 0.1, -0.52), (0.66, 0.06, 0.34), paint, round=0.03, taper=0.3),
-            box((0, 0.36, 0), (0.1, 0.76, 1.0), RED, round=0.04), ball((0, 0.68, 0), (0.18, 0.1, 0.18), RED),
-            ring((0, 0.02, 0.08), (0.8, 0.04, 0.8), "#8A4A2A", turn=[0, 0, 0])]
+def medal(paint):
+    return [box((-0.14, 0.86, 0), (0.24, 0.6, 0.04), paint, turn=[0, 0, -20]), box((0.14, 0.86, 0), (0.24, 0.6, 0.04), RED, turn=[0, 0, 20]),
+            cyl((0, 0.42, 0), (0.66, 0.12, 0.66), "#B35C0A", turn=[90, 0, 0], round=0.05), cyl((0, 0.42, -0.02), (0.58, 0.12, 0.58), GOLD, turn=[90, 0, 0], round=0.05, gloss=0.6),
+            star("#FFF3A0")[5] | {"At": [0, 0.42, -0.08], "Size": [0.2, 0.2, 0.04]}, *star_arms("#FFF3A0", (0, 0.42, -0.08), 0.18)]
 
 
 def slipper(paint):
@@ -613,7 +613,7 @@ def frog(paint):
 
 def dragonfly(paint):
     return [ball((0, 0.5, 0), (0.16, 0.16, 1.1), paint, gloss=0.4), ball((0, 0.52, -0.55), (0.24, 0.22, 0.22), paint),
-            *(ball((x, 0.58, z), (0.6, 0.03, 0.2), "#DFF6FFC0", gloss=0.6) for x in (-0.32, 0.32) for z in (-0.28, -0.08))]
+            *(ball((x, 0.58, z), (0.6, 0.03, 0.2), "#9FDcF5", gloss=0.6) for x in (-0.32, 0.32) for z in (-0.28, -0.08))]
 
 
 def beaver(paint):
@@ -893,11 +893,15 @@ def moon(*_):
     return [ball((0, 0.55, 0), (1, 1, 1), "#F5E8B8", gloss=0.2), *(ball((x, y, -0.42), (0.2, 0.2, 0.1), "#E0CC8A") for x, y in ((-0.2, 0.7), (0.22, 0.4), (0.1, 0.8)))]
 
 
+def star_arms(paint, centre, reach, gloss=0.2):
+    x, y, z = centre
+    return [box((x - math.sin(math.radians(angle)) * reach, y + math.cos(math.radians(angle)) * reach, z), (reach * 1.3, reach * 1.9, reach),
+                paint, turn=[0, 0, angle], taper=0.85, round=reach * 0.2, gloss=gloss) for angle in (0, 72, 144, 216, 288)]
+
+
 def star(paint):
     body = colour(paint, "#FFE45C")
-    arms = [box((-math.sin(math.radians(angle)) * 0.3, 0.55 + math.cos(math.radians(angle)) * 0.3, 0), (0.4, 0.56, 0.3), body,
-                turn=[0, 0, angle], taper=0.85, round=0.06, gloss=shiny(paint) + 0.2) for angle in (0, 72, 144, 216, 288)]
-    return arms + [ball((0, 0.55, 0), (0.56, 0.56, 0.34), body, gloss=shiny(paint) + 0.2)]
+    return star_arms(body, (0, 0.55, 0), 0.3, shiny(paint) + 0.2) + [ball((0, 0.55, 0), (0.56, 0.56, 0.34), body, gloss=shiny(paint) + 0.2)]
 
 
 def comet(*_):
@@ -945,27 +949,36 @@ def kite(paint):
             *(box((0.08 + dx, y, 0), (0.14, 0.08, 0.02), "#5CB8F0" if index % 2 else RED, turn=[0, 0, 45]) for index, (dx, y) in enumerate(((0, 0.2), (0.04, 0)))),]
 
 
-def paper_plane(*_):
-    return [box((0, 0.45, 0), (0.9, 0.05, 1.3), "#E6F0FF", taper=0.98, turn=[-10, 0, 0], round=0.01),
-            box((0, 0.36, 0.05), (0.08, 0.22, 1.2), "#9CC8F5", taper=0.98, turn=[-10, 0, 0], round=0.01)]
-
-
 def hot_air_balloon(*_):
     return [ball((0, 1.0, 0), (1, 1.1, 1), RED, gloss=0.3), *(ball((0, 1.0, 0), (0.3, 1.12, 1.02), "#FFE45C", turn=[0, angle, 0]) for angle in (0, 90)),
             cyl((0, 0.42, 0), (0.4, 0.2, 0.4), RED, taper=-0.5), box((0, 0.1, 0), (0.36, 0.26, 0.36), WOOD, round=0.04),
             *(cyl((x, 0.3, 0), (0.015, 0.3, 0.015), DARK) for x in (-0.15, 0.15))]
 
 
-def lightning(*_):
-    bolt = "#FFD23E"
-    return [box((0.14, 0.98, 0), (0.34, 0.62, 0.16), bolt, turn=[0, 0, -24], taper=0.2, glow=0.5, round=0.03),
-            box((0.02, 0.62, 0), (0.56, 0.16, 0.16), bolt, turn=[0, 0, 12], glow=0.5, round=0.03),
-            box((-0.1, 0.28, 0), (0.3, 0.66, 0.16), bolt, turn=[0, 0, -24], taper=0.9, glow=0.5, round=0.03)]
+def thundercloud(*_):
+    grey = "#9FA8C2"
+    return [ball((-0.3, 0.75, 0), (0.6, 0.5, 0.5), grey), ball((0.05, 0.88, 0), (0.7, 0.62, 0.6), grey), ball((0.4, 0.74, 0), (0.56, 0.46, 0.5), grey),
+            box((0, 0.66, 0), (1.1, 0.26, 0.46), grey, round=0.13),
+            box((0.04, 0.36, -0.1), (0.16, 0.4, 0.08), "#FFD23E", turn=[0, 0, -25], glow=0.6, round=0.02),
+            box((-0.02, 0.16, -0.1), (0.14, 0.34, 0.08), "#FFD23E", turn=[0, 0, 25], glow=0.6, taper=0.8, round=0.02)]
+
+
+def umbrella(paint):
+    return [cyl((0, 0.86, 0), (1.2, 0.36, 1.2), paint, taper=0.92, round=0.04, around=8, gloss=0.2),
+            *(box((0.5 * math.cos(math.radians(a)), 0.72, 0.5 * math.sin(math.radians(a))), (0.06, 0.06, 0.06), darker(paint)) for a in range(0, 360, 45)),
+            cyl((0, 0.45, 0), (0.05, 0.9, 0.05), DARK_WOOD), ring((0.1, 0.04, 0), (0.24, 0.05, 0.24), DARK_WOOD, turn=[90, 0, 0]),
+            ball((0, 1.08, 0), (0.08, 0.1, 0.08), darker(paint))]
+
+
+def ice_cream(*_):
+    return [cyl((0, 0.3, 0), (0.46, 0.6, 0.46), "#E6A24E", taper=-0.95, round=0.02, turn=[0, 0, 180]),
+            ball((0, 0.7, 0), (0.52, 0.4, 0.52), "#FF8CB8", gloss=0.3), ball((0, 0.98, 0), (0.46, 0.38, 0.46), "#FFF3D6", gloss=0.3),
+            ball((0, 1.22, 0), (0.4, 0.32, 0.4), "#8A5A32", gloss=0.3), ball((0.02, 1.42, 0), (0.14, 0.14, 0.14), RED, gloss=0.5)]
 
 
 def snowflake(*_):
-    return [*(box((0, 0.6, 0), (0.1, 1.1, 0.1), "#E6F4FF", turn=[0, 0, angle], gloss=0.5, round=0.04) for angle in (0, 60, 120)),
-            *(box((0.33 * dx, 0.6 + 0.33 * dy, 0), (0.3, 0.07, 0.08), "#BDE8FF", turn=[0, 0, angle]) for dx, dy, angle in
+    return [*(box((0, 0.6, 0), (0.12, 1.1, 0.1), "#5CA8E8", turn=[0, 0, angle], gloss=0.5, round=0.04) for angle in (0, 60, 120)),
+            *(box((0.33 * dx, 0.6 + 0.33 * dy, 0), (0.3, 0.08, 0.08), "#8CC8F5", turn=[0, 0, angle]) for dx, dy, angle in
               ((0, 1, 0), (0, -1, 0), (0.87, 0.5, 60), (-0.87, -0.5, 60), (0.87, -0.5, 120), (-0.87, 0.5, 120))), ball((0, 0.6, 0), (0.2, 0.2, 0.14), WHITE)]
 
 
@@ -1156,8 +1169,9 @@ def bulb(*_):
 
 
 def plug(paint):
-    return [box((0, 0.5, 0), (0.6, 0.6, 0.4), paint, round=0.15, gloss=0.3), *(cyl((x, 0.5, -0.36), (0.06, 0.34, 0.06), METAL, turn=[90, 0, 0], gloss=0.5) for x in (-0.14, 0.14)),
-            cyl((0, 0.5, 0.5), (0.12, 0.6, 0.12), DARK, turn=[90, 0, 0]), box((0, 0.7, -0.2), (0.2, 0.05, 0.02), LEAF)]
+    return [box((0.1, 0.5, 0), (0.56, 0.5, 0.5), WHITE, round=0.16, gloss=0.3), box((-0.2, 0.5, 0), (0.08, 0.56, 0.56), paint, round=0.04),
+            *(cyl((-0.42, 0.5 + dy, 0), (0.07, 0.36, 0.07), GOLD, turn=[0, 0, 90], gloss=0.6) for dy in (-0.12, 0.12)),
+            cyl((0.55, 0.42, 0), (0.12, 0.5, 0.12), DARK, turn=[0, 0, 70], round=0.05)]
 
 
 def solar_panel(*_):

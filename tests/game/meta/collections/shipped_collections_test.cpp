@@ -115,7 +115,7 @@ TEST_F(ShippedCollections, GivesEveryCardOfEverySetItsSettingsWithBothQualitiesI
 }
 
 TEST_F(ShippedCollections, GivesEverySetAndCardItsArtAndItsNameInEveryLanguage) {
-  const nlohmann::json sources = Document("collections/sources.json");
+  const nlohmann::json sources = Document("meta/CollectionsSourcesConfig.json");
   ASSERT_EQ(sources["_sources"].size(), SetIds.size());
   std::set<std::string> labels;
   std::set<std::string> particleColours;
