@@ -99,6 +99,19 @@ def tool(kind, finish=""):
     return tilt(shapes, -28)
 
 
+def sawhorse(paint):
+    return [box((0, 0.62, 0), (1.3, 0.14, 0.24), paint, round=0.04), *(box((x, 0.3, z), (0.1, 0.7, 0.1), darker(paint, 0.85), turn=[20 if z > 0 else -20, 0, 0])
+                                                                    for x in (-0.5, 0.5) for z in (-0.1, 0.1)),
+            cyl((0.2, 0.78, 0), (0.2, 0.7, 0.2), "#9A6236", turn=[0, 0, 90], round=0.03), cyl((0.56, 0.78, 0), (0.17, 0.02, 0.17), "#F2C88E", turn=[0, 0, 90])]
+
+
+def jack(paint):
+    return [box((0, 0.06, 0), (1, 0.12, 0.5), paint, round=0.04, gloss=0.3), *(box((x * 0.22, 0.3, 0), (0.07, 0.5, 0.12), METAL, turn=[0, 0, x * 35], gloss=0.4) for x in (-1, 1)),
+            *(box((x * 0.22, 0.72, 0), (0.07, 0.5, 0.12), METAL, turn=[0, 0, -x * 35], gloss=0.4) for x in (-1, 1)),
+            cyl((0, 0.5, 0), (0.08, 0.9, 0.08), GOLD, turn=[0, 0, 90], gloss=0.5), box((0, 0.96, 0), (0.36, 0.08, 0.3), paint, round=0.03),
+            ring((0.52, 0.5, 0), (0.16, 0.05, 0.16), DARK, turn=[0, 0, 90])]
+
+
 def toolbox(paint):
     return [box((0, 0.3, 0), (1, 0.55, 0.5), paint, round=0.08, gloss=0.2), box((0, 0.6, 0), (1.02, 0.08, 0.52), darker(paint), round=0.03),
             ring((0, 0.72, 0), (0.45, 0.06, 0.3), DARK, turn=[90, 0, 0], round=0.03), box((0, 0.42, -0.26), (0.16, 0.12, 0.03), METAL)]
@@ -508,6 +521,11 @@ def potted_plant(pot):
     return [cyl((0, 0.22, 0), (0.6, 0.44, 0.6), pot, taper=0.25, round=0.04), cyl((0, 0.44, 0), (0.66, 0.08, 0.66), darker(pot)),
             *(ball((0.15 * x, 0.7 + 0.1 * abs(x), 0), (0.26, 0.5, 0.14), LEAF, turn=[0, 0, -28 * x]) for x in (-1.5, -0.5, 0.5, 1.5)),
             ball((0, 0.8, 0), (0.22, 0.5, 0.14), "#3F9A2E")]
+
+
+def sprout(*_):
+    return [ball((0, 0.12, 0), (0.9, 0.3, 0.8), "#8A5A32"), cyl((0, 0.4, 0), (0.06, 0.56, 0.06), LEAF),
+            ball((-0.2, 0.66, 0), (0.4, 0.1, 0.24), LEAF, turn=[0, 0, 25], gloss=0.3), ball((0.2, 0.7, 0), (0.44, 0.1, 0.26), "#5DC42A", turn=[0, 0, -25], gloss=0.3)]
 
 
 def sheaf(paint):
@@ -1042,8 +1060,15 @@ def swan(*_):
 
 
 def horseshoe(paint):
-    return [ring((0, 0.5, 0), (0.9, 0.16, 0.9), paint, turn=[90, 0, 0], round=0.06, gloss=0.5),
-            *(ball((0.4 * x, 0.5 + 0.3 * y, -0.08), (0.06, 0.06, 0.04), DARK) for x, y in ((-0.9, 0.3), (0.9, 0.3), (-0.6, 0.9), (0.6, 0.9)))]
+    """A U of short bars along an arc open at the foot, with its nail holes."""
+    pieces = []
+    for step in range(11):
+        angle = math.radians(-120 + step * 24)
+        pieces.append(box((0.36 * math.sin(angle), 0.5 + 0.36 * math.cos(angle), 0), (0.25, 0.17, 0.14), paint,
+                          turn=[0, 0, -math.degrees(angle) + 90], gloss=0.5, round=0.05))
+    holes = [ball((0.36 * math.sin(math.radians(a)), 0.5 + 0.36 * math.cos(math.radians(a)), -0.08), (0.05, 0.05, 0.03), DARK)
+             for a in (-96, -48, 48, 96)]
+    return pieces + holes
 
 
 def saddle(paint):
@@ -1055,6 +1080,12 @@ def saddle(paint):
 def rosette(paint):
     return [cyl((0, 0.6, 0), (0.8, 0.06, 0.8), paint, turn=[90, 0, 0], round=0.03), cyl((0, 0.6, -0.04), (0.5, 0.06, 0.5), "#FFFFFF", turn=[90, 0, 0]),
             cyl((0, 0.6, -0.07), (0.3, 0.06, 0.3), GOLD, turn=[90, 0, 0], gloss=0.5), *(box((x, 0.2, 0), (0.2, 0.6, 0.04), paint, turn=[0, 0, 12 if x > 0 else -12]) for x in (-0.12, 0.12))]
+
+
+def sugar_cubes(*_):
+    cubes = ((-0.2, 0.13, 0), (0.2, 0.13, 0.02), (0, 0.13, -0.3), (0.02, 0.4, -0.08))
+    return [cyl((0, 0.03, 0), (1.1, 0.06, 1.1), "#5CB8F0", round=0.02)] + [box(at, (0.34, 0.26, 0.34), WHITE, round=0.04, turn=[0, 12 * index, 0])
+                                                                       for index, at in enumerate(cubes)]
 
 
 def hurdle(*_):

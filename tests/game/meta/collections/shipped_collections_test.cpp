@@ -157,6 +157,19 @@ TEST_F(ShippedCollections, GivesEverySetAndCardItsArtAndItsNameInEveryLanguage) 
   ExpectPicture(sources["_lockedCollectionData"]["DescriptionBackground"].get<std::string>(), "locked set");
 }
 
+TEST_F(ShippedCollections, DrawsNoTwoCardsAlike) {
+  std::map<std::string, std::string> drawn;
+  for (const std::string& set : SetIds) {
+    for (int card = 1; card <= 9; ++card) {
+      const std::string name = fmt::format("{} card_{}", set, card);
+      const nlohmann::json portrait = Document(fmt::format("sprites/collections/{}/card_{}.json", set, card));
+      const std::string model = Document(portrait["Model"].get<std::string>() + ".json").dump();
+      const auto [twin, isNew] = drawn.emplace(model, name);
+      EXPECT_TRUE(isNew) << name << " looks like " << twin->second;
+    }
+  }
+}
+
 TEST_F(ShippedCollections, NamesOnlyGeneratorsThatItsTablesHold) {
   const nlohmann::json meta = Document("Configs/MetaConfig.json");
   EXPECT_TRUE(
