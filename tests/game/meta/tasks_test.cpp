@@ -104,11 +104,13 @@ TEST_F(Tasks, TheLastTaskBuildsTheAreaAndPaysItsChestOnceEvenAcrossARestart) {
   const auto boosters = [&] {
     std::vector<int> amounts;
     for (const BonusRewardData& reward : chest)
-      amounts.push_back(Resolve<BoostersProfile>().GetBoosterAmount(reward.Type));
+      if (reward.Type != BonusType::CollectionCards)
+        amounts.push_back(Resolve<BoostersProfile>().GetBoosterAmount(reward.Type));
     return amounts;
   };
   std::vector<int> paid = boosters();
-  for (size_t index = 0; index < chest.size(); ++index) paid[index] += chest[index].Amount;
+  for (size_t index = 0, booster = 0; index < chest.size(); ++index)
+    if (chest[index].Type != BonusType::CollectionCards) paid[booster++] += chest[index].Amount;
   SetStars(last.CostInStars.Stars());
 
   ASSERT_TRUE(Controller().BuyTask(last.Id));
