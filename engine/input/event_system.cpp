@@ -59,6 +59,8 @@ EventSystem::EventSystem() {
 
 EventSystem::~EventSystem() { current = nullptr; }
 
+bool EventSystem::Exists() { return current != nullptr; }
+
 EventSystem& EventSystem::Current() {
   if (!current) throw Error("Can't find current EventSystem");
   return *current;

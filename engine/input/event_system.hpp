@@ -23,6 +23,7 @@ class EventSystem {
 
   /// Throws when there is none.
   static EventSystem& Current();
+  static bool Exists();
 
   /// Records the event in `Input` and routes it.
   void Handle(const InputEvent& event);
