@@ -113,6 +113,28 @@ TEST_F(CollectionsFlow, ACompletedSetPaysItsRewardsOnceAndIsFinished) {
   EXPECT_TRUE(Progress().IsCollectionFinished("farmland"));
 }
 
+TEST_F(CollectionsFlow, TheBarTurnsTokensIntoWildCardsThatBuyMissingCards) {
+  OpenFarm(25);
+  auto& payouts = Resolve<CollectionsManager>().Payouts();
+  Wallet().Add("collection_duplicate", 12, "test");
+  EXPECT_FALSE(payouts.GrantBarWildCard(0, 0)) << "a bar of no tokens converts nothing";
+  EXPECT_FALSE(payouts.GrantBarWildCard(13, 10));
+  ASSERT_TRUE(payouts.GrantBarWildCard(10, 8));
+  EXPECT_EQ(Balance("collection_duplicate"), 2);
+  EXPECT_EQ(Balance("wild_card"), 1);
+  EXPECT_EQ(Progress().LastProgressbarWildCardCount, 8);
+  EXPECT_EQ(Progress().CurrentWildCardsProgress, 0);
+
+  Wallet().SetItems({{"tools", "card_2", true}}, "test");
+  EXPECT_FALSE(payouts.ExchangeWildCards({{"tools", "card_2"}})) << "an owned card is not bought";
+  EXPECT_FALSE(payouts.ExchangeWildCards({{"tools", "card_3"}, {"tools", "card_4"}})) << "one wild card buys one";
+  ASSERT_TRUE(payouts.ExchangeWildCards({{"tools", "card_3"}}));
+  EXPECT_EQ(Balance("wild_card"), 0);
+  EXPECT_TRUE(Wallet().Collections.IsOwned("tools", "card_3"));
+  EXPECT_THAT(Progress().UsedWildCards, ElementsAre("tools"));
+  EXPECT_TRUE(Progress().Unsettled.IsEmpty());
+}
+
 TEST_F(CollectionsFlow, AnAreasChestPaysItsCardsWhenItIsBoughtAndShowsThem) {
   OpenFarm(25);
   const std::vector<BonusRewardData> chest = Resolve<AppliedRewardsProvider>().CreateChestRewards(
