@@ -199,6 +199,13 @@ TEST_F(CollectionsFlow, AnEndlessOffersCardsWaitInOrderForTheirPopup) {
   Drive("wait 1");
   EXPECT_EQ(started, 2);
   EXPECT_EQ(finished, 2);
+
+  // A claimer that has gone hears of no more purchases.
+  {
+    EndlessPromoCardsClaimer gone(Resolve<PurchasesRewardClaimer>(), handler, Resolve<PopupsController>());
+  }
+  handler.ApplyPurchase(purchase({{"collection_generator_area", 1}}, ""));
+  EXPECT_TRUE(claimer.HasCards());
 }
 
 }  // namespace
