@@ -134,17 +134,18 @@ Task<> PurchasesRewardClaimer::ClaimQueue() {
 Task<> PurchasesRewardClaimer::ShowClaimRewards(Core::PurchaseInfo info, Rewards rewards) {
   // A popup that fails must not leave the queue, and every flow that waits for it, stuck.
   try {
-    // Cards have their own popup, after the other rewards'.
-    std::vector<CollectionRewardData> cards;
-    for (const BonusRewardData& reward : rewards)
-      if (reward.Type == BonusType::CollectionCards && reward.Collection) cards.push_back(*reward.Collection);
-    std::erase_if(rewards, [](const BonusRewardData& reward) { return reward.Type == BonusType::CollectionCards; });
-    if (info.ProductId == ComebackProductId && !rewards.empty()) {
+    const auto isCards = [](const BonusRewardData& reward) { return reward.Type == BonusType::CollectionCards; };
+    if (info.ProductId == ComebackProductId) {
       co_await _popupsController.ShowClaimComebackRewardsPopup(std::move(rewards));
-    } else if (!rewards.empty()) {
+    } else if (std::ranges::all_of(rewards, isCards)) {
+      std::vector<CollectionRewardData> cards;
+      for (const BonusRewardData& reward : rewards)
+        if (reward.Collection) cards.push_back(*reward.Collection);
+      co_await _popupsController.ShowClaimCardsOnlyPopup(std::move(cards));
+    } else {
+      // The cards show among the other rewards.
       co_await _popupsController.ShowClaimRewardsPopup(std::move(rewards), info.Source == Core::ProductSource::InApp);
     }
-    if (!cards.empty()) co_await _popupsController.ShowClaimCardsOnlyPopup(std::move(cards));
   } catch (const OperationCanceled&) {
     throw;
   } catch (...) {

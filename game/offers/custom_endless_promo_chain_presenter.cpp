@@ -13,6 +13,8 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/campaigns/endless_promo_cards_claimer.hpp"
 #include "game/campaigns/endless_purchases_handler.hpp"
 #include "sdk/bundle/product_places.hpp"
 
@@ -44,9 +46,30 @@ void CustomEndlessPromoChainPresenter::Describe(Type<CustomEndlessPromoChainPres
 }
 
 void CustomEndlessPromoChainPresenter::Construct(EndlessPurchasesHandler& endlessPurchasesHandler,
-                                                 LastClicksProvider& lastClicksProvider) {
+                                                 LastClicksProvider& lastClicksProvider,
+                                                 AppliedRewardsProvider& rewardsProvider,
+                                                 PurchasesRewardClaimer& purchasesClaimer,
+                                                 Collections::CollectionsPurchaseHandler& collectionsPurchase,
+                                                 PopupsController& popupsController) {
   _endlessPurchasesHandler = &endlessPurchasesHandler;
   _lastClicksProvider = &lastClicksProvider;
+  _rewardsProvider = &rewardsProvider;
+  _cardsClaimer = std::make_shared<EndlessPromoCardsClaimer>(purchasesClaimer, collectionsPurchase, popupsController);
+}
+
+std::pair<std::string, int> CustomEndlessPromoChainPresenter::FilterProductData(std::string type, int amount) {
+  return _rewardsProvider ? _rewardsProvider->FilterProductData(type, amount) : std::pair(std::move(type), amount);
+}
+
+Task<> CustomEndlessPromoChainPresenter::ClaimCards(bool restoreOnFinish) {
+  std::function<void()> finished;
+  // A bar that has stopped filling closes the bundle by itself.
+  if (restoreOnFinish) {
+    finished = [this] {
+      if (!HasProgressBar() || IsProgressBarInProgress()) Restore();
+    };
+  }
+  co_await _cardsClaimer->TryClaim([this] { TemporaryHide(); }, std::move(finished));
 }
 
 void CustomEndlessPromoChainPresenter::Initialize() {
@@ -70,6 +93,7 @@ Task<> CustomEndlessPromoChainPresenter::OnProductClicked(Core::ProductDef produ
 }
 
 void CustomEndlessPromoChainPresenter::DeInitialize() {
+  if (_cardsClaimer) _cardsClaimer->Clear();
   _isRewardSet = false;
   // The next show brings a creative of its own.
   _isElementRetrieved = false;
@@ -157,7 +181,7 @@ Task<> CustomEndlessPromoChainPresenter::OnProgressStageFill(std::vector<Core::P
   if (UniversalElementsContainer())
     UniversalElementsContainer()->TryGetElement(Core::EndlessPromoConstants::ProgressBarComponent, bar);
   Core::EndlessPromoTooltipItem* tooltip = bar ? bar->RewardTooltip() : nullptr;
-  if (!_flyingParent || (!_chestInfoButton && !tooltip)) return {};
+  if (!_flyingParent || (!_chestInfoButton && !tooltip)) co_return;
   // Each reward of the stage flies as the creative's item of its kind, with the stage's amount.
   std::vector<Ref<Node>> items;
   if (Tovrik::IProductsContainer* container = ProductsContainerOf()) {
@@ -171,12 +195,16 @@ Task<> CustomEndlessPromoChainPresenter::OnProgressStageFill(std::vector<Core::P
       items.emplace_back((*kind)->GetItemView()->SceneObject());
     }
   }
+  // The bar's cards come with the stage, before its other rewards fly when they are all it pays.
+  const bool restore = !CloseAfterPurchase();
+  if (_cardsClaimer->HasCardsFromProgressBar() && _cardsClaimer->IsCardsOnly()) co_await ClaimCards(restore);
   // From the chest's info button, which stands on the bar's reward.
   Node& from = _chestInfoButton ? _chestInfoButton->GetNode() : tooltip->GetNode();
   Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
-  return Claiming().PlayClaimingWithInterval(Ref<RectTransform>(from.GetOrAddComponent<RectTransform>()),
-                                             _progressRewardsContainerScale, std::move(items), _flyingParent,
-                                             _progressRewardsInterval, token);
+  co_await Claiming().PlayClaimingWithInterval(Ref<RectTransform>(from.GetOrAddComponent<RectTransform>()),
+                                               _progressRewardsContainerScale, std::move(items), _flyingParent,
+                                               _progressRewardsInterval, token);
+  if (!token.IsCancellationRequested() && _cardsClaimer->HasCardsFromProgressBar()) co_await ClaimCards(restore);
 }
 
 EndlessPromoClaimingAnimation& CustomEndlessPromoChainPresenter::Claiming() {
@@ -186,17 +214,22 @@ EndlessPromoClaimingAnimation& CustomEndlessPromoChainPresenter::Claiming() {
 
 Task<> CustomEndlessPromoChainPresenter::WaitForPurchasedAnimation(Tovrik::IProductPlaceView* place,
                                                                    CancellationToken token) {
-  if (!place || !_flyingParent) return {};
+  if (!place) co_return;
   const auto shown = Boosters.find(place);
-  if (shown == Boosters.end() || shown->second.empty()) return {};
   std::vector<Ref<Node>> items;
-  for (Tovrik::IProductItemView* item : shown->second) items.emplace_back(item->SceneObject());
-  // The chain moves on while they fly.
-  Claiming()
-      .PlayClaimingWithInterval(Ref<RectTransform>(place->Transform()), 1, std::move(items), _flyingParent,
-                                ItemsInterval, token)
-      .Forget();
-  return {};
+  if (shown != Boosters.end())
+    for (Tovrik::IProductItemView* item : shown->second) items.emplace_back(item->SceneObject());
+  const bool cards = _cardsClaimer->HasCards() && !_cardsClaimer->HasCardsFromProgressBar();
+  if (items.empty() && !cards) co_return;
+  Task<> flight;
+  if (!items.empty() && _flyingParent && !(cards && _cardsClaimer->IsCardsOnly())) {
+    flight = Claiming().PlayClaimingWithInterval(Ref<RectTransform>(place->Transform()), 1, std::move(items),
+                                                 _flyingParent, ItemsInterval, token);
+  }
+  if (!cards) co_return;
+  // The purchase's cards show once the other rewards have flown; the chain moves on while they fly otherwise.
+  co_await flight;
+  co_await ClaimCards(HasProgressBar() || !CloseAfterPurchase());
 }
 
 Task<> CustomEndlessPromoChainPresenter::WaitForLockPressAnimation(Tovrik::IProductPlaceView* place,

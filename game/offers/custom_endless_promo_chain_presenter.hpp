@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,9 +11,17 @@
 #include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/popups/claim/reward_view.hpp"
 
+namespace Kelvane::Collections {
+class CollectionsPurchaseHandler;
+}  // namespace Kelvane::Collections
+
 namespace Kelvane::Zovavod {
+class AppliedRewardsProvider;
+class EndlessPromoCardsClaimer;
 class EndlessPurchasesHandler;
 class LastClicksProvider;
+class PopupsController;
+class PurchasesRewardClaimer;
 }  // namespace Kelvane::Zovavod
 
 namespace Kelvane::Zovavod::EndlessPromo {
@@ -24,7 +33,11 @@ namespace Kelvane::Zovavod::EndlessPromo {
 class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPresenter {
  public:
   static void Describe(Type<CustomEndlessPromoChainPresenter>& type);
-  void Construct(EndlessPurchasesHandler& endlessPurchasesHandler, LastClicksProvider& lastClicksProvider);
+  void Construct(EndlessPurchasesHandler& endlessPurchasesHandler, LastClicksProvider& lastClicksProvider,
+                 AppliedRewardsProvider& rewardsProvider, PurchasesRewardClaimer& purchasesClaimer,
+                 Collections::CollectionsPurchaseHandler& collectionsPurchase, PopupsController& popupsController);
+  /// A card generator's payout counts as "collection_cards", with its cards.
+  std::pair<std::string, int> FilterProductData(std::string type, int amount) override;
 
   void HideByCloseButton() override;
 
@@ -45,6 +58,8 @@ class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPre
 
  private:
   EndlessPromoClaimingAnimation& Claiming();
+  /// Shows the purchase's cards while the presenter is hidden; with `restoreOnFinish` it comes back after them.
+  Task<> ClaimCards(bool restoreOnFinish);
   /// The info button and the pin point among the creative's elements, once there are elements.
   void TryRetrieveElements();
 
@@ -64,6 +79,8 @@ class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPre
   Ref<Node> _flyingParent;
   std::optional<EndlessPromoClaimingAnimation> _claimingAnimation;
   EndlessPurchasesHandler* _endlessPurchasesHandler = nullptr;
+  AppliedRewardsProvider* _rewardsProvider = nullptr;
+  std::shared_ptr<EndlessPromoCardsClaimer> _cardsClaimer;
   LastClicksProvider* _lastClicksProvider = nullptr;
   Ref<Button> _chestInfoButton;
   Ref<RectTransform> _tooltipPinPoint;

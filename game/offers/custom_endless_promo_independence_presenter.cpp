@@ -6,6 +6,8 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/campaigns/endless_promo_cards_claimer.hpp"
 #include "game/campaigns/endless_purchases_handler.hpp"
 #include "sdk/bundle/product_places.hpp"
 
@@ -20,9 +22,30 @@ void CustomEndlessPromoIndependencePresenter::Describe(Type<CustomEndlessPromoIn
 }
 
 void CustomEndlessPromoIndependencePresenter::Construct(EndlessPurchasesHandler& endlessPurchasesHandler,
-                                                        LastClicksProvider& lastClicksProvider) {
+                                                        LastClicksProvider& lastClicksProvider,
+                                                        AppliedRewardsProvider& rewardsProvider,
+                                                        PurchasesRewardClaimer& purchasesClaimer,
+                                                        Collections::CollectionsPurchaseHandler& collectionsPurchase,
+                                                        PopupsController& popupsController) {
   _endlessPurchasesHandler = &endlessPurchasesHandler;
   _lastClicksProvider = &lastClicksProvider;
+  _rewardsProvider = &rewardsProvider;
+  _cardsClaimer = std::make_shared<EndlessPromoCardsClaimer>(purchasesClaimer, collectionsPurchase, popupsController);
+}
+
+std::pair<std::string, int> CustomEndlessPromoIndependencePresenter::FilterProductData(std::string type, int amount) {
+  return _rewardsProvider ? _rewardsProvider->FilterProductData(type, amount) : std::pair(std::move(type), amount);
+}
+
+Task<> CustomEndlessPromoIndependencePresenter::ClaimCards(bool restoreOnFinish) {
+  std::function<void()> finished;
+  // A bar that has stopped filling closes the bundle by itself.
+  if (restoreOnFinish) {
+    finished = [this] {
+      if (!HasProgressBar() || IsProgressBarInProgress()) Restore();
+    };
+  }
+  co_await _cardsClaimer->TryClaim([this] { TemporaryHide(); }, std::move(finished));
 }
 
 void CustomEndlessPromoIndependencePresenter::Initialize() {
@@ -36,6 +59,7 @@ void CustomEndlessPromoIndependencePresenter::Initialize() {
 
 void CustomEndlessPromoIndependencePresenter::DeInitialize() {
   if (_textAnimation) _textAnimation->TryHide();
+  if (_cardsClaimer) _cardsClaimer->Clear();
   Core::EndlessPromoIndependencePresenter::DeInitialize();
 }
 
@@ -57,14 +81,22 @@ EndlessPromoClaimingAnimation& CustomEndlessPromoIndependencePresenter::Claiming
 
 Task<> CustomEndlessPromoIndependencePresenter::WaitForPurchasedAnimation(Tovrik::IProductPlaceView* place,
                                                                           CancellationToken token) {
-  if (!place || !_flyingParent) return {};
+  if (!place) co_return;
   const auto shown = Boosters.find(place);
-  if (shown == Boosters.end() || shown->second.empty()) return {};
-  if (_textAnimation) _textAnimation->TryHide();
   std::vector<Ref<Node>> items;
-  for (Tovrik::IProductItemView* item : shown->second) items.emplace_back(item->SceneObject());
-  Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
-  return Claiming().PlayClaiming(Ref<RectTransform>(place->Transform()), std::move(items), _flyingParent, token);
+  if (shown != Boosters.end())
+    for (Tovrik::IProductItemView* item : shown->second) items.emplace_back(item->SceneObject());
+  const bool hasCards = _cardsClaimer->HasCards();
+  const bool isCardsOnly = _cardsClaimer->IsCardsOnly();
+  if (items.empty() && !hasCards) co_return;
+  if (_textAnimation) _textAnimation->TryHide();
+  const bool restore = !CloseAfterPurchase();
+  if (hasCards && isCardsOnly) co_await ClaimCards(restore);
+  if (!items.empty() && _flyingParent) {
+    Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
+    co_await Claiming().PlayClaiming(Ref<RectTransform>(place->Transform()), std::move(items), _flyingParent, token);
+  }
+  if (hasCards && !isCardsOnly) co_await ClaimCards(restore);
 }
 
 Task<> CustomEndlessPromoIndependencePresenter::WaitForLockPressAnimation(Tovrik::IProductPlaceView* place,

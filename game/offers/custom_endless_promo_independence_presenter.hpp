@@ -1,13 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "core/endless/endless_promo_independence_presenter.hpp"
 #include "game/offers/endless_promo_animations.hpp"
 
+namespace Kelvane::Collections {
+class CollectionsPurchaseHandler;
+}  // namespace Kelvane::Collections
+
 namespace Kelvane::Zovavod {
+class AppliedRewardsProvider;
+class EndlessPromoCardsClaimer;
 class EndlessPurchasesHandler;
 class LastClicksProvider;
+class PopupsController;
+class PurchasesRewardClaimer;
 }  // namespace Kelvane::Zovavod
 
 namespace Kelvane::Zovavod::EndlessPromo {
@@ -17,7 +26,11 @@ namespace Kelvane::Zovavod::EndlessPromo {
 class CustomEndlessPromoIndependencePresenter final : public Core::EndlessPromoIndependencePresenter {
  public:
   static void Describe(Type<CustomEndlessPromoIndependencePresenter>& type);
-  void Construct(EndlessPurchasesHandler& endlessPurchasesHandler, LastClicksProvider& lastClicksProvider);
+  void Construct(EndlessPurchasesHandler& endlessPurchasesHandler, LastClicksProvider& lastClicksProvider,
+                 AppliedRewardsProvider& rewardsProvider, PurchasesRewardClaimer& purchasesClaimer,
+                 Collections::CollectionsPurchaseHandler& collectionsPurchase, PopupsController& popupsController);
+  /// A card generator's payout counts as "collection_cards", with its cards.
+  std::pair<std::string, int> FilterProductData(std::string type, int amount) override;
 
   void HideByCloseButton() override;
 
@@ -30,6 +43,8 @@ class CustomEndlessPromoIndependencePresenter final : public Core::EndlessPromoI
 
  private:
   EndlessPromoClaimingAnimation& Claiming();
+  /// Shows the purchase's cards while the presenter is hidden; with `restoreOnFinish` it comes back after them.
+  Task<> ClaimCards(bool restoreOnFinish);
 
   Vec2 _claimingItemMaxSize{150, 200};
   Ref<EndlessPromoTextAnimation> _textAnimation;
@@ -38,6 +53,8 @@ class CustomEndlessPromoIndependencePresenter final : public Core::EndlessPromoI
   /// Where the flying copies go, above the creative.
   Ref<Node> _flyingParent;
   EndlessPurchasesHandler* _endlessPurchasesHandler = nullptr;
+  AppliedRewardsProvider* _rewardsProvider = nullptr;
+  std::shared_ptr<EndlessPromoCardsClaimer> _cardsClaimer;
   LastClicksProvider* _lastClicksProvider = nullptr;
   std::optional<EndlessPromoClaimingAnimation> _claimingAnimation;
 };

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Kills the game again and again while card collections pay: the intro's cards when collections open, and the
-rewards of completed sets as they are claimed one after another. Each next start must find every payout either whole
-or not made at all: the intro's cards with its mark, and each finished set's reward in the wallet, none twice. When
-every set has been claimed the player starts afresh. In every fourth round the wallet cannot be written, as on a full
-disk, until the kill."""
+"""Kills the game again and again while card collections pay: the intro's cards when collections open, the rewards of
+completed sets as they are claimed one after another, the wild cards that the bar makes of tokens and the cards bought
+with them. Each next start must find every payout either whole or not made at all: the intro's cards with its mark,
+each finished set's reward in the wallet, none twice, and every token either still there, in a wild card or in a card
+bought with one. When every set has been claimed the player starts afresh. In every fourth round the wallet cannot be
+written, as on a full disk, until the kill."""
 
 import argparse
 import json
@@ -22,6 +23,11 @@ SETS = ["farmland", "tools", "garden", "windmill", "oven", "hunting", "winery", 
         "muddy_gang", "garage", "sawmill", "fishing", "birds", "boat"]
 INTRO_CARDS = 4
 LEVEL = 40
+# Tokens given to each player, and the tokens of a wild card.
+TOKENS = 50
+BAR = 5
+# Cards of this set are only bought with wild cards.
+BOUGHT = SETS[-1]
 
 
 def read(data, name):
@@ -53,6 +59,7 @@ def configure(program, data):
     meta["IntroFlowNewGeneratorId"] = meta["IntroFlowOldGeneratorId"] = "intro"
     intro = {"intro": {"Data": {"CommonCardsPerLocation": 3, "LegendaryCardsPerLocation": 1}}}
     meta["IntroFlowNewGenerators"] = meta["IntroFlowOldGenerators"] = intro
+    meta["ProgressbarWildCardCount"] = BAR
     collections = {"Collections": [{"collection_id": set_id, "level_available": 1,
                                     "collection_rewards": [{"Type": "hint", "Amount": 1}]} for set_id in SETS],
                    "ShowCollectionsLevel": 1}
@@ -60,7 +67,7 @@ def configure(program, data):
         (folder / f"{name}.json").write_text(json.dumps(document))
 
 
-def check_start(game, data, hints_before, left):
+def check_start(game, data, hints_before, left, tokens_given):
     """Settles what a kill cut short, then checks every payout. Gives the sets finished."""
     arrived = game.ask("until Play 120")
     assert arrived["ok"], arrived
@@ -75,17 +82,24 @@ def check_start(game, data, hints_before, left):
     hints = balance(data, "hint", hints_before)
     assert hints == hints_before + len(finished), (f"{hints} hints for {len(finished)} sets over {hints_before}; the "
                                                    f"kill left {left}")
-    assert balance(data, "collection_duplicate") == 0, "the intro gave duplicates: it ran twice"
+    tokens, wild, bought = balance(data, "collection_duplicate"), balance(data, "wild_card"), owned(data, BOUGHT)
+    given = TOKENS if tokens_given else 0
+    assert tokens + BAR * (wild + bought) == given, f"{tokens} tokens, {wild} wild cards and {bought} bought"
+    assert (BOUGHT in progress.get("UsedWildCards", [])) == (bought > 0), progress
     return finished
 
 
-def claim_until_killed(game, finished):
+def claim_until_killed(game, finished, chance):
     try:
-        for set_id in SETS[1:]:
+        for set_id in SETS[1:-1]:
             if set_id in finished:
                 continue
             game.ask(f"collections complete {set_id}")
             game.ask(f"collections claim {set_id}")
+            # Between the claims, the bar fills and a wild card buys a card now and then.
+            if chance.random() < 0.4:
+                game.ask("collections bar")
+                game.ask(f"collections exchange {BOUGHT} card_{chance.randint(1, 9)}")
         while True:
             game.ask("wait 30")
     except Gone:
@@ -103,7 +117,7 @@ def fresh_player(program, data):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--kills", type=int, default=500, help="starts, nearly all of them killed")
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
@@ -112,6 +126,7 @@ def main():
         data = Path(folder)
         fresh_player(options.driver, data)
         hints_before, players, claims, failing, inside, intros = None, 1, 0, 0, 0, 0
+        tokens_given, killed = False, 0
         wallet_draft = data / "profiles" / "temp_Common.json"
         for kill in range(options.kills + 1):
             # A kill between a payout's record and the wallet's write leaves the record for this start to settle.
@@ -127,34 +142,44 @@ def main():
                 hints_before = hint.get("Default", 0)
                 # The intro runs on the farm's first show; the kill comes while it may be paying.
                 threading.Timer(chance.uniform(0.3, 3), game.process.kill).start()
+                killed += 1
                 try:
                     while True:
                         game.ask("wait 1")
                 except Gone:
                     game.end()
                 continue
-            finished = check_start(game, data, hints_before, left)
+            finished = check_start(game, data, hints_before, left, tokens_given)
             intros += bool(read(data, "CollectionsProgress").get("IsIntroFlowDone"))
+            if not tokens_given:
+                # The player's tokens reach the disk before any kill of theirs.
+                game.ask(f"collections tokens {TOKENS}")
+                game.ask("wait 1")
+                game.ask("quit")
+                game.end()
+                tokens_given = True
+                continue
             claims = max(claims, len(finished))
             if kill == options.kills:
                 game.ask("quit")
                 game.end()
                 break
-            if len(finished) == len(SETS) - 1:
+            if len(finished) == len(SETS) - 2:
                 game.ask("quit")
                 game.end()
                 fresh_player(options.driver, data)
-                hints_before, players = None, players + 1
+                hints_before, players, tokens_given = None, players + 1, False
                 continue
             if kill % 4 == 3:
                 wallet_draft.unlink(missing_ok=True)
                 wallet_draft.mkdir()
                 failing += 1
             threading.Timer(chance.uniform(0.02, 0.4), game.process.kill).start()
-            claim_until_killed(game, finished)
+            killed += 1
+            claim_until_killed(game, finished, chance)
             if wallet_draft.is_dir():
                 wallet_draft.rmdir()
-        print(f"{options.kills} kills, {inside} of them inside a payout and {failing} while the wallet could not be "
+        print(f"{killed} kills, {inside} of them inside a payout and {failing} while the wallet could not be "
               f"written; {players} players, {intros} starts after the intro, up to {claims} sets claimed by one; "
               f"every intro and every reward paid once")
 

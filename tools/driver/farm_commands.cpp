@@ -2,11 +2,14 @@
 #include "engine/di/container.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/scene/world.hpp"
+#include "game/data/collections/collections_progress.hpp"
+#include "game/data/meta/meta_config.hpp"
 #include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
+#include "libs/collections/collections_keys.hpp"
 #include "libs/collections/collections_view.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
@@ -66,11 +69,32 @@ void UntilFarm(Session& session, Arguments& arguments) {
   if (!session.RunUntil(TakesTaps, seconds)) throw Error(fmt::format("The farm took no taps within {} s", seconds));
 }
 
+/// `collections tokens N` gives tokens, as duplicates would; `collections bar` turns a bar's worth of them into a wild
+/// card, as the bar does; the rest take a set: see `CollectionsCommand`.
+bool WildCardCommand(Container& farm, const std::string& action, Arguments& arguments, Json& answer) {
+  auto& payouts = farm.Resolve<CollectionsManager>().Payouts();
+  if (action == "tokens") {
+    farm.Resolve<Core::Wallet>().Add(WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken),
+                                     arguments.Number(), "Duplicates");
+  } else if (action == "bar") {
+    const int cost = farm.Resolve<MetaConfig>().ProgressbarWildCardCount;
+    const int last = farm.Resolve<CollectionsProgress>().LastProgressbarWildCardCount;
+    answer["granted"] = payouts.GrantBarWildCard(last >= 1 ? last : cost, cost);
+  } else if (action == "exchange") {
+    const std::string collection = arguments.Word();
+    answer["exchanged"] = payouts.ExchangeWildCards({{collection, arguments.Word()}});
+  } else {
+    return false;
+  }
+  return true;
+}
+
 /// `collections complete SET` gives the set's missing cards, as the player who found them; `collections claim SET`
-/// claims a completed set's reward, as its tile does.
+/// claims a completed set's reward, as its tile does; `collections exchange SET CARD` buys a card with a wild card.
 void CollectionsCommand(Session& session, Arguments& arguments, Json& answer) {
   Container& farm = RequireFarm(session);
   const std::string action = arguments.Word();
+  if (WildCardCommand(farm, action, arguments, answer)) return;
   const std::string collection = arguments.Word();
   auto& manager = farm.Resolve<CollectionsManager>();
   auto& wallet = farm.Resolve<Core::Wallet>();
@@ -88,7 +112,7 @@ void CollectionsCommand(Session& session, Arguments& arguments, Json& answer) {
     if (state != CollectionState::Completed) throw Error(fmt::format("Set {} is not completed", collection));
     answer["rewards"] = manager.ClaimCollectionRewards(collection).size();
   } else {
-    throw ArgumentError("collections complete|claim SET");
+    throw ArgumentError("collections complete|claim SET, collections tokens N, bar, or exchange SET CARD");
   }
 }
 

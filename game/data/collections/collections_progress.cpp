@@ -6,6 +6,7 @@ void PayoutCurrency::Describe(Type<PayoutCurrency>& type) {
   type.Field("Currency", &PayoutCurrency::Currency);
   type.Field("Before", &PayoutCurrency::Before).Range(-Core::MostSavedCount, Core::MostSavedCount);
   type.Field("Change", &PayoutCurrency::Change).Range(-Core::MostSavedCount, Core::MostSavedCount);
+  type.Field("Source", &PayoutCurrency::Source);
 }
 
 void PayoutCard::Describe(Type<PayoutCard>& type) {

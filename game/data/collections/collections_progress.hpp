@@ -17,6 +17,8 @@ struct PayoutCurrency {
   std::string Currency;
   int Before = 0;
   int Change = 0;
+  /// The wallet's change source of this currency; the payout's when empty.
+  std::string Source;
 };
 
 /// A card that a payout grants, and its set's owned cards before it.

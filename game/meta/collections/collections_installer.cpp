@@ -50,7 +50,9 @@ void BindCollections(Container& container) {
   container.Bind<LocationCompleteCardGenerator>()
       .As<Collections::ICollectionGenerator, LocationCompleteCardGenerator>()
       .NonLazy();
-  container.Bind<CollectionsContentProvider>(LoadSources());
+  // The document is read when the provider is first asked for, once every asset is in place.
+  container.BindFactory<CollectionsContentProvider>(
+      [](Container& self) { return self.Create<CollectionsContentProvider>(LoadSources()); });
   container.Bind<CollectionsManager>().Also<IInitializable>().NonLazy();
   BindCollectionsAnalyticsEvents(container);
 }

@@ -61,17 +61,53 @@ bool CollectionsPayouts::IsUnpaid(const UnsettledCollectionsPayout& payout) cons
 }
 
 void CollectionsPayouts::Apply(const UnsettledCollectionsPayout& payout) {
-  std::vector<Core::Wallet::Amount> amounts;
-  for (const PayoutCurrency& currency : payout.Currencies)
-    if (currency.Change != 0) amounts.push_back({currency.Currency, double(currency.Change)});
   std::vector<Core::Wallet::CollectionItem> cards;
   for (const PayoutCard& card : payout.Cards) cards.push_back({card.Collection, card.Card, true});
   _wallet.ChangeWallet(
       [&] {
-        if (!amounts.empty()) _wallet.Add(amounts, payout.Source);
+        for (const PayoutCurrency& currency : payout.Currencies)
+          if (currency.Change != 0)
+            _wallet.Add(currency.Currency, currency.Change, currency.Source.empty() ? payout.Source : currency.Source);
         if (!cards.empty()) _wallet.SetItems(cards, payout.Source);
       },
       payout.Source);
+}
+
+bool CollectionsPayouts::GrantBarWildCard(int cost, int nextCost) {
+  const std::string tokens = WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken);
+  // A cost below 1 would grant wild cards without end.
+  if (cost < 1 || Balance(tokens) < cost) return false;
+  const int progressBefore = _progress.CurrentWildCardsProgress;
+  const int countBefore = _progress.LastProgressbarWildCardCount;
+  return Pay(
+      {.Source = "default",
+       .Currencies = {{tokens, 0, -cost, "default"},
+                      {WireNameOf(CurrencyType::WildCard), 0, 1, "ProgressBarWildCard"}}},
+      [&] {
+        _progress.CurrentWildCardsProgress = 0;
+        _progress.LastProgressbarWildCardCount = nextCost;
+      },
+      [&] {
+        _progress.CurrentWildCardsProgress = progressBefore;
+        _progress.LastProgressbarWildCardCount = countBefore;
+      });
+}
+
+bool CollectionsPayouts::ExchangeWildCards(const std::vector<std::pair<std::string, std::string>>& cards) {
+  const std::string wildCards = WireNameOf(CurrencyType::WildCard);
+  if (cards.empty() || Balance(wildCards) < int(cards.size())) return false;
+  UnsettledCollectionsPayout payout{.Source = "default", .Currencies = {{wildCards, 0, -int(cards.size()), ""}}};
+  for (const auto& [collection, card] : cards) {
+    if (_wallet.Collections.IsOwned(collection, card)) return false;
+    payout.Cards.push_back({collection, card, 0});
+  }
+  const std::set<std::string> usedBefore = _progress.UsedWildCards;
+  return Pay(
+      std::move(payout),
+      [&] {
+        for (const auto& [collection, card] : cards) _progress.UsedWildCards.insert(collection);
+      },
+      [&] { _progress.UsedWildCards = usedBefore; });
 }
 
 bool CollectionsPayouts::RecordPaid(UnsettledCollectionsPayout payout, const std::function<void()>& record) {

@@ -48,6 +48,13 @@ class CollectionsPayouts {
   /// `undo` takes back what `record` did.
   bool Pay(UnsettledCollectionsPayout payout, const std::function<void()>& record, const std::function<void()>& undo);
 
+  /// The bar's wild card: `cost` tokens become one wild card, and the bar starts again at `nextCost`. False, with
+  /// nothing changed, for a cost below 1 or fewer tokens, or when it cannot be recorded.
+  bool GrantBarWildCard(int cost, int nextCost);
+  /// Spends one wild card on each missing card, and marks their sets as helped by one. False, with nothing changed,
+  /// when the wild cards do not reach, a card is owned already, or it cannot be recorded.
+  bool ExchangeWildCards(const std::vector<std::pair<std::string, std::string>>& cards);
+
   /// At start: pays again a recorded payout that the wallet did not keep, and ends its record.
   void SettleUnsettled();
   /// Whether the wallet still holds every value of the record's "before".
