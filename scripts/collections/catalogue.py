@@ -31,7 +31,7 @@ SETS = [
         ("Oak tree", "Eiche", "model scenery/tree"),
         ("Sunflower", "Sonnenblume", "model scenery/sunflower"),
         ("Hay wagon", "Heuwagen", "model props/hay_wagon"),
-        ("Windmill", "Windmühle", "model scenery/windmill"),
+        ("Grain silo", "Getreidesilo", "silo #EC3F3A"),
         ("Henhouse", "Hühnerstall", "model buildings/hen_yard/henhouse_2"))),
     Set("harvest", "Harvest", "Ernte", ("#FFE9B0", "#F5BE4A", "#DE9A28"), cards(
         ("Apple", "Apfel", "fruit #EC3F3A"),
@@ -72,7 +72,7 @@ SETS = [
         ("Mill house", "Mühlenhaus", "model buildings/mill/millhouse_2"),
         ("Mill sails", "Mühlenflügel", "model buildings/mill/sails_3"),
         ("Grand granary", "Großer Kornspeicher", "model buildings/mill/granary_2"),
-        ("Grand mill", "Große Mühle", "model buildings/mill/millhouse_3")), particles="Blue"),
+        ("Grand mill", "Große Mühle", "model scenery/windmill")), particles="Blue"),
     Set("picnic", "Picnic", "Picknick", ("#FFE6E6", "#F5A8A8", "#E08282"), cards(
         ("Sandwich", "Sandwich", "sandwich"),
         ("Lemonade", "Limonade", "bottle #FFE45C"),
