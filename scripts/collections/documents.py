@@ -11,7 +11,8 @@ from catalogue import SETS, legendary
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 # Motifs that lie flat, which the camera sees from higher up.
 FLAT = {"pizza", "pizza_slice", "pizza_box", "cookie", "pie", "record", "blanket", "lily_pad", "compass", "sandwich",
-        "planks", "egg_box"}
+        "planks", "egg_box", "sausage", "model props/puddle", "model buildings/pond/jetty_1",
+        "model buildings/mill/flour_cart_1"}
 CARDS = [f"card_{n}" for n in range(1, 10)]
 PARTICLES = {"Green": "#70D93D", "Blue": "#5CBDFF", "Orange": "#FFAD33", "Red": "#FF6B66", "Violet": "#B880FF"}
 
@@ -168,7 +169,8 @@ def write_card_models():
                        f"// {data['en']}: {data['motif']}. Made by scripts/make-collection-art.\n"
                        f'{{\n  "Shapes": [\n{shapes}\n  ]\n}}\n')
             word = data["motif"].split()[0]
-            turn = [18, -24, 0] if word == "model" else [44, -18, 0] if word in FLAT else [16, -20, 0]
+            flat = word in FLAT or data["motif"] in FLAT
+            turn = [44, -18, 0] if flat else [18, -24, 0] if word == "model" else [16, -20, 0]
             write_json(ASSETS / f"sprites/collections/{set_.id}/{card}.json",
                        line({"Model": f"models/cards/{set_.id}/{card}", "Turn": turn, "Outline": 0.022,
                              "OutlineColor": "#FFF8E3", "Pixels": 256}) + "\n")

@@ -460,8 +460,12 @@ def mitten(paint):
 
 
 def scarf(paint):
-    return [ring((0, 0.6, 0), (0.8, 0.28, 0.6), paint, round=0.12), box((0.2, 0.3, -0.22), (0.24, 0.6, 0.06), paint, round=0.06, turn=[0, 0, 8]),
-            *(box((0.2, y, -0.25), (0.25, 0.06, 0.02), WHITE) for y in (0.2, 0.35))]
+    stripe = WHITE
+    return [ring((0, 0.75, 0), (0.7, 0.26, 0.36), paint, turn=[80, 0, 0], round=0.13),
+            box((0.16, 0.36, -0.1), (0.24, 0.66, 0.07), paint, round=0.05, turn=[0, 0, 8]), box((-0.1, 0.42, -0.14), (0.24, 0.56, 0.07), paint, round=0.05, turn=[0, 0, -10]),
+            *(box((0.15, y, -0.14), (0.25, 0.06, 0.02), stripe, turn=[0, 0, 8]) for y in (0.3, 0.44)),
+            *(box((-0.11 + 0.06 * x, 0.1, -0.15), (0.03, 0.1, 0.02), paint) for x in range(-1, 2)),
+            *(box((0.12 + 0.06 * x, 0.01, -0.11), (0.03, 0.1, 0.02), paint) for x in range(-1, 2))]
 
 
 def beanie(paint):
@@ -481,8 +485,9 @@ def medal(paint):
 
 
 def slipper(paint):
-    return [box((0, 0.1, 0), (0.5, 0.2, 1), paint, round=0.1), ball((0, 0.22, -0.2), (0.52, 0.3, 0.5), paint),
-            ball((0, 0.36, -0.3), (0.24, 0.18, 0.2), WHITE)]
+    return [*(box((x, 0.1, z), (0.42, 0.2, 0.9), paint, round=0.1, turn=[0, y, 0]) for x, z, y in ((-0.26, 0, 8), (0.26, 0.1, -8))),
+            *(ball((x, 0.24, z - 0.22), (0.44, 0.26, 0.4), lighter(paint, 0.2)) for x, z in ((-0.26, 0), (0.26, 0.1))),
+            *(ball((x, 0.4, z - 0.3), (0.2, 0.18, 0.18), WHITE) for x, z in ((-0.26, 0), (0.26, 0.1)))]
 
 
 def towel(paint):
@@ -544,8 +549,13 @@ def pine(paint, snow=""):
 
 
 def pine_cone(paint):
-    return [ball((0, 0.45, 0), (0.5, 0.9, 0.5), paint, taper=0.3),
-            *(ball((0, y, 0), (0.54 - abs(y - 0.45) * 0.5, 0.08, 0.54 - abs(y - 0.45) * 0.5), darker(paint)) for y in (0.2, 0.35, 0.5, 0.65))]
+    scales = [ball((0, 0.94, 0), (0.2, 0.2, 0.2), darker(paint, 0.85))]
+    for level, (y, reach) in enumerate(((0.2, 0.12), (0.4, 0.2), (0.6, 0.2), (0.8, 0.13))):
+        for step in range(6):
+            angle = math.radians(step * 60 + level * 30)
+            scales.append(ball((reach * math.cos(angle), y, reach * math.sin(angle)), (0.24, 0.2, 0.24), paint if (step + level) % 2 else darker(paint, 0.85),
+                               turn=[0, -math.degrees(angle), 20]))
+    return [ball((0, 0.5, 0), (0.42, 0.9, 0.42), darker(paint, 0.7))] + scales
 
 
 def log(paint):
@@ -923,8 +933,9 @@ def star(paint):
 
 
 def comet(*_):
-    return [ball((0.3, 0.6, 0), (0.5, 0.5, 0.5), "#FFE45C", glow=0.8), ball((-0.1, 0.4, 0), (0.9, 0.26, 0.2), "#FFB02E", glow=0.6, taper=0.8, turn=[0, 0, 25]),
-            ball((-0.15, 0.5, 0), (0.7, 0.16, 0.14), "#FFF3C2", glow=0.8, taper=0.8, turn=[0, 0, 25])]
+    tail = [cyl((-0.2 + 0.06 * index, 0.42 - 0.04 * index, 0), (0.22 - 0.05 * index, 0.9, 0.22 - 0.05 * index), colour_, taper=0.9, glow=0.6,
+                turn=[0, 0, 55 + index * 8]) for index, colour_ in enumerate(("#FFB02E", "#FFD23E", "#FFF3C2"))]
+    return tail + [ball((0.2, 0.66, 0), (0.44, 0.44, 0.44), "#FFE45C", glow=0.8), ball((0.14, 0.72, -0.18), (0.12, 0.12, 0.06), WHITE, glow=1)]
 
 
 def planet(paint, size=""):
@@ -1013,6 +1024,12 @@ def cabin(paint):
     return [box((0, 0.35, 0), (1.1, 0.7, 0.8), paint, round=0.05), *(cyl((0, y, -0.4), (0.08, 1.1, 0.08), darker(paint), turn=[0, 0, 90]) for y in (0.15, 0.35, 0.55)),
             box((0, 0.88, 0), (1.3, 0.5, 0.9), "#B9412E", taper=0.96, round=0.02), box((0, 0.3, -0.41), (0.24, 0.46, 0.02), DARK_WOOD, round=0.02),
             box((0.34, 0.45, -0.41), (0.2, 0.2, 0.02), "#FFE8A0", glow=0.4), cyl((-0.3, 1.0, 0), (0.14, 0.4, 0.14), "#8A8F9E")]
+
+
+def silo(paint):
+    return [cyl((0, 0.6, 0), (0.6, 1.2, 0.6), METAL, round=0.04, gloss=0.3), *(ring((0, y, 0), (0.62, 0.04, 0.62), darker(METAL, 0.8)) for y in (0.3, 0.6, 0.9)),
+            ball((0, 1.2, 0), (0.62, 0.46, 0.62), paint, gloss=0.3), box((-0.55, 0.45, 0), (0.5, 0.9, 0.5), paint, round=0.04),
+            box((-0.55, 0.98, 0), (0.6, 0.24, 0.56), WHITE, taper=0.9, round=0.02), box((-0.55, 0.3, -0.26), (0.2, 0.3, 0.02), WHITE)]
 
 
 def birdhouse(paint):

@@ -216,6 +216,29 @@ def token():
     return svg(128, 128, body, defs)
 
 
+def fan():
+    """Cards as a reward: three fanned out, their faces in three sets' colours, a star on the front one."""
+    defs = "".join(vertical(f"face{index}", top, bottom, 200) for index, (top, bottom) in
+                   enumerate((("#BDEB7A", "#6FC23E"), ("#86C2F2", "#5AA2DE"), ("#FFE27A", "#FF9A1F"))))
+    cards = ""
+    for index, (angle, edge) in enumerate(((-18, "#2C7A12"), (18, "#1858B0"), (0, "#B35C0A"))):
+        cards += (f'  <g transform="rotate({angle} 128 220)">\n'
+                  f'    <rect x="76" y="40" width="104" height="148" rx="16" fill="{edge}"/>\n'
+                  f'    <rect x="80" y="44" width="96" height="136" rx="13" fill="url(#face{index})"/>\n'
+                  f'    <rect x="90" y="52" width="76" height="6" rx="3" fill="#FFFFFF" fill-opacity="0.6"/>\n  </g>\n')
+    cards += f'  <path d="{star_path(128, 116, 34, 15)}" fill="#FFFFFF" stroke="#B35C0A" stroke-width="4"/>\n'
+    return svg(256, 256, cards, defs)
+
+
+def wild_card_icon():
+    """The wild card where rewards are shown in a row: the card leaning in a square, on its glow."""
+    inner = wild_card().split("\n", 1)[1].rsplit("</svg>", 1)[0]
+    defs = radial("halo", 128, 128, 128, "#C08BFF", 0.8, 0)
+    body = (f'  <circle cx="128" cy="128" r="128" fill="url(#halo)"/>\n'
+            f'  <g transform="translate(62 30) rotate(8 70 96) scale({140 / CARD_W:.4f})">\n{inner}  </g>\n')
+    return svg(256, 256, body, defs)
+
+
 def write_all(root):
     pictures = root / "sprites/collections"
     pictures.mkdir(parents=True, exist_ok=True)
@@ -240,3 +263,5 @@ def write_all(root):
     (pictures / "wild_card_glow.svg").write_text(glow("#C08BFF", True))
     (pictures / "wild_card_burst.svg").write_text(burst("#FFE27A"))
     (pictures / "token.svg").write_text(token())
+    (pictures / "cards.svg").write_text(fan())
+    (pictures / "wild_card_icon.svg").write_text(wild_card_icon())
