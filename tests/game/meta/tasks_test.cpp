@@ -328,9 +328,9 @@ TEST_F(Tasks, TheShippedAreasAreTenAndCostAStarForEachCommonLevel) {
     const RewardChestSetup chest = rewards.GetRewardsByLocationId(location.Id);
     // A chest's cards show once a set is open; every other row always shows.
     const auto notCards = [](BonusType type) { return type != BonusType::CollectionCards; };
-    EXPECT_EQ(
-        std::ranges::count_if(Resolve<AppliedRewardsProvider>().CreateChestRewards(chest), notCards, &BonusRewardData::Type),
-        std::ranges::count_if(chest.Rewards, notCards, &ChestRewardSetup::BonusType));
+    EXPECT_EQ(std::ranges::count_if(Resolve<AppliedRewardsProvider>().CreateChestRewards(chest), notCards,
+                                    &BonusRewardData::Type),
+              std::ranges::count_if(chest.Rewards, notCards, &ChestRewardSetup::BonusType));
     EXPECT_FALSE(chest.Rewards.empty());
     colours.insert(chest.Color);
     std::set<std::string> items;
