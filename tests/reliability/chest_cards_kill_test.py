@@ -67,7 +67,11 @@ def main():
         spent, chests = 0, 0
         for kill in range(options.kills + 1):
             game = Driver.headless(options.driver, data, "--seed", str(kill))
-            spent = farm.check_start(game, data, ledger, earned, spent)
+            try:
+                spent = farm.check_start(game, data, ledger, earned, spent)
+            except AssertionError:
+                print("On the screen:", json.dumps(game.ask("ui"))[:3000], "errors:", game.ask("errors"))
+                raise
             chests = max(chests, check_cards(data))
             if kill == options.kills:
                 game.ask("quit")
