@@ -42,6 +42,12 @@ Collections::CollectionsView ViewOf(const Collections::CollectionsConfig& config
   return view;
 }
 
+/// Through the generators' common entry, as the service calls them.
+void Run(Collections::ICollectionGenerator& generator, const Collections::BaseGeneratorConfig& config,
+         const Collections::BaseGeneratorArgs& args, const Collections::CollectionsView& view) {
+  generator.Generate(&config, &args, view, {});
+}
+
 /// Every generator of every table runs over the sets, for a new and a returning player, with nothing and much owned.
 void RunGenerators(Collections::CollectionsConfig& collections, const MetaConfig& meta) {
   auto& common = const_cast<Core::CommonConfig&>(ShippedCommon());
@@ -53,15 +59,14 @@ void RunGenerators(Collections::CollectionsConfig& collections, const MetaConfig
     const auto view = ViewOf(collections, owned);
     for (const bool newPlayer : {false, true}) {
       const GeneralCardGeneratorArgs generalArgs(40, newPlayer);
-      for (const auto& [id, config] : meta.GeneralGenerators) general.Generate(&config, &generalArgs, view, {});
+      for (const auto& [id, config] : meta.GeneralGenerators) Run(general, config, generalArgs, view);
       const LocationCompleteCardGeneratorArgs locationArgs(newPlayer ? 1 : 12, newPlayer);
-      for (const auto& [id, config] : meta.LocationCompleteGenerators)
-        location.Generate(&config, &locationArgs, view, {});
+      for (const auto& [id, config] : meta.LocationCompleteGenerators) Run(location, config, locationArgs, view);
     }
     const IntroFlowNewCardGeneratorArgs newArgs(40);
-    for (const auto& [id, config] : meta.IntroFlowNewGenerators) introNew.Generate(&config, &newArgs, view, {});
+    for (const auto& [id, config] : meta.IntroFlowNewGenerators) Run(introNew, config, newArgs, view);
     const IntroFlowOldCardGeneratorArgs oldArgs(12);
-    for (const auto& [id, config] : meta.IntroFlowOldGenerators) introOld.Generate(&config, &oldArgs, view, {});
+    for (const auto& [id, config] : meta.IntroFlowOldGenerators) Run(introOld, config, oldArgs, view);
   }
 }
 
@@ -101,7 +106,7 @@ Texts SourceSeeds() {
   return {char(0) + Shipped("meta/CollectionsSourcesConfig.json"),
           char(0) + std::string(R"({"_sources": [{"Id": "tools", "GroupLabel": "collections_tools",
               "Source": "meta/collections/tools"}], "_frames": {"_datas": [{"Quality": "Legendary", "Frame": "f"}]},
-              "_previewParticlesColors": [{"Type": "Red", "Color": [1, 0, 0, 1]}]})"),
+              "_previewParticlesColors": [{"Type": "Red", "Color": "#FF0000"}]})"),
           char(1) + std::string(R"({"_data": {"DescriptionKey": "tools.title", "AnchoredPosition": [0, 12]},
               "_cards": [{"Id": "card_1", "Source": {"InitialIconScale": 0.7, "PreviewParticlesColor": "Blue"}}]})")};
 }
