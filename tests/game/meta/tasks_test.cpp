@@ -101,16 +101,18 @@ TEST_F(Tasks, TheLastTaskBuildsTheAreaAndPaysItsChestOnceEvenAcrossARestart) {
   const std::vector<BonusRewardData> chest = Resolve<AppliedRewardsProvider>().CreateChestRewards(
       Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id));
   ASSERT_FALSE(chest.empty());
+  // Its cards go to the album; its boosters are counted here.
+  std::vector<BonusRewardData> chestBoosters;
+  std::ranges::copy_if(chest, std::back_inserter(chestBoosters),
+                       [](const BonusRewardData& reward) { return reward.Type != BonusType::CollectionCards; });
   const auto boosters = [&] {
     std::vector<int> amounts;
-    for (const BonusRewardData& reward : chest)
-      if (reward.Type != BonusType::CollectionCards)
-        amounts.push_back(Resolve<BoostersProfile>().GetBoosterAmount(reward.Type));
+    for (const BonusRewardData& reward : chestBoosters)
+      amounts.push_back(Resolve<BoostersProfile>().GetBoosterAmount(reward.Type));
     return amounts;
   };
   std::vector<int> paid = boosters();
-  for (size_t index = 0, booster = 0; index < chest.size(); ++index)
-    if (chest[index].Type != BonusType::CollectionCards) paid[booster++] += chest[index].Amount;
+  for (size_t index = 0; index < chestBoosters.size(); ++index) paid[index] += chestBoosters[index].Amount;
   SetStars(last.CostInStars.Stars());
 
   ASSERT_TRUE(Controller().BuyTask(last.Id));
