@@ -43,7 +43,9 @@ class Font {
   /// Takes the bytes of a TrueType, OpenType or WOFF file; throws when they are none of these.
   explicit Font(std::string fileContents);
   ~Font();
-  /// Reads `<address>.woff`, and the fields worked out ahead in `<address>.fields` where that file fits the font.
+  /// Reads `<address>.woff`, and throws when it is no font. The font is built, and the fields worked out ahead read
+  /// from `<address>.fields` where that file fits it, when it is first used, so that a font that the first frame
+  /// does not show costs that frame nothing.
   static std::shared_ptr<Font> Load(Assets& assets, const std::string& address);
 
   std::vector<ShapedGlyph> Shape(std::string_view text) const;
@@ -55,17 +57,23 @@ class Font {
   std::uint64_t FileFingerprint() const { return _fileFingerprint; }
   GlyphAtlas& Atlas() const { return _atlas; }
   /// The height of a capital letter, in ems.
-  float CapHeight() const { return _capHeight; }
+  float CapHeight() const;
 
  private:
   struct Face;
+  struct Deferred {};
 
+  Font(std::string fileContents, Deferred);
+  const Face& Built() const;
   GlyphField WorkOutField(uint32_t glyph) const;
 
-  std::unique_ptr<Face> _face;
+  /// Null until it is first needed; then it holds the file's contents too.
+  mutable std::unique_ptr<Face> _face;
+  mutable std::string _fileContents;
   std::uint64_t _fileFingerprint = 0;
-  std::unique_ptr<const FieldCache::Fields> _fields;
-  float _capHeight = 0;
+  /// The file of fields to read at the first glyph, if any.
+  mutable std::string _fieldsFile;
+  mutable std::unique_ptr<const FieldCache::Fields> _fields;
   mutable GlyphAtlas _atlas{*this};
 };
 

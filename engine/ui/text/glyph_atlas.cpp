@@ -14,7 +14,13 @@ constexpr IVec2 AtlasSize{1024, 1536};
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(const Font& font) : _font(font), _texture(Texture::Blank(AtlasSize, PixelFormat::Grey)) {}
+GlyphAtlas::GlyphAtlas(const Font& font) : _font(font) {}
+
+const Texture& GlyphAtlas::Fields() const {
+  // A texture cannot move, so it is made where it stays.
+  if (!_texture) _texture.reset(new Texture(Texture::Blank(AtlasSize, PixelFormat::Grey)));
+  return *_texture;
+}
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(uint32_t glyph) {
   if (const auto known = _entries.find(glyph); known != _entries.end()) return known->second;
@@ -29,7 +35,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphField& field) {
     Log::Error("The glyph atlas is full");
     return {};
   }
-  _texture.Paste(field.Distances, _cursor);
+  Fields();
+  _texture->Paste(field.Distances, _cursor);
   const Rect uv{Vec2(_cursor) / Vec2(AtlasSize), Vec2(_cursor + size) / Vec2(AtlasSize)};
   _cursor.x += size.x + 1;
   _shelfHeight = std::max(_shelfHeight, size.y + 1);

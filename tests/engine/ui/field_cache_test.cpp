@@ -49,5 +49,16 @@ TEST(FieldCache, GivesWhatTheFontWorksOutAndIsIgnoredWhenDamagedOrStale) {
   }
 }
 
+TEST(FieldCache, AFontIsRefusedAsItIsReadThoughItIsBuiltOnlyWhenFirstUsed) {
+  const TemporaryFolder folder;
+  Files::WriteAtomically(folder.Path() / "fonts/body.woff", ShippedFont("body.woff"));
+  Files::WriteAtomically(folder.Path() / "fonts/broken.woff", "<html>not found</html>");
+  Assets assets(folder.Path());
+  EXPECT_THROW(Font::Load(assets, "fonts/broken"), Error);
+  const auto font = Font::Load(assets, "fonts/body");
+  EXPECT_GT(font->CapHeight(), 0.5f);
+  EXPECT_FALSE(font->Shape("Play").empty());
+}
+
 }  // namespace
 }  // namespace Kelvane
