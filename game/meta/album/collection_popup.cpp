@@ -8,6 +8,7 @@
 #include "engine/animation/tweens.hpp"
 #include "engine/async/frame_streams.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/di/container.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/tilt.hpp"
 #include "engine/scene/node.hpp"
@@ -104,9 +105,10 @@ void CardsContainer::Describe(Type<CardsContainer>& type) {
   type.Field("_exchangeButtonTemplate", &CardsContainer::_exchangeButtonTemplate);
 }
 
-void CardsContainer::Construct(Core::ILocalizer& localizer, CollectionsContentProvider& contentProvider,
-                               Core::CommonConfig& config, Core::Wallet& wallet, CollectionsProgress& progress,
-                               Core::AudioService& audio) {
+void CardsContainer::Construct(Container& container, Core::ILocalizer& localizer,
+                               CollectionsContentProvider& contentProvider, Core::CommonConfig& config,
+                               Core::Wallet& wallet, CollectionsProgress& progress, Core::AudioService& audio) {
+  _container = &container;
   _localizer = &localizer;
   _contentProvider = &contentProvider;
   _config = &config;
@@ -139,7 +141,7 @@ void CardsContainer::CreateCollectionCards(const std::string& collectionId) {
     const CollectionCardData& card = cards[k];
     const CardQualityType quality =
         CardQualityTypeExt::GetQuality(_config->GetCollectionItemSettings(collectionId, card.Id));
-    Node& node = Instantiate(_cardTemplate, _contentRoot->GetNode());
+    Node& node = Instantiate(_cardTemplate, _contentRoot->GetNode(), {.InjectFrom = _container});
     auto* view = node.GetComponent<CardView>();
     if (!view) continue;
     view->SetDependencies(*_localizer);
@@ -255,7 +257,7 @@ void CardsContainer::LockedCardClicked(CardView* card) {
   }
   RectTransform* parent = _tooltip->ContentParent();
   if (!parent) return;
-  Node& button = Instantiate(_exchangeButtonTemplate, parent->GetNode());
+  Node& button = Instantiate(_exchangeButtonTemplate, parent->GetNode(), {.InjectFrom = _container});
   _exchangeButton = Ref<Node>(&button);
   auto hidden = std::make_shared<Disposable>();
   *hidden = _tooltip->Hidden().Subscribe([this, hidden] {

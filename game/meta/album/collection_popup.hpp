@@ -16,6 +16,10 @@
 #include "game/popups/base_generic_popup.hpp"
 #include "game/popups/popup_button.hpp"
 
+namespace Kelvane {
+class Container;
+}  // namespace Kelvane
+
 namespace Kelvane::Core {
 class AnalyticsService;
 class CommonConfig;
@@ -85,8 +89,9 @@ class CollectionProgressBar final : public UICollectionItemProgressBar {
 class CardsContainer final : public Component {
  public:
   static void Describe(Type<CardsContainer>& type);
-  void Construct(Core::ILocalizer& localizer, CollectionsContentProvider& contentProvider, Core::CommonConfig& config,
-                 Core::Wallet& wallet, CollectionsProgress& progress, Core::AudioService& audio);
+  void Construct(Container& container, Core::ILocalizer& localizer, CollectionsContentProvider& contentProvider,
+                 Core::CommonConfig& config, Core::Wallet& wallet, CollectionsProgress& progress,
+                 Core::AudioService& audio);
 
   void Initialize();
   void DeInitialize();
@@ -133,6 +138,7 @@ class CardsContainer final : public Component {
   std::string _noWildCardInfoTextKey = "collection.card.locked.no.wild.card.zovavod";
   std::string _exchangeButtonTemplate = "templates/meta/collections/exchange_button";
 
+  Container* _container = nullptr;
   Core::ILocalizer* _localizer = nullptr;
   CollectionsContentProvider* _contentProvider = nullptr;
   Core::CommonConfig* _config = nullptr;

@@ -11,12 +11,14 @@
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
+#include "game/data/boosters/currency_type.hpp"
 #include "game/meta/album/collections_content_controller.hpp"
 #include "game/meta/album/collections_tutorial_view.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/collections_analytics_events.hpp"
+#include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
@@ -46,7 +48,8 @@ void UIBaseCollectionsPage::Construct(Core::Wallet& wallet, Core::ILocalizer& lo
                                       CollectionsContentProvider& contentProvider, LastClicksProvider& lastClicks,
                                       CollectionNotificationsController& notifications, PopupsController& popups,
                                       MetaEventsListener& metaEvents, TutorialController& tutorials,
-                                      UiPointerTargets& pointerTargets) {
+                                      UiPointerTargets& pointerTargets, CollectionsManager& manager) {
+  _manager = &manager;
   _wallet = &wallet;
   _localizer = &localizer;
   _analytics = &analytics;
@@ -76,7 +79,9 @@ Task<> UIBaseCollectionsPage::Initialize() {
     _disposables +=
         _collectionsContent->CollectionViewed().Subscribe([this](const std::string&) { UpdateNotifications(); });
   for (const auto& [id, counter] : _notifications->CollectionNotifications())
-    _disposables += counter->Subscribe([this, set = id](int) { UpdateItemData(set, /*bounce=*/false); });
+    _disposables += counter->Subscribe([this, set = id](int) {
+      if (!_isCardExchanged) UpdateItemData(set, /*bounce=*/false);
+    });
   _disposables += _notifications->TotalNotifications().Subscribe([this](int) { UpdateNotifications(); });
   if (_collectionsContent) _collectionsContent->Hide();
   if (_tutorialView) _tutorialView->Initialize();
@@ -157,8 +162,11 @@ void UIBaseCollectionsPage::SetButtonsActive(bool isOn) {
 }
 
 Task<> UIBaseCollectionsPage::TryUnlockCollectionCard(std::pair<std::string, ExchangeCardResult> unlocked) {
+  if (!unlocked.second.IsEmpty()) {
+    ExchangeCard({unlocked.second}, UsedWildCardSourceType::CardIcon).Forget();
+    co_return;
+  }
   UpdateNotifications();
-  if (!unlocked.second.IsEmpty()) co_return;
   int missing = 0;
   for (const Collections::CardOwnership& card : Collections::CardsOf(*_wallet, unlocked.first))
     if (!card.Owned) ++missing;
@@ -167,6 +175,27 @@ Task<> UIBaseCollectionsPage::TryUnlockCollectionCard(std::pair<std::string, Exc
   Core::SpotParameters parameters;
   parameters["card_left"] = missing;
   co_await _tovrik->RequestCampaign(std::string("uncompleted_set_closed"), parameters);
+}
+
+Task<> UIBaseCollectionsPage::ExchangeCard(std::vector<ExchangeCardResult> results, UsedWildCardSourceType source) {
+  std::vector<std::pair<std::string, std::string>> chosen;
+  for (const ExchangeCardResult& result : results)
+    if (!result.IsEmpty()) chosen.emplace_back(result.Collection, result.Item);
+  // Nothing is spent unless every chosen card can be bought and the purchase is on disk.
+  if (chosen.empty() || !_manager->Payouts().ExchangeWildCards(chosen)) {
+    UpdateNotifications();
+    co_return;
+  }
+  _isCardExchanged = true;
+  for (const auto& [collection, card] : chosen) _analytics->LogEvent(WildCardUsedEvent(collection, card, source));
+  for (const auto& [collection, card] : chosen) UpdateItemData(collection, /*bounce=*/true);
+  _isCardExchanged = false;
+  UpdateNotifications();
+  const std::string wildCard = WireNameOf(CurrencyType::WildCard);
+  Core::SpotParameters parameters;
+  parameters["wildcard_left"] =
+      _wallet->Currencies.IsCurrency(wildCard) ? static_cast<int>(_wallet->Currencies.Get(wildCard).Value()) : 0;
+  co_await _tovrik->RequestCampaign(std::string("wildcard_used"), parameters);
 }
 
 void UIBaseCollectionsPage::UpdateItemData(const std::string& collectionId, bool bounce) {
@@ -179,6 +208,7 @@ void UIBaseCollectionsPage::UpdateItemData(const std::string& collectionId, bool
 }
 
 void UIBaseCollectionsPage::UpdateNotifications() {
+  if (_isCardExchanged) return;
   if (auto* item = dynamic_cast<UIMainScreenCollectionMenuItem*>(_menuItem))
     item->SetCounter(_notifications->TotalNotifications().Value());
 }

@@ -7,6 +7,7 @@
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/scene/ref.hpp"
+#include "game/data/collections/collection_types.hpp"
 #include "game/data/collections/exchange_card_result.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
 
@@ -27,6 +28,7 @@ namespace Kelvane::Zovavod {
 
 class CollectionNotificationsController;
 class CollectionsContentController;
+class CollectionsManager;
 class CollectionsContentProvider;
 class CollectionsTutorialView;
 class LastClicksProvider;
@@ -48,7 +50,8 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
                  TovrikServiceWrapper& tovrik, Core::IPlatformNavigationStack& navigationStack,
                  CollectionsContentProvider& contentProvider, LastClicksProvider& lastClicks,
                  CollectionNotificationsController& notifications, PopupsController& popups,
-                 MetaEventsListener& metaEvents, TutorialController& tutorials, UiPointerTargets& pointerTargets);
+                 MetaEventsListener& metaEvents, TutorialController& tutorials, UiPointerTargets& pointerTargets,
+                 CollectionsManager& manager);
 
   MainScreenPageType PageType() const override { return MainScreenPageType::Collections; }
   Task<> Initialize() override;
@@ -71,6 +74,8 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   void ShowCollectionsContent();
   void ShowExtraContentContent();
   Task<> TryUnlockCollectionCard(std::pair<std::string, ExchangeCardResult> unlocked);
+  /// Spends a wild card on each chosen card, all saved together, and shows them in their sets.
+  Task<> ExchangeCard(std::vector<ExchangeCardResult> results, UsedWildCardSourceType source);
   Task<> TryStartInfoTutorial();
   void ShowCollectionTutorial();
   void SetButtonsActive(bool isOn);
@@ -96,12 +101,14 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   MetaEventsListener* _metaEvents = nullptr;
   TutorialController* _tutorials = nullptr;
   UiPointerTargets* _pointerTargets = nullptr;
+  CollectionsManager* _manager = nullptr;
 
   Disposable _unlockedCardDisposable;
   Disposable _claimRewardsDisposable;
   DisposableSet _tutorialDisposables;
   UIMainScreenMenuItem* _menuItem = nullptr;
   bool _isInfoTutorialActive = false;
+  bool _isCardExchanged = false;
   bool _isContentCached = false;
   bool _downloading = false;
 };
