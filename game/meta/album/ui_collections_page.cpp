@@ -19,6 +19,7 @@
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/collections_analytics_events.hpp"
 #include "game/meta/collections/collections_manager.hpp"
+#include "game/meta/collections/content_provider/collections_content_cache.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
@@ -48,8 +49,10 @@ void UIBaseCollectionsPage::Construct(Core::Wallet& wallet, Core::ILocalizer& lo
                                       CollectionsContentProvider& contentProvider, LastClicksProvider& lastClicks,
                                       CollectionNotificationsController& notifications, PopupsController& popups,
                                       MetaEventsListener& metaEvents, TutorialController& tutorials,
-                                      UiPointerTargets& pointerTargets, CollectionsManager& manager) {
+                                      UiPointerTargets& pointerTargets, CollectionsManager& manager,
+                                      CollectionsContentCache& contentCache) {
   _manager = &manager;
+  _contentCache = &contentCache;
   _wallet = &wallet;
   _localizer = &localizer;
   _analytics = &analytics;
@@ -86,12 +89,14 @@ Task<> UIBaseCollectionsPage::Initialize() {
   if (_collectionsContent) _collectionsContent->Hide();
   if (_tutorialView) _tutorialView->Initialize();
   SetButtonsActive(false);
+  co_await _contentCache->InitializeCache(CacheCollectionsCount);
   _isContentCached = co_await _contentProvider->IsCurrentCollectionsCached();
 }
 
 void UIBaseCollectionsPage::DeInitialize() {
   StopInfoTutorial();
   if (_collectionsContent) _collectionsContent->DeInitialize();
+  _contentCache->Clear();
   _unlockedCardDisposable.Dispose();
   _claimRewardsDisposable.Dispose();
   UIPurchasableScreenPage::DeInitialize();

@@ -27,6 +27,7 @@ class Wallet;
 namespace Kelvane::Zovavod {
 
 class CollectionNotificationsController;
+class CollectionsContentCache;
 class CollectionsContentController;
 class CollectionsManager;
 class CollectionsContentProvider;
@@ -45,13 +46,16 @@ class UiPointerTargets;
 /// bottom menu's count of unseen cards.
 class UIBaseCollectionsPage : public UIPurchasableScreenPage {
  public:
+  /// How many sets' pictures are loaded when the page is set up.
+  static constexpr int CacheCollectionsCount = 6;
+
   static void Describe(Type<UIBaseCollectionsPage>& type);
   void Construct(Core::Wallet& wallet, Core::ILocalizer& localizer, Core::AnalyticsService& analytics,
                  TovrikServiceWrapper& tovrik, Core::IPlatformNavigationStack& navigationStack,
                  CollectionsContentProvider& contentProvider, LastClicksProvider& lastClicks,
                  CollectionNotificationsController& notifications, PopupsController& popups,
                  MetaEventsListener& metaEvents, TutorialController& tutorials, UiPointerTargets& pointerTargets,
-                 CollectionsManager& manager);
+                 CollectionsManager& manager, CollectionsContentCache& contentCache);
 
   MainScreenPageType PageType() const override { return MainScreenPageType::Collections; }
   Task<> Initialize() override;
@@ -102,6 +106,7 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   TutorialController* _tutorials = nullptr;
   UiPointerTargets* _pointerTargets = nullptr;
   CollectionsManager* _manager = nullptr;
+  CollectionsContentCache* _contentCache = nullptr;
 
   Disposable _unlockedCardDisposable;
   Disposable _claimRewardsDisposable;

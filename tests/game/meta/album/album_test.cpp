@@ -15,8 +15,11 @@
 #include "game/meta/album/collection_popup.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
+#include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/collections_manager.hpp"
+#include "game/meta/collections/content_provider/collections_content_cache.hpp"
+#include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -157,6 +160,29 @@ TEST_F(AlbumTest, TheParallaxMovesEachLayerByItsShareAndPutsThemBack) {
   effect.StopEffect();
   for (size_t i = 0; i < layers.size(); ++i) EXPECT_EQ(layers[i]->Position(), before[i]) << i;
   EXPECT_FALSE(effect.IsStarted());
+}
+
+TEST_F(AlbumTest, TheArtCacheHoldsTheFirstSetsPicturesUntilItIsCleared) {
+  auto& cache = Resolve<CollectionsContentCache>();
+  auto& assets = Resolve<AssetsProvider>();
+  CollectionSourceData farmland;
+  ASSERT_TRUE(Resolve<CollectionsContentProvider>().TryGetCollectionData("farmland", farmland));
+  cache.Clear();
+  const size_t before = assets.HoldsOf(farmland.Icon.Address);
+  cache.InitializeCache(1).Result();
+  EXPECT_TRUE(cache.IsCached(farmland.Icon));
+  EXPECT_TRUE(cache.IsCached(farmland.Background));
+  EXPECT_EQ(cache.CachedCount(), 4u);
+  EXPECT_EQ(assets.HoldsOf(farmland.Icon.Address), before + 1);
+  // A picture outside the cache is held too, and let go of with the rest.
+  CollectionSourceData harvest;
+  ASSERT_TRUE(Resolve<CollectionsContentProvider>().TryGetCollectionData("harvest", harvest));
+  EXPECT_TRUE(cache.GetSpriteByReference(harvest.Icon));
+  EXPECT_FALSE(cache.IsCached(harvest.Icon));
+  cache.Clear();
+  EXPECT_EQ(cache.CachedCount(), 0u);
+  EXPECT_EQ(assets.HoldsOf(farmland.Icon.Address), before);
+  EXPECT_EQ(assets.HoldsOf(harvest.Icon.Address), 0u);
 }
 
 }  // namespace
