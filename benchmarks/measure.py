@@ -1,4 +1,4 @@
-"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [endurance] [offers]: the game's speed and memory at
+"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [album] [endurance] [offers]: the game's speed and memory at
 540x1170, beside a bare program's."""
 
 import copy
@@ -28,6 +28,9 @@ WINS = 3
 GUIDED_LEVELS = 12
 # Each up and back, 0.2 s.
 STORE_DRAGS = 60
+# Each down or up, 0.1 s: enough to pass every row of the album's 32 sets.
+ALBUM_DRAGS = 24
+ALBUM_OPENINGS = 50
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -267,6 +270,40 @@ def store(build):
         report("  Frames a second, with the rasteriser", 1000 / dragged["frame_ms_p50"], at_least=60)
 
 
+def album(build):
+    """The collections album dragged over all its sets and back without a pause, and one set's popup opened and closed
+    again and again, from the bottom menu, once the album's first visit is over."""
+    with Driver(build, "--level", past_the_campaign()) as game:
+        game("until-farm", "tap CollectionsItem", "until CollectionsInfo/Body/Got 10", "tap CollectionsInfo/Body/Got",
+             "wait 1", "tap-pointer", "until CollectionPopup/Body/Close 10", "wait 1.5", "tap-pointer", "wait 1",
+             "tap CollectionPopup/Preview/Dim", "wait 1", "key escape", "wait 1.5", "stats")
+        for _ in range(ALBUM_DRAGS):
+            game("swipe 270 900 270 300")
+        for _ in range(ALBUM_DRAGS):
+            game("swipe 270 300 270 900")
+        dragged = game("wait 1", "stats")
+        print(f"The album, over {dragged['frames']} frames of dragging its list over all its sets and back:")
+        report("  Own work in a frame, median", dragged["cpu_ms_p50"], "ms", at_most=1)
+        report("  Own work in a frame, 99th percentile", dragged["cpu_ms_p99"], "ms", at_most=3)
+        report("  Draw calls", dragged["draw_calls"], at_most=60)
+        report("  Stalled beyond 1/60 s, summed", dragged["stall_ms"], "ms")
+        tile = "CollectionsPage/Album/List/Content/TilesRow/farmland"
+        memory = []
+        for opening in range(ALBUM_OPENINGS):
+            game(f"tap {tile}", "until CollectionPopup/Body/Close 10", "wait 0.5", "key escape", "wait 0.8")
+            if opening in (4, ALBUM_OPENINGS - 1):
+                memory.append(game("stats"))
+        opened = memory[-1]
+        print(f"A set's popup opened and closed {ALBUM_OPENINGS} times, over the last {opened['frames']} frames:")
+        report("  Own work in a frame, median", opened["cpu_ms_p50"], "ms", at_most=1)
+        report("  Own work in a frame, 99th percentile", opened["cpu_ms_p99"], "ms", at_most=3)
+        report("  Draw calls", opened["draw_calls"], at_most=60)
+        report(f"  Memory after {ALBUM_OPENINGS} openings beyond after 5", memory[1]["rss_mb"] - memory[0]["rss_mb"],
+               "MB", at_most=5)
+        report(f"  Nodes after {ALBUM_OPENINGS} openings beyond after 5", memory[1]["nodes"] - memory[0]["nodes"],
+               at_most=0)
+
+
 def endurance(build):
     # Past the first hour's guidance, which leads the first wins' way back to the farm.
     with Driver(build, "--no-draw", "--level", GUIDED_LEVELS + 1) as game:
@@ -320,6 +357,6 @@ def offers(build):
 
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, lists, farm, store, endurance, offers):
+    for part in (start, frames, fences, lists, farm, store, album, endurance, offers):
         if part.__name__ in sys.argv[2:] or (len(sys.argv) == 2 and part is not offers):
             part(sys.argv[1])

@@ -31,6 +31,8 @@ class ContinueButtonPopup;
 class LocationViewStateInfo;
 enum class ChestAnimationPlacement;
 struct CollectionRewardData;
+struct CollectionItemUIData;
+struct ExchangeCardResult;
 
 /// The one way to show the game's popups and await their results. It keeps the stack of those that are open, on which
 /// a new one hides all below it. The operations for a level's popups are defined beside those popups, in
@@ -122,6 +124,12 @@ class PopupsController final : public Object {
   Task<PopupResult<PlainResult>> ShowClaimWildCardPopup(Ref<Node> startPoint, Ref<Node> endPoint);
   /// The welcome to collections, which ends when the player goes on.
   Task<PopupResult<PlainResult>> ShowCollectionIntroPopup();
+
+  // The album's own popups, defined beside them in meta/album/collection_popups.cpp.
+  /// A set's cards; ends with the card chosen for a wild card, or with nothing chosen.
+  Task<PopupResult<ExchangeCardResult>> ShowCollectionPopup(CollectionItemUIData data);
+  /// How collections work; ends when it is closed.
+  Task<PopupResult<PlainResult>> ShowCollectionInfoPopup();
   /// Collects every open claim of rewards, and ends when none is left.
   Task<> CloseClaimRewardsPopups();
   /// Ends when the location's chest is not playing.

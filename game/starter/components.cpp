@@ -4,6 +4,7 @@
 #include "game/audio/timeline_audio_tracks.hpp"
 #include "game/core_game/components.hpp"
 #include "game/core_game/view/components.hpp"
+#include "game/meta/album/components.hpp"
 #include "game/meta/chest/components.hpp"
 #include "game/meta/common/grayscale.hpp"
 #include "game/meta/common/screen_offsets.hpp"
@@ -53,7 +54,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
   registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();
-  registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenMenuSkinner, NavigatorInput>();
+  registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenCollectionMenuItem,
+               UIMainScreenMenuSkinner, NavigatorInput>();
+  RegisterAlbumComponents(registry);
   RegisterLocationComponents(registry);
   RegisterChestComponents(registry);
   RegisterLevelComponents(registry);

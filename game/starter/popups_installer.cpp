@@ -11,6 +11,7 @@
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
 #include "game/core_game/popups/win_popup.hpp"
+#include "game/meta/album/collection_popup.hpp"
 #include "game/meta/assets/download_popups.hpp"
 #include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/popups/area_popups.hpp"
@@ -72,6 +73,9 @@ constexpr PopupDeclaration Popups[] = {
                                        "templates/popups/claim_comeback_rewards", Game, Every),
     Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
     Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
+    Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),
+    Declare<CollectionsInfo>(Key::CollectionInfo, "CollectionInfo", "templates/meta/collections/collections_info", Game,
+                             Meta),
 };
 
 /// The framework's tab bar, and the panels of its tabs under the screen ids that its template names.

@@ -9,6 +9,7 @@
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/collections_analytics_events.hpp"
 #include "game/meta/collections/collections_manager.hpp"
+#include "game/meta/collections/content_provider/collections_content_cache.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/collections/generators/general_card_generator.hpp"
 #include "game/meta/collections/generators/intro_flow_card_generators.hpp"
@@ -53,6 +54,7 @@ void BindCollections(Container& container) {
   // The document is read when the provider is first asked for, once every asset is in place.
   container.BindFactory<CollectionsContentProvider>(
       [](Container& self) { return self.Create<CollectionsContentProvider>(LoadSources()); });
+  container.Bind<CollectionsContentCache>();
   container.Bind<CollectionsManager>().Also<IInitializable>().NonLazy();
   BindCollectionsAnalyticsEvents(container);
 }

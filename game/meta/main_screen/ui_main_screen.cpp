@@ -13,6 +13,7 @@
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
@@ -52,8 +53,9 @@ void UIMainScreen::Construct(Core::IPlatformNavigationStack& navigationStack, Na
                              LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
                              PlayerProgress& playerProgress, LinkNavigatorInstruction& links,
                              LocationsManager& locations, TutorialController* tutorial,
-                             HotSessionStartHelper* hotSession) {
+                             HotSessionStartHelper* hotSession, CollectionsContentProvider* collectionsContent) {
   _tutorial = tutorial;
+  _collectionsContent = collectionsContent;
   _hotSession = hotSession;
   _navigationStack = &navigationStack;
   _swipeInput = &swipeInput;
@@ -80,8 +82,8 @@ std::vector<MainScreenPageType> UIMainScreen::GetDisabledMainScreenPages() const
   std::vector<MainScreenPageType> disabled;
   if (!_playerProgress->CanShowNewsFeed(_balanceConfig->NewsFeedShowLevel))
     disabled.push_back(MainScreenPageType::NewsFeed);
-  // The player has no card collections yet.
-  disabled.push_back(MainScreenPageType::Collections);
+  if (!_collectionsContent || !_collectionsContent->CanUseCollections())
+    disabled.push_back(MainScreenPageType::Collections);
   return disabled;
 }
 

@@ -21,6 +21,7 @@ class IPlatformNavigationStack;
 namespace Kelvane::Zovavod {
 
 class BalanceConfig;
+class CollectionsContentProvider;
 class LaunchSourceHelper;
 class LinkNavigatorInstruction;
 class LocationsManager;
@@ -43,7 +44,8 @@ class UIMainScreen final : public Component, public IMainScreen {
                  SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
                  MainScreenPageLoader& pageLoader, LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
                  PlayerProgress& playerProgress, LinkNavigatorInstruction& links, LocationsManager& locations,
-                 TutorialController* tutorial, HotSessionStartHelper* hotSession);
+                 TutorialController* tutorial, HotSessionStartHelper* hotSession,
+                 CollectionsContentProvider* collectionsContent);
 
   const ReactiveProperty<bool>& IsAnimating() const override { return _pageNavigator.IsAnimating(); }
   UIMainScreenPage* CurrentPage() const override { return _pageNavigator.CurrentPage(); }
@@ -96,6 +98,7 @@ class UIMainScreen final : public Component, public IMainScreen {
   LinkNavigatorInstruction* _links = nullptr;
   LocationsManager* _locations = nullptr;
   TutorialController* _tutorial = nullptr;
+  CollectionsContentProvider* _collectionsContent = nullptr;
   HotSessionStartHelper* _hotSession = nullptr;
 };
 

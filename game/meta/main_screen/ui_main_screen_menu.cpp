@@ -12,6 +12,7 @@
 #include "engine/ui/layout/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
+#include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/common/screen_offsets.hpp"
 #include "game/ui/widgets/button_shake_animation.hpp"
 
@@ -143,6 +144,15 @@ void UIMainScreenMenu::Describe(Type<UIMainScreenMenu>& type) {
   type.Field("_selectDuration", &UIMainScreenMenu::_selectDuration);
   type.Field("_iphoneOffset", &UIMainScreenMenu::_iphoneOffset);
   type.Field("_skinner", &UIMainScreenMenu::_skinner);
+}
+
+void UIMainScreenCollectionMenuItem::Describe(Type<UIMainScreenCollectionMenuItem>& type) {
+  type.Bases<UIMainScreenMenuItem>();
+  type.Field("_notificationItem", &UIMainScreenCollectionMenuItem::_notificationItem);
+}
+
+void UIMainScreenCollectionMenuItem::SetCounter(int count) {
+  if (_notificationItem) _notificationItem->SetCounter(count);
 }
 
 void UIMainScreenMenu::Construct(Core::ILocalizer& localizer) { _localizer = &localizer; }

@@ -29,6 +29,7 @@ class ILocalizer;
 namespace Kelvane::Zovavod {
 
 class ButtonShakeAnimation;
+class CollectionItemNotification;
 
 /// The look of an item's label in one skin.
 struct UIMainScreenMenuItemSkin {
@@ -82,6 +83,17 @@ class UIMainScreenMenuItem : public Component {
 
   Disposable _buttonSubscriptionDisposable;
   std::optional<Subject<UIMainScreenMenuItem*>> _clicked;
+};
+
+/// The collections tab, with the count of what waits in the album.
+class UIMainScreenCollectionMenuItem final : public UIMainScreenMenuItem {
+ public:
+  static void Describe(Type<UIMainScreenCollectionMenuItem>& type);
+  /// Hidden at 0.
+  void SetCounter(int count);
+
+ private:
+  Ref<CollectionItemNotification> _notificationItem;
 };
 
 /// The menu's background and borders in each skin.

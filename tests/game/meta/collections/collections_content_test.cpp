@@ -61,6 +61,8 @@ TEST_F(CollectionsContent, CollectionsAreUsableFromTheirLevelWhileTheyAreSwitche
   EXPECT_FALSE(Resolve<CollectionsManager>().CanStartIntoFlow());
   Drive("restart --level 10\nuntil Play");
   EXPECT_TRUE(Content().CanUseCollections());
+  // The album, open now, has read the sets' art, and found that one set names no document.
+  EXPECT_FALSE(TakeErrors().empty());
 }
 
 }  // namespace

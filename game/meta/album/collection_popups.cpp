@@ -1,0 +1,18 @@
+#include "game/meta/album/collection_popup.hpp"
+#include "game/popups/popups_controller.hpp"
+
+namespace Kelvane::Zovavod {
+
+Task<PopupResult<ExchangeCardResult>> PopupsController::ShowCollectionPopup(CollectionItemUIData data) {
+  const Ref<CollectionPopup> popup = co_await Load<CollectionPopup>(PopupsProviderKeys::Collection);
+  popup->Configure(std::move(data));
+  const Disposable registration = RegisterPopup(PopupType::Collection, *popup);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCollectionInfoPopup() {
+  const Ref<CollectionsInfo> popup = co_await Load<CollectionsInfo>(PopupsProviderKeys::CollectionInfo);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,23 @@
+#include "game/meta/album/components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "game/meta/album/card_view.hpp"
+#include "game/meta/album/collection_popup.hpp"
+#include "game/meta/album/collections_content_controller.hpp"
+#include "game/meta/album/collections_tutorial_view.hpp"
+#include "game/meta/album/text_tooltip.hpp"
+#include "game/meta/album/ui_collection_item.hpp"
+#include "game/meta/album/ui_collections_page.hpp"
+
+namespace Kelvane::Zovavod {
+
+void RegisterAlbumComponents(ComponentRegistry& registry) {
+  registry.Add<UIRegularCollectionsPage, UISpaceCollectionsPage, CollectionsContentController, TextTooltip,
+               CollectionsTutorialView>();
+  registry.Add<UICollectionItem, UICollectionItemsPack, UICollectionItemProgressBar, CollectionItemDecor,
+               CollectionItemNotification>();
+  registry.Add<CollectionPopup, CollectionCloseButton, CollectionCompletedInfo, CollectionProgressBar, CardsContainer,
+               CardView, CardParticles, ParallaxEffect, CollectionsInfo>();
+}
+
+}  // namespace Kelvane::Zovavod

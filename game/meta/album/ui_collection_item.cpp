@@ -1,0 +1,370 @@
+#include "game/meta/album/ui_collection_item.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "core/audio/audio_service.hpp"
+#include "core/localization/localizer.hpp"
+#include "engine/animation/tweens.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/audio/sound_tables.hpp"
+#include "game/meta/collections/collection_notifications_controller.hpp"
+#include "game/meta/collections/content_provider/collections_content_provider.hpp"
+#include "game/meta/common/ui_progress_bar.hpp"
+#include "game/popups/claim/reward_view.hpp"
+
+namespace Kelvane::Zovavod {
+
+namespace {
+
+const RewardViewSource& RewardSprites() {
+  static const std::shared_ptr<RewardViewSource> sprites = RewardViewSource::Load(Assets::Current(), "rewards/sprites");
+  return *sprites;
+}
+
+/// The picture of a chest, for a set that pays more than one reward.
+constexpr const char* RewardsChestSprite = "sprites/chests/icon#2";
+
+}  // namespace
+
+void CollectionItemNotification::Describe(Type<CollectionItemNotification>& type) {
+  type.Bases<Component>();
+  type.Field("_root", &CollectionItemNotification::_root);
+  type.Field("_notificationsCountText", &CollectionItemNotification::_notificationsCountText);
+}
+
+std::string CollectionItemNotification::CounterText(int value) {
+  // 100 still reads as a number; only what lies past it is cut short.
+  return value > 100 ? "99+" : std::to_string(value);
+}
+
+void CollectionItemNotification::SetCounter(int value) {
+  if (_root) _root->SetActive(value > 0);
+  if (value > 0 && _notificationsCountText) _notificationsCountText->SetText(CounterText(value));
+}
+
+void CollectionItemDecor::Describe(Type<CollectionItemDecor>& type) {
+  type.Bases<Component>();
+  type.Field("_descriptionText", &CollectionItemDecor::_descriptionText);
+  type.Field("_descriptionBackground", &CollectionItemDecor::_descriptionBackground);
+  type.Field("_collectionImage", &CollectionItemDecor::_collectionImage);
+  type.Field("_collectionBackground", &CollectionItemDecor::_collectionBackground);
+  type.Field("_lockLevelText", &CollectionItemDecor::_lockLevelText);
+}
+
+void CollectionItemDecor::SetupDescription(const std::string& textMaterial, const std::string& background) {
+  if (!textMaterial.empty() && _descriptionText) _descriptionText->SetStyle(textMaterial);
+  if (!background.empty() && _descriptionBackground) _descriptionBackground->SetSprite(background);
+}
+
+void CollectionItemDecor::SetIcon(const std::string& sprite) {
+  if (!_collectionImage) return;
+  _collectionImage->GetNode().SetActive(!sprite.empty());
+  if (!sprite.empty()) _collectionImage->SetSprite(sprite);
+}
+
+void CollectionItemDecor::SetCollectionBackground(const std::string& sprite) {
+  if (!_collectionBackground) return;
+  _collectionBackground->GetNode().SetActive(!sprite.empty());
+  if (!sprite.empty()) _collectionBackground->SetSprite(sprite);
+}
+
+void CollectionItemDecor::SetupLockDescription(const std::string& text) {
+  if (_lockLevelText) _lockLevelText->SetText(text);
+}
+
+void CollectionItemDecor::SetDescriptionText(const std::string& text) {
+  if (_descriptionText) _descriptionText->SetText(text);
+}
+
+void CollectionItemDecor::SetIconAnchoredPosition(Vec2 point) {
+  if (_collectionImage) _collectionImage->GetNode().RequireComponent<RectTransform>().SetAnchoredPosition(point);
+}
+
+void UICollectionItemProgressBar::Describe(Type<UICollectionItemProgressBar>& type) {
+  type.Bases<Component>();
+  type.Field("_rewardImage", &UICollectionItemProgressBar::_rewardImage);
+  type.Field("_rewardAmountText", &UICollectionItemProgressBar::_rewardAmountText);
+  type.Field("_bar", &UICollectionItemProgressBar::_bar);
+  type.Field("_progressSeconds", &UICollectionItemProgressBar::_progressSeconds);
+  type.Field("_progressEase", &UICollectionItemProgressBar::_progressEase);
+}
+
+void UICollectionItemProgressBar::Show(float value, int current, int total) {
+  if (!_bar) return;
+  _bar->SetProgress(total > 0 ? value / static_cast<float>(total) : 0, /*isAnimation=*/false);
+  _bar->SetText(std::to_string(current) + "/" + std::to_string(total));
+}
+
+Task<> UICollectionItemProgressBar::SetProgress(CollectionProgress progress, bool instantly) {
+  const int previous = std::exchange(_lastProgressValue, progress.current);
+  if (instantly) {
+    Show(static_cast<float>(progress.current), progress.current, progress.total);
+    co_return;
+  }
+  const Ease ease = _progressEase;
+  co_await Tweens::Value(GetNode(), 0.f, 1.f, _progressSeconds, [this, previous, progress, ease](float t) {
+    const float a = std::clamp(Evaluate(ease, t), 0.f, 1.f);
+    const float v = static_cast<float>(previous) + a * static_cast<float>(progress.current - previous);
+    Show(v, static_cast<int>(std::ceil(v)), progress.total);
+  });
+}
+
+void UICollectionItemProgressBar::SetupReward(const std::vector<CollectionItemData::Reward>& rewards) {
+  if (_rewardImage) {
+    _rewardImage->GetNode().SetActive(!rewards.empty());
+    if (rewards.size() == 1) _rewardImage->SetSprite(RewardSprites().GetSprite(rewards.front().type));
+    if (rewards.size() > 1) _rewardImage->SetSprite(RewardsChestSprite);
+  }
+  if (_rewardAmountText) {
+    _rewardAmountText->GetNode().SetActive(rewards.size() == 1);
+    if (rewards.size() == 1) _rewardAmountText->SetText("x" + std::to_string(rewards.front().count));
+  }
+}
+
+void UICollectionItem::Describe(Type<UICollectionItem>& type) {
+  type.Bases<Component>();
+  type.Field("_root", &UICollectionItem::_root);
+  type.Field("_fadeTime", &UICollectionItem::_fadeTime);
+  type.Field("_content", &UICollectionItem::_content);
+  type.Field("_lockView", &UICollectionItem::_lockView);
+  type.Field("_progressViews", &UICollectionItem::_progressViews);
+  type.Field("_progressBar", &UICollectionItem::_progressBar);
+  type.Field("_finishedView", &UICollectionItem::_finishedView);
+  type.Field("_completedText", &UICollectionItem::_completedText);
+  type.Field("_completedView", &UICollectionItem::_completedView);
+  type.Field("_openButton", &UICollectionItem::_openButton);
+  type.Field("_openButtonText", &UICollectionItem::_openButtonText);
+  type.Field("_decor", &UICollectionItem::_decor);
+  type.Field("_notification", &UICollectionItem::_notification);
+  type.Field("_lockInfoButton", &UICollectionItem::_lockInfoButton);
+  type.Field("_lockedLevelKey", &UICollectionItem::_lockedLevelKey);
+  type.Field("_openKey", &UICollectionItem::_openKey);
+  type.Field("_completedKey", &UICollectionItem::_completedKey);
+  type.Field("_transitionHideSeconds", &UICollectionItem::_transitionHideSeconds);
+  type.Field("_transitionShowSeconds", &UICollectionItem::_transitionShowSeconds);
+  type.Field("_bounceSeconds", &UICollectionItem::_bounceSeconds);
+}
+
+void UICollectionItem::Configure(Core::ILocalizer& localizer, const CollectionItemUIData& itemData,
+                                 CollectionNotificationsController& notifications, Core::AudioService& audio,
+                                 CollectionsContentProvider& contentProvider) {
+  if (!_isInitialized) {
+    _localizer = &localizer;
+    _notifications = &notifications;
+    _audio = &audio;
+    _contentProvider = &contentProvider;
+    _isInitialized = true;
+    if (_openButton) _buttonsDisposables += _openButton->OnClick().Subscribe([this] { OpenButtonClicked(); });
+    if (_lockInfoButton)
+      _buttonsDisposables += _lockInfoButton->OnClick().Subscribe([this] { LockInfoButtonClicked(); });
+  }
+  Initialize(itemData).Forget();
+}
+
+void UICollectionItem::OnDestroy() {
+  _buttonsDisposables.Clear();
+  Component::OnDestroy();
+}
+
+Node* UICollectionItem::LockInfoButton() const { return _lockInfoButton ? &_lockInfoButton->GetNode() : nullptr; }
+
+std::vector<CanvasGroup*> UICollectionItem::ProgressViews() const {
+  std::vector<CanvasGroup*> views;
+  for (const Ref<CanvasGroup>& view : _progressViews)
+    if (view) views.push_back(view.Get());
+  return views;
+}
+
+void UICollectionItem::UpdateBadge() {
+  if (!_notification || !_notifications) return;
+  const auto& counters = _notifications->CollectionNotifications();
+  const auto counter = counters.find(_data.Info.Id);
+  _notification->SetCounter(counter == counters.end() ? 0 : counter->second->Value());
+}
+
+Task<> UICollectionItem::Initialize(CollectionItemUIData itemData) {
+  _data = std::move(itemData);
+  _hasData = true;
+  if (_root) _root->Alpha = 0;
+  if (_decor) _decor->SetDescriptionText(_localizer->Translate(_data.Source.DescriptionKey));
+  co_await TransitState(_data.Info.State, /*instantly=*/true);
+  if (_progressBar) _progressBar->SetProgress(_data.Info.Progress, /*instantly=*/true).Forget();
+  _lastState = _data.Info.State;
+  UpdateBadge();
+  if (_root) Tweens::Field(GetNode(), _root->Alpha, 1.f, _fadeTime);
+}
+
+Task<> UICollectionItem::UpdateState(CollectionItemUIData itemData) {
+  _data = std::move(itemData);
+  _hasData = true;
+  const CollectionState previous = std::exchange(_lastState, _data.Info.State);
+  const CollectionState state = _data.Info.State;
+  UpdateBadge();
+  if (state != previous) {
+    if (state == CollectionState::Completed && _progressBar)
+      co_await _progressBar->SetProgress(_data.Info.Progress, /*instantly=*/false);
+    co_await TransitState(state, /*instantly=*/false);
+  } else if (state == CollectionState::InProgress && _progressBar) {
+    co_await _progressBar->SetProgress(_data.Info.Progress, /*instantly=*/false);
+  }
+}
+
+Task<> UICollectionItem::TransitState(CollectionState state, bool instantly) {
+  std::vector<CanvasGroup*> progress = ProgressViews();
+  auto with = [](std::vector<CanvasGroup*> groups, std::initializer_list<CanvasGroup*> more) {
+    for (CanvasGroup* group : more)
+      if (group) groups.push_back(group);
+    return groups;
+  };
+  switch (state) {
+    case CollectionState::Locked:
+      SetupLockedDecor();
+      co_await Transit(with(progress, {_completedView.Get(), _finishedView.Get()}), with({}, {_lockView.Get()}),
+                       instantly);
+      break;
+    case CollectionState::InProgress:
+      SetupDecor();
+      if (_progressBar) _progressBar->SetupReward(_data.Info.Rewards);
+      co_await Transit(with({}, {_lockView.Get(), _completedView.Get(), _finishedView.Get()}), progress, instantly);
+      break;
+    case CollectionState::Completed:
+      SetupDecor();
+      if (_openButtonText) _openButtonText->SetText(_localizer->Translate(_openKey));
+      if (!instantly) _audio->PlaySound(CollectionsSounds::ChangeToOpen).Forget();
+      co_await Transit(with(progress, {_lockView.Get(), _finishedView.Get()}), with({}, {_completedView.Get()}),
+                       instantly);
+      break;
+    case CollectionState::Finished:
+      SetupDecor();
+      if (_completedText) _completedText->SetText(_localizer->Translate(_completedKey));
+      co_await Transit(with(progress, {_lockView.Get(), _completedView.Get()}), with({}, {_finishedView.Get()}),
+                       instantly);
+      break;
+    case CollectionState::None:
+      break;
+  }
+}
+
+Task<> UICollectionItem::Transit(std::vector<CanvasGroup*> hideItems, std::vector<CanvasGroup*> showItems,
+                                 bool instantly) {
+  for (CanvasGroup* group : showItems) group->GetNode().SetActive(true);
+  if (instantly) {
+    for (CanvasGroup* group : hideItems) {
+      group->GetNode().SetLocalScale(Vec3(0));
+      group->Alpha = 0;
+    }
+    for (CanvasGroup* group : showItems) {
+      group->GetNode().SetLocalScale(Vec3(1));
+      group->Alpha = 1;
+    }
+  } else {
+    std::vector<Task<>> hides;
+    for (CanvasGroup* group : hideItems) {
+      hides.push_back(Tweens::Scale(group->GetNode(), Vec3(0), _transitionHideSeconds).SetEase(Ease::InBack).AsTask());
+      hides.push_back(Tweens::Field(group->GetNode(), group->Alpha, 0.f, _transitionHideSeconds).AsTask());
+    }
+    co_await WhenAll(std::move(hides));
+    std::vector<Task<>> shows;
+    for (CanvasGroup* group : showItems) {
+      shows.push_back(Tweens::Scale(group->GetNode(), Vec3(1), _transitionShowSeconds).SetEase(Ease::OutBack).AsTask());
+      shows.push_back(Tweens::Field(group->GetNode(), group->Alpha, 1.f, _transitionShowSeconds).AsTask());
+    }
+    co_await WhenAll(std::move(shows));
+  }
+  for (CanvasGroup* group : hideItems) group->GetNode().SetActive(false);
+}
+
+void UICollectionItem::SetupDecor() {
+  if (!_decor) return;
+  const CollectionSourceData& source = _data.Source;
+  _decor->SetupDescription(source.DescriptionMaterial.Address, source.DescriptionBackground.Address);
+  _decor->SetIcon(source.Icon.Address);
+  _decor->SetCollectionBackground(source.Background.Address);
+  _decor->SetIconAnchoredPosition(source.AnchoredPosition);
+}
+
+void UICollectionItem::SetupLockedDecor() {
+  if (!_decor) return;
+  const LockedCollectionSourceData& locked = _contentProvider->LockedCollectionData();
+  _decor->SetupDescription(locked.DescriptionMaterial.Address, locked.DescriptionBackground.Address);
+  _decor->SetIcon("");
+  _decor->SetCollectionBackground("");
+  _decor->SetupLockDescription(_localizer->Translate(_lockedLevelKey, _data.Info.LevelNumber));
+}
+
+void UICollectionItem::Bounce() {
+  if (!_content) return;
+  _bounceTween.Complete();
+  _bounceTween.Kill();
+  const Vec3 scale = _content->GetNode().LocalScale();
+  _bounceTween = Tweens::PunchScale(_content->GetNode(), scale * 0.12f, _bounceSeconds, 4, 0.6f);
+}
+
+void UICollectionItem::SetInteractable(bool isOn) {
+  if (_lockInfoButton) _lockInfoButton->Interactable = isOn;
+  if (_openButton) _openButton->Interactable = isOn;
+}
+
+void UICollectionItem::OpenButtonClicked() {
+  if (!_hasData || _data.Info.State == CollectionState::Locked) return;
+  _audio->PlaySound(UiSounds::Click).Forget();
+  _clicked.OnNext(this);
+}
+
+void UICollectionItem::LockInfoButtonClicked() {
+  if (!_hasData || _data.Info.State != CollectionState::Locked) return;
+  _audio->PlaySound(UiSounds::Click).Forget();
+  _lockClicked.OnNext(this);
+}
+
+void UICollectionItemsPack::Describe(Type<UICollectionItemsPack>& type) {
+  type.Bases<Component>();
+  type.Field("_items", &UICollectionItemsPack::_items);
+}
+
+void UICollectionItemsPack::Setup(const std::vector<CollectionItemUIData>& itemsData,
+                                  std::function<void(UICollectionItem*)> itemClicked,
+                                  std::function<void(UICollectionItem*)> itemLockClicked, const Services& services) {
+  for (size_t i = 0; i < _items.size(); ++i) {
+    UICollectionItem* item = _items[i].Get();
+    if (!item) continue;
+    if (i >= itemsData.size()) {
+      item->GetNode().SetActive(false);
+      continue;
+    }
+    if (!item->IsInitialized()) {
+      _disposables += item->Clicked().Subscribe(itemClicked);
+      _disposables += item->LockClicked().Subscribe(itemLockClicked);
+    }
+    item->Configure(services.Localizer, itemsData[i], services.Notifications, services.Audio, services.ContentProvider);
+    item->GetNode().SetName(itemsData[i].Info.Id);
+    item->GetNode().SetActive(true);
+  }
+}
+
+UICollectionItem* UICollectionItemsPack::TryGetItem(const std::string& id) const {
+  for (const Ref<UICollectionItem>& item : _items)
+    if (item && item->HasData() && item->Data().Info.Id == id) return item.Get();
+  return nullptr;
+}
+
+std::vector<UICollectionItem*> UICollectionItemsPack::GetItemsByStates(
+    const std::vector<CollectionState>& states) const {
+  std::vector<UICollectionItem*> found;
+  for (const Ref<UICollectionItem>& item : _items)
+    if (item && item->HasData() && std::ranges::find(states, item->Data().Info.State) != states.end())
+      found.push_back(item.Get());
+  return found;
+}
+
+}  // namespace Kelvane::Zovavod

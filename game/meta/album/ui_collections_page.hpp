@@ -1,0 +1,133 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/async/task.hpp"
+#include "engine/base/disposable.hpp"
+#include "engine/scene/ref.hpp"
+#include "game/data/collections/collection_types.hpp"
+#include "game/data/collections/exchange_card_result.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
+
+namespace Kelvane {
+class Button;
+class CanvasGroup;
+class Text;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+class AnalyticsService;
+class ILocalizer;
+class IPlatformNavigationStack;
+class Wallet;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class CollectionNotificationsController;
+class CollectionsContentCache;
+class CollectionsContentController;
+class CollectionsManager;
+class CollectionsContentProvider;
+class CollectionsTutorialView;
+class LastClicksProvider;
+class MetaEventsListener;
+class PopupsController;
+class TextTooltip;
+class TovrikServiceWrapper;
+class TutorialController;
+class UIMainScreenMenuItem;
+class UiPointerTargets;
+
+/// The album: every set as a tile of a scrolling list, and an info button. It claims completed sets and opens them
+/// through its list, teaches itself once with the info popup and a pointer at the first open set, and keeps the
+/// bottom menu's count of unseen cards.
+class UIBaseCollectionsPage : public UIPurchasableScreenPage {
+ public:
+  /// How many sets' pictures are loaded when the page is set up.
+  static constexpr int CacheCollectionsCount = 6;
+
+  static void Describe(Type<UIBaseCollectionsPage>& type);
+  void Construct(Core::Wallet& wallet, Core::ILocalizer& localizer, Core::AnalyticsService& analytics,
+                 TovrikServiceWrapper& tovrik, Core::IPlatformNavigationStack& navigationStack,
+                 CollectionsContentProvider& contentProvider, LastClicksProvider& lastClicks,
+                 CollectionNotificationsController& notifications, PopupsController& popups,
+                 MetaEventsListener& metaEvents, TutorialController& tutorials, UiPointerTargets& pointerTargets,
+                 CollectionsManager& manager, CollectionsContentCache& contentCache);
+
+  MainScreenPageType PageType() const override { return MainScreenPageType::Collections; }
+  Task<> Initialize() override;
+  void DeInitialize() override;
+  void Show(bool isTransient) override;
+  void Hide() override;
+  void SetInteractable(bool isInteractable) override;
+  void OnNavigated() override;
+
+  TextTooltip* Tooltip() const { return _tooltip.Get(); }
+  CollectionsContentController* Content() const { return _collectionsContent.Get(); }
+  bool IsInfoTutorialActive() const { return _isInfoTutorialActive; }
+
+  void UpdateItemData(const std::string& collectionId, bool bounce);
+  void UpdateNotifications();
+  Task<> ShowCollectionInfo();
+  void StopInfoTutorial();
+
+ private:
+  void ShowCollectionsContent();
+  void ShowExtraContentContent();
+  Task<> TryUnlockCollectionCard(std::pair<std::string, ExchangeCardResult> unlocked);
+  /// Spends a wild card on each chosen card, all saved together, and shows them in their sets.
+  Task<> ExchangeCard(std::vector<ExchangeCardResult> results, UsedWildCardSourceType source);
+  Task<> TryStartInfoTutorial();
+  void ShowCollectionTutorial();
+  void SetButtonsActive(bool isOn);
+  Task<> DownloadContent();
+
+  Ref<Text> _title;
+  std::vector<Ref<CanvasGroup>> _raycasters;
+  std::string _titleKey = "zovavod.collections.title.zovavod";
+  Ref<TextTooltip> _tooltip;
+  Ref<CollectionsContentController> _collectionsContent;
+  Ref<Button> _infoButton;
+  Ref<CollectionsTutorialView> _tutorialView;
+
+  Core::Wallet* _wallet = nullptr;
+  Core::ILocalizer* _localizer = nullptr;
+  Core::AnalyticsService* _analytics = nullptr;
+  TovrikServiceWrapper* _tovrik = nullptr;
+  Core::IPlatformNavigationStack* _navigationStack = nullptr;
+  CollectionsContentProvider* _contentProvider = nullptr;
+  LastClicksProvider* _lastClicks = nullptr;
+  CollectionNotificationsController* _notifications = nullptr;
+  PopupsController* _popups = nullptr;
+  MetaEventsListener* _metaEvents = nullptr;
+  TutorialController* _tutorials = nullptr;
+  UiPointerTargets* _pointerTargets = nullptr;
+  CollectionsManager* _manager = nullptr;
+  CollectionsContentCache* _contentCache = nullptr;
+
+  Disposable _unlockedCardDisposable;
+  Disposable _claimRewardsDisposable;
+  DisposableSet _tutorialDisposables;
+  UIMainScreenMenuItem* _menuItem = nullptr;
+  bool _isInfoTutorialActive = false;
+  bool _isCardExchanged = false;
+  bool _isContentCached = false;
+  bool _downloading = false;
+};
+
+class UIRegularCollectionsPage final : public UIBaseCollectionsPage {
+ public:
+  static void Describe(Type<UIRegularCollectionsPage>& type) { type.Bases<UIBaseCollectionsPage>(); }
+  MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
+};
+
+class UISpaceCollectionsPage final : public UIBaseCollectionsPage {
+ public:
+  static void Describe(Type<UISpaceCollectionsPage>& type) { type.Bases<UIBaseCollectionsPage>(); }
+  MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::SpaceLeague; }
+};
+
+}  // namespace Kelvane::Zovavod

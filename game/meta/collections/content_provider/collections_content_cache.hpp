@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/object.hpp"
+#include "engine/async/task.hpp"
+#include "engine/render/sprite.hpp"
+#include "game/meta/collections/content_provider/collections_sources_config.hpp"
+
+namespace Kelvane::Zovavod {
+
+class AssetsProvider;
+class CollectionsContentProvider;
+
+/// Keeps the sets' pictures (icon and backgrounds) loaded, so that the album's tiles do not wait for them, and lets
+/// go of every picture it loaded when it is cleared. One for the app.
+class CollectionsContentCache final : public Object {
+ public:
+  CollectionsContentCache(CollectionsContentProvider& contentProvider, AssetsProvider& assetsProvider);
+  ~CollectionsContentCache() override { Clear(); }
+
+  /// The pictures of the first open sets whose content is on the device; of all of them without a limit.
+  Task<> InitializeCache(std::optional<int> maxCount);
+  void CacheCollections(const CollectionSourceData& source);
+  /// The cached picture, or one loaded now and let go of at the next `Clear`.
+  std::shared_ptr<const Sprite> GetSpriteByReference(const Utilities::AssetReference& reference);
+  void Clear();
+
+  bool IsCached(const Utilities::AssetReference& reference) const {
+    return _cachedSprites.contains(reference.ToString());
+  }
+  size_t CachedCount() const { return _cachedSprites.size(); }
+
+ private:
+  CollectionsContentProvider& _contentProvider;
+  AssetsProvider& _assetsProvider;
+  std::vector<Utilities::AssetReference> _usedAssetKeys;
+  std::map<std::string, std::shared_ptr<const Sprite>> _cachedSprites;
+};
+
+}  // namespace Kelvane::Zovavod

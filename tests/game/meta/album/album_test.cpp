@@ -1,0 +1,189 @@
+#include <optional>
+
+#include "core/panels/panel_helper.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/template.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/collections/collections_progress.hpp"
+#include "game/data/tutorials/meta_tutorial_progress.hpp"
+#include "game/meta/album/card_view.hpp"
+#include "game/meta/album/collection_popup.hpp"
+#include "game/meta/album/text_tooltip.hpp"
+#include "game/meta/album/ui_collection_item.hpp"
+#include "game/meta/assets/assets_provider.hpp"
+#include "game/meta/collections/collection_notifications_controller.hpp"
+#include "game/meta/collections/collections_manager.hpp"
+#include "game/meta/collections/content_provider/collections_content_cache.hpp"
+#include "game/meta/collections/content_provider/collections_content_provider.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+TEST(AlbumBadge, ReadsTheCountUpToAHundredAndCutsShortPastIt) {
+  const struct {
+    int Count;
+    const char* Text;
+  } cases[] = {{1, "1"}, {99, "99"}, {100, "100"}, {101, "99+"}, {5000, "99+"}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(CollectionItemNotification::CounterText(count), text) << count;
+}
+
+TEST(AlbumTooltip, KeepsItsBoxInsideTheAreaOnTheSideOfThePin) {
+  // An area from 0 to 100, a box 40 wide.
+  const struct {
+    float Pin, Center;
+  } cases[] = {{10, 20}, {30, 30}, {50, 50}, {70, 70}, {95, 80}};
+  for (const auto& [pin, center] : cases) {
+    const RelativePosition side = TextTooltip::GetPositionRelativeToCenter(0, 100, pin);
+    EXPECT_FLOAT_EQ(TextTooltip::BoxCenterX(side, 0, 100, 40, pin), center) << pin;
+  }
+  EXPECT_EQ(TextTooltip::GetPositionRelativeToCenter(0, 100, 50), RelativePosition::Center);
+}
+
+/// On the farm of a player for whom collections are open.
+class AlbumTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Drive("restart --level 30\nuntil-farm 60");
+    // The pointer of the first visit to a set is another test's.
+    Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_CARD);
+  }
+
+  PopupsController& Popups() { return Resolve<PopupsController>(); }
+  Core::Wallet& Wallet() { return Resolve<Core::Wallet>(); }
+  void Give(const std::string& set, std::vector<std::string> cards) {
+    std::vector<Core::Wallet::CollectionItem> items;
+    for (std::string& card : cards) items.push_back({set, std::move(card), true});
+    Wallet().SetItems(items, "test");
+  }
+  CollectionItemUIData DataOf(const std::string& set) {
+    CollectionItemUIData data;
+    EXPECT_TRUE(Resolve<CollectionsManager>().TryGetCollectionUIData(set, data));
+    return data;
+  }
+  Ref<CollectionPopup> Open(const std::string& set, std::optional<Task<PopupResult<ExchangeCardResult>>>& result) {
+    result.emplace(Popups().ShowCollectionPopup(DataOf(set)));
+    Drive("until CollectionPopup/Body/Close 10\nwait 1");
+    for (const Ref<Core::Panel>& panel : Resolve<Core::PanelHelper>().Panels())
+      if (auto* found = dynamic_cast<CollectionPopup*>(panel.Get())) return Ref<CollectionPopup>(*found);
+    return {};
+  }
+  static CardView* CardOf(CollectionPopup& popup, const std::string& id) {
+    for (CardView* card : popup.Cards()->Cards())
+      if (card->Data().Info.Id == id) return card;
+    return nullptr;
+  }
+};
+
+TEST_F(AlbumTest, ASetShowsItsOwnedCardsAndMarksTheNewOnesOnlyOnce) {
+  Give("garden", {"card_2", "card_5"});
+  EXPECT_GT(Resolve<CollectionNotificationsController>().CollectionNotifications().at("garden")->Value(), 0);
+  std::optional<Task<PopupResult<ExchangeCardResult>>> result;
+  Ref<CollectionPopup> popup = Open("garden", result);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->Cards()->Cards().size(), 9u);
+  EXPECT_EQ(Resolve<CollectionNotificationsController>().CollectionNotifications().at("garden")->Value(), 0);
+  const std::map<int, CardView*>& opened = popup->Cards()->OpenedCards();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(opened.contains(2) && opened.contains(5));
+  EXPECT_TRUE(opened.at(2)->IsNewLabelShown());
+  EXPECT_FALSE(CardOf(*popup, "card_1")->IsNewLabelShown());
+  EXPECT_FALSE(CardOf(*popup, "card_1")->Data().Info.IsOpened);
+  Drive("key escape\nwait 1");
+  ASSERT_TRUE(result->IsCompleted());
+  EXPECT_TRUE(result->Result().Result.IsEmpty());
+
+  Drive("wait 1");
+  popup = Open("garden", result);
+  EXPECT_FALSE(popup->Cards()->OpenedCards().at(2)->IsNewLabelShown());
+  Drive("key escape\nwait 1");
+}
+
+TEST_F(AlbumTest, AMissingCardHintsWithoutAWildCardAndIsChosenWithOne) {
+  Give("garden", {"card_1"});
+  std::optional<Task<PopupResult<ExchangeCardResult>>> result;
+  Ref<CollectionPopup> popup = Open("garden", result);
+  CardView* missing = CardOf(*popup, "card_4");
+  ASSERT_TRUE(missing);
+  popup->Cards()->LockedCardClicked(missing);
+  Drive("wait 0.5");
+  EXPECT_TRUE(popup->Cards()->Tooltip()->IsShown());
+  EXPECT_EQ(Drive("visible CollectionPopup/Tooltip/Root/Box/Extra/ExchangeButton")["visible"], false);
+  // The same card again closes the hint.
+  popup->Cards()->LockedCardClicked(missing);
+  EXPECT_FALSE(popup->Cards()->Tooltip()->IsShown());
+
+  Wallet().Add(WireNameOf(CurrencyType::WildCard), 1, "test");
+  popup->Cards()->LockedCardClicked(missing);
+  Drive("wait 0.5");
+  EXPECT_EQ(Drive("visible CollectionPopup/Tooltip/Root/Box/Extra/ExchangeButton")["visible"], true);
+  Drive("tap CollectionPopup/Tooltip/Root/Box/Extra/ExchangeButton\nwait 1");
+  ASSERT_TRUE(result->IsCompleted());
+  EXPECT_EQ(result->Result().Result, (ExchangeCardResult{.Collection = "garden", .Item = "card_4"}));
+}
+
+TEST_F(AlbumTest, AnOwnedCardPreviewsAndGoesBackToItsPlace) {
+  Give("garden", {"card_3"});
+  std::optional<Task<PopupResult<ExchangeCardResult>>> result;
+  Ref<CollectionPopup> popup = Open("garden", result);
+  CardView* card = popup->Cards()->OpenedCards().at(3);
+  const Vec3 home = card->Root()->GetNode().Position();
+  popup->Cards()->CardClicked(card);
+  Drive("wait 1");
+  EXPECT_TRUE(popup->Cards()->IsPreviewing());
+  EXPECT_NE(card->Root()->GetNode().Position(), home);
+  Drive("tap CollectionPopup/Preview/Dim\nwait 1");
+  EXPECT_FALSE(popup->Cards()->IsPreviewing());
+  EXPECT_NEAR(glm::distance(card->Root()->GetNode().Position(), home), 0, 0.01);
+  EXPECT_TRUE(card->GetNode().Find("Body") == &card->Root()->GetNode());
+  Drive("key escape\nwait 1");
+}
+
+TEST_F(AlbumTest, TheParallaxMovesEachLayerByItsShareAndPutsThemBack) {
+  Node& card = Instantiate("templates/meta/collections/card", World::Current().ActiveScene().Root());
+  auto& effect = card.Find("Body")->RequireComponent<ParallaxEffect>();
+  std::vector<Node*> layers{card.Find("Face/Background"), card.Find("Face/Pattern"), card.Find("Face/Icon")};
+  std::vector<Vec3> before;
+  for (Node* layer : layers) before.push_back(layer->Position());
+  effect.StartEffect();
+  effect.SetGyroPosition(FromEuler({0, 12, 0}));
+  const auto shift = [&](size_t i) { return Vec2(layers[i]->Position() - before[i]); };
+  EXPECT_NEAR(glm::length(shift(0)), 0, 1e-4);
+  EXPECT_GT(glm::length(shift(2)), 0.01);
+  EXPECT_NEAR(glm::distance(shift(1) * 2.f, shift(2)), 0, 1e-4);
+  effect.StopEffect();
+  for (size_t i = 0; i < layers.size(); ++i) EXPECT_EQ(layers[i]->Position(), before[i]) << i;
+  EXPECT_FALSE(effect.IsStarted());
+}
+
+TEST_F(AlbumTest, TheArtCacheHoldsTheFirstSetsPicturesUntilItIsCleared) {
+  auto& cache = Resolve<CollectionsContentCache>();
+  auto& assets = Resolve<AssetsProvider>();
+  CollectionSourceData farmland;
+  ASSERT_TRUE(Resolve<CollectionsContentProvider>().TryGetCollectionData("farmland", farmland));
+  cache.Clear();
+  const size_t before = assets.HoldsOf(farmland.Icon.Address);
+  cache.InitializeCache(1).Result();
+  EXPECT_TRUE(cache.IsCached(farmland.Icon));
+  EXPECT_TRUE(cache.IsCached(farmland.Background));
+  EXPECT_EQ(cache.CachedCount(), 4u);
+  EXPECT_EQ(assets.HoldsOf(farmland.Icon.Address), before + 1);
+  // A picture outside the cache is held too, and let go of with the rest.
+  CollectionSourceData harvest;
+  ASSERT_TRUE(Resolve<CollectionsContentProvider>().TryGetCollectionData("harvest", harvest));
+  EXPECT_TRUE(cache.GetSpriteByReference(harvest.Icon));
+  EXPECT_FALSE(cache.IsCached(harvest.Icon));
+  cache.Clear();
+  EXPECT_EQ(cache.CachedCount(), 0u);
+  EXPECT_EQ(assets.HoldsOf(farmland.Icon.Address), before);
+  EXPECT_EQ(assets.HoldsOf(harvest.Icon.Address), 0u);
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
