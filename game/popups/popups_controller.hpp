@@ -10,6 +10,7 @@
 #include "engine/base/math.hpp"
 #include "engine/reactive/reactive_collection.hpp"
 #include "game/data/boosters/bonus_type.hpp"
+#include "game/data/collections/exchange_card_result.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/download_result.hpp"
 #include "game/data/meta/reward_records.hpp"
@@ -122,6 +123,12 @@ class PopupsController final : public Object {
   Task<PopupResult<PlainResult>> ShowClaimWildCardPopup(Ref<Node> startPoint, Ref<Node> endPoint);
   /// The welcome to collections, which ends when the player goes on.
   Task<PopupResult<PlainResult>> ShowCollectionIntroPopup();
+  // The exchange of wild cards, defined beside its popups in meta/popups/exchange/. None of them spends.
+  /// How to get wild cards; Ok when one can buy a missing card now and the player wants to.
+  Task<PopupResult<PlainResult>> ShowPrepareToExchangeWildCardsPopup();
+  /// The cards the player chose, in tick order; none when the popup is closed without its exchange button.
+  Task<PopupResult<std::vector<ExchangeCardResult>>> ShowExchangeCardsPopup();
+  Task<PopupResult<PlainResult>> ShowExchangeWildCardsInfoPopup();
   /// Collects every open claim of rewards, and ends when none is left.
   Task<> CloseClaimRewardsPopups();
   /// Ends when the location's chest is not playing.

@@ -7,7 +7,7 @@
 
 #include "engine/reactive/subject.hpp"
 #include "game/data/collections/collection_item_data.hpp"
-#include "game/meta/collections/exchange/exchange_card_result.hpp"
+#include "game/data/collections/exchange_card_result.hpp"
 
 namespace Kelvane::Core {
 class CommonConfig;
