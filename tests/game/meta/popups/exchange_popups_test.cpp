@@ -1,0 +1,51 @@
+#include <fmt/format.h>
+
+#include "core/wallet/wallet.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::IsEmpty;
+
+/// On the farm at level 25, with two wild cards and the first two cards of the farmland set.
+class ExchangePopups : public GameTest {
+ protected:
+  ExchangePopups() {
+    Drive(fmt::format("{}\nrestart --level 25\nuntil Play\nwait 3", FarmTaught));
+    Wallet().Add("wild_card", 2, "test");
+    Wallet().SetItems({{"farmland", "card_1", true}, {"farmland", "card_2", true}}, "test");
+  }
+
+  Core::Wallet& Wallet() { return Resolve<Core::Wallet>(); }
+  static std::string Cell(const std::string& set, int cell) {
+    return fmt::format("ExchangeCardsPopup/Body/List/Content/{}/Cards/Card{}", set, cell);
+  }
+};
+
+TEST_F(ExchangePopups, OnlyTheExchangeButtonChoosesTheTickedCardsInTickOrder) {
+  auto& popups = Resolve<PopupsController>();
+  auto closed = popups.ShowExchangeCardsPopup();
+  Drive(fmt::format("until {0}\ntap {0}\ntap {1}\nwait 1\ntap ExchangeCardsPopup/Body/Close\nwait 1",
+                    Cell("farmland", 2), Cell("farmland", 1)));
+  ASSERT_TRUE(closed.IsCompleted());
+  EXPECT_THAT(closed.Result().Result, IsEmpty()) << "the close button chooses nothing";
+  EXPECT_EQ(Wallet().Currencies.Get("wild_card").Value(), 2);
+
+  auto chosen = popups.ShowExchangeCardsPopup();
+  Drive(
+      fmt::format("until {0}\ntap {0}\ntap {1}\ntap {2}\nwait 1\ntap ExchangeCardsPopup/Body/Buttons/Exchange\nwait 1",
+                  Cell("farmland", 2), Cell("farmland", 1), Cell("farmland", 3)));
+  ASSERT_TRUE(chosen.IsCompleted());
+  const std::vector<ExchangeCardResult>& cards = chosen.Result().Result;
+  ASSERT_EQ(cards.size(), 2u) << "a third tick finds no wild card";
+  // The second cell was ticked first; the row shows missing cards in the set's order.
+  EXPECT_EQ(cards[0].Collection, "farmland");
+  EXPECT_EQ(cards[1].Collection, "farmland");
+  EXPECT_GT(cards[0].Item, cards[1].Item);
+  for (const ExchangeCardResult& card : cards) EXPECT_FALSE(Wallet().Collections.IsOwned(card.Collection, card.Item));
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
