@@ -47,5 +47,25 @@ TEST_F(ExchangePopups, OnlyTheExchangeButtonChoosesTheTickedCardsInTickOrder) {
   for (const ExchangeCardResult& card : cards) EXPECT_FALSE(Wallet().Collections.IsOwned(card.Collection, card.Item));
 }
 
+TEST_F(ExchangePopups, WithoutWildCardsTheLockedButtonSaysSoUntilATapAfterTwoSecondsOrFiveSecondsPass) {
+  Wallet().Add("wild_card", -2, "test");
+  auto prepare = Resolve<PopupsController>().ShowPrepareToExchangeWildCardsPopup();
+  const std::string bubble = "PrepareToExchangeCardsPopup/Body/Bubble/Text";
+  const auto shown = [&] { return Drive("visible " + bubble)["visible"].get<bool>(); };
+  Drive(
+      "until PrepareToExchangeCardsPopup/Body/Buttons/Locked\ntap "
+      "PrepareToExchangeCardsPopup/Body/Buttons/Locked\nwait 0.5");
+  EXPECT_TRUE(shown());
+  Drive("tap PrepareToExchangeCardsPopup/Body/Picture\nwait 0.1");
+  EXPECT_TRUE(shown()) << "a tap before two seconds leaves it";
+  Drive("wait 2\ntap PrepareToExchangeCardsPopup/Body/Picture\nwait 0.1");
+  EXPECT_FALSE(shown());
+  Drive("tap PrepareToExchangeCardsPopup/Body/Buttons/Locked\nwait 4.5");
+  EXPECT_TRUE(shown());
+  Drive("wait 1");
+  EXPECT_FALSE(shown()) << "it goes after five seconds";
+  EXPECT_FALSE(prepare.IsCompleted());
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
