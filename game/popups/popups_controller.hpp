@@ -10,6 +10,7 @@
 #include "engine/base/math.hpp"
 #include "engine/reactive/reactive_collection.hpp"
 #include "game/data/boosters/bonus_type.hpp"
+#include "game/data/collections/exchange_card_result.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/download_result.hpp"
 #include "game/data/meta/reward_records.hpp"
@@ -32,7 +33,6 @@ class LocationViewStateInfo;
 enum class ChestAnimationPlacement;
 struct CollectionRewardData;
 struct CollectionItemUIData;
-struct ExchangeCardResult;
 
 /// The one way to show the game's popups and await their results. It keeps the stack of those that are open, on which
 /// a new one hides all below it. The operations for a level's popups are defined beside those popups, in
@@ -130,6 +130,13 @@ class PopupsController final : public Object {
   Task<PopupResult<ExchangeCardResult>> ShowCollectionPopup(CollectionItemUIData data);
   /// How collections work; ends when it is closed.
   Task<PopupResult<PlainResult>> ShowCollectionInfoPopup();
+
+  // The exchange of wild cards, defined beside its popups in meta/popups/exchange/. None of them spends.
+  /// How to get wild cards; Ok when one can buy a missing card now and the player wants to.
+  Task<PopupResult<PlainResult>> ShowPrepareToExchangeWildCardsPopup();
+  /// The cards the player chose, in tick order; none when the popup is closed without its exchange button.
+  Task<PopupResult<std::vector<ExchangeCardResult>>> ShowExchangeCardsPopup();
+  Task<PopupResult<PlainResult>> ShowExchangeWildCardsInfoPopup();
   /// Collects every open claim of rewards, and ends when none is left.
   Task<> CloseClaimRewardsPopups();
   /// Ends when the location's chest is not playing.

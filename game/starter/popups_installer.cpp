@@ -15,6 +15,7 @@
 #include "game/meta/assets/download_popups.hpp"
 #include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/popups/area_popups.hpp"
+#include "game/meta/popups/exchange/exchange_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/offers/promo_panels.hpp"
@@ -65,6 +66,12 @@ constexpr PopupDeclaration Popups[] = {
     Declare<AreaCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/event_area_completed", Game, Meta),
     Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
                                 "templates/meta/event_all_areas_completed", Game, Meta),
+    Declare<PrepareToExchangeCardsPopup>(Key::PrepareToExchangeCardsPopup, "PrepareToExchangeCards",
+                                         "templates/meta/collections/prepare_to_exchange", Game, Meta),
+    Declare<ExchangeCardsPopup>(Key::ExchangeCardsPopup, "ExchangeCards", "templates/meta/collections/exchange_cards",
+                                Game, Meta),
+    Declare<ExchangeCardsInfoPopup>(Key::ExchangeCardsInfoPopup, "ExchangeCardsInfo",
+                                    "templates/meta/collections/exchange_info", Game, Meta),
     // Over the chest or the claim that it serves.
     Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
                                  Every),

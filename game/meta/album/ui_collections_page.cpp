@@ -185,7 +185,7 @@ Task<> UIBaseCollectionsPage::TryUnlockCollectionCard(std::pair<std::string, Exc
 Task<> UIBaseCollectionsPage::ExchangeCard(std::vector<ExchangeCardResult> results, UsedWildCardSourceType source) {
   std::vector<std::pair<std::string, std::string>> chosen;
   for (const ExchangeCardResult& result : results)
-    if (!result.IsEmpty()) chosen.emplace_back(result.Collection, result.Item);
+    if (result.IsChosen()) chosen.emplace_back(result.Collection, result.Item);
   // Nothing is spent unless every chosen card can be bought and the purchase is on disk.
   if (chosen.empty() || !_manager->Payouts().ExchangeWildCards(chosen)) {
     UpdateNotifications();

@@ -3,6 +3,8 @@
 #include "engine/scene/component_registry.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
 #include "game/meta/popups/area_popups.hpp"
+#include "game/meta/popups/exchange/exchange_list_views.hpp"
+#include "game/meta/popups/exchange/exchange_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/area_progress_panel.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
@@ -13,6 +15,8 @@ void RegisterMetaPopupComponents(ComponentRegistry& registry) {
   registry.Add<LocationTasksPopup, LocationTasksButton, LocationTasksPanel, TaskView, TaskViewAnimator>();
   registry.Add<AreaProgressPanel, LocationTasksChestIcon, UIHomeStarsPanel>();
   registry.Add<NotEnoughStarsPopup, NotEnoughStarsButton, NewAreaPopup, AreaCompletedPopup>();
+  registry.Add<PrepareToExchangeCardsPopup, ExchangeCardsPopup, ExchangeCardsInfoPopup>();
+  registry.Add<ExchangeCollectionItem, ExchangeCardItem>();
 }
 
 }  // namespace Kelvane::Zovavod

@@ -7,6 +7,7 @@
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/info_panel.hpp"
 #include "core/system_view/system_view.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/inspection.hpp"
@@ -101,6 +102,12 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   CheckPopup("new_area", popups.ShowNewAreaPopup("orchard"));
   CheckPopup("area_completed", popups.ShowAreaCompletedPopup());
   CheckPopup("all_areas_completed", popups.ShowCompleteAllAreasPopup());
+  CheckPopup("prepare_to_exchange", popups.ShowPrepareToExchangeWildCardsPopup());
+  CheckPopup("exchange_info", popups.ShowExchangeWildCardsInfoPopup());
+  auto& wallet = Resolve<Core::Wallet>();
+  wallet.Add("wild_card", 2, "test");
+  wallet.SetItems({{"farmland", "card_1", true}, {"farmland", "card_2", true}, {"tools", "card_4", true}}, "test");
+  CheckPopup("exchange", popups.ShowExchangeCardsPopup());
 
   const Task<> claim = popups.ShowClaimRewardsPopup(
       {{BonusType::Hint, 2}, {BonusType::Shuffle, 1}, {BonusType::NightLamp, 1}}, /*isInApp=*/false);

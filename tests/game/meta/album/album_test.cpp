@@ -97,7 +97,7 @@ TEST_F(AlbumTest, ASetShowsItsOwnedCardsAndMarksTheNewOnesOnlyOnce) {
   EXPECT_FALSE(CardOf(*popup, "card_1")->Data().Info.IsOpened);
   Drive("key escape\nwait 1");
   ASSERT_TRUE(result->IsCompleted());
-  EXPECT_TRUE(result->Result().Result.IsEmpty());
+  EXPECT_FALSE(result->Result().Result.IsChosen());
 
   Drive("wait 1");
   popup = Open("garden", result);

@@ -1,0 +1,265 @@
+#include "game/meta/popups/exchange/exchange_popups.hpp"
+
+#include "core/audio/audio_service.hpp"
+#include "core/localization/localizer.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/async/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/audio/sound_tables.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/collections/collection_types.hpp"
+#include "game/data/collections/collections_progress.hpp"
+#include "game/data/levels/balance_config.hpp"
+#include "game/data/meta/meta_config.hpp"
+#include "game/meta/common/ui_progress_bar.hpp"
+#include "game/meta/popups/exchange/exchange_list_views.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "libs/collections/collections_config.hpp"
+#include "libs/collections/collections_keys.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+int WildCardsOf(Core::Wallet& wallet) {
+  const std::string wildCards = WireNameOf(CurrencyType::WildCard);
+  return wallet.Currencies.IsCurrency(wildCards) ? wallet.Currencies.Get(wildCards).Value() : 0;
+}
+
+}  // namespace
+
+void ExchangeMessageBubble::Bind(Ref<CanvasGroup> bubble, Ref<Node> activated, const BalanceConfig& balance) {
+  _bubble = std::move(bubble);
+  _activated = std::move(activated);
+  _balance = &balance;
+  Hide();
+}
+
+void ExchangeMessageBubble::Show() {
+  _time = 0;
+  if (_shown) return;
+  _shown = true;
+  if (_bubble) _bubble->Alpha = 1;
+  if (_activated) _activated->SetActive(true);
+  _run.Renew();
+  Run().Forget();
+}
+
+Task<> ExchangeMessageBubble::Run() {
+  const CancellationToken token = _run.Token();
+  while (_time < _balance->WindowMaxTime) {
+    co_await NextFrame();
+    if (token.IsCancellationRequested() || !_shown) co_return;
+    // A tap anywhere puts the bubble away once it has been read for a while.
+    if (Input::WasPointerPressed()) OnTap();
+    if (!_shown) co_return;
+    _time += Time::UnscaledDelta();
+  }
+  Hide();
+}
+
+void ExchangeMessageBubble::Hide() {
+  _run.Cancel();
+  _shown = false;
+  if (_bubble) _bubble->Alpha = 0;
+  if (_activated) _activated->SetActive(false);
+}
+
+void ExchangeMessageBubble::OnTap() {
+  if (_shown && _time >= _balance->WindowMinTime) Hide();
+}
+
+void PrepareToExchangeCardsPopup::Describe(Type<PrepareToExchangeCardsPopup>& type) {
+  type.Bases<BaseGenericPopup>();
+  type.Field("_disabledExchangeButton", &PrepareToExchangeCardsPopup::_disabledExchangeButton);
+  type.Field("_enabledExchangeButton", &PrepareToExchangeCardsPopup::_enabledExchangeButton);
+  type.Field("_lockedBubble", &PrepareToExchangeCardsPopup::_lockedBubble);
+  type.Field("_lockedMessage", &PrepareToExchangeCardsPopup::_lockedMessage);
+  type.Field("_noWildCardsMessageKey", &PrepareToExchangeCardsPopup::_noWildCardsMessageKey);
+  type.Field("_noCardsMessageKey", &PrepareToExchangeCardsPopup::_noCardsMessageKey);
+}
+
+void PrepareToExchangeCardsPopup::Construct(Collections::CollectionsConfig& collectionsConfig,
+                                            PlayerProgress& playerProgress, BalanceConfig& balanceConfig,
+                                            Core::Wallet& wallet) {
+  _collectionsConfig = &collectionsConfig;
+  _playerProgress = &playerProgress;
+  _balanceConfig = &balanceConfig;
+  _wallet = &wallet;
+}
+
+int PrepareToExchangeCardsPopup::WildcardsCount() const { return WildCardsOf(*_wallet); }
+
+void PrepareToExchangeCardsPopup::Initialize() {
+  BaseGenericPopup::Initialize();
+  _message.Bind(_lockedBubble, _lockedBubble ? Ref<Node>(&_lockedBubble->GetNode()) : Ref<Node>(), *_balanceConfig);
+  KeepWhileShown(_disabledExchangeButton->RequireComponent<Button>().OnClick().Subscribe([this] { ShowMessage(); }));
+  const bool enabled = WildcardsCount() > 0 && HasAnyNonContainCard(*_wallet, *_playerProgress, *_collectionsConfig);
+  _enabledExchangeButton->SetActive(enabled);
+  _disabledExchangeButton->SetActive(!enabled);
+}
+
+void PrepareToExchangeCardsPopup::ShowMessage() {
+  if (WildcardsCount() < 1)
+    _lockedMessage->SetText(_localizer->Translate(_noWildCardsMessageKey));
+  else if (!HasAnyNonContainCard(*_wallet, *_playerProgress, *_collectionsConfig))
+    _lockedMessage->SetText(_localizer->Translate(_noCardsMessageKey));
+  _message.Show();
+}
+
+void PrepareToExchangeCardsPopup::DeInitialize() {
+  _message.Hide();
+  _disposables.Dispose();
+  BaseGenericPopup::DeInitialize();
+}
+
+void ExchangeCardsPopup::Describe(Type<ExchangeCardsPopup>& type) {
+  type.Bases<BaseGenericPopup>();
+  type.Field("_rowsRoot", &ExchangeCardsPopup::_rowsRoot);
+  type.Field("_rowTemplate", &ExchangeCardsPopup::_rowTemplate);
+  type.Field("_itemsMax", &ExchangeCardsPopup::_itemsMax);
+  type.Field("_exchangeButtonLocked", &ExchangeCardsPopup::_exchangeButtonLocked);
+  type.Field("_exchangeButton", &ExchangeCardsPopup::_exchangeButton);
+  type.Field("_infoButton", &ExchangeCardsPopup::_infoButton);
+  type.Field("_lockedBubble", &ExchangeCardsPopup::_lockedBubble);
+  type.Field("_lockedBubbleText", &ExchangeCardsPopup::_lockedBubbleText);
+  type.Field("_wildCardsCount", &ExchangeCardsPopup::_wildCardsCount);
+  type.Field("_lockedBubbleKey", &ExchangeCardsPopup::_lockedBubbleKey);
+}
+
+void ExchangeCardsPopup::Construct(Core::Wallet& wallet, PlayerProgress& playerProgress,
+                                   Core::CommonConfig& commonConfig, Collections::CollectionsConfig& collectionsConfig,
+                                   CollectionsContentProvider& contentProvider, PopupsController& popupsController,
+                                   BalanceConfig& balanceConfig, Core::AudioService& audioService) {
+  _wallet = &wallet;
+  _playerProgress = &playerProgress;
+  _commonConfig = &commonConfig;
+  _collectionsConfig = &collectionsConfig;
+  _contentProvider = &contentProvider;
+  _popupsController = &popupsController;
+  _balanceConfig = &balanceConfig;
+  _audioService = &audioService;
+}
+
+Disposable ExchangeCardsPopup::OnWildCardsLeft(std::function<void(int)> handler) {
+  handler(WildCardsOf(*_wallet) - int(_ticked.size()));
+  _selectedChanged.push_back(std::move(handler));
+  const size_t index = _selectedChanged.size() - 1;
+  return Disposable([this, index] { _selectedChanged[index] = nullptr; });
+}
+
+void ExchangeCardsPopup::UpdateWildCardsCounter(int count) {
+  for (const auto& changed : _selectedChanged)
+    if (changed) changed(count - int(_ticked.size()));
+}
+
+void ExchangeCardsPopup::Initialize() {
+  BaseGenericPopup::Initialize();
+  _selection =
+      std::make_unique<ExchangeCardsSelection>(*_wallet, *_playerProgress, *_commonConfig, *_collectionsConfig);
+  _ticked.clear();
+  _message.Bind(_lockedBubble, {}, *_balanceConfig);
+  _lockedBubbleText->SetText(_localizer->Translate(_lockedBubbleKey));
+  _disposables += _selection->ChangeSelected().Subscribe([this](const auto& selected) { ChangeSelected(selected); });
+  KeepWhileShown(_exchangeButtonLocked->RequireComponent<Button>().OnClick().Subscribe([this] { _message.Show(); }));
+  KeepWhileShown(_infoButton->RequireComponent<Button>().OnClick().Subscribe([this] { OpenInfo().Forget(); }));
+  if (_wildCardsCount)
+    _disposables += OnWildCardsLeft([this](int left) { _wildCardsCount->SetText(FormatText("{0}", left)); });
+  ChangeSelected({});
+  ShowRows();
+  CullRows().Forget();
+}
+
+Task<> ExchangeCardsPopup::CullRows() {
+  // Rows scrolled out of the list are not drawn.
+  const Ref<ExchangeCardsPopup> self(this);
+  while (self && !IsHiddenOrHiding(State().Value())) {
+    const Rect list = _rowsRoot->Parent()->RequireComponent<RectTransform>().ScreenBounds();
+    for (const std::shared_ptr<Node>& row : _rowsRoot->Children())
+      row->RequireComponent<CanvasGroup>().Alpha = row->RequireComponent<RectTransform>().ScreenBounds().Overlaps(list);
+    co_await NextFrame();
+  }
+}
+
+void ExchangeCardsPopup::ShowRows() {
+  for (const auto& data : _selection->CreateData(_itemsMax)) {
+    const auto* row = dynamic_cast<const ExchangeCollectionItemData*>(data.get());
+    if (!row) {
+      const IExchangeCollectionItemData& other = *data;
+      throw std::runtime_error(fmt::format("Not found item for {} data", typeid(other).name()));
+    }
+    Node& node = Instantiate(*_rowTemplate, *_rowsRoot);
+    node.SetName(row->Id());
+    node.SetActive(true);
+    auto& view = node.RequireComponent<ExchangeCollectionItem>();
+    view.Setup(*row, {.ContentProvider = *_contentProvider,
+                      .Localizer = *_localizer,
+                      .IsSelected = [this](const std::string& set,
+                                           const std::string& card) { return _selection->IsCardSelected(set, card); },
+                      .IsWildCardsAvailable = [this] { return _selection->IsWildCardsAvailable(); }});
+    view.OnSelected([this, &view](ExchangeCardItem& cell) {
+      _audioService->PlaySound(UiSounds::Click).Forget();
+      if (!_selection->Toggle(cell.Collection(), cell.CardName())) view.ShowSelectionError(cell);
+    });
+    _disposables += _selection->ChangeSelected().Subscribe([&view](const auto&) { view.Refresh(); });
+  }
+}
+
+void ExchangeCardsPopup::ChangeSelected(const std::vector<ExchangeCardResult>& selected) {
+  _ticked = selected;
+  _exchangeButton->SetActive(!_ticked.empty());
+  _exchangeButtonLocked->SetActive(_ticked.empty());
+  if (!_ticked.empty()) _message.Hide();
+  UpdateWildCardsCounter(WildCardsOf(*_wallet));
+}
+
+Task<> ExchangeCardsPopup::OpenInfo() {
+  const Ref<ExchangeCardsPopup> self(this);
+  _audioService->PlaySound(UiSounds::Click).Forget();
+  TemporaryHide();
+  co_await _popupsController->ShowPrepareToExchangeWildCardsPopup();
+  if (!self) co_return;
+  UpdateWildCardsCounter(WildCardsOf(*_wallet));
+  Restore();
+}
+
+void ExchangeCardsPopup::DeInitialize() {
+  _message.Hide();
+  _disposables.Dispose();
+  BaseGenericPopup::DeInitialize();
+}
+
+void ExchangeCardsInfoPopup::Describe(Type<ExchangeCardsInfoPopup>& type) {
+  type.Bases<BaseGenericPopup>();
+  type.Field("_progressBar", &ExchangeCardsInfoPopup::_progressBar);
+  type.Field("_legendaryExchangeCount", &ExchangeCardsInfoPopup::_legendaryExchangeCount);
+  type.Field("_commonExchangeCount", &ExchangeCardsInfoPopup::_commonExchangeCount);
+}
+
+void ExchangeCardsInfoPopup::Construct(Core::Wallet& wallet, MetaConfig& metaConfig,
+                                       Collections::CollectionsConfig& collectionsConfig,
+                                       CollectionsProgress& collectionsProgress) {
+  _wallet = &wallet;
+  _metaConfig = &metaConfig;
+  _collectionsConfig = &collectionsConfig;
+  _collectionsProgress = &collectionsProgress;
+}
+
+void ExchangeCardsInfoPopup::Initialize() {
+  BaseGenericPopup::Initialize();
+  const std::string duplicates = WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken);
+  const int tokens = _wallet->Currencies.IsCurrency(duplicates) ? _wallet->Currencies.Get(duplicates).Value() : 0;
+  const int count = _collectionsProgress->LastProgressbarWildCardCount < 1
+                        ? _metaConfig->ProgressbarWildCardCount
+                        : _collectionsProgress->LastProgressbarWildCardCount;
+  _progressBar->SetProgress(count > 0 ? float(tokens) / float(count) : 0, /*isAnimation=*/false);
+  _progressBar->SetText(FormatText("{0}/{1}", tokens, count));
+  _legendaryExchangeCount->SetText(FormatText("x{0}", _collectionsConfig->GetDuplicates(CardQualityType::Legendary)));
+  _commonExchangeCount->SetText(FormatText("x{0}", _collectionsConfig->GetDuplicates(CardQualityType::Common)));
+  if (_messageText) _messageText->SetText(_localizer->Translate("collection.exchange.info.body.zovavod", count));
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/async/cancellation.hpp"
+#include "engine/base/disposable.hpp"
+#include "engine/scene/template.hpp"
+#include "game/data/collections/exchange_card_result.hpp"
+#include "game/meta/collections/exchange/exchange_cards_selection.hpp"
+#include "game/popups/base_generic_popup.hpp"
+
+namespace Kelvane {
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Kelvane
+
+namespace Kelvane::Collections {
+class CollectionsConfig;
+}  // namespace Kelvane::Collections
+
+namespace Kelvane::Core {
+class AudioService;
+class CommonConfig;
+class Wallet;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class BalanceConfig;
+class CollectionsContentProvider;
+class CollectionsProgress;
+class MetaConfig;
+class PlayerProgress;
+class PopupsController;
+class UIProgressBar;
+
+/// A bubble that shows for the configured longest time, and that a tap hides once it has been up for the shortest.
+class ExchangeMessageBubble {
+ public:
+  void Bind(Ref<CanvasGroup> bubble, Ref<Node> activated, const BalanceConfig& balance);
+  /// A second show while it is up gives it a fresh time.
+  void Show();
+  void Hide();
+  void OnTap();
+  bool IsShown() const { return _shown; }
+
+ private:
+  Task<> Run();
+
+  Ref<CanvasGroup> _bubble;
+  Ref<Node> _activated;
+  const BalanceConfig* _balance = nullptr;
+  bool _shown = false;
+  float _time = 0;
+  CancellationSource _run;
+};
+
+/// Tells how to get wild cards. Its exchange button, Ok, shows only while a wild card can buy a missing card; the
+/// disabled one says why not.
+class PrepareToExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
+ public:
+  static void Describe(Type<PrepareToExchangeCardsPopup>& type);
+  void Construct(Collections::CollectionsConfig& collectionsConfig, PlayerProgress& playerProgress,
+                 BalanceConfig& balanceConfig, Core::Wallet& wallet);
+  int WildcardsCount() const;
+  PopupResult<Core::Popup::Result> GetDefaultResult() const override { return {Core::Popup::Result::Close}; }
+  /// The disabled button was tapped.
+  void ShowMessage();
+
+ protected:
+  void Initialize() override;
+  void DeInitialize() override;
+
+ private:
+  Ref<Node> _disabledExchangeButton;
+  Ref<Node> _enabledExchangeButton;
+  Ref<CanvasGroup> _lockedBubble;
+  Ref<Text> _lockedMessage;
+  std::string _noWildCardsMessageKey = "collection.exchange.no.wild.cards.zovavod";
+  std::string _noCardsMessageKey = "collection.exchange.no.cards.zovavod";
+  Collections::CollectionsConfig* _collectionsConfig = nullptr;
+  PlayerProgress* _playerProgress = nullptr;
+  BalanceConfig* _balanceConfig = nullptr;
+  Core::Wallet* _wallet = nullptr;
+  ExchangeMessageBubble _message;
+  DisposableSet _disposables;
+};
+
+/// Lists the open sets that miss cards and lets the player tick one missing card per wild card. Its exchange button,
+/// Ok, closes it with the ticked cards in tick order; closing it otherwise chooses nothing.
+class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
+ public:
+  static void Describe(Type<ExchangeCardsPopup>& type);
+  void Construct(Core::Wallet& wallet, PlayerProgress& playerProgress, Core::CommonConfig& commonConfig,
+                 Collections::CollectionsConfig& collectionsConfig, CollectionsContentProvider& contentProvider,
+                 PopupsController& popupsController, BalanceConfig& balanceConfig, Core::AudioService& audioService);
+  PopupResult<Core::Popup::Result> GetDefaultResult() const override { return {Core::Popup::Result::Close}; }
+
+  /// The cards ticked, in tick order. They are the popup's choice only when it closes with its exchange button.
+  const std::vector<ExchangeCardResult>& Ticked() const { return _ticked; }
+  ExchangeCardsSelection& Selection() { return *_selection; }
+  /// Called with the wild cards that are not ticked, at each change.
+  Disposable OnWildCardsLeft(std::function<void(int)> handler);
+  void UpdateWildCardsCounter(int count);
+
+ protected:
+  void Initialize() override;
+  void DeInitialize() override;
+
+ private:
+  void ChangeSelected(const std::vector<ExchangeCardResult>& selected);
+  void ShowRows();
+  Task<> CullRows();
+  Task<> OpenInfo();
+
+  Ref<Node> _rowsRoot;
+  Asset<Template> _rowTemplate;
+  int _itemsMax = 10;
+  Ref<Node> _exchangeButtonLocked;
+  Ref<Node> _exchangeButton;
+  Ref<Node> _infoButton;
+  Ref<CanvasGroup> _lockedBubble;
+  Ref<Text> _lockedBubbleText;
+  Ref<Text> _wildCardsCount;
+  std::string _lockedBubbleKey = "zovavod.collection.cards.select.card";
+  std::string _completeTheSetKey = "zovavod.collection.ui.complete.set";
+  std::string _dontHaveWildCardKey = "zovavod.collection.ui.dont.have.wild.card";
+  Core::Wallet* _wallet = nullptr;
+  PlayerProgress* _playerProgress = nullptr;
+  Core::CommonConfig* _commonConfig = nullptr;
+  Collections::CollectionsConfig* _collectionsConfig = nullptr;
+  CollectionsContentProvider* _contentProvider = nullptr;
+  PopupsController* _popupsController = nullptr;
+  BalanceConfig* _balanceConfig = nullptr;
+  Core::AudioService* _audioService = nullptr;
+  std::unique_ptr<ExchangeCardsSelection> _selection;
+  std::vector<ExchangeCardResult> _ticked;
+  std::vector<std::function<void(int)>> _selectedChanged;
+  ExchangeMessageBubble _message;
+  DisposableSet _disposables;
+};
+
+/// How duplicates become tokens and tokens a wild card: the bar toward the next one, and what a duplicate gives.
+class ExchangeCardsInfoPopup final : public BaseGenericPopup<Core::Popup::Result> {
+ public:
+  static void Describe(Type<ExchangeCardsInfoPopup>& type);
+  void Construct(Core::Wallet& wallet, MetaConfig& metaConfig, Collections::CollectionsConfig& collectionsConfig,
+                 CollectionsProgress& collectionsProgress);
+  PopupResult<Core::Popup::Result> GetDefaultResult() const override { return {Core::Popup::Result::Close}; }
+
+ protected:
+  void Initialize() override;
+
+ private:
+  Ref<UIProgressBar> _progressBar;
+  Ref<Text> _legendaryExchangeCount;
+  Ref<Text> _commonExchangeCount;
+  Core::Wallet* _wallet = nullptr;
+  MetaConfig* _metaConfig = nullptr;
+  Collections::CollectionsConfig* _collectionsConfig = nullptr;
+  CollectionsProgress* _collectionsProgress = nullptr;
+};
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,71 @@
+#include <fmt/format.h>
+
+#include "core/wallet/wallet.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::IsEmpty;
+
+/// On the farm at level 25, with two wild cards and the first two cards of the farmland set.
+class ExchangePopups : public GameTest {
+ protected:
+  ExchangePopups() {
+    Drive(fmt::format("{}\nrestart --level 25\nuntil Play\nwait 3", FarmTaught));
+    Wallet().Add("wild_card", 2, "test");
+    Wallet().SetItems({{"farmland", "card_1", true}, {"farmland", "card_2", true}}, "test");
+  }
+
+  Core::Wallet& Wallet() { return Resolve<Core::Wallet>(); }
+  static std::string Cell(const std::string& set, int cell) {
+    return fmt::format("ExchangeCardsPopup/Body/List/Content/{}/Cards/Card{}", set, cell);
+  }
+};
+
+TEST_F(ExchangePopups, OnlyTheExchangeButtonChoosesTheTickedCardsInTickOrder) {
+  auto& popups = Resolve<PopupsController>();
+  auto closed = popups.ShowExchangeCardsPopup();
+  Drive(fmt::format("until {0}\ntap {0}\ntap {1}\nwait 1\ntap ExchangeCardsPopup/Body/Close\nwait 1",
+                    Cell("farmland", 2), Cell("farmland", 1)));
+  ASSERT_TRUE(closed.IsCompleted());
+  EXPECT_THAT(closed.Result().Result, IsEmpty()) << "the close button chooses nothing";
+  EXPECT_EQ(Wallet().Currencies.Get("wild_card").Value(), 2);
+
+  auto chosen = popups.ShowExchangeCardsPopup();
+  Drive(
+      fmt::format("until {0}\ntap {0}\ntap {1}\ntap {2}\nwait 1\ntap ExchangeCardsPopup/Body/Buttons/Exchange\nwait 1",
+                  Cell("farmland", 2), Cell("farmland", 1), Cell("farmland", 3)));
+  ASSERT_TRUE(chosen.IsCompleted());
+  const std::vector<ExchangeCardResult>& cards = chosen.Result().Result;
+  ASSERT_EQ(cards.size(), 2u) << "a third tick finds no wild card";
+  // The second cell was ticked first; the row shows missing cards in the set's order.
+  EXPECT_EQ(cards[0].Collection, "farmland");
+  EXPECT_EQ(cards[1].Collection, "farmland");
+  EXPECT_GT(cards[0].Item, cards[1].Item);
+  for (const ExchangeCardResult& card : cards) EXPECT_FALSE(Wallet().Collections.IsOwned(card.Collection, card.Item));
+}
+
+TEST_F(ExchangePopups, WithoutWildCardsTheLockedButtonSaysSoUntilATapAfterTwoSecondsOrFiveSecondsPass) {
+  Wallet().Add("wild_card", -2, "test");
+  auto prepare = Resolve<PopupsController>().ShowPrepareToExchangeWildCardsPopup();
+  const std::string bubble = "PrepareToExchangeCardsPopup/Body/Bubble/Text";
+  const auto shown = [&] { return Drive("visible " + bubble)["visible"].get<bool>(); };
+  Drive(
+      "until PrepareToExchangeCardsPopup/Body/Buttons/Locked\ntap "
+      "PrepareToExchangeCardsPopup/Body/Buttons/Locked\nwait 0.5");
+  EXPECT_TRUE(shown());
+  Drive("tap PrepareToExchangeCardsPopup/Body/Picture\nwait 0.1");
+  EXPECT_TRUE(shown()) << "a tap before two seconds leaves it";
+  Drive("wait 2\ntap PrepareToExchangeCardsPopup/Body/Picture\nwait 0.1");
+  EXPECT_FALSE(shown());
+  Drive("tap PrepareToExchangeCardsPopup/Body/Buttons/Locked\nwait 4.5");
+  EXPECT_TRUE(shown());
+  Drive("wait 1");
+  EXPECT_FALSE(shown()) << "it goes after five seconds";
+  EXPECT_FALSE(prepare.IsCompleted());
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
