@@ -167,7 +167,7 @@ void UIBaseCollectionsPage::SetButtonsActive(bool isOn) {
 }
 
 Task<> UIBaseCollectionsPage::TryUnlockCollectionCard(std::pair<std::string, ExchangeCardResult> unlocked) {
-  if (!unlocked.second.IsEmpty()) {
+  if (unlocked.second.IsChosen()) {
     ExchangeCard({unlocked.second}, UsedWildCardSourceType::CardIcon).Forget();
     co_return;
   }
