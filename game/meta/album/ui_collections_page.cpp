@@ -1,5 +1,8 @@
 #include "game/meta/album/ui_collections_page.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/analytics/analytics_service.hpp"
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
@@ -183,16 +186,16 @@ Task<> UIBaseCollectionsPage::TryUnlockCollectionCard(std::pair<std::string, Exc
 }
 
 Task<> UIBaseCollectionsPage::ExchangeCard(std::vector<ExchangeCardResult> results, UsedWildCardSourceType source) {
-  std::vector<std::pair<std::string, std::string>> chosen;
-  for (const ExchangeCardResult& result : results)
-    if (result.IsChosen()) chosen.emplace_back(result.Collection, result.Item);
+  std::vector<ExchangeCardResult> chosen;
+  std::ranges::copy_if(results, std::back_inserter(chosen), &ExchangeCardResult::IsChosen);
   // Nothing is spent unless every chosen card can be bought and the purchase is on disk.
   if (chosen.empty() || !_manager->Payouts().ExchangeWildCards(chosen)) {
     UpdateNotifications();
     co_return;
   }
   _isCardExchanged = true;
-  for (const auto& [collection, card] : chosen) _analytics->LogEvent(WildCardUsedEvent(collection, card, source));
+  for (const ExchangeCardResult& card : chosen)
+    _analytics->LogEvent(WildCardUsedEvent(card.Collection, card.Item, source));
   for (const auto& [collection, card] : chosen) UpdateItemData(collection, /*bounce=*/true);
   _isCardExchanged = false;
   UpdateNotifications();

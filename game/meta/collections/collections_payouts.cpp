@@ -93,19 +93,19 @@ bool CollectionsPayouts::GrantBarWildCard(int cost, int nextCost) {
       });
 }
 
-bool CollectionsPayouts::ExchangeWildCards(const std::vector<std::pair<std::string, std::string>>& cards) {
+bool CollectionsPayouts::ExchangeWildCards(const std::vector<ExchangeCardResult>& cards) {
   const std::string wildCards = WireNameOf(CurrencyType::WildCard);
   if (cards.empty() || Balance(wildCards) < int(cards.size())) return false;
   UnsettledCollectionsPayout payout{.Source = "default", .Currencies = {{wildCards, 0, -int(cards.size()), ""}}};
-  for (const auto& [collection, card] : cards) {
-    if (_wallet.Collections.IsOwned(collection, card)) return false;
-    payout.Cards.push_back({collection, card, 0});
+  for (const ExchangeCardResult& card : cards) {
+    if (_wallet.Collections.IsOwned(card.Collection, card.Item)) return false;
+    payout.Cards.push_back({card.Collection, card.Item, 0});
   }
   const std::set<std::string> usedBefore = _progress.UsedWildCards;
   return Pay(
       std::move(payout),
       [&] {
-        for (const auto& [collection, card] : cards) _progress.UsedWildCards.insert(collection);
+        for (const ExchangeCardResult& card : cards) _progress.UsedWildCards.insert(card.Collection);
       },
       [&] { _progress.UsedWildCards = usedBefore; });
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/disposable.hpp"
 #include "game/data/collections/collections_progress.hpp"
+#include "game/data/collections/exchange_card_result.hpp"
 
 namespace Kelvane::Core {
 class CommonProfile;
@@ -53,7 +54,7 @@ class CollectionsPayouts {
   bool GrantBarWildCard(int cost, int nextCost);
   /// Spends one wild card on each missing card, and marks their sets as helped by one. False, with nothing changed,
   /// when the wild cards do not reach, a card is owned already, or it cannot be recorded.
-  bool ExchangeWildCards(const std::vector<std::pair<std::string, std::string>>& cards);
+  bool ExchangeWildCards(const std::vector<ExchangeCardResult>& cards);
 
   /// At start: pays again a recorded payout that the wallet did not keep, and ends its record.
   void SettleUnsettled();
