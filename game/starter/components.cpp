@@ -5,6 +5,7 @@
 #include "game/core_game/components.hpp"
 #include "game/core_game/view/components.hpp"
 #include "game/meta/chest/components.hpp"
+#include "game/meta/collections/popups/components.hpp"
 #include "game/meta/common/grayscale.hpp"
 #include "game/meta/common/screen_offsets.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
@@ -56,6 +57,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenMenuSkinner, NavigatorInput>();
   RegisterLocationComponents(registry);
   RegisterChestComponents(registry);
+  RegisterCollectionClaimComponents(registry);
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);

@@ -83,6 +83,8 @@ void CardRewardAnimation::Describe(Type<CardRewardAnimation>& type) {
   type.Field("_turnSpeed", &CardRewardAnimation::_turnSpeed);
   type.Field("_foldDuration", &CardRewardAnimation::_foldDuration);
   type.Field("_folded", &CardRewardAnimation::_folded);
+  type.Field("_frame", &CardRewardAnimation::_frame);
+  type.Field("_legendaryFrameSprite", &CardRewardAnimation::_legendaryFrameSprite);
   type.Field("_foldCloseCurve", &CardRewardAnimation::_foldCloseCurve);
   type.Field("_foldOpenCurve", &CardRewardAnimation::_foldOpenCurve);
 }
@@ -91,6 +93,7 @@ float CardRewardAnimation::TurnDuration() const { return _foldDuration / std::ma
 
 void CardRewardAnimation::SetAsLegendary() {
   if (_animator) _animator->SetSkin(_legendarySkinName);
+  if (_frame && !_legendaryFrameSprite.empty()) _frame->SetSprite(_legendaryFrameSprite);
 }
 
 Task<> CardRewardAnimation::PlayAnimation(const std::string& name) {

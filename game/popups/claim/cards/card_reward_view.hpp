@@ -114,6 +114,9 @@ class CardRewardAnimation final : public Component {
   float _turnSpeed = 1;
   float _foldDuration = 0.4f;
   Ref<Node> _folded;
+  /// Without a skeleton, a legendary card wears this frame.
+  Ref<Image> _frame;
+  std::string _legendaryFrameSprite;
   Curve _foldCloseCurve{{{0, 0}, {1, 1, Ease::InSine}}};
   Curve _foldOpenCurve{{{0, 0}, {1, 1, Ease::OutBack}}};
 };

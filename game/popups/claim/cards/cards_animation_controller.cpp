@@ -5,6 +5,7 @@
 #include "core/audio/audio_service.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/describe/type.hpp"
+#include "engine/di/container.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/haptics/zovavod_haptic.hpp"
@@ -57,7 +58,7 @@ void CardsAnimationController::CreateCards(const std::vector<CardRewardViewData>
   for (int slot = 0; slot < _slots.Slots(); ++slot) {
     const CardRewardViewData& data = cards[size_t(slot)];
     if (slot == _slots.Cards) {
-      Node& node = Instantiate(*_counterTemplate, root);
+      Node& node = Instantiate(*_counterTemplate, root, {.InjectFrom = _container});
       auto& counter = node.RequireComponent<DigitalReward>();
       counter.SetAmount(_slots.CounterAmount());
       const Vec3 showScale = counter.RewardBody().LocalScale() * data.ShowScale;
@@ -67,7 +68,7 @@ void CardsAnimationController::CreateCards(const std::vector<CardRewardViewData>
           {.View = counter, .ShowPosition = data.ShowPosition, .ShowScale = showScale, .Bonus = bonusType});
       break;
     }
-    Node& node = Instantiate(*_cardRewardTemplate, root);
+    Node& node = Instantiate(*_cardRewardTemplate, root, {.InjectFrom = _container});
     auto& card = node.RequireComponent<CardRewardView>();
     card.Setup(*_localizer, *_audioService, data, /*isVisible=*/false);
     const Vec3 showScale = card.RewardBody().LocalScale() * data.ShowScale;

@@ -52,6 +52,8 @@ class CardsAnimationController final : public Component {
   static constexpr int DefaultMaxCountToShow = 9;
 
   static void Describe(Type<CardsAnimationController>& type);
+  /// The cards' views are injected from it, for their texts.
+  void Construct(Container& container) { _container = &container; }
   void Initialize(UiPointerTargets& pointerTargets, const FlyAnimationConfigsContainer& configs,
                   Core::AudioService& audioService, IFlyingElementsAnimator& flyingElementsAnimator, IHaptic& haptic,
                   const Core::ILocalizer& localizer);
@@ -82,6 +84,7 @@ class CardsAnimationController final : public Component {
   float _hideCardIconDuration = 0.25f;
   float _toDuplicatesDelay = 0.3f;
 
+  Container* _container = nullptr;
   UiPointerTargets* _pointerTargets = nullptr;
   const FlyAnimationConfigsContainer* _configs = nullptr;
   Core::AudioService* _audioService = nullptr;
