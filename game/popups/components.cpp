@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
+#include "game/popups/claim/cards/cards_animation_controller.hpp"
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
 #include "game/popups/claim/reward_animation.hpp"
@@ -18,6 +19,7 @@ void RegisterPopupComponents(ComponentRegistry& registry) {
   registry.Add<ContinueButtonPopup, TransparentContinueButtonPopup, ContinueButton, ClaimRewardsPopup,
                ClaimComebackRewardsPanel>();
   registry.Add<RewardView, RewardPointsSource, RewardAnimationController>();
+  registry.Add<CardRewardView, CardRewardAnimation, CardDuplicateView, DigitalReward, CardsAnimationController>();
   registry.Add<ChestRewardsPopup, ChestRewardsTooltip, ChestRewardIcon, LocationTaskChestRewardsPopupOpenButton>();
 }
 

@@ -6,6 +6,7 @@
 #include "game/core_game/view/components.hpp"
 #include "game/meta/album/components.hpp"
 #include "game/meta/chest/components.hpp"
+#include "game/meta/collections/popups/components.hpp"
 #include "game/meta/common/grayscale.hpp"
 #include "game/meta/common/screen_offsets.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
@@ -59,6 +60,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterAlbumComponents(registry);
   RegisterLocationComponents(registry);
   RegisterChestComponents(registry);
+  RegisterCollectionClaimComponents(registry);
   RegisterLevelComponents(registry);
   RegisterLevelViewComponents(registry);
   RegisterUiComponents(registry);

@@ -14,6 +14,7 @@
 #include "game/meta/album/collection_popup.hpp"
 #include "game/meta/assets/download_popups.hpp"
 #include "game/meta/chest/chest_popup.hpp"
+#include "game/meta/collections/popups/claim_cards_only_popup.hpp"
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/exchange/exchange_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
@@ -78,6 +79,8 @@ constexpr PopupDeclaration Popups[] = {
     Declare<ClaimRewardsPopup>(Key::ClaimRewards, "ClaimRewards", "templates/popups/claim_rewards", Game, Every),
     Declare<ClaimComebackRewardsPanel>(Key::ClaimComebackRewards, "ClaimComebackRewards",
                                        "templates/popups/claim_comeback_rewards", Game, Every),
+    Declare<ClaimCardsOnlyPopup>(Key::ClaimCardsOnly, "ClaimCardsOnly", "templates/meta/collections/claim_cards_only",
+                                 Game, Meta),
     Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
     Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
     Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),

@@ -23,6 +23,11 @@ class GameTest : public testing::Test {
   static constexpr std::string_view FarmTaught =
       R"(write profiles/MetaTutorialProgress.json {"Version": "5.0.0", "Completed": [1321, 1341, 1380, 1381, 1400, 1382, 1383, 1401, 1390, 1342]})";
 
+  /// Takes the cards of a claim of cards alone, which covers the farm: the welcome of a player who reaches card
+  /// collections, or the cards of an offer.
+  static constexpr std::string_view TakeClaimedCards =
+      "until ContinueButtonPopup/Continue 20\ntap ContinueButtonPopup/Continue";
+
   /// Runs driver commands, one a line, and gives the last answer. A command that fails throws.
   Json Drive(std::string_view commands);
   /// From the newest scene's container.

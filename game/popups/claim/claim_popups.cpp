@@ -10,42 +10,11 @@
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
+#include "game/popups/claim/show_claim.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
 
 namespace Kelvane::Zovavod {
-
-/// What a claim does beyond loading, showing and awaiting its popup.
-struct PopupsController::ClaimSteps {
-  bool WaitForLocationChest = false;
-  /// Taps are ignored for one frame before it shows.
-  bool BlockInput = true;
-  /// Started, and awaited until it plays, before the popup shows.
-  std::optional<Core::SoundKey> Sound;
-  /// Without, the popup below stays stepped aside.
-  std::optional<std::vector<PopupType>> RestoreSkipping;
-};
-
-template <class TPopup>
-Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaim(
-    PopupsProviderKeys key, ClaimSteps steps, std::function<void(TPopup&, Ref<ContinueButtonPopup>)> setUp) {
-  if (steps.WaitForLocationChest) co_await TryWaitForLocationChest();
-  const Ref<ContinueButtonPopup> companion = co_await Load<ContinueButtonPopup>(PopupsProviderKeys::ContinueButton);
-  const Ref<TPopup> popup = co_await Load<TPopup>(key);
-  setUp(*popup, companion);
-  companion->Show();
-  Disposable registration = RegisterPopup(PopupType::ClaimRewards, *popup);
-  if (steps.BlockInput) {
-    const Disposable block = Utilities::InputUtility::DisableEventSystem();
-    co_await Yield(FramePhase::EndOfFrame);
-  }
-  if (steps.Sound) co_await _audioService.PlaySound(*steps.Sound);
-  const PopupResult<PlainResult> result = co_await popup->ShowAndWaitForResult();
-  co_await popup->WaitForState(Core::PanelState::Hide);
-  registration.Dispose();
-  if (steps.RestoreSkipping) RestoreLastPopup(*steps.RestoreSkipping);
-  co_return result;
-}
 
 namespace {
 
@@ -92,11 +61,6 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCome
         popup.SetRewards(rewards, /*isInApp=*/false, /*isZovavodPass=*/false);
         popup.SetContinue(companion, LocationIsBusy(_locationViewStateInfo));
       });
-}
-
-Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCardsOnlyPopup(
-    std::vector<CollectionRewardData> /*rewards*/) {
-  co_return {PlainResult::Close};
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCollectionRewardsPopup(

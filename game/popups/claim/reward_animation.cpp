@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_service.hpp"
 #include "engine/async/waits.hpp"
+#include "game/popups/claim/cards/cards_animation_controller.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
@@ -110,9 +111,69 @@ Task<> BaseRewardAnimation::FlyOne(Ref<RewardView> view, BonusType bonus, FlyCon
   _rewardFlied.OnNext();
 }
 
+void BaseRewardAnimation::ForgetReward(const RewardView& view) {
+  std::erase_if(_spawnedRewards, [&view](const RewardItemData& reward) { return reward.View.Get() == &view; });
+}
+
 void RewardAnimationController::Describe(Type<RewardAnimationController>& type) {
   type.Bases<BaseRewardAnimation>();
   type.Field("_startPoint", &RewardAnimationController::_startPoint);
+  type.Field("_cardsController", &RewardAnimationController::_cardsController);
+  type.Field("_showCardsParams", &RewardAnimationController::_showCardsParams);
+  type.Field("_hideCardsParams", &RewardAnimationController::_hideCardsParams);
+  type.Field("_moveCardsIconParams", &RewardAnimationController::_moveCardsIconParams);
+  type.Field("_cardsPoint", &RewardAnimationController::_cardsPoint);
+}
+
+void RewardAnimationController::Construct(const Core::ILocalizer& localizer) {
+  if (_cardsController)
+    _cardsController->Initialize(*_pointerTargets, *_configs, *_audioService, *_flyingElementsAnimator, *_haptic,
+                                 localizer);
+}
+
+void RewardAnimationController::InitializeWithCards(const std::vector<RewardViewData>& rewards,
+                                                    const std::vector<CardRewardViewData>& cards, int maxCardsToShow) {
+  Initialize(rewards);
+  _hasCards = false;
+  if (!_cardsController || cards.empty()) return;
+  const bool hasIcon = std::ranges::any_of(
+      rewards, [](const RewardViewData& reward) { return reward.Bonus == BonusType::CollectionCards; });
+  if (!hasIcon) return;
+  _cardsController->CreateCards(cards, BonusType::CollectionCards);
+  _cardsController->MaxCountToShow = maxCardsToShow;
+  _hasCards = true;
+}
+
+Task<> RewardAnimationController::ShowCards() {
+  const Vec3 cardsPoint = _cardsPoint ? _cardsPoint->Position() : SpreadFrom();
+  std::vector<Ref<RewardView>> icons;
+  std::vector<Task<>> motions;
+  for (const RewardItemData& reward : SpawnedRewards()) {
+    if (!reward.View) continue;
+    if (reward.Bonus == BonusType::CollectionCards) {
+      icons.push_back(reward.View);
+      motions.push_back(RewardsAnimationHelper::Move(reward.View->GetNode(), cardsPoint, _moveCardsIconParams.Curve,
+                                                     _moveCardsIconParams.Duration));
+    } else {
+      motions.push_back(RewardsAnimationHelper::Scale(reward.View->RewardBody(), Vec3(0), _hideCardsParams.Curve,
+                                                      _hideCardsParams.Duration));
+    }
+  }
+  co_await WhenAll(std::move(motions));
+  for (const Ref<RewardView>& icon : icons)
+    if (icon) ForgetReward(*icon);
+  if (_cardsController) co_await _cardsController->ShowCards(std::move(icons));
+}
+
+Task<> RewardAnimationController::MoveCards() {
+  if (_cardsController) co_await _cardsController->MoveCards();
+  std::vector<Task<>> motions;
+  for (const RewardItemData& reward : SpawnedRewards()) {
+    if (reward.View)
+      motions.push_back(RewardsAnimationHelper::Scale(reward.View->RewardBody(), reward.ShowScale,
+                                                      _showCardsParams.Curve, _showCardsParams.Duration));
+  }
+  co_await WhenAll(std::move(motions));
 }
 
 Vec3 RewardAnimationController::SpreadFrom() const {

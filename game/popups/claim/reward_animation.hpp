@@ -8,10 +8,13 @@
 
 namespace Kelvane::Core {
 class AudioService;
+class ILocalizer;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 
+class CardsAnimationController;
+struct CardRewardViewData;
 class FlyAnimationConfigsContainer;
 class IFlyingElementsAnimator;
 class UiPointerTargets;
@@ -35,6 +38,8 @@ class BaseRewardAnimation : public Component {
   /// Once per reward that reached its target.
   Observable<> RewardFlied() const { return _rewardFlied; }
   const std::vector<RewardItemData>& SpawnedRewards() const { return _spawnedRewards; }
+  /// Leaves the reward to its caller, which destroys it.
+  void ForgetReward(const RewardView& view);
 
  protected:
   /// Where the rewards spring from.
@@ -60,10 +65,22 @@ class BaseRewardAnimation : public Component {
   Subject<> _rewardFlied;
 };
 
-/// The claim popups' animation: the rewards spring out of the start point.
+/// The claim popups' animation: the rewards spring out of the start point, and the icon of a grant of cards opens
+/// into its cards.
 class RewardAnimationController final : public BaseRewardAnimation {
  public:
   static void Describe(Type<RewardAnimationController>& type);
+  void Construct(const Core::ILocalizer& localizer);
+
+  /// The cards belong to the reward of cards among `rewards`; at most `maxCardsToShow` of them get a view of their
+  /// own in later grants of this popup, the first takes the controller's own limit.
+  void InitializeWithCards(const std::vector<RewardViewData>& rewards, const std::vector<CardRewardViewData>& cards,
+                           int maxCardsToShow);
+  /// The card icons go to the cards' point and the other rewards step back; then the cards come out.
+  Task<> ShowCards();
+  /// The cards fly to where they are counted and the other rewards come back.
+  Task<> MoveCards();
+  bool HasCards() const { return _hasCards; }
 
  protected:
   Vec3 SpreadFrom() const override;
@@ -71,6 +88,12 @@ class RewardAnimationController final : public BaseRewardAnimation {
 
  private:
   Ref<Node> _startPoint;
+  Ref<CardsAnimationController> _cardsController;
+  RewardAnimationParams _showCardsParams;
+  RewardAnimationParams _hideCardsParams;
+  RewardAnimationParams _moveCardsIconParams;
+  Ref<Node> _cardsPoint;
+  bool _hasCards = false;
 };
 
 }  // namespace Kelvane::Zovavod

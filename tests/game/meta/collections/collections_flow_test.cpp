@@ -60,7 +60,11 @@ class CollectionsFlow : public GameTest {
     Provide("Configs/LocationsRewardsConfig.json", rewards.dump());
   }
 
-  void OpenFarm(int level) { Drive(fmt::format("{}\nrestart --level {}\nuntil Play\nwait 3", FarmTaught, level)); }
+  /// From level 20 a player new to collections is welcomed with cards first.
+  void OpenFarm(int level) {
+    Drive(fmt::format("{}\nrestart --level {}\n{}\nuntil Play\nwait 3", FarmTaught, level,
+                      level >= 20 ? TakeClaimedCards : "wait 0"));
+  }
   CollectionsProgress& Progress() { return Resolve<CollectionsProgress>(); }
   Core::Wallet& Wallet() { return Resolve<Core::Wallet>(); }
   int Owned(const std::string& set) {
@@ -188,12 +192,12 @@ TEST_F(CollectionsFlow, AnEndlessOffersCardsWaitInOrderForTheirPopup) {
   int finished = 0;
   const auto claim = [&] { return claimer.TryClaim([&] { ++started; }, [&] { ++finished; }); };
   claim().Forget();
-  Drive("wait 1");
+  Drive(fmt::format("{}\nwait 2", TakeClaimedCards));
   EXPECT_TRUE(claimer.HasCards());
   EXPECT_FALSE(claimer.IsCardsOnly());
   EXPECT_FALSE(claimer.HasCardsFromProgressBar());
   claim().Forget();
-  Drive("wait 1");
+  Drive(fmt::format("{}\nwait 2", TakeClaimedCards));
   EXPECT_FALSE(claimer.HasCards());
   claim().Forget();
   Drive("wait 1");

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/data/collections/collection_reward_data.hpp"
+#include "game/popups/claim/cards/card_reward_view.hpp"
+
+namespace Kelvane::Core {
+class ILocalizer;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Zovavod {
+
+class CollectionsContentProvider;
+class RewardPointsSource;
+
+/// The rewards of one grant as one: the first record with the amounts and cards of the others added, in order.
+/// None for an empty grant.
+std::optional<CollectionRewardData> MergeRewards(std::vector<CollectionRewardData> rewards);
+
+struct CardPlace {
+  Vec3 Position{};
+  Vec3 Scale{1};
+};
+
+/// Of the counts that have a layout, the one nearest to `count`, the smaller on a tie; 0 with none.
+int NearestLayoutCount(const std::function<bool(int)>& hasLayout, int maxCount, int count);
+
+/// The places of `count` cards: the layout of that count, else the nearest that there is; the cards beyond its
+/// points share its last one. Empty when the source has no layout at all.
+std::vector<CardPlace> CardPlaces(const RewardPointsSource& points, int count);
+
+/// The views' data of the cards in order, each on its place; a card without content is left out but keeps its place.
+std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>& cards,
+                                               const CollectionsContentProvider& content,
+                                               const Core::ILocalizer& localizer, const RewardPointsSource& points,
+                                               int maxShown);
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Kelvane {
+class ComponentRegistry;
+}
+
+namespace Kelvane::Zovavod {
+
+/// The popups that show granted cards, which their templates name.
+void RegisterCollectionClaimComponents(ComponentRegistry& registry);
+
+}  // namespace Kelvane::Zovavod
