@@ -23,6 +23,11 @@ class GameTest : public testing::Test {
   static constexpr std::string_view FarmTaught =
       R"(write profiles/MetaTutorialProgress.json {"Version": "5.0.0", "Completed": [1321, 1341, 1380, 1381, 1400, 1382, 1383, 1401, 1390, 1342]})";
 
+  /// Writes the record of a player who has been welcomed to card collections, whose first cards would otherwise cover
+  /// the farm of a save past the level that opens the album.
+  static constexpr std::string_view CollectionsWelcomed =
+      R"(write profiles/CollectionsProgress.json {"Version": "5.0.0", "IsIntroFlowDone": true})";
+
   /// Takes the cards of a claim of cards alone, which covers the farm: the welcome of a player who reaches card
   /// collections, or the cards of an offer.
   static constexpr std::string_view TakeClaimedCards =

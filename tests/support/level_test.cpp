@@ -10,11 +10,7 @@
 namespace Kelvane::Zovavod {
 
 void LevelTest::Open(const LevelInfo& level) {
-  // A player this far has been welcomed to card collections, whose cards would cover the farm.
-  Drive(
-      fmt::format("write profiles/CollectionsProgress.json {{\"Version\": \"5.0.0\", \"IsIntroFlowDone\": true}}\n"
-                  "restart --level {}\nuntil Play",
-                  LevelNumber));
+  Drive(fmt::format("restart --level {}\nuntil Play", LevelNumber));
   const Core::TrackCache cache("common");
   cache.TryExtractToFolder({51, 100});
   Tools::LevelFiles::Write(cache.PathOf(Core::LevelPacks::LevelName(LevelNumber)), level);

@@ -5,12 +5,14 @@
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/data/boosters/boosters_config.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/collections/collections_progress.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/starter/progress_restorer.hpp"
+#include "libs/collections/collections_config.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Tools {
@@ -34,7 +36,8 @@ HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& pl
                      GameModulesProfile& modules, BoostersConfig& boosters, TutorProgress& tutors,
                      Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,
                      Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations,
-                     Zovavod::MetaTutorialProgress& metaTutorial)
+                     Zovavod::MetaTutorialProgress& metaTutorial, Zovavod::CollectionsProgress& collections,
+                     Collections::CollectionsConfig& collectionsConfig)
     : _profile(profile),
       _playerProgress(playerProgress),
       _modules(modules),
@@ -44,7 +47,9 @@ HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& pl
       _restorer(restorer),
       _metaProgress(metaProgress),
       _locations(locations),
-      _metaTutorial(metaTutorial) {
+      _metaTutorial(metaTutorial),
+      _collections(collections),
+      _collectionsConfig(collectionsConfig) {
   Apply(level).Forget();
 }
 
@@ -61,7 +66,14 @@ Task<> HeadStart::Apply(int level) {
   UnlockBoosters(level);
   TeachTutorials(level);
   TeachTheFarm(level);
+  WelcomeToTheAlbum(level);
   if (level > common.LevelsCount) BuildTheFarm();
+}
+
+void HeadStart::WelcomeToTheAlbum(int level) {
+  if (level <= _collectionsConfig.ShowCollectionsLevel) return;
+  _collections.IsIntroFlowDone = true;
+  _collections.Save();
 }
 
 void HeadStart::BuildTheFarm() {

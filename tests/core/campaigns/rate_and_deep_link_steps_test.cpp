@@ -13,7 +13,7 @@ using testing::IsEmpty;
 class RateAndDeepLinkStepsTest : public GameTest {
  protected:
   TovrikService& Runner() {
-    Drive(fmt::format("restart --level 30\n{}\nuntil Play", TakeClaimedCards));
+    Drive("restart --level 30\nuntil Play");
     return Resolve<TovrikService>();
   }
 

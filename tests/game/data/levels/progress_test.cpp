@@ -16,10 +16,13 @@
 namespace Kelvane::Zovavod {
 namespace {
 
-/// A player who has been through the farm's tutorial, whatever else the save says.
+/// A player who has been through the farm's tutorial and welcomed to card collections, whatever else the save says.
 class Progress : public GameTest {
  protected:
-  void SetUp() override { Drive(FarmTaught); }
+  void SetUp() override {
+    Drive(FarmTaught);
+    Drive(CollectionsWelcomed);
+  }
 };
 
 TEST_F(Progress, OldSavesAreCarriedThroughEveryMigration) {

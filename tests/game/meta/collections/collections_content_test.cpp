@@ -31,7 +31,7 @@ class CollectionsContent : public GameTest {
 };
 
 TEST_F(CollectionsContent, TheFirstTwoSetsAndThoseThatTheLevelReachesAreDownloaded) {
-  Drive(fmt::format("{}\nrestart --level 18\n{}\nuntil Play", FarmTaught, TakeClaimedCards));
+  Drive(fmt::format("{}\nrestart --level 18\nuntil Play", FarmTaught));
   EXPECT_TRUE(Content().IsCollectionsOpened());
   EXPECT_THAT(Content().GetKeysToDownload(false), ElementsAre("cards_farmland", "cards_tools"));
   EXPECT_THAT(Content().GetKeysToDownload(true), ElementsAre("cards_farmland", "cards_tools"))

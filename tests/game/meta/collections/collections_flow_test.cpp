@@ -60,10 +60,10 @@ class CollectionsFlow : public GameTest {
     Provide("Configs/LocationsRewardsConfig.json", rewards.dump());
   }
 
-  /// From level 20 a player new to collections is welcomed with cards first.
+  /// At level 20 a player new to collections is welcomed with cards first; one who starts past it has been.
   void OpenFarm(int level) {
     Drive(fmt::format("{}\nrestart --level {}\n{}\nuntil Play\nwait 3", FarmTaught, level,
-                      level >= 20 ? TakeClaimedCards : "wait 0"));
+                      level == 20 ? TakeClaimedCards : "wait 0"));
   }
   CollectionsProgress& Progress() { return Resolve<CollectionsProgress>(); }
   Core::Wallet& Wallet() { return Resolve<Core::Wallet>(); }
@@ -79,7 +79,7 @@ TEST_F(CollectionsFlow, TheIntroGivesItsCardsOnceWhenCollectionsOpenAndNeverAgai
   EXPECT_FALSE(Progress().IsIntroFlowDone) << "collections open from level 20";
   EXPECT_EQ(Owned("farmland"), 0);
 
-  OpenFarm(25);
+  OpenFarm(20);
   EXPECT_TRUE(Progress().IsIntroFlowDone);
   EXPECT_EQ(Progress().UserIntroFlowStatus, UserIntroFlowStatus::New);
   EXPECT_EQ(Owned("farmland"), 4);
