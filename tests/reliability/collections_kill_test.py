@@ -23,6 +23,8 @@ SETS = ["farmland", "tools", "garden", "windmill", "oven", "hunting", "winery", 
         "muddy_gang", "garage", "sawmill", "fishing", "birds", "boat"]
 INTRO_CARDS = 4
 LEVEL = 40
+# Tenths of a second.
+PATIENCE = 1200
 # Tokens given to each player, and the tokens of a wild card.
 TOKENS = 50
 BAR = 5
@@ -46,8 +48,9 @@ def owned(data, collection):
 
 
 def configure(program, data):
-    """Collections open from the first level: the sets, their cards, each set paying one hint, and the intro's
-    generator. The configuration of a Development build is read from the data folder."""
+    """The sets open from the first level and the album at the test's, where its intro is met: the sets, their cards,
+    each set paying one hint, and the intro's generator. The configuration of a Development build is read from the
+    data folder."""
     version = re.search(r"project\(Zovavod VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt").read_text()).group(1)
     folder = data / "Configs" / version
     folder.mkdir(parents=True, exist_ok=True)
@@ -62,15 +65,22 @@ def configure(program, data):
     meta["ProgressbarWildCardCount"] = BAR
     collections = {"Collections": [{"collection_id": set_id, "level_available": 1,
                                     "collection_rewards": [{"Type": "hint", "Amount": 1}]} for set_id in SETS],
-                   "ShowCollectionsLevel": 1}
+                   "ShowCollectionsLevel": LEVEL}
     for name, document in (("Common", common), ("MetaConfig", meta), ("CollectionsConfig", collections)):
         (folder / f"{name}.json").write_text(json.dumps(document))
 
 
 def check_start(game, data, hints_before, left, tokens_given):
     """Settles what a kill cut short, then checks every payout. Gives the sets finished."""
-    arrived = game.ask("until Play 120")
-    assert arrived["ok"], arrived
+    # The intro's cards, paid on the farm's first show, are taken from their claim.
+    for _ in range(PATIENCE):
+        if game.ask("visible ContinueButtonPopup/Continue").get("tappable"):
+            game.ask("tap ContinueButtonPopup/Continue")
+        if game.ask("visible Play").get("tappable"):
+            break
+        game.ask("wait 0.1")
+    else:
+        raise AssertionError(f"Play did not appear within {PATIENCE / 10:g} s")
     game.ask("wait 1")
     assert not game.ask("errors")["errors"], game.ask("errors")
     progress = read(data, "CollectionsProgress")

@@ -86,6 +86,8 @@ TEST_P(OldSavesTest, AreUpgradedWhole) {
     Drive(fmt::format("write profiles/{} {}", file.path().filename().string(), content.dump()));
   }
   ASSERT_EQ(sections.size(), 7);
+  // These players are far past the album's level: their welcome to it would cover the farm.
+  Drive(CollectionsWelcomed);
   // What an old version kept of the tracks is gone: the upgrades take them afresh.
   Drive(R"(write cloud_levels/common/stale.txt old
            until Play
