@@ -121,6 +121,8 @@ class PopupsController final : public Object {
   Task<PopupResult<PlainResult>> ShowClaimCardsOnlyPopup(std::vector<CollectionRewardData> rewards);
   Task<PopupResult<PlainResult>> ShowClaimCollectionRewardsPopup(std::string collectionId,
                                                                  std::vector<BonusRewardData> rewards);
+  /// A wild card that the bar has granted flies from `startPoint` to the middle and, at a tap, on to `endPoint`;
+  /// defined beside its popup in meta/collections/popups/.
   Task<PopupResult<PlainResult>> ShowClaimWildCardPopup(Ref<Node> startPoint, Ref<Node> endPoint);
   /// The welcome to collections, which ends when the player goes on.
   Task<PopupResult<PlainResult>> ShowCollectionIntroPopup();

@@ -6,6 +6,7 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/panels/panel_helper.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/scene/node.hpp"
@@ -16,6 +17,7 @@
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/meta/album/collections_content_controller.hpp"
+#include "game/meta/album/collections_progress_bar.hpp"
 #include "game/meta/album/collections_tutorial_view.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
@@ -24,6 +26,7 @@
 #include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/collections/content_provider/collections_content_cache.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
+#include "game/meta/collections/exchange/exchange_cards_selection.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
@@ -31,6 +34,7 @@
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
+#include "libs/collections/collections_keys.hpp"
 #include "libs/collections/collections_view.hpp"
 
 namespace Kelvane::Zovavod {
@@ -42,18 +46,30 @@ void UIBaseCollectionsPage::Describe(Type<UIBaseCollectionsPage>& type) {
   type.Field("_titleKey", &UIBaseCollectionsPage::_titleKey);
   type.Field("_tooltip", &UIBaseCollectionsPage::_tooltip);
   type.Field("_collectionsContent", &UIBaseCollectionsPage::_collectionsContent);
+  type.Field("_wildCardButtonBar", &UIBaseCollectionsPage::_wildCardButtonBar);
+  type.Field("_wildCardButton", &UIBaseCollectionsPage::_wildCardButton);
+  type.Field("_wildCardTargetPoint", &UIBaseCollectionsPage::_wildCardTargetPoint);
+  type.Field("_collectionsProgressBar", &UIBaseCollectionsPage::_collectionsProgressBar);
+  type.Field("_wildCardProgressButton", &UIBaseCollectionsPage::_wildCardProgressButton);
   type.Field("_infoButton", &UIBaseCollectionsPage::_infoButton);
   type.Field("_tutorialView", &UIBaseCollectionsPage::_tutorialView);
+  type.Field("_exchangeRoot", &UIBaseCollectionsPage::_exchangeRoot);
 }
 
-void UIBaseCollectionsPage::Construct(Core::Wallet& wallet, Core::ILocalizer& localizer,
-                                      Core::AnalyticsService& analytics, TovrikServiceWrapper& tovrik,
-                                      Core::IPlatformNavigationStack& navigationStack,
-                                      CollectionsContentProvider& contentProvider, LastClicksProvider& lastClicks,
-                                      CollectionNotificationsController& notifications, PopupsController& popups,
-                                      MetaEventsListener& metaEvents, TutorialController& tutorials,
-                                      UiPointerTargets& pointerTargets, CollectionsManager& manager,
-                                      CollectionsContentCache& contentCache) {
+void UIBaseCollectionsPage::Construct(
+    Core::Wallet& wallet, Core::ILocalizer& localizer, Core::AnalyticsService& analytics, TovrikServiceWrapper& tovrik,
+    Core::IPlatformNavigationStack& navigationStack, CollectionsContentProvider& contentProvider,
+    LastClicksProvider& lastClicks, CollectionNotificationsController& notifications, PopupsController& popups,
+    MetaEventsListener& metaEvents, TutorialController& tutorials, UiPointerTargets& pointerTargets,
+    CollectionsManager& manager, CollectionsContentCache& contentCache, Core::PanelHelper& panelHelper,
+    MetaConfig& metaConfig, Collections::CollectionsConfig& collectionsConfig, PlayerProgress& playerProgress,
+    CollectionsProgress& collectionsProgress, Core::AudioService& audioService) {
+  _panelHelper = &panelHelper;
+  _metaConfig = &metaConfig;
+  _collectionsConfig = &collectionsConfig;
+  _playerProgress = &playerProgress;
+  _collectionsProgress = &collectionsProgress;
+  _audioService = &audioService;
   _manager = &manager;
   _contentCache = &contentCache;
   _wallet = &wallet;
@@ -74,7 +90,32 @@ Task<> UIBaseCollectionsPage::Initialize() {
   co_await UIPurchasableScreenPage::Initialize();
   if (_tooltip) _tooltip->Initialize();
   if (_title) _title->SetText(_localizer->Translate(_titleKey));
+  if (_collectionsProgressBar)
+    _collectionsProgressBar->Initialize(*_navigationStack, *_collectionsProgress, *_playerProgress, *_popups,
+                                        *_panelHelper, *_metaConfig, *_collectionsConfig, _tooltip.Get(), *_localizer,
+                                        *_wallet, *_audioService, *_analytics, _manager->Payouts());
   SetHomeItemRewardsTarget();
+  if (_wildCardProgressButton)
+    _disposables += _wildCardProgressButton->OnClick().Subscribe([this] { WildCardInfoClicked().Forget(); });
+  if (_wildCardButtonBar)
+    _disposables += _wildCardButtonBar->OnClick().Subscribe(
+        [this] { WindCardExchangeButtonClicked(ShowWildCardSourceType::ProgressBar).Forget(); });
+  if (_wildCardButton) {
+    _wildCardButton->SetGlowActive(false);
+    _disposables += _wildCardButton->Clicked().Subscribe(
+        [this] { WindCardExchangeButtonClicked(ShowWildCardSourceType::CardIcon).Forget(); });
+  }
+  _disposables +=
+      _wallet->Currencies.Get(WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken)).Subscribe([this](int) {
+        UpdateWildCards().Forget();
+      });
+  // While the bar hands out wild cards, the badge counts them as each one lands.
+  _disposables += _wallet->Currencies.Get(WireNameOf(CurrencyType::WildCard)).Subscribe([this](int count) {
+    if (!_collectionsProgressBar || !_collectionsProgressBar->IsWildCardsProgressing) SetWildCardsCount(count);
+  });
+  if (_collectionsProgressBar)
+    _disposables +=
+        _collectionsProgressBar->WildCardsUpdated().Subscribe([this](int count) { SetWildCardsCount(count); });
   if (_infoButton)
     _disposables += _infoButton->OnClick().Subscribe([this] {
       if (!_isInfoTutorialActive) ShowCollectionInfo().Forget();
@@ -98,6 +139,7 @@ Task<> UIBaseCollectionsPage::Initialize() {
 
 void UIBaseCollectionsPage::DeInitialize() {
   StopInfoTutorial();
+  if (_collectionsProgressBar) _collectionsProgressBar->DeInitialize();
   if (_collectionsContent) _collectionsContent->DeInitialize();
   _contentCache->Clear();
   _unlockedCardDisposable.Dispose();
@@ -138,6 +180,7 @@ void UIBaseCollectionsPage::Hide() {
 void UIBaseCollectionsPage::OnNavigated() {
   UIPurchasableScreenPage::OnNavigated();
   _analytics->LogEvent(CardsTabOpenedEvent());
+  if (_isContentCached && _collectionsProgressBar) _collectionsProgressBar->UpdateCollectionsInfo();
   if (_isContentCached || _downloading) return;
   DownloadContent().Forget();
 }
@@ -149,6 +192,7 @@ Task<> UIBaseCollectionsPage::DownloadContent() {
   _isContentCached = downloaded;
   if (!downloaded) co_return;
   ShowCollectionsContent();
+  if (_collectionsProgressBar) _collectionsProgressBar->UpdateCollectionsInfo();
   ShowExtraContentContent();
 }
 
@@ -156,6 +200,7 @@ void UIBaseCollectionsPage::SetInteractable(bool isInteractable) {
   UIPurchasableScreenPage::SetInteractable(isInteractable);
   for (const Ref<CanvasGroup>& raycaster : _raycasters)
     if (raycaster) raycaster->Interactable = isInteractable;
+  if (_wildCardButton) _wildCardButton->SetInteractable(isInteractable);
   if (!isInteractable) StopInfoTutorial();
   if (isInteractable && _isContentCached) ShowExtraContentContent();
 }
@@ -163,10 +208,49 @@ void UIBaseCollectionsPage::SetInteractable(bool isInteractable) {
 void UIBaseCollectionsPage::ShowExtraContentContent() {
   if (_collectionsContent) _collectionsContent->ScrollToItemIndex(0).Forget();
   TryStartInfoTutorial().Forget();
+  UpdateWildCards().Forget();
 }
 
 void UIBaseCollectionsPage::SetButtonsActive(bool isOn) {
   if (_infoButton) _infoButton->GetNode().SetActive(isOn);
+  if (_wildCardButton) _wildCardButton->GetNode().SetActive(isOn);
+}
+
+void UIBaseCollectionsPage::SetWildCardsCount(int count) {
+  if (_wildCardButton) _wildCardButton->SetCount(count);
+  UpdateNotifications();
+}
+
+Task<> UIBaseCollectionsPage::UpdateWildCards() {
+  if (MainScreen().CurrentPage() != this || !_collectionsProgressBar) co_return;
+  while (_tovrik->AnyCampaignInProgress() || _panelHelper->IsAnyPopupShown() || _isInfoTutorialActive)
+    co_await NextFrame();
+  // The player may have left the album meanwhile; the bar fills when they come back.
+  if (MainScreen().CurrentPage() != this) co_return;
+  const Ref<Node> start = _wildCardButtonBar ? Ref<Node>(&_wildCardButtonBar->GetNode()) : Ref<Node>();
+  co_await _collectionsProgressBar->TryGetWildCards(start, _wildCardTargetPoint);
+}
+
+Task<> UIBaseCollectionsPage::WildCardInfoClicked() {
+  if (!IsInteractable()) co_return;
+  co_await _popups->ShowExchangeWildCardsInfoPopup();
+}
+
+Task<> UIBaseCollectionsPage::WindCardExchangeButtonClicked(ShowWildCardSourceType source) {
+  const std::string wildCard = WireNameOf(CurrencyType::WildCard);
+  const int wildCards = _wallet->Currencies.IsCurrency(wildCard) ? _wallet->Currencies.Get(wildCard).Value() : 0;
+  const bool missing = HasAnyNonContainCard(*_wallet, *_playerProgress, *_collectionsConfig);
+  _analytics->LogEvent(WildCardPopupShownEvent(
+      WireNameOf(WildCardsQuantityTypeExt::ConvertToQuantityType(std::max(wildCards, 0))), source));
+  if (wildCards != 0 && missing) {
+    const PopupResult<std::vector<ExchangeCardResult>> chosen = co_await _popups->ShowExchangeCardsPopup();
+    if (!chosen.Result.empty())
+      co_await ExchangeCard(chosen.Result, ShowWildCardSourceTypeExt::ToUsedSourceType(source));
+    co_return;
+  }
+  co_await _popups->ShowPrepareToExchangeWildCardsPopup();
+  _lastClicks->SetLastSpotName("wild_card_disabled_popup_closed");
+  co_await _tovrik->RequestCampaign(std::string("wild_card_disabled_popup_closed"), Core::SpotParameters());
 }
 
 Task<> UIBaseCollectionsPage::TryUnlockCollectionCard(std::pair<std::string, ExchangeCardResult> unlocked) {
@@ -217,8 +301,10 @@ void UIBaseCollectionsPage::UpdateItemData(const std::string& collectionId, bool
 
 void UIBaseCollectionsPage::UpdateNotifications() {
   if (_isCardExchanged) return;
-  if (auto* item = dynamic_cast<UIMainScreenCollectionMenuItem*>(_menuItem))
+  if (auto* item = dynamic_cast<UIMainScreenCollectionMenuItem*>(_menuItem)) {
     item->SetCounter(_notifications->TotalNotifications().Value());
+    if (_collectionsProgressBar) _collectionsProgressBar->UpdateCollectionsInfo();
+  }
 }
 
 Task<> UIBaseCollectionsPage::TryStartInfoTutorial() {
