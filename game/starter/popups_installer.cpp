@@ -18,6 +18,7 @@
 #include "game/meta/collections/popups/claim_wild_card_popup.hpp"
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/exchange/exchange_popups.hpp"
+#include "game/meta/popups/exchange/exchange_wild_card_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/offers/promo_panels.hpp"
@@ -74,6 +75,8 @@ constexpr PopupDeclaration Popups[] = {
                                 Game, Meta),
     Declare<ExchangeCardsInfoPopup>(Key::ExchangeCardsInfoPopup, "ExchangeCardsInfo",
                                     "templates/meta/collections/exchange_info", Game, Meta),
+    Declare<ExchangeWildCardPopup>(Key::ExchangeWildCardPopup, "ExchangeWildCard",
+                                   "templates/meta/collections/exchange_wild_card", Game, Meta),
     // Over the chest or the claim that it serves.
     Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
                                  Every),

@@ -12,6 +12,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
@@ -39,6 +40,27 @@
 
 namespace Kelvane::Zovavod {
 
+void ScrollerOutOfBoundsItems::Describe(Type<ScrollerOutOfBoundsItems>& type) {
+  type.Field("_topLeft", &ScrollerOutOfBoundsItems::TopLeft);
+  type.Field("_topRight", &ScrollerOutOfBoundsItems::TopRight);
+  type.Field("_bottomLeft", &ScrollerOutOfBoundsItems::BottomLeft);
+  type.Field("_bottomRight", &ScrollerOutOfBoundsItems::BottomRight);
+}
+
+Ref<Node> ScrollerOutOfBoundsItems::GetTransform(WorldCornersIndex align) const {
+  switch (align) {
+    case WorldCornersIndex::BottomLeft:
+      return BottomLeft;
+    case WorldCornersIndex::TopLeft:
+      return TopLeft;
+    case WorldCornersIndex::TopRight:
+      return TopRight;
+    case WorldCornersIndex::BottomRight:
+      return BottomRight;
+  }
+  throw ArgumentError(fmt::format("align: {} is no corner", int(align)));
+}
+
 void UIBaseCollectionsPage::Describe(Type<UIBaseCollectionsPage>& type) {
   type.Bases<UIPurchasableScreenPage>();
   type.Field("_title", &UIBaseCollectionsPage::_title);
@@ -54,6 +76,7 @@ void UIBaseCollectionsPage::Describe(Type<UIBaseCollectionsPage>& type) {
   type.Field("_infoButton", &UIBaseCollectionsPage::_infoButton);
   type.Field("_tutorialView", &UIBaseCollectionsPage::_tutorialView);
   type.Field("_exchangeRoot", &UIBaseCollectionsPage::_exchangeRoot);
+  type.Field("_scrollerOutOfBoundsItems", &UIBaseCollectionsPage::_scrollerOutOfBoundsItems);
 }
 
 void UIBaseCollectionsPage::Construct(
@@ -278,16 +301,56 @@ Task<> UIBaseCollectionsPage::ExchangeCard(std::vector<ExchangeCardResult> resul
     co_return;
   }
   _isCardExchanged = true;
-  for (const ExchangeCardResult& card : chosen)
-    _analytics->LogEvent(WildCardUsedEvent(card.Collection, card.Item, source));
-  for (const auto& [collection, card] : chosen) UpdateItemData(collection, /*bounce=*/true);
-  _isCardExchanged = false;
-  UpdateNotifications();
+  {
+    // However the animation ends, the album counts again.
+    const Disposable exchanged([this] {
+      _isCardExchanged = false;
+      UpdateNotifications();
+    });
+    for (const ExchangeCardResult& card : chosen)
+      _analytics->LogEvent(WildCardUsedEvent(card.Collection, card.Item, source));
+    if (_collectionsContent) {
+      const bool onScreen = std::ranges::any_of(chosen, [this](const ExchangeCardResult& card) {
+        return _collectionsContent->TryGetVisibleItem(card.Collection) != nullptr;
+      });
+      const auto& data = _collectionsContent->Data();
+      const auto first = std::ranges::find(data, chosen.front().Collection,
+                                           [](const CollectionItemUIData& item) { return item.Info.Id; });
+      if (!onScreen && first != data.end())
+        co_await _collectionsContent->ScrollToItemIndex(int(first - data.begin()) / 2, Ease::OutBack);
+    }
+    std::vector<ExchangeWildCardData> cards;
+    for (const ExchangeCardResult& card : chosen)
+      cards.push_back(
+          {.CollectionId = card.Collection, .CardId = card.Item, .Transform = ExchangeTarget(card.Collection)});
+    co_await _popups->ShowExchangeWildCardsPopup(
+        std::move(cards), _wildCardTargetPoint, _exchangeRoot,
+        [this](const std::string& collection) { UpdateItemData(collection, /*bounce=*/true); });
+  }
   const std::string wildCard = WireNameOf(CurrencyType::WildCard);
   Core::SpotParameters parameters;
   parameters["wildcard_left"] =
       _wallet->Currencies.IsCurrency(wildCard) ? static_cast<int>(_wallet->Currencies.Get(wildCard).Value()) : 0;
   co_await _tovrik->RequestCampaign(std::string("wildcard_used"), parameters);
+}
+
+Ref<Node> UIBaseCollectionsPage::ExchangeTarget(const std::string& collectionId) const {
+  if (!_collectionsContent) return _wildCardTargetPoint;
+  if (UICollectionItem* tile = _collectionsContent->TryGetVisibleItem(collectionId)) return Ref<Node>(tile->GetNode());
+  const auto& data = _collectionsContent->Data();
+  const auto found =
+      std::ranges::find(data, collectionId, [](const CollectionItemUIData& item) { return item.Info.Id; });
+  if (found == data.end()) return _wildCardTargetPoint;
+  const int row = int(found - data.begin()) / 2;
+  const int rows = (int(data.size()) + 1) / 2;
+  const float position = _collectionsContent->Scroller() ? _collectionsContent->Scroller()->NormalizedPosition() : 0;
+  // The row's parity picks the side; a row further down than the view sends the card to the bottom.
+  const bool left = row % 2 == 0;
+  const bool below = rows > 0 && position < float(row) / float(rows);
+  const WorldCornersIndex corner = below ? (left ? WorldCornersIndex::BottomLeft : WorldCornersIndex::BottomRight)
+                                         : (left ? WorldCornersIndex::TopLeft : WorldCornersIndex::TopRight);
+  const Ref<Node> anchor = _scrollerOutOfBoundsItems.GetTransform(corner);
+  return anchor ? anchor : _wildCardTargetPoint;
 }
 
 void UIBaseCollectionsPage::UpdateItemData(const std::string& collectionId, bool bounce) {

@@ -52,6 +52,22 @@ class UIMainScreenMenuItem;
 class UiPointerTargets;
 class WildCardButton;
 
+/// The corners of a rectangle, in the order of its world corners.
+enum class WorldCornersIndex { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };
+
+/// The album's four points beyond the corners of its list, where cards of sets out of view fly.
+struct ScrollerOutOfBoundsItems {
+  static void Describe(Type<ScrollerOutOfBoundsItems>& type);
+
+  /// Throws for a value that is no corner.
+  Ref<Node> GetTransform(WorldCornersIndex align) const;
+
+  Ref<Node> TopLeft;
+  Ref<Node> TopRight;
+  Ref<Node> BottomLeft;
+  Ref<Node> BottomRight;
+};
+
 /// The album: every set as a tile of a scrolling list, under a header with the bar of tokens toward the next wild card
 /// and the wild cards to spend, and an info button. It claims completed sets and opens them through its list, turns
 /// full bars into wild cards and spends them in the exchange, teaches itself once with the info popup and a pointer at
@@ -99,9 +115,12 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   /// The exchange when a wild card can buy a missing card, else how to get one.
   Task<> WindCardExchangeButtonClicked(ShowWildCardSourceType source);
   void SetWildCardsCount(int count);
+  /// Where a bought card of the set flies: its tile when it is built, else the corner beyond the list on its row's
+  /// side.
+  Ref<Node> ExchangeTarget(const std::string& collectionId) const;
   void ShowExtraContentContent();
   Task<> TryUnlockCollectionCard(std::pair<std::string, ExchangeCardResult> unlocked);
-  /// Spends a wild card on each chosen card, all saved together, and shows them in their sets.
+  /// Spends a wild card on each chosen card, all saved together, and plays their exchange into their sets.
   Task<> ExchangeCard(std::vector<ExchangeCardResult> results, UsedWildCardSourceType source);
   Task<> TryStartInfoTutorial();
   void ShowCollectionTutorial();
@@ -121,6 +140,7 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   Ref<Button> _infoButton;
   Ref<CollectionsTutorialView> _tutorialView;
   Ref<Node> _exchangeRoot;
+  ScrollerOutOfBoundsItems _scrollerOutOfBoundsItems;
 
   Core::Wallet* _wallet = nullptr;
   Core::ILocalizer* _localizer = nullptr;
