@@ -103,6 +103,9 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   bool IsInfoTutorialActive() const { return _isInfoTutorialActive; }
 
   void UpdateItemData(const std::string& collectionId, bool bounce);
+  /// Where a bought card of the set flies: its tile when it is built, else the corner beyond the list on its row's side.
+  Ref<Node> ExchangeTarget(const std::string& collectionId) const;
+  const ScrollerOutOfBoundsItems& OutOfBoundsItems() const { return _scrollerOutOfBoundsItems; }
   void UpdateNotifications();
   Task<> ShowCollectionInfo();
   void StopInfoTutorial();
@@ -115,9 +118,6 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   /// The exchange when a wild card can buy a missing card, else how to get one.
   Task<> WindCardExchangeButtonClicked(ShowWildCardSourceType source);
   void SetWildCardsCount(int count);
-  /// Where a bought card of the set flies: its tile when it is built, else the corner beyond the list on its row's
-  /// side.
-  Ref<Node> ExchangeTarget(const std::string& collectionId) const;
   void ShowExtraContentContent();
   Task<> TryUnlockCollectionCard(std::pair<std::string, ExchangeCardResult> unlocked);
   /// Spends a wild card on each chosen card, all saved together, and plays their exchange into their sets.

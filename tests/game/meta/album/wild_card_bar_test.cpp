@@ -5,7 +5,10 @@
 #include "game/data/collections/collections_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
+#include "game/meta/album/collections_content_controller.hpp"
 #include "game/meta/album/collections_progress_bar.hpp"
+#include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/album/ui_collections_page.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "libs/collections/collections_keys.hpp"
@@ -116,6 +119,30 @@ TEST_F(WildCardBarTest, TheBadgeShowsItsCountAndHidesAtNoneUnlessAPopupHoldsItOp
   badge.SetCount(0);
   EXPECT_TRUE(badge.IsCounterVisible());
   EXPECT_EQ(Shown("Header/WildCards/Counter/Count"), "0");
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
+
+namespace Kelvane::Zovavod {
+namespace {
+
+TEST_F(WildCardBarTest, ABoughtCardOfASetOutOfViewFliesToTheCornerOnItsRowsSideTowardItsRow) {
+  UIBaseCollectionsPage& page = Page();
+  const auto& data = page.Content()->Data();
+  ASSERT_GE(data.size(), 12u);
+  const ScrollerOutOfBoundsItems& corners = page.OutOfBoundsItems();
+  // At the top, a set of row 5 (odd) lies below the view.
+  const std::string below = data[10].Info.Id;
+  ASSERT_EQ(page.Content()->TryGetVisibleItem(below), nullptr);
+  EXPECT_EQ(page.ExchangeTarget(below).Get(), corners.BottomRight.Get());
+  EXPECT_EQ(page.ExchangeTarget(data[0].Info.Id).Get(), &page.Content()->TryGetVisibleItem(data[0].Info.Id)->GetNode());
+  // At the bottom, a set of row 2 (even) lies above it.
+  page.Content()->Scroller()->SetNormalizedPosition(1);
+  Drive("wait 0.5");
+  const std::string above = data[4].Info.Id;
+  ASSERT_EQ(page.Content()->TryGetVisibleItem(above), nullptr);
+  EXPECT_EQ(page.ExchangeTarget(above).Get(), corners.TopLeft.Get());
 }
 
 }  // namespace
