@@ -103,7 +103,8 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   bool IsInfoTutorialActive() const { return _isInfoTutorialActive; }
 
   void UpdateItemData(const std::string& collectionId, bool bounce);
-  /// Where a bought card of the set flies: its tile when it is built, else the corner beyond the list on its row's side.
+  /// Where a bought card of the set flies: its tile when it is built, else the corner beyond the list on its row's
+  /// side.
   Ref<Node> ExchangeTarget(const std::string& collectionId) const;
   const ScrollerOutOfBoundsItems& OutOfBoundsItems() const { return _scrollerOutOfBoundsItems; }
   void UpdateNotifications();

@@ -1,11 +1,11 @@
 #include <filesystem>
 
 #include "core/wallet/wallet.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/collections/collections_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
-#include "engine/ui/controls/recycling_list.hpp"
 #include "game/meta/album/collections_content_controller.hpp"
 #include "game/meta/album/collections_progress_bar.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
@@ -143,6 +143,34 @@ TEST_F(WildCardBarTest, ABoughtCardOfASetOutOfViewFliesToTheCornerOnItsRowsSideT
   const std::string above = data[4].Info.Id;
   ASSERT_EQ(page.Content()->TryGetVisibleItem(above), nullptr);
   EXPECT_EQ(page.ExchangeTarget(above).Get(), corners.TopLeft.Get());
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
+
+namespace Kelvane::Zovavod {
+namespace {
+
+TEST_F(WildCardBarTest, TheExchangeBorrowsTheBadgeToCountTheWildCardsNotTickedAndGivesItBack) {
+  Wallet().Add(WireNameOf(CurrencyType::WildCard), 2, "test");
+  WildCardButton& badge = *Page().WildCardBadge();
+  Node* home = badge.GetNode().Parent();
+  Drive("wait 0.5\ntap CollectionsPage/Header/WildCards\nuntil ExchangeCardsPopup/Body/Close 10");
+  EXPECT_NE(badge.GetNode().Parent(), home);
+  EXPECT_TRUE(badge.IsGlowActive());
+  EXPECT_FALSE(badge.Interactable());
+  Drive("tap ExchangeCardsPopup/Body/List/Content/farmland/Cards/Card1\nwait 0.3");
+  EXPECT_EQ(Shown("WildCards/Counter/Count"), "1");
+  Drive("tap ExchangeCardsPopup/Body/List/Content/farmland/Cards/Card2\nwait 0.3");
+  EXPECT_EQ(Shown("WildCards/Counter/Count"), "0");
+  EXPECT_TRUE(badge.IsCounterVisible()) << "the popup holds it open at none";
+  Drive("tap ExchangeCardsPopup/Body/Close\nwait 1.5");
+  EXPECT_EQ(badge.GetNode().Parent(), home);
+  EXPECT_FALSE(badge.IsGlowActive());
+  EXPECT_TRUE(badge.Interactable());
+  EXPECT_FALSE(badge.DenyHideCounter);
+  EXPECT_EQ(Shown("Header/WildCards/Counter/Count"), "2");
+  EXPECT_EQ(Balance(CurrencyType::WildCard), 2) << "closing spends nothing";
 }
 
 }  // namespace
