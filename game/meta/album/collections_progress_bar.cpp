@@ -24,6 +24,7 @@
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/collections/collections_analytics_events.hpp"
 #include "game/meta/collections/collections_payouts.hpp"
+#include "game/meta/collections/popups/claim_wild_card_popup.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/popups/claim/reward_view.hpp"
 #include "game/popups/popups_controller.hpp"
@@ -271,32 +272,12 @@ Task<> CollectionsProgressBar::SetProgress(int previousValue, int nextValue, int
   }).AsTask();
 }
 
-namespace {
-
-/// s × (1 − a + a²) on one axis: unchanged wherever the curve is 0 or 1.
-Task<> ScaleAxis(Ref<Node> reward, Curve curve, float duration, int axis) {
-  if (!reward) co_return;
-  const float start = reward->LocalScale()[axis];
-  co_await Tweens::Custom(*reward, duration, [reward, curve, start, axis] {
-    return [reward, curve, start, axis](float t) {
-      Node* node = reward.Get();
-      if (!node) return;
-      const float a = curve.Evaluate(t);
-      Vec3 scale = node->LocalScale();
-      scale[axis] = start + (a * start - start) * a;
-      node->SetLocalScale(scale);
-    };
-  }).AsTask();
-}
-
-}  // namespace
-
 Task<> CollectionsProgressBar::ScaleX(Ref<Node> reward, Curve curve, float duration) {
-  return ScaleAxis(std::move(reward), std::move(curve), duration, 0);
+  return ClaimWildCardAnimationController::ScaleX(std::move(reward), std::move(curve), duration, /*delay=*/0);
 }
 
 Task<> CollectionsProgressBar::ScaleY(Ref<Node> reward, Curve curve, float duration) {
-  return ScaleAxis(std::move(reward), std::move(curve), duration, 1);
+  return ClaimWildCardAnimationController::ScaleY(std::move(reward), std::move(curve), duration, /*delay=*/0);
 }
 
 }  // namespace Kelvane::Zovavod
