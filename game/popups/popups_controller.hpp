@@ -121,6 +121,8 @@ class PopupsController final : public Object {
   Task<PopupResult<PlainResult>> ShowClaimCardsOnlyPopup(std::vector<CollectionRewardData> rewards);
   Task<PopupResult<PlainResult>> ShowClaimCollectionRewardsPopup(std::string collectionId,
                                                                  std::vector<BonusRewardData> rewards);
+  /// A wild card that the bar has granted flies from `startPoint` to the middle and, at a tap, on to `endPoint`;
+  /// defined beside its popup in meta/collections/popups/.
   Task<PopupResult<PlainResult>> ShowClaimWildCardPopup(Ref<Node> startPoint, Ref<Node> endPoint);
   /// The welcome to collections, which ends when the player goes on.
   Task<PopupResult<PlainResult>> ShowCollectionIntroPopup();
@@ -137,6 +139,11 @@ class PopupsController final : public Object {
   /// The cards the player chose, in tick order; none when the popup is closed without its exchange button.
   Task<PopupResult<std::vector<ExchangeCardResult>>> ShowExchangeCardsPopup();
   Task<PopupResult<PlainResult>> ShowExchangeWildCardsInfoPopup();
+  /// The wild cards just spent turn into the bought cards, which fly to `cardsInfo`'s nodes; `completeAction` is
+  /// called with each card's set as it lands. Ends when the last has landed.
+  Task<PopupResult<PlainResult>> ShowExchangeWildCardsPopup(std::vector<ExchangeWildCardData> cardsInfo,
+                                                            Ref<Node> startPoint, Ref<Node> root,
+                                                            std::function<void(const std::string&)> completeAction);
   /// Collects every open claim of rewards, and ends when none is left.
   Task<> CloseClaimRewardsPopups();
   /// Ends when the location's chest is not playing.

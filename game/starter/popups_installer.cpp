@@ -15,8 +15,10 @@
 #include "game/meta/assets/download_popups.hpp"
 #include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/collections/popups/claim_cards_only_popup.hpp"
+#include "game/meta/collections/popups/claim_wild_card_popup.hpp"
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/exchange/exchange_popups.hpp"
+#include "game/meta/popups/exchange/exchange_wild_card_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/offers/promo_panels.hpp"
@@ -73,6 +75,8 @@ constexpr PopupDeclaration Popups[] = {
                                 Game, Meta),
     Declare<ExchangeCardsInfoPopup>(Key::ExchangeCardsInfoPopup, "ExchangeCardsInfo",
                                     "templates/meta/collections/exchange_info", Game, Meta),
+    Declare<ExchangeWildCardPopup>(Key::ExchangeWildCardPopup, "ExchangeWildCard",
+                                   "templates/meta/collections/exchange_wild_card", Game, Meta),
     // Over the chest or the claim that it serves.
     Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
                                  Every),
@@ -81,6 +85,11 @@ constexpr PopupDeclaration Popups[] = {
                                        "templates/popups/claim_comeback_rewards", Game, Every),
     Declare<ClaimCardsOnlyPopup>(Key::ClaimCardsOnly, "ClaimCardsOnly", "templates/meta/collections/claim_cards_only",
                                  Game, Meta),
+    // Over the wild card's claim, a button as large as the screen.
+    Declare<TransparentContinueButtonPopup>(Key::TransparentContinueButton, "TransparentContinueButton",
+                                            "templates/popups/transparent_continue_button", System, Meta),
+    Declare<ClaimWildCardPopup>(Key::ClaimWildCardPopup, "ClaimWildCard", "templates/meta/collections/claim_wild_card",
+                                Game, Meta),
     Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
     Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
     Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),

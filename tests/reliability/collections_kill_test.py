@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Kills the game again and again while card collections pay: the intro's cards when collections open, the rewards of
-completed sets as they are claimed one after another, the wild cards that the bar makes of tokens and the cards bought
-with them. Each next start must find every payout either whole or not made at all: the intro's cards with its mark,
+completed sets as they are claimed one after another, the wild cards that the bar makes of tokens (the album's own bar
+as it fills and shows each wild card's claim, or the bar's payout by itself) and the cards bought with them. Each next start must find every payout either whole or not made at all: the intro's cards with its mark,
 each finished set's reward in the wallet, none twice, and every token either still there, in a wild card or in a card
 bought with one. When every set has been claimed the player starts afresh. In every fourth round the wallet cannot be
 written, as on a full disk, until the kill."""
@@ -30,6 +30,8 @@ TOKENS = 50
 BAR = 5
 # Cards of this set are only bought with wild cards.
 BOUGHT = SETS[-1]
+# The farm's and the album's tutorials, done, so that the album fills its bar at once.
+TAUGHT = {"Version": "5.0.0", "Completed": [1321, 1341, 1380, 1381, 1400, 1382, 1383, 1401, 1390, 1342, 1460, 1461]}
 
 
 def read(data, name):
@@ -68,6 +70,8 @@ def configure(program, data):
                    "ShowCollectionsLevel": LEVEL}
     for name, document in (("Common", common), ("MetaConfig", meta), ("CollectionsConfig", collections)):
         (folder / f"{name}.json").write_text(json.dumps(document))
+    (data / "profiles").mkdir(parents=True, exist_ok=True)
+    (data / "profiles" / "MetaTutorialProgress.json").write_text(json.dumps(TAUGHT))
 
 
 def check_start(game, data, hints_before, left, tokens_given):
@@ -99,8 +103,19 @@ def check_start(game, data, hints_before, left, tokens_given):
     return finished
 
 
-def claim_until_killed(game, finished, chance):
+def fill_the_album_bar(game):
+    """The album's bar turns the tokens into wild cards by itself, one claim after another, each taken with a tap."""
+    game.ask("tap CollectionsItem")
+    while True:
+        if game.ask("until TransparentContinueButtonPopup/Continue 6")["ok"]:
+            game.ask("tap TransparentContinueButtonPopup/Continue")
+        game.ask("wait 0.5")
+
+
+def claim_until_killed(game, finished, chance, in_album):
     try:
+        if in_album:
+            fill_the_album_bar(game)
         for set_id in SETS[1:-1]:
             if set_id in finished:
                 continue
@@ -135,7 +150,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
         fresh_player(options.driver, data)
-        hints_before, players, claims, failing, inside, intros = None, 1, 0, 0, 0, 0
+        hints_before, players, claims, failing, inside, intros, albums = None, 1, 0, 0, 0, 0, 0
         tokens_given, killed = False, 0
         wallet_draft = data / "profiles" / "temp_Common.json"
         for kill in range(options.kills + 1):
@@ -184,14 +199,17 @@ def main():
                 wallet_draft.unlink(missing_ok=True)
                 wallet_draft.mkdir()
                 failing += 1
-            threading.Timer(chance.uniform(0.02, 0.4), game.process.kill).start()
+            # In some rounds the kill comes while the album's bar fills, takes the tokens and shows the wild card.
+            in_album = chance.random() < 0.35
+            albums += in_album
+            threading.Timer(chance.uniform(0.5, 4) if in_album else chance.uniform(0.02, 0.4), game.process.kill).start()
             killed += 1
-            claim_until_killed(game, finished, chance)
+            claim_until_killed(game, finished, chance, in_album)
             if wallet_draft.is_dir():
                 wallet_draft.rmdir()
-        print(f"{killed} kills, {inside} of them inside a payout and {failing} while the wallet could not be "
-              f"written; {players} players, {intros} starts after the intro, up to {claims} sets claimed by one; "
-              f"every intro and every reward paid once")
+        print(f"{killed} kills, {inside} of them inside a payout, {albums} while the album's bar filled and {failing} "
+              f"while the wallet could not be written; {players} players, {intros} starts after the intro, up to "
+              f"{claims} sets claimed by one; every intro, reward and wild card paid once")
 
 
 if __name__ == "__main__":

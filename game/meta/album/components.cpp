@@ -4,6 +4,7 @@
 #include "game/meta/album/card_view.hpp"
 #include "game/meta/album/collection_popup.hpp"
 #include "game/meta/album/collections_content_controller.hpp"
+#include "game/meta/album/collections_progress_bar.hpp"
 #include "game/meta/album/collections_tutorial_view.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
@@ -14,6 +15,7 @@ namespace Kelvane::Zovavod {
 void RegisterAlbumComponents(ComponentRegistry& registry) {
   registry.Add<UIRegularCollectionsPage, UISpaceCollectionsPage, CollectionsContentController, TextTooltip,
                CollectionsTutorialView>();
+  registry.Add<CollectionsProgressBar, ProgressCounter, WildCardButton>();
   registry.Add<UICollectionItem, UICollectionItemsPack, UICollectionItemProgressBar, CollectionItemDecor,
                CollectionItemNotification>();
   registry.Add<CollectionPopup, CollectionCloseButton, CollectionCompletedInfo, CollectionProgressBar, CardsContainer,

@@ -5,6 +5,7 @@
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/exchange/exchange_list_views.hpp"
 #include "game/meta/popups/exchange/exchange_popups.hpp"
+#include "game/meta/popups/exchange/exchange_wild_card_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/area_progress_panel.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
@@ -15,7 +16,8 @@ void RegisterMetaPopupComponents(ComponentRegistry& registry) {
   registry.Add<LocationTasksPopup, LocationTasksButton, LocationTasksPanel, TaskView, TaskViewAnimator>();
   registry.Add<AreaProgressPanel, LocationTasksChestIcon, UIHomeStarsPanel>();
   registry.Add<NotEnoughStarsPopup, NotEnoughStarsButton, NewAreaPopup, AreaCompletedPopup>();
-  registry.Add<PrepareToExchangeCardsPopup, ExchangeCardsPopup, ExchangeCardsInfoPopup>();
+  registry.Add<PrepareToExchangeCardsPopup, ExchangeCardsPopup, ExchangeCardsInfoPopup, ExchangeWildCardPopup,
+               ExchangeWildCardAnimationController>();
   registry.Add<ExchangeCollectionItem, ExchangeCardItem>();
 }
 

@@ -72,11 +72,6 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCollectio
   co_return {PlainResult::Close};
 }
 
-Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimWildCardPopup(Ref<Node> /*startPoint*/,
-                                                                                          Ref<Node> /*endPoint*/) {
-  co_return {PlainResult::Close};
-}
-
 Task<> PopupsController::CloseClaimRewardsPopups() {
   while (true) {
     const auto claim = std::ranges::find_if(_popupStack, [](const OpenedPopup& opened) {

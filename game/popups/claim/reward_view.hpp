@@ -39,7 +39,7 @@ struct RewardItemData {
 };
 
 /// A reward's icon with its amount, which springs out of where it came from and bursts where it lands.
-class RewardView final : public Component {
+class RewardView : public Component {
  public:
   static void Describe(Type<RewardView>& type);
 

@@ -108,6 +108,9 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   wallet.Add("wild_card", 2, "test");
   wallet.SetItems({{"farmland", "card_1", true}, {"farmland", "card_2", true}, {"tools", "card_4", true}}, "test");
   CheckPopup("exchange", popups.ShowExchangeCardsPopup());
+  const Task<> wildCard = popups.ShowClaimWildCardPopup({}, {});
+  Drive("until TransparentContinueButtonPopup/Continue 10");
+  CheckPopup("claim_wild_card", wildCard);
 
   const Task<> claim = popups.ShowClaimRewardsPopup(
       {{BonusType::Hint, 2}, {BonusType::Shuffle, 1}, {BonusType::NightLamp, 1}}, /*isInApp=*/false);

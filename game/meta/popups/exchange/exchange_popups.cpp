@@ -15,7 +15,10 @@
 #include "game/data/collections/collections_progress.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/meta/meta_config.hpp"
+#include "game/meta/album/collections_progress_bar.hpp"
+#include "game/meta/album/ui_collections_page.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/popups/exchange/exchange_list_views.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "libs/collections/collections_config.hpp"
@@ -30,6 +33,68 @@ int WildCardsOf(Core::Wallet& wallet) {
 }
 
 }  // namespace
+
+Disposable BorrowWildCardBadge(IMainScreen& mainScreen, Node& place, Core::Wallet& wallet,
+                               std::function<void(int)>* setCount) {
+  auto* page = dynamic_cast<UIBaseCollectionsPage*>(mainScreen.CurrentPage());
+  WildCardButton* badge = page ? page->WildCardBadge() : nullptr;
+  Node* home = badge ? badge->GetNode().Parent() : nullptr;
+  auto* rect = badge ? badge->GetNode().GetComponent<RectTransform>() : nullptr;
+  const auto* placeRect = place.GetComponent<RectTransform>();
+  if (!home || !rect || !placeRect || rect->Size().y <= 0) return {};
+  Node& node = badge->GetNode();
+  struct Layout {
+    Vec2 AnchorMin, AnchorMax, Pivot, SizeDelta, Position;
+    Vec3 Scale;
+  };
+  const Layout before{rect->AnchorMin(), rect->AnchorMax(),        rect->Pivot(),
+                      rect->SizeDelta(), rect->AnchoredPosition(), node.LocalScale()};
+  const bool glow = badge->IsGlowActive();
+  const bool interactable = badge->Interactable();
+  const bool denyHide = badge->DenyHideCounter;
+  badge->SetGlowActive(true);
+  badge->SetInteractable(false);
+  badge->SetCounterVisible(true);
+  badge->DenyHideCounter = true;
+  std::vector<Ref<Node>> hidden;
+  for (const std::shared_ptr<Node>& child : place.Children()) {
+    if (!child->IsActiveSelf()) continue;
+    child->SetActive(false);
+    hidden.emplace_back(*child);
+  }
+  // In the middle of the place, as tall as it.
+  const Vec2 size = rect->Size();
+  node.SetParent(place);
+  rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  rect->SetPivot(Vec2(0.5f));
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(Vec2(0));
+  const float scale = placeRect->Size().y / size.y;
+  node.SetLocalScale({scale, scale, 1});
+  *setCount = [lent = Ref<WildCardButton>(badge)](int count) {
+    if (lent) lent->SetCount(count);
+  };
+  return Disposable([lent = Ref<WildCardButton>(badge), home = Ref<Node>(home), hidden, before, glow, interactable,
+                     denyHide, &wallet] {
+    for (const Ref<Node>& child : hidden)
+      if (child) child->SetActive(true);
+    if (!lent) return;
+    Node& badgeNode = lent->GetNode();
+    if (home) {
+      badgeNode.SetParent(*home);
+      auto& back = badgeNode.RequireComponent<RectTransform>();
+      back.SetAnchors(before.AnchorMin, before.AnchorMax);
+      back.SetPivot(before.Pivot);
+      back.SetSizeDelta(before.SizeDelta);
+      back.SetAnchoredPosition(before.Position);
+      badgeNode.SetLocalScale(before.Scale);
+    }
+    lent->SetGlowActive(glow);
+    lent->SetInteractable(interactable);
+    lent->DenyHideCounter = denyHide;
+    lent->SetCount(WildCardsOf(wallet));
+  });
+}
 
 void ExchangeMessageBubble::Bind(Ref<CanvasGroup> bubble, Ref<Node> activated, const BalanceConfig& balance) {
   _bubble = std::move(bubble);
@@ -78,13 +143,15 @@ void PrepareToExchangeCardsPopup::Describe(Type<PrepareToExchangeCardsPopup>& ty
   type.Field("_enabledExchangeButton", &PrepareToExchangeCardsPopup::_enabledExchangeButton);
   type.Field("_lockedBubble", &PrepareToExchangeCardsPopup::_lockedBubble);
   type.Field("_lockedMessage", &PrepareToExchangeCardsPopup::_lockedMessage);
+  type.Field("_wildCardBadgePlace", &PrepareToExchangeCardsPopup::_wildCardBadgePlace);
   type.Field("_noWildCardsMessageKey", &PrepareToExchangeCardsPopup::_noWildCardsMessageKey);
   type.Field("_noCardsMessageKey", &PrepareToExchangeCardsPopup::_noCardsMessageKey);
 }
 
 void PrepareToExchangeCardsPopup::Construct(Collections::CollectionsConfig& collectionsConfig,
                                             PlayerProgress& playerProgress, BalanceConfig& balanceConfig,
-                                            Core::Wallet& wallet) {
+                                            Core::Wallet& wallet, IMainScreen& mainScreen) {
+  _mainScreen = &mainScreen;
   _collectionsConfig = &collectionsConfig;
   _playerProgress = &playerProgress;
   _balanceConfig = &balanceConfig;
@@ -100,6 +167,9 @@ void PrepareToExchangeCardsPopup::Initialize() {
   const bool enabled = WildcardsCount() > 0 && HasAnyNonContainCard(*_wallet, *_playerProgress, *_collectionsConfig);
   _enabledExchangeButton->SetActive(enabled);
   _disabledExchangeButton->SetActive(!enabled);
+  std::function<void(int)> setCount;
+  if (_wildCardBadgePlace) _disposables += BorrowWildCardBadge(*_mainScreen, *_wildCardBadgePlace, *_wallet, &setCount);
+  if (setCount) setCount(WildcardsCount());
 }
 
 void PrepareToExchangeCardsPopup::ShowMessage() {
@@ -127,13 +197,16 @@ void ExchangeCardsPopup::Describe(Type<ExchangeCardsPopup>& type) {
   type.Field("_lockedBubble", &ExchangeCardsPopup::_lockedBubble);
   type.Field("_lockedBubbleText", &ExchangeCardsPopup::_lockedBubbleText);
   type.Field("_wildCardsCount", &ExchangeCardsPopup::_wildCardsCount);
+  type.Field("_wildCardBadgePlace", &ExchangeCardsPopup::_wildCardBadgePlace);
   type.Field("_lockedBubbleKey", &ExchangeCardsPopup::_lockedBubbleKey);
 }
 
 void ExchangeCardsPopup::Construct(Core::Wallet& wallet, PlayerProgress& playerProgress,
                                    Core::CommonConfig& commonConfig, Collections::CollectionsConfig& collectionsConfig,
                                    CollectionsContentProvider& contentProvider, PopupsController& popupsController,
-                                   BalanceConfig& balanceConfig, Core::AudioService& audioService) {
+                                   BalanceConfig& balanceConfig, Core::AudioService& audioService,
+                                   IMainScreen& mainScreen) {
+  _mainScreen = &mainScreen;
   _wallet = &wallet;
   _playerProgress = &playerProgress;
   _commonConfig = &commonConfig;
@@ -168,6 +241,12 @@ void ExchangeCardsPopup::Initialize() {
   KeepWhileShown(_infoButton->RequireComponent<Button>().OnClick().Subscribe([this] { OpenInfo().Forget(); }));
   if (_wildCardsCount)
     _disposables += OnWildCardsLeft([this](int left) { _wildCardsCount->SetText(FormatText("{0}", left)); });
+  std::function<void(int)> setCount;
+  Disposable badge =
+      _wildCardBadgePlace ? BorrowWildCardBadge(*_mainScreen, *_wildCardBadgePlace, *_wallet, &setCount) : Disposable();
+  // The badge counts the wild cards that are not ticked; it is given back before it stops counting.
+  if (setCount) _disposables += OnWildCardsLeft(setCount);
+  _disposables += std::move(badge);
   ChangeSelected({});
   ShowRows();
   CullRows().Forget();

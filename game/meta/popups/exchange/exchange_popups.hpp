@@ -31,11 +31,19 @@ namespace Kelvane::Zovavod {
 
 class BalanceConfig;
 class CollectionsContentProvider;
+class IMainScreen;
 class CollectionsProgress;
 class MetaConfig;
 class PlayerProgress;
 class PopupsController;
 class UIProgressBar;
+
+/// Lends the album's wild-card badge to a popup while the album is the current page: it stands on the popup's `place`,
+/// at its size on screen, glowing, not tappable and with its count shown however low, and what the place showed in its
+/// stead is hidden. Letting go of the result puts it home with its flags, counting the wallet's wild cards. Nothing
+/// when the album is not current.
+Disposable BorrowWildCardBadge(IMainScreen& mainScreen, Node& place, Core::Wallet& wallet,
+                               std::function<void(int)>* setCount);
 
 /// A bubble that shows for the configured longest time, and that a tap hides once it has been up for the shortest.
 class ExchangeMessageBubble {
@@ -64,7 +72,7 @@ class PrepareToExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::R
  public:
   static void Describe(Type<PrepareToExchangeCardsPopup>& type);
   void Construct(Collections::CollectionsConfig& collectionsConfig, PlayerProgress& playerProgress,
-                 BalanceConfig& balanceConfig, Core::Wallet& wallet);
+                 BalanceConfig& balanceConfig, Core::Wallet& wallet, IMainScreen& mainScreen);
   int WildcardsCount() const;
   PopupResult<Core::Popup::Result> GetDefaultResult() const override { return {Core::Popup::Result::Close}; }
   /// The disabled button was tapped.
@@ -79,12 +87,14 @@ class PrepareToExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::R
   Ref<Node> _enabledExchangeButton;
   Ref<CanvasGroup> _lockedBubble;
   Ref<Text> _lockedMessage;
+  Ref<Node> _wildCardBadgePlace;
   std::string _noWildCardsMessageKey = "collection.exchange.no.wild.cards.zovavod";
   std::string _noCardsMessageKey = "collection.exchange.no.cards.zovavod";
   Collections::CollectionsConfig* _collectionsConfig = nullptr;
   PlayerProgress* _playerProgress = nullptr;
   BalanceConfig* _balanceConfig = nullptr;
   Core::Wallet* _wallet = nullptr;
+  IMainScreen* _mainScreen = nullptr;
   ExchangeMessageBubble _message;
   DisposableSet _disposables;
 };
@@ -96,7 +106,8 @@ class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
   static void Describe(Type<ExchangeCardsPopup>& type);
   void Construct(Core::Wallet& wallet, PlayerProgress& playerProgress, Core::CommonConfig& commonConfig,
                  Collections::CollectionsConfig& collectionsConfig, CollectionsContentProvider& contentProvider,
-                 PopupsController& popupsController, BalanceConfig& balanceConfig, Core::AudioService& audioService);
+                 PopupsController& popupsController, BalanceConfig& balanceConfig, Core::AudioService& audioService,
+                 IMainScreen& mainScreen);
   PopupResult<Core::Popup::Result> GetDefaultResult() const override { return {Core::Popup::Result::Close}; }
 
   /// The cards ticked, in tick order. They are the popup's choice only when it closes with its exchange button.
@@ -125,6 +136,7 @@ class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
   Ref<CanvasGroup> _lockedBubble;
   Ref<Text> _lockedBubbleText;
   Ref<Text> _wildCardsCount;
+  Ref<Node> _wildCardBadgePlace;
   std::string _lockedBubbleKey = "zovavod.collection.cards.select.card";
   std::string _completeTheSetKey = "zovavod.collection.ui.complete.set";
   std::string _dontHaveWildCardKey = "zovavod.collection.ui.dont.have.wild.card";
@@ -136,6 +148,7 @@ class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
   PopupsController* _popupsController = nullptr;
   BalanceConfig* _balanceConfig = nullptr;
   Core::AudioService* _audioService = nullptr;
+  IMainScreen* _mainScreen = nullptr;
   std::unique_ptr<ExchangeCardsSelection> _selection;
   std::vector<ExchangeCardResult> _ticked;
   std::vector<std::function<void(int)>> _selectedChanged;
