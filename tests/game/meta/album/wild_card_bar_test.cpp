@@ -21,7 +21,7 @@ namespace {
 class WildCardBarTest : public GameTest {
  protected:
   void SetUp() override {
-    Drive(fmt::format("restart --level 30\n{}\nuntil-farm 60", TakeClaimedCards));
+    Drive("restart --level 30\nuntil-farm 60");
     Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
     Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_CARD);
     Drive("tap CollectionsItem\nwait 1.5");

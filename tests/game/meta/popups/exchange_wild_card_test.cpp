@@ -13,7 +13,7 @@ using testing::ElementsAre;
 /// On the farm of a player for whom collections are open.
 class ExchangeWildCardTest : public GameTest {
  protected:
-  void SetUp() override { Drive(fmt::format("restart --level 30\n{}\nuntil-farm 60", TakeClaimedCards)); }
+  void SetUp() override { Drive("restart --level 30\nuntil-farm 60"); }
 
   Task<PopupResult<PopupsController::PlainResult>> Play(const std::vector<std::pair<std::string, std::string>>& cards) {
     std::vector<ExchangeWildCardData> data;
