@@ -3,6 +3,7 @@
 #include "core/levels/level_progress_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
+#include "game/data/collections/collections_progress.hpp"
 #include "game/data/boosters/boosters_config.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
 #include "game/data/levels/player_progress.hpp"
@@ -11,6 +12,7 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/starter/progress_restorer.hpp"
+#include "libs/collections/collections_config.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Tools {
@@ -34,7 +36,8 @@ HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& pl
                      GameModulesProfile& modules, BoostersConfig& boosters, TutorProgress& tutors,
                      Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,
                      Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations,
-                     Zovavod::MetaTutorialProgress& metaTutorial)
+                     Zovavod::MetaTutorialProgress& metaTutorial, Collections::CollectionsConfig& collections,
+                     Zovavod::CollectionsProgress& collectionsProgress)
     : _profile(profile),
       _playerProgress(playerProgress),
       _modules(modules),
@@ -44,7 +47,9 @@ HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& pl
       _restorer(restorer),
       _metaProgress(metaProgress),
       _locations(locations),
-      _metaTutorial(metaTutorial) {
+      _metaTutorial(metaTutorial),
+      _collections(collections),
+      _collectionsProgress(collectionsProgress) {
   Apply(level).Forget();
 }
 
@@ -61,6 +66,7 @@ Task<> HeadStart::Apply(int level) {
   UnlockBoosters(level);
   TeachTutorials(level);
   TeachTheFarm(level);
+  WelcomeToTheAlbum(level);
   if (level > common.LevelsCount) BuildTheFarm();
 }
 
@@ -73,6 +79,12 @@ void HeadStart::BuildTheFarm() {
   for (const Zovavod::TaskSetup& task : last.Tasks) built.CompletedTasks.push_back(task.Id);
   _metaProgress.SetLocationProgress(built);
   _metaProgress.Save();
+}
+
+void HeadStart::WelcomeToTheAlbum(int level) {
+  if (level <= _collections.ShowCollectionsLevel) return;
+  _collectionsProgress.IsIntroFlowDone = true;
+  _collectionsProgress.Save();
 }
 
 void HeadStart::UnlockBoosters(int level) {

@@ -8,8 +8,13 @@ class CommonProfile;
 class LevelProgressService;
 }  // namespace Kelvane::Core
 
+namespace Kelvane::Collections {
+class CollectionsConfig;
+}  // namespace Kelvane::Collections
+
 namespace Kelvane::Zovavod {
 class BoostersConfig;
+class CollectionsProgress;
 class GameModulesProfile;
 class PlayerProgress;
 class ProgressRestorer;
@@ -28,7 +33,8 @@ class HeadStart final : public Object {
             Zovavod::GameModulesProfile& modules, Zovavod::BoostersConfig& boosters, Zovavod::TutorProgress& tutors,
             Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,
             Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations,
-            Zovavod::MetaTutorialProgress& metaTutorial);
+            Zovavod::MetaTutorialProgress& metaTutorial, Collections::CollectionsConfig& collections,
+            Zovavod::CollectionsProgress& collectionsProgress);
 
  private:
   Task<> Apply(int level);
@@ -38,6 +44,8 @@ class HeadStart final : public Object {
   void TeachTheFarm(int level);
   /// A player past the campaign has built every area of the farm.
   void BuildTheFarm();
+  /// A player past the album's level has been welcomed to it.
+  void WelcomeToTheAlbum(int level);
 
   Core::CommonProfile& _profile;
   Zovavod::PlayerProgress& _playerProgress;
@@ -49,6 +57,8 @@ class HeadStart final : public Object {
   Zovavod::MetaProgress& _metaProgress;
   Zovavod::LocationsConfigProvider& _locations;
   Zovavod::MetaTutorialProgress& _metaTutorial;
+  Collections::CollectionsConfig& _collections;
+  Zovavod::CollectionsProgress& _collectionsProgress;
 };
 
 }  // namespace Kelvane::Tools
