@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/common/platform_navigation_stack.hpp"
@@ -92,7 +93,6 @@ Task<> UIBaseCollectionsPage::Initialize() {
   if (_collectionsContent) _collectionsContent->Hide();
   if (_tutorialView) _tutorialView->Initialize();
   SetButtonsActive(false);
-  co_await _contentCache->InitializeCache(CacheCollectionsCount);
   _isContentCached = co_await _contentProvider->IsCurrentCollectionsCached();
 }
 
@@ -122,6 +122,7 @@ void UIBaseCollectionsPage::ShowCollectionsContent() {
   if (!_claimRewardsDisposable)
     _claimRewardsDisposable =
         _collectionsContent->ClaimRewards().Subscribe([this](const std::string&) { UpdateNotifications(); });
+  if (!std::exchange(_isArtCached, true)) _contentCache->InitializeCache(CacheCollectionsCount).Forget();
   _collectionsContent->Show();
   SetButtonsActive(true);
 }
