@@ -93,6 +93,7 @@ Task<> UIBaseCollectionsPage::Initialize() {
   if (_collectionsContent) _collectionsContent->Hide();
   if (_tutorialView) _tutorialView->Initialize();
   SetButtonsActive(false);
+  co_await _contentCache->ChooseCollections(CacheCollectionsCount);
   _isContentCached = co_await _contentProvider->IsCurrentCollectionsCached();
 }
 
@@ -122,7 +123,7 @@ void UIBaseCollectionsPage::ShowCollectionsContent() {
   if (!_claimRewardsDisposable)
     _claimRewardsDisposable =
         _collectionsContent->ClaimRewards().Subscribe([this](const std::string&) { UpdateNotifications(); });
-  if (!std::exchange(_isArtCached, true)) _contentCache->InitializeCache(CacheCollectionsCount).Forget();
+  if (!std::exchange(_isArtCached, true)) _contentCache->CacheChosenCollections();
   _collectionsContent->Show();
   SetButtonsActive(true);
 }

@@ -61,9 +61,7 @@ TEST_F(CollectionsContent, CollectionsAreUsableFromTheirLevelWhileTheyAreSwitche
   EXPECT_FALSE(Resolve<CollectionsManager>().CanStartIntoFlow());
   Drive(fmt::format("restart --level 10\n{}\nuntil Play", TakeClaimedCards));
   EXPECT_TRUE(Content().CanUseCollections());
-  EXPECT_TRUE(TakeErrors().empty()) << "the album reads the sets' art only when it is first shown";
-  // Then it finds that one set names no document.
-  Drive("tap CollectionsItem\nwait 1");
+  // The album, set up now, has chosen the sets whose art it loads, and found that one set names no document.
   EXPECT_FALSE(TakeErrors().empty());
 }
 
