@@ -31,6 +31,8 @@ STORE_DRAGS = 60
 # Each down or up, 0.1 s: enough to pass every row of the album's 32 sets.
 ALBUM_DRAGS = 24
 ALBUM_OPENINGS = 50
+# Cards of the first set, bought with wild cards, for the album's first visit to point at.
+ALBUM_CARDS = ("card_1", "card_4", "card_7")
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -274,7 +276,11 @@ def album(build):
     """The collections album dragged over all its sets and back without a pause, and one set's popup opened and closed
     again and again, from the bottom menu, once the album's first visit is over."""
     with Driver(build, "--level", past_the_campaign()) as game:
-        game("until-farm", "tap CollectionsItem", "until CollectionsInfo/Body/Got 10", "tap CollectionsInfo/Body/Got",
+        game("until-farm")
+        bar = game.asset("Configs/MetaConfig.json")["ProgressbarWildCardCount"]
+        for card in ALBUM_CARDS:
+            game(f"collections tokens {bar}", "collections bar", f"collections exchange farmland {card}")
+        game("tap CollectionsItem", "until CollectionsInfo/Body/Got 10", "tap CollectionsInfo/Body/Got",
              "wait 1", "tap-pointer", "until CollectionPopup/Body/Close 10", "wait 1.5", "tap-pointer", "wait 1",
              "tap CollectionPopup/Preview/Dim", "wait 1", "key escape", "wait 1.5", "stats")
         for _ in range(ALBUM_DRAGS):

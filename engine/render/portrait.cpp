@@ -87,11 +87,10 @@ const Texture& Portrait::Picture() {
 bool Portrait::AnyPending() { return !Unpainted::All().empty(); }
 
 void Portrait::PaintPending(DrawQueue& queue) {
-  while (AnyPending()) {
-    Portrait& portrait = *Unpainted::All().front();
-    Unpainted::Leave(portrait);
-    portrait.Paint(queue);
-  }
+  if (!AnyPending()) return;
+  Portrait& portrait = *Unpainted::All().front();
+  Unpainted::Leave(portrait);
+  portrait.Paint(queue);
 }
 
 void Portrait::Paint(DrawQueue& queue) {

@@ -27,7 +27,8 @@ struct PortraitDocument {
 };
 
 /// A picture of a model in one skin, on a clear ground. It is clear until it has been asked for and a
-/// frame has begun.
+/// frame has begun. Each frame paints one, the first asked for, so that a screen of new ones (the tiles that a scrolled
+/// list brings in) is spread over frames instead of holding up one.
 class Portrait {
  public:
   Portrait(const PortraitDocument& document, int skin);
@@ -35,6 +36,7 @@ class Portrait {
   ~Portrait();
 
   static bool AnyPending();
+  /// The one that waits longest.
   static void PaintPending(DrawQueue& queue);
 
   const Texture& Picture();

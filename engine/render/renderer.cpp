@@ -35,13 +35,28 @@ std::vector<Drawable*> DrawablesOn(LayerMask layers) {
   return drawables;
 }
 
-bool IsCoveredByItsStack(const Camera& base) {
-  return std::ranges::any_of(Roster<Overlay>::All(), [&](const Overlay* overlay) {
-    Camera* camera = overlay->TargetCamera();
-    const bool stacked =
-        camera && camera->IsActiveAndEnabled() && std::ranges::count(base.Stack, Ref<Camera>(camera)) > 0;
-    return stacked && camera->Sees(overlay->GetNode().GetLayer()) && overlay->CoversScreen();
+/// The cameras in the order in which their worlds are drawn, each with its overlays after it; then null, for the
+/// overlays drawn after every camera.
+std::vector<const Camera*> Passes() {
+  std::vector<const Camera*> passes;
+  if (const Camera* main = Camera::Main()) {
+    passes.push_back(main);
+    for (const Ref<Camera>& stacked : main->Stack) {
+      if (stacked && stacked->IsActiveAndEnabled()) passes.push_back(stacked.Get());
+    }
+  }
+  passes.push_back(nullptr);
+  return passes;
+}
+
+/// In the order in which they are drawn.
+std::vector<Overlay*> OverlaysOf(const Camera* camera) {
+  std::vector<Overlay*> overlays = Roster<Overlay>::All();
+  std::erase_if(overlays, [&](const Overlay* overlay) {
+    return overlay->TargetCamera() != camera || (camera && !camera->Sees(overlay->GetNode().GetLayer()));
   });
+  std::ranges::stable_sort(overlays, {}, &Overlay::SortingOrder);
+  return overlays;
 }
 
 template <class T>
@@ -69,21 +84,45 @@ RenderTarget& Renderer::DrawFrame() {
   _frameNumber = Time::FrameCount();
   Portrait::PaintPending(_queue);
   ScreenSized(_frame, {.HasDepth = true});
-  if (const Camera* camera = Camera::Main()) {
-    if (IsCoveredByItsStack(*camera)) {
-      _frameNumber.reset();
-      _frame->Bind();
-    } else {
-      DrawBase(*camera);
-    }
-    for (const Ref<Camera>& stacked : camera->Stack) {
-      if (stacked && stacked->IsActiveAndEnabled()) DrawStacked(*stacked);
-    }
-  } else {
+  const std::vector<const Camera*> passes = Passes();
+  std::vector<std::vector<Overlay*>> overlays;
+  for (const Camera* camera : passes) overlays.push_back(OverlaysOf(camera));
+
+  // Nothing drawn before the last overlay that covers the screen would show.
+  size_t firstPass = 0;
+  size_t firstOverlay = 0;
+  bool covered = false;
+  for (size_t pass = passes.size(); pass-- > 0 && !covered;) {
+    const auto cover = std::ranges::find_if(overlays[pass].rbegin(), overlays[pass].rend(),
+                                            [](const Overlay* overlay) { return overlay->CoversScreen(); });
+    if (cover == overlays[pass].rend()) continue;
+    covered = true;
+    firstPass = pass;
+    firstOverlay = static_cast<size_t>(std::distance(cover, overlays[pass].rend())) - 1;
+  }
+
+  if (covered) {
+    // The frame shows a cover, not the world, so it is no picture of what lies behind.
+    _frameNumber.reset();
+    _frame->Bind();
+    // A stacked camera after the cover may test against the depth of the world it left out.
+    Gpu::ClearDepth();
+  } else if (!passes.front()) {
     _frame->Bind();
     Gpu::Clear({0, 0, 0, 1});
   }
-  DrawOverlays(nullptr);
+  for (size_t pass = firstPass; pass < passes.size(); ++pass) {
+    const Camera* camera = passes[pass];
+    if (camera && !(covered && pass == firstPass)) {
+      if (pass == 0) {
+        DrawBase(*camera);
+      } else {
+        DrawStacked(*camera);
+      }
+    }
+    const size_t first = pass == firstPass ? firstOverlay : 0;
+    for (size_t overlay = first; overlay < overlays[pass].size(); ++overlay) overlays[pass][overlay]->Draw();
+  }
   return *_frame;
 }
 
@@ -119,7 +158,6 @@ void Renderer::DrawBase(const Camera& camera) {
   }
   Paint(drawables, camera.Light);
   if (smooth) _samples->CopyTo(*_frame);
-  DrawOverlays(&camera);
 }
 
 void Renderer::DrawStacked(const Camera& camera) {
@@ -128,16 +166,6 @@ void Renderer::DrawStacked(const Camera& camera) {
     if (camera.ClearDepth) Gpu::ClearDepth();
     Paint(drawables, camera.Light);
   }
-  DrawOverlays(&camera);
-}
-
-void Renderer::DrawOverlays(const Camera* camera) {
-  std::vector<Overlay*> overlays = Roster<Overlay>::All();
-  std::erase_if(overlays, [&](const Overlay* overlay) {
-    return overlay->TargetCamera() != camera || (camera && !camera->Sees(overlay->GetNode().GetLayer()));
-  });
-  std::ranges::stable_sort(overlays, {}, &Overlay::SortingOrder);
-  for (Overlay* overlay : overlays) overlay->Draw();
 }
 
 RenderTarget* Renderer::SceneryOf(const Camera& camera, const RenderView& view) {

@@ -12,8 +12,8 @@ namespace Kelvane {
 class Camera;
 class Drawable;
 
-/// Draws the main camera, its stack and the overlays into a frame of the screen's size. There is one at a time, and it
-/// touches the graphics context only when asked to draw.
+/// Draws the main camera, its stack and the overlays into a frame of the screen's size, leaving out what lies under an
+/// overlay that covers the screen. There is one at a time, and it touches the graphics context only when asked to draw.
 class Renderer {
  public:
   Renderer();
@@ -38,7 +38,6 @@ class Renderer {
  private:
   void DrawBase(const Camera& camera);
   void DrawStacked(const Camera& camera);
-  void DrawOverlays(const Camera* camera);
   /// Null when the camera sees no scenery.
   RenderTarget* SceneryOf(const Camera& camera, const RenderView& view);
   void Paint(const std::vector<Drawable*>& drawables, const Lighting& lighting);

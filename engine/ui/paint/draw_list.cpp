@@ -52,15 +52,26 @@ void DrawList::EndElement() {
 DrawList::Batch& DrawList::BatchForElement() {
   const auto liesUnder = [this](const Rect& bounds) { return bounds.Overlaps(_elementBounds); };
   Batch* earliest = nullptr;
+  // The element is drawn after the last batch that it covers, and anywhere after that is the same picture.
+  size_t after = 0;
   for (size_t index = _batchCount; index-- > 0;) {
     Batch& batch = _batches[index];
     if (batch.Material == _elementMaterial) earliest = &batch;
-    if (std::ranges::any_of(batch.Covered, liesUnder)) break;
+    if (std::ranges::any_of(batch.Covered, liesUnder)) {
+      after = index + 1;
+      break;
+    }
   }
   if (earliest) return *earliest;
 
+  // A new batch goes as early as it may, so that what is painted over the element later can still join the batches
+  // that come after it: the labels of a row of cards over pictures of their own, for one.
   if (_batchCount == _batches.size()) _batches.emplace_back();
-  Batch& batch = _batches[_batchCount++];
+  const auto first = _batches.begin();
+  std::rotate(first + static_cast<std::ptrdiff_t>(after), first + static_cast<std::ptrdiff_t>(_batchCount),
+              first + static_cast<std::ptrdiff_t>(_batchCount) + 1);
+  ++_batchCount;
+  Batch& batch = _batches[after];
   batch.Material = _elementMaterial;
   batch.Indices.clear();
   batch.Covered.clear();

@@ -38,7 +38,8 @@ struct PaintVertex {
 };
 
 /// The polygons of a frame, gathered into few draw calls: a polygon joins an earlier batch of its material whenever
-/// nothing that was painted since lies under it.
+/// nothing that was painted since lies under it, and one that starts a batch has it drawn right after the last batch
+/// under it, so that what it lies under keeps its way to the batches beyond.
 class DrawList {
  public:
   struct Batch {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/common/platform_navigation_stack.hpp"
@@ -156,7 +157,7 @@ Task<> UIBaseCollectionsPage::Initialize() {
   if (_collectionsContent) _collectionsContent->Hide();
   if (_tutorialView) _tutorialView->Initialize();
   SetButtonsActive(false);
-  co_await _contentCache->InitializeCache(CacheCollectionsCount);
+  co_await _contentCache->ChooseCollections(CacheCollectionsCount);
   _isContentCached = co_await _contentProvider->IsCurrentCollectionsCached();
 }
 
@@ -187,6 +188,7 @@ void UIBaseCollectionsPage::ShowCollectionsContent() {
   if (!_claimRewardsDisposable)
     _claimRewardsDisposable =
         _collectionsContent->ClaimRewards().Subscribe([this](const std::string&) { UpdateNotifications(); });
+  if (!std::exchange(_isArtCached, true)) _contentCache->CacheChosenCollections();
   _collectionsContent->Show();
   SetButtonsActive(true);
 }

@@ -74,7 +74,7 @@ struct ScrollerOutOfBoundsItems {
 /// the first open set, and keeps the bottom menu's count of unseen cards.
 class UIBaseCollectionsPage : public UIPurchasableScreenPage {
  public:
-  /// How many sets' pictures are loaded when the page is set up.
+  /// How many sets are chosen when the page is set up, whose pictures are loaded when the list is first shown.
   static constexpr int CacheCollectionsCount = 6;
 
   static void Describe(Type<UIBaseCollectionsPage>& type);
@@ -171,6 +171,9 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   bool _isInfoTutorialActive = false;
   bool _isCardExchanged = false;
   bool _isContentCached = false;
+  /// The chosen sets' pictures have been loaded: when the list was first shown, so that a player who plays on without
+  /// opening the album does not hold them.
+  bool _isArtCached = false;
   bool _downloading = false;
 };
 

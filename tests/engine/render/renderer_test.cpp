@@ -132,6 +132,23 @@ TEST_F(RendererTest, PortraitsShowTheirSkinAndCapturesAreBlurred) {
   EXPECT_GT(besideTheBlob.G, 0.5f);
 }
 
+TEST_F(RendererTest, EachFramePaintsOneOfThePortraitsAskedFor) {
+  _assets.Provide("test/face.json", R"({"Model": "test/blob"})");
+  for (const char* placed : {R"("position": [-3, 0, 0], "components": {"SpriteRenderer": {"Sprite": "test/face")",
+                             R"("position": [3, 0, 0], "components": {"SpriteRenderer": {"Sprite": "test/face#2")"}) {
+    Build(fmt::format(R"({{"rotation": [90, 0, 0], {}, "Size": 2}}}}}})", placed));
+  }
+  const auto painted = [this] {
+    const Bitmap frame = _renderer.DrawFrame().Read();
+    return (frame.At(IVec2(_camera->WorldToScreenPoint({-3, 0, 0}))) == Red) +
+           (frame.At(IVec2(_camera->WorldToScreenPoint({3, 0, 0}))) == Blue);
+  };
+  // The first frame asks for both.
+  EXPECT_EQ(painted(), 0);
+  EXPECT_EQ(painted(), 1);
+  EXPECT_EQ(painted(), 2);
+}
+
 TEST_F(RendererTest, ScreenPointsAndRaysAgreeWithTheProjectionUnderEveryLens) {
   struct Lens {
     bool IsOrthographic;

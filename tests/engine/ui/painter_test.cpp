@@ -1,5 +1,7 @@
 #include "engine/ui/paint/painter.hpp"
 
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/gpu/texture.hpp"
@@ -28,6 +30,30 @@ TEST_F(PainterTest, ElementsShareBatchesUnlessThatWouldChangeThePicture) {
 
   PaintButton(250);
   EXPECT_EQ(list.Batches().size(), 4);
+}
+
+TEST_F(PainterTest, LabelsOverPicturesOfTheirOwnShareABatchDrawnAfterEveryPicture) {
+  const Texture first{IVec2(4)};
+  const Texture second{IVec2(4)};
+  const Texture third{IVec2(4)};
+  float x = 0;
+  for (const Texture* face : {&first, &second, &third}) {
+    painter.Picture(*face, {{x, 0}, {x + 100, 100}});
+    list.EndElement();
+    painter.Shape({.Bounds = {{x + 10, 40}, {x + 90, 60}}});
+    list.EndElement();
+    x += 200;
+  }
+  ASSERT_EQ(list.Batches().size(), 4);
+  for (size_t index = 0; index < 3; ++index) EXPECT_EQ(list.Batches()[index].Material.Shader, PaintShader::Picture);
+  EXPECT_EQ(list.Batches()[3].Material.Shader, PaintShader::Shape);
+  EXPECT_EQ(list.Batches()[3].Covered.size(), 3);
+
+  // A picture over the first label is still drawn after it.
+  painter.Picture(first, {{0, 0}, {50, 50}});
+  list.EndElement();
+  ASSERT_EQ(list.Batches().size(), 5);
+  EXPECT_EQ(list.Batches()[4].Material.Picture, &first);
 }
 
 TEST_F(PainterTest, ClipCutsPolygonsAndTheirCoordinatesUntilItsScopeEnds) {
@@ -65,8 +91,8 @@ TEST_F(PainterTest, AMaskCutsAtItsRectangleAndPutsEveryVertexOnItsPictureUntilIt
   painter.Picture(icon, {{300, 0}, {400, 100}});
   list.EndElement();
   ASSERT_EQ(list.Batches().size(), 2);
-  EXPECT_EQ(list.Batches()[0].Material.Mask, &shape);
-  EXPECT_EQ(list.Batches()[1].Material.Mask, nullptr);
+  EXPECT_THAT((std::array{list.Batches()[0].Material.Mask, list.Batches()[1].Material.Mask}),
+              testing::UnorderedElementsAre(&shape, nullptr));
 }
 
 TEST_F(PainterTest, ElementsUnderMasksOfOnePictureShareBatchesWhereverTheMasksStand) {

@@ -1,5 +1,8 @@
 #include "game/meta/collections/content_provider/collections_content_cache.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 
@@ -10,15 +13,22 @@ CollectionsContentCache::CollectionsContentCache(CollectionsContentProvider& con
     : _contentProvider(contentProvider), _assetsProvider(assetsProvider) {}
 
 Task<> CollectionsContentCache::InitializeCache(std::optional<int> maxCount) {
-  const std::vector<std::shared_ptr<const CollectionSource>> sources =
+  co_await ChooseCollections(maxCount);
+  CacheChosenCollections();
+}
+
+Task<> CollectionsContentCache::ChooseCollections(std::optional<int> maxCount) {
+  std::vector<std::shared_ptr<const CollectionSource>> sources =
       co_await _contentProvider.GetAvailableCollectionsSourceData();
-  int count = 0;
-  for (const std::shared_ptr<const CollectionSource>& source : sources) {
-    if (maxCount && count >= *maxCount) break;
-    if (!source) continue;
+  std::erase(sources, nullptr);
+  if (maxCount && sources.size() > static_cast<size_t>(std::max(*maxCount, 0)))
+    sources.resize(static_cast<size_t>(std::max(*maxCount, 0)));
+  _chosen = std::move(sources);
+}
+
+void CollectionsContentCache::CacheChosenCollections() {
+  for (const std::shared_ptr<const CollectionSource>& source : std::exchange(_chosen, {}))
     CacheCollections(source->Data());
-    ++count;
-  }
 }
 
 void CollectionsContentCache::CacheCollections(const CollectionSourceData& source) {
@@ -38,6 +48,7 @@ std::shared_ptr<const Sprite> CollectionsContentCache::GetSpriteByReference(
 }
 
 void CollectionsContentCache::Clear() {
+  _chosen.clear();
   _cachedSprites.clear();
   for (const Utilities::AssetReference& reference : _usedAssetKeys) _assetsProvider.TryUnload(reference);
   _usedAssetKeys.clear();

@@ -25,6 +25,11 @@ class CollectionsContentCache final : public Object {
 
   /// The pictures of the first open sets whose content is on the device; of all of them without a limit.
   Task<> InitializeCache(std::optional<int> maxCount);
+  /// The first half of `InitializeCache`: finds those sets, which asks the catalogue about each and takes a while, but
+  /// loads nothing.
+  Task<> ChooseCollections(std::optional<int> maxCount);
+  /// The second half: loads the pictures of the sets chosen last.
+  void CacheChosenCollections();
   void CacheCollections(const CollectionSourceData& source);
   /// The cached picture, or one loaded now and let go of at the next `Clear`.
   std::shared_ptr<const Sprite> GetSpriteByReference(const Utilities::AssetReference& reference);
@@ -40,6 +45,7 @@ class CollectionsContentCache final : public Object {
   AssetsProvider& _assetsProvider;
   std::vector<Utilities::AssetReference> _usedAssetKeys;
   std::map<std::string, std::shared_ptr<const Sprite>> _cachedSprites;
+  std::vector<std::shared_ptr<const CollectionSource>> _chosen;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -15,6 +15,7 @@
 #include "game/meta/album/collection_popup.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
+#include "game/meta/album/ui_collections_page.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/collections_manager.hpp"
@@ -160,6 +161,14 @@ TEST_F(AlbumTest, TheParallaxMovesEachLayerByItsShareAndPutsThemBack) {
   effect.StopEffect();
   for (size_t i = 0; i < layers.size(); ++i) EXPECT_EQ(layers[i]->Position(), before[i]) << i;
   EXPECT_FALSE(effect.IsStarted());
+}
+
+TEST_F(AlbumTest, TheFirstSetsPicturesAreLoadedWhenTheAlbumIsFirstShown) {
+  auto& cache = Resolve<CollectionsContentCache>();
+  // A player who plays on without opening the album holds none of them.
+  EXPECT_EQ(cache.CachedCount(), 0u);
+  Drive("tap CollectionsItem\nwait 1");
+  EXPECT_EQ(cache.CachedCount(), 4u * UIBaseCollectionsPage::CacheCollectionsCount);
 }
 
 TEST_F(AlbumTest, TheArtCacheHoldsTheFirstSetsPicturesUntilItIsCleared) {

@@ -61,7 +61,7 @@ TEST_F(CollectionsContent, CollectionsAreUsableFromTheirLevelWhileTheyAreSwitche
   EXPECT_FALSE(Resolve<CollectionsManager>().CanStartIntoFlow());
   Drive(fmt::format("restart --level 10\n{}\nuntil Play", TakeClaimedCards));
   EXPECT_TRUE(Content().CanUseCollections());
-  // The album, open now, has read the sets' art, and found that one set names no document.
+  // The album, set up now, has chosen the sets whose art it loads, and found that one set names no document.
   EXPECT_FALSE(TakeErrors().empty());
 }
 
