@@ -63,15 +63,6 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCome
       });
 }
 
-Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCollectionRewardsPopup(
-    std::string /*collectionId*/, std::vector<BonusRewardData> /*rewards*/) {
-  co_return {PlainResult::Close};
-}
-
-Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCollectionIntroPopup() {
-  co_return {PlainResult::Close};
-}
-
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimWildCardPopup(Ref<Node> /*startPoint*/,
                                                                                           Ref<Node> /*endPoint*/) {
   co_return {PlainResult::Close};

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 class RateAndDeepLinkStepsTest : public GameTest {
  protected:
   TovrikService& Runner() {
-    Drive(fmt::format("restart --level 30\n{}\nuntil Play", TakeClaimedCards));
+    Drive(fmt::format("restart --level 30\n{}\nuntil Play", TakeTheWelcome));
     return Resolve<TovrikService>();
   }
 

@@ -25,7 +25,7 @@ using Result = PopupResult<Core::Popup::Result>;
 /// On the farm, where chests are opened and rewards claimed.
 class ChestPopupTest : public LevelTest {
  protected:
-  void SetUp() override { Drive(fmt::format("restart --level 24\n{}\nuntil Play", TakeClaimedCards)); }
+  void SetUp() override { Drive(fmt::format("restart --level 24\n{}\nuntil Play", TakeTheWelcome)); }
 
   PopupsController& Popups() { return Resolve<PopupsController>(); }
   /// In the world of the popups, whose units are not pixels.

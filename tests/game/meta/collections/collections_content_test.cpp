@@ -31,7 +31,7 @@ class CollectionsContent : public GameTest {
 };
 
 TEST_F(CollectionsContent, TheFirstTwoSetsAndThoseThatTheLevelReachesAreDownloaded) {
-  Drive(fmt::format("{}\nrestart --level 18\n{}\nuntil Play", FarmTaught, TakeClaimedCards));
+  Drive(fmt::format("{}\nrestart --level 18\n{}\nuntil Play", FarmTaught, TakeTheWelcome));
   EXPECT_TRUE(Content().IsCollectionsOpened());
   EXPECT_THAT(Content().GetKeysToDownload(false), ElementsAre("cards_farmland", "cards_tools"));
   EXPECT_THAT(Content().GetKeysToDownload(true), ElementsAre("cards_farmland", "cards_tools"))
@@ -59,7 +59,7 @@ TEST_F(CollectionsContent, CollectionsAreUsableFromTheirLevelWhileTheyAreSwitche
   Drive(fmt::format("{}\nrestart --level 9\nuntil Play", FarmTaught));
   EXPECT_FALSE(Content().IsCollectionsOpened());
   EXPECT_FALSE(Resolve<CollectionsManager>().CanStartIntoFlow());
-  Drive(fmt::format("restart --level 10\n{}\nuntil Play", TakeClaimedCards));
+  Drive(fmt::format("restart --level 10\n{}\nuntil Play", TakeTheWelcome));
   EXPECT_TRUE(Content().CanUseCollections());
   // The album, open now, has read the sets' art, and found that one set names no document.
   EXPECT_FALSE(TakeErrors().empty());
