@@ -117,14 +117,15 @@ class PopupsController final : public Object {
   Task<PopupResult<PlainResult>> ShowClaimRewardsPopup(std::vector<BonusRewardData> rewards, bool isInApp);
   Task<PopupResult<PlainResult>> ShowClaimZovavodPassRewardsPopup(std::vector<BonusRewardData> rewards);
   Task<PopupResult<PlainResult>> ShowClaimComebackRewardsPopup(std::vector<BonusRewardData> rewards);
-  /// The game has no card collections, so these three have no cards to show and close at once.
+  /// A grant of cards alone, and a completed set's cards with its rewards; both are defined beside their popups in
+  /// meta/collections/popups/.
   Task<PopupResult<PlainResult>> ShowClaimCardsOnlyPopup(std::vector<CollectionRewardData> rewards);
   Task<PopupResult<PlainResult>> ShowClaimCollectionRewardsPopup(std::string collectionId,
                                                                  std::vector<BonusRewardData> rewards);
   /// A wild card that the bar has granted flies from `startPoint` to the middle and, at a tap, on to `endPoint`;
   /// defined beside its popup in meta/collections/popups/.
   Task<PopupResult<PlainResult>> ShowClaimWildCardPopup(Ref<Node> startPoint, Ref<Node> endPoint);
-  /// The welcome to collections, which ends when the player goes on.
+  /// The welcome to collections, beside its popup in meta/collections/popups/; ends when the player goes on.
   Task<PopupResult<PlainResult>> ShowCollectionIntroPopup();
 
   // The album's own popups, defined beside them in meta/album/collection_popups.cpp.

@@ -15,7 +15,9 @@
 #include "game/meta/assets/download_popups.hpp"
 #include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/collections/popups/claim_cards_only_popup.hpp"
+#include "game/meta/collections/popups/claim_collection_rewards_popup.hpp"
 #include "game/meta/collections/popups/claim_wild_card_popup.hpp"
+#include "game/meta/collections/popups/collections_intro_popup.hpp"
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/exchange/exchange_popups.hpp"
 #include "game/meta/popups/exchange/exchange_wild_card_popup.hpp"
@@ -90,6 +92,10 @@ constexpr PopupDeclaration Popups[] = {
                                             "templates/popups/transparent_continue_button", System, Meta),
     Declare<ClaimWildCardPopup>(Key::ClaimWildCardPopup, "ClaimWildCard", "templates/meta/collections/claim_wild_card",
                                 Game, Meta),
+    Declare<ClaimCollectionRewardsPopup>(Key::ClaimCollectionRewards, "ClaimCollectionRewards",
+                                         "templates/meta/collections/claim_collection_rewards", Game, Meta),
+    Declare<CollectionsIntroPopup>(Key::CollectionIntro, "CollectionIntro",
+                                   "templates/meta/collections/collections_intro", Game, Meta),
     Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
     Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
     Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Kills the game again and again while card collections pay: the intro's cards when collections open, the rewards of
-completed sets as they are claimed one after another, the wild cards that the bar makes of tokens (the album's own bar
-as it fills and shows each wild card's claim, or the bar's payout by itself) and the cards bought with them. Each next start must find every payout either whole or not made at all: the intro's cards with its mark,
-each finished set's reward in the wallet, none twice, and every token either still there, in a wild card or in a card
-bought with one. When every set has been claimed the player starts afresh. In every fourth round the wallet cannot be
-written, as on a full disk, until the kill."""
+completed sets as they are claimed one after another, some from their tiles in the album while their claim shows, the
+wild cards that the bar makes of tokens (the album's own bar as it fills and shows each wild card's claim, or the
+bar's payout by itself) and the cards bought with them. Each next start must find every payout either whole or not
+made at all: the intro's cards with its mark, each finished set's reward in the wallet, none twice, and every token
+either still there, in a wild card or in a card bought with one. When every set has been claimed the player starts
+afresh. In every fourth round the wallet cannot be written, as on a full disk, until the kill."""
 
 import argparse
 import json
@@ -23,8 +24,6 @@ SETS = ["farmland", "tools", "garden", "windmill", "oven", "hunting", "winery", 
         "muddy_gang", "garage", "sawmill", "fishing", "birds", "boat"]
 INTRO_CARDS = 4
 LEVEL = 40
-# Tenths of a second.
-PATIENCE = 1200
 # Tokens given to each player, and the tokens of a wild card.
 TOKENS = 50
 BAR = 5
@@ -32,6 +31,8 @@ BAR = 5
 BOUGHT = SETS[-1]
 # The farm's and the album's tutorials, done, so that the album fills its bar at once.
 TAUGHT = {"Version": "5.0.0", "Completed": [1321, 1341, 1380, 1381, 1400, 1382, 1383, 1401, 1390, 1342, 1460, 1461]}
+# Sets of the album's first rows, which only the rounds in the album claim, from their tiles.
+ALBUM_CLAIMS = SETS[1:3]
 
 
 def read(data, name):
@@ -74,17 +75,20 @@ def configure(program, data):
     (data / "profiles" / "MetaTutorialProgress.json").write_text(json.dumps(TAUGHT))
 
 
+def arrive(game):
+    """Until the farm takes taps, going through the welcome to collections when this start shows it."""
+    for _ in range(120):
+        if game.ask("visible CollectionsIntroPopup/Body/Continue").get("tappable"):
+            game("tap CollectionsIntroPopup/Body/Continue", "until ContinueButtonPopup/Continue 20",
+                 "tap ContinueButtonPopup/Continue")
+        if game.ask("until Play 1")["ok"]:
+            return
+    raise AssertionError("the farm took no taps")
+
+
 def check_start(game, data, hints_before, left, tokens_given):
     """Settles what a kill cut short, then checks every payout. Gives the sets finished."""
-    # The intro's cards, paid on the farm's first show, are taken from their claim.
-    for _ in range(PATIENCE):
-        if game.ask("visible ContinueButtonPopup/Continue").get("tappable"):
-            game.ask("tap ContinueButtonPopup/Continue")
-        if game.ask("visible Play").get("tappable"):
-            break
-        game.ask("wait 0.1")
-    else:
-        raise AssertionError(f"Play did not appear within {PATIENCE / 10:g} s")
+    arrive(game)
     game.ask("wait 1")
     assert not game.ask("errors")["errors"], game.ask("errors")
     progress = read(data, "CollectionsProgress")
@@ -112,12 +116,37 @@ def fill_the_album_bar(game):
         game.ask("wait 0.5")
 
 
-def claim_until_killed(game, finished, chance, in_album):
+def close_set(game):
+    """Closes the set popup that shows, once the one-time pointer at its first owned card, if it comes, is followed."""
+    game("until CollectionPopup/Body/Close 10", "wait 1")
+    if game.ask("pointer").get("shown"):
+        game("tap-pointer", "wait 1", "tap CollectionPopup/Preview/Dim", "wait 1")
+    game("key escape", "wait 1")
+
+
+def claim_in_album(game, finished):
+    """Claims the sets of the album's first rows from their tiles, through their claim popups. The album's first visit
+    explains it and points at its first set."""
+    game("tap CollectionsItem", "wait 1.5")
+    if game.ask("visible CollectionsInfo/Body/Got").get("tappable"):
+        game("tap CollectionsInfo/Body/Got", "wait 1", "tap-pointer")
+        close_set(game)
+    for set_id in ALBUM_CLAIMS:
+        if set_id in finished:
+            continue
+        game(f"collections complete {set_id}", "wait 0.5", f"tap CollectionsPage/Album/List/Content/TilesRow/{set_id}",
+             "until ContinueButtonPopup/Claim 10", "tap ContinueButtonPopup/Claim")
+        close_set(game)
+
+
+def claim_until_killed(game, finished, chance, album, bar):
     try:
-        if in_album:
+        if album:
+            claim_in_album(game, finished)
+        elif bar:
             fill_the_album_bar(game)
         for set_id in SETS[1:-1]:
-            if set_id in finished:
+            if set_id in finished or set_id in ALBUM_CLAIMS:
                 continue
             game.ask(f"collections complete {set_id}")
             game.ask(f"collections claim {set_id}")
@@ -150,8 +179,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
         fresh_player(options.driver, data)
-        hints_before, players, claims, failing, inside, intros, albums = None, 1, 0, 0, 0, 0, 0
-        tokens_given, killed = False, 0
+        hints_before, players, claims, failing, inside, intros = None, 1, 0, 0, 0, 0
+        tokens_given, killed, albums, bars = False, 0, 0, 0
         wallet_draft = data / "profiles" / "temp_Common.json"
         for kill in range(options.kills + 1):
             # A kill between a payout's record and the wallet's write leaves the record for this start to settle.
@@ -199,17 +228,22 @@ def main():
                 wallet_draft.unlink(missing_ok=True)
                 wallet_draft.mkdir()
                 failing += 1
-            # In some rounds the kill comes while the album's bar fills, takes the tokens and shows the wild card.
-            in_album = chance.random() < 0.35
-            albums += in_album
-            threading.Timer(chance.uniform(0.5, 4) if in_album else chance.uniform(0.02, 0.4), game.process.kill).start()
+            # Some rounds claim in the album, and the kill comes while its popups may show; in others it comes while
+            # the album's bar fills, takes the tokens and shows the wild card.
+            album = kill % 4 == 1 and not set(ALBUM_CLAIMS) <= set(finished)
+            bar = not album and chance.random() < 0.35
+            albums += album
+            bars += bar
+            threading.Timer(chance.uniform(1, 9) if album else chance.uniform(0.5, 4) if bar else
+                            chance.uniform(0.02, 0.4), game.process.kill).start()
             killed += 1
-            claim_until_killed(game, finished, chance, in_album)
+            claim_until_killed(game, finished, chance, album, bar)
             if wallet_draft.is_dir():
                 wallet_draft.rmdir()
-        print(f"{killed} kills, {inside} of them inside a payout, {albums} while the album's bar filled and {failing} "
-              f"while the wallet could not be written; {players} players, {intros} starts after the intro, up to "
-              f"{claims} sets claimed by one; every intro, reward and wild card paid once")
+        print(f"{killed} kills, {inside} of them inside a payout, {albums} in rounds that claim in the album, {bars} "
+              f"while the album's bar filled and {failing} while the wallet could not be written; {players} players, "
+              f"{intros} starts after the intro, up to {claims} sets claimed by one; every intro, reward and wild card "
+              f"paid once")
 
 
 if __name__ == "__main__":

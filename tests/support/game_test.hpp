@@ -28,9 +28,12 @@ class GameTest : public testing::Test {
   static constexpr std::string_view CollectionsWelcomed =
       R"(write profiles/CollectionsProgress.json {"Version": "5.0.0", "IsIntroFlowDone": true})";
 
-  /// Takes the cards of a claim of cards alone, which covers the farm: the welcome of a player who reaches card
-  /// collections, or the cards of an offer.
+  /// Takes the cards of a claim of cards alone, which covers the farm, such as the cards of an offer.
   static constexpr std::string_view TakeClaimedCards =
+      "until ContinueButtonPopup/Continue 20\ntap ContinueButtonPopup/Continue";
+  /// Goes through the welcome of a player who reaches card collections: its popup, then its cards.
+  static constexpr std::string_view TakeTheWelcome =
+      "until CollectionsIntroPopup/Body/Continue 20\ntap CollectionsIntroPopup/Body/Continue\n"
       "until ContinueButtonPopup/Continue 20\ntap ContinueButtonPopup/Continue";
 
   /// Runs driver commands, one a line, and gives the last answer. A command that fails throws.

@@ -63,15 +63,6 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCome
       });
 }
 
-Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimCollectionRewardsPopup(
-    std::string /*collectionId*/, std::vector<BonusRewardData> /*rewards*/) {
-  co_return {PlainResult::Close};
-}
-
-Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCollectionIntroPopup() {
-  co_return {PlainResult::Close};
-}
-
 Task<> PopupsController::CloseClaimRewardsPopups() {
   while (true) {
     const auto claim = std::ranges::find_if(_popupStack, [](const OpenedPopup& opened) {

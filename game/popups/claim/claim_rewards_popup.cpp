@@ -1,6 +1,7 @@
 #include "game/popups/claim/claim_rewards_popup.hpp"
 
 #include "core/localization/localizer.hpp"
+#include "engine/animation/bone_follower.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/ui/graphics/text.hpp"
@@ -16,6 +17,7 @@ void BaseClaimPopup::Describe(Type<BaseClaimPopup>& type) {
   type.Field("_idleAnimation", &BaseClaimPopup::_idleAnimation);
   type.Field("_popupContent", &BaseClaimPopup::_popupContent);
   type.Field("_headerText", &BaseClaimPopup::_headerText);
+  type.Field("_headerTextBoneFollower", &BaseClaimPopup::_headerTextBoneFollower);
   type.Field("_headerTextKey", &BaseClaimPopup::_headerTextKey);
   type.Field("_rewardAnimation", &BaseClaimPopup::_rewardAnimation);
   type.Field("_rewardPointsSource", &BaseClaimPopup::_rewardPointsSource);
@@ -36,7 +38,12 @@ Task<> BaseClaimPopup::Appear() {
   co_await WaitForValue(State(), Core::PanelState::Showing);
   if (_skeleton) _skeleton->GetNode().SetActive(true);
   PlayAnimation(_openAnimation, /*loop=*/false, [this] { PlayAnimation(_idleAnimation, /*loop=*/true, {}); });
+  OnShowing();
   co_await WaitForValue(State(), Core::PanelState::Show);
+  co_await ShowContent();
+}
+
+Task<> BaseClaimPopup::ShowContent() {
   co_await _rewardAnimation->Show();
   _rewardsShowed.OnNext();
 }
@@ -50,7 +57,11 @@ void BaseClaimPopup::PlayAnimation(const std::string& name, bool loop, std::func
 }
 
 Task<> BaseClaimPopup::PlayAndCall(std::string name, bool loop, std::function<void()> onComplete) {
-  co_await _skeleton->Play(name, loop);
+  Task<> playing = _skeleton->Play(name, loop);
+  // The header takes its place on the banner's first pose, not a frame later.
+  if (_headerText) _headerText->GetNode().SetActive(true);
+  if (_headerTextBoneFollower) _headerTextBoneFollower->Follow();
+  co_await playing;
   if (onComplete) onComplete();
 }
 

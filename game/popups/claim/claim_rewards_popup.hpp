@@ -8,6 +8,7 @@
 #include "game/popups/claim/reward_view.hpp"
 
 namespace Kelvane {
+class BoneFollower;
 class SkeletonAnimation;
 }  // namespace Kelvane
 
@@ -29,14 +30,21 @@ class BaseClaimPopup : public BaseGenericPopup<Core::Popup::Result> {
 
  protected:
   void Initialize() override;
+  /// As the popup begins to show, beside the skeleton's opening.
+  virtual void OnShowing() {}
+  /// Once the popup has shown: the rewards come in, then `RewardsShowed`.
+  virtual Task<> ShowContent();
   /// The ending: the rewards fly away and the popup closes.
   Task<> GetRewards();
+  void NotifyRewardsShowed() { _rewardsShowed.OnNext(); }
 
   Ref<SkeletonAnimation> _skeleton;
   std::string _openAnimation;
   std::string _idleAnimation;
   Ref<Node> _popupContent;
   Ref<Text> _headerText;
+  /// Keeps the header on a bone of the skeleton; may be unset.
+  Ref<BoneFollower> _headerTextBoneFollower;
   std::string _headerTextKey;
   Ref<RewardAnimationController> _rewardAnimation;
   Ref<RewardPointsSource> _rewardPointsSource;

@@ -160,5 +160,17 @@ Task<> Move(Node& reward, Vec3 toPosition, const Curve& curve, float duration) {
       .AsTask();
 }
 
+Task<> Rotate(Node& reward, Quat toRotation, const Curve& curve, float duration) {
+  return Tweens::Custom(reward, duration,
+                        [&reward, toRotation, curve] {
+                          return
+                              [target = Ref<Node>(reward), from = reward.LocalRotation(), toRotation, curve](float t) {
+                                if (Node* node = target.Get())
+                                  node->SetLocalRotation(Lerp(from, toRotation, curve.Evaluate(t)));
+                              };
+                        })
+      .AsTask();
+}
+
 }  // namespace RewardsAnimationHelper
 }  // namespace Kelvane::Zovavod

@@ -112,6 +112,8 @@ std::vector<RewardViewData> BuildRewardViews(const std::vector<BonusRewardData>&
 namespace RewardsAnimationHelper {
 Task<> Scale(Node& reward, Vec3 toScale, const Curve& curve, float duration);
 Task<> Move(Node& reward, Vec3 toPosition, const Curve& curve, float duration);
+/// Of the local rotation.
+Task<> Rotate(Node& reward, Quat toRotation, const Curve& curve, float duration);
 }  // namespace RewardsAnimationHelper
 
 /// A curve and its length, in seconds.

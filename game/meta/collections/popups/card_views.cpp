@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/config/common_config.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/base/log.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
@@ -43,6 +44,21 @@ std::vector<CardPlace> CardPlaces(const RewardPointsSource& points, int count) {
   return places;
 }
 
+namespace {
+
+/// What every card view shows of its card's content.
+CardRewardViewData CardFace(const CollectionCardSourceData& source, const std::string& collectionId, bool isLegendary,
+                            const CollectionsContentProvider& content, const Core::ILocalizer& localizer) {
+  return {.Description = localizer.Translate(source.DescriptionKey),
+          .Icon = source.Icon.ToString(),
+          .BackgroundPattern = source.BackgroundPattern.ToString(),
+          .Background = source.Background.ToString(),
+          .IsLegendary = isLegendary,
+          .IsCached = content.IsCollectionCached(collectionId)};
+}
+
+}  // namespace
+
 std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>& cards,
                                                const CollectionsContentProvider& content,
                                                const Core::ILocalizer& localizer, const RewardPointsSource& points,
@@ -58,22 +74,31 @@ std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>
       continue;
     }
     const CardQualityType quality = card.IsLegendary ? CardQualityType::Legendary : CardQualityType::Common;
-    CardRewardViewData view{.Description = localizer.Translate(source.DescriptionKey),
-                            .Icon = source.Icon.ToString(),
-                            .BackgroundPattern = source.BackgroundPattern.ToString(),
-                            .Background = source.Background.ToString(),
-                            .IsLegendary = card.IsLegendary,
-                            .IsNew = !card.IsDuplicate,
-                            .IsDuplicate = card.IsDuplicate,
-                            .IsCached = content.IsCollectionCached(card.CollectionId),
-                            .ShowGlow = card.IsLegendary,
-                            .DuplicateCost = content.GetDuplicateCost(quality)};
+    CardRewardViewData view = CardFace(source, card.CollectionId, card.IsLegendary, content, localizer);
+    view.IsNew = !card.IsDuplicate;
+    view.IsDuplicate = card.IsDuplicate;
+    view.ShowGlow = card.IsLegendary;
+    view.DuplicateCost = content.GetDuplicateCost(quality);
     if (!places.empty()) {
       const CardPlace& place = places[std::min(index, places.size() - 1)];
       view.ShowPosition = place.Position;
       view.ShowScale = place.Scale;
     }
     views.push_back(std::move(view));
+  }
+  return views;
+}
+
+std::vector<CardRewardViewData> BuildSetCardViews(const std::string& collectionId,
+                                                  const CollectionsContentProvider& content,
+                                                  const Core::CommonConfig& config, const Core::ILocalizer& localizer) {
+  std::vector<CardRewardViewData> views;
+  for (const CollectionCardData& card : content.GetCollectionCards(collectionId)) {
+    CollectionCardSourceData source;
+    if (!content.TryGetCardData(collectionId, card.Id, source)) continue;
+    const bool legendary = CardQualityTypeExt::IsLegendary(
+        CardQualityTypeExt::GetQuality(config.GetCollectionItemSettings(collectionId, card.Id)));
+    views.push_back(CardFace(source, collectionId, legendary, content, localizer));
   }
   return views;
 }

@@ -8,6 +8,7 @@
 #include "game/popups/claim/cards/card_reward_view.hpp"
 
 namespace Kelvane::Core {
+class CommonConfig;
 class ILocalizer;
 }  // namespace Kelvane::Core
 
@@ -37,5 +38,11 @@ std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>
                                                const CollectionsContentProvider& content,
                                                const Core::ILocalizer& localizer, const RewardPointsSource& points,
                                                int maxShown);
+
+/// The views' data of a set's cards in card order, face up, neither new nor duplicate; a card without content is
+/// left out and the others close up.
+std::vector<CardRewardViewData> BuildSetCardViews(const std::string& collectionId,
+                                                  const CollectionsContentProvider& content,
+                                                  const Core::CommonConfig& config, const Core::ILocalizer& localizer);
 
 }  // namespace Kelvane::Zovavod

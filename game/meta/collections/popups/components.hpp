@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace Kelvane::Zovavod {
 
-/// The popups that show granted cards, which their templates name.
+/// The popups that welcome the player to collections and show granted cards, which their templates name.
 void RegisterCollectionClaimComponents(ComponentRegistry& registry);
 
 }  // namespace Kelvane::Zovavod

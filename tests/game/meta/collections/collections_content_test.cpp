@@ -59,7 +59,7 @@ TEST_F(CollectionsContent, CollectionsAreUsableFromTheirLevelWhileTheyAreSwitche
   Drive(fmt::format("{}\nrestart --level 9\nuntil Play", FarmTaught));
   EXPECT_FALSE(Content().IsCollectionsOpened());
   EXPECT_FALSE(Resolve<CollectionsManager>().CanStartIntoFlow());
-  Drive(fmt::format("restart --level 10\n{}\nuntil Play", TakeClaimedCards));
+  Drive(fmt::format("restart --level 10\n{}\nuntil Play", TakeTheWelcome));
   EXPECT_TRUE(Content().CanUseCollections());
   // The album, set up now, has chosen the sets whose art it loads, and found that one set names no document.
   EXPECT_FALSE(TakeErrors().empty());

@@ -63,7 +63,7 @@ class CollectionsFlow : public GameTest {
   /// At level 20 a player new to collections is welcomed with cards first; one who starts past it has been.
   void OpenFarm(int level) {
     Drive(fmt::format("{}\nrestart --level {}\n{}\nuntil Play\nwait 3", FarmTaught, level,
-                      level == 20 ? TakeClaimedCards : "wait 0"));
+                      level == 20 ? TakeTheWelcome : "wait 0"));
   }
   CollectionsProgress& Progress() { return Resolve<CollectionsProgress>(); }
   Core::Wallet& Wallet() { return Resolve<Core::Wallet>(); }
