@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/collections/collection_reward_data.hpp"
-#include "game/popups/claim/cards/card_reward_view.hpp"
+#include "game/popups/claim/cards/card_rows.hpp"
 
 namespace Kelvane::Core {
 class ILocalizer;
@@ -37,5 +37,21 @@ std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>
                                                const CollectionsContentProvider& content,
                                                const Core::ILocalizer& localizer, const RewardPointsSource& points,
                                                int maxShown);
+
+/// The cards' views from the collections' content, for the reward screens below collections.
+class CollectionCardViews final : public ICardViewsSource {
+ public:
+  CollectionCardViews(const CollectionsContentProvider& content, const Core::ILocalizer& localizer)
+      : _content(content), _localizer(localizer) {}
+
+  std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>& cards,
+                                                 const RewardPointsSource& points, int maxShown) const override {
+    return Zovavod::BuildCardViews(cards, _content, _localizer, points, maxShown);
+  }
+
+ private:
+  const CollectionsContentProvider& _content;
+  const Core::ILocalizer& _localizer;
+};
 
 }  // namespace Kelvane::Zovavod
