@@ -286,16 +286,18 @@ TEST_F(ChestPopupTest, TheHeaderOfAClaimSaysWhatKindOfGrantItIs) {
   }
 }
 
-TEST_F(ChestPopupTest, AColouredChestWearsItsColour) {
-  const Task<Result> chest = Popups().ShowColoredChestPopup(BelowTheScreen(), ChestColor::Red, {{Hint, 1}}, {},
-                                                            ChestAnimationPlacement::ProgressBarStageFinished);
+TEST_F(ChestPopupTest, AColouredChestWearsItsColourAndShowsItsCardsAsCards) {
+  const Task<Result> chest = Popups().ShowColoredChestPopup(BelowTheScreen(), ChestColor::Red, {{Hint, 1}, Cards(2)},
+                                                            {}, ChestAnimationPlacement::ProgressBarStageFinished);
   Drive("until ColoredChestPopup/Open 5");
   const Ref<ColoredChestPopup> popup = Shown<ColoredChestPopup>();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->GetNode().Find("Chest/Body/BottomPart")->RequireComponent<Image>().SpriteAddress(),
             "sprites/chests/bottom#2");
-  Drive("tap ColoredChestPopup/Open\nuntil ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
-  EXPECT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 10));
+  Drive("tap ColoredChestPopup/Open\nuntil ContinueButtonPopup/Claim 10\ntap ContinueButtonPopup/Claim");
+  Drive("until ContinueButtonPopup/Continue 20\nui\nexpect nodes counts 1 {\"text\": \"New\"}");
+  Drive("tap ContinueButtonPopup/Continue");
+  EXPECT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 20));
 }
 
 TEST_F(ChestPopupTest, TheComebackGiftIsAClaimWhoseWelcomeFadesInAndWhoseShowsAreEachReported) {
