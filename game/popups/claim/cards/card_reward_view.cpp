@@ -96,7 +96,7 @@ void CardRewardAnimation::SetAsLegendary() {
   if (_frame && !_legendaryFrameSprite.empty()) _frame->SetSprite(_legendaryFrameSprite);
 }
 
-Task<> CardRewardAnimation::PlayAnimation(const std::string& name) {
+Task<> CardRewardAnimation::PlayAnimation(std::string name) {
   if (!_animator || !_animator->HasAnimation(name)) co_return;
   co_await _animator->Play(name, /*loop=*/false);
 }

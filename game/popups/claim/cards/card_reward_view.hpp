@@ -97,7 +97,7 @@ class CardRewardAnimation final : public Component {
   Task<> ShowBack();
   /// Ends as the turn begins; `onTurned` is called when it is over.
   Task<> Turn(std::function<void()> onTurned);
-  Task<> PlayAnimation(const std::string& name);
+  Task<> PlayAnimation(std::string name);
 
  private:
   Task<> Fold(std::function<void()> onTurned);
