@@ -250,6 +250,7 @@ def main():
                     earned = farm.wallet(data).get("star", 0) + ledger.spent(*farm.bought(data))
                 check_stars(data, ledger, earned)
             except AssertionError:
+                print(f"At start {kill}, left by the kill before it: {left}, {farm.read(data, 'MetaProgress')}")
                 print("On the screen:", json.dumps(game.ask("ui"))[:3000], "errors:", game.ask("errors"))
                 raise
             intros += bool(read(data, "CollectionsProgress").get("IsIntroFlowDone"))
