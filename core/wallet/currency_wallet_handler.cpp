@@ -54,6 +54,7 @@ void CurrencyWalletHandler::ApplyCache() {
 }
 
 void CurrencyWalletHandler::SettleStartingBalances() {
+  _remoteReady = true;
   if (!_remote) return;
   for (const auto& [currency, balance] : _profile.Wallet) {
     if (_profile.UsedCurrencies.contains(currency)) continue;
@@ -76,7 +77,7 @@ ReactiveProperty<int>& CurrencyWalletHandler::Access(const WalletId& currency) {
 
 std::optional<int> CurrencyWalletHandler::TryGetRemoteValue(const std::string& currency) const {
   const std::optional<int64_t> value =
-      _remote ? _remote->TryGetInteger("default_" + currency + "_count") : std::nullopt;
+      _remote && _remoteReady ? _remote->TryGetInteger("default_" + currency + "_count") : std::nullopt;
   return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 

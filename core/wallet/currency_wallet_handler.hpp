@@ -23,7 +23,8 @@ class CurrencyWalletHandler final : public CachingWalletHandler {
   void Conversion(const WalletId& currency, int value);
 
   void ApplyCache() override;
-  /// Gives every stored currency that is still untouched its remote starting balance, if it has one.
+  /// Gives every stored currency that is still untouched its remote starting balance, if it has one. Until then a new
+  /// balance starts at its configured default, for the remote values may not be there yet.
   void SettleStartingBalances();
 
  private:
@@ -32,6 +33,7 @@ class CurrencyWalletHandler final : public CachingWalletHandler {
   void SendChanges(const WalletId& currency, int value);
 
   IRemoteConfig* _remote;
+  bool _remoteReady = false;
 };
 
 }  // namespace Kelvane::Core

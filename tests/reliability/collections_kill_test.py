@@ -2,10 +2,12 @@
 """Kills the game again and again while card collections pay: the intro's cards when collections open, the rewards of
 completed sets as they are claimed one after another, some from their tiles in the album while their claim shows, the
 wild cards that the bar makes of tokens (the album's own bar as it fills and shows each wild card's claim, or the
-bar's payout by itself) and the cards bought with them. Each next start must find every payout either whole or not
-made at all: the intro's cards with its mark, each finished set's reward in the wallet, none twice, and every token
-either still there, in a wild card or in a card bought with one. When every set has been claimed the player starts
-afresh. In every fourth round the wallet cannot be written, as on a full disk, until the kill."""
+bar's payout by itself) and the cards bought with them, and the chests of finished areas with their cards. Each next
+start must find every payout either whole or not made at all: the intro's cards with its mark, each finished set's
+reward in the wallet, none twice, every token either still there, in a wild card or in a card bought with one, every
+star either still there or in a bought task, and two cards for every finished area, none drawn twice. When every set
+has been claimed the player starts afresh. In every fourth round the wallet cannot be written, as on a full disk,
+until the kill."""
 
 import argparse
 import json
@@ -17,7 +19,9 @@ import threading
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 from driver import Driver, Gone, read_asset
+import farm_kill_test as farm  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 SETS = ["farmland", "tools", "garden", "windmill", "oven", "hunting", "winery", "vehicles", "harvest", "tavern",
@@ -33,6 +37,11 @@ BOUGHT = SETS[-1]
 TAUGHT = {"Version": "5.0.0", "Completed": [1321, 1341, 1380, 1381, 1400, 1382, 1383, 1401, 1390, 1342, 1460, 1461]}
 # Sets of the album's first rows, which only the rounds in the album claim, from their tiles.
 ALBUM_CLAIMS = SETS[1:3]
+# The chest of the k-th finished area pays this many cards of the k-th set in order: the first is the intro's set, the
+# others are these, which nothing else pays.
+CHEST_CARDS = 2
+AREA_SETS = ["wool_shop", "river", "train_station", "jockey_club", "living_room", "ducks", "pizzeria", "green_energy",
+             "picnic"]
 
 
 def read(data, name):
@@ -51,7 +60,7 @@ def owned(data, collection):
 
 
 def configure(program, data):
-    """The sets open from the first level and the album at the test's, where its intro is met: the sets, their cards,
+    """The sets open from the first two levels and the album at the test's, where its intro is met: the sets, their cards,
     each set paying one hint, and the intro's generator. The configuration of a Development build is read from the
     data folder."""
     version = re.search(r"project\(Zovavod VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt").read_text()).group(1)
@@ -60,16 +69,31 @@ def configure(program, data):
     cards = [{"Id": f"card_{n}", "Name": f"card_{n}", "Quality": "Legendary" if n >= 8 else "Common"}
              for n in range(1, 10)]
     common = read_asset(program, "Configs/Common.json")
-    common["Collections"] = [{"Name": set_id, "Items": cards} for set_id in SETS]
     meta = read_asset(program, "Configs/MetaConfig.json")
     meta["IntroFlowNewGeneratorId"] = meta["IntroFlowOldGeneratorId"] = "intro"
     intro = {"intro": {"Data": {"CommonCardsPerLocation": 3, "LegendaryCardsPerLocation": 1}}}
     meta["IntroFlowNewGenerators"] = meta["IntroFlowOldGenerators"] = intro
     meta["ProgressbarWildCardCount"] = BAR
-    collections = {"Collections": [{"collection_id": set_id, "level_available": 1,
-                                    "collection_rewards": [{"Type": "hint", "Amount": 1}]} for set_id in SETS],
+    # The album shows the sets in this order, so that those it claims are on its first rows. The areas' chests pay
+    # them by level: the intro's set and the areas' first, which open at the first level, the others at the second.
+    ordered = SETS[:1] + ALBUM_CLAIMS + AREA_SETS + [set_id for set_id in SETS[1:] if set_id not in ALBUM_CLAIMS]
+    common["Collections"] = [{"Name": set_id, "Items": cards} for set_id in ordered]
+    first = set(SETS[:1] + AREA_SETS)
+    collections = {"Collections": [{"collection_id": set_id, "level_available": 1 if set_id in first else 2,
+                                    "collection_rewards": [{"Type": "hint", "Amount": 1}]}
+                                   for set_id in ordered],
                    "ShowCollectionsLevel": LEVEL}
-    for name, document in (("Common", common), ("MetaConfig", meta), ("CollectionsConfig", collections)):
+    meta["LocationCompleteGenerators"] = {"area": {"NewPlayersData": {"CommonCount": CHEST_CARDS},
+                                                   "OldPlayersData": {"CommonCount": CHEST_CARDS}}}
+    rewards = read_asset(program, "Configs/LocationsRewardsConfig.json")
+    for item in rewards["Data"]["Items"]:
+        chest = item["RewardChest"]["Rewards"]
+        # The hints are the sets' rewards, counted apart.
+        chest[:] = [row for row in chest if row["BonusType"] not in ("CollectionCards", "Hint")]
+        chest.append({"BonusType": "CollectionCards", "Amount": 1,
+                      "CollectionsGenerator": {"GeneratorId": "collection_generator_area", "Amount": 1}})
+    for name, document in (("Common", common), ("MetaConfig", meta), ("CollectionsConfig", collections),
+                           ("LocationsRewardsConfig", rewards)):
         (folder / f"{name}.json").write_text(json.dumps(document))
     (data / "profiles").mkdir(parents=True, exist_ok=True)
     (data / "profiles" / "MetaTutorialProgress.json").write_text(json.dumps(TAUGHT))
@@ -86,6 +110,7 @@ def arrive(game):
     raise AssertionError("the farm took no taps")
 
 
+
 def check_start(game, data, hints_before, left, tokens_given):
     """Settles what a kill cut short, then checks every payout. Gives the sets finished."""
     arrive(game)
@@ -94,8 +119,12 @@ def check_start(game, data, hints_before, left, tokens_given):
     progress = read(data, "CollectionsProgress")
     assert not progress.get("Unsettled", {}).get("Currencies") and not progress.get("Unsettled", {}).get("Cards"), \
         progress
-    intro = owned(data, SETS[0])
-    assert intro == (INTRO_CARDS if progress.get("IsIntroFlowDone") else 0), (intro, progress)
+    areas = len(farm.bought(data)[0])
+    intro = owned(data, SETS[0]) - (CHEST_CARDS if areas else 0)
+    assert intro == (INTRO_CARDS if progress.get("IsIntroFlowDone") else 0), (intro, areas, progress)
+    for index, set_id in enumerate(AREA_SETS):
+        expected = CHEST_CARDS if index + 2 <= areas else 0
+        assert owned(data, set_id) == expected, f"{owned(data, set_id)} cards of {set_id} with {areas} areas finished"
     finished = progress.get("FinishedCollections", [])
     hints = balance(data, "hint", hints_before)
     assert hints == hints_before + len(finished), (f"{hints} hints for {len(finished)} sets over {hints_before}; the "
@@ -105,6 +134,18 @@ def check_start(game, data, hints_before, left, tokens_given):
     assert tokens + BAR * (wild + bought) == given, f"{tokens} tokens, {wild} wild cards and {bought} bought"
     assert (BOUGHT in progress.get("UsedWildCards", [])) == (bought > 0), progress
     return finished
+
+
+def claim(game, finished, chance):
+    """A few sets a round, so that a player lives long enough to finish areas too."""
+    for set_id in [set_id for set_id in SETS[1:-1]
+                   if set_id not in finished and set_id not in ALBUM_CLAIMS][:chance.randint(1, 3)]:
+        game.ask(f"collections complete {set_id}")
+        game.ask(f"collections claim {set_id}")
+        # Between the claims, the bar fills and a wild card buys a card now and then.
+        if chance.random() < 0.4:
+            game.ask("collections bar")
+            game.ask(f"collections exchange {BOUGHT} card_{chance.randint(1, 9)}")
 
 
 def fill_the_album_bar(game):
@@ -145,19 +186,60 @@ def claim_until_killed(game, finished, chance, album, bar):
             claim_in_album(game, finished)
         elif bar:
             fill_the_album_bar(game)
-        for set_id in SETS[1:-1]:
-            if set_id in finished or set_id in ALBUM_CLAIMS:
-                continue
-            game.ask(f"collections complete {set_id}")
-            game.ask(f"collections claim {set_id}")
-            # Between the claims, the bar fills and a wild card buys a card now and then.
-            if chance.random() < 0.4:
-                game.ask("collections bar")
-                game.ask(f"collections exchange {BOUGHT} card_{chance.randint(1, 9)}")
+        claim(game, finished, chance)
         while True:
             game.ask("wait 30")
     except Gone:
         game.end()
+
+
+def give_all_but_the_last_task(data, ledger):
+    """Marks every task of the current area but its last as bought, as though the player had bought them, so that the
+    next purchase finishes the area and pays its chest. Gives the stars that those tasks cost, or 0 when the area has
+    fewer than two tasks left or a purchase is still unsettled."""
+    file = data / "profiles" / "MetaProgress.json"
+    progress = farm.read(data, "MetaProgress")
+    current = progress.get("CurrentLocation", {})
+    if not progress or progress.get("Unsettled", {}).get("TaskId") or current.get("Id") in progress.get(
+            "FinishedLocations", []):
+        return 0
+    area = next((area for area in ledger.areas if area["Id"] == current.get("Id")), None)
+    if area is None:
+        return 0
+    left = [task["Id"] for task in area["Tasks"] if task["Id"] not in current.get("CompletedTasks", [])]
+    if len(left) < 2:
+        return 0
+    current["CompletedTasks"] = current.get("CompletedTasks", []) + left[:-1]
+    file.write_text(json.dumps(progress))
+    return sum(ledger.cost[task] for task in left[:-1])
+
+
+def open_the_chest_until_killed(game, finished, chance, kill_after):
+    """Goes to the area's last task, and the kill comes from the tap that buys it, while its chest and its cards are
+    paid, shown and collected; then the sets are claimed."""
+    try:
+        for step in ("until Area 20", "tap Area", "tap NewAreaPopup/Body/Open", "wait 3", "until Area 20", "tap Area",
+                     "until TaskRow/Buy 5"):
+            game.ask(step)
+        threading.Timer(kill_after, game.process.kill).start()
+        for step in ("tap TaskRow/Buy", "wait 4", "tap ErrorPanel/Close", "until ChestPopup/Open 30",
+                     "tap ChestPopup/Open", "until ContinueButtonPopup/Claim 10", "tap ContinueButtonPopup/Claim",
+                     "until ContinueButtonPopup/Continue 20", "tap ContinueButtonPopup/Continue",
+                     "until AreaCompletedPopup/Body/Close 20", "tap AreaCompletedPopup/Body/Close",
+                     "tap NewAreaPopup/Body/Open"):
+            game.ask(step)
+        claim(game, finished, chance)
+        while True:
+            game.ask("wait 30")
+    except Gone:
+        game.end()
+
+
+def check_stars(data, ledger, earned):
+    stars = farm.wallet(data).get("star", 0)
+    spent = ledger.spent(*farm.bought(data))
+    assert stars + spent == earned, (f"{stars} stars and {spent} spent, of {earned} earned; "
+                                     f"{farm.read(data, 'MetaProgress').get('Unsettled')}")
 
 
 def fresh_player(program, data):
@@ -175,19 +257,25 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
+    ledger = farm.Ledger(options.driver)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
         fresh_player(options.driver, data)
-        hints_before, players, claims, failing, inside, intros = None, 1, 0, 0, 0, 0
-        tokens_given, killed, albums, bars = False, 0, 0, 0
+        hints_before, players, claims, failing, inside, intros, chests = None, 1, 0, 0, 0, 0, 0
+        tokens_given, killed, earned, in_chest, areas, albums, bars = False, 0, None, 0, 0, 0, 0
         wallet_draft = data / "profiles" / "temp_Common.json"
         for kill in range(options.kills + 1):
             # A kill between a payout's record and the wallet's write leaves the record for this start to settle.
             left = {"progress": read(data, "CollectionsProgress"), "hint": balance(data, "hint", None)}
             unsettled = left["progress"].get("Unsettled", {})
             inside += bool(unsettled.get("Currencies") or unsettled.get("Cards"))
+            in_chest += bool(farm.read(data, "MetaProgress").get("Unsettled", {}).get("Chest"))
             first_start = hints_before is None
+            # A third of the rounds finish an area; some of them while the wallet cannot be written.
+            chest_round = tokens_given and kill % 3 == 0 and left["progress"].get("IsIntroFlowDone")
+            if chest_round:
+                earned += give_all_but_the_last_task(data, ledger)
             game = Driver.headless(options.driver, data, "--seed", str(kill), "--level", str(LEVEL))
             if first_start:
                 # The hints of a new wallet.
@@ -203,8 +291,19 @@ def main():
                 except Gone:
                     game.end()
                 continue
-            finished = check_start(game, data, hints_before, left, tokens_given)
+            try:
+                finished = check_start(game, data, hints_before, left, tokens_given)
+                if earned is None:
+                    # No star has been spent before the player's first whole start.
+                    earned = farm.wallet(data).get("star", 0) + ledger.spent(*farm.bought(data))
+                check_stars(data, ledger, earned)
+            except AssertionError:
+                print(f"At start {kill}, left by the kill before it: {left}, {farm.read(data, 'MetaProgress')}")
+                print("On the screen:", json.dumps(game.ask("ui"))[:3000], "errors:", game.ask("errors"))
+                raise
             intros += bool(read(data, "CollectionsProgress").get("IsIntroFlowDone"))
+            areas = len(farm.bought(data)[0])
+            chests = max(chests, areas)
             if not tokens_given:
                 # The player's tokens reach the disk before any kill of theirs.
                 game.ask(f"collections tokens {TOKENS}")
@@ -218,31 +317,38 @@ def main():
                 game.ask("quit")
                 game.end()
                 break
-            if len(finished) == len(SETS) - 2:
+            if len(finished) == len(SETS) - 2 or areas == len(ledger.areas):
                 game.ask("quit")
                 game.end()
                 fresh_player(options.driver, data)
-                hints_before, players, tokens_given = None, players + 1, False
+                hints_before, players, tokens_given, earned = None, players + 1, False, None
                 continue
             if kill % 4 == 3:
                 wallet_draft.unlink(missing_ok=True)
                 wallet_draft.mkdir()
                 failing += 1
+            killed += 1
             # Some rounds claim in the album, and the kill comes while its popups may show; in others it comes while
             # the album's bar fills, takes the tokens and shows the wild card.
-            album = kill % 4 == 1 and not set(ALBUM_CLAIMS) <= set(finished)
-            bar = not album and chance.random() < 0.35
+            album = not chest_round and kill % 4 == 1 and not set(ALBUM_CLAIMS) <= set(finished)
+            bar = not chest_round and not album and chance.random() < 0.35
             albums += album
             bars += bar
-            threading.Timer(chance.uniform(1, 9) if album else chance.uniform(0.5, 4) if bar else
-                            chance.uniform(0.02, 0.4), game.process.kill).start()
-            killed += 1
-            claim_until_killed(game, finished, chance, album, bar)
+            if chest_round:
+                # Half of the kills come with the purchase, the others while the chest and its cards show.
+                later = chance.random() < 0.5
+                open_the_chest_until_killed(game, finished, chance,
+                                            chance.uniform(0.3, 4) if later else chance.uniform(0.01, 0.3))
+            else:
+                threading.Timer(chance.uniform(1, 9) if album else chance.uniform(0.5, 4) if bar else
+                                chance.uniform(0.02, 0.4), game.process.kill).start()
+                claim_until_killed(game, finished, chance, album, bar)
             if wallet_draft.is_dir():
                 wallet_draft.rmdir()
-        print(f"{killed} kills, {inside} of them inside a payout, {albums} in rounds that claim in the album, {bars} "
-              f"while the album's bar filled and {failing} while the wallet could not be written; {players} players, "
-              f"{intros} starts after the intro, up to {claims} sets claimed by one; every intro, reward and wild card "
+        print(f"{killed} kills, {inside} of them inside a payout of collections, {in_chest} inside a chest's, "
+              f"{albums} in rounds that claim in the album, {bars} while the album's bar filled and {failing} while "
+              f"the wallet could not be written; {players} players, {intros} starts after the intro, up to {claims} "
+              f"sets claimed and {chests} areas' chests paid by one; every intro, reward, card, wild card and star "
               f"paid once")
 
 

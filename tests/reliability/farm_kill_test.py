@@ -68,7 +68,8 @@ def buy_until_killed(game):
     try:
         for _ in range(1):
             for step in ("until Area 20", "tap Area", "until TaskRow/Buy 5", "tap TaskRow/Buy", "wait 4",
-                         "tap ErrorPanel/Close", "tap ChestPopup/Open", "tap ContinueButtonPopup/Continue", "tap AreaCompletedPopup/Body/Close",
+                         "tap ErrorPanel/Close", "tap ChestPopup/Open", "tap ContinueButtonPopup/Claim",
+                         "tap ContinueButtonPopup/Continue", "tap AreaCompletedPopup/Body/Close",
                          "tap NewAreaPopup/Body/Open", "tap LocationTasksPopup/Close"):
                 game.ask(step)
         while True:

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/tweens.hpp"
 #include "engine/describe/enum_info.hpp"
+#include "game/popups/claim/cards/cards_animation_controller.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -39,6 +40,23 @@ void ChestAnimationController::Describe(Type<ChestAnimationController>& type) {
   type.Field("_chestRoot", &ChestAnimationController::_chestRoot);
   type.Field("_chestAnimator", &ChestAnimationController::_chestAnimator);
   type.Field("_flyTargetPoint", &ChestAnimationController::_flyTargetPoint);
+  type.Field("_cardsController", &ChestAnimationController::_cardsController);
+  type.Field("_showReward", &ChestAnimationController::_showReward);
+  type.Field("_hideReward", &ChestAnimationController::_hideReward);
+  type.Field("_moveCardsIcon", &ChestAnimationController::_moveCardsIcon);
+  type.Field("_cardsIconPoint", &ChestAnimationController::_cardsIconPoint);
+}
+
+void ChestAnimationController::Construct(const Core::ILocalizer& localizer) {
+  if (_cardsController)
+    _cardsController->Initialize(*_pointerTargets, *_configs, *_audioService, *_flyingElementsAnimator, *_haptic,
+                                 localizer);
+}
+
+void ChestAnimationController::Initialize(const std::vector<RewardViewData>& rewards,
+                                          const std::vector<CardRewardViewData>& cards, int maxCardsToShow) {
+  BaseRewardAnimation::Initialize(rewards);
+  _hasCards = CreateCards(_cardsController.Get(), cards, maxCardsToShow);
 }
 
 void ChestAnimationController::Awake() {
@@ -88,6 +106,13 @@ Task<> ChestAnimationController::Show() {
   co_await BaseRewardAnimation::Show();
   _stateChanged.OnNext(ChestAnimationState::RewardsShowed);
 }
+
+Task<> ChestAnimationController::ShowCards() {
+  const Vec3 iconPoint = _cardsIconPoint ? _cardsIconPoint->Position() : SpreadFrom();
+  co_await ShowCardsOf(_cardsController, iconPoint, _moveCardsIcon, _hideReward);
+}
+
+Task<> ChestAnimationController::MoveCards() { co_await MoveCardsOf(_cardsController, _showReward); }
 
 Task<> ChestAnimationController::Move() {
   co_await BaseRewardAnimation::Move();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <map>
 
 #include "game/popups/claim/reward_animation.hpp"
@@ -45,6 +44,12 @@ class ChestAnimationConfig {
 class ChestAnimationController final : public BaseRewardAnimation {
  public:
   static void Describe(Type<ChestAnimationController>& type);
+  void Construct(const Core::ILocalizer& localizer);
+
+  /// Makes the views, hidden, and the cards of the reward of cards among them, face down. At most `maxCardsToShow`
+  /// cards get a view of their own in a later chest of this popup; the first takes the cards' own limit.
+  void Initialize(const std::vector<RewardViewData>& rewards, const std::vector<CardRewardViewData>& cards,
+                  int maxCardsToShow);
 
   /// A point of the world; the chest is put there at once.
   void SetChestStartConditions(Vec2 point, ChestAnimationPlacement placement);
@@ -54,14 +59,15 @@ class ChestAnimationController final : public BaseRewardAnimation {
   void OutChest();
   /// As the base's, and then says so.
   Task<> Show();
+  /// Once the chest has gone: the cards' icon goes to its point, the other rewards step back, and the cards come out.
+  Task<> ShowCards();
+  /// The cards fly to the album, and the other rewards come back.
+  Task<> MoveCards();
   Task<> Move();
 
   Observable<ChestAnimationState> StateChanged() const { return _stateChanged; }
-  /// Among the rewards that it spreads are cards.
-  bool HasCards() const {
-    return std::ranges::any_of(SpawnedRewards(),
-                               [](const RewardItemData& reward) { return reward.Bonus == BonusType::CollectionCards; });
-  }
+  /// A reward of cards with cards in it is among the rewards.
+  bool HasCards() const { return _hasCards; }
 
  protected:
   void Awake() override;
@@ -75,6 +81,12 @@ class ChestAnimationController final : public BaseRewardAnimation {
   Ref<Node> _chestRoot;
   Ref<Animator> _chestAnimator;
   Ref<Node> _flyTargetPoint;
+  Ref<CardsAnimationController> _cardsController;
+  RewardAnimationParams _showReward;
+  RewardAnimationParams _hideReward;
+  RewardAnimationParams _moveCardsIcon;
+  Ref<Node> _cardsIconPoint;
+  bool _hasCards = false;
   Vec3 _chestStartPoint{};
   ChestAnimationPlacement _chestPlacement = ChestAnimationPlacement::RegularLocationFinished;
   Subject<ChestAnimationState> _stateChanged;

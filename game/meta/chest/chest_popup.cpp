@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/meta/collections/popups/card_views.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
 
 namespace Kelvane::Zovavod {
@@ -20,7 +21,12 @@ void ChestPopup::Describe(Type<ChestPopup>& type) {
   type.Field("_chestAnimation", &ChestPopup::_chestAnimation);
   type.Field("_rewardPointsSource", &ChestPopup::_rewardPointsSource);
   type.Field("_rewardViewSource", &ChestPopup::_rewardViewSource);
+  type.Field("_cardPointsSource", &ChestPopup::_cardPointsSource);
   type.Field("_touchLocker", &ChestPopup::_touchLocker);
+}
+
+void ChestPopup::Construct(const CollectionsContentProvider& collectionsContent) {
+  _collectionsContent = &collectionsContent;
 }
 
 void ChestPopup::SetStartConditions(Vec2 point, ChestAnimationPlacement placement) {
@@ -28,7 +34,10 @@ void ChestPopup::SetStartConditions(Vec2 point, ChestAnimationPlacement placemen
 }
 
 void ChestPopup::SetRewards(const std::vector<BonusRewardData>& rewards) {
-  _chestAnimation->Initialize(BuildRewardViews(rewards, *_rewardPointsSource, *_rewardViewSource));
+  const CollectionCardViews cardViews(*_collectionsContent, *_localizer);
+  const RewardRows rows =
+      BuildRewardRows(rewards, *_rewardPointsSource, *_rewardViewSource, _cardPointsSource.Get(), &cardViews);
+  _chestAnimation->Initialize(rows.Rewards, rows.Cards, rows.MaxCards);
 }
 
 void ChestPopup::Initialize() {
@@ -69,7 +78,36 @@ Task<> ChestPopup::Open() {
 }
 
 void ChestPopup::SetContinue(Ref<ContinueButtonPopup> popup, std::function<void()> onContinueClicked) {
-  ContinueFlow(popup, std::move(onContinueClicked)).Forget();
+  if (_chestAnimation->HasCards()) {
+    ClaimFlow(popup, std::move(onContinueClicked)).Forget();
+  } else {
+    ContinueFlow(popup, std::move(onContinueClicked)).Forget();
+  }
+}
+
+Task<> ChestPopup::ClaimFlow(Ref<ContinueButtonPopup> popup, std::function<void()> onContinueClicked) {
+  const Task<> showed = WaitForChest(ChestAnimationState::RewardsShowed);
+  const Task<> claimed = First(popup->ClaimClicked());
+  co_await showed;
+  popup->ShowClaimButton().Forget();
+  co_await claimed;
+  popup->HideClaimButton();
+  // The chest goes first; its rewards stay, and the cards come out of their icon.
+  ShowCardsWhenHidden(popup, std::move(onContinueClicked)).Forget();
+  HideChest().Forget();
+}
+
+Task<> ChestPopup::ShowCardsWhenHidden(Ref<ContinueButtonPopup> popup, std::function<void()> onContinueClicked) {
+  co_await WaitForChest(ChestAnimationState::Hidden);
+  co_await _chestAnimation->ShowCards();
+  const Task<> continued = First(popup->ContinueClicked());
+  popup->ShowContinueButton().Forget();
+  co_await continued;
+  if (popup) popup->Hide();
+  if (onContinueClicked) onContinueClicked();
+  if (_touchLocker) _touchLocker->SetActive(true);
+  co_await _chestAnimation->MoveCards();
+  _chestAnimation->Move().Forget();
 }
 
 Task<> ChestPopup::ContinueFlow(Ref<ContinueButtonPopup> popup, std::function<void()> onContinueClicked) {

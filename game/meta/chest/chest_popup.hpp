@@ -17,13 +17,16 @@ class Image;
 
 namespace Kelvane::Zovavod {
 
+class CollectionsContentProvider;
 class ContinueButtonPopup;
 
-/// Opens a reward chest in front of the player: it flies in, waits for a tap, opens and spreads its rewards, and once
-/// Continue is pressed sends them to their counters. It pays nothing: whoever grants a chest has credited it.
+/// Opens a reward chest in front of the player: it flies in, waits for a tap, opens and spreads its rewards, lays its
+/// cards out once Claim is pressed, and once Continue is pressed sends everything to its counters. It pays nothing:
+/// whoever grants a chest has credited it.
 class ChestPopup : public BaseGenericPopup<Core::Popup::Result> {
  public:
   static void Describe(Type<ChestPopup>& type);
+  void Construct(const CollectionsContentProvider& collectionsContent);
 
   /// A point of the world where the chest appears.
   void SetStartConditions(Vec2 point, ChestAnimationPlacement placement);
@@ -41,6 +44,8 @@ class ChestPopup : public BaseGenericPopup<Core::Popup::Result> {
  private:
   Task<> Open();
   Task<> ContinueFlow(Ref<ContinueButtonPopup> popup, std::function<void()> onContinueClicked);
+  Task<> ClaimFlow(Ref<ContinueButtonPopup> popup, std::function<void()> onContinueClicked);
+  Task<> ShowCardsWhenHidden(Ref<ContinueButtonPopup> popup, std::function<void()> onContinueClicked);
   Task<> HideChest();
   Task<> WaitForChest(ChestAnimationState state) const;
 
@@ -50,7 +55,9 @@ class ChestPopup : public BaseGenericPopup<Core::Popup::Result> {
   Ref<ChestAnimationController> _chestAnimation;
   Ref<RewardPointsSource> _rewardPointsSource;
   Asset<RewardViewSource> _rewardViewSource;
+  Ref<RewardPointsSource> _cardPointsSource;
   Ref<Node> _touchLocker;
+  const CollectionsContentProvider* _collectionsContent = nullptr;
   Subject<> _rewardItemFlied;
   Disposable _forwarding;
 };

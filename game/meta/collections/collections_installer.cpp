@@ -14,6 +14,7 @@
 #include "game/meta/collections/generators/general_card_generator.hpp"
 #include "game/meta/collections/generators/intro_flow_card_generators.hpp"
 #include "game/meta/collections/generators/location_complete_card_generator.hpp"
+#include "game/meta/collections/popups/card_views.hpp"
 #include "libs/collections/collections_installer.hpp"
 
 namespace Kelvane::Zovavod {
@@ -55,6 +56,7 @@ void BindCollections(Container& container) {
   container.BindFactory<CollectionsContentProvider>(
       [](Container& self) { return self.Create<CollectionsContentProvider>(LoadSources()); });
   container.Bind<CollectionsContentCache>();
+  container.Bind<CollectionCardViews>().As<ICardViewsSource>();
   container.Bind<CollectionsManager>().Also<IInitializable>().NonLazy();
   BindCollectionsAnalyticsEvents(container);
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/popups/claim/cards/card_rows.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
 #include "game/popups/claim/reward_animation.hpp"
 
@@ -72,6 +73,19 @@ Task<> BaseClaimPopup::GetRewards() {
   HideWithResult({Core::Popup::Result::Close});
 }
 
+Task<> BaseClaimPopup::GetRewardsWithCards() {
+  if (_touchLocker) _touchLocker->SetActive(true);
+  if (_popupContent) _popupContent->SetActive(false);
+  co_await _rewardAnimation->MoveCards();
+  co_await _rewardAnimation->Move();
+  HideWithResult({Core::Popup::Result::Close});
+}
+
+void ClaimRewardsPopup::Describe(Type<ClaimRewardsPopup>& type) {
+  type.Bases<BaseClaimPopup>();
+  type.Field("_cardPointsSource", &ClaimRewardsPopup::_cardPointsSource);
+}
+
 void ClaimRewardsPopup::SetRewards(const std::vector<BonusRewardData>& rewards, bool isInApp, bool isZovavodPass) {
   if (isZovavodPass) {
     _headerTextKey = "title.zovavod.pass.rewards";
@@ -80,14 +94,38 @@ void ClaimRewardsPopup::SetRewards(const std::vector<BonusRewardData>& rewards, 
   } else if (isInApp) {
     _headerTextKey = "success.fullscreen.boosters.new.title";
   }
-  _rewardAnimation->Initialize(BuildRewardViews(rewards, *_rewardPointsSource, *_rewardViewSource));
+  const RewardRows rows =
+      BuildRewardRows(rewards, *_rewardPointsSource, *_rewardViewSource, _cardPointsSource.Get(), _cardViews);
+  _rewardAnimation->InitializeWithCards(rows.Rewards, rows.Cards, rows.MaxCards);
 }
 
 void ClaimRewardsPopup::SetContinue(Ref<ContinueButtonPopup> continuePopup, std::function<bool()> needAutoHide) {
   _autoHideAction = [continuePopup] {
     if (continuePopup) continuePopup->ClickContinue();
   };
-  ContinueFlow(continuePopup, std::move(needAutoHide)).Forget();
+  if (_rewardAnimation->HasCards()) {
+    CardsFlow(continuePopup).Forget();
+  } else {
+    ContinueFlow(continuePopup, std::move(needAutoHide)).Forget();
+  }
+}
+
+Task<> ClaimRewardsPopup::CardsFlow(Ref<ContinueButtonPopup> continuePopup) {
+  const Task<> claimed = First(continuePopup->ClaimClicked());
+  const Task<> continued = First(continuePopup->ContinueClicked());
+  co_await First(RewardsShowed());
+  continuePopup->ShowClaimButton().Forget();
+  // A claim collected from outside takes its cards with their icon, unshown.
+  if (co_await WhenAny(claimed, continued) == 1) {
+    co_await GetRewards();
+    co_return;
+  }
+  continuePopup->HideClaimButton();
+  co_await _rewardAnimation->ShowCards();
+  continuePopup->ShowContinueButton().Forget();
+  co_await continued;
+  if (continuePopup) continuePopup->Hide();
+  co_await GetRewardsWithCards();
 }
 
 Task<> ClaimRewardsPopup::ContinueFlow(Ref<ContinueButtonPopup> continuePopup, std::function<bool()> needAutoHide) {

@@ -15,6 +15,7 @@ class SkeletonAnimation;
 namespace Kelvane::Zovavod {
 
 class ContinueButtonPopup;
+class ICardViewsSource;
 class RewardAnimationController;
 
 /// What the claim popups share: the header that opens with its animation, the rewards that spring out, and their
@@ -37,6 +38,8 @@ class BaseClaimPopup : public BaseGenericPopup<Core::Popup::Result> {
   /// The ending: the rewards fly away and the popup closes.
   Task<> GetRewards();
   void NotifyRewardsShowed() { _rewardsShowed.OnNext(); }
+  /// The ending of a claim with cards: the cards fly away, then the other rewards, and the popup closes.
+  Task<> GetRewardsWithCards();
 
   Ref<SkeletonAnimation> _skeleton;
   std::string _openAnimation;
@@ -61,7 +64,9 @@ class BaseClaimPopup : public BaseGenericPopup<Core::Popup::Result> {
 /// Shows rewards that the player has just been granted, elsewhere, and lets them collect them.
 class ClaimRewardsPopup : public BaseClaimPopup {
  public:
-  static void Describe(Type<ClaimRewardsPopup>& type) { type.Bases<BaseClaimPopup>(); }
+  static void Describe(Type<ClaimRewardsPopup>& type);
+  /// Without collections a reward of cards shows as its icon alone.
+  void Construct(const ICardViewsSource* cardViews) { _cardViews = cardViews; }
 
   /// Before the popup is shown. The flags choose its header.
   void SetRewards(const std::vector<BonusRewardData>& rewards, bool isInApp, bool isZovavodPass);
@@ -73,7 +78,10 @@ class ClaimRewardsPopup : public BaseClaimPopup {
 
  private:
   Task<> ContinueFlow(Ref<ContinueButtonPopup> continuePopup, std::function<bool()> needAutoHide);
+  Task<> CardsFlow(Ref<ContinueButtonPopup> continuePopup);
 
+  Ref<RewardPointsSource> _cardPointsSource;
+  const ICardViewsSource* _cardViews = nullptr;
   std::function<void()> _autoHideAction;
 };
 

@@ -131,50 +131,61 @@ void RewardAnimationController::Construct(const Core::ILocalizer& localizer) {
                                  localizer);
 }
 
-void RewardAnimationController::InitializeWithCards(const std::vector<RewardViewData>& rewards,
-                                                    const std::vector<CardRewardViewData>& cards, int maxCardsToShow) {
-  Initialize(rewards);
-  _hasCards = false;
-  if (!_cardsController || cards.empty()) return;
+bool BaseRewardAnimation::CreateCards(CardsAnimationController* cards, const std::vector<CardRewardViewData>& views,
+                                      int maxCardsToShow) {
+  if (!cards || views.empty()) return false;
   const bool hasIcon = std::ranges::any_of(
-      rewards, [](const RewardViewData& reward) { return reward.Bonus == BonusType::CollectionCards; });
-  if (!hasIcon) return;
-  _cardsController->CreateCards(cards, BonusType::CollectionCards);
-  _cardsController->MaxCountToShow = maxCardsToShow;
-  _hasCards = true;
+      _spawnedRewards, [](const RewardItemData& reward) { return reward.Bonus == BonusType::CollectionCards; });
+  if (!hasIcon) return false;
+  cards->CreateCards(views, BonusType::CollectionCards);
+  cards->MaxCountToShow = maxCardsToShow;
+  return true;
 }
 
-Task<> RewardAnimationController::ShowCards() {
-  const Vec3 cardsPoint = _cardsPoint ? _cardsPoint->Position() : SpreadFrom();
+Task<> BaseRewardAnimation::ShowCardsOf(Ref<CardsAnimationController> cards, Vec3 cardsPoint,
+                                        RewardAnimationParams moveIcon, RewardAnimationParams hideOthers) {
   std::vector<Ref<RewardView>> icons;
   std::vector<Task<>> motions;
-  for (const RewardItemData& reward : SpawnedRewards()) {
+  for (const RewardItemData& reward : _spawnedRewards) {
     if (!reward.View) continue;
     if (reward.Bonus == BonusType::CollectionCards) {
       icons.push_back(reward.View);
-      motions.push_back(RewardsAnimationHelper::Move(reward.View->GetNode(), cardsPoint, _moveCardsIconParams.Curve,
-                                                     _moveCardsIconParams.Duration));
+      motions.push_back(
+          RewardsAnimationHelper::Move(reward.View->GetNode(), cardsPoint, moveIcon.Curve, moveIcon.Duration));
     } else {
-      motions.push_back(RewardsAnimationHelper::Scale(reward.View->RewardBody(), Vec3(0), _hideCardsParams.Curve,
-                                                      _hideCardsParams.Duration));
+      motions.push_back(
+          RewardsAnimationHelper::Scale(reward.View->RewardBody(), Vec3(0), hideOthers.Curve, hideOthers.Duration));
     }
   }
   co_await WhenAll(std::move(motions));
   for (const Ref<RewardView>& icon : icons)
     if (icon) ForgetReward(*icon);
-  if (_cardsController) co_await _cardsController->ShowCards(std::move(icons));
+  if (cards) co_await cards->ShowCards(std::move(icons));
 }
 
-Task<> RewardAnimationController::MoveCards() {
-  if (_cardsController) co_await _cardsController->MoveCards();
+Task<> BaseRewardAnimation::MoveCardsOf(Ref<CardsAnimationController> cards, RewardAnimationParams showOthers) {
+  if (cards) co_await cards->MoveCards();
   std::vector<Task<>> motions;
-  for (const RewardItemData& reward : SpawnedRewards()) {
+  for (const RewardItemData& reward : _spawnedRewards) {
     if (reward.View)
-      motions.push_back(RewardsAnimationHelper::Scale(reward.View->RewardBody(), reward.ShowScale,
-                                                      _showCardsParams.Curve, _showCardsParams.Duration));
+      motions.push_back(RewardsAnimationHelper::Scale(reward.View->RewardBody(), reward.ShowScale, showOthers.Curve,
+                                                      showOthers.Duration));
   }
   co_await WhenAll(std::move(motions));
 }
+
+void RewardAnimationController::InitializeWithCards(const std::vector<RewardViewData>& rewards,
+                                                    const std::vector<CardRewardViewData>& cards, int maxCardsToShow) {
+  Initialize(rewards);
+  _hasCards = CreateCards(_cardsController.Get(), cards, maxCardsToShow);
+}
+
+Task<> RewardAnimationController::ShowCards() {
+  const Vec3 cardsPoint = _cardsPoint ? _cardsPoint->Position() : SpreadFrom();
+  co_await ShowCardsOf(_cardsController, cardsPoint, _moveCardsIconParams, _hideCardsParams);
+}
+
+Task<> RewardAnimationController::MoveCards() { co_await MoveCardsOf(_cardsController, _showCardsParams); }
 
 Vec3 RewardAnimationController::SpreadFrom() const {
   return _startPoint ? _startPoint->Position() : GetNode().Position();

@@ -42,6 +42,15 @@ class BaseRewardAnimation : public Component {
   void ForgetReward(const RewardView& view);
 
  protected:
+  /// Gives the cards to `cards` when a reward of cards is among the spawned; at most `maxCardsToShow` of them get a
+  /// view of their own in later grants, the first takes the controller's own limit. True when there are cards.
+  bool CreateCards(CardsAnimationController* cards, const std::vector<CardRewardViewData>& views, int maxCardsToShow);
+  /// The card icons go to `cardsPoint` and the other rewards step back; then the cards come out of the first icon.
+  Task<> ShowCardsOf(Ref<CardsAnimationController> cards, Vec3 cardsPoint, RewardAnimationParams moveIcon,
+                     RewardAnimationParams hideOthers);
+  /// The cards fly to where they are counted, and the other rewards come back.
+  Task<> MoveCardsOf(Ref<CardsAnimationController> cards, RewardAnimationParams showOthers);
+
   /// Where the rewards spring from.
   virtual Vec3 SpreadFrom() const = 0;
   virtual HapticPlacement ArrivalHaptic() const = 0;

@@ -117,20 +117,6 @@ std::string RewardViewSource::GetSprite(BonusType type) const {
   return found == _sprites.end() ? std::string() : found->second;
 }
 
-std::vector<RewardViewData> BuildRewardViews(const std::vector<BonusRewardData>& rewards,
-                                             const RewardPointsSource& points, const RewardViewSource& sprites) {
-  const RewardPointsSource::Layout layout = points.GetLayout(int(rewards.size()));
-  std::vector<RewardViewData> views;
-  for (size_t index = 0; index < rewards.size(); ++index) {
-    const BonusRewardData& reward = rewards[index];
-    // No-ads is had or not; it has no amount to show.
-    const int amount = reward.Type == BonusType::NoAds ? 0 : reward.Amount;
-    views.push_back(
-        {sprites.GetSprite(reward.Type), layout.Positions[index], layout.Scales[index], amount, reward.Type});
-  }
-  return views;
-}
-
 void RewardAnimationParams::Describe(Type<RewardAnimationParams>& type) {
   type.Field("Curve", &RewardAnimationParams::Curve);
   type.Field("Duration", &RewardAnimationParams::Duration);

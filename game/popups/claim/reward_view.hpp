@@ -102,11 +102,6 @@ class RewardViewSource {
   std::map<BonusType, std::string> _sprites;
 };
 
-/// The views of granted rewards, each on its place of the layout for their number. A card reward is left out: its
-/// cards come with collections, and a reward without cards shows nothing, though its place stays empty.
-std::vector<RewardViewData> BuildRewardViews(const std::vector<BonusRewardData>& rewards,
-                                             const RewardPointsSource& points, const RewardViewSource& sprites);
-
 /// The curve-driven tweens of the reward screens. Each is tied to the node, dies with it, and follows the curve
 /// unclamped.
 namespace RewardsAnimationHelper {

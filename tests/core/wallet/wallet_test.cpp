@@ -60,10 +60,10 @@ TEST_F(WalletTest, AnActionThatThrowsStillClosesItsFrame) {
   EXPECT_THAT(_announced, ElementsAre("gift: gem +1 = 1", "default: gem +1 = 2"));
 }
 
-TEST_F(WalletTest, ARemoteStartingBalanceNeverReplacesWhatWasEarned) {
-  _wallet->Add("gem", 3, "win");
-  _wallet->Currencies.Get("coin");
+TEST_F(WalletTest, ARemoteStartingBalanceNeverReplacesWhatWasEarnedAndIsNotAskedForBeforeItIsThere) {
   _remote.Values = {{"default_gem_count", int64_t{20}}, {"default_coin_count", int64_t{30}}};
+  _wallet->Add("gem", 3, "win");
+  EXPECT_EQ(_wallet->Currencies.Get("coin").Value(), 5) << "its configured default: the remote values are not in yet";
   _remoteService.Load().Forget();
   EXPECT_EQ(_wallet->Currencies.Get("gem").Value(), 3);
   EXPECT_EQ(_wallet->Currencies.Get("coin").Value(), 30);

@@ -1,14 +1,18 @@
 #include "game/meta/chest/chest_popup.hpp"
 
+#include "core/localization/localizer.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/collections/collection_reward_data.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
+#include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/popups/alert_popup.hpp"
+#include "game/popups/claim/cards/cards_animation_controller.hpp"
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
 #include "game/popups/claim/reward_view.hpp"
@@ -104,6 +108,83 @@ TEST_F(ChestPopupTest, AChestWithMoreRewardsThanItsLayoutsForeseeStillOpensAndPl
   Drive("tap ContinueButtonPopup/Continue");
   ASSERT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 20));
   EXPECT_EQ(flied, 11);
+}
+
+/// A reward of cards as a chest or a claim gets it once generated: the last card is legendary.
+BonusRewardData Cards(int count) {
+  std::vector<CardRewardData> cards;
+  for (int index = 1; index <= count; ++index)
+    cards.push_back({"harvest", fmt::format("card_{}", index), index == count, index == 1});
+  return {CollectionCards, count, std::make_shared<CollectionRewardData>(CollectionCards, count, cards)};
+}
+
+TEST_F(ChestPopupTest, AChestWithCardsOffersClaimShowsTheCardsOnceItHasGoneAndSendsThemBeforeTheRest) {
+  int flied = 0;
+  Task<Result> chest = Popups().ShowChestPopup(
+      {0, -1400}, {{Hint, 2}, Cards(5), {Shuffle, 1}}, [this] { ++_continued; }, [&flied] { ++flied; },
+      ChestAnimationPlacement::RegularLocationFinished);
+  Drive("until ChestPopup/Open 5\ntap ChestPopup/Open\nuntil ContinueButtonPopup/Claim 10");
+  Drive("visible ContinueButtonPopup/Continue\nexpect visible == false\nui\nexpect nodes has {\"text\": \"x5\"}");
+  const Ref<ChestAnimationController> animation =
+      Shown<ChestPopup>()->GetNode().GetComponent<ChestAnimationController>();
+  ASSERT_TRUE(animation->HasCards());
+  ASSERT_EQ(animation->SpawnedRewards().size(), 3u);
+  const auto& cards = Shown<ChestPopup>()->GetNode().Find("Cards")->RequireComponent<CardsAnimationController>();
+  ASSERT_EQ(cards.SpawnedCards().size(), 5u);
+  CollectionCardSourceData legendary;
+  ASSERT_TRUE(Resolve<CollectionsContentProvider>().TryGetCardData("harvest", "card_5", legendary));
+  EXPECT_EQ(cards.SpawnedCards().front().Card->GetNode().Find("Name")->RequireComponent<Text>().GetText(),
+            Resolve<Core::ILocalizer>().Translate(legendary.DescriptionKey))
+      << "legendary cards come first";
+  std::set<std::pair<float, float>> places;
+  for (const CollectionRewardItemData& card : cards.SpawnedCards())
+    places.emplace(card.ShowPosition.x, card.ShowPosition.y);
+  EXPECT_EQ(places.size(), 5u) << "each card on a point of its own";
+
+  std::vector<ChestAnimationState> states;
+  const Disposable listening =
+      animation->StateChanged().Subscribe([&](ChestAnimationState state) { states.push_back(state); });
+  Drive("tap ContinueButtonPopup/Claim\nuntil ContinueButtonPopup/Continue 20");
+  using enum ChestAnimationState;
+  EXPECT_THAT(states, testing::ElementsAre(StartHiding, Hidden)) << "the cards come once the chest has gone";
+  Drive("ui\nexpect nodes counts 4 {\"text\": \"New\"}");
+  EXPECT_EQ(animation->SpawnedRewards().size(), 2u) << "the cards' icon has gone";
+  EXPECT_EQ(_continued, 0);
+
+  Drive("tap ContinueButtonPopup/Continue");
+  EXPECT_EQ(_continued, 1);
+  ASSERT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 20));
+  EXPECT_EQ(flied, 2) << "the hint and the shuffle reached their counters";
+}
+
+TEST_F(ChestPopupTest, AChestLeavesOutARewardOfCardsWithoutCardsAndKeepsItsPlaceEmpty) {
+  int flied = 0;
+  BonusRewardData empty{CollectionCards, 3,
+                        std::make_shared<CollectionRewardData>(CollectionCards, 3, std::vector<CardRewardData>{})};
+  const Task<Result> chest = OpenChest({empty, {Coins, 10}}, flied);
+  const Ref<ChestPopup> popup = Shown<ChestPopup>();
+  const Ref<ChestAnimationController> animation = popup->GetNode().GetComponent<ChestAnimationController>();
+  EXPECT_FALSE(animation->HasCards());
+  ASSERT_EQ(animation->SpawnedRewards().size(), 1u);
+  const std::vector<Vec3> two =
+      *popup->GetNode().Find("RewardPoints")->RequireComponent<RewardPointsSource>().GetPoints(2);
+  EXPECT_EQ(animation->SpawnedRewards().front().ShowPosition, two[1]);
+  Drive("tap ContinueButtonPopup/Continue");
+  ASSERT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 15));
+  EXPECT_EQ(flied, 1);
+}
+
+TEST_F(ChestPopupTest, AClaimWithCardsOpensItsIconIntoThemAndOneCollectedFromOutsideTakesThemUnshown) {
+  const Task<Result> claim = Popups().ShowClaimRewardsPopup({{Hint, 1}, Cards(3)}, /*isInApp=*/false);
+  Drive("until ContinueButtonPopup/Claim 10\nvisible ContinueButtonPopup/Continue\nexpect visible == false");
+  Drive("tap ContinueButtonPopup/Claim\nuntil ContinueButtonPopup/Continue 20\nui");
+  Drive("expect nodes counts 2 {\"text\": \"New\"}\ntap ContinueButtonPopup/Continue");
+  ASSERT_TRUE(RunUntil([&] { return claim.IsCompleted(); }, 20));
+
+  const Task<Result> closed = Popups().ShowClaimRewardsPopup({{Hint, 1}, Cards(3)}, /*isInApp=*/false);
+  Drive("until ContinueButtonPopup/Claim 10");
+  const Task<> closing = Popups().CloseClaimRewardsPopups();
+  ASSERT_TRUE(RunUntil([&] { return closed.IsCompleted() && closing.IsCompleted(); }, 10));
 }
 
 TEST_F(ChestPopupTest, AClaimShowsWhatWasGrantedAndCollectsItWithoutPayingAgain) {
@@ -205,16 +286,18 @@ TEST_F(ChestPopupTest, TheHeaderOfAClaimSaysWhatKindOfGrantItIs) {
   }
 }
 
-TEST_F(ChestPopupTest, AColouredChestWearsItsColour) {
-  const Task<Result> chest = Popups().ShowColoredChestPopup(BelowTheScreen(), ChestColor::Red, {{Hint, 1}}, {},
-                                                            ChestAnimationPlacement::ProgressBarStageFinished);
+TEST_F(ChestPopupTest, AColouredChestWearsItsColourAndShowsItsCardsAsCards) {
+  const Task<Result> chest = Popups().ShowColoredChestPopup(BelowTheScreen(), ChestColor::Red, {{Hint, 1}, Cards(2)},
+                                                            {}, ChestAnimationPlacement::ProgressBarStageFinished);
   Drive("until ColoredChestPopup/Open 5");
   const Ref<ColoredChestPopup> popup = Shown<ColoredChestPopup>();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->GetNode().Find("Chest/Body/BottomPart")->RequireComponent<Image>().SpriteAddress(),
             "sprites/chests/bottom#2");
-  Drive("tap ColoredChestPopup/Open\nuntil ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
-  EXPECT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 10));
+  Drive("tap ColoredChestPopup/Open\nuntil ContinueButtonPopup/Claim 10\ntap ContinueButtonPopup/Claim");
+  Drive("until ContinueButtonPopup/Continue 20\nui\nexpect nodes counts 1 {\"text\": \"New\"}");
+  Drive("tap ContinueButtonPopup/Continue");
+  EXPECT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 20));
 }
 
 TEST_F(ChestPopupTest, TheComebackGiftIsAClaimWhoseWelcomeFadesInAndWhoseShowsAreEachReported) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/collections/collection_reward_data.hpp"
-#include "game/popups/claim/cards/card_reward_view.hpp"
+#include "game/popups/claim/cards/card_rows.hpp"
 
 namespace Kelvane::Core {
 class CommonConfig;
@@ -44,5 +44,21 @@ std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>
 std::vector<CardRewardViewData> BuildSetCardViews(const std::string& collectionId,
                                                   const CollectionsContentProvider& content,
                                                   const Core::CommonConfig& config, const Core::ILocalizer& localizer);
+
+/// The cards' views from the collections' content, for the reward screens below collections.
+class CollectionCardViews final : public ICardViewsSource {
+ public:
+  CollectionCardViews(const CollectionsContentProvider& content, const Core::ILocalizer& localizer)
+      : _content(content), _localizer(localizer) {}
+
+  std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>& cards,
+                                                 const RewardPointsSource& points, int maxShown) const override {
+    return Zovavod::BuildCardViews(cards, _content, _localizer, points, maxShown);
+  }
+
+ private:
+  const CollectionsContentProvider& _content;
+  const Core::ILocalizer& _localizer;
+};
 
 }  // namespace Kelvane::Zovavod
