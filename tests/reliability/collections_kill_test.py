@@ -60,9 +60,9 @@ def owned(data, collection):
 
 
 def configure(program, data):
-    """The sets open from the first two levels and the album at the test's, where its intro is met: the sets, their cards,
-    each set paying one hint, and the intro's generator. The configuration of a Development build is read from the
-    data folder."""
+    """The sets open from the first two levels and the album at the test's, where its intro is met: the sets, their
+    cards, each set paying one hint, the intro's generator and the areas' chests with their cards. The configuration
+    of a Development build is read from the data folder."""
     version = re.search(r"project\(Zovavod VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt").read_text()).group(1)
     folder = data / "Configs" / version
     folder.mkdir(parents=True, exist_ok=True)
