@@ -169,6 +169,9 @@ def claim_in_album(game, finished):
     """Claims the sets of the album's first rows from their tiles, through their claim popups. The album's first visit
     explains it and points at its first set."""
     game("tap CollectionsItem", "wait 1.5")
+    # The bar turns the tokens into wild cards first, each shown in a claim of its own.
+    while game.ask("until TransparentContinueButtonPopup/Continue 6")["ok"]:
+        game.ask("tap TransparentContinueButtonPopup/Continue")
     if game.ask("visible CollectionsInfo/Body/Got").get("tappable"):
         game("tap CollectionsInfo/Body/Got", "wait 1", "tap-pointer")
         close_set(game)
