@@ -123,7 +123,7 @@ class Player:
     def act(self, screen):
         """One tap on whatever the farm asks the player to do next; false when there is nothing."""
         for button in ("ChestPopup/Open", "ContinueButtonPopup/Claim", "ContinueButtonPopup/Continue",
-                       "AreaCompletedPopup/Body/Close"):
+                       "AreaCompletedPopup/Body/Close", "CollectionsIntroPopup/Body/Continue"):
             if node := screen.tappable(button):
                 self.chests += button == "ChestPopup/Open"
                 self.tap(node)
