@@ -10,6 +10,7 @@
 #include "engine/animation/tweens.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -153,6 +154,7 @@ void UICollectionItem::Describe(Type<UICollectionItem>& type) {
   type.Field("_transitionHideSeconds", &UICollectionItem::_transitionHideSeconds);
   type.Field("_transitionShowSeconds", &UICollectionItem::_transitionShowSeconds);
   type.Field("_bounceSeconds", &UICollectionItem::_bounceSeconds);
+  type.Field("_exchangeCompletedFx", &UICollectionItem::_exchangeCompletedFx);
 }
 
 void UICollectionItem::Configure(Core::ILocalizer& localizer, const CollectionItemUIData& itemData,
@@ -308,6 +310,10 @@ void UICollectionItem::Bounce() {
   _bounceTween.Kill();
   const Vec3 scale = _content->GetNode().LocalScale();
   _bounceTween = Tweens::PunchScale(_content->GetNode(), scale * 0.12f, _bounceSeconds, 4, 0.6f);
+}
+
+void UICollectionItem::ShowExchangeFx() {
+  if (_exchangeCompletedFx) _exchangeCompletedFx->Play();
 }
 
 void UICollectionItem::SetInteractable(bool isOn) {

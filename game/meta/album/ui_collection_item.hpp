@@ -16,6 +16,7 @@ namespace Kelvane {
 class Button;
 class CanvasGroup;
 class Image;
+class ParticleSystem;
 class RectTransform;
 class Text;
 }  // namespace Kelvane
@@ -103,6 +104,8 @@ class UICollectionItem final : public Component {
   /// After a change of the set: the badge, and the face or the bar animated to the new state.
   Task<> UpdateState(CollectionItemUIData itemData);
   void Bounce();
+  /// The sparkle of a card bought with a wild card landing in the set.
+  void ShowExchangeFx();
   void SetInteractable(bool isOn);
 
   Observable<UICollectionItem*> Clicked() const { return _clicked; }
@@ -141,6 +144,7 @@ class UICollectionItem final : public Component {
   Ref<CollectionItemDecor> _decor;
   Ref<CollectionItemNotification> _notification;
   Ref<Button> _lockInfoButton;
+  Ref<ParticleSystem> _exchangeCompletedFx;
   std::string _lockedLevelKey = "collection.tile.locked.level.zovavod";
   std::string _openKey = "collection.tile.open.zovavod";
   std::string _completedKey = "collection.tile.completed.zovavod";

@@ -151,7 +151,7 @@ Task<> UIBaseCollectionsPage::Initialize() {
         _collectionsContent->CollectionViewed().Subscribe([this](const std::string&) { UpdateNotifications(); });
   for (const auto& [id, counter] : _notifications->CollectionNotifications())
     _disposables += counter->Subscribe([this, set = id](int) {
-      if (!_isCardExchanged) UpdateItemData(set, /*bounce=*/false);
+      if (!_isCardExchanged) UpdateItemData(set, /*bounce=*/false, /*fx=*/false);
     });
   _disposables += _notifications->TotalNotifications().Subscribe([this](int) { UpdateNotifications(); });
   if (_collectionsContent) _collectionsContent->Hide();
@@ -327,7 +327,7 @@ Task<> UIBaseCollectionsPage::ExchangeCard(std::vector<ExchangeCardResult> resul
           {.CollectionId = card.Collection, .CardId = card.Item, .Transform = ExchangeTarget(card.Collection)});
     co_await _popups->ShowExchangeWildCardsPopup(
         std::move(cards), _wildCardTargetPoint, _exchangeRoot,
-        [this](const std::string& collection) { UpdateItemData(collection, /*bounce=*/true); });
+        [this](const std::string& collection) { UpdateItemData(collection, /*bounce=*/true, /*fx=*/true); });
   }
   const std::string wildCard = WireNameOf(CurrencyType::WildCard);
   Core::SpotParameters parameters;
@@ -355,10 +355,11 @@ Ref<Node> UIBaseCollectionsPage::ExchangeTarget(const std::string& collectionId)
   return anchor ? anchor : _wildCardTargetPoint;
 }
 
-void UIBaseCollectionsPage::UpdateItemData(const std::string& collectionId, bool bounce) {
+void UIBaseCollectionsPage::UpdateItemData(const std::string& collectionId, bool bounce, bool fx) {
   if (!_collectionsContent || !_collectionsContent->HasCollectionUIData(collectionId)) return;
   const CollectionItemUIData& data = _collectionsContent->UpdateCollectionUIData(collectionId);
   if (UICollectionItem* tile = _collectionsContent->TryGetVisibleItem(collectionId)) {
+    if (fx) tile->ShowExchangeFx();
     if (bounce) tile->Bounce();
     tile->UpdateState(data).Forget();
   }

@@ -102,7 +102,8 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   CollectionsProgressBar* ProgressBar() const { return _collectionsProgressBar.Get(); }
   bool IsInfoTutorialActive() const { return _isInfoTutorialActive; }
 
-  void UpdateItemData(const std::string& collectionId, bool bounce);
+  /// The set's tile shows its new state, after a bounce and the sparkle of an exchange when asked.
+  void UpdateItemData(const std::string& collectionId, bool bounce, bool fx);
   /// Where a bought card of the set flies: its tile when it is built, else the corner beyond the list on its row's
   /// side.
   Ref<Node> ExchangeTarget(const std::string& collectionId) const;

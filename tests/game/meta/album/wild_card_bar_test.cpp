@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/wallet/wallet.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/ui/controls/recycling_list.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/collections/collections_progress.hpp"
@@ -143,6 +144,21 @@ TEST_F(WildCardBarTest, ABoughtCardOfASetOutOfViewFliesToTheCornerOnItsRowsSideT
   const std::string above = data[4].Info.Id;
   ASSERT_EQ(page.Content()->TryGetVisibleItem(above), nullptr);
   EXPECT_EQ(page.ExchangeTarget(above).Get(), corners.TopLeft.Get());
+}
+
+TEST_F(WildCardBarTest, ACardBoughtWithAWildCardSparklesInItsTileAsItLandsAndOtherUpdatesDoNot) {
+  UIBaseCollectionsPage& page = Page();
+  const std::string set = page.Content()->Data()[0].Info.Id;
+  UICollectionItem* tile = page.Content()->TryGetVisibleItem(set);
+  ASSERT_TRUE(tile);
+  auto* sparkle = tile->GetNode().Find("Content/ExchangeFx")->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(sparkle);
+  page.UpdateItemData(set, /*bounce=*/false, /*fx=*/false);
+  Drive("wait 0.1");
+  EXPECT_FALSE(sparkle->HasParticles());
+  page.UpdateItemData(set, /*bounce=*/true, /*fx=*/true);
+  Drive("wait 0.1");
+  EXPECT_TRUE(sparkle->HasParticles());
 }
 
 }  // namespace
