@@ -78,6 +78,25 @@ class Event : public AnalyticsEvent {
   static EventSchema Schema() { return {WireName, {Keys...}}; }
 };
 
+/// An event named after what it is about: the tag "wildwest" and the mark "level_open" give "wildwest_level_open".
+/// The tag comes first among the constructor's values.
+template <FixedText Mark, FixedText... Keys>
+class TaggedEvent : public AnalyticsEvent {
+  template <FixedText>
+  using ValueFor = EventValue;
+
+ public:
+  TaggedEvent(const std::string& tag, ValueFor<Keys>... values)
+      : AnalyticsEvent(tag + "_" + std::string(Mark)), Tag(tag) {
+    (AddParam(Keys, std::move(values)), ...);
+  }
+
+  /// Listed by its mark.
+  static EventSchema Schema() { return {Mark, {Keys...}}; }
+
+  const std::string Tag;
+};
+
 /// An event that is sent at most once per install.
 template <FixedText WireName, FixedText... Keys>
 class UniqueEvent : public Event<WireName, Keys...> {

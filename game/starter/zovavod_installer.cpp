@@ -7,6 +7,7 @@
 #include "game/analytics/analytics_helper.hpp"
 #include "game/analytics/analytics_purchase_handler.hpp"
 #include "game/analytics/attribution_milestones.hpp"
+#include "game/analytics/event_mode_analytics_events.hpp"
 #include "game/analytics/ftue_events_sender.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
@@ -30,6 +31,7 @@
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/balance_config.hpp"
@@ -84,6 +86,8 @@ void BindCurrencies(Container& container) {
   container.BindValue(Core::WalletEnumeration::OfCurrencies<EventCurrencyType>());
   container.BindValue(Core::WalletEnumeration::OfNonConsumables<TimeLimitedEventType>());
   container.Bind<MetaCurrency>();
+  container.Bind<TimeLimitedEventsCurrency>().NonLazy();
+  container.Bind<TimeLimitedEventsProgressController>();
 }
 
 void BindAudio(Container& container) {
@@ -131,6 +135,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   BindLinks(container);
   BindGameAnalyticsEvents(container);
   BindMetaAnalyticsEvents(container);
+  BindEventModeAnalyticsEvents(container);
   container.Bind<LocationsConfigProvider>();
   container.Bind<ProgressRestorer>();
   Core::BindService<UserActionsAnalysisService>(container);

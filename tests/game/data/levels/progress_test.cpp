@@ -3,7 +3,9 @@
 #include "core/config/common_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "game/analytics/event_mode_analytics_events.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_lose_delay_config.hpp"
@@ -139,6 +141,45 @@ TEST_F(Progress, AModeIsAvailableFromItsLevelOrToWhoeverHoldsIt) {
   wallet.SetOwned({{TimeLimitedEventType::Cars, true}}, "test");
   EXPECT_FALSE(config.IsModeAvailableByLevel("cars", 4, wallet));
   EXPECT_TRUE(config.IsModeAvailableByLevel("cars", 5, wallet));
+}
+
+TEST_F(Progress, AModesStarsAndLevelsAreItsOwnAndOutliveItsConfiguration) {
+  Drive("until-level");
+  auto& wallet = Resolve<Core::Wallet>();
+  auto& config = Resolve<TimeLimitedEventsConfig>();
+  auto& events = Resolve<TimeLimitedEventsProgress>();
+  auto& stars = Resolve<TimeLimitedEventsCurrency>();
+  Resolve<Core::CommonConfig>().Currencies.emplace_back().Name = "cars_star";
+  const EventConfigItemData cars{.Id = "cars", .CurrencyType = EventCurrencyType::Cars, .IncreaseCurrencyCount = 3};
+  config.Events.Items = {cars};
+  events.AddEventProgress("cars", cars, false);
+  events.CurrentEvent.Set("cars");
+
+  stars.AddStars("default");
+  config.Events.Items.clear();
+  stars.AddStars("default");
+  EXPECT_EQ(wallet.Currencies.Get(EventCurrencyType::Cars).Value(), 6);
+  EXPECT_EQ(stars.StarsAmount().Value(), 6);
+
+  auto& track = (*Resolve<Core::CommonProfile>().LevelsInfo)["cars"];
+  track.LevelsCount = 20;
+  track.PassedLevels.Set(19);
+  auto& counters = Resolve<TimeLimitedEventsProgressController>();
+  counters.ResetLevelAttempts();
+  counters.Fail();
+  counters.Fail();
+  EXPECT_EQ(track.LevelAttempts.Value(), 3);
+  counters.Increase();
+  EXPECT_EQ(std::pair(track.PassedLevels.Value(), track.LevelAttempts.Value()), std::pair(20, 1));
+  counters.Fail();
+  counters.Increase();
+  EXPECT_EQ(std::pair(track.PassedLevels.Value(), track.LevelAttempts.Value()), std::pair(20, 2));
+}
+
+TEST(EventModeAnalytics, ATaggedEventIsNamedAfterItsMode) {
+  const TimeLimitedEventLevelOpenEvent event("back_to_school", "demo");
+  EXPECT_EQ(event.Name(), "back_to_school_level_open");
+  EXPECT_EQ(event.GetParams(), (Core::EventParameters{{"state", "demo"}}));
 }
 
 TEST(LevelLoseDelay, AnEventsOwnEntryComesBeforeTheGeneralOneAndRegularLevelsUseNeither) {
