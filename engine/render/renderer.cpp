@@ -9,6 +9,7 @@
 #include "engine/render/drawable.hpp"
 #include "engine/render/gpu/gpu.hpp"
 #include "engine/render/portrait.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/roster.hpp"
 
@@ -128,9 +129,11 @@ RenderTarget& Renderer::DrawFrame() {
 
 Bitmap Renderer::Photograph() {
   const bool multisampling = std::exchange(Multisampling, true);
+  const bool waits = std::exchange(Sprite::WaitsForPictures, true);
   do {
     DrawFrame();
   } while (Portrait::AnyPending());
+  Sprite::WaitsForPictures = waits;
   Multisampling = multisampling;
   return _frame->Read();
 }

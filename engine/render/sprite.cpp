@@ -1,6 +1,7 @@
 #include "engine/render/sprite.hpp"
 
 #include "engine/assets/assets.hpp"
+#include "engine/async/time.hpp"
 #include "engine/base/fingerprint.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
@@ -9,15 +10,22 @@
 
 namespace Kelvane {
 
+namespace {
+
+/// Streamed pictures made, or loaded, in one frame.
+constexpr int TurnsInAFrame = 1;
+std::int64_t turnsFrame = -1;
+int turnsTaken = 0;
+
+}  // namespace
+
 std::shared_ptr<Sprite> Sprite::Load(Assets& assets, const std::string& address) {
   auto sprite = std::make_shared<Sprite>();
   sprite->_address = address;
   for (const char* extension : {".webp", ".svg", ".png"}) {
     if (!assets.HasFile(address + extension)) continue;
     sprite->_encoded = assets.ReadFile(address + extension);
-    if (const std::string baked = Sprite::BakedName(address); assets.HasFile(baked)) {
-      sprite->_baked = assets.ReadFile(baked);
-    }
+    sprite->_isBaked = assets.HasFile(Sprite::BakedName(address));
     return sprite;
   }
 
@@ -29,27 +37,58 @@ std::shared_ptr<Sprite> Sprite::Load(Assets& assets, const std::string& address)
   return sprite;
 }
 
-const Texture& Sprite::Picture() const {
-  if (_portrait) return _portrait->Picture();
-  if (_picture) return *_picture;
+Bitmap Sprite::Prepare(const std::string& address, const std::string& encoded, bool isBaked) {
   // Only a cache: one that is stale or damaged costs the decoding.
-  if (!_baked.empty()) {
+  if (isBaked) {
     try {
-      const std::string baked = std::exchange(_baked, {});
-      _picture = std::make_shared<Texture>(PictureCache::Read(baked, Fingerprint(_encoded)), Sampling::Mipmapped);
-      _encoded.clear();
-      return *_picture;
+      return PictureCache::Read(Assets::Current().ReadFile(BakedName(address)), Fingerprint(encoded));
     } catch (const Error& error) {
-      Log::Warning(fmt::format("{}: {}; decoding the picture instead", BakedName(_address), error.what()));
+      Log::Warning(fmt::format("{}: {}; decoding the picture instead", BakedName(address), error.what()));
     }
   }
   try {
-    _picture = std::make_shared<Texture>(Bitmap::Decode(std::exchange(_encoded, {})), Sampling::Mipmapped);
+    return Bitmap::Decode(encoded);
   } catch (const Error& error) {
-    _picture = std::make_shared<Texture>(Bitmap(IVec2{1}));
-    throw AssetError(fmt::format("{}: {}", _address, error.what()));
+    throw AssetError(fmt::format("{}: {}", address, error.what()));
   }
+}
+
+const Texture& Sprite::Make(Bitmap pixels) const {
+  _picture = std::make_shared<Texture>(std::move(pixels), Sampling::Mipmapped);
+  _encoded.clear();
   return *_picture;
+}
+
+const Texture& Sprite::Picture() const {
+  if (_portrait) return _portrait->Picture();
+  if (_picture) return *_picture;
+  try {
+    return Make(_preparing.valid() ? _preparing.get() : Prepare(_address, _encoded, _isBaked));
+  } catch (const Error&) {
+    _picture = std::make_shared<Texture>(Bitmap(IVec2{1}));
+    throw;
+  }
+}
+
+bool Sprite::TakeTurn() {
+  if (WaitsForPictures) return true;
+  if (turnsFrame != Time::FrameCount()) {
+    turnsFrame = Time::FrameCount();
+    turnsTaken = 0;
+  }
+  if (turnsTaken == TurnsInAFrame) return false;
+  ++turnsTaken;
+  return true;
+}
+
+const Texture* Sprite::TryPicture() const {
+  if (_portrait || _picture || WaitsForPictures) return &Picture();
+  if (!_preparing.valid()) {
+    _preparing = std::async(std::launch::async, &Sprite::Prepare, _address, _encoded, _isBaked);
+    return nullptr;
+  }
+  if (_preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !TakeTurn()) return nullptr;
+  return &Picture();
 }
 
 std::string Sprite::BakedName(std::string_view address) { return fmt::format("baked/{}.pixels", address); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,12 +25,26 @@ class Sprite {
   explicit Sprite(std::shared_ptr<Texture> picture) : _picture(std::move(picture)) {}
 
   const Texture& Picture() const;
+  /// The picture once it is made, else null: its file is then read and decoded away from the main thread, and a few
+  /// are made in each frame. For pictures that may show a moment late, such as those of a list's rows.
+  const Texture* TryPicture() const;
   IVec2 Size() const { return Picture().Size(); }
 
+  /// Takes one of the few turns that a frame has for making streamed pictures, or says that none is left.
+  static bool TakeTurn();
+  /// While set, `TryPicture` waits for its picture and turns never run out, as a photograph of the screen needs.
+  static inline bool WaitsForPictures = false;
+
  private:
+  /// Reads and decodes the file; it touches nothing of the sprite, so it may run on any thread.
+  static Bitmap Prepare(const std::string& address, const std::string& encoded, bool isBaked);
+  const Texture& Make(Bitmap pixels) const;
+
   std::string _address;
   mutable std::string _encoded;
-  mutable std::string _baked;
+  /// The build left the file's picture decoded, which is read when it is first needed.
+  mutable bool _isBaked = false;
+  mutable std::future<Bitmap> _preparing;
   mutable std::shared_ptr<Texture> _picture;
   std::shared_ptr<Portrait> _portrait;
 };

@@ -16,11 +16,27 @@ void Image::Describe(Type<Image>& type) {
   type.Field("KeepAspect", &Image::KeepAspect);
   type.Field("Border", &Image::Border);
   type.Field("Tiles", &Image::Tiles);
+  type.Field("Streamed", &Image::Streamed);
+}
+
+void Image::SetSprite(std::string address) {
+  if (Streamed && !address.empty() && address != _sprite.Address()) {
+    _sprite = {};
+    _pendingAddress = std::move(address);
+    return;
+  }
+  _pendingAddress.clear();
+  _sprite = Asset<Sprite>(std::move(address));
 }
 
 const Texture* Image::Picture() const {
   if (RawTexture) return RawTexture.get();
-  return _sprite ? &_sprite->Picture() : nullptr;
+  if (!_pendingAddress.empty()) {
+    if (!Sprite::TakeTurn()) return nullptr;
+    _sprite = Asset<Sprite>(std::exchange(_pendingAddress, {}));
+  }
+  if (!_sprite) return nullptr;
+  return Streamed ? _sprite->TryPicture() : &_sprite->Picture();
 }
 
 void Image::PaintWhole(Painter& painter, const Rect& bounds) {

@@ -13,8 +13,9 @@ class Image final : public Graphic {
  public:
   static void Describe(Type<Image>& type);
 
-  const std::string& SpriteAddress() const { return _sprite.Address(); }
-  void SetSprite(std::string address) { _sprite = Asset<Sprite>(std::move(address)); }
+  const std::string& SpriteAddress() const { return _pendingAddress.empty() ? _sprite.Address() : _pendingAddress; }
+  /// A streamed image loads it when it is first painted, in a turn of its frame.
+  void SetSprite(std::string address);
   /// What it shows; null when that is nothing.
   const Texture* Picture() const;
 
@@ -26,6 +27,9 @@ class Image final : public Graphic {
   Vec2 Border{0};
   /// How often the picture repeats along each axis, from the bottom left.
   Vec2 Tiles{1};
+  /// Shows nothing until its picture is loaded and made, a few in each frame, so that none takes a frame long: for
+  /// the rows of a long list.
+  bool Streamed = false;
 
  protected:
   void PaintWhole(Painter& painter, const Rect& bounds) override;
@@ -34,7 +38,9 @@ class Image final : public Graphic {
   void PaintSliced(Painter& painter, const Texture& picture, const Rect& bounds) const;
   void PaintTiled(Painter& painter, const Texture& picture, const Rect& bounds) const;
 
-  Asset<Sprite> _sprite;
+  mutable Asset<Sprite> _sprite;
+  /// Of a streamed image, the sprite to load.
+  mutable std::string _pendingAddress;
 };
 
 }  // namespace Kelvane

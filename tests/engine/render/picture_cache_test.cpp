@@ -1,5 +1,8 @@
 #include "engine/render/picture_cache.hpp"
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.hpp"
@@ -45,6 +48,36 @@ TEST(PictureCache, ASpriteUsesItsBakedPictureOnlyWhileItFitsTheFile) {
   EXPECT_EQ(drawn(), (IVec2{3, 2}));
   Files::WriteAtomically(folder.Path() / Sprite::BakedName("sprites/dot"), "damaged");
   EXPECT_EQ(drawn(), (IVec2{3, 2}));
+}
+
+TEST(PictureCache, AStreamedPictureIsReadAwayFromTheMainThreadAndFewAreMadeInAFrame) {
+  const TemporaryFolder folder;
+  const Window window({.Offscreen = true});
+  for (const char* name : {"sprites/first.svg", "sprites/second.svg"})
+    Files::WriteAtomically(folder.Path() / name, Svg);
+  Files::WriteAtomically(folder.Path() / Sprite::BakedName("sprites/first"),
+                         PictureCache::Write(Bitmap(IVec2{5, 7}), Fingerprint(Svg)));
+  Assets assets(folder.Path());
+  const auto first = Sprite::Load(assets, "sprites/first");
+  const auto second = Sprite::Load(assets, "sprites/second");
+  EXPECT_EQ(first->TryPicture(), nullptr);
+  EXPECT_EQ(second->TryPicture(), nullptr);
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const Texture* made = nullptr;
+  while (!(made = first->TryPicture()) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Size(), (IVec2{5, 7}));
+  EXPECT_EQ(&first->Picture(), made);
+
+  // This frame has made its picture; a photograph waits for every one.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(second->TryPicture(), nullptr);
+  Sprite::WaitsForPictures = true;
+  const Texture* waited = second->TryPicture();
+  Sprite::WaitsForPictures = false;
+  ASSERT_NE(waited, nullptr);
+  EXPECT_EQ(waited->Size(), (IVec2{3, 2}));
 }
 
 }  // namespace
