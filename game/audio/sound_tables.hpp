@@ -8,10 +8,11 @@ namespace Kelvane::Zovavod {
 
 KELVANE_AUDIO_CATEGORY(AmbientMusicCategory, Music, /*SingleMode=*/true, Meta, MetaSpace, Game, GameSpace, Wildwest,
                        Cars, Zoo, BackToSchool, Halloween, Thanksgiving, Christmas, Valentine, ChristmasGameView,
-                       ValentineGameView)
+                       ValentineGameView, WildwestGameView)
 KELVANE_SOUND_TABLE(AmbientSoundCategory, Ambient)
 KELVANE_SOUND_TABLE(InGameSounds, AnimalStepsSound, AnimalStack, StackFull, Restart, ElectricHit, ElectricIdle,
-                    OldmanLost, OldmanCarsLost, CartInStack, WolfLost, WolfCarsLost, WolfZooLost)
+                    OldmanLost, OldmanCarsLost, CartInStack, WolfLost, WolfCarsLost, WolfZooLost, OldmanWildwestLost,
+                    OldmanChristmasLost)
 KELVANE_SOUND_TABLE(MergeSounds, FirstMerge, SecondMerge, ThirdMerge, FourthMerge, FifthMerge)
 KELVANE_SOUND_TABLE(OtherAnimalsHitSounds, FirstAnimalHit, SecondAnimalHit)
 KELVANE_SOUND_TABLE(BarrierHitSounds, FirstBarrierHit, SecondBarrierHit)

@@ -14,6 +14,7 @@
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_flow_sounds.hpp"
 #include "game/core_game/rules/level_lose_flow.hpp"
+#include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/core_game/rules/level_opening.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_stack.hpp"
@@ -34,6 +35,7 @@ void BindRules(Container& container) {
   container.Bind<GameTimerManager>().WithBases();
   container.Bind<GameState>().WithBases();
   container.Bind<LevelStack>().WithBases();
+  container.Bind<LevelModeRules>();
   container.Bind<LevelState>().WithBases();
   container.Bind<BoosterActivator>();
   container.Bind<LevelTimer>();

@@ -165,6 +165,8 @@ RECIPES = {
     "level/electric_idle": lambda: Clip(fence_hum(), -35),
     "level/ambience": lambda: Clip(farm_ambience(), -28),
     "level/win": lambda: Clip(win(), -15),
+    "farmer/wildwest_lost": lambda: Clip(mix((0, 0.5, whoosh(0.4, 700)), (0.05, 1, jingle(2, 120, Part(BANJO, "G4:0.3 F#4 F4 E4:1.2", 100), Part(22, "-:0.3 D4:1.6", 70)))), -18),
+    "farmer/christmas_lost": lambda: Clip(mix((0, 0.6, tinkle("G6:0.1 E6 C6 G5", 0.8)), (0.15, 1, jingle(2, 110, Part(CELESTA, "E5:0.4 D5 C5 B4:1.2", 100), Part(PIZZICATO, "C3:0.4 B2 A2 G2:1", 90)))), -18),
     "level/lose": lambda: Clip(jingle(2.2, 120, Part(CLARINET, "G4:0.6 F#4 F4 E4:1.6"), Part(PIZZICATO, "C3:0.6 B2 Bb2 A2:1", 100)), -18),
     "collections/card_add": lambda: Clip(mix((0, 0.6, whoosh(0.22, 2200)), (0.16, 1, pop(380, 900)), (0.18, 0.5, knock(1100, 0.04))), -20),
     "collections/card_collect": lambda: Clip(mix((0, 0.7, pop(420, 980)), (0.05, 1, sparkle("G5:0.12 C6 E6:1", 0.8))), -19),

@@ -67,4 +67,42 @@ def home_theme():
     ])
 
 
-RECIPES = {"level": level_theme, "home": home_theme}
+HARMONICA, TAMBOURINE = 22, "F#3"
+
+
+def prairie_level_theme():
+    """A trot across the prairie: the banjo picks, the harmonica answers, the woodblock keeps the hooves."""
+    tune = """G4:0.5 B4 D5:1 D5:0.5 E5 D5:1 | C5:0.5 E5 G5:1 E5:1.5 -:0.5 | D5:0.5 B4 G4:1 A4:0.5 B4 C5:1 | A4:0.5 B4 A4 F#4 D4:1 - |
+              G4:0.5 B4 D5:1 D5:0.5 G5 D5:1 | E5:0.5 D5 C5:1 E5:1.5 -:0.5 | D5:0.5 B4 A4:1 D4:0.5 F#4 A4:1 | G4:2 - |"""
+    answer = "-:6 D5:0.5 B4 | -:6 G5:0.5 E5 | -:6 C5:0.5 A4 | -:4 D5:1 F#4 G4:2 |"
+    chords = "G G C C G G D7 D7  G G C C G C D7 G"
+    chords = f"{chords}  {chords}"
+    return loop(116, 128, [
+        Part(BANJO, f"{tune} {tune} {tune} {tune}", 92, 60),
+        Part(HARMONICA, f"-:32 {answer} {answer} -:32 {answer} {answer}", 64, 74),
+        Part(GUITAR, accompany(chords, "{root}:0.5 {chord} {fifth} {chord} {root} {chord} {fifth} {chord}"), 62, 40),
+        Part(BASS, accompany(chords, "{root}:1 {fifth} {root} {fifth}"), 84),
+        Part(WOODBLOCK, "C5:0.5 G4 C5 G4 C5:0.5 G4 C5 G4 | " * 32, 40, 64),
+    ])
+
+
+def snowy_level_theme():
+    """Sleigh bells in the snow: the celesta leads, the glockenspiel sparkles, pizzicato strings skip along."""
+    tune = """E5:0.5 E5 E5:1 E5:0.5 E5 E5:1 | E5:0.5 G5 C5:0.75 D5:0.25 E5:2 | F5:0.5 F5 F5:0.75 F5:0.25 F5:0.5 E5 E5 E5:0.25 E5 |
+              E5:0.5 D5 D5 E5 D5:1 G5:1 | E5:0.5 E5 E5:1 E5:0.5 E5 E5:1 | E5:0.5 G5 C5:0.75 D5:0.25 E5:2 |
+              F5:0.5 F5 F5:0.75 F5:0.25 F5:0.5 E5 E5 E5:0.25 E5 | G5:0.5 G5 F5 D5 C5:2 |"""
+    sparkle = "-:3 G6:0.5 E6 | -:3 C7:0.5 G6 | -:3 A6:0.5 F6 | -:2 B6:0.5 G6 D6:1 |"
+    chords = "C C F C  C C F G  C C F C  C G C C"
+    chords = f"{chords}  {chords}"
+    return loop(112, 128, [
+        Part(CELESTA, f"{tune} {tune} {tune} {tune}", 96, 64),
+        Part(FLUTE, f"-:32 {tune} -:32 {tune}", 58, 72),
+        Part(GLOCKENSPIEL, " ".join([sparkle] * 8), 44, 90),
+        Part(PIZZICATO, accompany(chords, "{0}:1 {1} {2} {1}"), 60, 80),
+        Part(BASS, accompany(chords, "{root}:2 {fifth}"), 80),
+        Part(DRUMS, f"{TAMBOURINE}:0.5 {TAMBOURINE} {TAMBOURINE} {TAMBOURINE} {TAMBOURINE} {TAMBOURINE} {TAMBOURINE} {TAMBOURINE} | " * 32, 36),
+    ])
+
+
+RECIPES = {"level": level_theme, "home": home_theme, "wildwest_level": prairie_level_theme,
+           "christmas_level": snowy_level_theme}

@@ -21,5 +21,7 @@ extern const Target Sdk;
 extern const Target Bundles, Notifications, Rates, Ledgers;
 /// Card collections: the configuration with the generators' tables, the sources of their art, and the saved progress.
 extern const Target CollectionsConfigs, CollectionsSources, CollectionsSaves;
+/// Event modes: the configuration with the remote list of modes, and the saved progress.
+extern const Target EventConfigs, EventSaves;
 
 }  // namespace Kelvane::Fuzz

@@ -8,6 +8,7 @@
 #include "engine/render/model.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/core_game/scene/field_looks.hpp"
 #include "game/core_game/scene/grid_layers.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
 #include "game/data/boosters/bonus_type.hpp"
@@ -50,6 +51,11 @@ TEST_F(ShippedAssets, EveryLookLoads) {
       _assets.Load<PropsSourceSetup>(address);
     } else if (address.ends_with("/brushes")) {
       _assets.Load<GridLayerBrushSourceSetup>(address);
+    } else if (address.ends_with("/setup")) {
+      _assets.Load<EventFieldMaterialsSetup>(address);
+    } else if (address == EventFieldConfig::Address) {
+      for (const auto& item : _assets.Load<EventFieldConfig>(address)->Items)
+        _assets.Load<EventFieldMaterialsSetup>(item.FieldMaterialsSetup.Address);
     } else {
       Construct(address);
     }

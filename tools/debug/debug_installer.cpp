@@ -26,6 +26,7 @@
 #include "tools/debug/configs/collections_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/configs_entry.hpp"
+#include "tools/debug/configs/time_limited_events_config_drawer.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
 #include "tools/debug/core_game/debug_profile.hpp"
 #include "tools/debug/core_game/debug_swiper.hpp"
@@ -133,6 +134,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<CollectionsConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<TimeLimitedEventsConfigDrawer>().As<IConfigSectionDrawer>();
 
   Core::BindProfileSection<DebugProfile>(app);
   app.Bind<LevelToolsInstaller>().NonLazy();

@@ -6,6 +6,7 @@
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_flow_sounds.hpp"
+#include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
@@ -19,14 +20,16 @@
 namespace Kelvane::Zovavod {
 
 LevelLoseFlow::LevelLoseFlow(LevelState& levelState, ILevelStack& levelStack, ILevelProgress& levelProgress,
-                             LevelExit& exit, LevelFlowSounds& sounds, PopupsController& popups,
-                             CommonLevelsProgress& levelsProgress, BoostersProfile& boostersProfile,
-                             BalanceConfig& balanceConfig, LevelLoseDelayConfig& delays,
-                             Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper)
+                             LevelExit& exit, LevelFlowSounds& sounds, LevelModeRules& modeRules,
+                             PopupsController& popups, CommonLevelsProgress& levelsProgress,
+                             BoostersProfile& boostersProfile, BalanceConfig& balanceConfig,
+                             LevelLoseDelayConfig& delays, Core::AnalyticsService& analytics,
+                             AnalyticsHelper& analyticsHelper)
     : _levelState(levelState),
       _levelStack(levelStack),
       _exit(exit),
       _sounds(sounds),
+      _modeRules(modeRules),
       _popups(popups),
       _levelsProgress(levelsProgress),
       _boostersProfile(boostersProfile),
@@ -75,6 +78,7 @@ void LevelLoseFlow::LogLoss(LevelLostReason reason) const {
 
   _analytics.LogEvent(LevelFailedEvent(level.LevelNumber, reasonText, _analyticsHelper.GetLevelMode(),
                                        isSecondHalf ? FuuFactor::SecondHalf : FuuFactor::FirstHalf));
+  _modeRules.ReportLoss(level.LevelNumber, reasonText, isSecondHalf ? 1 : 0);
   _analytics.LogEvent(LooseScreenShowEvent());
 }
 

@@ -18,6 +18,7 @@ class ILevelProgress;
 class ILevelStack;
 class LevelExit;
 class LevelFlowSounds;
+class LevelModeRules;
 struct LevelLoseDelayConfig;
 class LevelState;
 class PopupsController;
@@ -27,9 +28,9 @@ enum class PopupType;
 class LevelLoseFlow final : public Object {
  public:
   LevelLoseFlow(LevelState& levelState, ILevelStack& levelStack, ILevelProgress& levelProgress, LevelExit& exit,
-                LevelFlowSounds& sounds, PopupsController& popups, CommonLevelsProgress& levelsProgress,
-                BoostersProfile& boostersProfile, BalanceConfig& balanceConfig, LevelLoseDelayConfig& delays,
-                Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper);
+                LevelFlowSounds& sounds, LevelModeRules& modeRules, PopupsController& popups,
+                CommonLevelsProgress& levelsProgress, BoostersProfile& boostersProfile, BalanceConfig& balanceConfig,
+                LevelLoseDelayConfig& delays, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper);
 
  private:
   Task<> Run(LevelLostReason reason);
@@ -42,6 +43,7 @@ class LevelLoseFlow final : public Object {
   ILevelStack& _levelStack;
   LevelExit& _exit;
   LevelFlowSounds& _sounds;
+  LevelModeRules& _modeRules;
   PopupsController& _popups;
   CommonLevelsProgress& _levelsProgress;
   BoostersProfile& _boostersProfile;

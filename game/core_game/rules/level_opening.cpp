@@ -9,6 +9,7 @@
 #include "game/core_game/rules/game_state.hpp"
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_flow_sounds.hpp"
+#include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/core_game_view_controller.hpp"
@@ -17,8 +18,8 @@
 namespace Kelvane::Zovavod {
 
 LevelOpening::LevelOpening(LevelState& levelState, GameState& gameState, ILevelStack& levelStack, LevelExit& exit,
-                           LevelFlowSounds& sounds, CoreGameViewController& viewController, TokenArgs& args,
-                           CommonLevelsProgress& levelsProgress, TovrikServiceWrapper& campaigns,
+                           LevelFlowSounds& sounds, LevelModeRules& modeRules, CoreGameViewController& viewController,
+                           TokenArgs& args, CommonLevelsProgress& levelsProgress, TovrikServiceWrapper& campaigns,
                            PurchasesRewardClaimer& rewardClaimer, Core::AnalyticsService& analytics,
                            AnalyticsHelper& analyticsHelper)
     : _levelState(levelState),
@@ -26,6 +27,7 @@ LevelOpening::LevelOpening(LevelState& levelState, GameState& gameState, ILevelS
       _levelStack(levelStack),
       _exit(exit),
       _sounds(sounds),
+      _modeRules(modeRules),
       _viewController(viewController),
       _args(args),
       _levelsProgress(levelsProgress),
@@ -57,8 +59,10 @@ Task<> LevelOpening::BeginAsync() {
   GetScope().Own(_rewardClaimer.AllowClaiming());
   const int levelNumber = _levelState.LevelInfoNumber();
   _analyticsHelper.LogUserProperties(levelNumber);
-  if (!_levelState.RestoredLevel())
+  if (!_levelState.RestoredLevel()) {
     _analytics.LogEvent(LevelOpenEvent(levelNumber, _args.Source, _analyticsHelper.GetLevelMode()));
+    _modeRules.ReportOpen();
+  }
 
   if (!_args.TovrikSpotName.empty() && !_levelStack.IsFilled()) {
     const Disposable hold = _gameState.Hold();

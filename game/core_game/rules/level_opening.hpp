@@ -16,6 +16,7 @@ class GameState;
 class ILevelStack;
 class LevelExit;
 class LevelFlowSounds;
+class LevelModeRules;
 class LevelState;
 class PurchasesRewardClaimer;
 class TovrikServiceWrapper;
@@ -26,8 +27,8 @@ struct TokenArgs;
 class LevelOpening final : public Object, public Core::IInitializableAsync, public Core::IBeginable {
  public:
   LevelOpening(LevelState& levelState, GameState& gameState, ILevelStack& levelStack, LevelExit& exit,
-               LevelFlowSounds& sounds, CoreGameViewController& viewController, TokenArgs& args,
-               CommonLevelsProgress& levelsProgress, TovrikServiceWrapper& campaigns,
+               LevelFlowSounds& sounds, LevelModeRules& modeRules, CoreGameViewController& viewController,
+               TokenArgs& args, CommonLevelsProgress& levelsProgress, TovrikServiceWrapper& campaigns,
                PurchasesRewardClaimer& rewardClaimer, Core::AnalyticsService& analytics,
                AnalyticsHelper& analyticsHelper);
   static void Describe(Type<LevelOpening>& type);
@@ -43,6 +44,7 @@ class LevelOpening final : public Object, public Core::IInitializableAsync, publ
   ILevelStack& _levelStack;
   LevelExit& _exit;
   LevelFlowSounds& _sounds;
+  LevelModeRules& _modeRules;
   CoreGameViewController& _viewController;
   TokenArgs& _args;
   CommonLevelsProgress& _levelsProgress;

@@ -3,6 +3,7 @@
 #include "engine/base/log.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/core_game/rules/game_state.hpp"
+#include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
@@ -26,7 +27,7 @@ bool IsSound(const SavedLevel& saved, const LevelInfo& level) {
 }  // namespace
 
 LevelState::LevelState(TokenArgs& args, GameState& gameState, LevelStack& levelStack,
-                       CommonLevelsProgress& levelsProgress, Core::LevelProgressService& levelCounters,
+                       CommonLevelsProgress& levelsProgress, LevelModeRules& levelCounters,
                        AnalyticsHelper& analyticsHelper, PropsSetupProvider& propsSetup)
     : _args(args),
       _gameState(gameState),

@@ -7,15 +7,12 @@
 #include "game/data/levels/level_info.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 
-namespace Kelvane::Core {
-class LevelProgressService;
-}  // namespace Kelvane::Core
-
 namespace Kelvane::Zovavod {
 
 class AnalyticsHelper;
 class CommonLevelsProgress;
 class GameState;
+class LevelModeRules;
 class LevelStack;
 class PropsSetupProvider;
 struct TokenArgs;
@@ -65,8 +62,7 @@ class ILevelState {
 class LevelState final : public Object, public ILevelState {
  public:
   LevelState(TokenArgs& args, GameState& gameState, LevelStack& levelStack, CommonLevelsProgress& levelsProgress,
-             Core::LevelProgressService& levelCounters, AnalyticsHelper& analyticsHelper,
-             PropsSetupProvider& propsSetup);
+             LevelModeRules& levelCounters, AnalyticsHelper& analyticsHelper, PropsSetupProvider& propsSetup);
   static void Describe(Type<LevelState>& type);
 
   Observable<std::shared_ptr<LevelInfo>> OnResetLevel() const override { return _onResetLevel; }
@@ -109,7 +105,7 @@ class LevelState final : public Object, public ILevelState {
   GameState& _gameState;
   LevelStack& _levelStack;
   CommonLevelsProgress& _levelsProgress;
-  Core::LevelProgressService& _levelCounters;
+  LevelModeRules& _levelCounters;
   AnalyticsHelper& _analyticsHelper;
   PropsSetupProvider& _propsSetup;
 

@@ -11,6 +11,7 @@
 #include "game/core_game/rules/game_state.hpp"
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_flow_sounds.hpp"
+#include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
@@ -21,8 +22,7 @@
 namespace Kelvane::Zovavod {
 
 LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelExit& exit, LevelFlowSounds& sounds,
-                           PopupsController& popups, CommonLevelsProgress& levelsProgress,
-                           Core::LevelProgressService& levelCounters, MetaCurrency& stars,
+                           PopupsController& popups, CommonLevelsProgress& levelsProgress, LevelModeRules& modeRules,
                            BoostersProfile& boostersProfile, TovrikServiceWrapper& campaigns,
                            Core::BlurController& blur, Core::VibrationService& vibration,
                            Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper)
@@ -32,8 +32,7 @@ LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelEx
       _sounds(sounds),
       _popups(popups),
       _levelsProgress(levelsProgress),
-      _levelCounters(levelCounters),
-      _stars(stars),
+      _modeRules(modeRules),
       _boostersProfile(boostersProfile),
       _campaigns(campaigns),
       _blur(blur),
@@ -49,9 +48,9 @@ Task<> LevelWinFlow::Run() {
   // On the disk before the win is, so that a kill between the two never leaves this level's save to the next level.
   _levelsProgress.GetSavedLevel() = {};
   _levelsProgress.WriteSavedLevel(/*immediately=*/true);
-  _stars.AddStars("default");
+  _modeRules.Stars().AddStars("default");
   _boostersProfile.ResetReviveUsed();
-  _levelCounters.Increase();
+  _modeRules.Increase();
   _analyticsHelper.LogUserProperties(levelNumber);
 
   co_await Delay(WinDelay, Clock::Unscaled);
@@ -59,6 +58,7 @@ Task<> LevelWinFlow::Run() {
   _vibration.PerformHaptic(Core::HapticType::LightImpact);
   _sounds.Win();
   _analytics.LogEvent(LevelCompleteEvent(levelNumber, _analyticsHelper.GetLevelMode()));
+  _modeRules.ReportWin(levelNumber);
 
   _exit.RecordWin(_levelsProgress.LevelsPassed().Value());
   const Disposable hold = _gameState.Hold();

@@ -6,7 +6,6 @@
 namespace Kelvane::Core {
 class AnalyticsService;
 class BlurController;
-class LevelProgressService;
 class VibrationService;
 }  // namespace Kelvane::Core
 
@@ -18,8 +17,8 @@ class CommonLevelsProgress;
 class GameState;
 class LevelExit;
 class LevelFlowSounds;
+class LevelModeRules;
 class LevelState;
-class MetaCurrency;
 class PopupsController;
 class TovrikServiceWrapper;
 
@@ -27,10 +26,9 @@ class TovrikServiceWrapper;
 class LevelWinFlow final : public Object {
  public:
   LevelWinFlow(LevelState& levelState, GameState& gameState, LevelExit& exit, LevelFlowSounds& sounds,
-               PopupsController& popups, CommonLevelsProgress& levelsProgress,
-               Core::LevelProgressService& levelCounters, MetaCurrency& stars, BoostersProfile& boostersProfile,
-               TovrikServiceWrapper& campaigns, Core::BlurController& blur, Core::VibrationService& vibration,
-               Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper);
+               PopupsController& popups, CommonLevelsProgress& levelsProgress, LevelModeRules& modeRules,
+               BoostersProfile& boostersProfile, TovrikServiceWrapper& campaigns, Core::BlurController& blur,
+               Core::VibrationService& vibration, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper);
 
  private:
   Task<> Run();
@@ -42,8 +40,7 @@ class LevelWinFlow final : public Object {
   LevelFlowSounds& _sounds;
   PopupsController& _popups;
   CommonLevelsProgress& _levelsProgress;
-  Core::LevelProgressService& _levelCounters;
-  MetaCurrency& _stars;
+  LevelModeRules& _modeRules;
   BoostersProfile& _boostersProfile;
   TovrikServiceWrapper& _campaigns;
   Core::BlurController& _blur;

@@ -71,7 +71,12 @@ Task<> CoreGameViewController::InitializeAsync() {
 Task<FieldLook> CoreGameViewController::ChooseLook() {
   const std::string event = _events.CurrentEvent.Value();
   if (event.empty()) co_return _spaceLeague.IsSpaceModeOn.Value() ? _materials.Space : _materials.Regular;
-  const Utilities::AssetReference& reference = _eventFields.GetFieldSetup(event);
+  const Utilities::AssetReference* setup = _eventFields.TryGetFieldSetup(event);
+  if (!setup) {
+    Log::Error(fmt::format("The event \"{}\" has no look, so the regular look is used", event));
+    co_return _materials.Regular;
+  }
+  const Utilities::AssetReference& reference = *setup;
   if (const auto look = co_await _assets.LoadAsync<EventFieldMaterialsSetup>(reference, ForThisModule)) co_return *look;
   ReportMissing(reference);
   co_return _materials.Regular;

@@ -32,7 +32,6 @@ void CoreGameViewInstaller::Describe(Type<CoreGameViewInstaller>& type) {
   type.Field("_fenceLayer", &CoreGameViewInstaller::_fenceLayer);
   type.Field("_paddockLayer", &CoreGameViewInstaller::_paddockLayer);
   type.Field("_fieldMaterialsSetup", &CoreGameViewInstaller::_fieldMaterialsSetup);
-  type.Field("_eventFieldConfig", &CoreGameViewInstaller::_eventFieldConfig);
   type.Field("_dustEffectSource", &CoreGameViewInstaller::_dustEffectSource);
   type.Field("_idleSynchronizer", &CoreGameViewInstaller::_idleSynchronizer);
 }
@@ -45,7 +44,7 @@ void CoreGameViewInstaller::InstallBindings(Container& container) {
   BindFromTree<LevelCameraFitter>(container, stage).Also<ICameraProvider>();
 
   container.BindInstance(_fieldMaterialsSetup);
-  container.BindInstance(_eventFieldConfig);
+  container.BindValue(EventFieldConfig::Load());
   container.Bind<GridBrushProvider>();
   container.Bind<PropsSetupProvider>();
   BindFromTree<LevelFieldViewController>(container, stage);

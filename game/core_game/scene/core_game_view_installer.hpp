@@ -20,7 +20,6 @@ class CoreGameViewInstaller final : public Installer {
   Ref<GameGridLayerView> _fenceLayer;
   Ref<GameGridLayerView> _paddockLayer;
   FieldMaterialsSetup _fieldMaterialsSetup;
-  EventFieldConfig _eventFieldConfig;
   DustEffectSource _dustEffectSource;
   AnimalIdleAnimationSynchronizer _idleSynchronizer;
 };

@@ -15,14 +15,4 @@ void FieldMaterialsSetup::Describe(Type<FieldMaterialsSetup>& type) {
   type.Field("Space", &FieldMaterialsSetup::Space);
 }
 
-void EventFieldConfig::Describe(Type<EventFieldConfig>& type) {
-  type.Field("FieldSetups", &EventFieldConfig::FieldSetups);
-}
-
-const Utilities::AssetReference& EventFieldConfig::GetFieldSetup(const std::string& eventId) const {
-  const auto found = FieldSetups.find(eventId);
-  if (found != FieldSetups.end()) return found->second;
-  throw Error(fmt::format("Not found asset FieldMaterialsSetup reference for event '{}'", eventId));
-}
-
 }  // namespace Kelvane::Zovavod

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "game/data/events/event_field_config.hpp"
 #include "libs/utilities/asset_reference.hpp"
 
 namespace Kelvane::Zovavod {
@@ -27,15 +27,6 @@ struct FieldMaterialsSetup {
 
   FieldLook Regular;
   FieldLook Space;
-};
-
-struct EventFieldConfig {
-  static void Describe(Type<EventFieldConfig>& type);
-
-  /// Names an `EventFieldMaterialsSetup`. An event without one is an error.
-  const Utilities::AssetReference& GetFieldSetup(const std::string& eventId) const;
-
-  std::map<std::string, Utilities::AssetReference> FieldSetups;
 };
 
 }  // namespace Kelvane::Zovavod

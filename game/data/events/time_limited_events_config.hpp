@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "core/config/config_section.hpp"
 #include "game/data/events/event_types.hpp"
 #include "game/data/meta/reward_records.hpp"
@@ -50,8 +53,12 @@ class TimeLimitedEventsConfig final : public Core::ConfigSection {
   Observable<EventConfigData> EventsUpdated() const { return _eventsUpdated; }
   void OnConfigUpdated() override { _eventsUpdated.OnNext(Events); }
 
+  /// Configured, active and playable. A mode that the game cannot play is never available.
   bool IsModeAvailable(std::string_view eventId) const;
   bool IsModeAvailableByLevel(std::string_view eventId, int passedLevels, Core::Wallet& wallet) const;
+  /// The game has the mode's levels, location and look, and its configured item, if any, names its stars. What is
+  /// missing is logged once.
+  bool IsModeShippable(std::string_view eventId) const;
 
   EventConfigData Events;
   Zovavod::ChangeModeButtonDefaultScreen ChangeModeButtonDefaultScreen;
@@ -63,7 +70,12 @@ class TimeLimitedEventsConfig final : public Core::ConfigSection {
   bool IsSpecialOfferTabShow = false;
 
  private:
+  /// What the app's own files hold does not change while it runs.
+  bool HasContent(std::string_view eventId) const;
+
   Subject<EventConfigData> _eventsUpdated;
+  mutable std::map<std::string, bool, std::less<>> _hasContent;
+  mutable std::set<std::string, std::less<>> _reportedCurrencies;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -63,7 +63,8 @@ void TimeLimitedEventsProgress::SetCompleted(TutorName name) {
 
 bool TimeLimitedEventsProgress::IsCompleted(TutorName name) const {
   const std::vector<TutorName>& completed = CurrentEventRecord().CompletedTutorials;
-  return std::ranges::find(completed, name) != completed.end();
+  return name == TutorName::NONE || name == TutorName::TUTOR_ANIMAL_HINT ||
+         std::ranges::find(completed, name) != completed.end();
 }
 
 bool TimeLimitedEventsProgress::IsEventOpened(const std::string& eventId) const {
@@ -115,6 +116,8 @@ void TimeLimitedEventsProgress::SetLastBoughtTaskId(const std::string& id) { Cur
 
 void TimeLimitedEventsProgress::ClearLastAvailableTaskIds() { CurrentEventData().LastAvailableTaskIds.clear(); }
 
-void TimeLimitedEventsProgress::ClearLastBoughtTask() { CurrentEventData().LastBoughtTaskId.reset(); }
+void TimeLimitedEventsProgress::ClearLastBoughtTask() { CurrentEventData().LastBoughtTaskId = ""; }
+
+void TimeLimitedEventsProgress::SetNewAreaNotification(bool isOn) { CurrentEventData().IsNewAreaNotification = isOn; }
 
 }  // namespace Kelvane::Zovavod

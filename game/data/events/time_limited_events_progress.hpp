@@ -52,6 +52,9 @@ class TimeLimitedEventsProgress final : public Core::ProfileSection, public IMet
   }
   void SetLocationIntroShown() { CurrentEventData().CurrentLocation.IsIntroShown = true; }
   void SetLocationFinished(const std::string& eventId, bool isFinished);
+  /// The area button of the current mode's home page shows its new-area mark.
+  bool IsNewAreaNotification() const { return CurrentEventRecord().IsNewAreaNotification; }
+  void SetNewAreaNotification(bool isOn);
 
   // The task list of the current mode's location. Without a current mode these are errors.
   std::string LastBoughtTaskId() const override;

@@ -4,6 +4,7 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
+#include "engine/describe/enum_info.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -27,9 +28,18 @@ CommonLevelsProgress::CommonLevelsProgress(Core::CommonProfile& commonProfile, S
 Task<> CommonLevelsProgress::Initialize() {
   co_await WhenAll(_spaceLeagueProgress.WaitForSection(), _commonProfile.WaitForSection(),
                    _playerProgress.WaitForSection(), _eventsProgress.WaitForSection());
+  PrepareEventTracks();
   LeaveEventWithoutLevels();
   _spaceModeSubscription =
       _spaceLeagueProgress.IsSpaceModeOn.Subscribe([this](bool isOn) { _levelProgressService.StayOnRepeat = isOn; });
+}
+
+void CommonLevelsProgress::PrepareEventTracks() {
+  for (const TimeLimitedEventType mode : ValuesOf<TimeLimitedEventType>()) {
+    const std::string tag = WireNameOf(mode);
+    if (Core::TrackLoad::IsShipped(tag) && !_commonProfile.LevelsInfo->contains(tag))
+      _levelProvider.PrepareLevels(tag).Forget();
+  }
 }
 
 void CommonLevelsProgress::LeaveEventWithoutLevels() {

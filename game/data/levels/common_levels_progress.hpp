@@ -63,6 +63,9 @@ class CommonLevelsProgress final : public Object {
   void ClearCache() { _cache.clear(); }
 
  private:
+  /// Starts the load of each event mode's track that the app has and the save does not know yet, which gives it its
+  /// record. The tracks that the save knows are loaded with the regular ones.
+  void PrepareEventTracks();
   /// A saved event whose levels are gone, or were never recorded, cannot be played: the regular game goes on.
   void LeaveEventWithoutLevels();
   Core::LevelsInfo& Track(const std::string& tag) const;

@@ -9,6 +9,7 @@
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
@@ -68,12 +69,11 @@ DebugEntryResult MetaMenu::Draw(Utilities::Prefs&) {
       result = DrawRegularMode();
     } else {
       if (mode == Mode::Event) {
-        std::string none;
-        LaterRow("Stars count:", none, "Apply", "the events' own stars");
+        result = DrawEventMode();
       } else {
         LaterRow("Rockets count:", _rocketsCountStr, "Apply", "the space league");
       }
-      if (Button("Go to Regular Mode")) {
+      if (result == DebugEntryResult::Nothing && Button("Go to Regular Mode")) {
         _levelProgress.StayOnRepeat = false;
         UnfinishAllLocations();
         _progress.Save();
@@ -124,6 +124,22 @@ DebugEntryResult MetaMenu::DrawRegularMode() {
   return DebugEntryResult::Nothing;
 }
 
+DebugEntryResult MetaMenu::DrawEventMode() {
+  if (FieldWithButton("Stars count:", _starsCountStr)) {
+    if (const auto stars = ParseInt(_starsCountStr)) {
+      _eventStars.SetStarsDebug(*stars);
+      ShowStarsAtOnce();
+      return DebugEntryResult::Close;
+    }
+  }
+  const LocationsSource* source = _locationsConfig.EventsLocationsSource();
+  const int areas = source ? int(source->Locations.size()) : 0;
+  const int levels = _levels.GetLevelsCount(_events.CurrentEvent.Value());
+  const Disposable disabled = BeginDisabled(areas == 0 || levels == 0);
+  if (Button(fmt::format("Pass {} levels and {} areas", levels - 1, areas - 1))) PassAllOfEvent().Forget();
+  return DebugEntryResult::Nothing;
+}
+
 DebugEntryResult MetaMenu::DrawLaterFeatures() {
   {
     const Disposable section = BeginSection("Modify Collections:");
@@ -166,9 +182,41 @@ Task<> MetaMenu::PassAll() {
   ShowStarsAtOnce();
 }
 
+Task<> MetaMenu::PassAllOfEvent() {
+  const std::string event = _events.CurrentEvent.Value();
+  Core::LevelsInfo& track = _profile.LevelsInfo->at(event);
+  track.PassedLevels.Set(std::max(_levels.GetLevelsCount(event) - 1, 0));
+  _profile.Save();
+  FinishEventLocation(event);
+  co_await _locations.LoadEventLocation(event);
+  if (IMetaLocationController* location = _locations.CurrentLocation()) location->ShowIdles();
+  ShowStarsAtOnce();
+}
+
+void MetaMenu::FinishEventLocation(const std::string& eventId) {
+  const LocationsSource* source = _locationsConfig.EventsLocationsSource();
+  const auto location = source ? std::ranges::find(source->Locations, eventId, &LocationSetup::Id)
+                               : std::vector<LocationSetup>::const_iterator();
+  if (!source || location == source->Locations.end()) return;
+  LocationProgressModel model{.Id = eventId, .State = LocationState::InProgress, .IsIntroShown = true};
+  _events.SetLocationProgress(eventId, model);
+  for (int done = 0; done + 1 < int(location->Tasks.size()); ++done) {
+    const std::vector<TaskSetup> open = _tasks.GetEventTasks(eventId);
+    if (open.empty()) break;
+    model.CompletedTasks.push_back(open.front().Id);
+    _events.SetLocationProgress(eventId, model);
+  }
+  _events.Save();
+  const std::vector<TaskSetup> open = _tasks.GetEventTasks(eventId);
+  if (!open.empty()) _eventStars.SetStarsDebug(open.front().CostInStars.Stars() - 1);
+}
+
 void MetaMenu::ShowStarsAtOnce() {
-  if (auto* panel = _farm.TryResolve<UIHomeStarsPanel>())
-    panel->SetCounter(_stars.StarsAmount().Value(), /*instantly=*/true, 0).Forget();
+  auto* panel = _farm.TryResolve<UIHomeStarsPanel>();
+  if (!panel) return;
+  const bool isEvent = CurrentMode() == Mode::Event;
+  panel->SetCounter(isEvent ? _eventStars.StarsAmount().Value() : _stars.StarsAmount().Value(), /*instantly=*/true, 0)
+      .Forget();
 }
 
 void MetaMenu::FinishLocationsBeforeNumber(int number) {

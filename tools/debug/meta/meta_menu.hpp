@@ -21,14 +21,16 @@ class MetaLocationsSwitcher;
 class MetaProgress;
 class SpaceLeagueProgress;
 class TasksController;
+class TimeLimitedEventsCurrency;
 class TimeLimitedEventsProgress;
 }  // namespace Kelvane::Zovavod
 
 namespace Kelvane::Tools {
 
 /// On the farm: sets the stars, jumps to an area, passes every level and area but the last task, and changes the
-/// game's time scale. The rows of the space league, the season pass, the card collections and the offers show what
-/// they would change and stay disabled until those exist.
+/// game's time scale. In an event mode the stars and the levels and area are the mode's. The rows of the space league,
+/// the season pass, the card collections and the offers show what they would change and stay disabled until those
+/// exist.
 class MetaMenu final : public Object, public IDebugEntry, public IInitializable {
  public:
   MetaMenu(Container& farm, Zovavod::MetaCurrency& stars, Zovavod::MetaLocationsSwitcher& switcher,
@@ -36,7 +38,7 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
            Core::CommonProfile& profile, Zovavod::LocationsConfigProvider& locationsConfig,
            Zovavod::TimeLimitedEventsProgress& events, Zovavod::MetaProgress& progress,
            Core::LevelProviderService& levels, Zovavod::TasksController& tasks,
-           Core::LevelProgressService& levelProgress)
+           Core::LevelProgressService& levelProgress, Zovavod::TimeLimitedEventsCurrency& eventStars)
       : _farm(farm),
         _stars(stars),
         _switcher(switcher),
@@ -48,7 +50,8 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
         _progress(progress),
         _levels(levels),
         _tasks(tasks),
-        _levelProgress(levelProgress) {}
+        _levelProgress(levelProgress),
+        _eventStars(eventStars) {}
 
   std::string Name() const override { return "Meta & SpaceLeague"; }
   bool Foldable() const override { return false; }
@@ -65,11 +68,17 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
   void UnfinishAllLocations();
   /// What the pass-all row does: it needs the last area on the device.
   Task<> PassAll();
+  /// The current event mode's levels but its last are passed, and its area has all its tasks but one, with the mode's
+  /// stars one short of that task's cost.
+  Task<> PassAllOfEvent();
 
  private:
   enum class Mode { Regular, Event, Space };
   Mode CurrentMode() const;
   DebugEntryResult DrawRegularMode();
+  DebugEntryResult DrawEventMode();
+  /// The event mode's area, all of whose tasks but the last are bought.
+  void FinishEventLocation(const std::string& eventId);
   DebugEntryResult DrawLaterFeatures();
   Task<> GoToArea(int number);
   /// The home page's counter shows the balance at once, with no stars flying in.
@@ -88,6 +97,7 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
   Core::LevelProviderService& _levels;
   Zovavod::TasksController& _tasks;
   Core::LevelProgressService& _levelProgress;
+  Zovavod::TimeLimitedEventsCurrency& _eventStars;
 
   std::string _starsCountStr;
   std::string _locationNumberStr;

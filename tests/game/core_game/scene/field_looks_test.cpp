@@ -1,5 +1,7 @@
 #include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
+#include "game/audio/music_provider.hpp"
+#include "game/core_game/scene/props_source_setup.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -20,6 +22,26 @@ TEST_F(FieldLooks, APartThatCannotBeLoadedIsReportedAndTakenFromTheRegularLook) 
 
   Drive("tap Play\nuntil-level");
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("so the regular look is used")));
+}
+
+TEST_F(FieldLooks, AModeHasItsOwnAndOneWithoutALookIsPlayedInTheRegularOne) {
+  Drive(R"(restart --level 30
+           until Play
+           quit
+           write profiles/TimeLimitedEventsProgress.json {"Version": "5.0.0", "CurrentEvent": {"Value": "christmas"}, "Progressions": {"christmas": {"ConfigItemData": {"Id": "christmas", "CurrencyType": 7}}}}
+           restart
+           until Play
+           tap Play
+           until-level)");
+  EXPECT_EQ(Resolve<PropsSetupProvider>().Setup, Assets::Current().Load<PropsSourceSetup>("looks/christmas/props"));
+  EXPECT_EQ(Resolve<MusicProvider>().GameMusicKey, "AmbientMusicCategory.ChristmasGameView");
+  TakeErrors();
+
+  Provide("looks/events.json",
+          R"({"_items": [{"_eventId": "wildwest", "_fieldMaterialsSetup": "looks/wildwest/setup"}]})");
+  Drive("restart\nuntil Play\ntap Play\nuntil-level");
+  EXPECT_EQ(Resolve<PropsSetupProvider>().Setup, Assets::Current().Load<PropsSourceSetup>("looks/farm/props"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("\"christmas\" has no look")));
 }
 
 }  // namespace

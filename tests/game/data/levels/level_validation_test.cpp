@@ -133,7 +133,10 @@ TEST_F(BadLevels, AServedPackWithAnUnpairedAnimalReplacesNothing) {
   Json config = Json::parse(Tools::LevelFiles::ReadText(assets / "Configs/Common.json"), nullptr, true, true);
   config["LevelsLink"] = server.Url("/{0}/{1}");
   Provide("Configs/Common.json", config.dump());
-  server.Serve("/repeat/repeat_hash.txt", Tools::LevelFiles::ReadText(assets / "Levels/repeat/repeat_hash.txt"));
+  for (const char* track : {"repeat", "wildwest", "christmas"}) {
+    const std::string manifest = fmt::format("/{0}/{0}_hash.txt", track);
+    server.Serve(manifest, Tools::LevelFiles::ReadText(assets / ("Levels" + manifest)));
+  }
   const Core::PackRange range{51, 100};
   const auto serve = [&](const LevelInfo& level, std::string hash) {
     auto manifest =

@@ -128,19 +128,19 @@ TEST_F(Progress, TheActiveTrackIsTheEventsThenTheLeaguesThenTheCampaigns) {
 }
 
 TEST_F(Progress, AModeIsAvailableFromItsLevelOrToWhoeverHoldsIt) {
+  Provide("meta/locations/events.json", R"({"Id": "events", "Locations": [{"Id": "wildwest"}, {"Id": "christmas"}]})");
   Drive("until-level");
   auto& wallet = Resolve<Core::Wallet>();
   auto& config = Resolve<TimeLimitedEventsConfig>();
-  config.Events.Items = {{.Id = "zoo", .LevelAvailable = 10}};
+  config.Events.Items = {{.Id = "wildwest", .CurrencyType = EventCurrencyType::Wildwest, .LevelAvailable = 10}};
   config.UnlockRestoredLevel = 5;
-  EXPECT_FALSE(config.IsModeAvailableByLevel("zoo", 8, wallet));
-  EXPECT_TRUE(config.IsModeAvailableByLevel("zoo", 9, wallet));
-  EXPECT_FALSE(config.IsModeAvailableByLevel("Zoo", 9, wallet));
+  EXPECT_FALSE(config.IsModeAvailableByLevel("wildwest", 8, wallet));
+  EXPECT_TRUE(config.IsModeAvailableByLevel("wildwest", 9, wallet));
+  EXPECT_FALSE(config.IsModeAvailableByLevel("Wildwest", 9, wallet));
 
-  Resolve<Core::CommonConfig>().NonConsumables.emplace_back().Name = "cars";
-  wallet.SetOwned({{TimeLimitedEventType::Cars, true}}, "test");
-  EXPECT_FALSE(config.IsModeAvailableByLevel("cars", 4, wallet));
-  EXPECT_TRUE(config.IsModeAvailableByLevel("cars", 5, wallet));
+  wallet.SetOwned({{TimeLimitedEventType::Christmas, true}}, "test");
+  EXPECT_FALSE(config.IsModeAvailableByLevel("christmas", 4, wallet));
+  EXPECT_TRUE(config.IsModeAvailableByLevel("christmas", 5, wallet));
 }
 
 TEST_F(Progress, AModesStarsAndLevelsAreItsOwnAndOutliveItsConfiguration) {

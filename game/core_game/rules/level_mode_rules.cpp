@@ -1,0 +1,87 @@
+#include "game/core_game/rules/level_mode_rules.hpp"
+
+#include "core/analytics/analytics_service.hpp"
+#include "core/levels/level_progress_service.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/base/strings.hpp"
+#include "engine/describe/enum_info.hpp"
+#include "game/analytics/event_mode_analytics_events.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
+#include "game/data/meta/meta_currency.hpp"
+
+namespace Kelvane::Zovavod {
+
+LevelModeRules::LevelModeRules(CommonLevelsProgress& levels, Core::LevelProgressService& regularCounters,
+                               MetaCurrency& regularStars, TimeLimitedEventsProgressController& eventCounters,
+                               TimeLimitedEventsCurrency& eventStars, TimeLimitedEventsProgress& events,
+                               Core::Wallet& wallet, Core::AnalyticsService& analytics)
+    : _levels(levels),
+      _regularCounters(regularCounters),
+      _regularStars(regularStars),
+      _eventCounters(eventCounters),
+      _eventStars(eventStars),
+      _events(events),
+      _wallet(wallet),
+      _analytics(analytics) {}
+
+IMetaCurrency& LevelModeRules::Stars() const {
+  if (_levels.IsEventLevel()) return _eventStars;
+  return _regularStars;
+}
+
+void LevelModeRules::Increase() const {
+  if (_levels.IsEventLevel()) return _eventCounters.Increase();
+  _regularCounters.Increase();
+}
+
+void LevelModeRules::Fail() const {
+  if (_levels.IsEventLevel()) return _eventCounters.Fail();
+  _regularCounters.Fail();
+}
+
+void LevelModeRules::ResetLevelAttempts() const {
+  if (_levels.IsEventLevel()) return _eventCounters.ResetLevelAttempts();
+  _regularCounters.ResetLevelAttempts();
+}
+
+bool LevelModeRules::IsDemo() const { return !TimeLimitedEventTypeUtil::HasEvent(_wallet, _levels.CurrentEvent()); }
+
+std::string LevelModeRules::Tag() const { return Strings::ToLower(_levels.CurrentEvent()); }
+
+void LevelModeRules::ReportOpen() const {
+  if (!_levels.IsEventLevel()) return;
+  const EventLevelStateType state = IsDemo() ? EventLevelStateType::Demo : EventLevelStateType::Regular;
+  _analytics.LogEvent(TimeLimitedEventLevelOpenEvent(Tag(), WireNameOf(state)));
+
+  EventProgressData& record = _events.CurrentEventData();
+  if (record.FirstEventLevelOpened) return;
+  record.FirstEventLevelOpened = true;
+  _events.Save();
+  const LevelMode coreMode = _levels.IsSpaceLeague() ? LevelMode::Space : LevelMode::Default;
+  _analytics.LogEvent(TimeLimitedEventStartedEvent(Tag(), DescriptionOf(coreMode)));
+  if (state == EventLevelStateType::Demo) _analytics.LogEvent(TimeLimitedEventPreviewLevelsStartedEvent(Tag()));
+}
+
+void LevelModeRules::ReportWin(int levelNumber) const {
+  if (!_levels.IsEventLevel()) return;
+  const bool isDemo = IsDemo();
+  const EventLevelStateType state = isDemo ? EventLevelStateType::Demo : EventLevelStateType::Regular;
+  _analytics.LogEvent(TimeLimitedEventLevelCompletedEvent(Tag(), levelNumber, Tag(), WireNameOf(state)));
+  if (!isDemo) return;
+  const std::optional<EventConfigItemData>& item = _events.CurrentEventData().ConfigItemData;
+  const int passed = _levels.LevelsPassed().Value();
+  if (item && passed == item->ModesLevelsUnlocked)
+    _analytics.LogEvent(TimeLimitedEventPreviewLevelsCompletedEvent(Tag()));
+}
+
+void LevelModeRules::ReportLoss(int levelNumber, const std::string& reason, int fuuFactor) const {
+  if (!_levels.IsEventLevel()) return;
+  const EventLevelStateType state = IsDemo() ? EventLevelStateType::Demo : EventLevelStateType::Regular;
+  _analytics.LogEvent(
+      TimeLimitedEventLevelFailedEvent(Tag(), levelNumber, reason, Tag(), fuuFactor, WireNameOf(state)));
+}
+
+}  // namespace Kelvane::Zovavod
