@@ -63,6 +63,18 @@ TEST_F(ShippedAssets, EveryModelClipAndPictureLoads) {
   ForEach({"sprites", "icons"}, [this](const std::string& address) { _assets.Load<Sprite>(address)->Picture(); });
 }
 
+TEST_F(ShippedAssets, EveryCurrencyThatNamesAnIconHasIt) {
+  const auto common = nlohmann::json::parse(_assets.ReadFile("Configs/Common.json"), nullptr, true, true);
+  int icons = 0;
+  for (const auto& currency : common["Currencies"]) {
+    if (!currency.contains("DefaultIcon")) continue;
+    ++icons;
+    const std::string address = currency["DefaultIcon"].get<std::string>();
+    EXPECT_NO_THROW(_assets.Load<Sprite>(address)->Picture()) << currency["Name"] << " " << address;
+  }
+  EXPECT_GT(icons, 0);
+}
+
 /// Every sound key of the audio configuration, as "Category.Name".
 std::set<std::string> ConfiguredSounds(Assets& assets) {
   const auto config = nlohmann::json::parse(assets.ReadFile("Configs/AudioConfig.json"), nullptr, true, true);
