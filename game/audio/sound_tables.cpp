@@ -136,6 +136,12 @@ constexpr Core::SoundTable Locations[] = {
     {"MetaFairSounds",
      "Intro, Cutscene, CutsceneIdle, Idle, CarouselShow, StageShow, FerrisWheelShow, LanternsShow, CarouselIdle, "
      "StageIdle, FerrisWheelIdle"},
+    // The event modes' areas.
+    {"MetaWildwestSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, SaloonShow, WaterTowerShow, CorralShow, WagonShow, WaterTowerIdle, "
+     "CorralIdle, WagonIdle"},
+    {"MetaChristmasSounds",
+     "Intro, Cutscene, CutsceneIdle, Idle, BarnShow, FirTreeShow, SkatingPondShow, SleighShow, FirTreeIdle"},
 };
 
 template <class... Table>

@@ -1,4 +1,4 @@
-"""The music: two loops in C major."""
+"""The music: the farm's two loops in C major, and the level and home loops of each event mode."""
 
 from studio import *
 
@@ -6,6 +6,7 @@ from studio import *
 CHORDS = {
     "C": ("C3", "G2", "G3 C4 E4"),
     "Dm": ("D3", "A2", "A3 D4 F4"),
+    "D": ("D3", "A2", "A3 D4 F#4"),
     "D7": ("D3", "A2", "A3 C4 F#4"),
     "Em": ("E2", "B2", "G3 B3 E4"),
     "F": ("F2", "C3", "A3 C4 F4"),
@@ -67,7 +68,7 @@ def home_theme():
     ])
 
 
-HARMONICA, TAMBOURINE = 22, "F#3"
+TAMBOURINE = "F#3"
 
 
 def prairie_level_theme():
@@ -104,5 +105,40 @@ def snowy_level_theme():
     ])
 
 
+def wildwest_home_theme():
+    """A trot across the ranch in G: the tune on the harmonica, a bridge on the fiddle, the banjo rolling under both
+    and the wood blocks clip-clopping."""
+    tune = """D4:0.5 G4 B4 D5 D5:1 B4:0.5 G4 | A4:0.5 B4 C5 A4 B4:1 G4:1 | D4:0.5 G4 B4 D5 E5:1 D5:0.5 B4 | A4:1.5 G4:0.5 A4:2 |
+              D4:0.5 G4 B4 D5 D5:1 B4:0.5 G4 | C5:0.5 E5 D5 C5 B4:1 G4 | A4:0.5 B4 A4 F#4 D4:1 F#4 | G4:3 -:1 |"""
+    bridge = """E5:1 E5:0.5 D5 C5:1 E5 | D5:1 B4:0.5 G4 B4:2 | C5:1 C5:0.5 B4 A4:1 C5 | B4:1 G4:0.5 A4 B4:2 |
+                E5:1 E5:0.5 D5 C5:1 E5 | D5:1 B4:0.5 G4 B4:1 D5 | C5:0.5 B4 A4 G4 F#4:1 A4 | G4:3 -:1 |"""
+    chords = "G D7 G D G C D7 G  C G Am G C G D7 G  G D7 G D G C D7 G"
+    return loop(120, 96, [
+        Part(HARMONICA, f"{tune} -:32 {tune}", 84, 60),
+        Part(FIDDLE, f"-:32 {bridge} -:32", 78, 70),
+        Part(BANJO, accompany(chords, "{root}:0.5 {0} {1} {2} {fifth} {0} {1} {2}"), 62, 40),
+        Part(GUITAR, accompany(chords, "{root}:1 {chord} {fifth} {chord}"), 58, 88),
+        Part(BASS, accompany(chords, "{root}:1 - {fifth} -"), 86),
+        Part(DRUMS, "E5:0.5 F5 - F5 E5 F5 - F5 | " * 24, 46),
+    ])
+
+
+def christmas_home_theme():
+    """A snowy waltz in C: the tune on the celesta and the flute, with sleigh bells, plucked strings and a soft pad."""
+    first = "E5:1 E5 E5 | G5:2 E5:1 | D5:1 D5 D5 | F5:2 D5:1 | C5:1 E5 G5 | C6:2 B5:1 | A5:1 G5 F5 | G5:3 |"
+    second = "A5:1 A5 A5 | G5:2 E5:1 | F5:1 F5 F5 | E5:2 C5:1 | D5:1 E5 F5 | G5:2 C5:1 | D5:1.5 E5:0.5 D5:1 | C5:3 |"
+    chords = "C C G G C Am F G  F C Dm C G C G C  C C G G C Am F G  F C Dm C G C G C"
+    return loop(126, 96, [
+        Part(CELESTA, f"{first} -:24 {first} -:24", 86, 56),
+        Part(FLUTE, f"-:24 {second} -:24 {second}", 70, 72),
+        Part(GLOCKENSPIEL, f"-:48 {first} -:24", 44, 92),
+        Part(PIZZICATO, accompany(chords, "{root}:1 {chord} {chord}"), 58, 40),
+        Part(STRINGS, accompany(chords, "{chord}:3"), 38, 80),
+        Part(BASS, accompany(chords, "{root}:3"), 72),
+        Part(DRUMS, "B5:1 B5:0.5 B5 B5:1 | " * 32, 40),
+    ])
+
+
 RECIPES = {"level": level_theme, "home": home_theme, "wildwest_level": prairie_level_theme,
-           "christmas_level": snowy_level_theme}
+           "christmas_level": snowy_level_theme, "home_wildwest": wildwest_home_theme,
+           "home_christmas": christmas_home_theme}

@@ -69,6 +69,18 @@ TEST_F(ShippedAssets, EveryModelClipAndPictureLoads) {
   ForEach({"sprites", "icons"}, [this](const std::string& address) { _assets.Load<Sprite>(address)->Picture(); });
 }
 
+TEST_F(ShippedAssets, EveryCurrencyThatNamesAnIconHasIt) {
+  const auto common = nlohmann::json::parse(_assets.ReadFile("Configs/Common.json"), nullptr, true, true);
+  int icons = 0;
+  for (const auto& currency : common["Currencies"]) {
+    if (!currency.contains("DefaultIcon")) continue;
+    ++icons;
+    const std::string address = currency["DefaultIcon"].get<std::string>();
+    EXPECT_NO_THROW(_assets.Load<Sprite>(address)->Picture()) << currency["Name"] << " " << address;
+  }
+  EXPECT_GT(icons, 0);
+}
+
 /// Every sound key of the audio configuration, as "Category.Name".
 std::set<std::string> ConfiguredSounds(Assets& assets) {
   const auto config = nlohmann::json::parse(assets.ReadFile("Configs/AudioConfig.json"), nullptr, true, true);
@@ -95,14 +107,19 @@ std::vector<int> ShownSteps(Node& building) {
   return steps;
 }
 
-/// Plays every area as a player would: each task in its order builds one step of one building, which springs up in
-/// place of the step before, and then the finished area's cutscenes play to their end.
+/// Plays every area of the farm and of the event modes as a player would: each task in its order builds one step of
+/// one building, which springs up in place of the step before, and then the finished area's cutscenes play to their
+/// end.
 TEST_F(ShippedAssets, EveryAreaBuildsEachTaskAsAStepOfOneBuildingAndPlaysItsCutscenes) {
-  const auto areas = _assets.Load<LocationsSource>("meta/locations/default");
   const std::set<std::string> sounds = ConfiguredSounds(_assets);
   const auto heard = [&](const std::string& key) { return key.empty() || sounds.contains(key); };
-  ASSERT_EQ(areas->Locations.size(), 10);
-  for (const LocationSetup& area : areas->Locations) {
+  std::vector<LocationSetup> areas;
+  for (const auto& [source, count] : {std::pair{"meta/locations/default", 10}, {"meta/locations/events", 2}}) {
+    const auto locations = _assets.Load<LocationsSource>(source);
+    EXPECT_EQ(locations->Locations.size(), count) << source;
+    areas.insert(areas.end(), locations->Locations.begin(), locations->Locations.end());
+  }
+  for (const LocationSetup& area : areas) {
     SCOPED_TRACE(area.Id);
     for (const char* kind : {"_empty", "_finished"}) {
       EXPECT_NO_THROW(_assets.Load<Sprite>("sprites/meta/areas/" + area.Id + kind)->Picture()) << kind;

@@ -8,6 +8,7 @@
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/currency_type.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_rewards_config.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
@@ -359,6 +360,57 @@ TEST_F(Tasks, TheShippedAreasAreTenAndCostAStarForEachCommonLevel) {
   int firstArea = 0;
   for (const TaskSetup& task : List().Locations[0].Tasks) firstArea += task.CostInStars.Stars();
   EXPECT_LE(firstArea, 15 * Resolve<MetaConfig>().DefaultStarsAccrual);
+}
+
+TEST_F(Tasks, EachShippedModeHasOneAreaNamedInBothLanguagesThatCostsAStarForEachOfItsLevels) {
+  // Each mode ships 24 levels, and each won level pays one star of the mode.
+  constexpr int LevelsOfAMode = 24;
+  OpenFarm();
+  const LocationsConfigProvider& provider = Resolve<LocationsConfigProvider>();
+  const Json english = Json::parse(Assets::Current().ReadFile("texts/en/modes_content.json"));
+  const Json german = Json::parse(Assets::Current().ReadFile("texts/de/modes_content.json"));
+  const auto translated = [&](const std::string& key) { return english.contains(key) && german.contains(key); };
+  const EventConfigData& modes = Resolve<TimeLimitedEventsConfig>().Events;
+
+  ASSERT_NE(provider.EventsLocationsSource(), nullptr);
+  std::vector<std::string> located;
+  for (const LocationSetup& location : provider.EventsLocationsSource()->Locations) {
+    SCOPED_TRACE(location.Id);
+    located.push_back(location.Id);
+    EXPECT_GE(location.Tasks.size(), 8U);
+    EXPECT_LE(location.Tasks.size(), 12U);
+    EXPECT_EQ(location.LocationTemplate.Address, "locations/" + location.Id);
+    const LocationPopupSetup* popup = provider.EventsLocationsPopupSource()->Get(location.Id);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(translated(popup->NameKey));
+    const EventConfigItemData* mode = modes.TryGetItem(location.Id);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->IncreaseCurrencyCount, 1);
+    const auto cards =
+        std::ranges::count(mode->RewardChest.Rewards, BonusType::CollectionCards, &ChestRewardSetup::BonusType);
+    EXPECT_EQ(cards, 1);
+    EXPECT_GE(mode->RewardChest.Rewards.size() - cards, 3U) << "boosters beside the cards";
+    // A chest's cards show once a set is open; every other row always shows.
+    const auto notCards = [](BonusType type) { return type != BonusType::CollectionCards; };
+    EXPECT_EQ(std::ranges::count_if(Resolve<AppliedRewardsProvider>().CreateChestRewards(mode->RewardChest), notCards,
+                                    &BonusRewardData::Type),
+              std::ssize(mode->RewardChest.Rewards) - cards);
+    int total = 0;
+    int previous = 1;
+    std::set<std::string> items;
+    for (const TaskSetup& task : location.Tasks) {
+      SCOPED_TRACE(task.Id);
+      EXPECT_TRUE(task.Id.starts_with(location.Id + "."));
+      EXPECT_TRUE(items.insert(task.IdItem).second);
+      EXPECT_TRUE(translated(task.HintKey));
+      EXPECT_GE(task.CostInStars.Stars(), previous);
+      EXPECT_LE(task.CostInStars.Stars(), previous + 1);
+      previous = task.CostInStars.Stars();
+      total += task.CostInStars.Stars();
+    }
+    EXPECT_EQ(total, LevelsOfAMode);
+  }
+  EXPECT_THAT(located, testing::UnorderedElementsAre("wildwest", "christmas"));
 }
 
 }  // namespace
