@@ -332,12 +332,20 @@ bool UIBaseHomePage::IsTleActive() const {
   return anyAvailable && !allFinished && _tleConfig->ChangeModeButtonDefaultScreen.ChangeModeBadgeEnabled;
 }
 
+TleButton* UIBaseHomePage::EventModeButton() const {
+  if (TleButton* button = _tleButton.Get()) return button;
+  // The page's own button, wherever its template puts it.
+  const std::vector<TleButton*> buttons = GetNode().GetComponentsInChildren<TleButton>();
+  return buttons.empty() ? nullptr : buttons.front();
+}
+
 void UIBaseHomePage::SubscribeTleButtonEvent(bool hideFirst) {
-  if (!_tleButton) return;
-  if (hideFirst) _tleButton->SetVisible(false);
-  _tleButton->SetCancellation(_cancellationToken.Token());
-  _tleButton->SetupBubble(GetCurrentModeName());
-  _disposables += _tleButton->Clicked().Subscribe([this] {
+  TleButton* button = EventModeButton();
+  if (!button) return;
+  if (hideFirst) button->SetVisible(false);
+  button->SetCancellation(_cancellationToken.Token());
+  button->SetupBubble(GetCurrentModeName());
+  _disposables += button->Clicked().Subscribe([this] {
     if (!IsInteractable()) return;
     _tutorial->Reset();
     _audioService->PlaySound(UiSounds::Click).Forget();
@@ -346,9 +354,10 @@ void UIBaseHomePage::SubscribeTleButtonEvent(bool hideFirst) {
 }
 
 void UIBaseHomePage::TryShowTleButton() {
-  if (_isTleButtonActive || !_tleButton) return;
+  TleButton* button = EventModeButton();
+  if (_isTleButtonActive || !button) return;
   _isTleButtonActive = IsTleActive();
-  _tleButton->SetVisible(_isTleButtonActive);
+  button->SetVisible(_isTleButtonActive);
 }
 
 Task<> UIBaseHomePage::ShowNewLocationEffect() {

@@ -115,6 +115,7 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   void SubscribeTleButtonEvent(bool hideFirst);
   /// Once shown, the button stays while the page lives.
   void TryShowTleButton();
+  TleButton* EventModeButton() const;
   /// Which boosters the player has, and whether an offer asks for the e-mail collector, as campaigns are told.
   void AddBoosterAvailability(Core::SpotParameters& parameters) const;
 

@@ -144,7 +144,7 @@ Task<> UITimeLimitedEventsHomePage::Initialize() {
   _tleProgress->Save();
   if (_tleProgress->EventSourceType != EventSourceType::None) {
     _analytics->LogEvent(TimeLimitedEventMainScreenOpenedEvent(
-        Strings::ToLower(EventId()), WireNameOf(_tleProgress->EventSourceType), WireNameOf(GetLevelMode())));
+        Strings::ToLower(EventId()), WireNameOf(_tleProgress->EventSourceType), GetLevelMode()));
     _tleProgress->EventSourceType = EventSourceType::None;
   }
 }
@@ -179,8 +179,9 @@ Task<> UITimeLimitedEventsHomePage::PlayShowAnimation(bool initialize) {
   TriggerLto();
   co_await PlayParts(&HomePagePart::PlayArrival, show);
   const std::string eventId = EventId();
-  if (_tleButton && !Utilities::Contains(_tleProgress->CurrentTleModeBubbleShown, eventId)) {
-    _tleButton->ShowBubble();
+  TleButton* modes = EventModeButton();
+  if (modes && !Utilities::Contains(_tleProgress->CurrentTleModeBubbleShown, eventId)) {
+    modes->ShowBubble();
     _tleProgress->CurrentTleModeBubbleShown.push_back(eventId);
     _tleProgress->Save();
   }
@@ -349,7 +350,8 @@ Task<> UITimeLimitedEventsHomePage::ShowTasksPopup(bool showChest, bool isInstan
     }
     case LocationTasksResult::GetChestRewards:
       co_await ShowChestPopup(chestPosition);
-      if (_locationsManager->IsAllLocationsBuilt() && _tleButton) _tleButton->SetVisible(true);
+      if (TleButton* modes = EventModeButton(); modes && _locationsManager->IsAllLocationsBuilt())
+        modes->SetVisible(true);
       co_await _rewardClaimer->AwaitCompletion();
       co_await _tovrik->RequestCampaign("areaChestClaimed");
       PlayHideAnimation().Forget();
@@ -444,9 +446,8 @@ bool UITimeLimitedEventsHomePage::IsAllModesCompleted() const {
 }
 
 void UITimeLimitedEventsHomePage::SendExitEvent(EventExitSource source) {
-  const std::string levelMode(WireNameOf(GetLevelMode()));
   _analytics->LogEvent(
-      TimeLimitedEventExitEvent(levelMode, Strings::ToLower(EventId()), WireNameOf(source), levelMode));
+      TimeLimitedEventExitEvent(GetLevelMode(), Strings::ToLower(EventId()), WireNameOf(source), GetLevelMode()));
 }
 
 void UITimeLimitedEventsHomePage::GoToDefault(EventExitSource exitSource) {
@@ -574,8 +575,7 @@ void UITimeLimitedEventsHomePage::CompleteBuyItem(const std::string& eventId, Ev
   const EventConfigItemData item = StoredConfigItem();
   _tleProgress->AddEventProgress(eventId, item, /*isPurchased=*/true);
   _tleProgress->Save();
-  _analytics->LogEvent(
-      TimeLimitedEventUnlockedEvent(Strings::ToLower(eventId), WireNameOf(GetLevelMode()), WireNameOf(type)));
+  _analytics->LogEvent(TimeLimitedEventUnlockedEvent(Strings::ToLower(eventId), GetLevelMode(), WireNameOf(type)));
 }
 
 }  // namespace Kelvane::Zovavod

@@ -1,0 +1,153 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/assets/assets.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// The wild west mode's area of three tasks, drawn as the hen yard.
+constexpr std::string_view EventArea = R"({"Id": "events", "Locations": [{
+  "Id": "wildwest", "GroupLabel": "location_hen_yard", "LocationTemplate": "locations/test_wildwest", "Tasks": [
+    {"Id": "wildwest.saloon", "IdItem": "henhouse_1", "CostInStars": 1, "HintKey": "task.hen_yard.henhouse_1.zovavod",
+     "Sprite": "sprites/meta/tasks/hen_yard/henhouse_1"},
+    {"Id": "wildwest.well", "IdItem": "fence_1", "CostInStars": 1, "HintKey": "task.hen_yard.fence_1.zovavod",
+     "Sprite": "sprites/meta/tasks/hen_yard/fence_1"},
+    {"Id": "wildwest.stable", "IdItem": "feeder_1", "CostInStars": 1, "HintKey": "task.hen_yard.feeder_1.zovavod",
+     "Sprite": "sprites/meta/tasks/hen_yard/feeder_1"}]}]})";
+
+/// The farm of a player at level 30 who has entered the wild west mode, as its home page shows it.
+class EventHomePage : public GameTest {
+ protected:
+  struct Entry {
+    int Passed = 0;
+    int Stars = 0;
+    int Bought = 0;
+    bool Held = false;
+    bool DemoTaught = true;
+  };
+
+  /// The mode's levels are the first pack of the regular ones, under the mode's own track, and its area is the hen
+  /// yard's scene as an event's.
+  void ShipMode() {
+    std::string yard = Assets::Current().ReadFile("locations/hen_yard.json");
+    yard.replace(yard.find("RegularLocationView"), std::string_view("RegularLocationView").size(), "EventLocationView");
+    Provide("locations/test_wildwest.json", yard);
+    const Json hashes = Json::parse(Assets::Current().ReadFile("Levels/common/common_hash.txt"));
+    Provide("Levels/wildwest/Levels_1-50.zip", Assets::Current().ReadFile("Levels/common/Levels_1-50.zip"));
+    Provide("Levels/wildwest/wildwest_hash.txt",
+            Json{{"Count", 50}, {"PackInfo", {{"(1, 50)", hashes["PackInfo"]["(1, 50)"]}}}}.dump());
+  }
+
+  void Enter(Entry entry, std::string_view size = {}, std::string_view language = "en") {
+    Provide("meta/locations/events.json", std::string(EventArea));
+    Drive(fmt::format("restart --level 30{}{}\nuntil Play", size.empty() ? "" : " --size ", size));
+    if (language != "en") Drive(fmt::format("restart --language {}\nuntil Play", language));
+    ShipMode();
+    auto& events = Resolve<TimeLimitedEventsProgress>();
+    const auto& items = Resolve<TimeLimitedEventsConfig>().Events.Items;
+    events.AddEventProgress("wildwest", *std::ranges::find(items, "wildwest", &EventConfigItemData::Id), false);
+    LocationProgressModel area{.Id = "wildwest", .State = LocationState::InProgress, .IsIntroShown = true};
+    for (const char* task : {"wildwest.saloon", "wildwest.well", "wildwest.stable"}) {
+      if (int(area.CompletedTasks.size()) < entry.Bought) area.CompletedTasks.push_back(task);
+    }
+    events.SetLocationProgress("wildwest", area);
+    if (entry.DemoTaught)
+      events.GetEventProgress("wildwest").CompletedTutorials = {TutorName::TUTOR_MODE_DEMO_HOME_TASKS};
+    events.CurrentEvent.Set("wildwest");
+    auto& track = (*Resolve<Core::CommonProfile>().LevelsInfo)["wildwest"];
+    track.PassedLevels.Set(entry.Passed);
+    auto& wallet = Resolve<Core::Wallet>();
+    wallet.Set(EventCurrencyType::Wildwest, entry.Stars, "test");
+    if (entry.Held) wallet.SetOwned({{"wildwest", true}}, "test");
+    _regularStars = wallet.Currencies.Get(CurrencyType::Star).Value();
+    _regularArea = Resolve<MetaProgress>().CurrentLocation.Id;
+    Drive("quit\nuntil-farm 30");
+  }
+
+  bool Visible(std::string_view name) { return Drive(fmt::format("visible {}", name))["visible"].get<bool>(); }
+
+  void Shot(std::string_view name) {
+    if (const char* folder = std::getenv("ZOVAVOD_PHOTOS")) Drive(fmt::format("shot {}/{}.png", folder, name));
+  }
+
+  /// Back on the regular farm as the player left it.
+  void ExpectRegularFarm() {
+    Drive("until Play 30");
+    EXPECT_TRUE(Visible("RegularHomePage"));
+    EXPECT_EQ(Resolve<TimeLimitedEventsProgress>().CurrentEvent.Value(), "");
+    EXPECT_EQ(Resolve<Core::Wallet>().Currencies.Get(CurrencyType::Star).Value(), _regularStars);
+    EXPECT_EQ(Resolve<MetaProgress>().CurrentLocation.Id, _regularArea);
+  }
+
+  int _regularStars = 0;
+  std::string _regularArea;
+};
+
+TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlayerWas) {
+  Enter({.Passed = 1, .Stars = 7});
+  EXPECT_TRUE(Visible("EventHomePage"));
+  EXPECT_TRUE(Visible("LtoLeft/Modes"));
+  EXPECT_THAT(Drive("ui")["nodes"],
+              Contains(testing::Truly([](const Json& node) { return node.contains("text") && node["text"] == "7"; })));
+  Drive("wait 0.5");
+  EXPECT_TRUE(Visible("Modes/Bubble")) << "the mode is named once";
+  Shot("event_home");
+  Drive("wait 3");
+  EXPECT_FALSE(Visible("Modes/Bubble"));
+  EXPECT_THAT(Resolve<TimeLimitedEventsProgress>().CurrentTleModeBubbleShown, Contains("wildwest"));
+
+  Drive("until-farm 10\ntap LtoRight/Home/Button");
+  ExpectRegularFarm();
+  EXPECT_THAT(
+      Events("mode_exit"),
+      ElementsAre(
+          Json{{"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "button"}, {"core_mode", "default"}}));
+  Drive("restart\nuntil Play");
+  EXPECT_TRUE(Visible("RegularHomePage"));
+}
+
+TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLoggedOnce) {
+  Enter({.Passed = 3, .Stars = 0});
+  EXPECT_TRUE(Visible("PlayPlace/Buy"));
+  EXPECT_FALSE(Visible("PlayPlace/Play"));
+  Shot("event_paywall");
+  Drive("restart\nuntil Buy");
+  EXPECT_THAT(Events("mode_paywall_started"), ElementsAre(Json{{"mode", "wildwest"}}));
+  // Past the free levels, but not at their end, the level button stays and opens the tasks.
+  Resolve<Core::CommonProfile>().LevelsInfo->at("wildwest").PassedLevels.Set(4);
+  Drive("quit\nuntil Play");
+  EXPECT_FALSE(Visible("PlayPlace/Buy"));
+  Drive("until-farm 10\ntap PlayPlace/Play\nuntil LocationTasksPopup/Close 10");
+  EXPECT_EQ(Resolve<Core::CommonProfile>().LevelsInfo->at("wildwest").PassedLevels.Value(), 4);
+  Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("");
+}
+
+TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegularFarm) {
+  Enter({.Passed = 5, .Stars = 1, .Bought = 2, .Held = true});
+  Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
+  Drive("until TleCompletedPopup/Body/Continue 120");
+  Shot("event_completed");
+  EXPECT_THAT(Events("mode_completed"), ElementsAre(Json{{"mode", "wildwest"}}));
+  Drive("tap TleCompletedPopup/Body/Continue");
+  ExpectRegularFarm();
+  EXPECT_TRUE(Resolve<TimeLimitedEventsProgress>().IsLocationFinished("wildwest"));
+  EXPECT_THAT(
+      Events("mode_exit"),
+      ElementsAre(Json{
+          {"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "exit_popup"}, {"core_mode", "default"}}));
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
