@@ -142,6 +142,8 @@ Task<> UIPurchasableScreenPage::ShowEventsPageAsync(OpeningTabSource) {
   // Claims wait for the modes to come into view, and not a moment longer: a later purchase still shows its popup.
   const Disposable pause = std::exchange(_modesClaimPause, {});
   co_await MainScreen().NavigateToPage(MainScreenPageType::Areas);
+  // A row of pages without the areas stays where it is, and so must answer taps again.
+  if (MainScreen().CurrentPage() == this) SetInteractable(true);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -57,6 +57,8 @@ class EventHomePage : public GameTest {
     ShipMode();
     auto& events = Resolve<TimeLimitedEventsProgress>();
     const auto& items = Resolve<TimeLimitedEventsConfig>().Events.Items;
+    events.Progressions["wildwest"] = {};
+    events.CurrentTleModeBubbleShown.clear();
     events.AddEventProgress("wildwest", *std::ranges::find(items, "wildwest", &EventConfigItemData::Id), false);
     LocationProgressModel area{.Id = "wildwest", .State = LocationState::InProgress, .IsIntroShown = true};
     for (const char* task : {"wildwest.saloon", "wildwest.well", "wildwest.stable"}) {
@@ -70,7 +72,7 @@ class EventHomePage : public GameTest {
     track.PassedLevels.Set(entry.Passed);
     auto& wallet = Resolve<Core::Wallet>();
     wallet.Set(EventCurrencyType::Wildwest, entry.Stars, "test");
-    if (entry.Held) wallet.SetOwned({{"wildwest", true}}, "test");
+    wallet.SetOwned({{"wildwest", entry.Held}}, "test");
     _regularStars = wallet.Currencies.Get(CurrencyType::Star).Value();
     _regularArea = Resolve<MetaProgress>().CurrentLocation.Id;
     Drive("quit\nuntil-farm 30");
@@ -116,6 +118,8 @@ TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlay
           Json{{"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "button"}, {"core_mode", "default"}}));
   Drive("restart\nuntil Play");
   EXPECT_TRUE(Visible("RegularHomePage"));
+  // The regular farm leads to the modes too, since the wild west is offered at level 30 and not finished.
+  EXPECT_TRUE(Visible("RegularHomePage/SafeArea/LtoLeft/Modes"));
 }
 
 TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLoggedOnce) {
@@ -137,7 +141,7 @@ TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLo
 TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegularFarm) {
   Enter({.Passed = 5, .Stars = 1, .Bought = 2, .Held = true});
   Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
-  Drive("until TleCompletedPopup/Body/Continue 120");
+  Drive("until TleCompletedPopup/Body/Continue 120\nwait 1");
   Shot("event_completed");
   EXPECT_THAT(Events("mode_completed"), ElementsAre(Json{{"mode", "wildwest"}}));
   Drive("tap TleCompletedPopup/Body/Continue");
@@ -147,6 +151,31 @@ TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegu
       Events("mode_exit"),
       ElementsAre(Json{
           {"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "exit_popup"}, {"core_mode", "default"}}));
+}
+
+/// With ZOVAVOD_PHOTOS set to a folder, photographs the mode's home page, its offer and its last popup at three sizes
+/// in both languages.
+TEST_F(EventHomePage, Photographs) {
+  if (!std::getenv("ZOVAVOD_PHOTOS")) GTEST_SKIP() << "ZOVAVOD_PHOTOS names no folder";
+  for (const char* size : {"540x1170", "720x1280", "768x1024"}) {
+    for (const char* language : {"en", "de"}) {
+      const std::string name = fmt::format("{}_{}", size, language);
+      Enter({.Passed = 1, .Stars = 7}, size, language);
+      Drive("wait 0.6");
+      Shot(name + "_event_home");
+      Resolve<Core::CommonProfile>().LevelsInfo->at("wildwest").PassedLevels.Set(3);
+      Drive("quit\nuntil Buy 30\nwait 4");
+      Shot(name + "_event_paywall");
+      Resolve<Core::Wallet>().SetOwned({{"wildwest", true}}, "test");
+      Resolve<TimeLimitedEventsProgress>().GetEventProgress("wildwest").CurrentLocation.CompletedTasks = {
+          "wildwest.saloon", "wildwest.well"};
+      Resolve<Core::Wallet>().Set(EventCurrencyType::Wildwest, 1, "test");
+      Drive("quit\nuntil-farm 30\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
+      Drive("until TleCompletedPopup/Body/Continue 120\nwait 1");
+      Shot(name + "_event_completed");
+      Drive("tap TleCompletedPopup/Body/Continue\nuntil Play 30");
+    }
+  }
 }
 
 }  // namespace
