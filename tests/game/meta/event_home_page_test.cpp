@@ -138,6 +138,39 @@ TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLo
   Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("");
 }
 
+/// The offer of the wild west mode at its offer button, bought in the stand-in store.
+constexpr std::string_view ModeOffer = R"({"campaigns": [
+  {"name": "wildwest_unlock", "type": "InApp", "spots": ["mode_button_after_free_levels"],
+   "screen": {"type": "Bundle", "portraitUrl": "no_ads_offer.json", "landscapeUrl": "no_ads_offer.json"},
+   "products": [{"id": "wildwest_unlock", "type": "NonConsumable",
+                 "payout": {"items": [{"bonus": "wildwest", "count": 1}]}}]}
+], "offers": [], "store": {"currency": "EUR", "prices": {"wildwest_unlock": "2.99"}}})";
+
+TEST_F(EventHomePage, BuyingTheOfferUnlocksTheModeAndBringsBackTheLevelButton) {
+  Enter({.Passed = 3, .Stars = 0});
+  Drive(fmt::format("campaigns {}\nstore confirm\nuntil-farm 10\ntap PlayPlace/Buy\nwait 2",
+                    Json::parse(ModeOffer).dump()));
+  std::string buy;
+  const Json ui = Drive("ui");
+  for (const Json& node : ui["nodes"]) {
+    const std::string path = node["path"];
+    if (node["tappable"] == true && path.find("NoAdsOffer") != std::string::npos && path.ends_with("/Buy")) buy = path;
+  }
+  ASSERT_FALSE(buy.empty()) << ui.dump();
+  Drive(fmt::format("tap {}\nwait 3", buy.substr(buy.find("NoAdsOffer"))));
+  for (const char* claim : {"ContinueButtonPopup/Continue", "InAppSuccessPopup/Body/Ok"}) {
+    if (Visible(claim)) Drive(fmt::format("tap {}\nwait 2", claim));
+  }
+  EXPECT_THAT(Events("mode_unlocked"),
+              ElementsAre(Json{{"mode", "wildwest"}, {"core_mode", "default"}, {"source", "inapp"}}));
+  EXPECT_TRUE(Resolve<TimeLimitedEventsProgress>().GetEventProgress("wildwest").IsPurchased);
+  EXPECT_TRUE(Visible("PlayPlace/Play"));
+  EXPECT_FALSE(Visible("PlayPlace/Buy"));
+  Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("");
+  // The plan holds the offer alone, so the news page finds none of its own.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("newsfeed_open")));
+}
+
 TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegularFarm) {
   Enter({.Passed = 5, .Stars = 1, .Bought = 2, .Held = true});
   Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
