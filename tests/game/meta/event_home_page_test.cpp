@@ -78,6 +78,12 @@ class EventHomePage : public GameTest {
     Drive("quit\nuntil-farm 30");
   }
 
+  /// No label of the screen runs out of its room.
+  void ExpectFits(std::string_view screen) {
+    const Json ui = Drive("ui");
+    for (const Json& node : ui["nodes"]) EXPECT_FALSE(node["overflows"].get<bool>()) << screen << ": " << node["path"];
+  }
+
   bool Visible(std::string_view name) { return Drive(fmt::format("visible {}", name))["visible"].get<bool>(); }
 
   void Shot(std::string_view name) {
@@ -105,6 +111,7 @@ TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlay
               Contains(testing::Truly([](const Json& node) { return node.contains("text") && node["text"] == "7"; })));
   Drive("wait 0.5");
   EXPECT_TRUE(Visible("Modes/Bubble")) << "the mode is named once";
+  ExpectFits("home");
   Shot("event_home");
   Drive("wait 3");
   EXPECT_FALSE(Visible("Modes/Bubble"));
@@ -126,6 +133,7 @@ TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLo
   Enter({.Passed = 3, .Stars = 0});
   EXPECT_TRUE(Visible("PlayPlace/Buy"));
   EXPECT_FALSE(Visible("PlayPlace/Play"));
+  ExpectFits("paywall");
   Shot("event_paywall");
   Drive("restart\nuntil Buy");
   EXPECT_THAT(Events("mode_paywall_started"), ElementsAre(Json{{"mode", "wildwest"}}));
@@ -195,6 +203,7 @@ TEST_F(EventHomePage, Photographs) {
       const std::string name = fmt::format("{}_{}", size, language);
       Enter({.Passed = 1, .Stars = 7}, size, language);
       Drive("wait 0.6");
+      ExpectFits(name);
       Shot(name + "_event_home");
       Resolve<Core::CommonProfile>().LevelsInfo->at("wildwest").PassedLevels.Set(3);
       Drive("quit\nuntil Buy 30\nwait 4");
@@ -205,6 +214,7 @@ TEST_F(EventHomePage, Photographs) {
       Resolve<Core::Wallet>().Set(EventCurrencyType::Wildwest, 1, "test");
       Drive("quit\nuntil-farm 30\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
       Drive("until TleCompletedPopup/Body/Continue 120\nwait 1");
+      ExpectFits(name + " completed");
       Shot(name + "_event_completed");
       Drive("tap TleCompletedPopup/Body/Continue\nuntil Play 30");
     }
