@@ -127,6 +127,8 @@ TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlay
   EXPECT_TRUE(Visible("RegularHomePage"));
   // The regular farm leads to the modes too, since the wild west is offered at level 30 and not finished.
   EXPECT_TRUE(Visible("RegularHomePage/SafeArea/LtoLeft/Modes"));
+  // Without a page of the modes in the row, its tap leaves the farm answering.
+  Drive("until-farm 10\ntap RegularHomePage/SafeArea/LtoLeft/Modes/Button\nwait 1\nuntil-farm 5");
 }
 
 TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLoggedOnce) {
