@@ -12,6 +12,7 @@
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/meta/home/buttons/button_glow_animation.hpp"
 #include "game/meta/home/buttons/home_page_buttons.hpp"
+#include "game/meta/home/buttons/tle_buttons.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/parts/home_collections_intro_part.hpp"
 #include "game/meta/home/parts/home_level_glow_part.hpp"
@@ -20,6 +21,7 @@
 #include "game/meta/home/parts/home_tutorial_targets_part.hpp"
 #include "game/meta/home/ui_home_page_hud.hpp"
 #include "game/meta/home/ui_regular_home_page.hpp"
+#include "game/meta/home/ui_time_limited_events_home_page.hpp"
 #include "game/meta/locations/components.hpp"
 #include "game/meta/main_screen/navigator_input.hpp"
 #include "game/meta/main_screen/ui_main_screen.hpp"
@@ -33,6 +35,7 @@
 #include "game/meta/offers/meta_limited_time_offer.hpp"
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
+#include "game/meta/popups/tle_completed_popup.hpp"
 #include "game/meta/settings/components.hpp"
 #include "game/offers/components.hpp"
 #include "game/popups/components.hpp"
@@ -49,7 +52,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
   registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
-               UIHomePageAnimator, UIHomePageHud, UIRegularHomePage>();
+               UIHomePageAnimator, UIHomePageHud, UIRegularHomePage, UITimeLimitedEventsHomePage>();
+  registry.Add<TleButton, BackToDefaultModeButton, TleCompletedPopup, TleAreaCompletedContinueButton>();
   registry
       .Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart, HomeCollectionsIntroPart>();
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();

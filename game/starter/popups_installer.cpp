@@ -22,6 +22,7 @@
 #include "game/meta/popups/exchange/exchange_popups.hpp"
 #include "game/meta/popups/exchange/exchange_wild_card_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/popups/tle_completed_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/offers/promo_panels.hpp"
 #include "game/popups/alert_popup.hpp"
@@ -68,7 +69,7 @@ constexpr PopupDeclaration Popups[] = {
     Declare<AreaCompletedPopup>(Key::AreaCompleted, "AreaCompleted", "templates/meta/area_completed", Game, Meta),
     Declare<AreaCompletedPopup>(Key::CompletedAllAreas, "CompletedAllAreas", "templates/meta/all_areas_completed", Game,
                                 Meta),
-    Declare<AreaCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/event_area_completed", Game, Meta),
+    Declare<TleCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/tle_completed", Game, Meta),
     Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
                                 "templates/meta/event_all_areas_completed", Game, Meta),
     Declare<PrepareToExchangeCardsPopup>(Key::PrepareToExchangeCardsPopup, "PrepareToExchangeCards",

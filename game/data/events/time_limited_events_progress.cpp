@@ -31,6 +31,7 @@ void EventProgressData::Describe(Type<EventProgressData>& type) {
   type.Field("IsPreviewTutorialCompleted", &EventProgressData::IsPreviewTutorialCompleted);
   type.Field("TutorProgresses", &EventProgressData::TutorProgresses).Range(0, Core::MostSavedCount);
   type.Field("CompletedTutorials", &EventProgressData::CompletedTutorials);
+  type.Field("Unsettled", &EventProgressData::Unsettled);
 }
 
 void TimeLimitedEventsProgress::Describe(Type<TimeLimitedEventsProgress>& type) {

@@ -31,6 +31,8 @@ struct EventProgressData : SavedLevel {
   bool IsPreviewTutorialCompleted = false;
   OrderedMap<TutorName, int64_t> TutorProgresses;
   std::vector<TutorName> CompletedTutorials;
+  /// A task bought and saved before the wallet with its new balance was: the next start pays it.
+  UnsettledPurchase Unsettled;
 };
 
 /// Which event mode the player is in, and a record for each that they have entered. While a mode is current, its record

@@ -13,15 +13,20 @@
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_info.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/meta/locations_source.hpp"
 #include "game/data/offers/lto_profile.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/home/buttons/tle_buttons.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
+#include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
@@ -31,6 +36,7 @@ namespace Kelvane::Zovavod {
 void UIBaseHomePage::Describe(Type<UIBaseHomePage>& type) {
   type.Bases<UIPurchasableScreenPage>();
   type.Field("_levelButtons", &UIBaseHomePage::_levelButtons);
+  type.Field("_tleButton", &UIBaseHomePage::_tleButton);
   type.Field("_levelButtonTarget", &UIBaseHomePage::_levelButtonTarget);
   type.Field("_pageAnimator", &UIBaseHomePage::_pageAnimator);
   type.Field("_flyingElementsRoot", &UIBaseHomePage::_flyingElementsRoot);
@@ -44,7 +50,13 @@ void UIBaseHomePage::Construct(MetaModuleToken& token, const TokenArgs& args, Co
                                IFlyingElementsAnimator& flyingElementsAnimator, CommonLevelsProgress& levelsProgress,
                                AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
                                LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
-                               PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile) {
+                               PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile,
+                               TimeLimitedEventsConfig& tleConfig, Core::Wallet& wallet,
+                               LocationsConfigProvider& locationsConfig, TutorialController& tutorial) {
+  _tleConfig = &tleConfig;
+  _wallet = &wallet;
+  _locationsConfig = &locationsConfig;
+  _tutorial = &tutorial;
   _token = &token;
   _zovavodArgs = &args;
   _localizer = &localizer;
@@ -299,7 +311,53 @@ Task<> UIBaseHomePage::WaitForEndOfCampaign() {
 }
 
 std::string UIBaseHomePage::GetCurrentModeName() const {
+  const std::string& event = _tleProgress->CurrentEvent.Value();
+  if (!event.empty()) {
+    const LocationPopupSetupsSource* popups = _locationsConfig->EventsLocationsPopupSource();
+    const LocationPopupSetup* setup = popups ? popups->Get(event) : nullptr;
+    if (setup && !setup->NameKey.empty()) return _localizer->Translate(setup->NameKey);
+    return event;
+  }
   return _localizer->Translate("zovavod.modes.main.mode.lower.case");
+}
+
+bool UIBaseHomePage::IsTleActive() const {
+  const int level = _levelsProgress->CommonLevelsPassed();
+  bool anyAvailable = false;
+  bool allFinished = true;
+  for (const EventConfigItemData& item : _tleConfig->Events.Items) {
+    if (!anyAvailable) anyAvailable = _tleConfig->IsModeAvailableByLevel(item.Id, level, *_wallet);
+    if (allFinished) allFinished = _tleProgress->IsLocationFinished(item.Id);
+  }
+  return anyAvailable && !allFinished && _tleConfig->ChangeModeButtonDefaultScreen.ChangeModeBadgeEnabled;
+}
+
+TleButton* UIBaseHomePage::EventModeButton() const {
+  if (TleButton* button = _tleButton.Get()) return button;
+  // The page's own button, wherever its template puts it.
+  const std::vector<TleButton*> buttons = GetNode().GetComponentsInChildren<TleButton>();
+  return buttons.empty() ? nullptr : buttons.front();
+}
+
+void UIBaseHomePage::SubscribeTleButtonEvent(bool hideFirst) {
+  TleButton* button = EventModeButton();
+  if (!button) return;
+  if (hideFirst) button->SetVisible(false);
+  button->SetCancellation(_cancellationToken.Token());
+  button->SetupBubble(GetCurrentModeName());
+  _disposables += button->Clicked().Subscribe([this] {
+    if (!IsInteractable()) return;
+    _tutorial->Reset();
+    _audioService->PlaySound(UiSounds::Click).Forget();
+    ShowEventsPage(OpeningTabSource::Button);
+  });
+}
+
+void UIBaseHomePage::TryShowTleButton() {
+  TleButton* button = EventModeButton();
+  if (_isTleButtonActive || !button) return;
+  _isTleButtonActive = IsTleActive();
+  button->SetVisible(_isTleButtonActive);
 }
 
 Task<> UIBaseHomePage::ShowNewLocationEffect() {

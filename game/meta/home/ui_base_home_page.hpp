@@ -12,6 +12,7 @@
 
 namespace Kelvane::Core {
 class AudioService;
+class Wallet;
 class IEngineEventsFacade;
 class ILocalizer;
 }  // namespace Kelvane::Core
@@ -28,6 +29,10 @@ class CommonLevelsProgress;
 class GameModulesProfile;
 class IFlyingElementsAnimator;
 class LaunchSourceHelper;
+class LocationsConfigProvider;
+class TimeLimitedEventsConfig;
+class TleButton;
+class TutorialController;
 class LtoProfile;
 class MetaEventsListener;
 class PurchasesRewardClaimer;
@@ -51,7 +56,8 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
                  IFlyingElementsAnimator& flyingElementsAnimator, CommonLevelsProgress& levelsProgress,
                  AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
                  LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
-                 PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile);
+                 PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile, TimeLimitedEventsConfig& tleConfig,
+                 Core::Wallet& wallet, LocationsConfigProvider& locationsConfig, TutorialController& tutorial);
 
   MainScreenPageType PageType() const override { return MainScreenPageType::Home; }
   Task<> Initialize() override;
@@ -99,7 +105,17 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   Task<> WaitForEndOfCampaign();
   /// The mode the player plays in, as campaigns and analytics name it.
   std::string GetModeName() const;
+  /// The localised name of the mode being played: the event mode's, else the regular game's.
   std::string GetCurrentModeName() const;
+  /// Some event mode is offered at the regular levels played, not every mode's area is finished, and the remote
+  /// switch lets the event-mode button show.
+  bool IsTleActive() const;
+  /// Hidden until `TryShowTleButton` finds a mode active; its bubble names the mode being played, its tap leads to
+  /// the modes.
+  void SubscribeTleButtonEvent(bool hideFirst);
+  /// Once shown, the button stays while the page lives.
+  void TryShowTleButton();
+  TleButton* EventModeButton() const;
   /// Which boosters the player has, and whether an offer asks for the e-mail collector, as campaigns are told.
   void AddBoosterAvailability(Core::SpotParameters& parameters) const;
 
@@ -112,6 +128,7 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   void PrepareParts(HomePageShow show);
 
   std::vector<Ref<HomePageLevelButton>> _levelButtons;
+  Ref<TleButton> _tleButton;
   Ref<UIHomePageAnimator> _pageAnimator;
   Ref<RectTransform> _flyingElementsRoot;
 
@@ -134,6 +151,11 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   MetaEventsListener* _eventsListener = nullptr;
   PurchasesRewardClaimer* _rewardClaimer = nullptr;
   LtoProfile* _ltoProfile = nullptr;
+  TimeLimitedEventsConfig* _tleConfig = nullptr;
+  Core::Wallet* _wallet = nullptr;
+  LocationsConfigProvider* _locationsConfig = nullptr;
+  TutorialController* _tutorial = nullptr;
+  bool _isTleButtonActive = false;
 
   HomePageLevelButton* _currentLevelButton = nullptr;
   Disposable _levelButtonDisposable;

@@ -55,9 +55,7 @@ void UIRegularHomePage::Construct(MetaLocationsSwitcher& locationsSwitcher, Loca
                                   Core::BlurController& blurController, IHaptic& haptic,
                                   MetaAnalyticsProgress& analyticsProgress,
                                   LocationViewStateInfo& locationViewStateInfo, PopupsController& popupsController,
-                                  AppliedRewardsProvider& appliedRewards, LocationsConfigProvider& locationsConfig,
-                                  Core::AnalyticsService& analytics, TutorialController& tutorial) {
-  _tutorial = &tutorial;
+                                  AppliedRewardsProvider& appliedRewards, Core::AnalyticsService& analytics) {
   _locationsSwitcher = &locationsSwitcher;
   _locationsManager = &locationsManager;
   _tasksController = &tasksController;
@@ -70,7 +68,6 @@ void UIRegularHomePage::Construct(MetaLocationsSwitcher& locationsSwitcher, Loca
   _locationViewStateInfo = &locationViewStateInfo;
   _popupsController = &popupsController;
   _appliedRewards = &appliedRewards;
-  _locationsConfig = &locationsConfig;
   _analytics = &analytics;
 }
 
@@ -94,6 +91,8 @@ Task<> UIRegularHomePage::Initialize() {
     SetupLevelButton(true).Forget();
     SetupAreaButton(true);
   });
+  SubscribeTleButtonEvent(/*hideFirst=*/true);
+  TryShowTleButton();
 }
 
 void UIRegularHomePage::PlayClick() { _audioService->PlaySound(UiSounds::Click).Forget(); }

@@ -38,8 +38,7 @@ class UIRegularHomePage final : public UIBaseHomePage {
                  Core::IPlatformNavigationStack& navigationStack, Core::BlurController& blurController, IHaptic& haptic,
                  MetaAnalyticsProgress& analyticsProgress, LocationViewStateInfo& locationViewStateInfo,
                  PopupsController& popupsController, AppliedRewardsProvider& appliedRewards,
-                 LocationsConfigProvider& locationsConfig, Core::AnalyticsService& analytics,
-                 TutorialController& tutorial);
+                 Core::AnalyticsService& analytics);
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
   Task<> Initialize() override;
@@ -96,9 +95,7 @@ class UIRegularHomePage final : public UIBaseHomePage {
   LocationViewStateInfo* _locationViewStateInfo = nullptr;
   PopupsController* _popupsController = nullptr;
   AppliedRewardsProvider* _appliedRewards = nullptr;
-  LocationsConfigProvider* _locationsConfig = nullptr;
   Core::AnalyticsService* _analytics = nullptr;
-  TutorialController* _tutorial = nullptr;
 
   Disposable _blurDisposable;
   HomeStarsPart* _stars = nullptr;

@@ -1,8 +1,11 @@
 #include "game/meta/main_screen/main_screen_page.hpp"
 
+#include "core/marketing/purchase_handler.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
@@ -90,9 +93,57 @@ void UIRewardTargetablePage::OnShowed() { RestoreLastRewardsTarget(); }
 
 void UIPurchasableScreenPage::Describe(Type<UIPurchasableScreenPage>& type) { type.Bases<UIRewardTargetablePage>(); }
 
-void UIPurchasableScreenPage::ShowEventsPage() {
+void UIPurchasableScreenPage::Construct(Core::PurchaseHandler& purchases, PurchasesRewardClaimer& rewardClaimer,
+                                        TimeLimitedEventsProgress& tleProgress) {
+  _purchases = &purchases;
+  _purchaseClaimer = &rewardClaimer;
+  _eventsProgress = &tleProgress;
+}
+
+Task<> UIPurchasableScreenPage::Initialize() {
+  co_await UIRewardTargetablePage::Initialize();
+  if (!_purchases) co_return;
+  _disposables += _purchases->AppliedPurchase().Subscribe([this](const Core::PurchaseInfo& info) {
+    const auto granted = GrantedModes(info);
+    if (!granted.empty()) TryGetTimeLimitedEvent(info, granted.front().second);
+  });
+}
+
+void UIPurchasableScreenPage::DeInitialize() {
+  UIRewardTargetablePage::DeInitialize();
+  _modesClaimPause = {};
+}
+
+std::vector<std::pair<std::string, OpeningTabSource>> UIPurchasableScreenPage::GrantedModes(
+    const Core::PurchaseInfo& info) {
+  std::vector<std::pair<std::string, OpeningTabSource>> modes;
+  for (const Core::PayoutDef& payout : info.Bonuses) {
+    if (!TimeLimitedEventTypeUtil::TryGetEventType(payout.Type)) continue;
+    if (info.Type == Tovrik::ProductType::NonConsumable && info.Campaign)
+      modes.emplace_back(payout.Type, OpeningTabSource::Purchase);
+    else if (payout.Quantity > 0)
+      modes.emplace_back(payout.Type, OpeningTabSource::Reward);
+  }
+  return modes;
+}
+
+void UIPurchasableScreenPage::TryGetTimeLimitedEvent(const Core::PurchaseInfo&, OpeningTabSource source) {
+  if (MainScreen().CurrentPage() != this) return;
+  _purchaseClaimer->SkipSuccessPopupOnce();
+  _modesClaimPause = _purchaseClaimer->PauseClaiming();
+  _eventsProgress->Save();
+  ShowEventsPage(source);
+}
+
+void UIPurchasableScreenPage::ShowEventsPage(OpeningTabSource source) { ShowEventsPageAsync(source).Forget(); }
+
+Task<> UIPurchasableScreenPage::ShowEventsPageAsync(OpeningTabSource) {
   SetInteractable(false);
-  MainScreen().NavigateToPage(MainScreenPageType::Areas).Forget();
+  // Claims wait for the modes to come into view, and not a moment longer: a later purchase still shows its popup.
+  const Disposable pause = std::exchange(_modesClaimPause, {});
+  co_await MainScreen().NavigateToPage(MainScreenPageType::Areas);
+  // A row of pages without the areas stays where it is, and so must answer taps again.
+  if (MainScreen().CurrentPage() == this) SetInteractable(true);
 }
 
 }  // namespace Kelvane::Zovavod

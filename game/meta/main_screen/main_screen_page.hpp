@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/scene/component.hpp"
+#include "game/data/events/event_types.hpp"
 #include "game/meta/main_screen/main_screen_types.hpp"
 
 namespace Kelvane {
@@ -13,9 +16,16 @@ class Canvas;
 class RectTransform;
 }  // namespace Kelvane
 
+namespace Kelvane::Core {
+class PurchaseHandler;
+struct PurchaseInfo;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Zovavod {
 
 class IMainScreen;
+class PurchasesRewardClaimer;
+class TimeLimitedEventsProgress;
 class UiPointerTargets;
 
 /// One page of the farm's row of pages. The main screen, its loader and its navigator drive it only through these.
@@ -90,10 +100,30 @@ class UIRewardTargetablePage : public UIMainScreenPage {
 class UIPurchasableScreenPage : public UIRewardTargetablePage {
  public:
   static void Describe(Type<UIPurchasableScreenPage>& type);
+  void Construct(Core::PurchaseHandler& purchases, PurchasesRewardClaimer& rewardClaimer,
+                 TimeLimitedEventsProgress& tleProgress);
+
+  Task<> Initialize() override;
+  void DeInitialize() override;
+
+  /// The event modes that a payout grants: bought as a product, or paid as a reward.
+  static std::vector<std::pair<std::string, OpeningTabSource>> GrantedModes(const Core::PurchaseInfo& info);
 
  protected:
-  /// Makes the page still and goes to the areas page.
-  virtual void ShowEventsPage();
+  /// Makes the page still and goes to the modes of the areas page.
+  virtual void ShowEventsPage(OpeningTabSource source);
+  /// A payout granted an event mode; only the shown page answers. This one leads to the modes, with the purchase's
+  /// popup skipped and the claims paused until the modes are in view.
+  virtual void TryGetTimeLimitedEvent(const Core::PurchaseInfo& info, OpeningTabSource source);
+
+  PurchasesRewardClaimer* _purchaseClaimer = nullptr;
+  TimeLimitedEventsProgress* _eventsProgress = nullptr;
+  Disposable _modesClaimPause;
+
+ private:
+  Task<> ShowEventsPageAsync(OpeningTabSource source);
+
+  Core::PurchaseHandler* _purchases = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

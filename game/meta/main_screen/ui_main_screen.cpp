@@ -16,6 +16,7 @@
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/main_screen/event_sounds_config.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
 #include "game/meta/main_screen/main_screen_page_loader.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
@@ -53,7 +54,9 @@ void UIMainScreen::Construct(Core::IPlatformNavigationStack& navigationStack, Na
                              LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
                              PlayerProgress& playerProgress, LinkNavigatorInstruction& links,
                              LocationsManager& locations, TutorialController* tutorial,
-                             HotSessionStartHelper* hotSession, CollectionsContentProvider* collectionsContent) {
+                             HotSessionStartHelper* hotSession, CollectionsContentProvider* collectionsContent,
+                             EventSoundsConfig& eventSounds) {
+  _eventSounds = &eventSounds;
   _tutorial = tutorial;
   _collectionsContent = collectionsContent;
   _hotSession = hotSession;
@@ -214,17 +217,15 @@ void UIMainScreen::SetInteractable(bool isInteractable) {
   _bottomMenu->SetInteractable(isInteractable);
 }
 
-Task<> UIMainScreen::PlayThemeMusicAsync(std::string eventId) {
-  if (!eventId.empty()) throw std::runtime_error("Not found setup for event '" + eventId + "'");
-  co_await _audio->PlaySound(_spaceLeagueProgress->IsSpaceModeOn.Value() ? AmbientMusicCategory::MetaSpace
-                                                                         : AmbientMusicCategory::Meta);
+Core::SoundKey UIMainScreen::ThemeMusicOf(const std::string& eventId) const {
+  if (!eventId.empty()) return _eventSounds->GetMetaMusicKey(eventId);
+  if (_spaceLeagueProgress->IsSpaceModeOn.Value()) return AmbientMusicCategory::MetaSpace;
+  return AmbientMusicCategory::Meta;
 }
 
-Task<> UIMainScreen::StopThemeMusicAsync(std::string eventId) {
-  if (!eventId.empty()) throw std::runtime_error("Not found setup for event '" + eventId + "'");
-  co_await _audio->StopSound(_spaceLeagueProgress->IsSpaceModeOn.Value() ? AmbientMusicCategory::MetaSpace
-                                                                         : AmbientMusicCategory::Meta);
-}
+Task<> UIMainScreen::PlayThemeMusicAsync(std::string eventId) { co_await _audio->PlaySound(ThemeMusicOf(eventId)); }
+
+Task<> UIMainScreen::StopThemeMusicAsync(std::string eventId) { co_await _audio->StopSound(ThemeMusicOf(eventId)); }
 
 void UIMainScreen::OnDestroy() {
   _disposables.Clear();

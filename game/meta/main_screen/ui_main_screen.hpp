@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/sound_table.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/scene/component.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
@@ -22,6 +23,7 @@ namespace Kelvane::Zovavod {
 
 class BalanceConfig;
 class CollectionsContentProvider;
+class EventSoundsConfig;
 class LaunchSourceHelper;
 class LinkNavigatorInstruction;
 class LocationsManager;
@@ -45,7 +47,7 @@ class UIMainScreen final : public Component, public IMainScreen {
                  MainScreenPageLoader& pageLoader, LaunchSourceHelper& launchSourceHelper, BalanceConfig& balanceConfig,
                  PlayerProgress& playerProgress, LinkNavigatorInstruction& links, LocationsManager& locations,
                  TutorialController* tutorial, HotSessionStartHelper* hotSession,
-                 CollectionsContentProvider* collectionsContent);
+                 CollectionsContentProvider* collectionsContent, EventSoundsConfig& eventSounds);
 
   const ReactiveProperty<bool>& IsAnimating() const override { return _pageNavigator.IsAnimating(); }
   UIMainScreenPage* CurrentPage() const override { return _pageNavigator.CurrentPage(); }
@@ -72,6 +74,8 @@ class UIMainScreen final : public Component, public IMainScreen {
   void OnDestroy() override;
 
  private:
+  /// The mode's own theme while one is current, else the regular or the space league's.
+  Core::SoundKey ThemeMusicOf(const std::string& eventId) const;
   void OnScreenShown();
   void OnNavigatorPageChanged(MainScreenPageType pageType);
   void OnNavigatorAnimated(bool isAnimating);
@@ -91,6 +95,7 @@ class UIMainScreen final : public Component, public IMainScreen {
   Core::AudioService* _audio = nullptr;
   SpaceLeagueProgress* _spaceLeagueProgress = nullptr;
   TimeLimitedEventsProgress* _tleProgress = nullptr;
+  EventSoundsConfig* _eventSounds = nullptr;
   MainScreenPageLoader* _pageLoader = nullptr;
   LaunchSourceHelper* _launchSourceHelper = nullptr;
   BalanceConfig* _balanceConfig = nullptr;

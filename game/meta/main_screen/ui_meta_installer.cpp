@@ -13,12 +13,14 @@ void UIMetaInstaller::Describe(Type<UIMetaInstaller>& type) {
   type.Field("_regularPages", &UIMetaInstaller::_regularPages);
   type.Field("_spacePages", &UIMetaInstaller::_spacePages);
   type.Field("_tlePages", &UIMetaInstaller::_tlePages);
+  type.Field("_eventSounds", &UIMetaInstaller::_eventSounds);
 }
 
 void UIMetaInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_bottomMenu).As<IInitializable, IDisposable>();
   container.BindInstance(*_uiMainScreen).Also<IMainScreen>();
   container.Bind<MainScreenPageLoader>(_regularPages, _spacePages, _tlePages);
+  container.BindInstance(_eventSounds);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/scene_context.hpp"
+#include "game/meta/main_screen/event_sounds_config.hpp"
 #include "game/meta/main_screen/main_screen_page_loader.hpp"
 
 namespace Kelvane::Zovavod {
@@ -10,7 +11,7 @@ namespace Kelvane::Zovavod {
 class UIMainScreen;
 class UIMainScreenMenu;
 
-/// Binds the farm's screen: its row of pages in each skin, its menu and its page loader.
+/// Binds the farm's screen: its row of pages in each skin, its menu, its page loader and the event modes' themes.
 class UIMetaInstaller final : public Installer {
  public:
   static void Describe(Type<UIMetaInstaller>& type);
@@ -22,6 +23,7 @@ class UIMetaInstaller final : public Installer {
   std::vector<MainScreenPageInfo> _regularPages;
   std::vector<MainScreenPageInfo> _spacePages;
   std::vector<MainScreenPageInfo> _tlePages;
+  EventSoundsConfig _eventSounds;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -3,6 +3,7 @@
 
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/popups/tle_completed_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 
@@ -54,7 +55,7 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCompleteA
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowTleAreaCompletedPopup() {
-  const auto popup = co_await Load<AreaCompletedPopup>(PopupsProviderKeys::TleCompleted);
+  const auto popup = co_await Load<TleCompletedPopup>(PopupsProviderKeys::TleCompleted);
   const Disposable registration = RegisterPopup(PopupType::TleCompleted, *popup);
   co_return co_await popup->ShowAndWaitForResult();
 }

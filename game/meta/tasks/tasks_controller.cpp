@@ -7,10 +7,14 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/strings.hpp"
+#include "game/analytics/event_mode_analytics_events.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -149,7 +153,91 @@ bool TasksController::BuyTask(const std::string& taskId) {
   return true;
 }
 
+bool TasksController::BuyEventTask(const std::string& eventId, const std::string& taskId) {
+  if (eventId.empty() || eventId != _events.CurrentEvent.Value() || !_events.HasEventProgress(eventId)) return false;
+  const LocationSetup* location = EventLocation(eventId);
+  const TaskSetup* task = location ? location->GetTaskSetupById(taskId) : nullptr;
+  EventProgressData& record = _events.GetEventProgress(eventId);
+  const int balanceBefore = _eventStars.StarsAmount().Value();
+  const auto offered = GetEventTasks(eventId);
+  const bool isOffered = std::ranges::any_of(offered, [&](const TaskSetup& each) { return each.Id == taskId; });
+  if (!task || !isOffered || !task->CostInStars.IsCoveredBy(balanceBefore)) return false;
+  if (!record.Unsettled.TaskId.empty() && !_common.SaveNow()) {
+    Log::Warning(fmt::format("Task {} of {} is not bought: the wallet cannot be saved", taskId, eventId));
+    return false;
+  }
+
+  LocationProgressModel bought = record.CurrentLocation;
+  bought.Id = eventId;
+  bought.ConfigId.clear();
+  bought.CompletedTasks.push_back(taskId);
+  const bool done =
+      std::ranges::all_of(location->Tasks, [&](const TaskSetup& each) { return bought.IsTaskCompleted(each.Id); });
+  bought.State = done ? LocationState::Built : LocationState::InProgress;
+  bought.IsIntroShown = true;
+  // A mode whose area a save already holds as finished has paid its chest.
+  const std::vector<BonusRewardData> chest =
+      done && !record.IsLocationFinished ? _appliedRewards.CreateChestRewards(_eventStars.EventConfig().RewardChest)
+                                         : std::vector<BonusRewardData>();
+
+  // As for the regular areas: the progress is written first, with the balance it was bought from.
+  const EventProgressData before = record;
+  record.CurrentLocation = bought;
+  record.LastBoughtTaskId = taskId;
+  if (done) record.IsLocationFinished = true;
+  record.Unsettled = {.TaskId = taskId, .StarsBefore = balanceBefore, .Cost = task->CostInStars, .Chest = chest};
+  if (!_events.SaveNow()) {
+    Log::Warning(fmt::format("Task {} of {} is not bought: the mode's progress cannot be saved", taskId, eventId));
+    record = before;
+    return false;
+  }
+
+  _eventStars.TryDecreaseStars(task->CostInStars.Stars(), "default");
+  if (!chest.empty()) {
+    _appliedRewards.SetRewards(AppliedRewardSource::ModeChest, chest);
+    ApplyChestRewards(chest, /*isMode=*/true);
+  }
+  SettleEventPurchase(eventId);
+  LastBoughtBuildingId = task->IdItem;
+  const std::string mode = Strings::ToLower(eventId);
+  const int levelNumber = std::max(_levels.CurrentLevelNumber(), 0);
+  _analytics.LogEvent(TaskCompletedEvent(mode, 1, levelNumber));
+  if (!TimeLimitedEventTypeUtil::HasEvent(_wallet, eventId))
+    _analytics.LogEvent(TimeLimitedEventPreviewTaskCompletedEvent(mode));
+  return true;
+}
+
+void TasksController::SettleEventPurchase(const std::string& eventId) {
+  if (!_common.SaveNow()) return;
+  _events.GetEventProgress(eventId).Unsettled = {};
+  _events.Save(/*immediately=*/true);
+}
+
+void TasksController::SettleUnsettledEventPurchases() {
+  for (auto& [eventId, record] : _events.Progressions) {
+    const UnsettledPurchase unsettled = record.Unsettled;
+    if (unsettled.TaskId.empty()) continue;
+    // The mode's currency as its record kept it when the mode was entered.
+    const EventCurrencyType currency =
+        record.ConfigItemData ? record.ConfigItemData->CurrencyType : EventCurrencyType{};
+    if (currency != EventCurrencyType{} && _wallet.Currencies.IsCurrency(currency) &&
+        record.CurrentLocation.IsTaskCompleted(unsettled.TaskId) &&
+        _wallet.Currencies.Get(currency).Value() == unsettled.StarsBefore) {
+      _wallet.Remove(currency, std::min(unsettled.Cost.Stars(), unsettled.StarsBefore), "default");
+      if (!unsettled.Chest.empty()) {
+        std::vector<BonusRewardData> chest = unsettled.Chest;
+        _appliedRewards.GenerateCards(chest, DescriptionOf(AppliedRewardSource::ModeChest));
+        ApplyChestRewards(chest, /*isMode=*/true);
+      }
+    }
+    if (!_common.SaveNow()) continue;
+    record.Unsettled = {};
+    _events.Save(/*immediately=*/true);
+  }
+}
+
 void TasksController::SettleUnsettledPurchase() {
+  SettleUnsettledEventPurchases();
   const UnsettledPurchase& unsettled = _progress.Unsettled;
   if (unsettled.TaskId.empty()) return;
   // The balance that was saved before the purchase is still the one on disk; any later one has been paid.
@@ -172,6 +260,16 @@ int TasksController::GetAvailableTasksAmount() {
   const int amount =
       int(std::ranges::count_if(tasks, [&](const TaskSetup& task) { return task.CostInStars.IsCoveredBy(balance); }));
   _progress.SetAvailableTasksAmount(amount);
+  return amount;
+}
+
+int TasksController::GetAvailableEventTasksAmount(const std::string& eventId) {
+  if (eventId.empty() || eventId != _events.CurrentEvent.Value() || !_events.HasEventProgress(eventId)) return 0;
+  const int balance = _eventStars.StarsAmount().Value();
+  const auto tasks = GetEventTasks(eventId);
+  const int amount =
+      int(std::ranges::count_if(tasks, [&](const TaskSetup& task) { return task.CostInStars.IsCoveredBy(balance); }));
+  _events.GetEventProgress(eventId).AvailableTasksAmount = amount;
   return amount;
 }
 

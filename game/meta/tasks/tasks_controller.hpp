@@ -10,6 +10,7 @@
 namespace Kelvane::Core {
 class AnalyticsService;
 class CommonProfile;
+class Wallet;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
@@ -22,6 +23,7 @@ class LocationsConfigProvider;
 class LocationsRewardsConfig;
 class MetaAnalyticsProgress;
 class MetaCurrency;
+class TimeLimitedEventsCurrency;
 class MetaProgress;
 class SpaceLeagueProgress;
 class TimeLimitedEventsProgress;
@@ -33,7 +35,7 @@ class TasksController {
                   CommonLevelsProgress& levels, TimeLimitedEventsProgress& events, LocationsConfigProvider& locations,
                   MetaAnalyticsProgress& analyticsProgress, Core::AnalyticsService& analytics,
                   BoostersProfile& boosters, LocationsRewardsConfig& rewards, AppliedRewardsProvider& appliedRewards,
-                  Core::CommonProfile& common)
+                  Core::CommonProfile& common, TimeLimitedEventsCurrency& eventStars, Core::Wallet& wallet)
       : _progress(progress),
         _stars(stars),
         _spaceLeague(spaceLeague),
@@ -45,7 +47,9 @@ class TasksController {
         _boosters(boosters),
         _rewards(rewards),
         _appliedRewards(appliedRewards),
-        _common(common) {}
+        _common(common),
+        _eventStars(eventStars),
+        _wallet(wallet) {}
 
   /// The tasks that are not bought and whose blocking tasks all are, in the location's order.
   static std::vector<TaskSetup> GetTasks(const LocationSetup& location, const std::vector<std::string>& completedTasks);
@@ -63,11 +67,17 @@ class TasksController {
   /// purchase is on disk when it returns, and a kill or a failed write at any point neither loses its stars or its
   /// chest nor lets them pay twice.
   bool BuyTask(const std::string& taskId);
-  /// Takes the stars of a purchase that was saved without its new balance. Run before anything shows the stars.
+  /// The same for a task of the current event mode's area, paid with the mode's stars; its last task pays the mode's
+  /// chest.
+  bool BuyEventTask(const std::string& eventId, const std::string& taskId);
+  /// Takes the stars of a purchase that was saved without its new balance, in the regular game and in every event
+  /// mode. Run before anything shows the stars.
   void SettleUnsettledPurchase();
 
   /// The shown tasks that the stars pay for, which is also recorded.
   int GetAvailableTasksAmount();
+  /// The shown tasks of the event mode that its stars pay for, which is also recorded. Only for the current mode.
+  int GetAvailableEventTasksAmount(const std::string& eventId);
   bool CanBuyRemainingTasks() const;
   void ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode);
   /// The cards that a chest row of cards gives; 0 for any other row.
@@ -81,6 +91,9 @@ class TasksController {
   const LocationSetup* CurrentLocation() const;
   const LocationSetup* EventLocation(const std::string& eventId) const;
   int StarsBalance() const;
+  void SettleUnsettledEventPurchases();
+  /// Clears the mode's record of a purchase once the wallet holds its payment on disk; else the next start pays it.
+  void SettleEventPurchase(const std::string& eventId);
 
   MetaProgress& _progress;
   MetaCurrency& _stars;
@@ -94,6 +107,8 @@ class TasksController {
   LocationsRewardsConfig& _rewards;
   AppliedRewardsProvider& _appliedRewards;
   Core::CommonProfile& _common;
+  TimeLimitedEventsCurrency& _eventStars;
+  Core::Wallet& _wallet;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -12,8 +12,11 @@
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_rewards_config.hpp"
+#include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
@@ -62,7 +65,10 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
                                    Core::VibrationService& vibrationService, Core::AudioService& audioService,
                                    PopupsController& popups, LocationsManager& locationsManager,
                                    MetaEventsListener& eventsListener, TutorialController& tutorial,
+                                   TimeLimitedEventsProgress& eventsProgress, TimeLimitedEventsCurrency& eventStars,
                                    UIHomeStarsPanel* starsPanel) {
+  _eventsProgress = &eventsProgress;
+  _eventStars = &eventStars;
   _eventsListener = &eventsListener;
   _tutorial = &tutorial;
   _tasksController = &tasksController;
@@ -82,26 +88,44 @@ void LocationTasksPopup::Configure(bool showChest, std::function<void()> onPlayL
   _showChest = showChest;
   _playLevelAction = std::move(onPlayLevel);
   _skipNotEnoughStarsPopup = skipNotEnoughStarsPopup;
+  _eventId = _eventsProgress->CurrentEvent.Value();
+  _progress = _eventId.empty() ? static_cast<IMetaProgress*>(_metaProgress) : _eventsProgress;
+  _stars = _eventId.empty() ? static_cast<IMetaCurrency*>(_metaCurrency) : _eventStars;
 
-  const std::vector<TaskSetup> visible = _tasksController->GetCurrentTasks();
-  const std::string lastBought = _metaProgress->LastBoughtTaskId();
-  _tasksData = MakeTaskViewData(visible, lastBought, _metaProgress->LastAvailableTaskIds(),
-                                _tasksController->GetTaskSetupById(lastBought));
+  const std::vector<TaskSetup> visible =
+      _eventId.empty() ? _tasksController->GetCurrentTasks() : _tasksController->GetEventTasks(_eventId);
+  const std::string lastBought = _progress->LastBoughtTaskId();
+  _tasksData = MakeTaskViewData(visible, lastBought, _progress->LastAvailableTaskIds(),
+                                _eventId.empty() ? _tasksController->GetTaskSetupById(lastBought)
+                                                 : _tasksController->GetEventTaskSetupById(_eventId, lastBought));
   _assetReferences.clear();
   for (const TaskViewData& row : _tasksData) {
     if (auto sprite = Utilities::AssetReference(row.Sprite).TryLoad<Sprite>()) _assetReferences.push_back(sprite);
   }
 
   if (showChest) {
-    _metaProgress->ClearLastAvailableTaskIds();
+    _progress->ClearLastAvailableTaskIds();
   } else {
     std::vector<std::string> ids;
     for (const TaskSetup& task : visible) ids.push_back(task.Id);
-    _metaProgress->SetLastAvailableTaskIds(std::move(ids));
+    _progress->SetLastAvailableTaskIds(std::move(ids));
   }
   _bounceChestLabel = lastBought.empty();
-  _metaProgress->ClearLastBoughtTask();
-  _metaProgress->Save();
+  _progress->ClearLastBoughtTask();
+  _progress->Save();
+}
+
+const LocationProgressModel& LocationTasksPopup::CurrentLocation() const {
+  return _eventId.empty() ? _metaProgress->CurrentLocation
+                          : _eventsProgress->GetEventProgress(_eventId).CurrentLocation;
+}
+
+const LocationsSource* LocationTasksPopup::Locations() const {
+  return _eventId.empty() ? _locations->LocationsSource() : _locations->EventsLocationsSource();
+}
+
+const LocationPopupSetupsSource* LocationTasksPopup::LocationNames() const {
+  return _eventId.empty() ? _locations->LocationsPopupSource() : _locations->EventsLocationsPopupSource();
 }
 
 Vec2 LocationTasksPopup::ChestPosition() const {
@@ -112,8 +136,8 @@ Vec2 LocationTasksPopup::ChestPosition() const {
 void LocationTasksPopup::Initialize() {
   BaseGenericPopup::Initialize();
 
-  const LocationPopupSetupsSource* names = _locations->LocationsPopupSource();
-  const LocationPopupSetup* setup = names ? names->Get(_metaProgress->CurrentLocation.Id) : nullptr;
+  const LocationPopupSetupsSource* names = LocationNames();
+  const LocationPopupSetup* setup = names ? names->Get(CurrentLocation().Id) : nullptr;
   if (setup && _locationName) _locationName->SetText(_localizer->Translate(setup->NameKey));
   _areaProgressPanel->SetTitleText(_localizer->Translate("area.progress.title.zovavod"));
 
@@ -203,9 +227,9 @@ Task<> LocationTasksPopup::Shown() {
 }
 
 Task<> LocationTasksPopup::ConfigureProgress(bool decrease, bool instantly) {
-  const int completed = int(_metaProgress->CurrentLocation.CompletedTasks.size());
-  const LocationsSource* list = _locations->LocationsSource();
-  const LocationSetup* location = list ? list->GetLocationSetup(_metaProgress->CurrentLocation.Id) : nullptr;
+  const int completed = int(CurrentLocation().CompletedTasks.size());
+  const LocationsSource* list = Locations();
+  const LocationSetup* location = list ? list->GetLocationSetup(CurrentLocation().Id) : nullptr;
   const int full = location ? int(location->Tasks.size()) : 0;
   const int previous = std::max(completed - 1, 0);
   const int current = decrease ? previous : completed;
@@ -216,12 +240,12 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
   _audio->PlaySound(UiSounds::Click).Forget();
   _eventsListener->OnTaskClick();
   // The purchase is saved before anything of it shows.
-  if (_tasksController->BuyTask(task.Id)) {
+  if (_eventId.empty() ? _tasksController->BuyTask(task.Id) : _tasksController->BuyEventTask(_eventId, task.Id)) {
     SetButtonInteractable(false);
     const int stars = std::min(task.CostInStars.Stars(), _flyingElementsMaxCount);
     if (_starsPanel) {
       co_await _starsPanel->PlayDecreaseStars(
-          _metaCurrency->StarsAmount().Value(), task.ButtonPosition, stars,
+          _stars->StarsAmount().Value(), task.ButtonPosition, stars,
           [this, id = task.Id] {
             _vibration->PerformHaptic(Core::HapticType::LightImpact);
             _locationTasksPanel->HighlightBuyButtonByTaskId(id);
@@ -232,7 +256,7 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
     co_return HideWithResult({LocationTasksResult::BoughtTask});
   }
   // The stars reach, but the purchase could not be saved, which the player has been told.
-  if (task.CostInStars.IsCoveredBy(_metaCurrency->StarsAmount().Value())) co_return;
+  if (task.CostInStars.IsCoveredBy(_stars->StarsAmount().Value())) co_return;
   // Either way the player leaves to earn stars in the next level.
   if (_skipNotEnoughStarsPopup) {
     HideWithResult({LocationTasksResult::NotEnoughStars});
@@ -254,7 +278,9 @@ Task<> LocationTasksPopup::OpenChestTooltip() {
   _audio->PlaySound(UiSounds::Click).Forget();
   _chestRewardsPopupButton->SetButtonInteractive(false);
   std::vector<ChestRewardPair> rewards;
-  for (const ChestRewardSetup& row : _rewards->Data.GetRewardsByLocationId(_metaProgress->CurrentLocation.Id).Rewards) {
+  const RewardChestSetup chest = _eventId.empty() ? _rewards->Data.GetRewardsByLocationId(CurrentLocation().Id)
+                                                  : _eventStars->EventConfig().RewardChest;
+  for (const ChestRewardSetup& row : chest.Rewards) {
     if (row.BonusType != BonusType::CollectionCards) {
       rewards.emplace_back(row.BonusType, row.Amount);
     } else if (const int cards = _tasksController->GetChestCardsCount(row); cards > 0) {

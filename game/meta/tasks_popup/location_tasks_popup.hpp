@@ -29,8 +29,16 @@ class UIHomeStarsPanel;
 class LocationsConfigProvider;
 class LocationsManager;
 class LocationsRewardsConfig;
+struct LocationPopupSetupsSource;
+struct LocationsSource;
+class IMetaCurrency;
+class IMetaProgress;
 class MetaCurrency;
 class MetaProgress;
+class TimeLimitedEventsCurrency;
+class TimeLimitedEventsProgress;
+struct LocationProgressModel;
+struct RewardChestSetup;
 class PopupsController;
 class MetaEventsListener;
 class TasksController;
@@ -43,7 +51,8 @@ void DescribeEnum(Enum<LocationTasksResult>& values);
 class LocationTasksButton final : public BaseButtonForPopups<LocationTasksResult> {};
 
 /// The tasks of the current area, each bought with stars: its name, a bar of what is bought with the area's chest, and
-/// the home screen's star counter, borrowed while it is open.
+/// the home screen's star counter, borrowed while it is open. While an event mode is current, its area's tasks, paid
+/// with its own stars.
 class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
  public:
   static void Describe(Type<LocationTasksPopup>& type);
@@ -51,7 +60,9 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
                  LocationsConfigProvider& locationsSource, LocationsRewardsConfig& locationsRewardsConfig,
                  UiPointerTargets& pointerTargets, Core::VibrationService& vibrationService,
                  Core::AudioService& audioService, PopupsController& popups, LocationsManager& locationsManager,
-                 MetaEventsListener& eventsListener, TutorialController& tutorial, UIHomeStarsPanel* starsPanel);
+                 MetaEventsListener& eventsListener, TutorialController& tutorial,
+                 TimeLimitedEventsProgress& eventsProgress, TimeLimitedEventsCurrency& eventStars,
+                 UIHomeStarsPanel* starsPanel);
 
   /// Before it shows. With `showChest` it only plays the area's bar to its end and closes with GetChestRewards.
   void Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup);
@@ -65,6 +76,9 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   void DeInitialize() override;
 
  private:
+  const LocationProgressModel& CurrentLocation() const;
+  const LocationsSource* Locations() const;
+  const LocationPopupSetupsSource* LocationNames() const;
   Task<> Showing();
   Task<> Shown();
   Task<> ConfigureProgress(bool decrease, bool instantly);
@@ -105,6 +119,12 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   TasksController* _tasksController = nullptr;
   MetaCurrency* _metaCurrency = nullptr;
   MetaProgress* _metaProgress = nullptr;
+  TimeLimitedEventsProgress* _eventsProgress = nullptr;
+  TimeLimitedEventsCurrency* _eventStars = nullptr;
+  /// The event mode whose tasks this opening shows, or empty for the regular game's.
+  std::string _eventId;
+  IMetaProgress* _progress = nullptr;
+  IMetaCurrency* _stars = nullptr;
   LocationsConfigProvider* _locations = nullptr;
   LocationsRewardsConfig* _rewards = nullptr;
   UiPointerTargets* _pointerTargets = nullptr;

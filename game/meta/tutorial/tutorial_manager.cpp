@@ -3,6 +3,7 @@
 #include "engine/describe/type.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
+#include "game/meta/tutorial/buy_event_from_preview_tutorial.hpp"
 #include "game/meta/tutorial/meta_tutorial_steps.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
 
@@ -10,11 +11,20 @@ namespace Kelvane::Zovavod {
 
 TutorialManager::TutorialManager(TutorialController& controller, MetaEventsListener& eventsListener,
                                  TimeLimitedEventsProgress& tleProgress, SpaceLeagueProgress& spaceLeagueProgress,
-                                 CommonLevelsProgress& levelsProgress, BalanceConfig& balanceConfig)
+                                 CommonLevelsProgress& levelsProgress, BalanceConfig& balanceConfig,
+                                 Core::CommonProfile& commonProfile, Core::AnalyticsService& analytics,
+                                 AnalyticsHelper& analyticsHelper, Core::Wallet& wallet,
+                                 TasksController& tasksController, IMainScreen& screen)
     : _controller(controller),
       _eventsListener(eventsListener),
       _tleProgress(tleProgress),
-      _services{eventsListener, spaceLeagueProgress, levelsProgress, balanceConfig} {}
+      _services{eventsListener, spaceLeagueProgress, levelsProgress, balanceConfig},
+      _commonProfile(commonProfile),
+      _analytics(analytics),
+      _analyticsHelper(analyticsHelper),
+      _wallet(wallet),
+      _tasksController(tasksController),
+      _screen(screen) {}
 
 void TutorialManager::Describe(Type<TutorialManager>& type) { type.Bases<IInitializable, IDisposable>(); }
 
@@ -46,7 +56,11 @@ void TutorialManager::Initialize() {
   // In an event the tutorial is `BuyEventFromPreviewTutorial` alone, which waits for the event's home page. The card
   // collections' steps join either graph; they start only on the album's events.
   std::vector<std::shared_ptr<BaseTutorial>> tutorials;
-  if (_tleProgress.CurrentEvent.Value().empty()) tutorials = DefaultGraph(_services);
+  if (_tleProgress.CurrentEvent.Value().empty())
+    tutorials = DefaultGraph(_services);
+  else
+    tutorials.push_back(std::make_shared<BuyEventFromPreviewTutorial>(
+        _services, _tleProgress, _commonProfile, _analytics, _analyticsHelper, _wallet, _tasksController, _screen));
   tutorials.push_back(std::make_shared<CollectionsInfoTutorial>(_services));
   tutorials.push_back(std::make_shared<CollectionsCardTutorial>(_services));
   _controller.Setup(std::move(tutorials));

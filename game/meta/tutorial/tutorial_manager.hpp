@@ -7,8 +7,17 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/meta/tutorial/base_tutorial.hpp"
 
+namespace Kelvane::Core {
+class AnalyticsService;
+class CommonProfile;
+class Wallet;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Zovavod {
 
+class AnalyticsHelper;
+class IMainScreen;
+class TasksController;
 class TimeLimitedEventsProgress;
 class TutorialController;
 
@@ -18,7 +27,10 @@ class TutorialManager final : public IInitializable, public IDisposable {
  public:
   TutorialManager(TutorialController& controller, MetaEventsListener& eventsListener,
                   TimeLimitedEventsProgress& tleProgress, SpaceLeagueProgress& spaceLeagueProgress,
-                  CommonLevelsProgress& levelsProgress, BalanceConfig& balanceConfig);
+                  CommonLevelsProgress& levelsProgress, BalanceConfig& balanceConfig,
+                  Core::CommonProfile& commonProfile, Core::AnalyticsService& analytics,
+                  AnalyticsHelper& analyticsHelper, Core::Wallet& wallet, TasksController& tasksController,
+                  IMainScreen& screen);
   static void Describe(Type<TutorialManager>& type);
 
   void Initialize() override;
@@ -32,6 +44,12 @@ class TutorialManager final : public IInitializable, public IDisposable {
   MetaEventsListener& _eventsListener;
   TimeLimitedEventsProgress& _tleProgress;
   MetaTutorialServices _services;
+  Core::CommonProfile& _commonProfile;
+  Core::AnalyticsService& _analytics;
+  AnalyticsHelper& _analyticsHelper;
+  Core::Wallet& _wallet;
+  TasksController& _tasksController;
+  IMainScreen& _screen;
   DisposableSet _disposables;
 };
 

@@ -33,7 +33,11 @@ constexpr std::string_view Plan = R"({"campaigns": [
   {"name": "quiet", "type": "InApp", "spots": ["quiet"], "screen": {"type": "Custom", "id": "no_ads_screen_promo"},
    "products": [{"id": "no_ads", "type": "NonConsumable", "payout": {"items": [{"bonus": "noads", "count": 1}]}}]},
   {"name": "zoo_mode", "type": "Bonus", "spots": ["zoo_mode"], "screen": {"type": "Custom", "id": "modes_screen_promo"},
-   "products": [{"id": "zoo", "type": "Bonus", "payout": {"items": [{"bonus": "zoo", "count": 1}]}}]}
+   "products": [{"id": "zoo", "type": "Bonus", "payout": {"items": [{"bonus": "zoo", "count": 1}]}}]},
+  {"name": "wildwest_mode", "type": "Bonus", "spots": ["wildwest_mode"], "screen": {"type": "Custom", "id": "modes_screen_promo"},
+   "products": [{"id": "wildwest", "type": "Bonus", "payout": {"items": [{"bonus": "wildwest", "count": 1}]}}]},
+  {"name": "christmas_mode", "type": "Bonus", "spots": ["christmas_mode"], "screen": {"type": "Custom", "id": "modes_screen_promo"},
+   "products": [{"id": "christmas", "type": "Bonus", "payout": {"items": [{"bonus": "christmas", "count": 1}]}}]}
 ], "offers": []})";
 
 class PromoPanelsTest : public GameTest {
@@ -84,6 +88,14 @@ TEST_F(PromoPanelsTest, TheNoAdsPromoShowsItsCaptionAndPrice) {
   Show("quiet", "PromoNoAds/Buy");
   EXPECT_THAT(Texts("PromoNoAds/"), testing::IsSupersetOf({"Offer/Caption=No more ads between levels, for good",
                                                            "Buy/Label=€3.99", "Text=Play without breaks"}));
+}
+
+TEST_F(PromoPanelsTest, EachShippedModeIsPromotedWithItsOwnLine) {
+  for (const auto& [campaign, line] :
+       {std::pair{"wildwest_mode", "Ride into the wild west"}, std::pair{"christmas_mode", "snowy Christmas farm"}}) {
+    Show(campaign, "PromoModes/Offer/Caption");
+    EXPECT_THAT(Texts("PromoModes/"), testing::Contains(HasSubstr(line))) << campaign;
+  }
 }
 
 TEST_F(PromoPanelsTest, AModeWithoutAPromoLookShowsNothingAndSaysWhy) {

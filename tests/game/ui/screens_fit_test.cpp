@@ -102,6 +102,7 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   CheckPopup("new_area", popups.ShowNewAreaPopup("orchard"));
   CheckPopup("area_completed", popups.ShowAreaCompletedPopup());
   CheckPopup("all_areas_completed", popups.ShowCompleteAllAreasPopup());
+  CheckPopup("mode_completed", popups.ShowTleAreaCompletedPopup());
   CheckPopup("prepare_to_exchange", popups.ShowPrepareToExchangeWildCardsPopup());
   CheckPopup("exchange_info", popups.ShowExchangeWildCardsInfoPopup());
   auto& wallet = Resolve<Core::Wallet>();

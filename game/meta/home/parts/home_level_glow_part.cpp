@@ -3,6 +3,7 @@
 #include "engine/async/frame_streams.hpp"
 #include "engine/async/waits.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/home/buttons/button_glow_animation.hpp"
@@ -17,7 +18,8 @@ void HomeLevelGlowPart::Describe(Type<HomeLevelGlowPart>& type) {
 }
 
 void HomeLevelGlowPart::Construct(TasksController& tasksController, MetaConfig& metaConfig, MetaProgress& metaProgress,
-                                  TovrikServiceWrapper& tovrik) {
+                                  TovrikServiceWrapper& tovrik, TimeLimitedEventsProgress& events) {
+  _events = &events;
   _tasksController = &tasksController;
   _metaConfig = &metaConfig;
   _metaProgress = &metaProgress;
@@ -42,8 +44,14 @@ void HomeLevelGlowPart::DeInitialize() {
 
 void HomeLevelGlowPart::UpdateGlowAnimation(bool isInteractable) {
   // An area that is not in progress waits to be opened, which the area button asks for.
-  const bool areaInProgress = _metaProgress->CurrentLocation.State == LocationState::InProgress;
-  if (_tasksController->GetAvailableTasksAmount() < 1 && isInteractable && areaInProgress)
+  const std::string& event = _events->CurrentEvent.Value();
+  const bool isEvent = !event.empty() && _events->HasEventProgress(event);
+  const LocationProgressModel& area =
+      isEvent ? _events->GetEventProgress(event).CurrentLocation : _metaProgress->CurrentLocation;
+  const bool areaInProgress = area.State == LocationState::InProgress;
+  const int affordable =
+      isEvent ? _tasksController->GetAvailableEventTasksAmount(event) : _tasksController->GetAvailableTasksAmount();
+  if (affordable < 1 && isInteractable && areaInProgress)
     PlayGlowAnimation().Forget();
   else
     StopGlowAnimation();

@@ -6,6 +6,8 @@
 #include "engine/di/container.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
@@ -19,10 +21,12 @@ void HomeStarsPart::Describe(Type<HomeStarsPart>& type) {
   type.Bases<HomePagePart>();
   type.Field("_hud", &HomeStarsPart::_hud);
   type.Field("_showStarsPanel", &HomeStarsPart::_showStarsPanel);
+  type.Field("_eventStars", &HomeStarsPart::_eventStars);
 }
 
 void HomeStarsPart::Construct(Container& container, MetaCurrency& metaCurrency, MetaConfig& metaConfig,
-                              const TokenArgs& args) {
+                              const TokenArgs& args, TimeLimitedEventsCurrency& eventStars) {
+  _eventCurrency = &eventStars;
   _container = &container;
   _metaCurrency = &metaCurrency;
   _metaConfig = &metaConfig;
@@ -31,12 +35,20 @@ void HomeStarsPart::Construct(Container& container, MetaCurrency& metaCurrency, 
 
 UIHomeStarsPanel& HomeStarsPart::StarsPanel() const { return _hud->StarsPanel(); }
 
+IMetaCurrency& HomeStarsPart::Stars() const {
+  return _eventStars ? static_cast<IMetaCurrency&>(*_eventCurrency) : *_metaCurrency;
+}
+
+int HomeStarsPart::StarsPerWin() const {
+  return _eventStars ? _eventCurrency->EventConfig().DefaultStarsAccrual : _metaConfig->DefaultStarsAccrual;
+}
+
 Task<> HomeStarsPart::Initialize() {
   _hud->Setup(_showStarsPanel);
   if (!_showStarsPanel) co_return;
   UIHomeStarsPanel& panel = StarsPanel();
-  int start = _metaCurrency->StarsAmount().Value();
-  if (_args->Source == LevelSource::WinScreen) start = std::max(start - _metaConfig->DefaultStarsAccrual, 0);
+  int start = Stars().StarsAmount().Value();
+  if (_args->Source == LevelSource::WinScreen) start = std::max(start - StarsPerWin(), 0);
   panel.Initialize();
   panel.SetCounter(start, /*instantly=*/true, 0).Forget();
   _container->BindInstance(panel);
@@ -54,7 +66,7 @@ Task<> HomeStarsPart::PlayHideAnimation() { co_await _hud->PlayHideAnimation(); 
 
 Task<> HomeStarsPart::PlayArrival(HomePageShow show) {
   if (!_showStarsPanel || !show.AfterWin()) co_return;
-  co_await StarsPanel().PlayIncreaseStars(_metaCurrency->StarsAmount().Value(),
+  co_await StarsPanel().PlayIncreaseStars(Stars().StarsAmount().Value(),
                                           Page().FlyingElementsRoot().GetNode().Position());
 }
 

@@ -1,0 +1,227 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/assets/assets.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/meta/meta_progress.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// The wild west mode's area of three tasks, drawn as the hen yard.
+constexpr std::string_view EventArea = R"({"Id": "events", "Locations": [{
+  "Id": "wildwest", "GroupLabel": "location_hen_yard", "LocationTemplate": "locations/test_wildwest", "Tasks": [
+    {"Id": "wildwest.saloon", "IdItem": "henhouse_1", "CostInStars": 1, "HintKey": "task.hen_yard.henhouse_1.zovavod",
+     "Sprite": "sprites/meta/tasks/hen_yard/henhouse_1"},
+    {"Id": "wildwest.well", "IdItem": "fence_1", "CostInStars": 1, "HintKey": "task.hen_yard.fence_1.zovavod",
+     "Sprite": "sprites/meta/tasks/hen_yard/fence_1"},
+    {"Id": "wildwest.stable", "IdItem": "feeder_1", "CostInStars": 1, "HintKey": "task.hen_yard.feeder_1.zovavod",
+     "Sprite": "sprites/meta/tasks/hen_yard/feeder_1"}]}]})";
+
+/// The farm of a player at level 30 who has entered the wild west mode, as its home page shows it.
+class EventHomePage : public GameTest {
+ protected:
+  struct Entry {
+    int Passed = 0;
+    int Stars = 0;
+    int Bought = 0;
+    bool Held = false;
+    bool DemoTaught = true;
+  };
+
+  /// The mode's levels are the first pack of the regular ones, under the mode's own track, and its area is the hen
+  /// yard's scene as an event's.
+  void ShipMode() {
+    std::string yard = Assets::Current().ReadFile("locations/hen_yard.json");
+    yard.replace(yard.find("RegularLocationView"), std::string_view("RegularLocationView").size(), "EventLocationView");
+    Provide("locations/test_wildwest.json", yard);
+    const Json hashes = Json::parse(Assets::Current().ReadFile("Levels/common/common_hash.txt"));
+    Provide("Levels/wildwest/Levels_1-50.zip", Assets::Current().ReadFile("Levels/common/Levels_1-50.zip"));
+    Provide("Levels/wildwest/wildwest_hash.txt",
+            Json{{"Count", 50}, {"PackInfo", {{"(1, 50)", hashes["PackInfo"]["(1, 50)"]}}}}.dump());
+  }
+
+  void Enter(Entry entry, std::string_view size = {}, std::string_view language = "en") {
+    Provide("meta/locations/events.json", std::string(EventArea));
+    Drive(fmt::format("restart --level 30{}{}\nuntil Play", size.empty() ? "" : " --size ", size));
+    if (language != "en") Drive(fmt::format("restart --language {}\nuntil Play", language));
+    ShipMode();
+    auto& events = Resolve<TimeLimitedEventsProgress>();
+    const auto& items = Resolve<TimeLimitedEventsConfig>().Events.Items;
+    events.Progressions["wildwest"] = {};
+    events.CurrentTleModeBubbleShown.clear();
+    events.AddEventProgress("wildwest", *std::ranges::find(items, "wildwest", &EventConfigItemData::Id), false);
+    LocationProgressModel area{.Id = "wildwest", .State = LocationState::InProgress, .IsIntroShown = true};
+    for (const char* task : {"wildwest.saloon", "wildwest.well", "wildwest.stable"}) {
+      if (int(area.CompletedTasks.size()) < entry.Bought) area.CompletedTasks.push_back(task);
+    }
+    events.SetLocationProgress("wildwest", area);
+    if (entry.DemoTaught)
+      events.GetEventProgress("wildwest").CompletedTutorials = {TutorName::TUTOR_MODE_DEMO_HOME_TASKS};
+    events.CurrentEvent.Set("wildwest");
+    auto& track = (*Resolve<Core::CommonProfile>().LevelsInfo)["wildwest"];
+    track.PassedLevels.Set(entry.Passed);
+    auto& wallet = Resolve<Core::Wallet>();
+    wallet.Set(EventCurrencyType::Wildwest, entry.Stars, "test");
+    wallet.SetOwned({{"wildwest", entry.Held}}, "test");
+    _regularStars = wallet.Currencies.Get(CurrencyType::Star).Value();
+    _regularArea = Resolve<MetaProgress>().CurrentLocation.Id;
+    Drive("quit\nuntil-farm 30");
+  }
+
+  /// No label of the screen runs out of its room.
+  void ExpectFits(std::string_view screen) {
+    const Json ui = Drive("ui");
+    for (const Json& node : ui["nodes"]) EXPECT_FALSE(node["overflows"].get<bool>()) << screen << ": " << node["path"];
+  }
+
+  bool Visible(std::string_view name) { return Drive(fmt::format("visible {}", name))["visible"].get<bool>(); }
+
+  void Shot(std::string_view name) {
+    if (const char* folder = std::getenv("ZOVAVOD_PHOTOS")) Drive(fmt::format("shot {}/{}.png", folder, name));
+  }
+
+  /// Back on the regular farm as the player left it.
+  void ExpectRegularFarm() {
+    Drive("until Play 30");
+    EXPECT_TRUE(Visible("RegularHomePage"));
+    EXPECT_EQ(Resolve<TimeLimitedEventsProgress>().CurrentEvent.Value(), "");
+    EXPECT_EQ(Resolve<Core::Wallet>().Currencies.Get(CurrencyType::Star).Value(), _regularStars);
+    EXPECT_EQ(Resolve<MetaProgress>().CurrentLocation.Id, _regularArea);
+  }
+
+  int _regularStars = 0;
+  std::string _regularArea;
+};
+
+TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlayerWas) {
+  Enter({.Passed = 1, .Stars = 7});
+  EXPECT_TRUE(Visible("EventHomePage"));
+  EXPECT_TRUE(Visible("LtoLeft/Modes"));
+  EXPECT_THAT(Drive("ui")["nodes"],
+              Contains(testing::Truly([](const Json& node) { return node.contains("text") && node["text"] == "7"; })));
+  Drive("wait 0.5");
+  EXPECT_TRUE(Visible("Modes/Bubble")) << "the mode is named once";
+  ExpectFits("home");
+  Shot("event_home");
+  Drive("wait 3");
+  EXPECT_FALSE(Visible("Modes/Bubble"));
+  EXPECT_THAT(Resolve<TimeLimitedEventsProgress>().CurrentTleModeBubbleShown, Contains("wildwest"));
+
+  Drive("until-farm 10\ntap LtoRight/Home/Button");
+  ExpectRegularFarm();
+  EXPECT_THAT(
+      Events("mode_exit"),
+      ElementsAre(
+          Json{{"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "button"}, {"core_mode", "default"}}));
+  Drive("restart\nuntil Play");
+  EXPECT_TRUE(Visible("RegularHomePage"));
+  // The regular farm leads to the modes too, since the wild west is offered at level 30 and not finished.
+  EXPECT_TRUE(Visible("RegularHomePage/SafeArea/LtoLeft/Modes"));
+  // Without a page of the modes in the row, its tap leaves the farm answering.
+  Drive("until-farm 10\ntap RegularHomePage/SafeArea/LtoLeft/Modes/Button\nwait 1\nuntil-farm 5");
+}
+
+TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLoggedOnce) {
+  Enter({.Passed = 3, .Stars = 0});
+  EXPECT_TRUE(Visible("PlayPlace/Buy"));
+  EXPECT_FALSE(Visible("PlayPlace/Play"));
+  ExpectFits("paywall");
+  Shot("event_paywall");
+  Drive("restart\nuntil Buy");
+  EXPECT_THAT(Events("mode_paywall_started"), ElementsAre(Json{{"mode", "wildwest"}}));
+  // Past the free levels, but not at their end, the level button stays and opens the tasks.
+  Resolve<Core::CommonProfile>().LevelsInfo->at("wildwest").PassedLevels.Set(4);
+  Drive("quit\nuntil Play");
+  EXPECT_FALSE(Visible("PlayPlace/Buy"));
+  Drive("until-farm 10\ntap PlayPlace/Play\nuntil LocationTasksPopup/Close 10");
+  EXPECT_EQ(Resolve<Core::CommonProfile>().LevelsInfo->at("wildwest").PassedLevels.Value(), 4);
+  Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("");
+}
+
+/// The offer of the wild west mode at its offer button, bought in the stand-in store.
+constexpr std::string_view ModeOffer = R"({"campaigns": [
+  {"name": "wildwest_unlock", "type": "InApp", "spots": ["mode_button_after_free_levels"],
+   "screen": {"type": "Bundle", "portraitUrl": "no_ads_offer.json", "landscapeUrl": "no_ads_offer.json"},
+   "products": [{"id": "wildwest_unlock", "type": "NonConsumable",
+                 "payout": {"items": [{"bonus": "wildwest", "count": 1}]}}]}
+], "offers": [], "store": {"currency": "EUR", "prices": {"wildwest_unlock": "2.99"}}})";
+
+TEST_F(EventHomePage, BuyingTheOfferUnlocksTheModeAndBringsBackTheLevelButton) {
+  Enter({.Passed = 3, .Stars = 0});
+  Drive(fmt::format("campaigns {}\nstore confirm\nuntil-farm 10\ntap PlayPlace/Buy\nwait 2",
+                    Json::parse(ModeOffer).dump()));
+  std::string buy;
+  const Json ui = Drive("ui");
+  for (const Json& node : ui["nodes"]) {
+    const std::string path = node["path"];
+    if (node["tappable"] == true && path.find("NoAdsOffer") != std::string::npos && path.ends_with("/Buy")) buy = path;
+  }
+  ASSERT_FALSE(buy.empty()) << ui.dump();
+  Drive(fmt::format("tap {}\nwait 3", buy.substr(buy.find("NoAdsOffer"))));
+  for (const char* claim : {"ContinueButtonPopup/Continue", "InAppSuccessPopup/Body/Ok"}) {
+    if (Visible(claim)) Drive(fmt::format("tap {}\nwait 2", claim));
+  }
+  EXPECT_THAT(Events("mode_unlocked"),
+              ElementsAre(Json{{"mode", "wildwest"}, {"core_mode", "default"}, {"source", "inapp"}}));
+  EXPECT_TRUE(Resolve<TimeLimitedEventsProgress>().GetEventProgress("wildwest").IsPurchased);
+  EXPECT_TRUE(Visible("PlayPlace/Play"));
+  EXPECT_FALSE(Visible("PlayPlace/Buy"));
+  Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("");
+  // The plan holds the offer alone, so the news page finds none of its own.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("newsfeed_open")));
+}
+
+TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegularFarm) {
+  Enter({.Passed = 5, .Stars = 1, .Bought = 2, .Held = true});
+  Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
+  Drive("until TleCompletedPopup/Body/Continue 120\nwait 1");
+  Shot("event_completed");
+  EXPECT_THAT(Events("mode_completed"), ElementsAre(Json{{"mode", "wildwest"}}));
+  Drive("tap TleCompletedPopup/Body/Continue");
+  ExpectRegularFarm();
+  EXPECT_TRUE(Resolve<TimeLimitedEventsProgress>().IsLocationFinished("wildwest"));
+  EXPECT_THAT(
+      Events("mode_exit"),
+      ElementsAre(Json{
+          {"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "exit_popup"}, {"core_mode", "default"}}));
+}
+
+/// With ZOVAVOD_PHOTOS set to a folder, photographs the mode's home page, its offer and its last popup at three sizes
+/// in both languages.
+TEST_F(EventHomePage, Photographs) {
+  if (!std::getenv("ZOVAVOD_PHOTOS")) GTEST_SKIP() << "ZOVAVOD_PHOTOS names no folder";
+  for (const char* size : {"540x1170", "720x1280", "768x1024"}) {
+    for (const char* language : {"en", "de"}) {
+      const std::string name = fmt::format("{}_{}", size, language);
+      Enter({.Passed = 1, .Stars = 7}, size, language);
+      Drive("wait 0.6");
+      ExpectFits(name);
+      Shot(name + "_event_home");
+      Resolve<Core::CommonProfile>().LevelsInfo->at("wildwest").PassedLevels.Set(3);
+      Drive("quit\nuntil Buy 30\nwait 4");
+      Shot(name + "_event_paywall");
+      Resolve<Core::Wallet>().SetOwned({{"wildwest", true}}, "test");
+      Resolve<TimeLimitedEventsProgress>().GetEventProgress("wildwest").CurrentLocation.CompletedTasks = {
+          "wildwest.saloon", "wildwest.well"};
+      Resolve<Core::Wallet>().Set(EventCurrencyType::Wildwest, 1, "test");
+      Drive("quit\nuntil-farm 30\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
+      Drive("until TleCompletedPopup/Body/Continue 120\nwait 1");
+      ExpectFits(name + " completed");
+      Shot(name + "_event_completed");
+      Drive("tap TleCompletedPopup/Body/Continue\nuntil Play 30");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod

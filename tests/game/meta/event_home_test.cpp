@@ -1,0 +1,173 @@
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "core/marketing/purchase_handler.hpp"
+#include "core/wallet/wallet.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/meta/home/buttons/tle_buttons.hpp"
+#include "game/meta/main_screen/event_sounds_config.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/meta/tasks/tasks_controller.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// An event mode's area of three tasks, drawn with the hen yard, and a chest of two hints.
+constexpr std::string_view EventArea = R"({"Id": "events", "Locations": [{
+  "Id": "wildwest", "GroupLabel": "location_wildwest", "LocationTemplate": "locations/hen_yard", "Tasks": [
+    {"Id": "wildwest.saloon", "IdItem": "henhouse_1", "CostInStars": 2},
+    {"Id": "wildwest.well", "IdItem": "fence_1", "CostInStars": 1},
+    {"Id": "wildwest.stable", "IdItem": "feeder_1", "CostInStars": 1, "BlockingTasks": ["wildwest.well"]}]}]})";
+
+class EventTasks : public GameTest {
+ protected:
+  /// The regular farm at level 30, with the wild west mode current and entered.
+  void Enter() {
+    Provide("meta/locations/events.json", std::string(EventArea));
+    Drive("restart --level 30\nuntil Play");
+    auto& events = Resolve<TimeLimitedEventsProgress>();
+    auto& items = Resolve<TimeLimitedEventsConfig>().Events.Items;
+    const auto wildwest = std::ranges::find(items, "wildwest", &EventConfigItemData::Id);
+    wildwest->RewardChest.Rewards = {{.BonusType = BonusType::Hint, .Amount = 2}};
+    events.AddEventProgress("wildwest", *wildwest, false);
+    events.SetLocationProgress("wildwest", {.Id = "wildwest", .State = LocationState::InProgress});
+    events.CurrentEvent.Set("wildwest");
+  }
+  int EventStars() { return Resolve<Core::Wallet>().Currencies.Get(EventCurrencyType::Wildwest).Value(); }
+  void SetEventStars(int stars) { Resolve<Core::Wallet>().Set(EventCurrencyType::Wildwest, stars, "test"); }
+  int Stars() { return Resolve<Core::Wallet>().Currencies.Get(CurrencyType::Star).Value(); }
+  int Hints() { return Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint); }
+  EventProgressData& Record() { return Resolve<TimeLimitedEventsProgress>().GetEventProgress("wildwest"); }
+  TasksController& Controller() { return Resolve<TasksController>(); }
+  /// Back in the regular game, so that the next start opens the regular farm.
+  void Leave() { Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set(""); }
+};
+
+TEST_F(EventTasks, AreBoughtWithTheModesStarsAndTheLastPaysTheModesChestOnce) {
+  Enter();
+  const int stars = Stars();
+  SetEventStars(3);
+  EXPECT_EQ(Controller().GetAvailableEventTasksAmount("wildwest"), 2);
+  // The stable waits for the well.
+  EXPECT_FALSE(Controller().BuyEventTask("wildwest", "wildwest.stable"));
+  ASSERT_TRUE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
+  EXPECT_FALSE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
+  EXPECT_EQ(EventStars(), 1);
+  EXPECT_EQ(Stars(), stars);
+  EXPECT_EQ(Controller().LastBoughtBuildingId, "henhouse_1");
+  EXPECT_THAT(Events("demo_task_completed"), Contains(Json{{"mode", "wildwest"}}));
+
+  const int hints = Hints();
+  ASSERT_TRUE(Controller().BuyEventTask("wildwest", "wildwest.well"));
+  EXPECT_FALSE(Controller().BuyEventTask("wildwest", "wildwest.stable")) << "no stars left";
+  SetEventStars(1);
+  ASSERT_TRUE(Controller().BuyEventTask("wildwest", "wildwest.stable"));
+  EXPECT_EQ(Record().CurrentLocation.State, LocationState::Built);
+  EXPECT_TRUE(Record().IsLocationFinished);
+  EXPECT_EQ(Hints(), hints + 2);
+  EXPECT_EQ(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::ModeChest).size(), 1u);
+  EXPECT_TRUE(Controller().GetEventTasks("wildwest").empty());
+  Leave();
+}
+
+TEST_F(EventTasks, AreRefusedForAModeThatIsNotCurrent) {
+  Enter();
+  SetEventStars(5);
+  EXPECT_FALSE(Controller().BuyEventTask("christmas", "wildwest.saloon"));
+  EXPECT_EQ(Controller().GetAvailableEventTasksAmount("christmas"), 0);
+  Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("");
+  EXPECT_FALSE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
+  EXPECT_EQ(EventStars(), 5);
+}
+
+TEST_F(EventTasks, AreChargedOnlyWhenRecordedAndPaidOnceWhenTheWalletMissedTheDisk) {
+  Enter();
+  Record().CurrentLocation.CompletedTasks = {"wildwest.well", "wildwest.stable"};
+  SetEventStars(2);
+  const int hints = Hints();
+  Drive("focus off\nfocus on");
+  const std::filesystem::path profiles = _session.DataFolder() / "profiles";
+  const auto draft = [&](std::string_view section) { return profiles / fmt::format("temp_{}.json", section); };
+
+  std::filesystem::create_directory(draft("TimeLimitedEventsProgress"));
+  EXPECT_FALSE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
+  EXPECT_EQ(EventStars(), 2);
+  EXPECT_EQ(Hints(), hints);
+  EXPECT_FALSE(Record().CurrentLocation.IsTaskCompleted("wildwest.saloon"));
+  std::filesystem::remove(draft("TimeLimitedEventsProgress"));
+
+  // The wallet is not written before the game ends: the next start takes the stars and pays the chest, once.
+  std::filesystem::create_directory(draft("Common"));
+  ASSERT_TRUE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
+  EXPECT_EQ(Hints(), hints + 2);
+  Leave();
+  Drive("quit");
+  std::filesystem::remove(draft("Common"));
+  for (int start = 0; start < 2; ++start) {
+    Drive("until Play");
+    EXPECT_EQ(EventStars(), 0) << start;
+    EXPECT_EQ(Hints(), hints + 2) << start;
+    EXPECT_TRUE(Record().IsLocationFinished) << start;
+    EXPECT_TRUE(Record().Unsettled.TaskId.empty()) << start;
+    Drive("quit");
+  }
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to save section Common")));
+}
+
+TEST(EventSounds, TheFirstRecordOfExactlyTheIdNamesTheMusic) {
+  EventSoundsConfig config;
+  config._items = {{"wildwest", "AmbientMusicCategory.Wildwest"},
+                   {"wildwest", "AmbientMusicCategory.Cars"},
+                   {"christmas", "AmbientMusicCategory.Christmas"}};
+  EXPECT_EQ(config.GetMetaMusicKey("wildwest"), "AmbientMusicCategory.Wildwest");
+  EXPECT_EQ(config.GetMetaMusicKey("christmas"), "AmbientMusicCategory.Christmas");
+  for (const char* missing : {"Wildwest", "zoo", ""}) {
+    try {
+      config.GetMetaMusicKey(missing);
+      ADD_FAILURE() << missing;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), fmt::format("Not found setup for event '{}'", missing));
+    }
+  }
+}
+
+TEST(TleBubble, NamesTheModeInItsColourAtALargerSize) {
+  EXPECT_EQ(TleButton::ColoredModeName("Wild West", {1, 0.82352941f, 0.23921569f, 1}),
+            "<size=105%><color=#FFD23DFF>Wild West</color></size>");
+  EXPECT_EQ(TleButton::ColoredModeName("X", {0, 0, 0, 0.5f}), "<size=105%><color=#00000080>X</color></size>");
+}
+
+TEST(GrantedModes, AreTheModesThatAPurchaseOrARewardPays) {
+  using Source = OpeningTabSource;
+  const auto campaign = std::shared_ptr<const Tovrik::ICampaign>();
+  struct Case {
+    Tovrik::ProductType Type;
+    std::vector<Core::PayoutDef> Payouts;
+    std::vector<std::pair<std::string, Source>> Expected;
+  };
+  const std::vector<Case> cases = {
+      {Tovrik::ProductType::Consumable, {{"wildwest", 1}, {"coins", 100}}, {{"wildwest", Source::Reward}}},
+      {Tovrik::ProductType::Consumable, {{"wildwest", 0}}, {}},
+      {Tovrik::ProductType::Consumable, {{"Wildwest", 1}, {"unknown_mode", 1}}, {}},
+      {Tovrik::ProductType::Consumable,
+       {{"christmas", 2}, {"wildwest", 1}},
+       {{"christmas", Source::Reward}, {"wildwest", Source::Reward}}},
+  };
+  for (const Case& test : cases) {
+    const Core::PurchaseInfo info(test.Type, Core::ProductSource::Custom, "product", "", 0, "", "spot", "", campaign,
+                                  test.Payouts, std::nullopt);
+    EXPECT_EQ(UIPurchasableScreenPage::GrantedModes(info), test.Expected) << test.Payouts.front().Type;
+  }
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
