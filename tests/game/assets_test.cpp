@@ -125,7 +125,7 @@ TEST_F(ShippedAssets, EveryAreaBuildsEachTaskAsAStepOfOneBuildingAndPlaysItsCuts
       EXPECT_NO_THROW(_assets.Load<Sprite>("sprites/meta/areas/" + area.Id + kind)->Picture()) << kind;
     }
     Node& location = Instantiate(area.LocationTemplate.Address, _scene.Root());
-    auto& view = location.RequireComponent<RegularLocationView>();
+    auto& view = location.RequireComponent<LocationView>();
     view.Initialize();
     for (const std::string* key :
          {&view.IntroCutsceneSound(), &view.IdleSound(), &view.CutsceneSound(), &view.CutsceneIdleSound()}) {

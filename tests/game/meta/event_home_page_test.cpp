@@ -90,6 +90,13 @@ class EventHomePage : public GameTest {
     if (const char* folder = std::getenv("ZOVAVOD_PHOTOS")) Drive(fmt::format("shot {}/{}.png", folder, name));
   }
 
+  /// The mode's chest, opened and its rewards taken: boosters, and cards once collections are open.
+  void OpenTheChest() {
+    Drive("until ChestPopup/Open 40\ntap ChestPopup/Open\nuntil ContinueButtonPopup 20\nwait 1");
+    if (Visible("ContinueButtonPopup/Claim")) Drive("tap ContinueButtonPopup/Claim");
+    Drive("until ContinueButtonPopup/Continue 20\ntap ContinueButtonPopup/Continue");
+  }
+
   /// Back on the regular farm as the player left it.
   void ExpectRegularFarm() {
     Drive("until Play 30");
@@ -184,6 +191,7 @@ TEST_F(EventHomePage, BuyingTheOfferUnlocksTheModeAndBringsBackTheLevelButton) {
 TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegularFarm) {
   Enter({.Passed = 5, .Stars = 1, .Bought = 2, .Held = true});
   Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
+  OpenTheChest();
   Drive("until TleCompletedPopup/Body/Continue 120\nwait 1");
   Shot("event_completed");
   EXPECT_THAT(Events("mode_completed"), ElementsAre(Json{{"mode", "wildwest"}}));
@@ -215,6 +223,7 @@ TEST_F(EventHomePage, Photographs) {
           "wildwest.saloon", "wildwest.well"};
       Resolve<Core::Wallet>().Set(EventCurrencyType::Wildwest, 1, "test");
       Drive("quit\nuntil-farm 30\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
+      OpenTheChest();
       Drive("until TleCompletedPopup/Body/Continue 120\nwait 1");
       ExpectFits(name + " completed");
       Shot(name + "_event_completed");

@@ -28,7 +28,7 @@ TEST_F(FieldLooks, AModeHasItsOwnAndOneWithoutALookIsPlayedInTheRegularOne) {
   Drive(R"(restart --level 30
            until Play
            quit
-           write profiles/TimeLimitedEventsProgress.json {"Version": "5.0.0", "CurrentEvent": {"Value": "christmas"}, "Progressions": {"christmas": {"ConfigItemData": {"Id": "christmas", "CurrencyType": 7}}}}
+           write profiles/TimeLimitedEventsProgress.json {"Version": "5.0.0", "CurrentEvent": {"Value": "christmas"}, "Progressions": {"christmas": {"ConfigItemData": {"Id": "christmas", "CurrencyType": 7, "ModesLevelsUnlocked": 3}}}}
            restart
            until Play
            tap Play
