@@ -1,10 +1,20 @@
 #include "game/meta/main_screen/main_screen_page.hpp"
 
+#include <algorithm>
+
+#include "core/marketing/purchase_handler.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/meta/areas/ui_areas_page.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
+#include "game/meta/tutorial/tutorial_controller.hpp"
+#include "game/popups/popups_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
 namespace Kelvane::Zovavod {
@@ -90,8 +100,56 @@ void UIRewardTargetablePage::OnShowed() { RestoreLastRewardsTarget(); }
 
 void UIPurchasableScreenPage::Describe(Type<UIPurchasableScreenPage>& type) { type.Bases<UIRewardTargetablePage>(); }
 
-void UIPurchasableScreenPage::ShowEventsPage() {
+void UIPurchasableScreenPage::Construct(PurchasesRewardClaimer& rewardClaimer, TimeLimitedEventsConfig& tleConfig,
+                                        TimeLimitedEventsProgress& tleProgress, PopupsController& popupsController,
+                                        TutorialController* tutorialController) {
+  _rewardClaimer = &rewardClaimer;
+  _tleConfig = &tleConfig;
+  _tleProgress = &tleProgress;
+  _popupsController = &popupsController;
+  _tutorialController = tutorialController;
+}
+
+Task<> UIPurchasableScreenPage::Initialize() {
+  co_await UIRewardTargetablePage::Initialize();
+  _modesIds.clear();
+  for (const EventConfigItemData& item : _tleConfig->Events.Items) _modesIds.push_back(Strings::ToLower(item.Id));
+  _disposables += _rewardClaimer->PurchaseClaimStarted().Subscribe(
+      [this](const Core::PurchaseInfo& info) { OnClaimStarted(info); });
+}
+
+void UIPurchasableScreenPage::OnClaimStarted(const Core::PurchaseInfo& info) {
+  using Core::ProductSource;
+  if (info.Source != ProductSource::InApp && info.Source != ProductSource::RewardedVideo &&
+      info.Source != ProductSource::PromoProduct)
+    return;
+  if (!info.Campaign) return;
+  const bool purchase = info.Type == Tovrik::ProductType::NonConsumable;
+  const bool namesMode = std::ranges::any_of(info.Bonuses, [this, purchase](const Core::PayoutDef& bonus) {
+    return std::ranges::find(_modesIds, bonus.Type) != _modesIds.end() && (purchase || bonus.Quantity > 0);
+  });
+  if (namesMode) TryGetTimeLimitedEvent(info, purchase ? OpeningTabSource::Purchase : OpeningTabSource::Reward);
+}
+
+void UIPurchasableScreenPage::TryGetTimeLimitedEvent(const Core::PurchaseInfo&, OpeningTabSource source) {
+  if (MainScreen().CurrentPage() != this) return;
+  _rewardClaimer->SkipSuccessPopupOnce();
+  HandOverClaimPause();
+  _popupsController->HideLastPopup();
+  _tleProgress->Save();
+  ShowEventsPage(source);
+}
+
+void UIPurchasableScreenPage::HandOverClaimPause() {
+  auto* areas = dynamic_cast<UIBaseAreasPage*>(MainScreen().GetPage(MainScreenPageType::Areas));
+  if (areas) areas->KeepClaimPause(_rewardClaimer->PauseClaiming());
+}
+
+void UIPurchasableScreenPage::ShowEventsPage(OpeningTabSource source) {
   SetInteractable(false);
+  if (_tutorialController) _tutorialController->Reset();
+  if (auto* areas = dynamic_cast<UIBaseAreasPage*>(MainScreen().GetPage(MainScreenPageType::Areas)))
+    areas->SetInitialTab(AreasTabType::Modes, source, false);
   MainScreen().NavigateToPage(MainScreenPageType::Areas).Forget();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/scene/component.hpp"
+#include "game/data/events/event_types.hpp"
 #include "game/meta/main_screen/main_screen_types.hpp"
 
 namespace Kelvane {
@@ -13,9 +15,18 @@ class Canvas;
 class RectTransform;
 }  // namespace Kelvane
 
+namespace Kelvane::Core {
+struct PurchaseInfo;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Zovavod {
 
 class IMainScreen;
+class PopupsController;
+class PurchasesRewardClaimer;
+class TimeLimitedEventsConfig;
+class TimeLimitedEventsProgress;
+class TutorialController;
 class UiPointerTargets;
 
 /// One page of the farm's row of pages. The main screen, its loader and its navigator drive it only through these.
@@ -90,10 +101,35 @@ class UIRewardTargetablePage : public UIMainScreenPage {
 class UIPurchasableScreenPage : public UIRewardTargetablePage {
  public:
   static void Describe(Type<UIPurchasableScreenPage>& type);
+  void Construct(PurchasesRewardClaimer& rewardClaimer, TimeLimitedEventsConfig& tleConfig,
+                 TimeLimitedEventsProgress& tleProgress, PopupsController& popupsController,
+                 TutorialController* tutorialController);
+
+  /// Starts following the claims of granted payouts.
+  Task<> Initialize() override;
 
  protected:
-  /// Makes the page still and goes to the areas page.
-  virtual void ShowEventsPage();
+  /// A claim of a payout that holds an event mode starts: the claim waits, without its popup, until the modes tab
+  /// has unlocked the mode. Only the page on screen answers.
+  virtual void TryGetTimeLimitedEvent(const Core::PurchaseInfo& info, OpeningTabSource source);
+  /// Makes the page still and goes to the areas page's modes tab.
+  virtual void ShowEventsPage(OpeningTabSource source);
+  /// The claim's pause, given to the areas page, which ends it once the mode is unlocked; ended at once without one.
+  void HandOverClaimPause();
+
+  PurchasesRewardClaimer& RewardClaimer() const { return *_rewardClaimer; }
+  PopupsController& Popups() const { return *_popupsController; }
+  TimeLimitedEventsProgress& TleProgress() const { return *_tleProgress; }
+
+ private:
+  void OnClaimStarted(const Core::PurchaseInfo& info);
+
+  PurchasesRewardClaimer* _rewardClaimer = nullptr;
+  TimeLimitedEventsConfig* _tleConfig = nullptr;
+  TimeLimitedEventsProgress* _tleProgress = nullptr;
+  PopupsController* _popupsController = nullptr;
+  TutorialController* _tutorialController = nullptr;
+  std::vector<std::string> _modesIds;
 };
 
 }  // namespace Kelvane::Zovavod
