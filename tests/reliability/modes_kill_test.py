@@ -11,6 +11,7 @@ import argparse
 import json
 import random
 import re
+import shutil
 import sys
 import tempfile
 import threading
@@ -160,6 +161,7 @@ def main():
     parser.add_argument("driver")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--keep", help="where to copy the data folder of a failed round")
     options = parser.parse_args()
     chance = random.Random(options.seed)
 
@@ -193,6 +195,8 @@ def main():
                 unlocked += len(books.check(kill, data) - holds)
             except AssertionError:
                 print("Left by the kill:", json.dumps(read(data, "profiles/TimeLimitedEventsProgress.json"))[:2000])
+                if options.keep:
+                    shutil.copytree(data, options.keep, dirs_exist_ok=True)
                 raise
         print(f"{options.kills} kills, {failing} while the event progress could not be written; {players} players, "
               f"{sum(books.bought.values())} modes of the last one charged and {unlocked} unlocked over all; every "
