@@ -87,10 +87,11 @@ class Killer(threading.Thread):
 
 
 def open_modes(game):
-    """The areas page from the bottom menu, on its modes; a claim that a start shows is taken first."""
+    """The areas page from the bottom menu, on its modes; a claim that a start shows is taken first, and the warning
+    that the progress cannot be saved is closed."""
     for _ in range(5):
         game.ask("until-farm 60")
-        for button in ("ContinueButtonPopup/Continue", "ContinueButtonPopup/Claim"):
+        for button in ("ErrorPanel/Body/Close", "ContinueButtonPopup/Continue", "ContinueButtonPopup/Claim"):
             if game.ask(f"visible {button}").get("tappable"):
                 game.ask(f"tap {button}")
         game.ask("tap AreasItem")
@@ -133,15 +134,14 @@ def settle(program, data, seed):
 
 class Books:
     def __init__(self):
-        self.known, self.bought, self.open = set(), {mode: 0 for mode in MODES}, 0
+        self.known, self.bought = set(), {mode: 0 for mode in MODES}
 
     def check(self, round, data):
         orders, unfinished = charged(data)
         common = read(data, "profiles/Common.json")
+        assert not unfinished, f"Round {round}: orders charged and not closed: {unfinished}"
         delivered = set(common.get("DeliveredStoreOrders", []))
         assert set(orders) <= delivered, f"Round {round}: orders charged and lost: {set(orders) - delivered}"
-        # An order paid before the kill may still wait in the ledger to be closed; it is never paid again.
-        self.open = max(self.open, len(unfinished))
         for order in set(orders) - self.known:
             self.bought[orders[order].removeprefix("mode_")] += 1
         self.known |= set(orders)
@@ -218,8 +218,7 @@ def main():
                 raise
         print(f"{options.kills} kills, {failing} while the event progress could not be written; {players} players, "
               f"{sum(books.bought.values())} modes of the last one charged and {unlocked} unlocked over all; every "
-              f"order paid once and unlocked, none lost, none bought twice; up to {books.open} paid orders still open "
-              f"in the store's ledger")
+              f"order paid once and unlocked, none lost, none bought twice")
 
 
 if __name__ == "__main__":
