@@ -1,5 +1,7 @@
 #include "sdk/tovrik_manager.hpp"
 
+#include <atomic>
+
 #include "engine/async/frame_loop.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
@@ -25,6 +27,8 @@ struct FacadeState {
   Disposable Steps;
   std::vector<Disposable> Relays;
   SdkEvent<> OnConfigLoaded;
+  /// The configuration has been read, so that who asks after the event still learns of it.
+  std::atomic<bool> ConfigLoaded = false;
   SdkEvent<int> OnSessionChanged;
   SdkEvent<> OnAuthorizationStatusChanged;
   SdkEvent<> OnReferrerChanged;
@@ -99,7 +103,11 @@ void TovrikManager::InitializeWith(std::unique_ptr<TovrikPlatformAPI> platform, 
   Storage::Setup();
   Lto::Setup();
 
-  state.Relays.push_back(Relay(api.OnConfigLoaded, state.OnConfigLoaded));
+  state.ConfigLoaded = false;
+  state.Relays.push_back(api.OnConfigLoaded.Subscribe([&state] {
+    state.ConfigLoaded = true;
+    state.OnConfigLoaded.Raise();
+  }));
   state.Relays.push_back(Relay(api.OnSessionChanged, state.OnSessionChanged));
   state.Relays.push_back(Relay(api.OnAuthorizationStatusChanged, state.OnAuthorizationStatusChanged));
   state.Relays.push_back(Relay(api.OnReferrerChanged, state.OnReferrerChanged));
@@ -166,6 +174,8 @@ std::string TovrikManager::ClientId() { return Guarded("ClientId").ClientId(); }
 int TovrikManager::SessionNumber() { return Guarded("SessionNumber").SessionNumber(); }
 
 SdkEvent<>& TovrikManager::OnConfigLoaded() { return State().OnConfigLoaded; }
+
+bool TovrikManager::IsConfigLoaded() { return State().ConfigLoaded; }
 SdkEvent<int>& TovrikManager::OnSessionChanged() { return State().OnSessionChanged; }
 SdkEvent<>& TovrikManager::OnAuthorizationStatusChanged() { return State().OnAuthorizationStatusChanged; }
 SdkEvent<>& TovrikManager::OnReferrerChanged() { return State().OnReferrerChanged; }

@@ -85,6 +85,8 @@ class TovrikManager {
 
   // Raised on the thread that the platform used. Any thread may subscribe, also before `Initialize`.
   static SdkEvent<>& OnConfigLoaded();
+  /// Whether `OnConfigLoaded` has been raised since the set-up.
+  static bool IsConfigLoaded();
   static SdkEvent<int>& OnSessionChanged();
   static SdkEvent<>& OnAuthorizationStatusChanged();
   static SdkEvent<>& OnReferrerChanged();

@@ -106,12 +106,15 @@ void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format(
 Task<> TovrikService::InitializeAsync() {
   // The offers that sold the orders a quit cut short are known once the SDK has read its configuration, and have
   // been taken in on the frame after.
-  AddDisposer(RelayToMainThread(TovrikManager::OnConfigLoaded(), [this] {
+  const auto configLoaded = [this] {
     _offersKnown = true;
     FrameLoop::Post([this, alive = std::weak_ptr<bool>(_alive)] {
       if (alive.lock() && _unfinishedOrdersDue) DeliverUnfinishedStorePurchases();
     });
-  }));
+  };
+  AddDisposer(RelayToMainThread(TovrikManager::OnConfigLoaded(), configLoaded));
+  // Read while the services before this one started: nothing would tell of it again.
+  if (TovrikManager::IsConfigLoaded()) configLoaded();
   AddDisposer(_profile.Env.Subscribe([](Tovrik::Environment environment) {
     if (!TovrikManager::Initialized() || environment == TovrikManager::Environment()) return;
     TovrikManager::SetEnvironment(environment);

@@ -95,6 +95,7 @@ Task<> PurchasesRewardClaimer::ClaimQueue() {
   while (!_purchaseInfoQueue.empty()) {
     const Core::PurchaseInfo purchase = _purchaseInfoQueue.front();
     _claimStarted.OnNext();
+    _purchaseClaimStarted.OnNext(purchase);
     TryApplyLimitedReward(purchase);
     const auto found = FindRewards(purchase);
     if (found == _rewardsToClaim.end()) {

@@ -52,6 +52,8 @@ class PurchasesRewardClaimer final : public IInitializable {
   Task<> AwaitCompletion() const;
   /// A claim of one purchase starts.
   Observable<> ClaimStarted() const { return _claimStarted; }
+  /// The same moment, with the purchase whose claim starts.
+  Observable<Core::PurchaseInfo> PurchaseClaimStarted() const { return _purchaseClaimStarted; }
   /// The queue has been drained.
   Observable<> ClaimFinished() const { return _claimFinished; }
   Observable<Core::PurchaseInfo> ClaimPopupSkipped() const { return _claimPopupSkipped; }
@@ -100,6 +102,7 @@ class PurchasesRewardClaimer final : public IInitializable {
   std::deque<Core::PurchaseInfo> _purchaseInfoQueue;
   Subject<> _claimFinished;
   Subject<> _claimStarted;
+  Subject<Core::PurchaseInfo> _purchaseClaimStarted;
   Subject<Core::PurchaseInfo> _claimPopupSkipped;
   std::optional<CompletionSource<>> _purchaseCompletion;
   CancellationSource _lifetime;

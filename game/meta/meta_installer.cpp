@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "game/meta/camera/meta_camera_stack.hpp"
 #include "game/meta/collections/collections_installer.hpp"
+#include "game/meta/events/areas_events_state_service.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_location_view_provider.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
@@ -32,6 +33,7 @@ void MetaInstaller::InstallBindings(Container& container) {
   container.Bind<TasksController>();
   BindCollectionsOfModule(container);
   container.Bind<MetaLocationsData>();
+  container.Bind<AreasEventsStateService>().As<AreasEventsStateService, IInitializable, IDisposable>();
   container.BindInstance(*_cameraProvider).As<ICameraProvider>();
   container.BindShared(std::make_shared<MetaCameraStack>(*_baseCamera, *_baseCamera));
   container.Bind<MetaLocationViewProvider>();

@@ -5,6 +5,7 @@
 #include "game/core_game/components.hpp"
 #include "game/core_game/view/components.hpp"
 #include "game/meta/album/components.hpp"
+#include "game/meta/areas/components.hpp"
 #include "game/meta/chest/components.hpp"
 #include "game/meta/collections/popups/components.hpp"
 #include "game/meta/common/grayscale.hpp"
@@ -62,6 +63,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenCollectionMenuItem,
                UIMainScreenMenuSkinner, NavigatorInput>();
   RegisterAlbumComponents(registry);
+  RegisterAreasComponents(registry);
   RegisterLocationComponents(registry);
   RegisterChestComponents(registry);
   RegisterCollectionClaimComponents(registry);

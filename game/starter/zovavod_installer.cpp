@@ -49,6 +49,7 @@
 #include "game/data/season_pass/zovavod_pass_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
+#include "game/meta/events/areas_tabs_provider.hpp"
 #include "game/meta/assets/meta_data_installer.hpp"
 #include "game/meta/collections/collections_installer.hpp"
 #include "game/meta/offers/lto_animations_manager.hpp"
@@ -88,6 +89,7 @@ void BindCurrencies(Container& container) {
   container.Bind<MetaCurrency>();
   container.Bind<TimeLimitedEventsCurrency>().NonLazy();
   container.Bind<TimeLimitedEventsProgressController>();
+  container.Bind<AreasTabsProvider>();
 }
 
 void BindAudio(Container& container) {

@@ -72,7 +72,7 @@ Node& RecyclingList::Dequeue(const std::string& templateAddress) {
     view->SetActive(true);
     return *view;
   }
-  Node& made = Instantiate(templateAddress, _content->GetNode());
+  Node& made = Instantiate(templateAddress, _content->GetNode(), {.InjectFrom = _injector});
   _templates[&made] = templateAddress;
   return made;
 }

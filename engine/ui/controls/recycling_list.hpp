@@ -13,6 +13,7 @@
 
 namespace Kelvane {
 
+class Container;
 class RecyclingList;
 
 enum class ListAxis { Vertical, Horizontal };
@@ -47,6 +48,8 @@ class RecyclingList final : public CanvasElement, public IDragHandler {
 
   /// A resting row of the template, or a new one, active under the content. For `CellView` only.
   Node& Dequeue(const std::string& templateAddress);
+  /// New rows are injected from the container, as the nodes of a scene are; none by default.
+  void SetInjector(Container* container) { _injector = container; }
   /// Before a row goes back to its pool, with the index it showed.
   Observable<std::pair<Node*, int>> CellWillRecycle() const { return _cellWillRecycle; }
 
@@ -112,6 +115,7 @@ class RecyclingList final : public CanvasElement, public IDragHandler {
   bool _dragging = false;
   std::vector<std::pair<int, Ref<Node>>> _visible;
   std::unordered_map<const Node*, std::string> _templates;
+  Container* _injector = nullptr;
   std::unordered_map<std::string, std::vector<Ref<Node>>> _resting;
   Subject<std::pair<Node*, int>> _cellWillRecycle;
   Tween _jump;

@@ -533,8 +533,6 @@ Task<> UITimeLimitedEventsHomePage::TryBuyItem(std::string eventId, std::string 
     _blurDisposable = _blurController->Blur();
     result = co_await ProcessError(result, spot, parameters, &_blurDisposable);
   }
-  // A campaign that paid leaves the claims to its payout; any other ending lets them go on.
-  if (result != Core::CampaignResult::Applied) _modesClaimPause = {};
   DisposeBlur();
 }
 

@@ -1,13 +1,20 @@
 #include "game/meta/main_screen/main_screen_page.hpp"
 
+#include <algorithm>
+
 #include "core/marketing/purchase_handler.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
+#include "game/meta/areas/ui_areas_page.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
+#include "game/meta/tutorial/tutorial_controller.hpp"
+#include "game/popups/popups_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
 namespace Kelvane::Zovavod {
@@ -93,54 +100,58 @@ void UIRewardTargetablePage::OnShowed() { RestoreLastRewardsTarget(); }
 
 void UIPurchasableScreenPage::Describe(Type<UIPurchasableScreenPage>& type) { type.Bases<UIRewardTargetablePage>(); }
 
-void UIPurchasableScreenPage::Construct(Core::PurchaseHandler& purchases, PurchasesRewardClaimer& rewardClaimer,
-                                        TimeLimitedEventsProgress& tleProgress) {
-  _purchases = &purchases;
-  _purchaseClaimer = &rewardClaimer;
-  _eventsProgress = &tleProgress;
+void UIPurchasableScreenPage::Construct(PurchasesRewardClaimer& rewardClaimer, TimeLimitedEventsConfig& tleConfig,
+                                        TimeLimitedEventsProgress& tleProgress, PopupsController& popupsController,
+                                        TutorialController* tutorialController) {
+  _rewardClaimer = &rewardClaimer;
+  _tleConfig = &tleConfig;
+  _tleProgress = &tleProgress;
+  _popupsController = &popupsController;
+  _tutorialController = tutorialController;
 }
 
 Task<> UIPurchasableScreenPage::Initialize() {
   co_await UIRewardTargetablePage::Initialize();
-  if (!_purchases) co_return;
-  _disposables += _purchases->AppliedPurchase().Subscribe([this](const Core::PurchaseInfo& info) {
-    const auto granted = GrantedModes(info);
-    if (!granted.empty()) TryGetTimeLimitedEvent(info, granted.front().second);
+  _modesIds.clear();
+  for (const EventConfigItemData& item : _tleConfig->Events.Items) _modesIds.push_back(Strings::ToLower(item.Id));
+  _disposables += _rewardClaimer->PurchaseClaimStarted().Subscribe(
+      [this](const Core::PurchaseInfo& info) { OnClaimStarted(info); });
+}
+
+void UIPurchasableScreenPage::OnClaimStarted(const Core::PurchaseInfo& info) {
+  using Core::ProductSource;
+  if (info.Source != ProductSource::InApp && info.Source != ProductSource::RewardedVideo &&
+      info.Source != ProductSource::PromoProduct)
+    return;
+  if (!info.Campaign) return;
+  const bool purchase = info.Type == Tovrik::ProductType::NonConsumable;
+  const bool namesMode = std::ranges::any_of(info.Bonuses, [this, purchase](const Core::PayoutDef& bonus) {
+    return std::ranges::find(_modesIds, bonus.Type) != _modesIds.end() && (purchase || bonus.Quantity > 0);
   });
-}
-
-void UIPurchasableScreenPage::DeInitialize() {
-  UIRewardTargetablePage::DeInitialize();
-  _modesClaimPause = {};
-}
-
-std::vector<std::pair<std::string, OpeningTabSource>> UIPurchasableScreenPage::GrantedModes(
-    const Core::PurchaseInfo& info) {
-  std::vector<std::pair<std::string, OpeningTabSource>> modes;
-  for (const Core::PayoutDef& payout : info.Bonuses) {
-    if (!TimeLimitedEventTypeUtil::TryGetEventType(payout.Type)) continue;
-    if (info.Type == Tovrik::ProductType::NonConsumable && info.Campaign)
-      modes.emplace_back(payout.Type, OpeningTabSource::Purchase);
-    else if (payout.Quantity > 0)
-      modes.emplace_back(payout.Type, OpeningTabSource::Reward);
-  }
-  return modes;
+  if (namesMode) TryGetTimeLimitedEvent(info, purchase ? OpeningTabSource::Purchase : OpeningTabSource::Reward);
 }
 
 void UIPurchasableScreenPage::TryGetTimeLimitedEvent(const Core::PurchaseInfo&, OpeningTabSource source) {
   if (MainScreen().CurrentPage() != this) return;
-  _purchaseClaimer->SkipSuccessPopupOnce();
-  _modesClaimPause = _purchaseClaimer->PauseClaiming();
-  _eventsProgress->Save();
+  _rewardClaimer->SkipSuccessPopupOnce();
+  HandOverClaimPause();
+  _popupsController->HideLastPopup();
+  _tleProgress->Save();
   ShowEventsPage(source);
+}
+
+void UIPurchasableScreenPage::HandOverClaimPause() {
+  auto* areas = dynamic_cast<UIBaseAreasPage*>(MainScreen().GetPage(MainScreenPageType::Areas));
+  if (areas) areas->KeepClaimPause(_rewardClaimer->PauseClaiming());
 }
 
 void UIPurchasableScreenPage::ShowEventsPage(OpeningTabSource source) { ShowEventsPageAsync(source).Forget(); }
 
-Task<> UIPurchasableScreenPage::ShowEventsPageAsync(OpeningTabSource) {
+Task<> UIPurchasableScreenPage::ShowEventsPageAsync(OpeningTabSource source) {
   SetInteractable(false);
-  // Claims wait for the modes to come into view, and not a moment longer: a later purchase still shows its popup.
-  const Disposable pause = std::exchange(_modesClaimPause, {});
+  if (_tutorialController) _tutorialController->Reset();
+  if (auto* areas = dynamic_cast<UIBaseAreasPage*>(MainScreen().GetPage(MainScreenPageType::Areas)))
+    areas->SetInitialTab(AreasTabType::Modes, source, false);
   co_await MainScreen().NavigateToPage(MainScreenPageType::Areas);
   // A row of pages without the areas stays where it is, and so must answer taps again.
   if (MainScreen().CurrentPage() == this) SetInteractable(true);

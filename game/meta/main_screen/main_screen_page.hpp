@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/async/task.hpp"
@@ -17,15 +16,17 @@ class RectTransform;
 }  // namespace Kelvane
 
 namespace Kelvane::Core {
-class PurchaseHandler;
 struct PurchaseInfo;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 
 class IMainScreen;
+class PopupsController;
 class PurchasesRewardClaimer;
+class TimeLimitedEventsConfig;
 class TimeLimitedEventsProgress;
+class TutorialController;
 class UiPointerTargets;
 
 /// One page of the farm's row of pages. The main screen, its loader and its navigator drive it only through these.
@@ -100,30 +101,36 @@ class UIRewardTargetablePage : public UIMainScreenPage {
 class UIPurchasableScreenPage : public UIRewardTargetablePage {
  public:
   static void Describe(Type<UIPurchasableScreenPage>& type);
-  void Construct(Core::PurchaseHandler& purchases, PurchasesRewardClaimer& rewardClaimer,
-                 TimeLimitedEventsProgress& tleProgress);
+  void Construct(PurchasesRewardClaimer& rewardClaimer, TimeLimitedEventsConfig& tleConfig,
+                 TimeLimitedEventsProgress& tleProgress, PopupsController& popupsController,
+                 TutorialController* tutorialController);
 
+  /// Starts following the claims of granted payouts.
   Task<> Initialize() override;
-  void DeInitialize() override;
-
-  /// The event modes that a payout grants: bought as a product, or paid as a reward.
-  static std::vector<std::pair<std::string, OpeningTabSource>> GrantedModes(const Core::PurchaseInfo& info);
 
  protected:
-  /// Makes the page still and goes to the modes of the areas page.
-  virtual void ShowEventsPage(OpeningTabSource source);
-  /// A payout granted an event mode; only the shown page answers. This one leads to the modes, with the purchase's
-  /// popup skipped and the claims paused until the modes are in view.
+  /// A claim of a payout that holds an event mode starts: the claim waits, without its popup, until the modes tab
+  /// has unlocked the mode. Only the page on screen answers.
   virtual void TryGetTimeLimitedEvent(const Core::PurchaseInfo& info, OpeningTabSource source);
+  /// Makes the page still and goes to the areas page's modes tab.
+  virtual void ShowEventsPage(OpeningTabSource source);
+  /// The claim's pause, given to the areas page, which ends it once the mode is unlocked; ended at once without one.
+  void HandOverClaimPause();
 
-  PurchasesRewardClaimer* _purchaseClaimer = nullptr;
-  TimeLimitedEventsProgress* _eventsProgress = nullptr;
-  Disposable _modesClaimPause;
+  PurchasesRewardClaimer& RewardClaimer() const { return *_rewardClaimer; }
+  PopupsController& Popups() const { return *_popupsController; }
+  TimeLimitedEventsProgress& TleProgress() const { return *_tleProgress; }
 
  private:
+  void OnClaimStarted(const Core::PurchaseInfo& info);
   Task<> ShowEventsPageAsync(OpeningTabSource source);
 
-  Core::PurchaseHandler* _purchases = nullptr;
+  PurchasesRewardClaimer* _rewardClaimer = nullptr;
+  TimeLimitedEventsConfig* _tleConfig = nullptr;
+  TimeLimitedEventsProgress* _tleProgress = nullptr;
+  PopupsController* _popupsController = nullptr;
+  TutorialController* _tutorialController = nullptr;
+  std::vector<std::string> _modesIds;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -2,15 +2,18 @@
 
 #include "core/panels/panel_helper.hpp"
 #include "engine/async/waits.hpp"
+#include "game/meta/areas/ui_areas_page.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
 #include "game/meta/news_feed/ui_news_feed_pages.hpp"
 #include "game/meta/settings/ui_base_settings_page.hpp"
+#include "game/meta/tutorial/tutorial_controller.hpp"
 
 namespace Kelvane::Zovavod {
 
-MetaNavigationProvider::MetaNavigationProvider(IMainScreen& mainScreen, Core::PanelHelper& panels)
-    : _mainScreen(mainScreen), _panels(panels) {}
+MetaNavigationProvider::MetaNavigationProvider(IMainScreen& mainScreen, Core::PanelHelper& panels,
+                                               TutorialController* tutorial)
+    : _mainScreen(mainScreen), _panels(panels), _tutorial(tutorial) {}
 
 Task<> MetaNavigationProvider::WaitForScreen() {
   // The news stay up, and their campaign runs, for as long as their page is shown: a link away closes them.
@@ -34,9 +37,11 @@ Task<> MetaNavigationProvider::GoTo(NavigationRequest request) {
       co_await WaitForScreen();
       co_return co_await _mainScreen.NavigateToPage(MainScreenPageType::Home);
     case Target::AreasPage:
+      co_await WaitForScreen();
+      co_return co_await ShowAreasTab(AreasTabType::Areas, /*scrollToTop=*/true);
     case Target::EventsPage:
       co_await WaitForScreen();
-      co_return co_await _mainScreen.NavigateToPage(MainScreenPageType::Areas);
+      co_return co_await ShowAreasTab(AreasTabType::Modes, /*scrollToTop=*/false);
     case Target::NewsFeed:
       if (dynamic_cast<UIBaseNewsFeedPage*>(_mainScreen.CurrentPage())) co_return;
       co_await WaitForScreen();
@@ -49,6 +54,16 @@ Task<> MetaNavigationProvider::GoTo(NavigationRequest request) {
       // No event has a location to go to yet; spots are the base's.
       co_return;
   }
+}
+
+Task<> MetaNavigationProvider::ShowAreasTab(AreasTabType tab, bool scrollToTop) {
+  if (auto* current = dynamic_cast<UIBaseAreasPage*>(_mainScreen.CurrentPage()))
+    co_return co_await current->ShowTab(tab, OpeningTabSource::Deeplink, scrollToTop);
+  if (UIMainScreenPage* current = _mainScreen.CurrentPage()) current->SetInteractable(false);
+  if (_tutorial) _tutorial->Reset();
+  if (auto* areas = dynamic_cast<UIBaseAreasPage*>(_mainScreen.GetPage(MainScreenPageType::Areas)))
+    areas->SetInitialTab(tab, OpeningTabSource::Deeplink, scrollToTop);
+  co_await _mainScreen.NavigateToPage(MainScreenPageType::Areas);
 }
 
 Task<> MetaNavigationProvider::OpenSettingsPage(bool showEmailClient) {

@@ -146,28 +146,5 @@ TEST(TleBubble, NamesTheModeInItsColourAtALargerSize) {
   EXPECT_EQ(TleButton::ColoredModeName("X", {0, 0, 0, 0.5f}), "<size=105%><color=#00000080>X</color></size>");
 }
 
-TEST(GrantedModes, AreTheModesThatAPurchaseOrARewardPays) {
-  using Source = OpeningTabSource;
-  const auto campaign = std::shared_ptr<const Tovrik::ICampaign>();
-  struct Case {
-    Tovrik::ProductType Type;
-    std::vector<Core::PayoutDef> Payouts;
-    std::vector<std::pair<std::string, Source>> Expected;
-  };
-  const std::vector<Case> cases = {
-      {Tovrik::ProductType::Consumable, {{"wildwest", 1}, {"coins", 100}}, {{"wildwest", Source::Reward}}},
-      {Tovrik::ProductType::Consumable, {{"wildwest", 0}}, {}},
-      {Tovrik::ProductType::Consumable, {{"Wildwest", 1}, {"unknown_mode", 1}}, {}},
-      {Tovrik::ProductType::Consumable,
-       {{"christmas", 2}, {"wildwest", 1}},
-       {{"christmas", Source::Reward}, {"wildwest", Source::Reward}}},
-  };
-  for (const Case& test : cases) {
-    const Core::PurchaseInfo info(test.Type, Core::ProductSource::Custom, "product", "", 0, "", "spot", "", campaign,
-                                  test.Payouts, std::nullopt);
-    EXPECT_EQ(UIPurchasableScreenPage::GrantedModes(info), test.Expected) << test.Payouts.front().Type;
-  }
-}
-
 }  // namespace
 }  // namespace Kelvane::Zovavod

@@ -31,6 +31,13 @@ class ZovavodAppTest : public GameTest {
   }
 
   static std::string Screen() { return World::Current().ActiveScene().Name(); }
+  /// The spots asked, without the modes' prices, which the areas page looks up quietly as it is made.
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> asked;
+    for (const std::string& spot : _campaigns.Asked)
+      if (!spot.starts_with("mode_button_")) asked.push_back(spot);
+    return asked;
+  }
   void Pass(int levels) { Resolve<Core::CommonProfile>().LevelsInfo->at("common").PassedLevels.Set(levels); }
   void Finish(ZovavodResult result) {
     Resolve<ZovavodToken>().Finish(std::move(result));
@@ -54,7 +61,7 @@ TEST_F(ZovavodAppTest, EachResultLeadsToItsModule) {
   // The won star flies in and is counted before the farm asks the spot that the level handed over.
   Drive("until-farm");
   EXPECT_EQ(Screen(), "Meta");
-  EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "mainScreenOpenedTrigger", "victoryMainScreenOpened"));
+  EXPECT_THAT(Asked(), ElementsAre("session_start", "mainScreenOpenedTrigger", "victoryMainScreenOpened"));
   EXPECT_EQ(_campaigns.LastParameters["victoryMainScreenOpened"].at("hintAvailable"), Core::SpotValue(false));
   // The e-mail collector is offered until the player has closed it.
   EXPECT_EQ(_campaigns.LastParameters["mainScreenOpenedTrigger"].at("show_email_collector_lto"), Core::SpotValue(true));
@@ -143,7 +150,7 @@ TEST_F(ZovavodAppTest, OnlyLinksOfOurSchemeAreFollowed) {
   Pass(1);
   Finish({ZovavodResultType::Home});
   Drive("link https://open_spot_stranger\n link zovavod://open_spot_cards\n wait 0.1");
-  EXPECT_THAT(_campaigns.Asked, ElementsAre("session_start", "mainScreenOpenedTrigger", "cards"));
+  EXPECT_THAT(Asked(), ElementsAre("session_start", "mainScreenOpenedTrigger", "cards"));
   EXPECT_THAT(Events("deeplink_open"), SizeIs(1));
 }
 

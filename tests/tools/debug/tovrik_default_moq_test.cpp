@@ -77,7 +77,13 @@ TEST_F(TovrikDefaultMoqTest, TheModeButtonSellsTheModeItIsAskedFor) {
   const auto special = _moq.CampaignFor("mode_button_special", {}, false);
   const auto& bundle = dynamic_cast<const InAppProduct&>(*WithProducts(special).Products[0]);
   EXPECT_FALSE(bundle.IsConsumable);
-  EXPECT_THAT(Payout(bundle), ElementsAre("wildwest", "zoo", "cars"));
+  EXPECT_THAT(Payout(bundle), ElementsAre("wildwest", "christmas"));
+
+  // After the free levels, the mode's home page sells it the same way.
+  for (const char* spot : {"mode_button_after_free_levels", "mode_task_after_free_levels"}) {
+    const auto christmas = _moq.CampaignFor(spot, {{"mode", std::string("christmas")}}, false);
+    EXPECT_THAT(Payout(*WithProducts(christmas).Products[0]), ElementsAre("christmas")) << spot;
+  }
 }
 
 TEST_F(TovrikDefaultMoqTest, OffersStartAtEachCall) {

@@ -292,15 +292,16 @@ const std::map<std::string, Answer, std::less<>>& Answers() {
     }
     add({"test_tle_wildwest"},
         [](auto&) { return InAppOffer("test_tle_wildwest", NoUi(), InApp("editor_tle", Payout({Item("wildwest")}))); });
-    add({"mode_button_in_tab"}, [](const CustomParams& parameters) {
-      std::string mode;
-      if (const auto found = parameters.find("mode"); found != parameters.end())
-        if (const auto* text = std::get_if<std::string>(&found->second)) mode = *text;
-      return InAppOffer(mode + "_campaign", NoUi(), InApp(mode + "_product", Payout({Item(mode)})));
-    });
+    add({"mode_button_in_tab", "mode_button_after_free_levels", "mode_task_after_free_levels"},
+        [](const CustomParams& parameters) {
+          std::string mode;
+          if (const auto found = parameters.find("mode"); found != parameters.end())
+            if (const auto* text = std::get_if<std::string>(&found->second)) mode = *text;
+          return InAppOffer(mode + "_campaign", NoUi(), InApp(mode + "_product", Payout({Item(mode)})));
+        });
     add({"mode_button_special"}, [](auto&) {
       return InAppOffer("editor_rewarded", NoUi(),
-                        InApp("mode_purchase_3_in_1", Payout({Item("wildwest"), Item("zoo"), Item("cars")}), false));
+                        InApp("mode_purchase_2_in_1", Payout({Item("wildwest"), Item("christmas")}), false));
     });
     add({"storeInapp", "topLeft"}, [](auto&) {
       return InAppOffer("Editor Moq InAppCampaign", FullScreenImage(50, true),

@@ -1,0 +1,82 @@
+#include <string>
+
+#include "core/wallet/wallet.hpp"
+#include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// The two shipped modes with locations of their own, sold from their cells: neither has free levels, and their
+/// content would only load from a restore level above the player's.
+class ModesTab : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Provide("meta/locations/events.json", R"({"Id": "events", "Locations": [
+      {"Id": "wildwest", "GroupLabel": "location_wildwest", "LocationTemplate": "locations/hen_yard"},
+      {"Id": "christmas", "GroupLabel": "location_christmas", "LocationTemplate": "locations/hen_yard"}]})");
+    Provide("meta/EventLocationPopupSetups.json", R"({"LocationPopupSetups": [
+      {"Id": "wildwest", "EmptyImage": "sprites/meta/areas/pond_empty", "FinishedImage": "sprites/meta/areas/pond_finished", "NameKey": "location.pond.name.zovavod"},
+      {"Id": "christmas", "EmptyImage": "sprites/meta/areas/orchard_empty", "FinishedImage": "sprites/meta/areas/orchard_finished", "NameKey": "location.orchard.name.zovavod"}]})");
+    Provide("Configs/TimeLimitedEventsConfig.json", R"({"Events": {"Items": [
+      {"Id": "wildwest", "CurrencyType": "Wildwest", "LevelAvailable": 1, "ModesLevelsUnlocked": 0},
+      {"Id": "christmas", "CurrencyType": "Christmas", "LevelAvailable": 1, "ModesLevelsUnlocked": 0}]},
+      "ModeTabOpenLevel": 1, "UnlockRestoredLevel": 60})");
+    Drive("restart --level 30\nuntil-farm 60\ntap AreasItem\nuntil AreasPage/Modes/Page/List 5\nwait 1");
+  }
+
+  static std::string Cell(const std::string& mode, const std::string& part) {
+    return "AreasPage/Modes/Page/List/Content/" + mode + "/Content/Default/" + part;
+  }
+  std::string TextOf(const std::string& path) {
+    const Json answer = Drive("ui");
+    for (const Json& node : answer["nodes"])
+      if (node["path"].get<std::string>().ends_with(path)) return node["text"].get<std::string>();
+    return "";
+  }
+};
+
+TEST_F(ModesTab, ABoughtModeIsUnlockedOnItsCellAndItsPurchaseIsLogged) {
+  EXPECT_EQ(TextOf("wildwest/Content/Default/Buy/Label"), "€2.99");
+  EXPECT_EQ(Drive("visible " + Cell("wildwest", "Buy"))["tappable"], true);
+  Drive("store confirm\ntap " + Cell("wildwest", "Buy") + "\nwait 4");
+  EXPECT_TRUE(Resolve<TimeLimitedEventsProgress>().IsEventOpened("wildwest"));
+  EXPECT_FALSE(Resolve<TimeLimitedEventsProgress>().IsEventOpened("christmas"));
+  const Json journal = Drive("journal analytics-firebase");
+  int unlocks = 0;
+  for (const Json& line : journal["lines"])
+    if (line.value("event", "") == "mode_unlocked") {
+      ++unlocks;
+      EXPECT_EQ(line["params"]["source"], "inapp");
+      EXPECT_EQ(line["params"]["mode"], "wildwest");
+    }
+  EXPECT_EQ(unlocks, 1);
+  // Below the restore level the bought mode waits behind its lock, and nothing more is for sale on it.
+  EXPECT_EQ(Drive("visible " + Cell("wildwest", "Buy"))["visible"], false);
+  EXPECT_EQ(Drive("visible " + Cell("wildwest", "LevelLock"))["visible"], true);
+  EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().IsClaimingPaused());
+}
+
+TEST_F(ModesTab, WithoutNetworkTheErrorPopupRetriesTheCampaignAndClosingItBuysNothing) {
+  // Closed: nothing is bought, and claims go on.
+  Drive("offline on\nwait 1\ntap " + Cell("christmas", "Buy") +
+        "\nuntil RewardedErrorPopup/Close 5\ntap RewardedErrorPopup/Close\nwait 1");
+  EXPECT_EQ(Drive("visible RewardedErrorPopup")["visible"], false);
+  EXPECT_FALSE(Resolve<Core::Wallet>().NonConsumables.Get("christmas").Value());
+  EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().IsClaimingPaused());
+  // A purchase cancelled in the store buys nothing either.
+  Drive("offline off\nwait 1\nstore cancel\ntap " + Cell("christmas", "Buy") + "\nwait 3");
+  EXPECT_FALSE(Resolve<TimeLimitedEventsProgress>().IsEventOpened("christmas"));
+  EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().IsClaimingPaused());
+  // The retry asks the campaign again once the network is back, and its purchase unlocks the mode.
+  Drive("offline on\nwait 1\ntap " + Cell("christmas", "Buy") + "\nuntil RewardedErrorPopup/Retry 5");
+  Drive("offline off\nwait 1\nstore confirm\ntap RewardedErrorPopup/Retry\nwait 4");
+  EXPECT_TRUE(Resolve<Core::Wallet>().NonConsumables.Get("christmas").Value());
+  EXPECT_TRUE(Resolve<TimeLimitedEventsProgress>().IsEventOpened("christmas"));
+  EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().IsClaimingPaused());
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
