@@ -262,6 +262,9 @@ Task<> UIBaseCollectionsPage::WildCardInfoClicked() {
 }
 
 Task<> UIBaseCollectionsPage::WindCardExchangeButtonClicked(ShowWildCardSourceType source) {
+  // A tap while its popup is open, such as one on the badge that the popup borrows, is not a second opening.
+  if (std::exchange(_isWildCardPopupOpen, true)) co_return;
+  const Disposable open([this] { _isWildCardPopupOpen = false; });
   const std::string wildCard = WireNameOf(CurrencyType::WildCard);
   const int wildCards = _wallet->Currencies.IsCurrency(wildCard) ? _wallet->Currencies.Get(wildCard).Value() : 0;
   const bool missing = HasAnyNonContainCard(*_wallet, *_playerProgress, *_collectionsConfig);

@@ -171,6 +171,7 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   UIMainScreenMenuItem* _menuItem = nullptr;
   bool _isInfoTutorialActive = false;
   bool _isCardExchanged = false;
+  bool _isWildCardPopupOpen = false;
   bool _isContentCached = false;
   /// The chosen sets' pictures have been loaded: when the list was first shown, so that a player who plays on without
   /// opening the album does not hold them.
