@@ -12,6 +12,8 @@
 #include "game/core_game/movement/free_animals.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/data/boosters/currency_type.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/level_info.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
@@ -59,19 +61,42 @@ T* FindInApp() {
 }
 
 /// What the player's bought tasks cost, by the farm's own list; none before the list is read.
-std::optional<int> StarsSpent() {
-  const auto* progress = FindInApp<MetaProgress>();
+/// The mode whose stars are counted: "" for the farm's, else the current event mode's.
+std::string CurrentMode() {
+  const auto* events = FindInApp<TimeLimitedEventsProgress>();
+  return events ? events->CurrentEvent.Value() : std::string();
+}
+
+/// The stars held, and those spent on the tasks bought, of the farm or of the current mode.
+std::optional<std::pair<int, int>> StarsHeldAndSpent(const std::string& mode) {
   const auto* locations = FindInApp<LocationsConfigProvider>();
-  const LocationsSource* source = locations ? locations->LocationsSource() : nullptr;
-  if (!progress || !source) return std::nullopt;
+  const LocationsSource* source = !locations     ? nullptr
+                                  : mode.empty() ? locations->LocationsSource()
+                                                 : locations->EventsLocationsSource();
+  if (!source) return std::nullopt;
   int spent = 0;
-  for (const LocationSetup& area : source->Locations) {
-    const bool finished = progress->IsLocationFinished(area.Id);
-    for (const TaskSetup& task : area.Tasks)
-      if (finished || (area.Id == progress->CurrentLocation.Id && progress->CurrentLocation.IsTaskCompleted(task.Id)))
-        spent += task.CostInStars.Stars();
+  if (mode.empty()) {
+    const auto* progress = FindInApp<MetaProgress>();
+    const auto* stars = FindInApp<MetaCurrency>();
+    if (!progress || !stars) return std::nullopt;
+    for (const LocationSetup& area : source->Locations) {
+      const bool finished = progress->IsLocationFinished(area.Id);
+      for (const TaskSetup& task : area.Tasks)
+        if (finished || (area.Id == progress->CurrentLocation.Id && progress->CurrentLocation.IsTaskCompleted(task.Id)))
+          spent += task.CostInStars.Stars();
+    }
+    return std::pair(stars->StarsAmount().Value(), spent);
   }
-  return spent;
+  auto* events = FindInApp<TimeLimitedEventsProgress>();
+  auto* stars = FindInApp<TimeLimitedEventsCurrency>();
+  if (!events || !stars || !events->HasEventProgress(mode)) return std::nullopt;
+  const LocationProgressModel& location = events->GetEventProgress(mode).CurrentLocation;
+  for (const LocationSetup& area : source->Locations) {
+    if (area.Id != mode) continue;
+    for (const TaskSetup& task : area.Tasks)
+      if (location.IsTaskCompleted(task.Id)) spent += task.CostInStars.Stars();
+  }
+  return std::pair(stars->StarsAmount().Value(), spent);
 }
 
 /// The farm's screen takes taps: its pages lead to a level.
@@ -230,25 +255,34 @@ void RandomPlayer::CountOutcome() {
   // entered may owe them until the next one is.
   const bool isPlaying = state == PlayState::Playing;
   if (!std::exchange(_wasPlaying, isPlaying) && isPlaying) {
-    if (const auto* config = FindInApp<MetaConfig>()) _starsOwed = config->DefaultStarsAccrual;
+    if (CurrentMode().empty()) {
+      if (const auto* config = FindInApp<MetaConfig>()) _starsOwed = config->DefaultStarsAccrual;
+    } else if (const auto* stars = FindInApp<TimeLimitedEventsCurrency>()) {
+      _starsOwed = stars->EventConfig().IncreaseCurrencyCount;
+    }
   }
 }
 
 void RandomPlayer::CheckStars() {
-  const auto* stars = FindInApp<MetaCurrency>();
-  const std::optional<int> spent = StarsSpent();
-  if (!stars || !spent) return;
-  const int total = stars->StarsAmount().Value() + *spent;
+  // Each mode keeps stars of its own, so the books start again when the player changes mode.
+  if (const std::string mode = CurrentMode(); mode != _starsMode) {
+    _starsMode = mode;
+    _starsTotal.reset();
+  }
+  const auto purse = StarsHeldAndSpent(_starsMode);
+  if (!purse) return;
+  const auto [held, spent] = *purse;
+  const int total = held + spent;
   if (_starsTotal) {
-    if (*spent < _starsSpent) Fail(fmt::format("bought tasks fell from {} stars' worth to {}", _starsSpent, *spent));
+    if (spent < _starsSpent) Fail(fmt::format("bought tasks fell from {} stars' worth to {}", _starsSpent, spent));
     if (total < *_starsTotal) Fail(fmt::format("stars held and spent fell from {} to {}", *_starsTotal, total));
     if (total - *_starsTotal > _starsOwed)
       Fail(fmt::format("stars rose by {}, more than the level played since pays", total - *_starsTotal));
     _starsOwed -= total - *_starsTotal;
-    if (*spent > _starsSpent) ++_tally.Purchases;
+    if (spent > _starsSpent) ++_tally.Purchases;
   }
   _starsTotal = total;
-  _starsSpent = *spent;
+  _starsSpent = spent;
 }
 
 void RandomPlayer::CheckInvariants() const {

@@ -61,6 +61,8 @@ class RandomPlayer {
   int _inputs = 0;
   bool _wasOver = false;
   /// Of stars held and spent when last looked at; none right after a jump, which starts another player.
+  /// Whose stars the books below keep: "" for the farm's, else an event mode's.
+  std::string _starsMode;
   std::optional<int> _starsTotal;
   int _starsSpent = 0;
   /// What the level entered last may still pay.

@@ -339,15 +339,10 @@ Task<> UITimeLimitedEventsHomePage::ShowTasksPopup(bool showChest, bool isInstan
     case LocationTasksResult::BoughtTask:
       co_await PlayConstruction();
       break;
-    case LocationTasksResult::NotEnoughStars: {
-      const PopupResult<NotEnoughStarsResult> answer = co_await _popupsController->ShowNotEnoughStarsPopup(
-          NotEnoughStarsPopupMode::NotEnoughStars, [this] { PlayCurrentLevel(LevelSource::NotEnoughStars); }, false);
-      if (answer.Result == NotEnoughStarsResult::Close)
-        co_await ShowTasksPopup(false, false);
-      else
-        DisposeBlur();
+    case LocationTasksResult::NotEnoughStars:
+      // The tasks popup has asked the player already, and the next level or the offer is on its way.
+      DisposeBlur();
       break;
-    }
     case LocationTasksResult::GetChestRewards:
       co_await ShowChestPopup(chestPosition);
       if (TleButton* modes = EventModeButton(); modes && _locationsManager->IsAllLocationsBuilt())
