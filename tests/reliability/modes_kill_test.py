@@ -14,12 +14,13 @@ import re
 import shutil
 import sys
 import tempfile
-import threading
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from offer_kill_test import Killer
 
 ROOT = Path(__file__).resolve().parents[2]
 LEVEL = 30
@@ -65,25 +66,6 @@ def configure(program, data):
     config = read_asset(program, "Configs/TimeLimitedEventsConfig.json")
     config["UnlockRestoredLevel"] = LEVEL + 10
     (folder / "TimeLimitedEventsConfig.json").write_text(json.dumps(config))
-
-
-def drafts(data):
-    return [*(data / "profiles").glob("temp_*"), *(data / "store").glob("temp_*")]
-
-
-class Killer(threading.Thread):
-    """Kills `delay` seconds of real time after it starts; if it aims, not before a file is being written."""
-
-    def __init__(self, game, data, delay, aims):
-        super().__init__(daemon=True)
-        self.game, self.data, self.delay, self.aims = game, data, delay, aims
-
-    def run(self):
-        time.sleep(self.delay)
-        deadline = time.monotonic() + 3
-        while self.aims and not drafts(self.data) and time.monotonic() < deadline:
-            pass
-        self.game.process.kill()
 
 
 def open_modes(game):
