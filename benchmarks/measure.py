@@ -1,4 +1,4 @@
-"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [album] [endurance] [offers]: the game's speed and memory at
+"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [album] [modes] [endurance] [offers]: the game's speed and memory at
 540x1170, beside a bare program's."""
 
 import copy
@@ -60,11 +60,11 @@ def measure_floor(build):
         return first_frame, int(re.search(r"VmRSS:\s*(\d+)", status)[1]) / 1024
 
 
-def busiest_level():
+def busiest_level(track=LEVELS):
     def animals(file):
         return sum(element.get("tpe") == ANIMAL for element in json.loads(file.read_bytes())["AllLevelElements"])
 
-    return int(max(sorted(LEVELS.glob("Level_*.json")), key=animals).stem.removeprefix("Level_"))
+    return int(max(sorted(track.glob("Level_*.json")), key=animals).stem.removeprefix("Level_"))
 
 
 def enter_level(game):
@@ -137,6 +137,68 @@ def frames(build):
 
         game("key escape", "until Home", "tap Home")
         report("  Entering it again, without prescribed waits", enter_level(game)["stall_ms"], "ms", at_most=100)
+
+
+def mode_records(game, mode):
+    """The shipped mode's configuration item and its location's task ids, in the order they are bought."""
+    item = next(item for item in game.asset("Configs/TimeLimitedEventsConfig.json")["Events"]["Items"]
+                if item["Id"] == mode)
+    location = next(location for location in game.asset("meta/locations/events.json")["Locations"]
+                    if location["Id"] == mode)
+    return item, [task["Id"] for task in location["Tasks"]]
+
+
+def enter_mode(game, mode, passed_levels, bought_tasks, stars):
+    """Restarts the game in the bought mode, with so many of its levels passed and tasks bought, and its guidance
+    done."""
+    item, tasks = mode_records(game, mode)
+    common = game("file profiles/Common.json")["content"]
+    common["LevelsInfo"][mode]["PassedLevels"]["Value"] = passed_levels
+    common["Wallet"][f"{mode}_star"] = {"Value": stars}
+    # Bought.
+    common["Wallet"][mode] = {"Value": 1}
+    record = {"IsPurchased": True, "ConfigItemData": item, "CompletedTutorials": ["TUTOR_MODE_DEMO_HOME_TASKS"],
+              "CurrentLocation": {"Id": mode, "State": "InProgress", "CompletedTasks": tasks[:bought_tasks], "IsIntroShown": True}}
+    progress = {"Version": "5.0.0", "CurrentEvent": {"Value": mode}, "Progressions": {mode: record},
+                "EventSourceType": 1}
+    game("quit", f"write profiles/Common.json {json.dumps(common)}",
+         f"write profiles/TimeLimitedEventsProgress.json {json.dumps(progress)}", "restart", "until-farm 60")
+    return tasks
+
+
+def modes(build):
+    """Each shipped mode's busiest level, and its area at rest one task before its end and then as its last task is
+    built and the area finished, up to its chest: a finished mode's area is left for the regular farm at the next
+    start, so it is seen at rest only under its chest and completion popups."""
+    floor_memory = measure_floor(build)[1]
+    with Driver(build, "--level", past_the_campaign()) as game:
+        game("until-farm")
+        shipped = [item["Id"] for item in game.asset("Configs/TimeLimitedEventsConfig.json")["Events"]["Items"]]
+        for mode in (mode for mode in shipped if (LEVELS.parent / mode).is_dir()):
+            number = busiest_level(LEVELS.parent / mode)
+            enter_mode(game, mode, number - 1, 0, 0)
+            enter_level(game)
+            played = game("wait 1", "stats", "play 12", "stats")
+            print(f"The {mode} mode's level {number}, its busiest, over {played['frames']} frames of play:")
+            report_frames(played)
+            report("  Memory above the floor", played["rss_mb"] - floor_memory, "MB", at_most=80)
+            tasks = enter_mode(game, mode, number, len(mode_records(game, mode)[1]) - 1, 1000)
+            rest = game("wait 2", "stats", f"wait {BUSIEST_SECONDS}", "stats")
+            print(f"The {mode} mode's area with {len(tasks) - 1} of its {len(tasks)} tasks, over {rest['frames']} "
+                  "frames at rest:")
+            report_frames(rest)
+            game("tap Area", "until LocationTasksPopup/Close 10", "tap TaskRow/Buy", "stats")
+            finished = game("until ChestPopup/Open 120", "stats")
+            print(f"The {mode} mode's last task built and its area finished, over {finished['frames']} frames:")
+            report_frames(finished)
+            report("  Memory above the floor", finished["rss_mb"] - floor_memory, "MB", at_most=80)
+
+
+def report_frames(figures):
+    report("  Own work in a frame, median", figures["cpu_ms_p50"], "ms", at_most=1)
+    report("  Own work in a frame, 99th percentile", figures["cpu_ms_p99"], "ms", at_most=3)
+    report("  Draw calls", figures["draw_calls"], at_most=60)
+    report("  Triangles", figures["triangles"], at_most=50000)
 
 
 def opening_time(build, level_file):
@@ -363,6 +425,6 @@ def offers(build):
 
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, lists, farm, store, album, endurance, offers):
+    for part in (start, frames, fences, lists, farm, store, album, modes, endurance, offers):
         if part.__name__ in sys.argv[2:] or (len(sys.argv) == 2 and part is not offers):
             part(sys.argv[1])
