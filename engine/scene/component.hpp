@@ -71,6 +71,9 @@ struct ComponentClass {
   const TypeInfo& Type;
   std::shared_ptr<Component> (*Create)();
   bool HasFixedUpdate, HasUpdate, HasLateUpdate;
+  /// Whether the class says so of itself (`static constexpr bool IsCanvasElement = true`): spares the canvas, which
+  /// visits every component of its tree several times a frame, a cast of each.
+  bool IsCanvasElement;
 
   template <std::derived_from<Component> T>
   static const ComponentClass& Of() {
@@ -82,6 +85,7 @@ struct ComponentClass {
   }
   , .HasUpdate = !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
       .HasLateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; },
+      .IsCanvasElement = requires { requires T::IsCanvasElement; },
 };
 return instance;
 }  // namespace Kelvane

@@ -13,8 +13,8 @@ RectTransform& CanvasElement::GetRect() const {
 
 void ForEachElement(const Node& node, FunctionRef<void(CanvasElement&)> visit) {
   for (const auto& component : node.Components()) {
-    auto* element = dynamic_cast<CanvasElement*>(component.get());
-    if (element && element->IsActiveAndEnabled()) visit(*element);
+    if (component->Class().IsCanvasElement && component->IsActiveAndEnabled())
+      visit(static_cast<CanvasElement&>(*component));
   }
 }
 

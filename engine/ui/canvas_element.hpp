@@ -11,6 +11,7 @@ namespace Kelvane {
 class CanvasElement : public Component {
  public:
   static void Describe(Type<CanvasElement>& type);
+  static constexpr bool IsCanvasElement = true;
 
   /// The node's rectangle, which is added if it has none.
   RectTransform& GetRect() const;
