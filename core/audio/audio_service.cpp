@@ -127,6 +127,19 @@ Task<> AudioService::ResumeAllSoundsInCategories(std::vector<std::string> catego
   for (const std::string& category : categories) co_await ResumeAllSoundsInCategory(category, duration);
 }
 
+std::vector<std::string> AudioService::PlayingSounds(AudioType type) const {
+  std::vector<std::string> playing;
+  for (const CategorySettings& category : _config.CategorySettings) {
+    if (category.SoundType != type) continue;
+    for (const AudioPropertyContainer& sound : category.SoundPropertyContainers) {
+      const std::string key = SoundKey(category.Category, sound.Name).Text;
+      const auto found = _descriptors.find(key);
+      if (found != _descriptors.end() && found->second->State() == ClipStateKeys::Playing) playing.push_back(key);
+    }
+  }
+  return playing;
+}
+
 void AudioService::SetCategoryMuted(std::string_view category, bool isMuted) {
   if (const auto pool = _pools.find(category); pool != _pools.end()) pool->second.SetMuted(isMuted);
 }

@@ -63,6 +63,9 @@ class AudioService final : public Service {
   /// Its sounds go on in silence.
   void SetCategoryMuted(std::string_view category, bool isMuted);
 
+  /// The keys of the sounds of that type whose latest play is under way, muted or not, in the configuration's order.
+  std::vector<std::string> PlayingSounds(AudioType type) const;
+
  private:
   Task<> InitializeAsync() override;
 

@@ -3,6 +3,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/inspection.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/meta/common/grayscale.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
@@ -97,6 +98,8 @@ void AddInterfaceCommands(Driver& driver, Session& session) {
     const Node* node = Inspection::FindVisible(arguments.Word());
     answer["visible"] = node != nullptr;
     answer["tappable"] = node && Inspection::IsTappable(*node);
+    const auto* group = node ? node->GetComponentInParent<Zovavod::GrayscaleGroup>() : nullptr;
+    answer["grey"] = group ? group->Grayscale() : 0.f;
   });
 }
 

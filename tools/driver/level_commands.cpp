@@ -1,5 +1,7 @@
+#include "engine/scene/world.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_timer.hpp"
+#include "game/core_game/scene/level_field.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
 #include "tools/driver/level_player.hpp"
@@ -36,9 +38,16 @@ Json DescribeMovable(const LiveLevel& level, const Movable& movable) {
   return json;
 }
 
+/// The name of the scenery that the level's look put round the field, or empty.
+std::string LookOf() {
+  const auto* field = World::Current().ActiveScene().Root().GetComponentInChildren<LevelField>();
+  return field ? field->GetNode().Name() : std::string();
+}
+
 void DescribeLevel(Json& answer) {
   const auto level = LiveLevel::Find();
   answer["number"] = level ? level->Info().LevelNumber : 0;
+  answer["look"] = level ? LookOf() : std::string();
   answer["state"] = WireNameOf(LiveLevel::CurrentState());
   answer["time"] = level ? level->Get<LevelTimer>().CurrentTimerValue() : -1;
   answer["capacity"] = level ? level->Get<ILevelStack>().PlacesAmount() : 0;

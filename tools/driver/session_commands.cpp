@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/ads/placeholder/placeholder_ad_network.hpp"
+#include "core/audio/audio_service.hpp"
 #include "core/notifications/notifications_platform.hpp"
 #include "core/store/placeholder_store.hpp"
 #include "engine/base/strings.hpp"
@@ -195,6 +196,11 @@ void AddSessionCommands(Driver& driver, Session& session) {
   driver.Add("errors", [&](Arguments&, Json& answer) { answer["errors"] = session.Errors(); });
   driver.Add("forget-errors", [&](Arguments&, Json&) { session.ForgetErrors(); });
   driver.Add("stats", [&](Arguments&, Json& answer) { ReportStatistics(session, answer); });
+  driver.Add("music", [&](Arguments&, Json& answer) {
+    session.Game();
+    auto& audio = World::Current().Scenes().front()->GetContainer()->Resolve<Core::AudioService>();
+    answer["playing"] = audio.PlayingSounds(Core::AudioType::Music);
+  });
 }
 
 }  // namespace Kelvane::Tools

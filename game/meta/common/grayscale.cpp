@@ -43,6 +43,7 @@ void GrayscaleGroup::Setup() {
 
 void GrayscaleGroup::SetGrayscale(float grayscaleAmount) {
   if (!_grayscaleEffects) return;
+  _grayscaleAmount = grayscaleAmount;
   for (IGrayscaleEffect* effect : *_grayscaleEffects) {
     effect->SetGrayscaleAmount(grayscaleAmount);
     effect->SetColorOverlayAmount(grayscaleAmount > 0 ? _colorOverlayAmount : 0);

@@ -51,9 +51,12 @@ class GrayscaleGroup final : public Component {
   void Setup();
   /// Gives every collected effect the amount, and the group's overlay while it is grey.
   void SetGrayscale(float grayscaleAmount);
+  /// The amount last given to the effects, from 0 (in colour) to 1 (all grey).
+  float Grayscale() const { return _grayscaleAmount; }
 
  private:
   float _colorOverlayAmount = 0.05f;
+  float _grayscaleAmount = 0;
   std::optional<std::vector<IGrayscaleEffect*>> _grayscaleEffects;
 };
 

@@ -399,7 +399,11 @@ Task<> EventsContentController::TryCompletePurchaseItem(EventUnlockType unlockTy
     if (TimeLimitedEventTypeUtil::HasEvent(AreasPage->Wallet(), type) && !progress.IsEventOpened(id))
       types.push_back(id);
   }
-  if (types.empty()) co_return;
+  // A mode granted again finds nothing new, and the claims that waited for its unlock go on at once.
+  if (types.empty()) {
+    UnpauseClaiming();
+    co_return;
+  }
   AreasPage->SetInteractable(false);
   TryRemoveOffer();
   for (const std::string& id : types) ApplyBuyEvent(id);

@@ -108,6 +108,8 @@ Task<> UIMainScreen::Show() {
     // The area is seen alone first, and the screen comes in once its intro has played.
     _locations->SetIntroShown();
     if (IMetaLocationController* location = _locations->CurrentLocation()) co_await location->IntroTask();
+    // The theme was paused for the intro, and no intro brings it back.
+    _audio->ResumeAllSoundsInCategory(Core::CategoryOf<AmbientMusicCategory>).Forget();
   } else {
     PlayThemeMusic(_tleProgress->CurrentEvent.Value());
   }

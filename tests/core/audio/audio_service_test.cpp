@@ -77,6 +77,23 @@ TEST_F(AudioServiceTest, OneTuneFadesOutBeforeTheNextFadesIn) {
   EXPECT_THAT(Heard(), ElementsAre("stop level 0", "loop home 0", "fade home 0.5"));
 }
 
+TEST_F(AudioServiceTest, TellsWhatPlaysOfMusicAndOfSounds) {
+  EXPECT_THAT(_audio->PlayingSounds(AudioType::Music), IsEmpty());
+  Start("Music.Level");
+  Start("Farm.Roll");
+  EXPECT_THAT(_audio->PlayingSounds(AudioType::Music), ElementsAre("Music.Level"));
+  EXPECT_THAT(_audio->PlayingSounds(AudioType::Sound), ElementsAre("Farm.Roll"));
+  _audio->PlaySound("Music.Home").Forget();
+  RunSeconds(2);
+  EXPECT_THAT(_audio->PlayingSounds(AudioType::Music), ElementsAre("Music.Home"));
+  RunUntilCompleted(_audio->PauseAllSoundsInCategory("Music"));
+  EXPECT_THAT(_audio->PlayingSounds(AudioType::Music), IsEmpty());
+  RunUntilCompleted(_audio->ResumeAllSoundsInCategory("Music"));
+  RunUntilCompleted(_audio->StopSound("Farm.Roll"));
+  EXPECT_THAT(_audio->PlayingSounds(AudioType::Music), ElementsAre("Music.Home"));
+  EXPECT_THAT(_audio->PlayingSounds(AudioType::Sound), IsEmpty());
+}
+
 TEST_F(AudioServiceTest, PlayingAgainRestartsContinuesOrOverlaps) {
   const auto roll = Start("Farm.Roll");
   _audio->StopSound("Farm.Roll").Forget();

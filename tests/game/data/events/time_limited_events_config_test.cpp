@@ -69,5 +69,20 @@ TEST_F(EventModes, OneConfiguredWithoutItsStarsIsNotOfferedAndIsReportedOnce) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"wildwest\" is configured without its stars")));
 }
 
+TEST_F(EventModes, AShippedModeBoughtAtTheLevelItIsOfferedFromStaysOpen) {
+  Start();
+  const auto& shipped = Resolve<TimeLimitedEventsConfig>();
+  auto& wallet = Resolve<Core::Wallet>();
+  ASSERT_FALSE(shipped.Events.Items.empty());
+  for (const EventConfigItemData& item : shipped.Events.Items) {
+    SCOPED_TRACE(item.Id);
+    const int passed = item.LevelAvailable - 1;
+    EXPECT_TRUE(shipped.IsModeAvailableByLevel(item.Id, passed, wallet));
+    wallet.SetOwned({{item.Id, true}}, "test");
+    EXPECT_TRUE(shipped.IsModeAvailableByLevel(item.Id, passed, wallet));
+    wallet.SetOwned({{item.Id, false}}, "test");
+  }
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod

@@ -59,6 +59,19 @@ TEST_F(ModesTab, ABoughtModeIsUnlockedOnItsCellAndItsPurchaseIsLogged) {
   EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().IsClaimingPaused());
 }
 
+TEST_F(ModesTab, AModeGrantedAgainUnlocksNothingAndLetsTheClaimsGoOn) {
+  Drive("store confirm\ntap " + Cell("wildwest", "Buy") + "\nwait 4");
+  const Json again = Json::parse(R"({"campaigns": [{"name": "wildwest_again", "type": "InApp",
+    "spots": ["wildwest_gift"], "screen": {"type": "NoUI"}, "products": [{"id": "mode_wildwest",
+    "type": "NonConsumable", "payout": {"items": [{"bonus": "wildwest", "count": 1}]}}]}],
+    "store": {"currency": "EUR", "prices": {"mode_wildwest": "2.99"}}})");
+  Drive("campaigns " + again.dump());
+  Drive("link zovavod://open_spot_wildwest_gift\nwait 3\ncampaigns shipped");
+  EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().IsClaimingPaused());
+  EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().SkipsNextPopup());
+  EXPECT_EQ(Events("mode_unlocked").size(), 1);
+}
+
 TEST_F(ModesTab, WithoutNetworkTheErrorPopupRetriesTheCampaignAndClosingItBuysNothing) {
   // Closed: nothing is bought, and claims go on.
   Drive("offline on\nwait 1\ntap " + Cell("christmas", "Buy") +
