@@ -477,7 +477,7 @@ void EventsContentController::UpdateItem(const std::string& itemId, UIAreasPageE
 Task<> EventsContentController::ShowUnlockLocationEffect(Ref<Node> cell, bool isLast) {
   if (cell && _flyingElements) {
     const Vec3 at = cell->Position();
-    co_await _flyingElements->PlayFly(_fxRoot ? _fxRoot : cell, FlyingElementType::NewLocation, at, at, 1, {}, {});
+    co_await _flyingElements->PlayFly(_fxRoot ? _fxRoot : cell, FlyingElementType::NewLocation, at, at, 1, {}, {}, {});
   }
   if (isLast) UnpauseClaiming();
 }

@@ -5,6 +5,9 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -136,6 +139,34 @@ TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlay
   EXPECT_TRUE(Visible("RegularHomePage/SafeArea/LtoLeft/Modes"));
   // Without a page of the modes in the row, its tap leaves the farm answering.
   Drive("until-farm 10\ntap RegularHomePage/SafeArea/LtoLeft/Modes/Button\nwait 1\nuntil-farm 5");
+}
+
+TEST_F(EventHomePage, TheModesOwnStarIsOnItsCounterItsPricesAndTheStarsThatFly) {
+  Enter({.Passed = 1, .Stars = 7});
+  constexpr std::string_view modeStar = "sprites/ui/wildwest_star";
+  // The sprite of each shown picture of that name under a node of the other.
+  const auto sprites = [](std::string_view under, std::string_view name) {
+    std::vector<std::string> found;
+    for (const auto& scene : World::Current().Scenes()) {
+      scene->Root().ForEach([&](Node& node) {
+        const auto* image = node.GetComponent<Image>();
+        if (!image || !node.IsActive() || node.Name() != name) return;
+        for (const Node* up = node.Parent(); up; up = up->Parent()) {
+          if (up->Name() == under) return found.push_back(image->SpriteAddress());
+        }
+      });
+    }
+    return found;
+  };
+  EXPECT_THAT(sprites("Stars", "Icon"), ElementsAre(modeStar));
+  Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10");
+  const std::vector<std::string> prices = sprites("TaskRow", "Star");
+  EXPECT_THAT(prices, testing::SizeIs(3));
+  EXPECT_THAT(prices, testing::Each(modeStar));
+  Drive("tap TaskRow/Buy\nwait 0.2");
+  const std::vector<std::string> flying = sprites("FlyingStar", "Icon");
+  EXPECT_THAT(flying, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(flying, testing::Each(modeStar));
 }
 
 TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLoggedOnce) {
