@@ -566,6 +566,7 @@ Task<> EventsContentController::LoadLocationPreview(std::string locationId, int,
   if (preview->HasIntro())
     co_await AreasPage->AudioService().PauseAllSoundsInCategory(Core::CategoryOf<AmbientMusicCategory>, 0);
   if (!co_await NextFrame(token).UnlessCanceled() || token.IsCancellationRequested()) co_return;
+  preview->ShowBuilt();
   preview->SetVisible(true);
   screen.HideCurrentPage(false).Forget();
   ChangeState(PageState::Preview);

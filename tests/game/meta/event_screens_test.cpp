@@ -4,10 +4,15 @@
 
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/scene/node.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
+#include "game/meta/locations/buildings.hpp"
+#include "game/meta/locations/location_controllers.hpp"
+#include "game/meta/locations/location_view.hpp"
+#include "game/meta/locations/locations_manager.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -75,7 +80,15 @@ TEST_F(EventScreens, AFinishedModesViewFillsTheScreenWithItsFarmAndItsCloseLeads
   Drive("tap AreasPage/Modes/Page/List/Content/wildwest/Content/Done/View\nwait 3");
   for (const char* around : {"AreasPage/Sky", "AreasPage/Meadow", "AreasPage/Tabs", "AreasPage/Modes/Page"})
     EXPECT_FALSE(Visible(around)) << around;
-  // The farm builds itself once more, and then the preview takes taps.
+  // The farm stands as it was built and shows itself off, and then the preview takes taps.
+  const EventLocationController* preview = Resolve<LocationsManager>().EventPreviewLocation();
+  ASSERT_TRUE(preview && preview->GetView());
+  ASSERT_THAT(preview->GetView()->Buildings(), testing::SizeIs(4));
+  for (IBaseMetaLocationBuilding* building : preview->GetView()->Buildings()) {
+    const auto* steps = dynamic_cast<TimelineBuilding*>(building);
+    ASSERT_TRUE(steps);
+    EXPECT_GE(steps->UpgradeIndex(), 1) << steps->GetNode().Name() << " stands at its last bought step";
+  }
   Drive("until AreasPage/Modes/Preview/Close 30");
   Drive("tap AreasPage/Modes/Preview/Close\nwait 2");
   for (const char* around : {"AreasPage/Sky", "AreasPage/Tabs", "AreasPage/Modes/Page/List"})
