@@ -100,9 +100,13 @@ class EventScreensAtSize : public EventScreens,
                            public testing::WithParamInterface<std::pair<const char*, const char*>> {
  protected:
   void Start(int level) { EventScreens::Start(level, GetParam().first, GetParam().second); }
+  /// Also checks that no label of the screen runs out of its room.
   void Shot(std::string_view screen) {
     const auto [size, language] = GetParam();
     Drive(fmt::format("shot {}/{}_{}_{}.png", std::getenv("ZOVAVOD_PHOTOS"), size, language, screen));
+    const Json ui = Drive("ui");
+    for (const Json& node : ui["nodes"])
+      EXPECT_FALSE(node["overflows"].get<bool>()) << screen << ": " << node["path"] << " " << node["text"];
   }
 };
 
