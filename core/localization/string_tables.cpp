@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
 
 namespace Kelvane::Core {
@@ -49,8 +50,16 @@ const StringTables::Texts& StringTables::TextsOf(const Locale& locale) {
   const auto [entry, isNew] = _texts.try_emplace(locale.Code);
   if (isNew) {
     Assets& assets = Assets::Current();
+    // A key is one text: one given again in another document keeps its first, and the second is reported.
+    std::unordered_map<std::string, std::string> origins;
     for (const std::string& address : assets.List("texts/" + locale.Code)) {
       for (const auto& [key, text] : *assets.Load<Document>(address)) {
+        const auto [origin, isFirst] = origins.try_emplace(key, address);
+        if (!isFirst) {
+          Log::Error(fmt::format("The text \"{}\" of {} is given again in {}, which is ignored", key, origin->second,
+                                 address));
+          continue;
+        }
         entry->second.Plain.emplace(key, text.Text);
         if (text.Plural) entry->second.Plurals.emplace(key, *text.Plural);
       }

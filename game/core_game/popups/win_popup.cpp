@@ -1,10 +1,14 @@
 #include "game/core_game/popups/win_popup.hpp"
 
+#include "core/config/common_config.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/animation/skeleton_animation.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "game/core_game/in_game_navigation_provider.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Zovavod {
@@ -19,13 +23,19 @@ void WinPopup::Describe(Type<WinPopup>& type) {
   type.Field("_titleKey", &WinPopup::_titleKey);
   type.Field("_bodyKey", &WinPopup::_bodyKey);
   type.Field("_skeleton", &WinPopup::_skeleton);
+  type.Field("_star", &WinPopup::_star);
   type.Field("_openAnimation", &WinPopup::_openAnimation);
   type.Field("_idleAnimation", &WinPopup::_idleAnimation);
   type.Field("_promoHolder", &WinPopup::_promoHolder);
 }
 
 void WinPopup::Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress,
-                         Core::CommonProfile& commonProfile, InGameNavigationProvider& navigation) {
+                         Core::CommonProfile& commonProfile, InGameNavigationProvider& navigation,
+                         MetaCurrency& farmStars, TimeLimitedEventsCurrency& eventStars,
+                         Core::CommonConfig& commonConfig) {
+  _farmStars = &farmStars;
+  _eventStars = &eventStars;
+  _commonConfig = &commonConfig;
   _zovavodArgs = &zovavodArgs;
   _levelsProgress = &levelsProgress;
   _commonProfile = &commonProfile;
@@ -36,6 +46,8 @@ void WinPopup::Initialize() {
   BaseGenericPopup::Initialize();
   _titleText->SetText(_localizer->Translate(_titleKey));
   _messageText->SetText(_localizer->Translate(_bodyKey, WonLevelNumber()));
+  const std::string icon = StarIcon(*_commonConfig, CurrentStars(*_eventStars, *_farmStars));
+  if (_star && !icon.empty()) _star->SetSprite(icon);
   // Once the game goes on, a promo that ends has nothing to come back to.
   OnClick(WinResult::Continue, [this] { _promoResults.Dispose(); });
   OnClick(WinResult::Continue, _onContinue);

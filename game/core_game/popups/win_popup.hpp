@@ -7,24 +7,30 @@
 #include "game/popups/base_generic_popup.hpp"
 
 namespace Kelvane {
+class Image;
 class SkeletonAnimation;
 }  // namespace Kelvane
 
 namespace Kelvane::Core {
+class CommonConfig;
 class CommonProfile;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 
 class InGameNavigationProvider;
+class MetaCurrency;
+class TimeLimitedEventsCurrency;
 struct TokenArgs;
 
-/// Celebrates a cleared level. Its button runs the caller's action while the popup is still open.
+/// Celebrates a cleared level with the star of the mode it belongs to. Its button runs the caller's action while the
+/// popup is still open.
 class WinPopup final : public BaseGenericPopup<WinResult> {
  public:
   static void Describe(Type<WinPopup>& type);
   void Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress, Core::CommonProfile& commonProfile,
-                 InGameNavigationProvider& navigation);
+                 InGameNavigationProvider& navigation, MetaCurrency& farmStars, TimeLimitedEventsCurrency& eventStars,
+                 Core::CommonConfig& commonConfig);
 
   void Configure(std::function<void()> onContinue) { _onContinue = std::move(onContinue); }
 
@@ -40,6 +46,7 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
   /// Its text takes the level's number.
   std::string _bodyKey = "popup.win.subtitle.meta.zovavod";
   Ref<SkeletonAnimation> _skeleton;
+  Ref<Image> _star;
   std::string _openAnimation;
   std::string _idleAnimation;
   Ref<PromoSlot> _promoHolder;
@@ -50,6 +57,9 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
   CommonLevelsProgress* _levelsProgress = nullptr;
   Core::CommonProfile* _commonProfile = nullptr;
   InGameNavigationProvider* _navigation = nullptr;
+  MetaCurrency* _farmStars = nullptr;
+  TimeLimitedEventsCurrency* _eventStars = nullptr;
+  Core::CommonConfig* _commonConfig = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -5,6 +5,7 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/saturating.hpp"
+#include "engine/describe/enum_info.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 
 namespace Kelvane::Zovavod {
@@ -15,6 +16,15 @@ const EventConfigItemData& TimeLimitedEventsCurrency::EventConfig() const {
   EventProgressData& record = _progress.GetEventProgress(eventId);
   if (!record.ConfigItemData) throw Error("The event " + eventId + " has no configuration");
   return *record.ConfigItemData;
+}
+
+std::string TimeLimitedEventsCurrency::Currency() const { return std::string(WireNameOf(EventConfig().CurrencyType)); }
+
+bool TimeLimitedEventsCurrency::IsCurrent() const { return !_progress.CurrentEvent.Value().empty(); }
+
+IMetaCurrency& CurrentStars(TimeLimitedEventsCurrency& eventStars, MetaCurrency& farmStars) {
+  if (eventStars.IsCurrent()) return eventStars;
+  return farmStars;
 }
 
 ReadOnlyReactiveProperty<int> TimeLimitedEventsCurrency::StarsAmount() const {

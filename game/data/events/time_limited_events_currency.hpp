@@ -24,7 +24,10 @@ class TimeLimitedEventsCurrency final : public IMetaCurrency {
   /// The live item of the current mode, else the copy its record kept when the mode was entered.
   const EventConfigItemData& EventConfig() const;
 
+  std::string Currency() const override;
   ReadOnlyReactiveProperty<int> StarsAmount() const override;
+  /// Whether a mode is current, whose stars these are.
+  bool IsCurrent() const;
   void AddStars(const std::string& source) override;
   void AddStars(int amount, const std::string& source) override;
   void TryDecreaseStars(const std::string& source);
@@ -37,6 +40,9 @@ class TimeLimitedEventsCurrency final : public IMetaCurrency {
   TimeLimitedEventsConfig& _config;
   TimeLimitedEventsProgress& _progress;
 };
+
+/// The stars of the game as it is: the current event mode's, else the farm's.
+IMetaCurrency& CurrentStars(TimeLimitedEventsCurrency& eventStars, MetaCurrency& farmStars);
 
 /// The passed levels and the attempts at the current level of the current event mode, kept in its track's record.
 class TimeLimitedEventsProgressController {

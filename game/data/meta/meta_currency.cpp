@@ -1,10 +1,14 @@
 #include "game/data/meta/meta_currency.hpp"
 
+#include "core/config/common_config.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/describe/enum_info.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/meta/meta_config.hpp"
 
 namespace Kelvane::Zovavod {
+
+std::string MetaCurrency::Currency() const { return std::string(WireNameOf(CurrencyType::Star)); }
 
 ReadOnlyReactiveProperty<int> MetaCurrency::StarsAmount() const { return _wallet.Currencies.Get(CurrencyType::Star); }
 
@@ -19,5 +23,11 @@ void MetaCurrency::TryDecreaseStars(int amount, const std::string& source) {
 void MetaCurrency::ResetStars(const std::string& source) { _wallet.Set(CurrencyType::Star, 0, source); }
 
 void MetaCurrency::SetStarsDebug(int amount) { _wallet.Set(CurrencyType::Star, amount, "DebugMenu"); }
+
+std::string StarIcon(const Core::CommonConfig& config, const IMetaCurrency& stars) {
+  const Core::CurrencySettings* settings = config.GetCurrencySettings(stars.Currency());
+  if (!settings || settings->DefaultIcon.IsEmpty()) return {};
+  return settings->DefaultIcon.Address;
+}
 
 }  // namespace Kelvane::Zovavod

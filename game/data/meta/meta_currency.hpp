@@ -6,6 +6,7 @@
 #include "engine/reactive/reactive_property.hpp"
 
 namespace Kelvane::Core {
+class CommonConfig;
 class Wallet;
 }  // namespace Kelvane::Core
 
@@ -18,6 +19,8 @@ class IMetaCurrency {
  public:
   virtual ~IMetaCurrency() = default;
 
+  /// The wallet's currency that holds these stars.
+  virtual std::string Currency() const = 0;
   virtual ReadOnlyReactiveProperty<int> StarsAmount() const = 0;
   /// What a won level gives.
   virtual void AddStars(const std::string& source) = 0;
@@ -33,6 +36,7 @@ class MetaCurrency final : public IMetaCurrency {
  public:
   MetaCurrency(Core::Wallet& wallet, MetaConfig& config) : _wallet(wallet), _config(config) {}
 
+  std::string Currency() const override;
   ReadOnlyReactiveProperty<int> StarsAmount() const override;
   void AddStars(const std::string& source) override;
   void AddStars(int amount, const std::string& source) override;
@@ -44,5 +48,9 @@ class MetaCurrency final : public IMetaCurrency {
   Core::Wallet& _wallet;
   MetaConfig& _config;
 };
+
+/// The picture of the stars: their currency's icon in the wallet's table. Empty when the table gives none, so that a
+/// view keeps the star it was made with.
+std::string StarIcon(const Core::CommonConfig& config, const IMetaCurrency& stars);
 
 }  // namespace Kelvane::Zovavod

@@ -251,6 +251,7 @@ Task<> AreasContentController::LoadLocationPreview(std::string locationId, int l
       co_await AreasPage->AudioService().PauseAllSoundsInCategory(Core::CategoryOf<AmbientMusicCategory>, 0);
   }
   if (!co_await NextFrame(token).UnlessCanceled() || token.IsCancellationRequested()) co_return;
+  preview->ShowBuilt();
   preview->SetVisible(true);
   screen.HideCurrentPage(false).Forget();
   ChangeState(PageState::Preview);

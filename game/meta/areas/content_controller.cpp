@@ -88,6 +88,7 @@ void ContentController::Describe(Type<ContentController>& type) {
   type.Field("_scroller", &ContentController::_scroller);
   type.Field("_pageContent", &ContentController::_pageContent);
   type.Field("_previewContent", &ContentController::_previewContent);
+  type.Field("_hiddenByPreview", &ContentController::_hiddenByPreview);
   type.Field("_closePreviewButton", &ContentController::_closePreviewButton);
   type.Field("_topScrollButton", &ContentController::_topScrollButton);
   type.Field("_bottomScrollButton", &ContentController::_bottomScrollButton);
@@ -134,6 +135,9 @@ void ContentController::ChangeState(PageState state) {
   _state = state;
   if (_pageContent) _pageContent->SetActive(state == PageState::Content);
   if (_previewContent) _previewContent->SetActive(state == PageState::Preview);
+  for (const Ref<Node>& node : _hiddenByPreview) {
+    if (node) node->SetActive(state != PageState::Preview);
+  }
 }
 
 void ContentController::ShowPreview(std::string locationId, int locationNumber) {

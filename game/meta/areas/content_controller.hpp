@@ -108,6 +108,8 @@ class ContentController : public Component, public IRecyclingListSource {
   Ref<RecyclingList> _scroller;
   Ref<Node> _pageContent;
   Ref<Node> _previewContent;
+  /// What the page draws around its lists, which a preview puts away so that its location fills the screen.
+  std::vector<Ref<Node>> _hiddenByPreview;
   Ref<Button> _closePreviewButton;
   Ref<AreasPageScrollButton> _topScrollButton;
   Ref<AreasPageScrollButton> _bottomScrollButton;

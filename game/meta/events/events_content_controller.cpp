@@ -481,7 +481,7 @@ void EventsContentController::UpdateItem(const std::string& itemId, UIAreasPageE
 Task<> EventsContentController::ShowUnlockLocationEffect(Ref<Node> cell, bool isLast) {
   if (cell && _flyingElements) {
     const Vec3 at = cell->Position();
-    co_await _flyingElements->PlayFly(_fxRoot ? _fxRoot : cell, FlyingElementType::NewLocation, at, at, 1, {}, {});
+    co_await _flyingElements->PlayFly(_fxRoot ? _fxRoot : cell, FlyingElementType::NewLocation, at, at, 1, {}, {}, {});
   }
   if (isLast) UnpauseClaiming();
 }
@@ -570,6 +570,7 @@ Task<> EventsContentController::LoadLocationPreview(std::string locationId, int,
   if (preview->HasIntro())
     co_await AreasPage->AudioService().PauseAllSoundsInCategory(Core::CategoryOf<AmbientMusicCategory>, 0);
   if (!co_await NextFrame(token).UnlessCanceled() || token.IsCancellationRequested()) co_return;
+  preview->ShowBuilt();
   preview->SetVisible(true);
   screen.HideCurrentPage(false).Forget();
   ChangeState(PageState::Preview);

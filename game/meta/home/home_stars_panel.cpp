@@ -10,6 +10,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/haptics/zovavod_haptic.hpp"
@@ -31,6 +32,7 @@ void UIHomeStarsPanel::Describe(Type<UIHomeStarsPanel>& type) {
   type.Field("_counterCurve", &UIHomeStarsPanel::_counterCurve);
   type.Field("_bounceCurve", &UIHomeStarsPanel::_bounceCurve);
   type.Field("_flyingElementsRoot", &UIHomeStarsPanel::_flyingElementsRoot);
+  type.Field("_icon", &UIHomeStarsPanel::_icon);
 }
 
 void UIHomeStarsPanel::Construct(IFlyingElementsAnimator* flyingAnimator, IHaptic* metaHaptic) {
@@ -45,6 +47,11 @@ void UIHomeStarsPanel::Initialize() {
 }
 
 void UIHomeStarsPanel::SetActive(bool isOn) { GetNode().SetActive(isOn); }
+
+void UIHomeStarsPanel::SetStarIcon(std::string sprite) {
+  _starIcon = std::move(sprite);
+  if (_icon && !_starIcon.empty()) _icon->SetSprite(_starIcon);
+}
 
 Node& UIHomeStarsPanel::DigitsNode() const { return _counterText ? _counterText->GetNode() : GetNode(); }
 
@@ -92,7 +99,7 @@ Task<> UIHomeStarsPanel::PlayIncreaseStars(int starsCount, Vec3 fromPosition) {
   if (_flyingAnimator && _flyingElementsRoot) {
     Node& root = _flyingElementsRoot->GetNode();
     steps.push_back(_flyingAnimator->PlayFly(&root, FlyingElementType::IncreasingStar, fromPosition, root.Position(), 1,
-                                             nullptr, nullptr));
+                                             nullptr, nullptr, _starIcon));
   }
   steps.push_back(SetCounter(starsCount, /*instantly=*/false, _counterDelay));
   co_await WhenAll(std::move(steps));
@@ -110,7 +117,7 @@ Task<> UIHomeStarsPanel::PlayDecreaseStars(int starsCount, Vec3 toPosition, int 
     const auto* place = parent->GetComponent<RectTransform>();
     const Vec3 from = place ? place->ScreenToWorld(icon.ScreenBounds().Center()) : icon.GetNode().Position();
     steps.push_back(_flyingAnimator->PlayFly(parent, FlyingElementType::DecreasingStar, from, toPosition, elementsCount,
-                                             std::move(onItemCompleted), {}));
+                                             std::move(onItemCompleted), {}, _starIcon));
   }
   steps.push_back(SetCounter(starsCount, /*instantly=*/false, 0));
   co_await WhenAll(std::move(steps));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/animation/curve.hpp"
 #include "engine/animation/tween.hpp"
@@ -13,6 +14,7 @@
 namespace Kelvane {
 class Button;
 class Camera;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace Kelvane
@@ -36,6 +38,10 @@ class UIHomeStarsPanel final : public Component {
   /// Once, by the page that owns it: remembers where it stands and starts reporting taps.
   void Initialize();
   void SetActive(bool isOn);
+  /// The picture of the stars that it counts, on its own star and on those that fly from and to it. Empty keeps the
+  /// star it was made with.
+  void SetStarIcon(std::string sprite);
+  const std::string& StarIcon() const { return _starIcon; }
   /// Shows the number at once, or counts to it after `delay` seconds along the curve. A later count starts from
   /// this one's number, not from the digits on the screen.
   Task<> SetCounter(int starsCount, bool instantly, float delay);
@@ -67,12 +73,14 @@ class UIHomeStarsPanel final : public Component {
   Curve _counterCurve;
   Curve _bounceCurve;
   Ref<RectTransform> _flyingElementsRoot;
+  Ref<Image> _icon;
 
   IFlyingElementsAnimator* _flyingAnimator = nullptr;
   IHaptic* _metaHaptic = nullptr;
   Subject<StarsPanelSourceType> _clickButton;
   Vec3 _initTextScale{1};
   int _currentCount = 0;
+  std::string _starIcon;
   Tween _counterTween;
   StarsPanelSourceType _sourceType = StarsPanelSourceType::HomePage;
   struct Lent {

@@ -363,7 +363,7 @@ void UIBaseHomePage::TryShowTleButton() {
 Task<> UIBaseHomePage::ShowNewLocationEffect() {
   const Vec3 place = _flyingElementsRoot->GetNode().Position();
   co_await _flyingElementsAnimator->PlayFly(&_flyingElementsRoot->GetNode(), FlyingElementType::NewLocation, place,
-                                            place, 1, nullptr, nullptr);
+                                            place, 1, nullptr, nullptr, {});
 }
 
 }  // namespace Kelvane::Zovavod

@@ -394,7 +394,7 @@ Task<> UITimeLimitedEventsHomePage::PlayConstruction() {
       std::vector<Task<>> flights;
       for (const Vec3& from : positions) {
         flights.push_back(_flyingElementsAnimator->PlayFly(&root.GetNode(), FlyingElementType::BuildingFinished, from,
-                                                           root.GetNode().Position(), 1, nullptr, nullptr));
+                                                           root.GetNode().Position(), 1, nullptr, nullptr, {}));
       }
       flights.push_back(_haptic->PerformHaptic(HapticPlacement::BuildingFinishedFlyingDust));
       co_await WhenAll(std::move(flights));

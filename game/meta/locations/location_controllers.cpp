@@ -96,10 +96,7 @@ IBaseMetaLocationBuilding* LocationController<View>::FindBuilding(const std::str
 }
 
 template <class View>
-void LocationController<View>::ShowIdles() {
-  View* view = this->GetView();
-  if (!view) return;
-  PlaySound(view->IdleSound());
+std::vector<IBaseMetaLocationBuilding*> LocationController<View>::UpgradeBuiltBuildings() {
   std::vector<IBaseMetaLocationBuilding*> buildings;
   for (const std::string& id : _builtBuildings) {
     IBaseMetaLocationBuilding* building = FindBuilding(id);
@@ -110,6 +107,21 @@ void LocationController<View>::ShowIdles() {
     }
     building->Upgrade();
   }
+  return buildings;
+}
+
+template <class View>
+void LocationController<View>::ShowBuilt() {
+  if (!this->GetView()) return;
+  for (IBaseMetaLocationBuilding* building : UpgradeBuiltBuildings()) building->PlayIdle();
+}
+
+template <class View>
+void LocationController<View>::ShowIdles() {
+  View* view = this->GetView();
+  if (!view) return;
+  PlaySound(view->IdleSound());
+  const std::vector<IBaseMetaLocationBuilding*> buildings = UpgradeBuiltBuildings();
   const LocationState state = ReadState();
   for (IBaseMetaLocationBuilding* building : buildings) {
     PlaySound(building->IdleSound());

@@ -82,6 +82,9 @@ class LocationController : public MetaBaseLocationController<View> {
   /// Stops following the location camera and every location sound, and releases the view.
   void DeInitialize() override;
   void ShowIdles() override;
+  /// Stands every bought step in its place, idling, without the location's sounds and cutscenes: how a preview shows
+  /// the location as the player has built it.
+  void ShowBuilt();
   Task<> IntroTask() override;
   bool HasIntro() const override;
   Task<> PlayIntroCutscene(CancellationToken token) override;
@@ -116,6 +119,8 @@ class LocationController : public MetaBaseLocationController<View> {
   /// Starts the completion cutscene's sound, and ends when it has started.
   Task<> StartCutsceneSound();
   IBaseMetaLocationBuilding* FindBuilding(const std::string& buildingId) const;
+  /// Each building with a bought step, once, at its highest bought step.
+  std::vector<IBaseMetaLocationBuilding*> UpgradeBuiltBuildings();
 
   std::vector<std::string> _builtBuildings;
   std::optional<CompletionSource<>> _introCompletionSource;

@@ -1,8 +1,12 @@
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 
+#include "core/config/common_config.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
+#include "game/data/meta/meta_currency.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
@@ -23,6 +27,7 @@ void NotEnoughStarsPopup::Describe(Type<NotEnoughStarsPopup>& type) {
   type.Bases<BaseGenericPopup>();
   type.Field("_tutorialPointerTarget", &NotEnoughStarsPopup::_tutorialPointerTarget);
   type.Field("_closeButton", &NotEnoughStarsPopup::_closeButton);
+  type.Field("_star", &NotEnoughStarsPopup::_star);
 }
 
 void NotEnoughStarsPopup::Configure(NotEnoughStarsPopupMode popupMode, std::function<void()> play) {
@@ -33,6 +38,8 @@ void NotEnoughStarsPopup::Configure(NotEnoughStarsPopupMode popupMode, std::func
 void NotEnoughStarsPopup::Initialize() {
   _pointerTargets->SetTargetPoint(UiPointerTargetType::NotEnoughStarsButtonTutor, _tutorialPointerTarget);
   BaseGenericPopup::Initialize();
+  const std::string icon = StarIcon(*_commonConfig, CurrentStars(*_eventStars, *_farmStars));
+  if (_star && !icon.empty()) _star->SetSprite(icon);
   // The farm's tutorial follows its opening and its play button.
   KeepWhileShown(State().Subscribe([this](Core::PanelState state) {
     if (state == Core::PanelState::Showing) {

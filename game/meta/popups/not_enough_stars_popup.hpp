@@ -5,9 +5,19 @@
 
 #include "game/popups/base_generic_popup.hpp"
 
+namespace Kelvane {
+class Image;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+class CommonConfig;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Zovavod {
 
+class MetaCurrency;
 class MetaEventsListener;
+class TimeLimitedEventsCurrency;
 class TutorialController;
 class UiPointerTargets;
 
@@ -23,10 +33,14 @@ class NotEnoughStarsButton final : public BaseButtonForPopups<NotEnoughStarsResu
 class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> {
  public:
   static void Describe(Type<NotEnoughStarsPopup>& type);
-  void Construct(UiPointerTargets& pointerTargets, MetaEventsListener& eventsListener, TutorialController& tutorial) {
+  void Construct(UiPointerTargets& pointerTargets, MetaEventsListener& eventsListener, TutorialController& tutorial,
+                 MetaCurrency& farmStars, TimeLimitedEventsCurrency& eventStars, Core::CommonConfig& commonConfig) {
     _pointerTargets = &pointerTargets;
     _eventsListener = &eventsListener;
     _tutorial = &tutorial;
+    _farmStars = &farmStars;
+    _eventStars = &eventStars;
+    _commonConfig = &commonConfig;
   }
 
   /// The action, which may be empty, runs once the popup has begun to close with Continue.
@@ -44,6 +58,8 @@ class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> 
   Ref<RectTransform> _tutorialPointerTarget;
   /// It also answers the back key.
   Ref<Node> _closeButton;
+  /// Shows the stars that the player is short of.
+  Ref<Image> _star;
   std::string _earnStarsTitleKey = "popup.earn.stars.title.zovavod";
   std::string _notEnoughStarsTitleKey = "popup.stars.title.zovavod";
   std::string _earnStarsBodyKey = "popup.stars.subtitle.zovavod";
@@ -52,6 +68,9 @@ class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> 
   UiPointerTargets* _pointerTargets = nullptr;
   MetaEventsListener* _eventsListener = nullptr;
   TutorialController* _tutorial = nullptr;
+  MetaCurrency* _farmStars = nullptr;
+  TimeLimitedEventsCurrency* _eventStars = nullptr;
+  Core::CommonConfig* _commonConfig = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

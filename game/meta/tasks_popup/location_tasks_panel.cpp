@@ -15,7 +15,7 @@ void LocationTasksPanel::Describe(Type<LocationTasksPanel>& type) {
 }
 
 void LocationTasksPanel::Initialize(const Core::ILocalizer& localizer, Core::AudioService& audioService,
-                                    const std::vector<TaskViewData>& tasksData) {
+                                    const std::vector<TaskViewData>& tasksData, const std::string& starIcon) {
   _audioService = &audioService;
   const std::string buttonWord = localizer.Translate("zovavod.task.button");
   for (const TaskViewData& data : tasksData) {
@@ -24,6 +24,7 @@ void LocationTasksPanel::Initialize(const Core::ILocalizer& localizer, Core::Aud
     auto& view = row.RequireComponent<TaskView>();
     const std::string cost = FormatText(view.CostTemplateText(), buttonWord, data.Cost.Stars());
     view.Initialize(data.Sprite, localizer.Translate(data.HintKey), cost, data.IsCompleted, data.IsNew);
+    view.SetPriceIcon(starIcon);
     _taskViews[data.Id] = view;
     _disposables += view.ChangeState().Subscribe([this, id = data.Id, cost = data.Cost](const BuyTaskViewData& state) {
       _taskState.OnNext({.Id = id, .State = state.State, .ButtonPosition = state.ButtonPosition, .CostInStars = cost});

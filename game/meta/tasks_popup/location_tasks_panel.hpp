@@ -28,9 +28,9 @@ class LocationTasksPanel final : public Component {
  public:
   static void Describe(Type<LocationTasksPanel>& type);
 
-  /// One row for each entry, in order.
+  /// One row for each entry, in order, its price beside the picture of the stars that pay it.
   void Initialize(const Core::ILocalizer& localizer, Core::AudioService& audioService,
-                  const std::vector<TaskViewData>& tasksData);
+                  const std::vector<TaskViewData>& tasksData, const std::string& starIcon);
   void DeInitialize();
 
   Observable<TaskStateData> TaskState() const { return _taskState; }

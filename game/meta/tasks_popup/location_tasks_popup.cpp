@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio/audio_service.hpp"
+#include "core/config/common_config.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/async/waits.hpp"
@@ -66,7 +67,8 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
                                    PopupsController& popups, LocationsManager& locationsManager,
                                    MetaEventsListener& eventsListener, TutorialController& tutorial,
                                    TimeLimitedEventsProgress& eventsProgress, TimeLimitedEventsCurrency& eventStars,
-                                   UIHomeStarsPanel* starsPanel) {
+                                   UIHomeStarsPanel* starsPanel, Core::CommonConfig& commonConfig) {
+  _commonConfig = &commonConfig;
   _eventsProgress = &eventsProgress;
   _eventStars = &eventStars;
   _eventsListener = &eventsListener;
@@ -141,7 +143,7 @@ void LocationTasksPopup::Initialize() {
   if (setup && _locationName) _locationName->SetText(_localizer->Translate(setup->NameKey));
   _areaProgressPanel->SetTitleText(_localizer->Translate("area.progress.title.zovavod"));
 
-  _locationTasksPanel->Initialize(*_localizer, *_audio, _tasksData);
+  _locationTasksPanel->Initialize(*_localizer, *_audio, _tasksData, StarIcon(*_commonConfig, *_stars));
   SetPointerTargets();
   if (PromoSlot* promo = _promoHolder.Get()) {
     KeepWhileShown(promo->Open());

@@ -17,6 +17,7 @@ class Text;
 
 namespace Kelvane::Core {
 class AudioService;
+class CommonConfig;
 class VibrationService;
 }  // namespace Kelvane::Core
 
@@ -62,7 +63,7 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
                  Core::AudioService& audioService, PopupsController& popups, LocationsManager& locationsManager,
                  MetaEventsListener& eventsListener, TutorialController& tutorial,
                  TimeLimitedEventsProgress& eventsProgress, TimeLimitedEventsCurrency& eventStars,
-                 UIHomeStarsPanel* starsPanel);
+                 UIHomeStarsPanel* starsPanel, Core::CommonConfig& commonConfig);
 
   /// Before it shows. With `showChest` it only plays the area's bar to its end and closes with GetChestRewards.
   void Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup);
@@ -133,6 +134,7 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   PopupsController* _popups = nullptr;
   LocationsManager* _locationsManager = nullptr;
   UIHomeStarsPanel* _starsPanel = nullptr;
+  Core::CommonConfig* _commonConfig = nullptr;
   MetaEventsListener* _eventsListener = nullptr;
   TutorialController* _tutorial = nullptr;
 };

@@ -147,6 +147,7 @@ void TaskView::Describe(Type<TaskView>& type) {
   type.Field("_noPicture", &TaskView::_noPicture);
   type.Field("_hintText", &TaskView::_hintText);
   type.Field("_costText", &TaskView::_costText);
+  type.Field("_priceIcon", &TaskView::_priceIcon);
   type.Field("_buyButton", &TaskView::_buyButton);
   type.Field("_buyButtonContainer", &TaskView::_buyButtonContainer);
   type.Field("_viewAnimator", &TaskView::_viewAnimator);
@@ -173,6 +174,10 @@ void TaskView::Initialize(const std::string& sprite, std::string description, st
   }
   if (hide) _viewAnimator->Hide({}, /*instantly=*/true).Forget();
   _viewAnimator->HideCheckMarkInstantly();
+}
+
+void TaskView::SetPriceIcon(const std::string& sprite) {
+  if (_priceIcon && !sprite.empty()) _priceIcon->SetSprite(sprite);
 }
 
 Task<> TaskView::Show() {

@@ -81,6 +81,8 @@ class TaskView final : public Component {
   void Initialize(const std::string& sprite, std::string description, std::string costText, bool isPurchased,
                   bool hide);
   void DeInitialize() { _disposable.Dispose(); }
+  /// The star beside the price; empty keeps the one it was made with.
+  void SetPriceIcon(const std::string& sprite);
 
   /// The price text as authored: {0} is the button's word, {1} the price.
   const std::string& CostTemplateText();
@@ -101,6 +103,7 @@ class TaskView final : public Component {
   Ref<Node> _noPicture;
   Ref<Text> _hintText;
   Ref<Text> _costText;
+  Ref<Image> _priceIcon;
   Ref<Button> _buyButton;
   Ref<Node> _buyButtonContainer;
   Ref<TaskViewAnimator> _viewAnimator;

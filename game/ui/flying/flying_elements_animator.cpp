@@ -6,6 +6,7 @@
 #include "engine/async/waits.hpp"
 #include "engine/base/random.hpp"
 #include "engine/scene/template.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
 
 namespace Kelvane::Zovavod {
@@ -26,6 +27,11 @@ Task<> Arrive(Task<> move, Ref<Node> element, float destroyDelay, std::function<
   Remove(element, destroyDelay, nullptr).Forget();
 }
 
+void Reskin(Node& element, const std::string& icon) {
+  Node* node = element.Find("Icon");
+  if (auto* image = node ? node->GetComponent<Image>() : nullptr) image->SetSprite(icon);
+}
+
 }  // namespace
 
 FlyingElementsAnimator::FlyingElementsAnimator(const FlyAnimationConfigsContainer& configsContainer,
@@ -33,7 +39,7 @@ FlyingElementsAnimator::FlyingElementsAnimator(const FlyAnimationConfigsContaine
     : _configsContainer(configsContainer), _metaAudioService(metaAudioService) {}
 
 Task<> FlyingElementsAnimator::PlayFly(Ref<Node> parent, FlyingElementType type, Vec3 from, Vec3 to, int count,
-                                       std::function<void()> onItemFlied, Ref<Node> followTarget) {
+                                       std::function<void()> onItemFlied, Ref<Node> followTarget, std::string icon) {
   const FlyConfig config = _configsContainer.GetConfigByType(type);
   // The whole flight is in the plane of the target.
   from.z = to.z;
@@ -49,6 +55,7 @@ Task<> FlyingElementsAnimator::PlayFly(Ref<Node> parent, FlyingElementType type,
   }
   for (int i = 0; i < count; ++i) {
     Node& element = Instantiate(*view, *parent);
+    if (!icon.empty()) Reskin(element, icon);
     const Vec2 offset = count < 2 || i == 0 ? Vec2{} : Random::Effects().InsideUnitCircle() * config.circleRadius;
     // The config's distances are in the units of the parent, whose canvas may stand in a camera's world.
     const Vec3 start = parent->TransformPoint(parent->InverseTransformPoint(from) + Vec3(offset, 0));

@@ -24,9 +24,10 @@ class IFlyingElementsAnimator {
 
   /// Spawns `count` views of the kind under `parent`, one after another, flies each, and removes it a while after it
   /// has arrived. `onItemFlied` is called at each arrival; `followTarget`, when set and alive, is where they go
-  /// instead of `to`. Ends when the last has arrived. Both may be empty.
+  /// instead of `to`. Ends when the last has arrived. Both may be empty. A sprite in `icon` is drawn by each view's
+  /// "Icon" node in place of its template's, as a star flies in the picture of the stars it stands for.
   virtual Task<> PlayFly(Ref<Node> parent, FlyingElementType type, Vec3 from, Vec3 to, int count,
-                         std::function<void()> onItemFlied, Ref<Node> followTarget) = 0;
+                         std::function<void()> onItemFlied, Ref<Node> followTarget, std::string icon) = 0;
   /// Flies a view that the caller owns along the config's curves. Ends when it has arrived, or when it dies.
   virtual Task<> Move(Ref<Node> view, Vec3 from, Vec3 to, FlyConfig config, Ref<Node> followTarget) = 0;
 };
@@ -38,7 +39,7 @@ class FlyingElementsAnimator final : public IFlyingElementsAnimator {
                          MetaAudioServiceWrapper& metaAudioService);
 
   Task<> PlayFly(Ref<Node> parent, FlyingElementType type, Vec3 from, Vec3 to, int count,
-                 std::function<void()> onItemFlied, Ref<Node> followTarget) override;
+                 std::function<void()> onItemFlied, Ref<Node> followTarget, std::string icon) override;
   Task<> Move(Ref<Node> view, Vec3 from, Vec3 to, FlyConfig config, Ref<Node> followTarget) override;
 
  private:

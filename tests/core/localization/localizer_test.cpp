@@ -63,6 +63,18 @@ TEST_F(LocalizerTest, EveryLanguageHasEveryKeyWithTheSameItems) {
   }
 }
 
+TEST_F(LocalizerTest, AKeyGivenInTwoDocumentsKeepsItsFirstTextAndNamesBoth) {
+  _assets.Provide("texts/en/test_a.json", R"({"test.twice": "Tasks", "test.once": "Hen"})");
+  _assets.Provide("texts/en/test_b.json", R"({"test.twice": "Event farm"})");
+  StringTables tables;
+  const StringTables::Table& table = tables.TableOf(StringTables::AvailableLocales()[0]);
+  EXPECT_EQ(table.at("test.twice"), "Tasks");
+  EXPECT_EQ(table.at("test.once"), "Hen");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("test.twice"),
+                                                                testing::HasSubstr("texts/en/test_a"),
+                                                                testing::HasSubstr("texts/en/test_b"))));
+}
+
 TEST_F(LocalizerTest, AMissingKeyIsReportedUnlessItWasOnlyTried) {
   EXPECT_EQ(_localizer.TryTranslate("no.such.key"), std::nullopt);
   EXPECT_EQ(_localizer.Translate("no.such.key"), "");

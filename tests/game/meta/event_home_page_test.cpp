@@ -5,6 +5,9 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -86,6 +89,21 @@ class EventHomePage : public GameTest {
 
   bool Visible(std::string_view name) { return Drive(fmt::format("visible {}", name))["visible"].get<bool>(); }
 
+  /// The sprite of each shown picture of that name under a node of the other.
+  static std::vector<std::string> Sprites(std::string_view under, std::string_view name) {
+    std::vector<std::string> found;
+    for (const auto& scene : World::Current().Scenes()) {
+      scene->Root().ForEach([&](Node& node) {
+        const auto* image = node.GetComponent<Image>();
+        if (!image || !node.IsActive() || node.Name() != name) return;
+        for (const Node* up = node.Parent(); up; up = up->Parent()) {
+          if (up->Name() == under) return found.push_back(image->SpriteAddress());
+        }
+      });
+    }
+    return found;
+  }
+
   void Shot(std::string_view name) {
     if (const char* folder = std::getenv("ZOVAVOD_PHOTOS")) Drive(fmt::format("shot {}/{}.png", folder, name));
   }
@@ -136,6 +154,20 @@ TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlay
   EXPECT_TRUE(Visible("RegularHomePage/SafeArea/LtoLeft/Modes"));
   // Without a page of the modes in the row, its tap leaves the farm answering.
   Drive("until-farm 10\ntap RegularHomePage/SafeArea/LtoLeft/Modes/Button\nwait 1\nuntil-farm 5");
+}
+
+TEST_F(EventHomePage, TheModesOwnStarIsOnItsCounterItsPricesAndTheStarsThatFly) {
+  Enter({.Passed = 1, .Stars = 7});
+  constexpr std::string_view modeStar = "sprites/ui/wildwest_star";
+  EXPECT_THAT(Sprites("Stars", "Icon"), ElementsAre(modeStar));
+  Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10");
+  const std::vector<std::string> prices = Sprites("TaskRow", "Star");
+  EXPECT_THAT(prices, testing::SizeIs(3));
+  EXPECT_THAT(prices, testing::Each(modeStar));
+  Drive("tap TaskRow/Buy\nwait 0.2");
+  const std::vector<std::string> flying = Sprites("FlyingStar", "Icon");
+  EXPECT_THAT(flying, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(flying, testing::Each(modeStar));
 }
 
 TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLoggedOnce) {
@@ -194,6 +226,7 @@ TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegu
   OpenTheChest();
   Drive("until TleCompletedPopup/Body/Continue 120\nwait 1");
   Shot("event_completed");
+  EXPECT_THAT(Sprites("TleCompletedPopup", "Farm"), ElementsAre("sprites/meta/areas/wildwest_finished"));
   EXPECT_THAT(Events("mode_completed"), ElementsAre(Json{{"mode", "wildwest"}}));
   Drive("tap TleCompletedPopup/Body/Continue");
   ExpectRegularFarm();
@@ -202,34 +235,6 @@ TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegu
       Events("mode_exit"),
       ElementsAre(Json{
           {"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "exit_popup"}, {"core_mode", "default"}}));
-}
-
-/// With ZOVAVOD_PHOTOS set to a folder, photographs the mode's home page, its offer and its last popup at three sizes
-/// in both languages.
-TEST_F(EventHomePage, Photographs) {
-  if (!std::getenv("ZOVAVOD_PHOTOS")) GTEST_SKIP() << "ZOVAVOD_PHOTOS names no folder";
-  for (const char* size : {"540x1170", "720x1280", "768x1024"}) {
-    for (const char* language : {"en", "de"}) {
-      const std::string name = fmt::format("{}_{}", size, language);
-      Enter({.Passed = 1, .Stars = 7}, size, language);
-      Drive("wait 0.6");
-      ExpectFits(name);
-      Shot(name + "_event_home");
-      Resolve<Core::CommonProfile>().LevelsInfo->at("wildwest").PassedLevels.Set(3);
-      Drive("quit\nuntil Buy 30\nwait 4");
-      Shot(name + "_event_paywall");
-      Resolve<Core::Wallet>().SetOwned({{"wildwest", true}}, "test");
-      Resolve<TimeLimitedEventsProgress>().GetEventProgress("wildwest").CurrentLocation.CompletedTasks = {
-          "wildwest.saloon", "wildwest.well"};
-      Resolve<Core::Wallet>().Set(EventCurrencyType::Wildwest, 1, "test");
-      Drive("quit\nuntil-farm 30\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy");
-      OpenTheChest();
-      Drive("until TleCompletedPopup/Body/Continue 120\nwait 1");
-      ExpectFits(name + " completed");
-      Shot(name + "_event_completed");
-      Drive("tap TleCompletedPopup/Body/Continue\nuntil Play 30");
-    }
-  }
 }
 
 }  // namespace

@@ -20,11 +20,12 @@ class SlowFlights final : public IFlyingElementsAnimator {
     Vec3 From;
     Vec3 To;
     int Count;
+    std::string Icon;
   };
 
   Task<> PlayFly(Ref<Node>, FlyingElementType type, Vec3 from, Vec3 to, int count, std::function<void()> onItemFlied,
-                 Ref<Node>) override {
-    Flights.push_back({type, from, to, count});
+                 Ref<Node>, std::string icon) override {
+    Flights.push_back({type, from, to, count, std::move(icon)});
     return Land(std::move(onItemFlied), count);
   }
   Task<> Move(Ref<Node>, Vec3, Vec3, FlyConfig, Ref<Node>) override { co_return; }

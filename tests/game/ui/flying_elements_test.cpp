@@ -61,8 +61,8 @@ TEST_F(FlyingElementsTest, OneStarStartsAtTheStartArrivesOnceAndGoesAfterItsDela
   config.circleRadius = 500;
   config.DestroyDelay = 0.5f;
   int flied = 0;
-  const Task<> flight = Animator({config}).PlayFly(
-      _parent, FlyingElementType::IncreasingStar, {100, 200, 5}, {300, 0, 0}, 1, [&] { ++flied; }, nullptr);
+  const Task<> flight = Animator({config}).PlayFly(_parent, FlyingElementType::IncreasingStar, {100, 200, 5},
+                                                   {300, 0, 0}, 1, [&] { ++flied; }, nullptr, {});
   ASSERT_EQ(_parent.Children().size(), 1u);
   Node& star = *_parent.Children()[0];
   EXPECT_EQ(star.Position(), Vec3(100, 200, 0)) << "the whole flight is in the target's plane";
@@ -81,7 +81,8 @@ TEST_F(FlyingElementsTest, TheSpacingIsSharedOutAndCappedByTheDuration) {
     FlyConfig config = Straight();
     config.NextDelay = nextDelay;
     int flied = 0;
-    const Task<> flight = Animator({config}).PlayFly(_parent, config.Type, {}, {0, 100, 0}, 5, [&] { ++flied; }, {});
+    const Task<> flight =
+        Animator({config}).PlayFly(_parent, config.Type, {}, {0, 100, 0}, 5, [&] { ++flied; }, {}, {});
     RunSeconds(0.35f);
     EXPECT_EQ(_parent.Children().size(), spawned) << nextDelay;
     RunUntilCompleted(flight);
@@ -133,7 +134,7 @@ TEST_F(FlyingElementsTest, ABurstPlaysOneStartSoundAndAnEndSoundOnlyWhenSet) {
   FlyConfig config = Straight();
   config.NextDelay = 0.03f;
   Animator({config});
-  RunUntilCompleted(_animator.PlayFly(_parent, config.Type, {}, {0, 100, 0}, 3, {}, {}));
+  RunUntilCompleted(_animator.PlayFly(_parent, config.Type, {}, {0, 100, 0}, 3, {}, {}, {}));
   RunSeconds(0.2f);
   EXPECT_THAT(Started(), testing::ElementsAre("sounds/ui/whoosh"));
 
@@ -152,9 +153,9 @@ TEST_F(FlyingElementsTest, AMissingRowFailsTheFlightAndAMissingViewFliesNothing)
   config.ViewTemplate = Utilities::AssetReference("test/nowhere");
   int flied = 0;
   Animator({config});
-  const Task<> missingRow = _animator.PlayFly(_parent, FlyingElementType::BuildingFinished, {}, {}, 3, {}, {});
+  const Task<> missingRow = _animator.PlayFly(_parent, FlyingElementType::BuildingFinished, {}, {}, 3, {}, {}, {});
   EXPECT_THROW(missingRow.Result(), std::out_of_range);
-  const Task<> missingView = _animator.PlayFly(_parent, config.Type, {}, {}, 3, [&] { ++flied; }, {});
+  const Task<> missingView = _animator.PlayFly(_parent, config.Type, {}, {}, 3, [&] { ++flied; }, {}, {});
   EXPECT_NO_THROW(missingView.Result());
   EXPECT_EQ(flied, 1);
   EXPECT_TRUE(_parent.Children().empty());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/config/common_config.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -25,7 +26,9 @@ void HomeStarsPart::Describe(Type<HomeStarsPart>& type) {
 }
 
 void HomeStarsPart::Construct(Container& container, MetaCurrency& metaCurrency, MetaConfig& metaConfig,
-                              const TokenArgs& args, TimeLimitedEventsCurrency& eventStars) {
+                              const TokenArgs& args, TimeLimitedEventsCurrency& eventStars,
+                              Core::CommonConfig& commonConfig) {
+  _commonConfig = &commonConfig;
   _eventCurrency = &eventStars;
   _container = &container;
   _metaCurrency = &metaCurrency;
@@ -50,6 +53,7 @@ Task<> HomeStarsPart::Initialize() {
   int start = Stars().StarsAmount().Value();
   if (_args->Source == LevelSource::WinScreen) start = std::max(start - StarsPerWin(), 0);
   panel.Initialize();
+  panel.SetStarIcon(StarIcon(*_commonConfig, Stars()));
   panel.SetCounter(start, /*instantly=*/true, 0).Forget();
   _container->BindInstance(panel);
   _bound = true;

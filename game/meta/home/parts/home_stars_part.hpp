@@ -6,6 +6,10 @@ namespace Kelvane {
 class Container;
 }
 
+namespace Kelvane::Core {
+class CommonConfig;
+}
+
 namespace Kelvane::Zovavod {
 
 class IMetaCurrency;
@@ -16,13 +20,14 @@ class UIHomePageHud;
 class UIHomeStarsPanel;
 
 /// The page's top bar and its star counter. The counter starts at the balance, short of a won level's stars until
-/// they fly in, and the popups opened from the page borrow it. A page without a counter sets `_showStarsPanel` off; an
-/// event mode's page sets `_eventStars` on to count the mode's own stars.
+/// they fly in, and the popups opened from the page borrow it. It shows the picture of the stars it counts. A page
+/// without a counter sets `_showStarsPanel` off; an event mode's page sets `_eventStars` on to count the mode's own
+/// stars.
 class HomeStarsPart final : public HomePagePart {
  public:
   static void Describe(Type<HomeStarsPart>& type);
   void Construct(Container& container, MetaCurrency& metaCurrency, MetaConfig& metaConfig, const TokenArgs& args,
-                 TimeLimitedEventsCurrency& eventStars);
+                 TimeLimitedEventsCurrency& eventStars, Core::CommonConfig& commonConfig);
 
   UIHomeStarsPanel& StarsPanel() const;
 
@@ -44,6 +49,7 @@ class HomeStarsPart final : public HomePagePart {
   MetaCurrency* _metaCurrency = nullptr;
   TimeLimitedEventsCurrency* _eventCurrency = nullptr;
   MetaConfig* _metaConfig = nullptr;
+  Core::CommonConfig* _commonConfig = nullptr;
   const TokenArgs* _args = nullptr;
   bool _bound = false;
 };

@@ -2,6 +2,9 @@
 #include "core/levels/track_load.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "game/data/events/event_types.hpp"
 #include "tests/support/level_test.hpp"
 #include "tools/levels/level_files.hpp"
@@ -52,6 +55,10 @@ TEST_F(EventLevelRules, AWinOfAHeldModePaysItsStarsAsARegularLevel) {
   const int stars = Balance("star");
   ExpectWinnable();
   Drive("until WinPopup/Continue");
+  const Node* star = nullptr;
+  for (const auto& scene : World::Current().Scenes()) star = star ? star : scene->Root().Find("WinPopup/Star");
+  ASSERT_TRUE(star);
+  EXPECT_EQ(star->RequireComponent<Image>().SpriteAddress(), "sprites/ui/wildwest_star");
   EXPECT_EQ(Balance("wildwest_star"), 1);
   EXPECT_EQ(Balance("star"), stars);
   EXPECT_EQ(Track("wildwest").PassedLevels.Value(), 1);
