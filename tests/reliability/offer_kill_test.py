@@ -85,8 +85,10 @@ def tap_row(game, price):
 
 
 def drafts(data):
-    """The files being written: the store's ledger and the saved sections each go through a draft."""
-    return [*(data / "profiles").glob("temp_*"), *(data / "store").glob("temp_*")]
+    """The files being written: the store's ledger and the saved sections each go through a draft. A folder in a
+    draft's place, which makes that write fail, is not one."""
+    return [draft for draft in [*(data / "profiles").glob("temp_*"), *(data / "store").glob("temp_*")]
+            if draft.is_file()]
 
 
 class Killer(threading.Thread):

@@ -1,5 +1,6 @@
 #include "game/data/events/time_limited_events_progress.hpp"
 
+#include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
 
@@ -66,6 +67,16 @@ bool TimeLimitedEventsProgress::IsCompleted(TutorName name) const {
   const std::vector<TutorName>& completed = CurrentEventRecord().CompletedTutorials;
   return name == TutorName::NONE || name == TutorName::TUTOR_ANIMAL_HINT ||
          std::ranges::find(completed, name) != completed.end();
+}
+
+void TimeLimitedEventsProgress::SettleOnceTheWalletIsSaved(const std::string& eventId) {
+  const auto settle = [this, eventId] {
+    if (const auto found = Progressions.find(eventId); found != Progressions.end()) found->second.Unsettled = {};
+    Save(/*immediately=*/true);
+  };
+  _walletSaved.erase(eventId);
+  if (!_common || _common->SaveNow()) return settle();
+  _walletSaved[eventId] = _common->OnSectionDidSave().Take(1).Subscribe(settle);
 }
 
 bool TimeLimitedEventsProgress::IsEventOpened(const std::string& eventId) const {

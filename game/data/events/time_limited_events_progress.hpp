@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "core/profile/profile_section.hpp"
+#include "engine/base/disposable.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/levels/saved_level.hpp"
@@ -40,7 +44,10 @@ struct EventProgressData : SavedLevel {
 class TimeLimitedEventsProgress final : public Core::ProfileSection, public IMetaProgress, public IMetaTutorial {
  public:
   static void Describe(Type<TimeLimitedEventsProgress>& type);
-  void Construct(Core::Wallet* wallet) { _wallet = wallet; }
+  void Construct(Core::Wallet* wallet, Core::CommonProfile* common) {
+    _wallet = wallet;
+    _common = common;
+  }
 
   /// A mode without a record is an error.
   EventProgressData& GetEventProgress(const std::string& eventId);
@@ -57,6 +64,9 @@ class TimeLimitedEventsProgress final : public Core::ProfileSection, public IMet
   /// The area button of the current mode's home page shows its new-area mark.
   bool IsNewAreaNotification() const { return CurrentEventRecord().IsNewAreaNotification; }
   void SetNewAreaNotification(bool isOn);
+  /// Clears the mode's record of a task purchase once the wallet holds its payment on disk: now, or at the wallet's
+  /// next save. Until then the record stays on disk, so that the next start pays what the wallet could not keep.
+  void SettleOnceTheWalletIsSaved(const std::string& eventId);
 
   // The task list of the current mode's location. Without a current mode these are errors.
   std::string LastBoughtTaskId() const override;
@@ -89,6 +99,8 @@ class TimeLimitedEventsProgress final : public Core::ProfileSection, public IMet
   const EventProgressData& CurrentEventRecord() const;
 
   Core::Wallet* _wallet = nullptr;
+  Core::CommonProfile* _common = nullptr;
+  std::map<std::string, Disposable> _walletSaved;
 };
 
 }  // namespace Kelvane::Zovavod

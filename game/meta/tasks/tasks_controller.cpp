@@ -197,7 +197,7 @@ bool TasksController::BuyEventTask(const std::string& eventId, const std::string
     _appliedRewards.SetRewards(AppliedRewardSource::ModeChest, chest);
     ApplyChestRewards(chest, /*isMode=*/true);
   }
-  SettleEventPurchase(eventId);
+  _events.SettleOnceTheWalletIsSaved(eventId);
   LastBoughtBuildingId = task->IdItem;
   const std::string mode = Strings::ToLower(eventId);
   const int levelNumber = std::max(_levels.CurrentLevelNumber(), 0);
@@ -205,12 +205,6 @@ bool TasksController::BuyEventTask(const std::string& eventId, const std::string
   if (!TimeLimitedEventTypeUtil::HasEvent(_wallet, eventId))
     _analytics.LogEvent(TimeLimitedEventPreviewTaskCompletedEvent(mode));
   return true;
-}
-
-void TasksController::SettleEventPurchase(const std::string& eventId) {
-  if (!_common.SaveNow()) return;
-  _events.GetEventProgress(eventId).Unsettled = {};
-  _events.Save(/*immediately=*/true);
 }
 
 void TasksController::SettleUnsettledEventPurchases() {
@@ -230,9 +224,7 @@ void TasksController::SettleUnsettledEventPurchases() {
         ApplyChestRewards(chest, /*isMode=*/true);
       }
     }
-    if (!_common.SaveNow()) continue;
-    record.Unsettled = {};
-    _events.Save(/*immediately=*/true);
+    _events.SettleOnceTheWalletIsSaved(eventId);
   }
 }
 

@@ -92,8 +92,6 @@ class TasksController {
   const LocationSetup* EventLocation(const std::string& eventId) const;
   int StarsBalance() const;
   void SettleUnsettledEventPurchases();
-  /// Clears the mode's record of a purchase once the wallet holds its payment on disk; else the next start pays it.
-  void SettleEventPurchase(const std::string& eventId);
 
   MetaProgress& _progress;
   MetaCurrency& _stars;

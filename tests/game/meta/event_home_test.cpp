@@ -123,6 +123,31 @@ TEST_F(EventTasks, AreChargedOnlyWhenRecordedAndPaidOnceWhenTheWalletMissedTheDi
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to save section Common")));
 }
 
+TEST_F(EventTasks, AreSettledWhenTheWalletReachesTheDiskLaterAndNotPaidAgainWhenTheStarsComeBack) {
+  Enter();
+  Record().CurrentLocation.CompletedTasks = {"wildwest.well", "wildwest.stable"};
+  SetEventStars(2);
+  const int hints = Hints();
+  Drive("focus off\nfocus on");
+  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_Common.json";
+
+  // The wallet misses the disk at the purchase, and reaches it at its next save.
+  std::filesystem::create_directory(draft);
+  ASSERT_TRUE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
+  EXPECT_FALSE(Record().Unsettled.TaskId.empty());
+  std::filesystem::remove(draft);
+  // Two levels won bring the balance back to what it was before the purchase.
+  SetEventStars(2);
+  Drive("focus off\nfocus on");
+  EXPECT_TRUE(Record().Unsettled.TaskId.empty());
+  Leave();
+  Drive("quit\nuntil Play");
+  EXPECT_EQ(EventStars(), 2);
+  EXPECT_EQ(Hints(), hints + 2);
+  EXPECT_TRUE(Record().Unsettled.TaskId.empty());
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to save section Common")));
+}
+
 TEST(EventSounds, TheFirstRecordOfExactlyTheIdNamesTheMusic) {
   EventSoundsConfig config;
   config._items = {{"wildwest", "AmbientMusicCategory.Wildwest"},
