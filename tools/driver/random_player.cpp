@@ -301,7 +301,12 @@ void RandomPlayer::FindWayToLevel() {
     _session.RunUntil([&] { return IsLevelPlayable() || !takesSwipes(); }, SecondsToSettle);
     if (IsLevelPlayable() || IsFarmReady()) return;
     if (takesSwipes()) Fail("the level neither ends nor comes to rest");
-    TapControl();
+    // As a player would: the back key closes the popup on top, and otherwise a control may lead on. Taps alone find
+    // the way out of a popup full of controls, such as a set's nine card locks, only by luck.
+    if (attempt % 2 == 0)
+      PressBack();
+    else
+      TapControl();
     _session.RunSeconds(1);
     if (Host::Current().IsQuitRequested()) RestartApp();
   }

@@ -49,6 +49,14 @@ TEST_F(AssetsTest, ALabelListsItsAddressesAtAnyDepthSorted) {
   EXPECT_FALSE(_assets.Exists("sounds/animals"));
 }
 
+TEST_F(AssetsTest, AnAddressMissingOnceIsFoundWhenItsFileComes) {
+  EXPECT_FALSE(_assets.Exists("texts/e"));
+  std::ofstream(Root() / "texts/e.json") << "{}";
+  EXPECT_TRUE(_assets.Exists("texts/e"));
+  EXPECT_TRUE(_assets.Exists("texts/e"));
+  EXPECT_FALSE(_assets.Exists("texts"));
+}
+
 TEST_F(AssetsTest, OneCopyIsSharedAndDroppedOnlyLongAfterItsLastHandle) {
   auto held = _assets.Load<Note>("sounds/b");
   EXPECT_EQ(_assets.Load<Note>("sounds/b"), held);
