@@ -66,6 +66,18 @@ class Component : public SceneObject {
   bool _started = false;
 };
 
+namespace Detail {
+using ComponentCallback = void (Component::*)();
+template <class T>
+concept KeepsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), ComponentCallback>;
+template <class T>
+concept KeepsUpdate = std::same_as<decltype(&T::Update), ComponentCallback>;
+template <class T>
+concept KeepsLateUpdate = std::same_as<decltype(&T::LateUpdate), ComponentCallback>;
+template <class T>
+concept DeclaresCanvasElement = requires { requires T::IsCanvasElement; };
+}  // namespace Detail
+
 /// How to make components of one class and which updates they want.
 struct ComponentClass {
   const TypeInfo& Type;
@@ -77,19 +89,16 @@ struct ComponentClass {
 
   template <std::derived_from<Component> T>
   static const ComponentClass& Of() {
-    using Inherited = void (Component::*)();
     static const ComponentClass instance{
         .Type = TypeOf<T>(),
         .Create = []() -> std::shared_ptr<Component> { return std::make_shared<T>(); },
-        .HasFixedUpdate = !requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+        .HasFixedUpdate = !Detail::KeepsFixedUpdate<T>,
+        .HasUpdate = !Detail::KeepsUpdate<T>,
+        .HasLateUpdate = !Detail::KeepsLateUpdate<T>,
+        .IsCanvasElement = Detail::DeclaresCanvasElement<T>,
+    };
+    return instance;
   }
-  , .HasUpdate = !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
-      .HasLateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; },
-      .IsCanvasElement = requires { requires T::IsCanvasElement; },
 };
-return instance;
-}  // namespace Kelvane
-}
-;
 
 }  // namespace Kelvane
