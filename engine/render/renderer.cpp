@@ -105,6 +105,8 @@ RenderTarget& Renderer::DrawFrame() {
   if (covered) {
     // The frame shows a cover, not the world, so it is no picture of what lies behind.
     _frameNumber.reset();
+    // Nor does the scenery draw under it, so samples that it kept as it moved would never be let go.
+    if (!Multisampling) _samples.reset();
     _frame->Bind();
     // A stacked camera after the cover may test against the depth of the world it left out.
     Gpu::ClearDepth();
