@@ -224,6 +224,7 @@ std::string RandomPlayer::SwitchNetwork() {
 
 std::string RandomPlayer::RestartApp() {
   ++_tally.Restarts;
+  _farmShownSinceStart = false;
   _session.Quit();
   _session.RunFrames(_random.Range(1, 30));
   return "restart";
@@ -244,6 +245,7 @@ std::string RandomPlayer::JumpToLevel() {
   _starsTotal.reset();
   _starsOwed = 0;
   _wasPlaying = false;
+  _farmShownSinceStart = false;
   return fmt::format("restart --level {}", level);
 }
 
@@ -268,6 +270,11 @@ void RandomPlayer::CheckStars() {
   if (const std::string mode = CurrentMode(); mode != _starsMode) {
     _starsMode = mode;
     _starsTotal.reset();
+  }
+  // The farm's first screen after a start may recount its stars up to what its areas need, after a start in a mode too.
+  if (_starsMode.empty() && !_farmShownSinceStart) {
+    if (!IsFarmReady()) return;
+    _farmShownSinceStart = true;
   }
   const auto purse = StarsHeldAndSpent(_starsMode);
   if (!purse) return;
