@@ -46,7 +46,7 @@ void WinPopup::Initialize() {
   BaseGenericPopup::Initialize();
   _titleText->SetText(_localizer->Translate(_titleKey));
   _messageText->SetText(_localizer->Translate(_bodyKey, WonLevelNumber()));
-  const std::string icon = StarIcon(*_commonConfig, CurrentStars(*_eventStars, *_farmStars));
+  const std::string icon = CurrentStarIcon(*_commonConfig, *_eventStars, *_farmStars);
   if (_star && !icon.empty()) _star->SetSprite(icon);
   // Once the game goes on, a promo that ends has nothing to come back to.
   OnClick(WinResult::Continue, [this] { _promoResults.Dispose(); });

@@ -22,9 +22,9 @@ std::string TimeLimitedEventsCurrency::Currency() const { return std::string(Wir
 
 bool TimeLimitedEventsCurrency::IsCurrent() const { return !_progress.CurrentEvent.Value().empty(); }
 
-IMetaCurrency& CurrentStars(TimeLimitedEventsCurrency& eventStars, MetaCurrency& farmStars) {
-  if (eventStars.IsCurrent()) return eventStars;
-  return farmStars;
+std::string CurrentStarIcon(const Core::CommonConfig& config, TimeLimitedEventsCurrency& eventStars,
+                            MetaCurrency& farmStars) {
+  return eventStars.IsCurrent() ? StarIcon(config, eventStars) : StarIcon(config, farmStars);
 }
 
 ReadOnlyReactiveProperty<int> TimeLimitedEventsCurrency::StarsAmount() const {

@@ -41,8 +41,9 @@ class TimeLimitedEventsCurrency final : public IMetaCurrency {
   TimeLimitedEventsProgress& _progress;
 };
 
-/// The stars of the game as it is: the current event mode's, else the farm's.
-IMetaCurrency& CurrentStars(TimeLimitedEventsCurrency& eventStars, MetaCurrency& farmStars);
+/// The picture of the stars of the game as it is, the current event mode's or else the farm's (`StarIcon`).
+std::string CurrentStarIcon(const Core::CommonConfig& config, TimeLimitedEventsCurrency& eventStars,
+                            MetaCurrency& farmStars);
 
 /// The passed levels and the attempts at the current level of the current event mode, kept in its track's record.
 class TimeLimitedEventsProgressController {

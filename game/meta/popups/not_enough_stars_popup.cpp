@@ -38,7 +38,7 @@ void NotEnoughStarsPopup::Configure(NotEnoughStarsPopupMode popupMode, std::func
 void NotEnoughStarsPopup::Initialize() {
   _pointerTargets->SetTargetPoint(UiPointerTargetType::NotEnoughStarsButtonTutor, _tutorialPointerTarget);
   BaseGenericPopup::Initialize();
-  const std::string icon = StarIcon(*_commonConfig, CurrentStars(*_eventStars, *_farmStars));
+  const std::string icon = CurrentStarIcon(*_commonConfig, *_eventStars, *_farmStars);
   if (_star && !icon.empty()) _star->SetSprite(icon);
   // The farm's tutorial follows its opening and its play button.
   KeepWhileShown(State().Subscribe([this](Core::PanelState state) {
