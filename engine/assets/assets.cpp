@@ -1,8 +1,5 @@
 #include "engine/assets/assets.hpp"
 
-#include <mutex>
-#include <set>
-
 #include "engine/host/files.hpp"
 
 namespace Kelvane {
@@ -13,17 +10,6 @@ namespace fs = std::filesystem;
 constexpr int SweepsOfGrace = 6;
 
 Assets* currentAssets = nullptr;
-
-/// The addresses that `Exists` has found in the open library. A shipped file stays, so an address found once is not
-/// looked up on disk again, as each panel that is shown asks for its template. Workers ask too.
-struct FoundAddresses {
-  std::mutex Lock;
-  std::set<std::string, std::less<>> Addresses;
-};
-FoundAddresses& Found() {
-  static FoundAddresses found;
-  return found;
-}
 
 /// Neither absolute nor climbing out by "..".
 bool StaysInsideByName(const fs::path& name) {
@@ -54,11 +40,6 @@ bool StaysInside(const fs::path& root, const fs::path& name) {
   throw AssetError(fmt::format("\"{}\" is outside the asset folder", name));
 }
 
-void ForgetFound() {
-  const std::scoped_lock lock(Found().Lock);
-  Found().Addresses.clear();
-}
-
 std::string AddressOf(fs::path name) { return name.replace_extension().generic_string(); }
 
 }  // namespace
@@ -66,13 +47,11 @@ std::string AddressOf(fs::path name) { return name.replace_extension().generic_s
 Assets::Assets(fs::path root) : _root(std::move(root)) {
   if (currentAssets) throw Error("An asset library is already open");
   currentAssets = this;
-  ForgetFound();
 }
 
 Assets::~Assets() {
   _loaded.clear();
   currentAssets = nullptr;
-  ForgetFound();
 }
 
 Assets& Assets::Current() {
@@ -111,15 +90,15 @@ void Assets::Provide(std::string name, std::string content) {
 
 bool Assets::Exists(std::string_view address) const {
   {
-    const std::scoped_lock lock(Found().Lock);
-    if (Found().Addresses.contains(address)) return true;
+    const std::scoped_lock lock(_foundLock);
+    if (_found.contains(address)) return true;
   }
   if (address.empty() || !StaysInside(_root, address)) return false;
   const bool exists = HasFile(address) || HasFile(fmt::format("{}.json", address)) ||
                       std::ranges::binary_search(List(fs::path(address).parent_path().generic_string()), address);
   if (exists) {
-    const std::scoped_lock lock(Found().Lock);
-    Found().Addresses.emplace(address);
+    const std::scoped_lock lock(_foundLock);
+    _found.emplace(address);
   }
   return exists;
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,10 @@ class Assets {
   std::filesystem::path _root;
   std::map<std::string, std::string, std::less<>> _provided;
   std::map<TypeId, std::map<std::string, Entry, std::less<>>> _loaded;
+  /// The addresses that `Exists` has found. A shipped file stays, so an address found once is not looked up on disk
+  /// again, as each panel that is shown asks for its template. Workers ask too.
+  mutable std::mutex _foundLock;
+  mutable std::set<std::string, std::less<>> _found;
 };
 
 /// A described field that names an asset by its address. The asset is loaded when the field is read from a document,
