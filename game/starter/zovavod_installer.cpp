@@ -47,6 +47,8 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/offers/lto_profile.hpp"
 #include "game/data/season_pass/zovavod_pass_config.hpp"
+#include "game/data/space_league/space_league_config.hpp"
+#include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/assets/meta_data_installer.hpp"
@@ -77,7 +79,7 @@ void BindSections(Container& container) {
       container);
   Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig, ZovavodPassConfig>(
       container);
-  Core::BindConfigSection<CustomAnalyticsConfig>(container);
+  Core::BindConfigSection<CustomAnalyticsConfig, SpaceLeagueConfig>(container);
   Core::BindProfileSection<NotificationsProfile>(container);
   Core::BindProfileSection<AnalyticsProfile>(container);
 }
@@ -88,6 +90,7 @@ void BindCurrencies(Container& container) {
   container.BindValue(Core::WalletEnumeration::OfNonConsumables<TimeLimitedEventType>());
   container.Bind<MetaCurrency>();
   container.Bind<TimeLimitedEventsCurrency>().NonLazy();
+  container.Bind<SpaceLeagueCurrency>();
   container.Bind<TimeLimitedEventsProgressController>();
   container.Bind<AreasTabsProvider>();
 }

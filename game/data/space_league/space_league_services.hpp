@@ -38,6 +38,9 @@ class ISpaceLeagueTimer {
   virtual void RestartTimer() = 0;
   virtual void StopTimer(bool reset) = 0;
   virtual void FinishTimer() = 0;
+  /// Whether the round has ended: finished, or saved as running with its expiry time passed. A round that no timer
+  /// has started yet has not.
+  virtual bool IsExpired() const = 0;
 };
 
 /// The board as the leaderboard shows it: the player's place (0 when no row is reached) and every row.
