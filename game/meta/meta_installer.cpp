@@ -36,7 +36,7 @@ void MetaInstaller::InstallBindings(Container& container) {
   container.Bind<TasksController>();
   container.Bind<SpaceLeagueConfigProvider>().Also<ISpaceLeagueConfigProvider>();
   container.Bind<SpaceLeagueTimer>().Also<ISpaceLeagueTimer, IDisposable>();
-  container.Bind<LeaderboardProgress>().Also<ILeaderboardProgress>();
+  container.Bind<LeaderboardProgress>().Also<ILeaderboardProgress, IInitializable>();
   BindCollectionsOfModule(container);
   container.Bind<MetaLocationsData>();
   container.Bind<AreasEventsStateService>().As<AreasEventsStateService, IInitializable, IDisposable>();

@@ -88,6 +88,7 @@ void BindCurrencies(Container& container) {
   container.BindValue(Core::WalletEnumeration::OfCurrencies<CurrencyType>());
   container.BindValue(Core::WalletEnumeration::OfCurrencies<EventCurrencyType>());
   container.BindValue(Core::WalletEnumeration::OfNonConsumables<TimeLimitedEventType>());
+  container.BindValue(Core::WalletEnumeration::OfCurrencies<SpaceLeagueCounterType>());
   container.Bind<MetaCurrency>();
   container.Bind<TimeLimitedEventsCurrency>().NonLazy();
   container.Bind<SpaceLeagueCurrency>();

@@ -1,6 +1,12 @@
 #include "game/meta/space_league/leaderboard_progress.hpp"
 
+#include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/saturating.hpp"
+#include "engine/describe/enum_info.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/collections/collection_reward_data.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -17,7 +23,9 @@ LeaderboardProgress::LeaderboardProgress(ISpaceLeagueConfigProvider& configProvi
                                          SpaceLeagueCurrency& spaceLeagueCurrency, ISpaceLeagueTimer& spaceLeagueTimer,
                                          PlayerProgress& playerProgress, MetaAnalyticsProgress& analyticsProgress,
                                          LocationsConfigProvider& locationsConfigProvider, MetaCurrency& metaCurrency,
-                                         Collections::CollectionsService& collectionsService)
+                                         Collections::CollectionsService& collectionsService,
+                                         BoostersProfile& boosters, AppliedRewardsProvider& appliedRewards,
+                                         Core::Wallet& wallet, Core::CommonProfile& commonProfile)
     : _configProvider(configProvider),
       _spaceLeagueProgress(spaceLeagueProgress),
       _spaceLeagueCurrency(spaceLeagueCurrency),
@@ -26,7 +34,15 @@ LeaderboardProgress::LeaderboardProgress(ISpaceLeagueConfigProvider& configProvi
       _analyticsProgress(analyticsProgress),
       _locationsConfigProvider(locationsConfigProvider),
       _metaCurrency(metaCurrency),
-      _collectionsService(collectionsService) {}
+      _collectionsService(collectionsService),
+      _boosters(boosters),
+      _appliedRewards(appliedRewards),
+      _wallet(wallet),
+      _commonProfile(commonProfile) {}
+
+void LeaderboardProgress::Initialize() {
+  if (_spaceLeagueProgress.UnsettledPrize) Settle();
+}
 
 int LeaderboardProgress::Points() const { return _spaceLeagueCurrency.StarsAmount().Value(); }
 
@@ -76,11 +92,20 @@ void LeaderboardProgress::UpdateMissedEvents() {
 }
 
 void LeaderboardProgress::ResetProgress(bool isExit) {
+  ResetWalletSide(isExit);
+  ResetLeagueSide(isExit);
+}
+
+void LeaderboardProgress::ResetWalletSide(bool isExit) {
   _spaceLeagueCurrency.ResetStars("default");
-  _spaceLeagueProgress.LastLeaderboardPlace = LastPlace();
-  _spaceLeagueProgress.MissedLeaderboardEvents.Set(0);
   _playerProgress.ClearSavedLevel();
   _playerProgress.ResetSpaceLeagueRound();
+  if (isExit) _metaCurrency.SetStarsDebug(0);
+}
+
+void LeaderboardProgress::ResetLeagueSide(bool isExit) {
+  _spaceLeagueProgress.LastLeaderboardPlace = LastPlace();
+  _spaceLeagueProgress.MissedLeaderboardEvents.Set(0);
   if (isExit) {
     _spaceLeagueTimer.StopTimer(false);
     _spaceLeagueProgress.IsSpaceModeOn.Set(false);
@@ -89,13 +114,56 @@ void LeaderboardProgress::ResetProgress(bool isExit) {
     _spaceLeagueProgress.CachedLeaderboardConfig.reset();
     _analyticsProgress.ResetFirstSpaceLevelOpened();
     _locationsConfigProvider.UpdateNewLocationsState();
-    _metaCurrency.SetStarsDebug(0);
     return;
   }
   // The next round is timed by the board of the round that ends, before the new one is drawn.
   _spaceLeagueTimer.RestartTimer();
   _spaceLeagueTimer.StopTimer(false);
   _configProvider.GenerateLeaderboardConfig();
+}
+
+int LeaderboardProgress::ClaimedRounds() const {
+  return _wallet.Currencies.Get(SpaceLeagueCounterType::ClaimedRounds).Value();
+}
+
+bool LeaderboardProgress::ClaimPrize(std::vector<BonusRewardData>& prize, bool isExit) {
+  if (_spaceLeagueProgress.UnsettledPrize || !_spaceLeagueTimer.IsExpired()) return false;
+  // On the disk before the wallet changes, so that a kill at any later moment finds the claim.
+  _spaceLeagueProgress.UnsettledPrize = UnsettledLeaguePrize{.Round = ClaimedRounds() + 1, .IsExit = isExit, .Prize = prize};
+  if (!_spaceLeagueProgress.SaveNow()) {
+    Log::Warning("The league's prize is not paid: the league's progress cannot be saved");
+    _spaceLeagueProgress.UnsettledPrize.reset();
+    return false;
+  }
+  Settle(&prize);
+  return true;
+}
+
+void LeaderboardProgress::Settle(std::vector<BonusRewardData>* paid) {
+  const UnsettledLeaguePrize claim = *_spaceLeagueProgress.UnsettledPrize;
+  // The count of claimed rounds is written with the prize, so the wallet's save tells whether the prize is in it.
+  if (ClaimedRounds() < claim.Round) {
+    // Cards that a kill took are drawn again, as none of them reached the device.
+    std::vector<BonusRewardData> prize = claim.Prize;
+    _wallet.ChangeWallet(
+        [&] {
+          _appliedRewards.GenerateCards(prize, DescriptionOf(AppliedRewardSource::SpaceLeagueLeaderBoard));
+          _boosters.CollectReward(prize, "LeaderboardBonus");
+          ResetWalletSide(claim.IsExit);
+          _wallet.Set(SpaceLeagueCounterType::ClaimedRounds, claim.Round, "LeaderboardBonus");
+        },
+        "LeaderboardBonus");
+    if (paid) *paid = std::move(prize);
+  }
+  // A round that still reads finished has not been ended in the league's save.
+  if (_spaceLeagueTimer.IsExpired()) ResetLeagueSide(claim.IsExit);
+  const auto settle = [this] {
+    _spaceLeagueProgress.UnsettledPrize.reset();
+    _spaceLeagueProgress.Save(/*immediately=*/true);
+  };
+  _walletSaved.Dispose();
+  if (_commonProfile.SaveNow()) return settle();
+  _walletSaved = _commonProfile.OnSectionDidSave().Take(1).Subscribe(settle);
 }
 
 }  // namespace Kelvane::Zovavod
