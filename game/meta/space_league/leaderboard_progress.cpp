@@ -116,7 +116,9 @@ void LeaderboardProgress::ResetLeagueSide(bool isExit) {
     _locationsConfigProvider.UpdateNewLocationsState();
     return;
   }
-  // The next round is timed by the board of the round that ends, before the new one is drawn.
+  // The next round is timed by the board of the round that ends, before the new one is drawn. A timer that has not
+  // been started, as at a start that settles a claim, first takes the saved round, so that the restart replaces it.
+  _spaceLeagueTimer.StartTimer();
   _spaceLeagueTimer.RestartTimer();
   _spaceLeagueTimer.StopTimer(false);
   _configProvider.GenerateLeaderboardConfig();
