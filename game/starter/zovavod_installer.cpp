@@ -12,6 +12,7 @@
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
 #include "game/analytics/old_analytics_profile.hpp"
+#include "game/analytics/space_league_analytics_events.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
 #include "game/audio/music_provider.hpp"
@@ -142,6 +143,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   BindGameAnalyticsEvents(container);
   BindMetaAnalyticsEvents(container);
   BindEventModeAnalyticsEvents(container);
+  BindSpaceLeagueAnalyticsEvents(container);
   container.Bind<LocationsConfigProvider>();
   container.Bind<ProgressRestorer>();
   Core::BindService<UserActionsAnalysisService>(container);
