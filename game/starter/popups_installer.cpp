@@ -23,6 +23,7 @@
 #include "game/meta/popups/exchange/exchange_wild_card_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/popups/tle_completed_popup.hpp"
+#include "game/meta/space_league/leaderboard/leaderboard_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/offers/promo_panels.hpp"
 #include "game/popups/alert_popup.hpp"
@@ -56,13 +57,13 @@ constexpr PopupDeclaration Popups[] = {
     Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Every),
     // Bound for the whole app by the core's panels installer.
     Declare<Core::ErrorPanel>(Key::Error, Core::Ids::ErrorPanelId, "", Overlay, Every),
-    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level),
-    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level),
-    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level),
-    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level),
-    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level),
-    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
-    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
+    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, AnyLevel),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, AnyLevel),
+    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, AnyLevel),
+    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, AnyLevel),
+    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, AnyLevel),
+    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, AnyMeta),
+    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, AnyMeta),
     Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta),
     Declare<NewAreaPopup>(Key::NewArea, "NewArea", "templates/meta/new_area", Game, Meta),
     Declare<NotEnoughStarsPopup>(Key::NotEnoughStars, "NotEnoughStars", "templates/meta/not_enough_stars", Game, Meta),
@@ -73,13 +74,13 @@ constexpr PopupDeclaration Popups[] = {
     Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
                                 "templates/meta/event_all_areas_completed", Game, Meta),
     Declare<PrepareToExchangeCardsPopup>(Key::PrepareToExchangeCardsPopup, "PrepareToExchangeCards",
-                                         "templates/meta/collections/prepare_to_exchange", Game, Meta),
+                                         "templates/meta/collections/prepare_to_exchange", Game, AnyMeta),
     Declare<ExchangeCardsPopup>(Key::ExchangeCardsPopup, "ExchangeCards", "templates/meta/collections/exchange_cards",
-                                Game, Meta),
+                                Game, AnyMeta),
     Declare<ExchangeCardsInfoPopup>(Key::ExchangeCardsInfoPopup, "ExchangeCardsInfo",
-                                    "templates/meta/collections/exchange_info", Game, Meta),
+                                    "templates/meta/collections/exchange_info", Game, AnyMeta),
     Declare<ExchangeWildCardPopup>(Key::ExchangeWildCardPopup, "ExchangeWildCard",
-                                   "templates/meta/collections/exchange_wild_card", Game, Meta),
+                                   "templates/meta/collections/exchange_wild_card", Game, AnyMeta),
     // Over the chest or the claim that it serves.
     Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
                                  Every),
@@ -87,21 +88,28 @@ constexpr PopupDeclaration Popups[] = {
     Declare<ClaimComebackRewardsPanel>(Key::ClaimComebackRewards, "ClaimComebackRewards",
                                        "templates/popups/claim_comeback_rewards", Game, Every),
     Declare<ClaimCardsOnlyPopup>(Key::ClaimCardsOnly, "ClaimCardsOnly", "templates/meta/collections/claim_cards_only",
-                                 Game, Meta),
+                                 Game, AnyMeta),
     // Over the wild card's claim, a button as large as the screen.
     Declare<TransparentContinueButtonPopup>(Key::TransparentContinueButton, "TransparentContinueButton",
-                                            "templates/popups/transparent_continue_button", System, Meta),
+                                            "templates/popups/transparent_continue_button", System, AnyMeta),
     Declare<ClaimWildCardPopup>(Key::ClaimWildCardPopup, "ClaimWildCard", "templates/meta/collections/claim_wild_card",
-                                Game, Meta),
+                                Game, AnyMeta),
     Declare<ClaimCollectionRewardsPopup>(Key::ClaimCollectionRewards, "ClaimCollectionRewards",
-                                         "templates/meta/collections/claim_collection_rewards", Game, Meta),
+                                         "templates/meta/collections/claim_collection_rewards", Game, AnyMeta),
     Declare<CollectionsIntroPopup>(Key::CollectionIntro, "CollectionIntro",
-                                   "templates/meta/collections/collections_intro", Game, Meta),
-    Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
-    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
-    Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),
+                                   "templates/meta/collections/collections_intro", Game, AnyMeta),
+    Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, AnyMeta),
+    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, AnyMeta),
+    Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game,
+                             AnyMeta),
+    // The space league's own, on the farm in its look, and the way in, which the farm offers once every area is built.
+    Declare<LeaderboardPopup>(Key::Leaderboard, SpacePopupsKeys::Leaderboard, "templates/popups/space/leaderboard",
+                              Game, SpaceMeta),
+    Declare<AlertPopup>(Key::NewLocation, SpacePopupsKeys::NewLocations, "templates/popups/space/new_locations", Game,
+                        SpaceMeta),
+    Declare<AlertPopup>(Key::EnterSpace, "EnterSpace", "templates/popups/space/enter_space", Game, Meta),
     Declare<CollectionsInfo>(Key::CollectionInfo, "CollectionInfo", "templates/meta/collections/collections_info", Game,
-                             Meta),
+                             AnyMeta),
 };
 
 /// The framework's tab bar, and the panels of its tabs under the screen ids that its template names.
