@@ -4,7 +4,6 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/audio/audio_service.hpp"
-#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
@@ -12,12 +11,14 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/analytics/space_league_analytics_events.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/meta/space_league/leaderboard/finished_panels.hpp"
 #include "game/popups/popups_controller.hpp"
+#include "game/ui/text/timer_formatter.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -219,10 +220,7 @@ Task<> LeaderboardPopup::ShowResults(bool instantly) {
   }));
 }
 
-void LeaderboardPopup::LogMissionFinished() {
-  // The league's analytics come with its events.
-  (void)_analytics;
-}
+void LeaderboardPopup::LogMissionFinished() { _analytics->LogEvent(SpaceMissionFinishedEvent(_playerPlace)); }
 
 Task<> LeaderboardPopup::ProcessPrize() {
   // One claim: a second tap while the first is on its way, or as the popup hides, does nothing.
@@ -235,14 +233,22 @@ Task<> LeaderboardPopup::ProcessPrize() {
     _finishBottomPanel->SetInteractable(true);
     co_return;
   }
-  if (IsPrize(_resultType)) {
-    // The prize is made only now, so that looking at the board pays nothing.
-    const std::vector<BonusRewardData> rewards = _appliedRewards->CreateLeaderboardRewards(_prize);
-    _appliedRewards->SetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard, rewards);
-    _boosters->CollectReward(rewards, "LeaderboardBonus");
-    _leaderboardProgress->ResetProgress(LeaveSpaceLeagueMode);
-  } else if (_resultType != Close) {
-    _leaderboardProgress->ResetProgress(LeaveSpaceLeagueMode);
+  if (_resultType != Close) {
+    // The prize is made only now, so that looking at the board pays nothing; it is paid with the round's end, in one
+    // step that a kill cannot split. A round without a prize ends the same way, paying nothing.
+    std::vector<BonusRewardData> prize =
+        IsPrize(_resultType) ? _appliedRewards->CreateLeaderboardRewards(_prize) : std::vector<BonusRewardData>();
+    if (!_leaderboardProgress->ClaimPrize(prize, LeaveSpaceLeagueMode)) {
+      // Nothing was paid or ended; the player may try again.
+      _claimed = false;
+      _finishBottomPanel->SetInteractable(true);
+      co_return;
+    }
+    if (IsPrize(_resultType)) {
+      // The claim popup that follows shows what was paid.
+      _appliedRewards->SetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard, std::move(prize));
+      _analytics->LogEvent(SpacePrizeClaimedEvent());
+    }
   }
   HideWithResult({_resultType});
 }
@@ -257,8 +263,7 @@ void LeaderboardPopup::SetCloseInteractable(bool isInteractable) {
 }
 
 std::string LeaderboardPopup::TimerText(int64_t seconds) const {
-  // An overdue round shows no negative time.
-  return Core::CountdownText(FromSeconds(static_cast<double>(std::max<int64_t>(seconds, 0))), *_localizer);
+  return TimerFormatter::MakeTimerText(*_localizer, seconds);
 }
 
 }  // namespace Kelvane::Zovavod

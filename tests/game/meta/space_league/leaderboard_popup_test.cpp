@@ -25,10 +25,21 @@ class FakeLeaderboard final : public ILeaderboardProgress {
   int GetPlayerPlaceOnBoard() const override { return Data.PlaceOnBoard; }
   void UpdateMissedEvents() override {}
   void ResetProgress(bool isExit) override { Resets.push_back(isExit); }
+  bool ClaimPrize(std::vector<BonusRewardData>& prize, bool isExit) override {
+    if (!Claimable) return false;
+    Claims.push_back(prize);
+    // As the league pays it: the boosters to the wallet, with the round's end.
+    Boosters->CollectReward(prize, "LeaderboardBonus");
+    ResetProgress(isExit);
+    return true;
+  }
 
   LeaderboardProgressData Data;
   int Looks = 0;
   std::vector<bool> Resets;
+  std::vector<std::vector<BonusRewardData>> Claims;
+  bool Claimable = true;
+  BoostersProfile* Boosters = nullptr;
 };
 
 class FakeTimer final : public ISpaceLeagueTimer {
@@ -40,6 +51,7 @@ class FakeTimer final : public ISpaceLeagueTimer {
   void RestartTimer() override {}
   void StopTimer(bool) override {}
   void FinishTimer() override {}
+  bool IsExpired() const override { return State == SpaceLeagueTimerState::Finished; }
 
   void Tick(int64_t seconds, SpaceLeagueTimerState state) {
     Seconds = seconds;
@@ -74,6 +86,7 @@ class LeaderboardPopupTest : public LevelTest {
     container.BindInstance<ILeaderboardProgress>(_board);
     container.Unbind<ISpaceLeagueTimer>();
     container.BindInstance<ISpaceLeagueTimer>(_timer);
+    _board.Boosters = &Resolve<BoostersProfile>();
   }
 
   PopupsController& Popups() { return Resolve<PopupsController>(); }
@@ -143,11 +156,30 @@ TEST_F(LeaderboardPopupTest, ADoubleTapOnTheClaimPaysThePrizeOnceAndEndsTheRound
   // Place 5 wins two hints and a shuffle.
   EXPECT_EQ(Boosters(), before + 3);
   EXPECT_EQ(_board.Resets, std::vector<bool>{false});
+  EXPECT_EQ(Events("space_prize_claimed").size(), 1u);
+  EXPECT_EQ(Events("space_mission_finished"), std::vector<Json>{Json::parse(R"({"rank": "5"})")});
   const std::vector<BonusRewardData> shownRewards =
       Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard);
   ASSERT_EQ(shownRewards.size(), 2u);
   EXPECT_EQ(shownRewards[0].Type, BonusType::Hint);
   EXPECT_EQ(shownRewards[0].Amount, 2);
+}
+
+TEST_F(LeaderboardPopupTest, AClaimThatCannotBeSavedPaysNothingAndLeavesTheButtonToTryAgain) {
+  _board.Data = TenRows(2);
+  _timer.State = SpaceLeagueTimerState::Finished;
+  _board.Claimable = false;
+  Task<Result> shown = Show();
+  Drive("tap LeaderboardPopup/Claim\nwait 1");
+  EXPECT_FALSE(shown.IsCompleted());
+  EXPECT_TRUE(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard).empty());
+  EXPECT_TRUE(Events("space_prize_claimed").empty());
+  _board.Claimable = true;
+  Drive("tap LeaderboardPopup/Claim");
+  ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
+  EXPECT_EQ(shown.Result().Result, GetChest);
+  ASSERT_EQ(_board.Claims.size(), 1u);
+  EXPECT_EQ(_board.Claims[0].size(), 2u);
 }
 
 struct ResultCase {
@@ -212,6 +244,8 @@ TEST_F(LeaderboardPopupTest, ARoundThatEndsWhileTheBoardIsOpenTurnsItIntoTheResu
   Drive("tap LeaderboardPopup/Claim");
   ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
   EXPECT_EQ(shown.Result().Result, Continue);
+  EXPECT_EQ(Events("space_mission_finished"), std::vector<Json>{Json::parse(R"({"rank": "7"})")});
+  EXPECT_TRUE(Events("space_prize_claimed").empty());
 }
 
 using SpacePopupsTest = LevelTest;
