@@ -30,6 +30,21 @@ bool IsPrize(LeaderboardResult result) {
          result == GetRewardAndLeaveSpaceMode;
 }
 
+/// A row's rewards as it shows them: one picture a kind, with the counts of its draws added up, in the order of their
+/// first draws.
+std::vector<std::pair<BonusType, int>> ShownRewards(const std::vector<LeaderboardRewardData>& rewards) {
+  std::vector<std::pair<BonusType, int>> shown;
+  for (const LeaderboardRewardData& reward : rewards) {
+    const auto same = std::ranges::find(shown, reward.Booster, &std::pair<BonusType, int>::first);
+    if (same == shown.end()) {
+      shown.emplace_back(reward.Booster, reward.Count);
+    } else {
+      same->second += reward.Count;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 void LeaderboardPopup::Describe(Type<LeaderboardPopup>& type) {
@@ -135,10 +150,10 @@ void LeaderboardPopup::BuildRows() {
         _chestDataSet.OnNext({{start.x, start.y}, ChestColorOfPlace(row.Place)});
       }
     } else if (!row.Rewards.empty()) {
-      for (const LeaderboardRewardData& reward : row.Rewards) {
-        const std::string sprite = _rewardViewSource->GetSprite(reward.Booster);
-        view.AddRewardData(sprite, reward.Count);
-        if (isPlayer) entries.emplace_back(sprite, reward.Count);
+      for (const auto& [booster, count] : ShownRewards(row.Rewards)) {
+        const std::string sprite = _rewardViewSource->GetSprite(booster);
+        view.AddRewardData(sprite, count);
+        if (isPlayer) entries.emplace_back(sprite, count);
       }
       if (isPlayer) {
         _resultType = LeaveSpaceLeagueMode ? GetRewardAndLeaveSpaceMode : GetReward;
