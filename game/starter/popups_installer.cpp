@@ -1,16 +1,21 @@
 #include "game/starter/popups_installer.hpp"
 
 #include "core/common/binding_ids.hpp"
+#include "core/creatives/texture_creative_panel.hpp"
 #include "core/marketing/tovrik_config.hpp"
 #include "core/panels/error_panel.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
+#include "core/social/social_popups.hpp"
+#include "core/system_view/exit_popup.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "game/campaigns/hot_session_start_helper.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
 #include "game/core_game/popups/win_popup.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/album/collection_popup.hpp"
 #include "game/meta/assets/download_popups.hpp"
 #include "game/meta/chest/chest_popup.hpp"
@@ -138,7 +143,75 @@ void BindInterInform(Container& container) {
                                {System, Core::TovrikConfig::InterInformPanel});
 }
 
+/// A panel of the app whose template changes with the space league's look.
+struct LookedPanel {
+  using Rebinder = void (*)(Container& container, const Utilities::AssetReference& reference, Core::PanelBinding how);
+
+  std::string_view Regular;
+  std::string_view Space;
+  Core::PanelParentType Layer;
+  std::string_view Id;
+  Rebinder Rebind;
+};
+
+template <class TPanel>
+constexpr LookedPanel Look(std::string_view regular, std::string_view space, Core::PanelParentType layer,
+                           std::string_view id) {
+  return {regular, space, layer, id,
+          [](Container& container, const Utilities::AssetReference& reference, Core::PanelBinding how) {
+            Core::RebindPanel<TPanel>(container, reference, how);
+          }};
+}
+
+constexpr LookedPanel LookedPanels[] = {
+    Look<Core::ExitPopup>("templates/system/exit_popup", "templates/popups/space/exit_popup", System,
+                          Core::Ids::ExitId),
+    Look<Core::RatePopup>("templates/system/rate_popup", "templates/popups/space/rate_popup", System,
+                          Core::Ids::RateId),
+    Look<Core::SupportPopup>("templates/system/support_popup", "templates/popups/space/support_popup", System,
+                             Core::Ids::SupportId),
+    Look<Core::ContactUsAlertPanel>("templates/system/contact_us_alert", "templates/popups/space/contact_us_alert",
+                                    System, Core::Ids::ContactUsAlertId),
+    Look<Core::ErrorPanel>("templates/system/error_panel", "templates/popups/space/error_panel", Overlay,
+                           Core::Ids::ErrorPanelId),
+    Look<Core::Panel>("templates/popups/inter_inform", "templates/popups/space/inter_inform", System,
+                      Core::TovrikConfig::InterInformPanel),
+    Look<Core::Panel>("templates/ads/inter_loader", "templates/popups/space/inter_loader", Overlay,
+                      Core::TovrikConfig::InterLoaderPanel),
+    Look<Core::TextureCreativePanel>("templates/creatives/image_creative", "templates/popups/space/image_creative",
+                                     Game, Core::TovrikConfig::ImageCreativePanel),
+    Look<PromoBoostersPanel>("templates/promos/boosters", "templates/popups/space/boosters_promo", Game,
+                             "boosters_screen_promo"),
+    Look<PromoNoAdsPanel>("templates/promos/no_ads", "templates/popups/space/no_ads_promo", Game,
+                          "no_ads_screen_promo"),
+    Look<PromoTLEPanel>("templates/promos/modes", "templates/popups/space/modes_promo", Game, "modes_screen_promo"),
+};
+
 }  // namespace
+
+SystemPopupsLook::SystemPopupsLook(Container& container, SpaceLeagueProgress& spaceLeague,
+                                   TimeLimitedEventsProgress& events)
+    : _container(container) {
+  _spaceMode = spaceLeague.IsSpaceModeOn.Subscribe(
+      [this, &events](bool isOn) { RebindPanels(isOn, !events.CurrentEvent.Value().empty()); });
+  _event = events.CurrentEvent.Subscribe([this, &spaceLeague](const std::string& eventId) {
+    RebindPanels(spaceLeague.IsSpaceModeOn.Value(), !eventId.empty());
+  });
+}
+
+void SystemPopupsLook::RebindPanels(bool isSpaceMode, bool isEvent) {
+  if (isSpaceMode == _isSpaceModeOn && isEvent == _isEventOn) return;
+  const bool wasSpace = _isSpaceModeOn && !_isEventOn;
+  _isSpaceModeOn = isSpaceMode;
+  _isEventOn = isEvent;
+  const bool isSpace = isSpaceMode && !isEvent;
+  // Another event mode, say, changes nothing that shows.
+  if (isSpace == wasSpace) return;
+  for (const LookedPanel& panel : LookedPanels) {
+    const Utilities::AssetReference reference(isSpace ? panel.Space : panel.Regular);
+    panel.Rebind(_container, reference, {panel.Layer, panel.Id});
+  }
+}
 
 void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
   type.Bases<Installer>();
@@ -158,6 +231,7 @@ void PopupsInstaller::InstallBindings(Container& container) {
   container.Bind<UiPointerTargets>();
   container.BindValue(*Assets::Current().Load<FlyAnimationConfigsContainer>("meta/FlyAnimationConfigs"));
   container.Bind<FlyingElementsAnimator>().As<IFlyingElementsAnimator>();
+  container.Bind<SystemPopupsLook>().NonLazy();
 }
 
 }  // namespace Kelvane::Zovavod
