@@ -10,6 +10,7 @@
 #include "game/campaigns/request_campaign_helper.hpp"
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
+#include "game/core_game/popups/space_level_popups.hpp"
 #include "game/core_game/popups/win_popup.hpp"
 #include "game/meta/album/collection_popup.hpp"
 #include "game/meta/assets/download_popups.hpp"
@@ -43,24 +44,28 @@ namespace {
 
 using enum Core::PanelParentType;
 using enum PopupModules;
+using enum PopupLooks;
 using Key = PopupsProviderKeys;
 namespace Id = PopupsKeys;
+namespace SpaceId = SpacePopupsKeys;
 
 /// Every popup of the game. A module binds those it has when it starts, and its provider finds them by their keys.
 constexpr PopupDeclaration Popups[] = {
-    Declare<AlertPopup>(Key::Alert, Id::Alert, "templates/popups/alert", Game, Every),
-    Declare<AlertPopup>(Key::AlertSmallTitle, Id::SmallAlert, "templates/popups/small_alert", Game, Every),
-    Declare<RewardedErrorPopup>(Key::RewardedError, Id::RewardedError, "templates/popups/rewarded_error", Game, Every),
-    Declare<RewardedErrorPopup>(Key::CampaignError, Id::CampaignError, "templates/popups/rewarded_error", System,
-                                Every),
-    Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Every),
+    Declare<AlertPopup>(Key::Alert, Id::Alert, "templates/popups/alert", Game, Every, Regular),
+    Declare<AlertPopup>(Key::AlertSmallTitle, Id::SmallAlert, "templates/popups/small_alert", Game, Every, Regular),
+    Declare<RewardedErrorPopup>(Key::RewardedError, Id::RewardedError, "templates/popups/rewarded_error", Game, Every,
+                                Regular),
+    Declare<RewardedErrorPopup>(Key::CampaignError, Id::CampaignError, "templates/popups/rewarded_error", System, Every,
+                                Regular),
+    Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Every,
+                               Regular),
     // Bound for the whole app by the core's panels installer.
     Declare<Core::ErrorPanel>(Key::Error, Core::Ids::ErrorPanelId, "", Overlay, Every),
-    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level),
-    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level),
-    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level),
-    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level),
-    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level),
+    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level, Regular),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level, Regular),
+    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level, Regular),
+    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level, Regular),
+    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level, Regular),
     Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
     Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
     Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta),
@@ -102,6 +107,30 @@ constexpr PopupDeclaration Popups[] = {
     Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),
     Declare<CollectionsInfo>(Key::CollectionInfo, "CollectionInfo", "templates/meta/collections/collections_info", Game,
                              Meta),
+    // The same in the space league's look.
+    Declare<AlertPopup>(Key::Alert, SpaceId::Alert, "templates/popups/space_alert", Game, Every, Space),
+    Declare<AlertPopup>(Key::AlertSmallTitle, SpaceId::SmallAlert, "templates/popups/space_small_alert", Game, Every,
+                        Space),
+    Declare<RewardedErrorPopup>(Key::RewardedError, SpaceId::RewardedError, "templates/popups/space_rewarded_error",
+                                Game, Every, Space),
+    Declare<RewardedErrorPopup>(Key::CampaignError, SpaceId::CampaignError, "templates/popups/space_rewarded_error",
+                                System, Every, Space),
+    Declare<InAppSuccessPopup>(Key::InAppSuccess, SpaceId::InAppSuccess, "templates/popups/space_in_app_success", Game,
+                               Every, Space),
+    Declare<SpacePausePopup>(Key::Pause, Id::Pause, "templates/popups/space_pause", Game, Level, Space),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/space_win", Game, Level, Space),
+    Declare<SpaceLoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/space_lose_revive", Game, Level,
+                                  Space),
+    Declare<SpaceLosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/space_lose_play_on", Game, Level,
+                                  Space),
+    Declare<SpaceLoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/space_lose_restart", Game,
+                                   Level, Space),
+    Declare<SpaceRestartPopup>(Key::Restart, SpaceId::Restart, "templates/popups/space_restart", Game, Level, Space),
+    // The promos of the pause, win and tasks popups in the space league's look, over the app's regular ones.
+    Declare<PromoBoostersPanel>(Key::None, "boosters_screen_promo", "templates/promos/space_boosters", Game, Every,
+                                Space),
+    Declare<PromoNoAdsPanel>(Key::None, "no_ads_screen_promo", "templates/promos/space_no_ads", Game, Every, Space),
+    Declare<PromoTLEPanel>(Key::None, "modes_screen_promo", "templates/promos/space_modes", Game, Every, Space),
 };
 
 /// The framework's tab bar, and the panels of its tabs under the screen ids that its template names.
