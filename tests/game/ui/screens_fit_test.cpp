@@ -11,6 +11,7 @@
 #include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/inspection.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
@@ -139,6 +140,27 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   CheckPopup("no_connection", popups.ShowNoConnectionPopup(DownloadResult::NoInternetError, false));
   Drive("key escape");
   Check("exit");
+}
+
+TEST_P(ScreensFitTest, TheSpaceLeaguesLevelAndItsPopupsFitToo) {
+  using enum LevelLostReason;
+  Drive("restart --level 301\nuntil Play");
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  Drive("tap Play\nuntil-level\nuntil Pause");
+  Check("space_level");
+
+  auto& popups = Resolve<PopupsController>();
+  CheckPopup("space_pause", popups.ShowPause({}, {}, {}));
+  CheckPopup("space_restart", popups.ShowSpaceRestartPopup({}));
+  CheckPopup("space_win", popups.ShowWin({}));
+  CheckPopup("space_revive_stack", popups.ShowLoseRevive(StackFilled, {}, {}));
+  CheckPopup("space_play_on", popups.ShowPlayOnRevive({}, {}));
+  CheckPopup("space_lose_wolf", popups.ShowLose(WolfAteAnimal, {}, {}));
+  CheckPopup("space_alert", popups.ShowAlert("Stars", "The animals are floating among the stars.", false));
+  CheckPopup("space_small_alert", popups.ShowAlert("Stars", "The animals are floating among the stars.", true));
+  CheckPopup("space_no_reward", popups.ShowRewardErrorPopup(Core::CampaignResult::None, /*isLto=*/false));
+  CheckPopup("space_success", popups.ShowInAppSuccess("", "", ""));
+  CheckPopup("space_offline", popups.ShowErrorPopup(/*isNoInternet=*/true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ScreensFitTest,
