@@ -62,6 +62,53 @@ TEST_F(PopupsTableTest, ASpaceLevelHasTheSpaceLookAndTheRestartThatOnlyItHas) {
   EXPECT_EQ(Resolve<Container>().TryResolve<Core::IPanel>(PopupsKeys::Alert), nullptr);
 }
 
+TEST_F(PopupsTableTest, ALevelOfAnEventModeHasTheRegularLookAlsoInSpaceMode) {
+  Drive(R"(restart --level 30
+           until Play
+           quit
+           write profiles/TimeLimitedEventsProgress.json {"Version": "5.0.0", "CurrentEvent": {"Value": "christmas"}, "Progressions": {"christmas": {"ConfigItemData": {"Id": "christmas", "CurrencyType": 7, "ModesLevelsUnlocked": 3}}}}
+           write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}}
+           restart
+           until Play
+           tap Play
+           until-level)");
+  ExpectEveryPopupOf(PopupModules::Level);
+  EXPECT_EQ(Resolve<Container>().TryResolve<Core::IPanel>(SpacePopupsKeys::Alert), nullptr);
+}
+
+TEST_F(PopupsTableTest, TheSpaceLookRebindsTheIdsOfTheRegularOneAndAddsItsOwn) {
+  OpenSixPairs();
+  using enum PopupLooks;
+  constexpr auto Game = Core::PanelParentType::Game;
+  constexpr PopupDeclaration popups[] = {
+      Declare<AlertPopup>(PopupsProviderKeys::Alert, "ProbeAlert", "templates/popups/alert", Game, PopupModules::Level,
+                          Regular),
+      Declare<AlertPopup>(PopupsProviderKeys::Alert, "ProbeSpaceAlert", "templates/popups/space_alert", Game,
+                          PopupModules::Level, Space),
+      Declare<AlertPopup>(PopupsProviderKeys::Win, "ProbeWin", "templates/popups/alert", Game, PopupModules::Level,
+                          Regular),
+      Declare<AlertPopup>(PopupsProviderKeys::Win, "ProbeWin", "templates/popups/space_alert", Game,
+                          PopupModules::Level, Space),
+  };
+  const PopupsTable table(popups);
+  auto& container = Resolve<Container>();
+  table.Bind(container, PopupModules::Level, Regular);
+  EXPECT_EQ(container.TryResolve<Core::IPanel>("ProbeSpaceAlert"), nullptr);
+
+  table.Rebind(container, PopupModules::Level, Space);
+  const auto nameOf = [&](std::string_view id) {
+    const auto loading = container.Resolve<Core::IPanelOf<AlertPopup>>(id).LoadPanel();
+    EXPECT_TRUE(RunUntil([&] { return loading.IsCompleted(); })) << id;
+    return loading.Result()->GetNode().Name();
+  };
+  EXPECT_EQ(nameOf("ProbeWin"), "SpaceAlertPopup");
+  EXPECT_EQ(nameOf("ProbeSpaceAlert"), "SpaceAlertPopup");
+  EXPECT_EQ(nameOf("ProbeAlert"), "AlertPopup");
+  std::map<PopupsProviderKeys, std::string_view> ids;
+  table.Map(ids, PopupModules::Level, Space);
+  EXPECT_EQ(ids.at(PopupsProviderKeys::Alert), "ProbeSpaceAlert");
+}
+
 TEST_F(PopupsTableTest, AMissingTemplateFailsTheModuleThatHasItNamingThePopup) {
   OpenSixPairs();
   constexpr PopupDeclaration popups[] = {
