@@ -14,17 +14,19 @@ using testing::HasSubstr;
 
 class PopupsTableTest : public LevelTest {
  protected:
-  /// Loads the template of each popup of the table that `module` has in `look`, and finds no other.
-  void ExpectEveryPopupOf(PopupModules module, PopupLooks look = PopupLooks::Regular) {
+  /// Loads the template of each popup of the table that `module` has, and finds no other.
+  void ExpectEveryPopupOf(PopupModules module) {
     auto& container = Resolve<Container>();
-    for (const PopupDeclaration& popup : Resolve<PopupsTable>().Popups()) {
+    const auto popups = Resolve<PopupsTable>().Popups();
+    for (const PopupDeclaration& popup : popups) {
       const std::string name = fmt::format("{} {}", NameOf(popup.Key), popup.Id);
       EXPECT_NE(EnumOf<PopupsProviderKeys>().Find(static_cast<int64_t>(popup.Key)), nullptr) << name;
-      // The other look's, under an id of their own; or under the same id, which this look's answer.
-      if (!Has(popup.Looks, look)) continue;
       auto* loader = container.TryResolve<Core::IPanel>(popup.Id);
       if (!Has(popup.Modules, module)) {
-        EXPECT_EQ(loader, nullptr) << name;
+        // Another look's under the same id as one of this module's, which answers.
+        const bool shared = std::ranges::any_of(
+            popups, [&](const PopupDeclaration& other) { return other.Id == popup.Id && Has(other.Modules, module); });
+        if (!shared) EXPECT_EQ(loader, nullptr) << name;
         continue;
       }
       ASSERT_NE(loader, nullptr) << name;
@@ -58,7 +60,7 @@ TEST_F(PopupsTableTest, ASpaceLevelHasTheSpaceLookAndTheRestartThatOnlyItHas) {
   Drive("restart --level 30\nuntil Play");
   Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
   Drive("tap Play\nuntil-level");
-  ExpectEveryPopupOf(PopupModules::Level, PopupLooks::Space);
+  ExpectEveryPopupOf(PopupModules::SpaceLevel);
   EXPECT_EQ(Resolve<Container>().TryResolve<Core::IPanel>(PopupsKeys::Alert), nullptr);
 }
 
@@ -74,39 +76,6 @@ TEST_F(PopupsTableTest, ALevelOfAnEventModeHasTheRegularLookAlsoInSpaceMode) {
            until-level)");
   ExpectEveryPopupOf(PopupModules::Level);
   EXPECT_EQ(Resolve<Container>().TryResolve<Core::IPanel>(SpacePopupsKeys::Alert), nullptr);
-}
-
-TEST_F(PopupsTableTest, TheSpaceLookRebindsTheIdsOfTheRegularOneAndAddsItsOwn) {
-  OpenSixPairs();
-  using enum PopupLooks;
-  constexpr auto Game = Core::PanelParentType::Game;
-  constexpr PopupDeclaration popups[] = {
-      Declare<AlertPopup>(PopupsProviderKeys::Alert, "ProbeAlert", "templates/popups/alert", Game, PopupModules::Level,
-                          Regular),
-      Declare<AlertPopup>(PopupsProviderKeys::Alert, "ProbeSpaceAlert", "templates/popups/space_alert", Game,
-                          PopupModules::Level, Space),
-      Declare<AlertPopup>(PopupsProviderKeys::Win, "ProbeWin", "templates/popups/alert", Game, PopupModules::Level,
-                          Regular),
-      Declare<AlertPopup>(PopupsProviderKeys::Win, "ProbeWin", "templates/popups/space_alert", Game,
-                          PopupModules::Level, Space),
-  };
-  const PopupsTable table(popups);
-  auto& container = Resolve<Container>();
-  table.Bind(container, PopupModules::Level, Regular);
-  EXPECT_EQ(container.TryResolve<Core::IPanel>("ProbeSpaceAlert"), nullptr);
-
-  table.Rebind(container, PopupModules::Level, Space);
-  const auto nameOf = [&](std::string_view id) {
-    const auto loading = container.Resolve<Core::IPanelOf<AlertPopup>>(id).LoadPanel();
-    EXPECT_TRUE(RunUntil([&] { return loading.IsCompleted(); })) << id;
-    return loading.Result()->GetNode().Name();
-  };
-  EXPECT_EQ(nameOf("ProbeWin"), "SpaceAlertPopup");
-  EXPECT_EQ(nameOf("ProbeSpaceAlert"), "SpaceAlertPopup");
-  EXPECT_EQ(nameOf("ProbeAlert"), "AlertPopup");
-  std::map<PopupsProviderKeys, std::string_view> ids;
-  table.Map(ids, PopupModules::Level, Space);
-  EXPECT_EQ(ids.at(PopupsProviderKeys::Alert), "ProbeSpaceAlert");
 }
 
 TEST_F(PopupsTableTest, AMissingTemplateFailsTheModuleThatHasItNamingThePopup) {
