@@ -51,12 +51,8 @@ void DescribeEnum(Enum<PopupsProviderKeys>& values) {
       .Add(EnterSpace, "EnterSpace");
 }
 
-BasePopupsProvider::BasePopupsProvider(Container& container, PopupModules module)
-    : BasePopupsProvider(container, module, PopupLooks::Regular) {}
-
-BasePopupsProvider::BasePopupsProvider(Container& container, PopupModules module, PopupLooks look)
-    : _container(container) {
-  container.Resolve<PopupsTable>().Map(_ids, module, look);
+BasePopupsProvider::BasePopupsProvider(Container& container, PopupModules module) : _container(container) {
+  container.Resolve<PopupsTable>().Map(_ids, module);
 }
 
 Core::IPanel* BasePopupsProvider::Find(PopupsProviderKeys key) const {
@@ -68,10 +64,10 @@ Core::IPanel* BasePopupsProvider::Find(PopupsProviderKeys key) const {
 BaseGamePopupProvider::BaseGamePopupProvider(Container& container)
     : BasePopupsProvider(container, PopupModules::Level) {}
 
-BaseGamePopupProvider::BaseGamePopupProvider(Container& container, PopupLooks look)
-    : BasePopupsProvider(container, PopupModules::Level, look) {}
+BaseGamePopupProvider::BaseGamePopupProvider(Container& container, PopupModules module)
+    : BasePopupsProvider(container, module) {}
 
 SpaceGamePopupProvider::SpaceGamePopupProvider(Container& container)
-    : BaseGamePopupProvider(container, PopupLooks::Space) {}
+    : BaseGamePopupProvider(container, PopupModules::SpaceLevel) {}
 
 }  // namespace Kelvane::Zovavod

@@ -1,10 +1,14 @@
 #include "game/core_game/popups/core_game_panels_installer.hpp"
 
+#include "game/data/levels/common_levels_progress.hpp"
 #include "game/offers/free_arrow.hpp"
 
 namespace Kelvane::Zovavod {
 
 namespace {
+
+/// A level of the space league shows its look, unless an event mode is current.
+bool IsSpaceLook(const CommonLevelsProgress& levels) { return levels.IsSpaceLeague() && !levels.IsEventLevel(); }
 
 /// The refill popups of empty boosters, under the screen ids that their campaigns name, in the regular look or in the
 /// space league's. They are made when the level starts and kept, so that a tap on an empty booster shows its offer at
@@ -28,8 +32,8 @@ void BindRefillPopups(Container& container, bool isSpace) {
 }  // namespace
 
 void CoreGamePanelsInstaller::InstallBindings(Container& container) {
-  const bool isSpace = IsSpaceLook(container);
-  InstallCommonPanels(container, PopupModules::Level, isSpace);
+  const bool isSpace = IsSpaceLook(container.Resolve<CommonLevelsProgress>());
+  InstallCommonPanels(container, isSpace ? PopupModules::SpaceLevel : PopupModules::Level);
   BindRefillPopups(container, isSpace);
   const std::shared_ptr<BasePopupsProvider> provider = isSpace ? std::make_shared<SpaceGamePopupProvider>(container)
                                                                : std::make_shared<BaseGamePopupProvider>(container);

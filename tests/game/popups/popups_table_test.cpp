@@ -14,17 +14,19 @@ using testing::HasSubstr;
 
 class PopupsTableTest : public LevelTest {
  protected:
-  /// Loads the template of each popup of the table that `module` has in `look`, and finds no other.
-  void ExpectEveryPopupOf(PopupModules module, PopupLooks look = PopupLooks::Regular) {
+  /// Loads the template of each popup of the table that `module` has, and finds no other.
+  void ExpectEveryPopupOf(PopupModules module) {
     auto& container = Resolve<Container>();
-    for (const PopupDeclaration& popup : Resolve<PopupsTable>().Popups()) {
+    const auto popups = Resolve<PopupsTable>().Popups();
+    for (const PopupDeclaration& popup : popups) {
       const std::string name = fmt::format("{} {}", NameOf(popup.Key), popup.Id);
       EXPECT_NE(EnumOf<PopupsProviderKeys>().Find(static_cast<int64_t>(popup.Key)), nullptr) << name;
-      // The other look's, under an id of their own; or under the same id, which this look's answer.
-      if (!Has(popup.Looks, look)) continue;
       auto* loader = container.TryResolve<Core::IPanel>(popup.Id);
       if (!Has(popup.Modules, module)) {
-        EXPECT_EQ(loader, nullptr) << name;
+        // Another look's under the same id as one of this module's, which answers.
+        const bool shared = std::ranges::any_of(
+            popups, [&](const PopupDeclaration& other) { return other.Id == popup.Id && Has(other.Modules, module); });
+        if (!shared) EXPECT_EQ(loader, nullptr) << name;
         continue;
       }
       ASSERT_NE(loader, nullptr) << name;
@@ -58,8 +60,22 @@ TEST_F(PopupsTableTest, ASpaceLevelHasTheSpaceLookAndTheRestartThatOnlyItHas) {
   Drive("restart --level 30\nuntil Play");
   Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
   Drive("tap Play\nuntil-level");
-  ExpectEveryPopupOf(PopupModules::Level, PopupLooks::Space);
+  ExpectEveryPopupOf(PopupModules::SpaceLevel);
   EXPECT_EQ(Resolve<Container>().TryResolve<Core::IPanel>(PopupsKeys::Alert), nullptr);
+}
+
+TEST_F(PopupsTableTest, ALevelOfAnEventModeHasTheRegularLookAlsoInSpaceMode) {
+  Drive(R"(restart --level 30
+           until Play
+           quit
+           write profiles/TimeLimitedEventsProgress.json {"Version": "5.0.0", "CurrentEvent": {"Value": "christmas"}, "Progressions": {"christmas": {"ConfigItemData": {"Id": "christmas", "CurrencyType": 7, "ModesLevelsUnlocked": 3}}}}
+           write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}}
+           restart
+           until Play
+           tap Play
+           until-level)");
+  ExpectEveryPopupOf(PopupModules::Level);
+  EXPECT_EQ(Resolve<Container>().TryResolve<Core::IPanel>(SpacePopupsKeys::Alert), nullptr);
 }
 
 TEST_F(PopupsTableTest, AMissingTemplateFailsTheModuleThatHasItNamingThePopup) {

@@ -144,27 +144,6 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   Check("exit");
 }
 
-TEST_P(ScreensFitTest, TheSpaceLeaguesPopupsFitToo) {
-  OpenSixPairs();
-  Drive("until Pause\ntap Pause\nuntil Home\ntap Home\nuntil Play");
-  auto& popups = Resolve<PopupsController>();
-  CheckPopup("enter_space", popups.ShowEnterSpacePopup({}));
-
-  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
-  auto& timer = Resolve<ISpaceLeagueTimer>();
-  timer.StartTimer();
-  // Fourth, with a prize of boosters and cards.
-  Resolve<SpaceLeagueCurrency>().AddStars(800, "default");
-  CheckPopup("leaderboard", popups.ShowLeaderboardPopup(false, {}));
-  CheckPopup("new_locations", popups.ShowNewLocationsPopup());
-  timer.FinishTimer();
-  CheckPopup("leaderboard_prize", popups.ShowLeaderboardPopup(false, {}));
-  Resolve<SpaceLeagueCurrency>().AddStars(1000, "default");
-  CheckPopup("leaderboard_chest", popups.ShowLeaderboardPopup(false, {}));
-  Resolve<SpaceLeagueCurrency>().ResetStars("default");
-  CheckPopup("leaderboard_no_prize", popups.ShowLeaderboardPopup(false, {}));
-}
-
 TEST_P(ScreensFitTest, TheSpaceLeaguesLevelAndItsPopupsFitToo) {
   using enum LevelLostReason;
   Drive("restart --level 301\nuntil Play");
@@ -184,6 +163,27 @@ TEST_P(ScreensFitTest, TheSpaceLeaguesLevelAndItsPopupsFitToo) {
   CheckPopup("space_no_reward", popups.ShowRewardErrorPopup(Core::CampaignResult::None, /*isLto=*/false));
   CheckPopup("space_success", popups.ShowInAppSuccess("", "", ""));
   CheckPopup("space_offline", popups.ShowErrorPopup(/*isNoInternet=*/true));
+}
+
+TEST_P(ScreensFitTest, TheSpaceLeaguesPopupsFitToo) {
+  OpenSixPairs();
+  Drive("until Pause\ntap Pause\nuntil Home\ntap Home\nuntil Play");
+  auto& popups = Resolve<PopupsController>();
+  CheckPopup("enter_space", popups.ShowEnterSpacePopup({}));
+
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  auto& timer = Resolve<ISpaceLeagueTimer>();
+  timer.StartTimer();
+  // Fourth, with a prize of boosters and cards.
+  Resolve<SpaceLeagueCurrency>().AddStars(800, "default");
+  CheckPopup("leaderboard", popups.ShowLeaderboardPopup(false, {}));
+  CheckPopup("new_locations", popups.ShowNewLocationsPopup());
+  timer.FinishTimer();
+  CheckPopup("leaderboard_prize", popups.ShowLeaderboardPopup(false, {}));
+  Resolve<SpaceLeagueCurrency>().AddStars(1000, "default");
+  CheckPopup("leaderboard_chest", popups.ShowLeaderboardPopup(false, {}));
+  Resolve<SpaceLeagueCurrency>().ResetStars("default");
+  CheckPopup("leaderboard_no_prize", popups.ShowLeaderboardPopup(false, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ScreensFitTest,

@@ -24,11 +24,10 @@ class SpaceLevelRules : public GameTest {
   }
   int Balance(CurrencyType currency) { return Resolve<Core::Wallet>().Currencies.Get(currency).Value(); }
   void SetPoints(int points) { Resolve<Core::Wallet>().Set(CurrencyType::SpaceLeaguePoints, points, "test"); }
-  // In the league the pause asks before it restarts.
+  /// The space league's pause asks first what the restart costs.
   void RestartFromPause() {
-    Drive(
-        "key escape\nuntil SpacePausePopup/Body/WaysOut/Restart\ntap SpacePausePopup/Body/WaysOut/Restart\n"
-        "until SpaceRestartPopup/Body/Buttons/Restart\ntap SpaceRestartPopup/Body/Buttons/Restart\nuntil-level");
+    Drive("key escape\nuntil SpacePausePopup/Body/WaysOut/Restart\ntap SpacePausePopup/Body/WaysOut/Restart");
+    Drive("until SpaceRestartPopup/Body/Buttons/Restart\ntap SpaceRestartPopup/Body/Buttons/Restart\nuntil-level");
   }
 
   int _stars = 0;
