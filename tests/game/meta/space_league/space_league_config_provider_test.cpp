@@ -77,6 +77,7 @@ TEST(LeaderboardDraw, AppendsTheCardPrizesAsTheyStand) {
           {{.Booster = "collection_cards", .Count = 7, .CollectionsGenerator = generator},
            {.Booster = "hint", .Count = 4},
            {.Booster = "wild_card", .Count = 2},
+           {.Booster = "wild_card", .Count = -3},
            {.Booster = "collection_duplicate", .Count = 30}}),
       random);
   ASSERT_EQ(rewards.size(), 4u);
