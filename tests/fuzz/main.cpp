@@ -18,11 +18,27 @@ const Fuzz::Target* chosen = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
-  for (const Fuzz::Target* target :
-       {&Fuzz::Levels, &Fuzz::Manifests, &Fuzz::Packs, &Fuzz::Saves, &Fuzz::RichText, &Fuzz::Locations,
-        &Fuzz::LocationConfigs, &Fuzz::Campaigns, &Fuzz::PluginAnswers, &Fuzz::Sdk, &Fuzz::Bundles,
-        &Fuzz::Notifications, &Fuzz::Rates, &Fuzz::Ledgers, &Fuzz::CollectionsConfigs, &Fuzz::CollectionsSources,
-        &Fuzz::CollectionsSaves, &Fuzz::EventConfigs, &Fuzz::EventSaves, &Fuzz::LeagueConfigs, &Fuzz::LeagueSaves}) {
+  for (const Fuzz::Target* target : {&Fuzz::Levels,
+                                     &Fuzz::Manifests,
+                                     &Fuzz::Packs,
+                                     &Fuzz::Saves,
+                                     &Fuzz::RichText,
+                                     &Fuzz::Locations,
+                                     &Fuzz::LocationConfigs,
+                                     &Fuzz::Campaigns,
+                                     &Fuzz::PluginAnswers,
+                                     &Fuzz::Sdk,
+                                     &Fuzz::Bundles,
+                                     &Fuzz::Notifications,
+                                     &Fuzz::Rates,
+                                     &Fuzz::Ledgers,
+                                     &Fuzz::CollectionsConfigs,
+                                     &Fuzz::CollectionsSources,
+                                     &Fuzz::CollectionsSaves,
+                                     &Fuzz::EventConfigs,
+                                     &Fuzz::EventSaves,
+                                     &Fuzz::LeagueConfigs,
+                                     &Fuzz::LeagueSaves}) {
     if (*count > 2 && (*arguments)[1] == fmt::format("--target={}", target->Name)) chosen = target;
   }
   if (!chosen) {

@@ -32,8 +32,7 @@ void CheckBoard(const LeaderboardData& board) {
 /// The first byte chooses the document: the whole configuration, or the remote leaderboard document that replaces the
 /// shipped board as a whole, or keeps it when it does not read.
 Texts ConfigSeeds() {
-  return {char(0) + ShippedConfig(),
-          char(1) + std::string(R"({"EventTime": 3600, "Items": [
+  return {char(0) + ShippedConfig(), char(1) + std::string(R"({"EventTime": 3600, "Items": [
               {"Place": 1, "Points": 30, "HasChest": true, "RewardsPacks": [{"RewardsCount": 3, "Rewards": [
                 {"Booster": "hint", "Weight": 1}, {"Booster": "wild_card", "Weight": 5}, {"Booster": "coins", "Weight": 2}]}],
                "CollectionRewards": [{"Booster": "collection_cards", "Count": 7,
@@ -71,9 +70,12 @@ Texts ProgressSeeds() {
   progress.IsSpaceModeOn.Set(true);
   progress.CachedLeaderboardConfig = LeaderboardData{
       .EventTime = 3600,
-      .Items = {{.Place = 1, .Points = 20, .HasChest = true,
+      .Items = {{.Place = 1,
+                 .Points = 20,
+                 .HasChest = true,
                  .Rewards = {{.Booster = BonusType::Hint, .Count = 2},
-                             {.Booster = BonusType::CollectionCards, .Count = 1,
+                             {.Booster = BonusType::CollectionCards,
+                              .Count = 1,
                               .CollectionsGenerator = CollectionGeneratorData{"collection_generator_general", 2}}}},
                 {.Place = 2, .Points = 0}}};
   progress.CurrentTimerData = SpaceLeagueTimerSaveData{.State = SpaceLeagueTimerState::Running, .ExpireUnixTime = 1};

@@ -4,13 +4,13 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
+#include "libs/utilities/prefs.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scene_test.hpp"
 #include "tools/debug/configs/space_league_config_drawer.hpp"
 #include "tools/debug/debug_menu.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
-#include "libs/utilities/prefs.hpp"
 #include "tools/debug/meta/meta_menu.hpp"
 
 namespace Kelvane::Tools {
@@ -80,9 +80,12 @@ class SpaceLeagueConfigDrawerTest : public SceneTest {
 TEST_F(SpaceLeagueConfigDrawerTest, DrawsEveryKindOfRowWithoutChangingIt) {
   _config.LeaderboardConfig = {
       .EventTime = 3600,
-      .Items = {{.Place = 1, .Points = 10, .HasChest = true,
+      .Items = {{.Place = 1,
+                 .Points = 10,
+                 .HasChest = true,
                  .RewardsPacks = {{.RewardsCount = 2, .Rewards = {{"hint", 1.5f}}}},
-                 .CollectionRewards = {{.Booster = "collection_cards", .CollectionsGenerator = {"collection_generator_general", 2}},
+                 .CollectionRewards = {{.Booster = "collection_cards",
+                                        .CollectionsGenerator = {"collection_generator_general", 2}},
                                        {.Booster = "wild_card", .Count = 3}}},
                 {.Place = 2}}};
   const std::string before = WriteJson(_config, JsonMode::Config);

@@ -56,8 +56,8 @@ bool SpaceLeagueConfigDrawer::Draw(Utilities::Prefs&, SpaceLeagueConfig& config)
 
 bool SpaceLeagueConfigDrawer::DrawRow(LeaderboardItemModel& row) {
   bool edited = DrawSimpleFields(Reflect(row), {"RewardsPacks", "CollectionRewards"});
-  edited |= DrawListField("Rewards:", row.RewardsPacks,
-                          [this](LeaderboardRewardsPackModel& pack) { return DrawPack(pack); });
+  edited |=
+      DrawListField("Rewards:", row.RewardsPacks, [this](LeaderboardRewardsPackModel& pack) { return DrawPack(pack); });
   edited |= DrawListField("Collections Rewards:", row.CollectionRewards,
                           [this](LeaderboardCollectionRewardModel& reward) { return DrawCollectionReward(reward); });
   return edited;
@@ -79,7 +79,8 @@ bool SpaceLeagueConfigDrawer::DrawPack(LeaderboardRewardsPackModel& pack) {
 
 bool SpaceLeagueConfigDrawer::DrawCollectionReward(LeaderboardCollectionRewardModel& reward) {
   bool edited = DrawTextField("Reward: ", reward.Booster, LabelSize);
-  if (reward.Booster != _collectionsReward) return edited | Changed(reward.Count, DrawIntField("Count: ", reward.Count, LabelSize));
+  if (reward.Booster != _collectionsReward)
+    return edited | Changed(reward.Count, DrawIntField("Count: ", reward.Count, LabelSize));
   CollectionGeneratorData& generator = reward.CollectionsGenerator;
   edited |= DrawTextField("Collections generator id:", generator.GeneratorId, 150);
   SameRow();

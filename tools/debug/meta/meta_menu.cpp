@@ -153,7 +153,8 @@ void MetaMenu::GoToRegularMode() {
   // The farm starts again, now in the regular game.
   auto* token = _farm.TryResolve<MetaModuleToken>();
   auto* tips = _farm.TryResolve<TipsTagProvider>();
-  if (token && tips) token->Finish({.Source = LevelSource::MainScreen, .ResultType = MetaResultType::Restart}, tips->GetTipsTag());
+  if (token && tips)
+    token->Finish({.Source = LevelSource::MainScreen, .ResultType = MetaResultType::Restart}, tips->GetTipsTag());
 }
 
 Task<> MetaMenu::GoToSpaceLeague() {
