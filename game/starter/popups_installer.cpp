@@ -1,16 +1,22 @@
 #include "game/starter/popups_installer.hpp"
 
 #include "core/common/binding_ids.hpp"
+#include "core/creatives/texture_creative_panel.hpp"
 #include "core/marketing/tovrik_config.hpp"
 #include "core/panels/error_panel.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
+#include "core/social/social_popups.hpp"
+#include "core/system_view/exit_popup.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "game/campaigns/hot_session_start_helper.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
+#include "game/core_game/popups/space_level_popups.hpp"
 #include "game/core_game/popups/win_popup.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/album/collection_popup.hpp"
 #include "game/meta/assets/download_popups.hpp"
 #include "game/meta/chest/chest_popup.hpp"
@@ -23,6 +29,7 @@
 #include "game/meta/popups/exchange/exchange_wild_card_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/popups/tle_completed_popup.hpp"
+#include "game/meta/space_league/leaderboard/leaderboard_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/offers/promo_panels.hpp"
 #include "game/popups/alert_popup.hpp"
@@ -43,35 +50,41 @@ namespace {
 
 using enum Core::PanelParentType;
 using enum PopupModules;
+using enum PopupLooks;
 using Key = PopupsProviderKeys;
 namespace Id = PopupsKeys;
+namespace SpaceId = SpacePopupsKeys;
 
 /// Every popup of the game. A module binds those it has when it starts, and its provider finds them by their keys.
 constexpr PopupDeclaration Popups[] = {
-    Declare<AlertPopup>(Key::Alert, Id::Alert, "templates/popups/alert", Game, Every),
-    Declare<AlertPopup>(Key::AlertSmallTitle, Id::SmallAlert, "templates/popups/small_alert", Game, Every),
-    Declare<RewardedErrorPopup>(Key::RewardedError, Id::RewardedError, "templates/popups/rewarded_error", Game, Every),
-    Declare<RewardedErrorPopup>(Key::CampaignError, Id::CampaignError, "templates/popups/rewarded_error", System,
-                                Every),
-    Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Every),
+    Declare<AlertPopup>(Key::Alert, Id::Alert, "templates/popups/alert", Game, Every, Regular),
+    Declare<AlertPopup>(Key::AlertSmallTitle, Id::SmallAlert, "templates/popups/small_alert", Game, Every, Regular),
+    Declare<RewardedErrorPopup>(Key::RewardedError, Id::RewardedError, "templates/popups/rewarded_error", Game, Every,
+                                Regular),
+    Declare<RewardedErrorPopup>(Key::CampaignError, Id::CampaignError, "templates/popups/rewarded_error", System, Every,
+                                Regular),
+    Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Every,
+                               Regular),
     // Bound for the whole app by the core's panels installer.
     Declare<Core::ErrorPanel>(Key::Error, Core::Ids::ErrorPanelId, "", Overlay, Every),
-    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level),
-    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level),
-    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level),
-    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level),
-    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level),
+    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level, Regular),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level, Regular),
+    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level, Regular),
+    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level, Regular),
+    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level, Regular),
     Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
     Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
-    Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta),
-    Declare<NewAreaPopup>(Key::NewArea, "NewArea", "templates/meta/new_area", Game, Meta),
-    Declare<NotEnoughStarsPopup>(Key::NotEnoughStars, "NotEnoughStars", "templates/meta/not_enough_stars", Game, Meta),
-    Declare<AreaCompletedPopup>(Key::AreaCompleted, "AreaCompleted", "templates/meta/area_completed", Game, Meta),
+    Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta, Regular),
+    Declare<NewAreaPopup>(Key::NewArea, "NewArea", "templates/meta/new_area", Game, Meta, Regular),
+    Declare<NotEnoughStarsPopup>(Key::NotEnoughStars, "NotEnoughStars", "templates/meta/not_enough_stars", Game, Meta,
+                                 Regular),
+    Declare<AreaCompletedPopup>(Key::AreaCompleted, "AreaCompleted", "templates/meta/area_completed", Game, Meta,
+                                Regular),
     Declare<AreaCompletedPopup>(Key::CompletedAllAreas, "CompletedAllAreas", "templates/meta/all_areas_completed", Game,
-                                Meta),
-    Declare<TleCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/tle_completed", Game, Meta),
+                                Meta, Regular),
+    Declare<TleCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/tle_completed", Game, Meta, Regular),
     Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
-                                "templates/meta/event_all_areas_completed", Game, Meta),
+                                "templates/meta/event_all_areas_completed", Game, Meta, Regular),
     Declare<PrepareToExchangeCardsPopup>(Key::PrepareToExchangeCardsPopup, "PrepareToExchangeCards",
                                          "templates/meta/collections/prepare_to_exchange", Game, Meta),
     Declare<ExchangeCardsPopup>(Key::ExchangeCardsPopup, "ExchangeCards", "templates/meta/collections/exchange_cards",
@@ -100,8 +113,37 @@ constexpr PopupDeclaration Popups[] = {
     Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
     Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
     Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),
+    // The space league's own, on the farm in its look, and the way in, which the farm offers once every area is built.
+    Declare<LeaderboardPopup>(Key::Leaderboard, SpaceId::Leaderboard, "templates/popups/space/leaderboard", Game, Meta,
+                              Space),
+    Declare<AlertPopup>(Key::NewLocation, SpaceId::NewLocations, "templates/popups/space/new_locations", Game, Meta,
+                        Space),
+    Declare<AlertPopup>(Key::EnterSpace, "EnterSpace", "templates/popups/space/enter_space", Game, Meta, Regular),
     Declare<CollectionsInfo>(Key::CollectionInfo, "CollectionInfo", "templates/meta/collections/collections_info", Game,
                              Meta),
+    // The same in the space league's look. The level's are loaded as the regular classes, which the space ones extend.
+    Declare<AlertPopup>(Key::Alert, SpaceId::Alert, "templates/popups/space_alert", Game, Every, Space),
+    Declare<AlertPopup>(Key::AlertSmallTitle, SpaceId::SmallAlert, "templates/popups/space_small_alert", Game, Every,
+                        Space),
+    Declare<RewardedErrorPopup>(Key::RewardedError, SpaceId::RewardedError, "templates/popups/space_rewarded_error",
+                                Game, Every, Space),
+    Declare<RewardedErrorPopup>(Key::CampaignError, SpaceId::CampaignError, "templates/popups/space_rewarded_error",
+                                System, Every, Space),
+    Declare<InAppSuccessPopup>(Key::InAppSuccess, SpaceId::InAppSuccess, "templates/popups/space_in_app_success", Game,
+                               Every, Space),
+    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/space_pause", Game, Level, Space),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/space_win", Game, Level, Space),
+    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/space_lose_revive", Game, Level, Space),
+    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/space_lose_play_on", Game, Level,
+                             Space),
+    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/space_lose_restart", Game, Level,
+                              Space),
+    Declare<SpaceRestartPopup>(Key::Restart, SpaceId::Restart, "templates/popups/space_restart", Game, Level, Space),
+    // The promos of the pause, win and tasks popups in the space league's look, over the app's regular ones.
+    Declare<PromoBoostersPanel>(Key::None, "boosters_screen_promo", "templates/promos/space_boosters", Game, Every,
+                                Space),
+    Declare<PromoNoAdsPanel>(Key::None, "no_ads_screen_promo", "templates/promos/space_no_ads", Game, Every, Space),
+    Declare<PromoTLEPanel>(Key::None, "modes_screen_promo", "templates/promos/space_modes", Game, Every, Space),
 };
 
 /// The framework's tab bar, and the panels of its tabs under the screen ids that its template names.
@@ -130,7 +172,70 @@ void BindInterInform(Container& container) {
                                {System, Core::TovrikConfig::InterInformPanel});
 }
 
+/// A panel of the app whose template changes with the space league's look.
+struct LookedPanel {
+  using Rebinder = void (*)(Container& container, const Utilities::AssetReference& reference, Core::PanelBinding how);
+
+  std::string_view Regular;
+  std::string_view Space;
+  Core::PanelParentType Layer;
+  std::string_view Id;
+  Rebinder Rebind;
+};
+
+template <class TPanel>
+constexpr LookedPanel Look(std::string_view regular, std::string_view space, Core::PanelParentType layer,
+                           std::string_view id) {
+  return {regular, space, layer, id,
+          [](Container& container, const Utilities::AssetReference& reference, Core::PanelBinding how) {
+            Core::RebindPanel<TPanel>(container, reference, how);
+          }};
+}
+
+constexpr LookedPanel LookedPanels[] = {
+    Look<Core::ExitPopup>("templates/system/exit_popup", "templates/popups/space/exit_popup", System,
+                          Core::Ids::ExitId),
+    Look<Core::RatePopup>("templates/system/rate_popup", "templates/popups/space/rate_popup", System,
+                          Core::Ids::RateId),
+    Look<Core::SupportPopup>("templates/system/support_popup", "templates/popups/space/support_popup", System,
+                             Core::Ids::SupportId),
+    Look<Core::ContactUsAlertPanel>("templates/system/contact_us_alert", "templates/popups/space/contact_us_alert",
+                                    System, Core::Ids::ContactUsAlertId),
+    Look<Core::ErrorPanel>("templates/system/error_panel", "templates/popups/space/error_panel", Overlay,
+                           Core::Ids::ErrorPanelId),
+    Look<Core::Panel>("templates/popups/inter_inform", "templates/popups/space/inter_inform", System,
+                      Core::TovrikConfig::InterInformPanel),
+    Look<Core::Panel>("templates/ads/inter_loader", "templates/popups/space/inter_loader", Overlay,
+                      Core::TovrikConfig::InterLoaderPanel),
+    Look<Core::TextureCreativePanel>("templates/creatives/image_creative", "templates/popups/space/image_creative",
+                                     Game, Core::TovrikConfig::ImageCreativePanel),
+};
+
 }  // namespace
+
+SystemPopupsLook::SystemPopupsLook(Container& container, SpaceLeagueProgress& spaceLeague,
+                                   TimeLimitedEventsProgress& events)
+    : _container(container) {
+  _spaceMode = spaceLeague.IsSpaceModeOn.Subscribe(
+      [this, &events](bool isOn) { RebindPanels(isOn, !events.CurrentEvent.Value().empty()); });
+  _event = events.CurrentEvent.Subscribe([this, &spaceLeague](const std::string& eventId) {
+    RebindPanels(spaceLeague.IsSpaceModeOn.Value(), !eventId.empty());
+  });
+}
+
+void SystemPopupsLook::RebindPanels(bool isSpaceMode, bool isEvent) {
+  if (isSpaceMode == _isSpaceModeOn && isEvent == _isEventOn) return;
+  const bool wasSpace = _isSpaceModeOn && !_isEventOn;
+  _isSpaceModeOn = isSpaceMode;
+  _isEventOn = isEvent;
+  const bool isSpace = isSpaceMode && !isEvent;
+  // Another event mode, say, changes nothing that shows.
+  if (isSpace == wasSpace) return;
+  for (const LookedPanel& panel : LookedPanels) {
+    const Utilities::AssetReference reference(isSpace ? panel.Space : panel.Regular);
+    panel.Rebind(_container, reference, {panel.Layer, panel.Id});
+  }
+}
 
 void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
   type.Bases<Installer>();
@@ -150,6 +255,7 @@ void PopupsInstaller::InstallBindings(Container& container) {
   container.Bind<UiPointerTargets>();
   container.BindValue(*Assets::Current().Load<FlyAnimationConfigsContainer>("meta/FlyAnimationConfigs"));
   container.Bind<FlyingElementsAnimator>().As<IFlyingElementsAnimator>();
+  container.Bind<SystemPopupsLook>().NonLazy();
 }
 
 }  // namespace Kelvane::Zovavod
