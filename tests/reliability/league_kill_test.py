@@ -37,7 +37,7 @@ def reach_level(game):
     for _ in range(40):
         if game.ask("until-level 1")["ok"]:
             return False
-        for button in ("Continue", "LocationTasksPopup/Close", "Play", "ErrorPanel/Close"):
+        for button in ("LocationTasksPopup/Close", "Play", "ErrorPanel/Close"):
             game.ask(f"tap {button}")
     game.ask("tap Restart")
     if game.ask("until-level 5")["ok"]:
@@ -80,11 +80,16 @@ def main():
                 game.ask("quit")
                 game.end()
                 break
-            threading.Timer(chance.uniform(0.5, 12), game.process.kill).start()
+            killer = threading.Timer(chance.uniform(0.5, 12), game.process.kill)
+            killer.start()
             try:
-                while True:
-                    restarted |= reach_level(game)
-                    game.ask("play")
+                # One level a start: the kill comes inside it, inside its win's payment, or not at all.
+                restarted |= reach_level(game)
+                game.ask("play")
+                game.ask("wait 1")
+                killer.cancel()
+                game.ask("quit")
+                game.end()
             except Gone:
                 game.end()
         print(f"{options.kills} kills; {won} league levels won and {points} points, none lost or paid twice"
