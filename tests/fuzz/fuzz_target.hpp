@@ -23,5 +23,7 @@ extern const Target Bundles, Notifications, Rates, Ledgers;
 extern const Target CollectionsConfigs, CollectionsSources, CollectionsSaves;
 /// Event modes: the configuration with the remote list of modes, and the saved progress.
 extern const Target EventConfigs, EventSaves;
+/// The space league: its configuration with the remote leaderboard document, and the saved progress.
+extern const Target LeagueConfigs, LeagueSaves;
 
 }  // namespace Kelvane::Fuzz

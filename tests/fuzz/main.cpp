@@ -18,17 +18,34 @@ const Fuzz::Target* chosen = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
-  for (const Fuzz::Target* target :
-       {&Fuzz::Levels, &Fuzz::Manifests, &Fuzz::Packs, &Fuzz::Saves, &Fuzz::RichText, &Fuzz::Locations,
-        &Fuzz::LocationConfigs, &Fuzz::Campaigns, &Fuzz::PluginAnswers, &Fuzz::Sdk, &Fuzz::Bundles,
-        &Fuzz::Notifications, &Fuzz::Rates, &Fuzz::Ledgers, &Fuzz::CollectionsConfigs, &Fuzz::CollectionsSources,
-        &Fuzz::CollectionsSaves, &Fuzz::EventConfigs, &Fuzz::EventSaves}) {
+  for (const Fuzz::Target* target : {&Fuzz::Levels,
+                                     &Fuzz::Manifests,
+                                     &Fuzz::Packs,
+                                     &Fuzz::Saves,
+                                     &Fuzz::RichText,
+                                     &Fuzz::Locations,
+                                     &Fuzz::LocationConfigs,
+                                     &Fuzz::Campaigns,
+                                     &Fuzz::PluginAnswers,
+                                     &Fuzz::Sdk,
+                                     &Fuzz::Bundles,
+                                     &Fuzz::Notifications,
+                                     &Fuzz::Rates,
+                                     &Fuzz::Ledgers,
+                                     &Fuzz::CollectionsConfigs,
+                                     &Fuzz::CollectionsSources,
+                                     &Fuzz::CollectionsSaves,
+                                     &Fuzz::EventConfigs,
+                                     &Fuzz::EventSaves,
+                                     &Fuzz::LeagueConfigs,
+                                     &Fuzz::LeagueSaves}) {
     if (*count > 2 && (*arguments)[1] == fmt::format("--target={}", target->Name)) chosen = target;
   }
   if (!chosen) {
     std::cerr << "Usage: zovavod-fuzz --target=levels|manifests|packs|saves|rich-text|locations|location-configs|"
                  "campaigns|plugin-answers|sdk|bundles|notifications|rates|ledgers|collections-configs|"
-                 "collections-sources|collections-saves|event-configs|event-saves CORPUS [options]\n";
+                 "collections-sources|collections-saves|event-configs|event-saves|league-configs|league-saves CORPUS "
+                 "[options]\n";
     std::exit(2);
   }
   static Assets assets(std::filesystem::path((*arguments)[0]).parent_path() / "assets");

@@ -26,6 +26,7 @@
 #include "tools/debug/configs/collections_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/configs_entry.hpp"
+#include "tools/debug/configs/space_league_config_drawer.hpp"
 #include "tools/debug/configs/time_limited_events_config_drawer.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
 #include "tools/debug/core_game/debug_profile.hpp"
@@ -135,6 +136,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<CollectionsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<TimeLimitedEventsConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<SpaceLeagueConfigDrawer>().As<IConfigSectionDrawer>();
 
   Core::BindProfileSection<DebugProfile>(app);
   app.Bind<LevelToolsInstaller>().NonLazy();

@@ -5,6 +5,11 @@
 #include "engine/describe/json.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+constexpr std::string_view CardsReward = "collection_cards";
+
+}  // namespace
 
 void LeaderboardRewardModel::Describe(Type<LeaderboardRewardModel>& type) {
   type.Field("Booster", &LeaderboardRewardModel::Booster);
@@ -19,7 +24,15 @@ void LeaderboardRewardsPackModel::Describe(Type<LeaderboardRewardsPackModel>& ty
 void LeaderboardCollectionRewardModel::Describe(Type<LeaderboardCollectionRewardModel>& type) {
   type.Field("Booster", &LeaderboardCollectionRewardModel::Booster);
   type.Field("Count", &LeaderboardCollectionRewardModel::Count);
-  type.Field("CollectionsGenerator", &LeaderboardCollectionRewardModel::CollectionsGenerator);
+  // Written only for a card prize, the one kind that has a generator.
+  const auto getGenerator = [](const LeaderboardCollectionRewardModel& reward) {
+    return reward.Booster == CardsReward ? std::optional(reward.CollectionsGenerator) : std::nullopt;
+  };
+  const auto setGenerator = [](LeaderboardCollectionRewardModel& reward,
+                               std::optional<CollectionGeneratorData> generator) {
+    reward.CollectionsGenerator = generator.value_or(CollectionGeneratorData{});
+  };
+  type.Property("CollectionsGenerator", getGenerator, setGenerator);
 }
 
 void LeaderboardItemModel::Describe(Type<LeaderboardItemModel>& type) {
@@ -57,7 +70,7 @@ BonusType LeaderboardBonusType(std::string_view name) {
       {"additionalCell", AdditionalCell},
       {"lamp", NightLamp},
       {"timer", TimerClock},
-      {"collection_cards", CollectionCards},
+      {CardsReward, CollectionCards},
       {"wild_card", CollectionWildCard},
       {"collection_duplicate", CollectionDuplicateToken},
       {"noads", NoAds},

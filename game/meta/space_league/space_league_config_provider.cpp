@@ -77,7 +77,8 @@ std::vector<LeaderboardRewardData> SpaceLeagueConfigProvider::DrawRewards(const 
     if (!IsCollectionReward(kind)) continue;
     if (kind == BonusType::CollectionCards) {
       rewards.push_back({.Booster = kind, .Count = 1, .CollectionsGenerator = prize.CollectionsGenerator});
-    } else {
+    } else if (prize.Count > 0) {
+      // A count below 1 would take wild cards or tokens from the winner.
       rewards.push_back({.Booster = kind, .Count = prize.Count});
     }
   }

@@ -25,7 +25,7 @@ class SpaceLeagueConfigProvider final : public ISpaceLeagueConfigProvider {
   void GenerateLeaderboardConfig() override;
 
   /// The prizes of one row of the document, drawn with `random`: its packs' drawn boosters in the order of their
-  /// first hit, then its card prizes as they stand.
+  /// first hit, then its card prizes as they stand; a wild card or token prize of no count is left out.
   static std::vector<LeaderboardRewardData> DrawRewards(const LeaderboardItemModel& row, std::mt19937& random);
 
  private:

@@ -15,12 +15,16 @@
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/modules/module_tokens.hpp"
+#include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/data/space_league/space_league_services.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
+#include "game/navigation/tips_tag_provider.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {
@@ -49,8 +53,7 @@ void LaterRow(std::string_view label, std::string& text, const std::string& butt
 void MetaMenu::Initialize() {
   _starsCountStr = std::to_string(_stars.StarsAmount().Value());
   _locationNumberStr = std::to_string(_locations.GetCurrentLocationNumber());
-  // The league's points live in the league, which is yet to come.
-  _rocketsCountStr = "0";
+  _rocketsCountStr = std::to_string(_leaguePoints.StarsAmount().Value());
 }
 
 MetaMenu::Mode MetaMenu::CurrentMode() const {
@@ -68,15 +71,15 @@ DebugEntryResult MetaMenu::Draw(Utilities::Prefs&) {
     if (mode == Mode::Regular) {
       result = DrawRegularMode();
     } else {
-      if (mode == Mode::Event) {
-        result = DrawEventMode();
-      } else {
-        LaterRow("Rockets count:", _rocketsCountStr, "Apply", "the space league");
-      }
+      result = mode == Mode::Event ? DrawEventMode() : DrawSpaceMode();
       if (result == DebugEntryResult::Nothing && Button("Go to Regular Mode")) {
-        _levelProgress.StayOnRepeat = false;
-        UnfinishAllLocations();
-        _progress.Save();
+        if (mode == Mode::Space) {
+          GoToRegularMode();
+        } else {
+          _levelProgress.StayOnRepeat = false;
+          UnfinishAllLocations();
+          _progress.Save();
+        }
         result = DebugEntryResult::Close;
       }
     }
@@ -117,11 +120,52 @@ DebugEntryResult MetaMenu::DrawRegularMode() {
     if (Button(fmt::format("Pass {} levels and {} areas", levels - 1, areas - 1))) PassAll().Forget();
   }
   {
-    const Disposable disabled = BeginDisabled();
-    Button("Go to Space League");
-    Label("Needs the space league.", {0.7f, 0.7f, 0.7f, 1});
+    const Disposable disabled = BeginDisabled(areas == 0);
+    if (Button("Go to Space League")) {
+      GoToSpaceLeague().Forget();
+      return DebugEntryResult::Close;
+    }
   }
   return DebugEntryResult::Nothing;
+}
+
+DebugEntryResult MetaMenu::DrawSpaceMode() {
+  if (FieldWithButton("Rockets count:", _rocketsCountStr)) {
+    const auto points = ParseInt(_rocketsCountStr);
+    if (points && SetLeaguePoints(*points)) return DebugEntryResult::Close;
+  }
+  return DebugEntryResult::Nothing;
+}
+
+bool MetaMenu::SetLeaguePoints(int points) {
+  if (points == _leaguePoints.StarsAmount().Value()) return false;
+  _leaguePoints.SetStarsDebug(points);
+  _leaderboard.UpdateMissedEvents();
+  return true;
+}
+
+void MetaMenu::GoToRegularMode() {
+  _levelProgress.StayOnRepeat = false;
+  _leaderboard.ResetProgress(true);
+  UnfinishAllLocations();
+  _progress.Save();
+  _spaceLeague.Save();
+  // The farm starts again, now in the regular game.
+  auto* token = _farm.TryResolve<MetaModuleToken>();
+  auto* tips = _farm.TryResolve<TipsTagProvider>();
+  if (token && tips)
+    token->Finish({.Source = LevelSource::MainScreen, .ResultType = MetaResultType::Restart}, tips->GetTipsTag());
+}
+
+Task<> MetaMenu::GoToSpaceLeague() {
+  const LocationsSource* source = _locationsConfig.LocationsSource();
+  if (!source || source->Locations.empty()) co_return;
+  if (!co_await _switcher.TryCacheLocationByNumber(int(source->Locations.size()))) co_return;
+  _levelProgress.StayOnRepeat = true;
+  FinishAllLocations(/*leftLastTask=*/false);
+  _progress.Save();
+  co_await _locations.LoadCurrentLocation();
+  if (IMetaLocationController* location = _locations.CurrentLocation()) location->ShowIdles();
 }
 
 DebugEntryResult MetaMenu::DrawEventMode() {

@@ -19,6 +19,8 @@ class LocationsManager;
 class MetaCurrency;
 class MetaLocationsSwitcher;
 class MetaProgress;
+class ILeaderboardProgress;
+class SpaceLeagueCurrency;
 class SpaceLeagueProgress;
 class TasksController;
 class TimeLimitedEventsCurrency;
@@ -28,9 +30,10 @@ class TimeLimitedEventsProgress;
 namespace Kelvane::Tools {
 
 /// On the farm: sets the stars, jumps to an area, passes every level and area but the last task, and changes the
-/// game's time scale. In an event mode the stars and the levels and area are the mode's. The rows of the space league,
-/// the season pass, the card collections and the offers show what they would change and stay disabled until those
-/// exist.
+/// game's time scale. In an event mode the stars and the levels and area are the mode's. In the space league it sets
+/// the league's points and leaves the league; on the farm it builds every area, which opens the way to the league. The
+/// rows of the season pass, the card collections and the offers show what they would change and stay disabled until
+/// those exist.
 class MetaMenu final : public Object, public IDebugEntry, public IInitializable {
  public:
   MetaMenu(Container& farm, Zovavod::MetaCurrency& stars, Zovavod::MetaLocationsSwitcher& switcher,
@@ -38,7 +41,8 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
            Core::CommonProfile& profile, Zovavod::LocationsConfigProvider& locationsConfig,
            Zovavod::TimeLimitedEventsProgress& events, Zovavod::MetaProgress& progress,
            Core::LevelProviderService& levels, Zovavod::TasksController& tasks,
-           Core::LevelProgressService& levelProgress, Zovavod::TimeLimitedEventsCurrency& eventStars)
+           Core::LevelProgressService& levelProgress, Zovavod::TimeLimitedEventsCurrency& eventStars,
+           Zovavod::SpaceLeagueCurrency& leaguePoints, Zovavod::ILeaderboardProgress& leaderboard)
       : _farm(farm),
         _stars(stars),
         _switcher(switcher),
@@ -51,7 +55,9 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
         _levels(levels),
         _tasks(tasks),
         _levelProgress(levelProgress),
-        _eventStars(eventStars) {}
+        _eventStars(eventStars),
+        _leaguePoints(leaguePoints),
+        _leaderboard(leaderboard) {}
 
   std::string Name() const override { return "Meta & SpaceLeague"; }
   bool Foldable() const override { return false; }
@@ -68,6 +74,12 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
   void UnfinishAllLocations();
   /// What the pass-all row does: it needs the last area on the device.
   Task<> PassAll();
+  /// What the space league's rows do: the league's points, which count as a change of place when they differ; the end
+  /// of the league's stay, which starts the farm again in the regular game; and every area built, so that the farm
+  /// offers the league.
+  bool SetLeaguePoints(int points);
+  void GoToRegularMode();
+  Task<> GoToSpaceLeague();
   /// The current event mode's levels but its last are passed, and its area has all its tasks but one, with the mode's
   /// stars one short of that task's cost.
   Task<> PassAllOfEvent();
@@ -77,6 +89,7 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
   Mode CurrentMode() const;
   DebugEntryResult DrawRegularMode();
   DebugEntryResult DrawEventMode();
+  DebugEntryResult DrawSpaceMode();
   /// The event mode's area, all of whose tasks but the last are bought.
   void FinishEventLocation(const std::string& eventId);
   DebugEntryResult DrawLaterFeatures();
@@ -98,6 +111,8 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
   Zovavod::TasksController& _tasks;
   Core::LevelProgressService& _levelProgress;
   Zovavod::TimeLimitedEventsCurrency& _eventStars;
+  Zovavod::SpaceLeagueCurrency& _leaguePoints;
+  Zovavod::ILeaderboardProgress& _leaderboard;
 
   std::string _starsCountStr;
   std::string _locationNumberStr;

@@ -1,6 +1,8 @@
+#include "core/config/common_config.hpp"
 #include "core/wallet/wallet.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
+#include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -40,6 +42,7 @@ TEST_F(SpaceLevelRules, AWinPaysLeaguePointsInPlaceOfStarsAndReportsTheLeaguesLe
   EXPECT_EQ(Balance(CurrencyType::SpaceLeaguePoints), 10);
   EXPECT_EQ(Balance(CurrencyType::Star), _stars);
   EXPECT_THAT(Events("space_level_completed"), ElementsAre(Json{{"level_number", "1"}}));
+  EXPECT_EQ(StarIcon(Resolve<Core::CommonConfig>(), Resolve<SpaceLeagueCurrency>()), "icons/rocket");
 }
 
 TEST_F(SpaceLevelRules, ARestartCostsLeaguePointsButNeverBelowNothing) {

@@ -77,6 +77,7 @@ TEST(LeaderboardDraw, AppendsTheCardPrizesAsTheyStand) {
           {{.Booster = "collection_cards", .Count = 7, .CollectionsGenerator = generator},
            {.Booster = "hint", .Count = 4},
            {.Booster = "wild_card", .Count = 2},
+           {.Booster = "wild_card", .Count = -3},
            {.Booster = "collection_duplicate", .Count = 30}}),
       random);
   ASSERT_EQ(rewards.size(), 4u);
@@ -149,6 +150,19 @@ TEST(SpaceLeagueConfig, RefusesADocumentWhoseRoundsLastUnderASecondAndKeepsTheBo
     LeaderboardConfigModel read;
     EXPECT_THROW(ReadJson(read, document, JsonMode::Config), JsonError) << document;
   }
+  // A generator record is written for a card prize alone, and read back whichever key comes first.
+  LeaderboardCollectionRewardModel cards{.Booster = "collection_cards",
+                                         .CollectionsGenerator = {"collection_generator_general", 3}};
+  LeaderboardCollectionRewardModel tokens{
+      .Booster = "collection_duplicate", .Count = 5, .CollectionsGenerator = {"x", 1}};
+  EXPECT_TRUE(Json::parse(WriteJson(tokens, JsonMode::Config)).value("CollectionsGenerator", Json()).is_null());
+  LeaderboardCollectionRewardModel read;
+  ReadJson(
+      read,
+      R"({"CollectionsGenerator": {"GeneratorId": "collection_generator_general", "Amount": 3}, "Booster": "collection_cards"})",
+      JsonMode::Config);
+  EXPECT_EQ(read.CollectionsGenerator.Amount, 3);
+  EXPECT_EQ(WriteJson(read, JsonMode::Config), WriteJson(cards, JsonMode::Config));
   EXPECT_EQ(LeaderboardBonusType("lamp"), BonusType::NightLamp);
   EXPECT_EQ(LeaderboardBonusType("Hint"), BonusType::None) << "names are compared by case";
   EXPECT_EQ(LeaderboardBonusType("coins"), BonusType::None);

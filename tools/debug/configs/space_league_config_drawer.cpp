@@ -1,0 +1,91 @@
+#include "tools/debug/configs/space_league_config_drawer.hpp"
+
+#include "tools/debug/configs/collections_config_drawer.hpp"
+#include "tools/debug/gui/gui_tools.hpp"
+#include "tools/debug/gui/object_editor.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+using namespace GUITools;
+using namespace Zovavod;
+
+/// A list under its title: each entry with its remove button and its own fields, then a button that appends one.
+template <class T, class DrawEntry>
+bool DrawListField(const std::string& title, std::vector<T>& entries, DrawEntry drawEntry) {
+  bool edited = false;
+  const Disposable section = BeginSection(title);
+  for (size_t index = 0; index < entries.size(); ++index) {
+    const Disposable id = BeginId(std::to_string(index));
+    const Disposable box = BeginSection();
+    if (Button("-", EditButtonSize)) {
+      entries.erase(entries.begin() + std::ptrdiff_t(index));
+      return true;
+    }
+    edited |= drawEntry(entries[index]);
+  }
+  if (Button("+", ShortLabelSize)) {
+    entries.emplace_back();
+    edited = true;
+  }
+  return edited;
+}
+
+bool Changed(int& value, int edited) {
+  if (edited == value) return false;
+  value = edited;
+  return true;
+}
+
+}  // namespace
+
+int SpaceLeagueConfigDrawer::DrawIntField(std::string_view label, int value, float width) {
+  int edited = value;
+  Tools::DrawIntField(label, edited, width);
+  return edited;
+}
+
+bool SpaceLeagueConfigDrawer::Draw(Utilities::Prefs&, SpaceLeagueConfig& config) {
+  bool edited = DrawSimpleFields(Reflect(config), {"LeaderboardConfig"});
+  const Disposable section = BeginSection();
+  LeaderboardConfigModel& board = config.LeaderboardConfig;
+  edited |= Changed(board.EventTime, DrawIntField("Event time:", board.EventTime, LabelSize));
+  edited |= DrawListField("Rewards data:", board.Items, [this](LeaderboardItemModel& row) { return DrawRow(row); });
+  return edited;
+}
+
+bool SpaceLeagueConfigDrawer::DrawRow(LeaderboardItemModel& row) {
+  bool edited = DrawSimpleFields(Reflect(row), {"RewardsPacks", "CollectionRewards"});
+  edited |=
+      DrawListField("Rewards:", row.RewardsPacks, [this](LeaderboardRewardsPackModel& pack) { return DrawPack(pack); });
+  edited |= DrawListField("Collections Rewards:", row.CollectionRewards,
+                          [this](LeaderboardCollectionRewardModel& reward) { return DrawCollectionReward(reward); });
+  return edited;
+}
+
+bool SpaceLeagueConfigDrawer::DrawPack(LeaderboardRewardsPackModel& pack) {
+  bool edited = Changed(pack.RewardsCount, DrawIntField("Count: ", pack.RewardsCount, LabelSize));
+  edited |= DrawListField("Data:", pack.Rewards, [](LeaderboardRewardModel& reward) {
+    bool changed = DrawTextField("Reward: ", reward.Booster, LabelSize);
+    double weight = reward.Weight;
+    if (DrawFloatField("Weight: ", weight, LabelSize)) {
+      reward.Weight = float(weight);
+      changed = true;
+    }
+    return changed;
+  });
+  return edited;
+}
+
+bool SpaceLeagueConfigDrawer::DrawCollectionReward(LeaderboardCollectionRewardModel& reward) {
+  bool edited = DrawTextField("Reward: ", reward.Booster, LabelSize);
+  if (reward.Booster != _collectionsReward)
+    return edited | Changed(reward.Count, DrawIntField("Count: ", reward.Count, LabelSize));
+  CollectionGeneratorData& generator = reward.CollectionsGenerator;
+  edited |= DrawTextField("Collections generator id:", generator.GeneratorId, 150);
+  SameRow();
+  edited |= Changed(generator.Amount, DrawIntField("Iterations count:", generator.Amount, 100));
+  return edited;
+}
+
+}  // namespace Kelvane::Tools
