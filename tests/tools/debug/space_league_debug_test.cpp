@@ -18,6 +18,9 @@ namespace {
 
 using namespace Zovavod;
 
+// The debug menu is bound only in a development build.
+#if ZOVAVOD_DEVELOPMENT
+
 /// On the farm, with the meta page of the menu.
 class SpaceLeagueMenuTest : public GameTest {
  protected:
@@ -60,6 +63,8 @@ TEST_F(SpaceLeagueMenuTest, BuildsEveryAreaOnTheWayToTheLeagueAndLeavesItForTheR
   EXPECT_EQ(Balance(CurrencyType::Star), 0);
   Drive("until Play 60");
 }
+
+#endif
 
 class SpaceLeagueConfigDrawerTest : public SceneTest {
  protected:
