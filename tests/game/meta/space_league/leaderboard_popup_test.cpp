@@ -258,6 +258,16 @@ TEST_F(SpacePopupsTest, TheFarmOffersTheWayInAndTurnsToTheSpaceLookWhenSpaceMode
   EXPECT_THROW(early.Result(), NullReferenceError);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such type Leaderboard in switch")));
 
+  // Every level played with areas unbuilt: Continue leads on to the tasks, which the farm opens on Ok.
+  for (const auto& [button, result] :
+       {std::pair{"Continue", Core::Popup::Result::Ok}, {"Close", Core::Popup::Result::Close}}) {
+    Task<PopupResult<Core::Popup::Result>> almost = popups.ShowCompleteAllAreasPopup();
+    Drive(fmt::format("until CompleteAllAreasPopup/{0} 5\nwait 1\ntap CompleteAllAreasPopup/{0}", button));
+    ASSERT_TRUE(RunUntil([&] { return almost.IsCompleted(); }));
+    EXPECT_EQ(almost.Result().Result, result);
+    Drive("wait 1");
+  }
+
   bool loaded = false;
   Task<PopupResult<Core::Popup::Result>> enter = popups.ShowEnterSpacePopup([&loaded] { loaded = true; });
   Drive("until EnterSpacePopup/Enter 5");
