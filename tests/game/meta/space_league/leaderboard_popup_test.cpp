@@ -110,6 +110,12 @@ class LeaderboardPopupTest : public LevelTest {
     auto& boosters = Resolve<BoostersProfile>();
     return boosters.GetBoosterAmount(BonusType::Hint) + boosters.GetBoosterAmount(BonusType::Shuffle);
   }
+  /// A tap at the middle of a node of the driver's `ui`, wherever it may be by then.
+  static std::string TapOn(const Json& node) {
+    const Json& rect = node["rect"];
+    return fmt::format("tap {} {}\n", rect[0].get<float>() + rect[2].get<float>() / 2,
+                       rect[1].get<float>() + rect[3].get<float>() / 2);
+  }
   void Close(Task<Result>& shown) {
     Drive("tap LeaderboardPopup/Close");
     ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
@@ -132,6 +138,20 @@ TEST_F(LeaderboardPopupTest, LookingAtARunningRoundPaysNothingAndRegistersNoPriz
   EXPECT_EQ(Boosters(), before);
   EXPECT_TRUE(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard).empty());
   EXPECT_TRUE(_board.Resets.empty());
+  // A chest shows what it holds, and only a chest: a row of boosters has no tooltip.
+  Task<Result> shown = Show();
+  const Json ui = Drive("ui");
+  std::vector<Json> chests;
+  for (const Json& node : ui["nodes"]) {
+    if (node.value("path", "").ends_with("/Prize") && node.value("tappable", false)) chests.push_back(node);
+  }
+  // The first three places win chests.
+  ASSERT_EQ(chests.size(), 3u);
+  Drive(TapOn(chests.front()) + "until ChestRewardsTooltip 5");
+  Drive("tap LeaderboardPopup/Title\nwait 1");
+  EXPECT_FALSE(Drive("visible ChestRewardsTooltip").value("visible", true));
+  Close(shown);
+  EXPECT_EQ(Boosters(), before);
   // The player's chest is told each time, in the colour of place 2.
   EXPECT_THAT(_chestColors, testing::Each(ChestColor::Green));
 }
