@@ -269,7 +269,11 @@ Task<> LeaderboardPopup::ProcessPrize() {
 }
 
 Task<> LeaderboardPopup::SetScrollPosition(bool afterFrame) {
-  if (afterFrame) co_await Yield(FramePhase::LateUpdate);
+  // The rows are laid out as the frame they were made in is drawn.
+  if (afterFrame) {
+    co_await NextFrame();
+    co_await Yield(FramePhase::LateUpdate);
+  }
   if (_scrollRect) _scrollRect->ScrollToNormalized(_marketItemPosition);
 }
 

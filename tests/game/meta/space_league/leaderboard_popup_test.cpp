@@ -2,7 +2,9 @@
 
 #include "engine/base/errors.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -245,6 +247,12 @@ TEST_F(LeaderboardPopupTest, TheBoardScrollsToThePlayersRowAndABoardOfOneRowToIt
     _board.Data = data;
     Task<Result> shown = Show();
     EXPECT_FLOAT_EQ(Shown()->PlayerRowPosition(), position);
+    // The player's row is in sight.
+    auto& list = Shown()->GetNode().Find("List")->RequireComponent<ScrollView>();
+    const float range = std::max(list.GetNode().Find("Content")->RequireComponent<RectTransform>().Size().y -
+                                     list.GetNode().RequireComponent<RectTransform>().Size().y,
+                                 0.f);
+    EXPECT_NEAR(list.Offset(), (1 - position) * range, 1) << position;
     Close(shown);
   }
 }
