@@ -1,5 +1,7 @@
 #include "game/meta/space_league/leaderboard/leaderboard_popup.hpp"
 
+#include <set>
+
 #include "engine/base/errors.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
@@ -220,12 +222,15 @@ TEST_F(LeaderboardPopupTest, ThePlayersRowDecidesWhatTheEndOfTheRoundGivesAndEve
       {0, false, Continue, false},
   };
   _timer.State = SpaceLeagueTimerState::Finished;
+  std::set<float> listHeights;
   for (const ResultCase& test : cases) {
     SCOPED_TRACE(test.Place);
     _board.Data = TenRows(test.Place);
     _board.Resets.clear();
     Task<Result> shown = Show(test.Leave);
     EXPECT_EQ(ClaimText(), test.Claims ? "Claim" : "Continue");
+    // Each showing gives the button the same room under the rows.
+    listHeights.insert(Shown()->GetNode().Find("List")->RequireComponent<RectTransform>().Size().y);
     Drive("tap LeaderboardPopup/Claim");
     ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
     EXPECT_EQ(shown.Result().Result, test.Expected);
@@ -233,6 +238,7 @@ TEST_F(LeaderboardPopupTest, ThePlayersRowDecidesWhatTheEndOfTheRoundGivesAndEve
     Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard);
     Drive("wait 1");
   }
+  EXPECT_EQ(listHeights.size(), 1u);
 }
 
 TEST_F(LeaderboardPopupTest, TheBoardScrollsToThePlayersRowAndABoardOfOneRowToItsTop) {
