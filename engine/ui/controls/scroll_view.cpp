@@ -16,14 +16,20 @@ void ScrollView::Describe(Type<ScrollView>& type) {
 }
 
 void ScrollView::ScrollTo(float offset) {
+  _normalized.reset();
   _offset = offset;
   _offset = NearestRestingOffset();
   _speed = 0;
 }
 
 void ScrollView::ScrollToNormalized(float position) {
-  const float range = std::max(_content->Size().y - GetRect().Size().y, 0.f);
-  ScrollTo((1 - std::clamp(position, 0.f, 1.f)) * range);
+  _normalized = std::clamp(position, 0.f, 1.f);
+  TryScrollToNormalized();
+}
+
+void ScrollView::TryScrollToNormalized() {
+  if (!_normalized || Range() <= 0) return;
+  ScrollTo((1 - *_normalized) * Range());
 }
 
 bool ScrollView::TakesDrag(const Pointer& pointer) {
@@ -50,10 +56,13 @@ void ScrollView::Update() {
   _lastOffset = _offset;
 }
 
-void ScrollView::Arrange() { _content->SetAnchoredPosition({_content->AnchoredPosition().x, _offset}); }
-
-float ScrollView::NearestRestingOffset() const {
-  return std::clamp(_offset, 0.f, std::max(_content->Size().y - GetRect().Size().y, 0.f));
+void ScrollView::Arrange() {
+  TryScrollToNormalized();
+  _content->SetAnchoredPosition({_content->AnchoredPosition().x, _offset});
 }
+
+float ScrollView::Range() const { return std::max(_content->Size().y - GetRect().Size().y, 0.f); }
+
+float ScrollView::NearestRestingOffset() const { return std::clamp(_offset, 0.f, Range()); }
 
 }  // namespace Kelvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/pointer_handler.hpp"
 #include "engine/ui/canvas_element.hpp"
 
@@ -14,7 +16,8 @@ class ScrollView final : public CanvasElement, public IDragHandler {
   /// How far the content has moved up.
   float Offset() const { return _offset; }
   void ScrollTo(float offset);
-  /// 1 shows the top of the content, 0 its bottom; a content no taller than the window stays at its top.
+  /// 1 shows the top of the content, 0 its bottom. A content not yet taller than the window, such as one whose rows
+  /// are laid out only as the frame is drawn, is moved there once it is; a drag or another scroll ends the wait.
   void ScrollToNormalized(float position);
 
   void Update() override;
@@ -23,12 +26,17 @@ class ScrollView final : public CanvasElement, public IDragHandler {
   bool Catches(Vec2 point) const override { return GetRect().Bounds().Contains(point); }
   bool Admits(Vec2 point) const override { return Catches(point); }
   bool TakesDrag(const Pointer& pointer) override;
-  void OnBeginDrag(const Pointer&) override { _dragging = true; }
+  void OnBeginDrag(const Pointer&) override {
+    _dragging = true;
+    _normalized.reset();
+  }
   void OnDrag(const Pointer& pointer) override;
   void OnEndDrag(const Pointer&) override { _dragging = false; }
 
  private:
   float NearestRestingOffset() const;
+  float Range() const;
+  void TryScrollToNormalized();
 
   /// Anchored, and with its pivot, at the top.
   Ref<RectTransform> _content;
@@ -36,6 +44,7 @@ class ScrollView final : public CanvasElement, public IDragHandler {
   float _lastOffset = 0;
   float _speed = 0;
   bool _dragging = false;
+  std::optional<float> _normalized;
 };
 
 }  // namespace Kelvane

@@ -51,7 +51,7 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowAreaCompl
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCompleteAllAreasPopup() {
-  const auto popup = co_await Load<AreaCompletedPopup>(PopupsProviderKeys::CompletedAllAreas);
+  const auto popup = co_await Load<AlertPopup>(PopupsProviderKeys::CompletedAllAreas);
   const Disposable registration = RegisterPopup(PopupType::CompleteAllAreas, *popup);
   co_return co_await popup->ShowAndWaitForResult();
 }
@@ -63,7 +63,7 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowTleAreaCo
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowTleCompleteAllAreasPopup() {
-  const auto popup = co_await Load<AreaCompletedPopup>(PopupsProviderKeys::TleCompleteAllAreas);
+  const auto popup = co_await Load<AlertPopup>(PopupsProviderKeys::TleCompleteAllAreas);
   const Disposable registration = RegisterPopup(PopupType::TleCompleteAllAreas, *popup);
   co_return co_await popup->ShowAndWaitForResult();
 }

@@ -170,6 +170,30 @@ TEST_F(EventSystemTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
   EXPECT_NEAR(list.Offset(), 50, 0.1f);
 }
 
+TEST_F(EventSystemTest, AListAskedForAShareOfItsLengthWaitsForItsContentToGrowUntilADragTakesOver) {
+  auto& list = Show(R"({"size": 400, "components": {"ScrollView": {"Content": "#Content"}}, "children": [
+      {"name": "Content", "anchor": "top-edge", "pivot": [0.5, 1], "size": [0, 100]}]})")
+                   .RequireComponent<ScrollView>();
+  auto& content = list.GetNode().Find("Content")->RequireComponent<RectTransform>();
+  list.ScrollToNormalized(0);
+  RunFrames();
+  EXPECT_EQ(list.Offset(), 0);
+  // Its rows come: the bottom is shown.
+  content.SetHeight(1000);
+  RunFrames();
+  EXPECT_NEAR(list.Offset(), 600, 0.1f);
+  list.ScrollToNormalized(0.75f);
+  EXPECT_NEAR(list.Offset(), 150, 0.1f);
+
+  content.SetHeight(100);
+  RunFrames();
+  list.ScrollToNormalized(0.5f);
+  Drag(Center, Center + Vec2(0, -40));
+  content.SetHeight(1000);
+  RunSeconds(2);
+  EXPECT_NEAR(list.Offset(), 0, 0.1f);
+}
+
 TEST_F(EventSystemTest, APagerAndAListShareDragsByTheirSteepnessWhicheverHoldsTheOther) {
   for (const bool pagerInList : {false, true}) {
     SCOPED_TRACE(pagerInList ? "pager in the list" : "list in the pager");

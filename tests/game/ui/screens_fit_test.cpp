@@ -172,6 +172,7 @@ TEST_P(ScreensFitTest, TheSpaceLeaguesPopupsFitToo) {
   CheckPopup("enter_space", popups.ShowEnterSpacePopup({}));
 
   Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  CheckPopup("space_offline", popups.ShowErrorPopup(/*isNoInternet=*/true));
   auto& timer = Resolve<ISpaceLeagueTimer>();
   timer.StartTimer();
   // Fourth, with a prize of boosters and cards.

@@ -29,6 +29,12 @@ void FinishedTopPanelAnimator::SetActive(bool isActive) {
   _finishedTimerGroup->GetNode().SetActive(isActive);
 }
 
+void FinishedTopPanelAnimator::Reset() {
+  SetActive(false);
+  if (_regularTopPanel) _regularTopPanel->SetActive(true);
+  if (_regularTimer) _regularTimer->SetActive(true);
+}
+
 Task<> FinishedTopPanelAnimator::Show(bool instantly) {
   _finishedTopPanelGroup->Alpha = 0;
   _finishedTimerGroup->Alpha = 0;
@@ -73,12 +79,13 @@ void FinishedTopPanel::Describe(Type<FinishedTopPanel>& type) {
 
 void FinishedTopPanel::Initialize(const Core::ILocalizer& localizer) {
   _localizer = &localizer;
-  _animator->SetActive(false);
+  _animator->Reset();
   _headerText->SetText(localizer.Translate(_headerTextKey));
   _finishedTimerText->SetText(localizer.Translate(_timerTextKey));
 }
 
 void FinishedTopPanel::Configure(int rank, const std::vector<LeaderboardPrizeEntry>& rewards) {
+  for (const auto& child : std::vector(_rewardsContainer->Children())) child->Destroy();
   const bool hasRewards = !rewards.empty();
   _noRewardsPanel->SetActive(!hasRewards);
   _rewardsPanel->SetActive(hasRewards);
@@ -122,7 +129,10 @@ void FinishedBottomPanel::Initialize(const Core::ILocalizer& localizer, Core::Au
   _audio = &audioService;
   _bottomPanel->GetNode().SetActive(false);
   _buttonText->SetText(localizer.Translate(isContinue ? _continueTextKey : _claimTextKey));
-  Own(_button->RequireComponent<Button>().OnClick().Subscribe([this] { SoundAndEmitClick().Forget(); }));
+  _clicks = _button->RequireComponent<Button>().OnClick().Subscribe([this] { SoundAndEmitClick().Forget(); });
+  // The list gets back the room that an earlier showing gave the panel.
+  if (!_viewportSize) _viewportSize = _scrollViewport->SizeDelta();
+  _scrollViewport->SetSizeDelta(*_viewportSize);
 }
 
 Task<> FinishedBottomPanel::SoundAndEmitClick() {
@@ -138,7 +148,7 @@ void FinishedBottomPanel::SetInteractable(bool isInteractable) {
 Task<> FinishedBottomPanel::Show(bool instantly, std::function<void()> onUpdated) {
   const float height = _bottomPanel->Size().y;
   const Vec2 at = _bottomPanel->AnchoredPosition();
-  const Vec2 viewport = _scrollViewport->SizeDelta();
+  const Vec2 viewport = _viewportSize.value_or(_scrollViewport->SizeDelta());
   const Ref<RectTransform> panel = _bottomPanel;
   const Ref<RectTransform> list = _scrollViewport;
   // The list keeps its top edge and gives its bottom to the panel.

@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/async/task.hpp"
+#include "engine/base/disposable.hpp"
 #include "engine/base/math.hpp"
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"
@@ -33,6 +34,8 @@ class FinishedTopPanelAnimator final : public Component {
 
   /// Switches both of the results' groups.
   void SetActive(bool isActive);
+  /// The round's header and timer, and none of the results, as before `Show`.
+  void Reset();
   /// Then the round's header and timer go.
   Task<> Show(bool instantly);
 
@@ -103,6 +106,9 @@ class FinishedBottomPanel final : public Component {
   std::string _claimTextKey = "space.mission.button.claim.zovavod";
   std::string _continueTextKey = "popup.success.continue.button.zovavod";
   Subject<> _clicked;
+  Disposable _clicks;
+  /// The list's size before the panel took room from it.
+  std::optional<Vec2> _viewportSize;
   Core::AudioService* _audio = nullptr;
 };
 

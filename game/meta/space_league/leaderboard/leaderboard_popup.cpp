@@ -14,7 +14,6 @@
 #include "game/analytics/space_league_analytics_events.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
-#include "game/data/boosters/boosters_profile.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/meta/space_league/leaderboard/finished_panels.hpp"
 #include "game/popups/popups_controller.hpp"
@@ -73,13 +72,11 @@ void LeaderboardPopup::Describe(Type<LeaderboardPopup>& type) {
 
 void LeaderboardPopup::Construct(ILeaderboardProgress& leaderboardProgress, ISpaceLeagueTimer& timer,
                                  MetaLocationsSwitcher& locationsSwitcher, Core::AnalyticsService& analytics,
-                                 BoostersProfile& boosters, PopupsController& popups,
-                                 AppliedRewardsProvider& appliedRewards) {
+                                 PopupsController& popups, AppliedRewardsProvider& appliedRewards) {
   _leaderboardProgress = &leaderboardProgress;
   _timer = &timer;
   _locationsSwitcher = &locationsSwitcher;
   _analytics = &analytics;
-  _boosters = &boosters;
   _popups = &popups;
   _appliedRewards = &appliedRewards;
 }
@@ -95,7 +92,8 @@ void LeaderboardPopup::Initialize() {
   const bool isContinue = _resultType == Continue || _resultType == ContinueAndLeaveSpaceMode;
   _finishBottomPanel->Initialize(*_localizer, Audio(), isContinue);
   KeepWhileShown(_finishBottomPanel->Clicked().Subscribe([this] { ProcessPrize().Forget(); }));
-  if (_timer->CurrentState() == SpaceLeagueTimerState::Finished) {
+  // A round whose time is out is over, although its timer may not have said so yet.
+  if (_timer->IsExpired()) {
     _resultsShown = true;
     SetCloseInteractable(false);
     if (_resultType == GetReward || _resultType == GetChest)
@@ -269,7 +267,11 @@ Task<> LeaderboardPopup::ProcessPrize() {
 }
 
 Task<> LeaderboardPopup::SetScrollPosition(bool afterFrame) {
-  if (afterFrame) co_await Yield(FramePhase::LateUpdate);
+  // The rows are laid out as the frame they were made in is drawn.
+  if (afterFrame) {
+    co_await NextFrame();
+    co_await Yield(FramePhase::LateUpdate);
+  }
   if (_scrollRect) _scrollRect->ScrollToNormalized(_marketItemPosition);
 }
 

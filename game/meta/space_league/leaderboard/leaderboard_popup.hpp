@@ -29,7 +29,6 @@ class AnalyticsService;
 namespace Kelvane::Zovavod {
 
 class AppliedRewardsProvider;
-class BoostersProfile;
 class FinishedBottomPanel;
 class FinishedTopPanel;
 class MetaLocationsSwitcher;
@@ -43,8 +42,8 @@ class LeaderboardPopup final : public BaseGenericPopup<LeaderboardResult> {
  public:
   static void Describe(Type<LeaderboardPopup>& type);
   void Construct(ILeaderboardProgress& leaderboardProgress, ISpaceLeagueTimer& timer,
-                 MetaLocationsSwitcher& locationsSwitcher, Core::AnalyticsService& analytics, BoostersProfile& boosters,
-                 PopupsController& popups, AppliedRewardsProvider& appliedRewards);
+                 MetaLocationsSwitcher& locationsSwitcher, Core::AnalyticsService& analytics, PopupsController& popups,
+                 AppliedRewardsProvider& appliedRewards);
 
   /// Set before it shows: the end of the round leaves space mode too.
   bool LeaveSpaceLeagueMode = false;
@@ -98,7 +97,6 @@ class LeaderboardPopup final : public BaseGenericPopup<LeaderboardResult> {
   ISpaceLeagueTimer* _timer = nullptr;
   MetaLocationsSwitcher* _locationsSwitcher = nullptr;
   Core::AnalyticsService* _analytics = nullptr;
-  BoostersProfile* _boosters = nullptr;
   PopupsController* _popups = nullptr;
   AppliedRewardsProvider* _appliedRewards = nullptr;
 

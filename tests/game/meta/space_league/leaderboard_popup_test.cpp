@@ -1,8 +1,12 @@
 #include "game/meta/space_league/leaderboard/leaderboard_popup.hpp"
 
+#include <set>
+
 #include "engine/base/errors.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -110,6 +114,12 @@ class LeaderboardPopupTest : public LevelTest {
     auto& boosters = Resolve<BoostersProfile>();
     return boosters.GetBoosterAmount(BonusType::Hint) + boosters.GetBoosterAmount(BonusType::Shuffle);
   }
+  /// A tap at the middle of a node of the driver's `ui`, wherever it may be by then.
+  static std::string TapOn(const Json& node) {
+    const Json& rect = node["rect"];
+    return fmt::format("tap {} {}\n", rect[0].get<float>() + rect[2].get<float>() / 2,
+                       rect[1].get<float>() + rect[3].get<float>() / 2);
+  }
   void Close(Task<Result>& shown) {
     Drive("tap LeaderboardPopup/Close");
     ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
@@ -132,6 +142,20 @@ TEST_F(LeaderboardPopupTest, LookingAtARunningRoundPaysNothingAndRegistersNoPriz
   EXPECT_EQ(Boosters(), before);
   EXPECT_TRUE(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard).empty());
   EXPECT_TRUE(_board.Resets.empty());
+  // A chest shows what it holds, and only a chest: a row of boosters has no tooltip.
+  Task<Result> shown = Show();
+  const Json ui = Drive("ui");
+  std::vector<Json> chests;
+  for (const Json& node : ui["nodes"]) {
+    if (node.value("path", "").ends_with("/Prize") && node.value("tappable", false)) chests.push_back(node);
+  }
+  // The first three places win chests.
+  ASSERT_EQ(chests.size(), 3u);
+  Drive(TapOn(chests.front()) + "until ChestRewardsTooltip 5");
+  Drive("tap LeaderboardPopup/Title\nwait 1");
+  EXPECT_FALSE(Drive("visible ChestRewardsTooltip").value("visible", true));
+  Close(shown);
+  EXPECT_EQ(Boosters(), before);
   // The player's chest is told each time, in the colour of place 2.
   EXPECT_THAT(_chestColors, testing::Each(ChestColor::Green));
 }
@@ -198,12 +222,15 @@ TEST_F(LeaderboardPopupTest, ThePlayersRowDecidesWhatTheEndOfTheRoundGivesAndEve
       {0, false, Continue, false},
   };
   _timer.State = SpaceLeagueTimerState::Finished;
+  std::set<float> listHeights;
   for (const ResultCase& test : cases) {
     SCOPED_TRACE(test.Place);
     _board.Data = TenRows(test.Place);
     _board.Resets.clear();
     Task<Result> shown = Show(test.Leave);
     EXPECT_EQ(ClaimText(), test.Claims ? "Claim" : "Continue");
+    // Each showing gives the button the same room under the rows.
+    listHeights.insert(Shown()->GetNode().Find("List")->RequireComponent<RectTransform>().Size().y);
     Drive("tap LeaderboardPopup/Claim");
     ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
     EXPECT_EQ(shown.Result().Result, test.Expected);
@@ -211,6 +238,7 @@ TEST_F(LeaderboardPopupTest, ThePlayersRowDecidesWhatTheEndOfTheRoundGivesAndEve
     Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard);
     Drive("wait 1");
   }
+  EXPECT_EQ(listHeights.size(), 1u);
 }
 
 TEST_F(LeaderboardPopupTest, TheBoardScrollsToThePlayersRowAndABoardOfOneRowToItsTop) {
@@ -225,6 +253,12 @@ TEST_F(LeaderboardPopupTest, TheBoardScrollsToThePlayersRowAndABoardOfOneRowToIt
     _board.Data = data;
     Task<Result> shown = Show();
     EXPECT_FLOAT_EQ(Shown()->PlayerRowPosition(), position);
+    // The player's row is in sight.
+    auto& list = Shown()->GetNode().Find("List")->RequireComponent<ScrollView>();
+    const float range = std::max(list.GetNode().Find("Content")->RequireComponent<RectTransform>().Size().y -
+                                     list.GetNode().RequireComponent<RectTransform>().Size().y,
+                                 0.f);
+    EXPECT_NEAR(list.Offset(), (1 - position) * range, 1) << position;
     Close(shown);
   }
 }
@@ -257,6 +291,16 @@ TEST_F(SpacePopupsTest, TheFarmOffersTheWayInAndTurnsToTheSpaceLookWhenSpaceMode
   ASSERT_TRUE(early.IsCompleted());
   EXPECT_THROW(early.Result(), NullReferenceError);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such type Leaderboard in switch")));
+
+  // Every level played with areas unbuilt: Continue leads on to the tasks, which the farm opens on Ok.
+  for (const auto& [button, result] :
+       {std::pair{"Continue", Core::Popup::Result::Ok}, {"Close", Core::Popup::Result::Close}}) {
+    Task<PopupResult<Core::Popup::Result>> almost = popups.ShowCompleteAllAreasPopup();
+    Drive(fmt::format("until CompleteAllAreasPopup/{0} 5\nwait 1\ntap CompleteAllAreasPopup/{0}", button));
+    ASSERT_TRUE(RunUntil([&] { return almost.IsCompleted(); }));
+    EXPECT_EQ(almost.Result().Result, result);
+    Drive("wait 1");
+  }
 
   bool loaded = false;
   Task<PopupResult<Core::Popup::Result>> enter = popups.ShowEnterSpacePopup([&loaded] { loaded = true; });
