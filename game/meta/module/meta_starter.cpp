@@ -35,11 +35,13 @@ Task<> MetaStarter::InitializeAsync() {
     _tleProgress.CurrentEvent.Set("");
     eventId.clear();
   }
-  // The space league's location is yet to come, so its players see their regular farm.
-  if (!eventId.empty())
+  if (!eventId.empty()) {
     co_await _locationsSwitcher.GoToEventLocation(eventId, /*isGameStart=*/true);
-  else
+  } else if (_spaceLeagueProgress.IsSpaceModeOn.Value()) {
+    co_await _locationsSwitcher.GoToSpaceLocation();
+  } else {
     co_await _locationsSwitcher.GoToCurrentLocation();
+  }
   co_await _mainScreen.Initialize();
 }
 
