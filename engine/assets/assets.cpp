@@ -42,6 +42,22 @@ bool StaysInside(const fs::path& root, const fs::path& name) {
 
 std::string AddressOf(fs::path name) { return name.replace_extension().generic_string(); }
 
+/// A file of any extension in the address's own folder, on disk or provided, has the address.
+bool HasFileNamed(const fs::path& root, const std::map<std::string, std::string, std::less<>>& provided,
+                  std::string_view address) {
+  const fs::path wanted(address);
+  if (std::ranges::any_of(provided, [&](const auto& file) { return AddressOf(file.first) == address; })) return true;
+  // Only the address's own folder is read: the shipped folders hold thousands of files, and a folder's address is
+  // asked for as often as a file's.
+  std::error_code ignored;
+  for (auto entry = fs::directory_iterator(root / wanted.parent_path(), ignored); entry != fs::directory_iterator();
+       entry.increment(ignored)) {
+    if (entry->path().stem() != wanted.filename() || !entry->is_regular_file(ignored)) continue;
+    if (!entry->is_symlink(ignored) || StaysInside(root, wanted.parent_path() / entry->path().filename())) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Assets::Assets(fs::path root) : _root(std::move(root)) {
@@ -94,8 +110,8 @@ bool Assets::Exists(std::string_view address) const {
     if (_found.contains(address)) return true;
   }
   if (address.empty() || !StaysInside(_root, address)) return false;
-  const bool exists = HasFile(address) || HasFile(fmt::format("{}.json", address)) ||
-                      std::ranges::binary_search(List(fs::path(address).parent_path().generic_string()), address);
+  const bool exists =
+      HasFile(address) || HasFile(fmt::format("{}.json", address)) || HasFileNamed(_root, _provided, address);
   if (exists) {
     const std::scoped_lock lock(_foundLock);
     _found.emplace(address);

@@ -14,6 +14,9 @@
 #include "game/meta/module/meta_ftue_events_sender.hpp"
 #include "game/meta/module/meta_navigation_provider.hpp"
 #include "game/meta/module/meta_starter.hpp"
+#include "game/meta/space_league/leaderboard_progress.hpp"
+#include "game/meta/space_league/space_league_config_provider.hpp"
+#include "game/meta/space_league/space_league_timer.hpp"
 #include "game/meta/tasks/currency_count_protection.hpp"
 #include "game/meta/tasks/meta_locations_data.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
@@ -32,6 +35,9 @@ void MetaInstaller::InstallBindings(Container& container) {
   // The stars are mended first, before anything shows them.
   container.Bind<CurrencyCountProtection>().Also<IInitializable>();
   container.Bind<TasksController>();
+  container.Bind<SpaceLeagueConfigProvider>().Also<ISpaceLeagueConfigProvider>();
+  container.Bind<SpaceLeagueTimer>().Also<ISpaceLeagueTimer, IDisposable>();
+  container.Bind<LeaderboardProgress>().Also<ILeaderboardProgress, IInitializable>();
   BindCollectionsOfModule(container);
   container.Bind<MetaLocationsData>();
   container.Bind<AreasEventsStateService>().As<AreasEventsStateService, IInitializable, IDisposable>();

@@ -12,6 +12,7 @@
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
 #include "game/analytics/old_analytics_profile.hpp"
+#include "game/analytics/space_league_analytics_events.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
 #include "game/audio/music_provider.hpp"
@@ -47,6 +48,8 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/offers/lto_profile.hpp"
 #include "game/data/season_pass/zovavod_pass_config.hpp"
+#include "game/data/space_league/space_league_config.hpp"
+#include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/assets/meta_data_installer.hpp"
@@ -77,7 +80,7 @@ void BindSections(Container& container) {
       container);
   Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig, ZovavodPassConfig>(
       container);
-  Core::BindConfigSection<CustomAnalyticsConfig>(container);
+  Core::BindConfigSection<CustomAnalyticsConfig, SpaceLeagueConfig>(container);
   Core::BindProfileSection<NotificationsProfile>(container);
   Core::BindProfileSection<AnalyticsProfile>(container);
 }
@@ -86,8 +89,10 @@ void BindCurrencies(Container& container) {
   container.BindValue(Core::WalletEnumeration::OfCurrencies<CurrencyType>());
   container.BindValue(Core::WalletEnumeration::OfCurrencies<EventCurrencyType>());
   container.BindValue(Core::WalletEnumeration::OfNonConsumables<TimeLimitedEventType>());
+  container.BindValue(Core::WalletEnumeration::OfCurrencies<SpaceLeagueCounterType>());
   container.Bind<MetaCurrency>();
   container.Bind<TimeLimitedEventsCurrency>().NonLazy();
+  container.Bind<SpaceLeagueCurrency>();
   container.Bind<TimeLimitedEventsProgressController>();
   container.Bind<AreasTabsProvider>();
 }
@@ -138,6 +143,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   BindGameAnalyticsEvents(container);
   BindMetaAnalyticsEvents(container);
   BindEventModeAnalyticsEvents(container);
+  BindSpaceLeagueAnalyticsEvents(container);
   container.Bind<LocationsConfigProvider>();
   container.Bind<ProgressRestorer>();
   Core::BindService<UserActionsAnalysisService>(container);

@@ -6,17 +6,21 @@
 #include "engine/base/strings.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/analytics/event_mode_analytics_events.hpp"
+#include "game/analytics/space_league_analytics_events.hpp"
 #include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
+#include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/meta/meta_currency.hpp"
+#include "game/data/space_league/space_league_currency.hpp"
 
 namespace Kelvane::Zovavod {
 
 LevelModeRules::LevelModeRules(CommonLevelsProgress& levels, Core::LevelProgressService& regularCounters,
                                MetaCurrency& regularStars, TimeLimitedEventsProgressController& eventCounters,
                                TimeLimitedEventsCurrency& eventStars, TimeLimitedEventsProgress& events,
+                               SpaceLeagueCurrency& leaguePoints, MetaAnalyticsProgress& metaAnalytics,
                                Core::Wallet& wallet, Core::AnalyticsService& analytics)
     : _levels(levels),
       _regularCounters(regularCounters),
@@ -24,12 +28,21 @@ LevelModeRules::LevelModeRules(CommonLevelsProgress& levels, Core::LevelProgress
       _eventCounters(eventCounters),
       _eventStars(eventStars),
       _events(events),
+      _leaguePoints(leaguePoints),
+      _metaAnalytics(metaAnalytics),
       _wallet(wallet),
       _analytics(analytics) {}
 
 IMetaCurrency& LevelModeRules::Stars() const {
   if (_levels.IsEventLevel()) return _eventStars;
+  if (_levels.IsSpaceLeague()) return _leaguePoints;
   return _regularStars;
+}
+
+bool LevelModeRules::IsSpaceLevel() const { return _levels.IsSpaceLeague() && !_levels.IsEventLevel(); }
+
+void LevelModeRules::Restart() const {
+  if (_levels.IsSpaceLeague()) _leaguePoints.TryDecreaseStars("default");
 }
 
 void LevelModeRules::Increase() const {
@@ -51,7 +64,15 @@ bool LevelModeRules::IsDemo() const { return !TimeLimitedEventTypeUtil::HasEvent
 
 std::string LevelModeRules::Tag() const { return Strings::ToLower(_levels.CurrentEvent()); }
 
-void LevelModeRules::ReportOpen() const {
+void LevelModeRules::ReportOpen(int levelNumber, LevelSource source) const {
+  if (IsSpaceLevel()) {
+    _analytics.LogEvent(SpaceLevelOpenEvent(levelNumber, source));
+    if (_metaAnalytics.FirstSpaceLevelOpened) return;
+    _metaAnalytics.SetFirstSpaceLevelOpened();
+    _metaAnalytics.Save();
+    _analytics.LogEvent(SpaceLeagueStartedEvent());
+    return;
+  }
   if (!_levels.IsEventLevel()) return;
   const EventLevelStateType state = IsDemo() ? EventLevelStateType::Demo : EventLevelStateType::Regular;
   _analytics.LogEvent(TimeLimitedEventLevelOpenEvent(Tag(), WireNameOf(state)));
@@ -66,6 +87,7 @@ void LevelModeRules::ReportOpen() const {
 }
 
 void LevelModeRules::ReportWin(int levelNumber) const {
+  if (IsSpaceLevel()) return _analytics.LogEvent(SpaceLevelCompletedEvent(levelNumber));
   if (!_levels.IsEventLevel()) return;
   const bool isDemo = IsDemo();
   const EventLevelStateType state = isDemo ? EventLevelStateType::Demo : EventLevelStateType::Regular;
@@ -78,6 +100,7 @@ void LevelModeRules::ReportWin(int levelNumber) const {
 }
 
 void LevelModeRules::ReportLoss(int levelNumber, const std::string& reason, int fuuFactor) const {
+  if (IsSpaceLevel()) return _analytics.LogEvent(SpaceLevelFailedEvent(levelNumber, reason));
   if (!_levels.IsEventLevel()) return;
   const EventLevelStateType state = IsDemo() ? EventLevelStateType::Demo : EventLevelStateType::Regular;
   _analytics.LogEvent(

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/data/modules/module_tokens.hpp"
+
 namespace Kelvane::Core {
 class AnalyticsService;
 class LevelProgressService;
@@ -12,28 +14,35 @@ namespace Kelvane::Zovavod {
 
 class CommonLevelsProgress;
 class IMetaCurrency;
+class MetaAnalyticsProgress;
 class MetaCurrency;
+class SpaceLeagueCurrency;
 class TimeLimitedEventsCurrency;
 class TimeLimitedEventsProgress;
 class TimeLimitedEventsProgressController;
 
-/// What a level does differently in an event mode: whose stars a win pays, which track counts the attempts, and the
-/// mode's own reports. Each call looks at the current mode anew.
+/// What a level does differently in an event mode or in the space league: whose stars a win pays, which track counts
+/// the attempts, what a restart costs, and the mode's own reports. An event level goes before the league, and the league
+/// before the regular game. Each call looks at the current mode anew.
 class LevelModeRules {
  public:
   LevelModeRules(CommonLevelsProgress& levels, Core::LevelProgressService& regularCounters, MetaCurrency& regularStars,
                  TimeLimitedEventsProgressController& eventCounters, TimeLimitedEventsCurrency& eventStars,
-                 TimeLimitedEventsProgress& events, Core::Wallet& wallet, Core::AnalyticsService& analytics);
+                 TimeLimitedEventsProgress& events, SpaceLeagueCurrency& leaguePoints,
+                 MetaAnalyticsProgress& metaAnalytics, Core::Wallet& wallet, Core::AnalyticsService& analytics);
 
+  /// The league's points in the space league.
   IMetaCurrency& Stars() const;
   /// A level was won.
   void Increase() const;
   void Fail() const;
   void ResetLevelAttempts() const;
+  /// A restart in the space league costs league points; elsewhere it costs nothing.
+  void Restart() const;
 
-  // The event modes' reports, sent after the level's own. They do nothing in the regular game.
-  /// The first opened level of a mode also starts its funnel.
-  void ReportOpen() const;
+  // The event modes' and the league's reports, sent after the level's own. They do nothing in the regular game.
+  /// The first opened level of a mode, or of a stay in the league, also starts its funnel.
+  void ReportOpen(int levelNumber, LevelSource source) const;
   /// After the win is counted.
   void ReportWin(int levelNumber) const;
   void ReportLoss(int levelNumber, const std::string& reason, int fuuFactor) const;
@@ -42,6 +51,8 @@ class LevelModeRules {
   /// "demo" while the wallet does not hold the mode.
   bool IsDemo() const;
   std::string Tag() const;
+  /// A league level: space mode with no event level.
+  bool IsSpaceLevel() const;
 
   CommonLevelsProgress& _levels;
   Core::LevelProgressService& _regularCounters;
@@ -49,6 +60,8 @@ class LevelModeRules {
   TimeLimitedEventsProgressController& _eventCounters;
   TimeLimitedEventsCurrency& _eventStars;
   TimeLimitedEventsProgress& _events;
+  SpaceLeagueCurrency& _leaguePoints;
+  MetaAnalyticsProgress& _metaAnalytics;
   Core::Wallet& _wallet;
   Core::AnalyticsService& _analytics;
 };

@@ -61,7 +61,7 @@ Task<> LevelOpening::BeginAsync() {
   _analyticsHelper.LogUserProperties(levelNumber);
   if (!_levelState.RestoredLevel()) {
     _analytics.LogEvent(LevelOpenEvent(levelNumber, _args.Source, _analyticsHelper.GetLevelMode()));
-    _modeRules.ReportOpen();
+    _modeRules.ReportOpen(levelNumber, _args.Source);
   }
 
   if (!_args.TovrikSpotName.empty() && !_levelStack.IsFilled()) {

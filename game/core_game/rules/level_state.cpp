@@ -65,6 +65,7 @@ void LevelState::RestartLevel() {
   _isLevelStopped.Set(true);
   _levelsProgress.GetSavedLevel().ClearSavedLevel();
   _levelCounters.Fail();
+  _levelCounters.Restart();
 }
 
 void LevelState::OnLevelLost(LevelLostReason reason) {

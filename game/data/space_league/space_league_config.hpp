@@ -48,6 +48,10 @@ struct LeaderboardConfigModel {
 
   int EventTime = 0;
   std::vector<LeaderboardItemModel> Items;
+
+ private:
+  /// A document whose rounds last less than a second is refused as a whole, and the board that was read before stays.
+  void RefuseRoundsWithoutTime();
 };
 
 /// The space league's settings and its leaderboard document.

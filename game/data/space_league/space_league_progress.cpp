@@ -10,6 +10,7 @@ void SpaceLeagueProgress::Describe(Type<SpaceLeagueProgress>& type) {
   type.Field("LastLeaderboardPlace", &SpaceLeagueProgress::LastLeaderboardPlace).Range(0, Core::MostSavedCount);
   type.Field("MissedLeaderboardEvents", &SpaceLeagueProgress::MissedLeaderboardEvents).Range(0, Core::MostSavedCount);
   type.Field("NewLocationsPopupShowed", &SpaceLeagueProgress::NewLocationsPopupShowed);
+  type.Field("UnsettledPrize", &SpaceLeagueProgress::UnsettledPrize);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -18,6 +18,8 @@ class SpaceLeagueProgress final : public Core::ProfileSection {
   /// How often the place has changed since the board was last opened.
   ReactiveProperty<int> MissedLeaderboardEvents;
   bool NewLocationsPopupShowed = false;
+  /// A claimed prize whose payment the wallet's save may not hold yet.
+  std::optional<UnsettledLeaguePrize> UnsettledPrize;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -1,5 +1,7 @@
 #include "game/data/space_league/space_league_records.hpp"
 
+#include "engine/describe/enum_info.hpp"
+#include "core/profile/profile_section.hpp"
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod {
@@ -25,6 +27,16 @@ void LeaderboardData::Describe(Type<LeaderboardData>& type) {
 void SpaceLeagueTimerSaveData::Describe(Type<SpaceLeagueTimerSaveData>& type) {
   type.Field("State", &SpaceLeagueTimerSaveData::State);
   type.Field("ExpireUnixTime", &SpaceLeagueTimerSaveData::ExpireUnixTime);
+}
+
+void UnsettledLeaguePrize::Describe(Type<UnsettledLeaguePrize>& type) {
+  type.Field("Round", &UnsettledLeaguePrize::Round).Range(0, Core::MostSavedCount);
+  type.Field("IsExit", &UnsettledLeaguePrize::IsExit);
+  type.Field("Prize", &UnsettledLeaguePrize::Prize);
+}
+
+void DescribeEnum(Enum<SpaceLeagueCounterType>& values) {
+  values.Add(SpaceLeagueCounterType::ClaimedRounds, "ClaimedRounds", {}, "spaceLeagueClaimedRounds");
 }
 
 }  // namespace Kelvane::Zovavod

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/meta/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
@@ -41,5 +42,21 @@ struct SpaceLeagueTimerSaveData {
   SpaceLeagueTimerState State = SpaceLeagueTimerState::Stopped;
   int64_t ExpireUnixTime = 0;
 };
+
+/// A prize that is being paid with the end of its round. It is saved before the wallet is touched, and dropped once
+/// the wallet's save holds the round as claimed; a start that finds it pays what the wallet lacks.
+struct UnsettledLeaguePrize {
+  static void Describe(Type<UnsettledLeaguePrize>& type);
+
+  /// The count of claimed rounds in the wallet once this prize is paid.
+  int Round = 0;
+  /// The round's end also leaves space mode.
+  bool IsExit = false;
+  std::vector<BonusRewardData> Prize;
+};
+
+/// The wallet's count of the league rounds whose prize has been claimed, saved with the prizes themselves.
+enum class SpaceLeagueCounterType { ClaimedRounds = 0 };
+void DescribeEnum(Enum<SpaceLeagueCounterType>& values);
 
 }  // namespace Kelvane::Zovavod

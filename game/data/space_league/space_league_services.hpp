@@ -38,6 +38,9 @@ class ISpaceLeagueTimer {
   virtual void RestartTimer() = 0;
   virtual void StopTimer(bool reset) = 0;
   virtual void FinishTimer() = 0;
+  /// Whether the round has ended: finished, or saved as running with its expiry time passed. A round that no timer
+  /// has started yet has not.
+  virtual bool IsExpired() const = 0;
 };
 
 /// The board as the leaderboard shows it: the player's place (0 when no row is reached) and every row.
@@ -58,6 +61,12 @@ class ILeaderboardProgress {
   virtual void UpdateMissedEvents() = 0;
   /// Ends the round: the next one starts, or with `isExit` the player leaves space mode.
   virtual void ResetProgress(bool isExit) = 0;
+  /// Pays the finished round's prize (which may be empty) and ends the round as `ResetProgress` does, as one step
+  /// that a kill cannot split: the prize and the round's end reach the device together, and a start after a kill pays
+  /// what the wallet's save lacks. The cards of the prize are drawn here, into `prize`, so that it holds what was
+  /// paid. False, paying nothing, while the round has not finished, while an earlier claim waits for the wallet's
+  /// save, or when the league's progress cannot be saved.
+  virtual bool ClaimPrize(std::vector<BonusRewardData>& prize, bool isExit) = 0;
 };
 
 /// What the leaderboard popup closes with, which tells its caller what to show next.

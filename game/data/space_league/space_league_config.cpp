@@ -1,0 +1,69 @@
+#include "game/data/space_league/space_league_config.hpp"
+
+#include <map>
+
+#include "engine/describe/json.hpp"
+
+namespace Kelvane::Zovavod {
+
+void LeaderboardRewardModel::Describe(Type<LeaderboardRewardModel>& type) {
+  type.Field("Booster", &LeaderboardRewardModel::Booster);
+  type.Field("Weight", &LeaderboardRewardModel::Weight);
+}
+
+void LeaderboardRewardsPackModel::Describe(Type<LeaderboardRewardsPackModel>& type) {
+  type.Field("RewardsCount", &LeaderboardRewardsPackModel::RewardsCount);
+  type.Field("Rewards", &LeaderboardRewardsPackModel::Rewards);
+}
+
+void LeaderboardCollectionRewardModel::Describe(Type<LeaderboardCollectionRewardModel>& type) {
+  type.Field("Booster", &LeaderboardCollectionRewardModel::Booster);
+  type.Field("Count", &LeaderboardCollectionRewardModel::Count);
+  type.Field("CollectionsGenerator", &LeaderboardCollectionRewardModel::CollectionsGenerator);
+}
+
+void LeaderboardItemModel::Describe(Type<LeaderboardItemModel>& type) {
+  type.Field("Place", &LeaderboardItemModel::Place);
+  type.Field("Points", &LeaderboardItemModel::Points);
+  type.Field("HasChest", &LeaderboardItemModel::HasChest);
+  type.Field("RewardsPacks", &LeaderboardItemModel::RewardsPacks);
+  type.Field("CollectionRewards", &LeaderboardItemModel::CollectionRewards);
+}
+
+void LeaderboardConfigModel::Describe(Type<LeaderboardConfigModel>& type) {
+  type.Field("EventTime", &LeaderboardConfigModel::EventTime);
+  type.Field("Items", &LeaderboardConfigModel::Items);
+  type.OnDeserialized(&LeaderboardConfigModel::RefuseRoundsWithoutTime);
+}
+
+void LeaderboardConfigModel::RefuseRoundsWithoutTime() {
+  // A round shorter than a second would end at its first start, and each visit would pay the last place again.
+  if (EventTime < 1) throw JsonError(fmt::format("EventTime {} is below 1 second", EventTime));
+}
+
+void SpaceLeagueConfig::Describe(Type<SpaceLeagueConfig>& type) {
+  type.Bases<ConfigSection>();
+  type.Field("IncreasePointsCount", &SpaceLeagueConfig::IncreasePointsCount);
+  type.Field("DecreasePointsCount", &SpaceLeagueConfig::DecreasePointsCount);
+  type.Field("LeaderboardConfig", &SpaceLeagueConfig::LeaderboardConfig).Remote("leaderboard_config");
+}
+
+BonusType LeaderboardBonusType(std::string_view name) {
+  using enum BonusType;
+  static const std::map<std::string_view, BonusType> Names{
+      {"hint", Hint},
+      {"shuffle", Shuffle},
+      {"revive", Revive},
+      {"additionalCell", AdditionalCell},
+      {"lamp", NightLamp},
+      {"timer", TimerClock},
+      {"collection_cards", CollectionCards},
+      {"wild_card", CollectionWildCard},
+      {"collection_duplicate", CollectionDuplicateToken},
+      {"noads", NoAds},
+  };
+  const auto found = Names.find(name);
+  return found == Names.end() ? None : found->second;
+}
+
+}  // namespace Kelvane::Zovavod

@@ -1,0 +1,60 @@
+#include "core/wallet/wallet.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/meta/meta_analytics_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::ElementsAre;
+
+/// A player in the space league, who has passed the whole campaign, at the first level of the league's track.
+class SpaceLevelRules : public GameTest {
+ protected:
+  void SetUp() override {
+    Drive(R"(restart --level 301
+             until Play
+             quit
+             write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}}
+             restart
+             until Play)");
+    _stars = Balance(CurrencyType::Star);
+    Drive("tap Play\nuntil-level");
+  }
+  int Balance(CurrencyType currency) { return Resolve<Core::Wallet>().Currencies.Get(currency).Value(); }
+  void SetPoints(int points) { Resolve<Core::Wallet>().Set(CurrencyType::SpaceLeaguePoints, points, "test"); }
+  void RestartFromPause() { Drive("key escape\nuntil PausePopup/Restart\ntap PausePopup/Restart\nuntil-level"); }
+
+  int _stars = 0;
+};
+
+TEST_F(SpaceLevelRules, AWinPaysLeaguePointsInPlaceOfStarsAndReportsTheLeaguesLevel) {
+  EXPECT_THAT(Events("space_level_open"), ElementsAre(Json{{"level_number", "1"}, {"source", "main_screen"}}));
+  EXPECT_EQ(Events("space_league_started").size(), 1u);
+  Drive("play\nwait 3");
+  EXPECT_EQ(Balance(CurrencyType::SpaceLeaguePoints), 10);
+  EXPECT_EQ(Balance(CurrencyType::Star), _stars);
+  EXPECT_THAT(Events("space_level_completed"), ElementsAre(Json{{"level_number", "1"}}));
+}
+
+TEST_F(SpaceLevelRules, ARestartCostsLeaguePointsButNeverBelowNothing) {
+  SetPoints(7);
+  RestartFromPause();
+  EXPECT_EQ(Balance(CurrencyType::SpaceLeaguePoints), 2);
+  RestartFromPause();
+  EXPECT_EQ(Balance(CurrencyType::SpaceLeaguePoints), 0);
+  RestartFromPause();
+  EXPECT_EQ(Balance(CurrencyType::SpaceLeaguePoints), 0);
+  EXPECT_EQ(Events("space_level_open").size(), 4u);
+  EXPECT_EQ(Events("space_league_started").size(), 1u) << "once a stay";
+}
+
+TEST_F(SpaceLevelRules, TheFirstLevelOfANewStayStartsTheLeagueAgain) {
+  Resolve<MetaAnalyticsProgress>().ResetFirstSpaceLevelOpened();
+  RestartFromPause();
+  EXPECT_EQ(Events("space_league_started").size(), 2u);
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
