@@ -6,7 +6,9 @@
 #include "engine/input/event_system.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/control.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/text.hpp"
 
 namespace Kelvane::Inspection {
@@ -46,8 +48,15 @@ Rect BoundsOf(const Node& node) {
 bool IsVisible(const Node& node) {
   if (!node.IsActive() || !node.GetComponentInParent<Canvas>()) return false;
   const Painter::Brush brush = BrushOf(node);
-  return brush.Tint.A >= FaintestAlpha && brush.Place.PixelsPerUnit() > 0 &&
-         BoundsOf(node).Overlaps({Vec2(0), Screen::Size()});
+  const Rect bounds = BoundsOf(node);
+  if (brush.Tint.A < FaintestAlpha || brush.Place.PixelsPerUnit() <= 0 || !bounds.Overlaps({Vec2(0), Screen::Size()}))
+    return false;
+  // What a mask or a scrolling window above it cuts off wholly, such as a row scrolled away, is not seen.
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const bool clips = above->GetComponent<RectMask>() || above->GetComponent<ScrollView>();
+    if (clips && !bounds.Overlaps(BoundsOf(*above))) return false;
+  }
+  return true;
 }
 
 Node* FindVisible(std::string_view path) {

@@ -3,6 +3,7 @@
 #include "engine/describe/enum_info.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/meta/reward_records.hpp"
+#include "game/data/space_league/space_league_records.hpp"
 #include "libs/collections/collections_keys.hpp"
 #include "libs/collections/collections_service.hpp"
 
@@ -37,6 +38,26 @@ void AppliedRewardsProvider::GenerateCards(std::vector<BonusRewardData>& rewards
     reward.Amount = generated.Amount;
     reward.Collection = std::make_shared<CollectionRewardData>(std::move(generated));
   }
+}
+
+std::vector<BonusRewardData> AppliedRewardsProvider::CreateLeaderboardRewards(
+    const std::vector<LeaderboardRewardData>& rewards) const {
+  std::vector<BonusRewardData> created;
+  for (const LeaderboardRewardData& reward : rewards) {
+    if (reward.Booster == BonusType::CollectionCards) {
+      if (!reward.CollectionsGenerator) continue;
+      const auto [id, runs] = GeneratorsHelper::FilterGeneratorData(*reward.CollectionsGenerator);
+      const int count = id.empty() ? 0 : _collectionsService.GetCardsCountByGenerator(id, runs);
+      if (count <= 0) continue;
+      created.push_back({.Type = BonusType::CollectionCards,
+                         .Amount = count,
+                         .Collection = std::make_shared<CollectionRewardData>(BonusType::CollectionCards, count,
+                                                                              *reward.CollectionsGenerator)});
+    } else if (reward.Booster != BonusType::None && reward.Count > 0) {
+      created.push_back({reward.Booster, reward.Count});
+    }
+  }
+  return created;
 }
 
 std::vector<BonusRewardData> AppliedRewardsProvider::CreateChestRewards(const RewardChestSetup& chest) const {

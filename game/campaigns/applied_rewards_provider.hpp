@@ -15,6 +15,7 @@ class CollectionsService;
 
 namespace Kelvane::Zovavod {
 
+struct LeaderboardRewardData;
 struct RewardChestSetup;
 class PurchasesRewardClaimer;
 
@@ -36,6 +37,9 @@ class AppliedRewardsProvider {
   /// One reward a row: the boosters, and the card rows as rewards of their generator that are not generated yet, with
   /// the number of cards they will give. A row that gives nothing is left out.
   std::vector<BonusRewardData> CreateChestRewards(const RewardChestSetup& chest) const;
+  /// A place's prize on the league's board, in its order: the cards as a reward of their generator that is not
+  /// generated yet, with the number of cards it will give. A reward that gives nothing is left out.
+  std::vector<BonusRewardData> CreateLeaderboardRewards(const std::vector<LeaderboardRewardData>& rewards) const;
   /// A completed set's rewards; cards are not among them.
   static std::vector<BonusRewardData> CreateCollectionRewards(
       const std::vector<Collections::CollectionReward>& rewards);

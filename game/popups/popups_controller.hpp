@@ -25,6 +25,7 @@ class LoadingPanel;
 namespace Kelvane::Zovavod {
 
 enum class LocationTasksResult;
+enum class LeaderboardResult;
 enum class NotEnoughStarsPopupMode;
 enum class NotEnoughStarsResult;
 class ChestPopup;
@@ -84,6 +85,15 @@ class PopupsController final : public Object {
   Task<PopupResult<PlainResult>> ShowCompleteAllAreasPopup();
   Task<PopupResult<PlainResult>> ShowTleAreaCompletedPopup();
   Task<PopupResult<PlainResult>> ShowTleCompleteAllAreasPopup();
+  /// The space league's round: with `leaveSpaceLeagueMode` its end leaves space mode too. `onChestDataSet`, which may
+  /// be empty, is told where a won chest starts and its colour.
+  Task<PopupResult<LeaderboardResult>> ShowLeaderboardPopup(
+      bool leaveSpaceLeagueMode, std::function<void(std::pair<Vec2, ChestColor>)> onChestDataSet);
+  /// New areas of the farm have come while the player is in space; Ok ends the round so as to go back.
+  Task<PopupResult<PlainResult>> ShowNewLocationsPopup();
+  /// The way into the space league once every area is built; only Ok goes in. `onLoaded`, which may be empty, is
+  /// called before it shows.
+  Task<PopupResult<PlainResult>> ShowEnterSpacePopup(Action onLoaded);
 
   /// Takes texts, not keys.
   Task<> ShowAlert(std::string title, std::string message, bool smallTitle);

@@ -47,7 +47,8 @@ void DescribeEnum(Enum<PopupsProviderKeys>& values) {
       .Add(ExchangeWildCardPopup, "ExchangeWildCardPopup")
       .Add(ClaimWildCardPopup, "ClaimWildCardPopup")
       .Add(ClaimCollectionRewards, "ClaimCollectionRewards")
-      .Add(CollectionIntro, "CollectionIntro");
+      .Add(CollectionIntro, "CollectionIntro")
+      .Add(EnterSpace, "EnterSpace");
 }
 
 BasePopupsProvider::BasePopupsProvider(Container& container, PopupModules module) : _container(container) {

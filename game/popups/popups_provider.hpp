@@ -48,6 +48,7 @@ enum class PopupsProviderKeys {
   ClaimWildCardPopup,
   ClaimCollectionRewards,
   CollectionIntro,
+  EnterSpace,
 };
 void DescribeEnum(Enum<PopupsProviderKeys>& values);
 
@@ -64,6 +65,12 @@ inline constexpr std::string_view LoseRevive = "LoseRevive";
 inline constexpr std::string_view LosePlayOn = "LosePlayOn";
 inline constexpr std::string_view LoseRestart = "LoseRestart";
 }  // namespace PopupsKeys
+
+/// The ids of the popups in the space league's look that differ from the regular ones.
+namespace SpacePopupsKeys {
+inline constexpr std::string_view Leaderboard = "SpaceLeaderboard";
+inline constexpr std::string_view NewLocations = "SpaceNewLocations";
+}  // namespace SpacePopupsKeys
 
 enum class PopupModules : uint8_t;
 

@@ -4,9 +4,10 @@
 
 namespace Kelvane::Zovavod {
 
-void PopupsTable::Bind(Container& container, PopupModules module) const {
+void PopupsTable::Bind(Container& container, PopupModules module, std::optional<PopupModules> bound) const {
   for (const PopupDeclaration& popup : _popups) {
     if (!Has(popup.Modules, module) || popup.Template.empty()) continue;
+    if (bound && Has(popup.Modules, *bound)) continue;
     const Utilities::AssetReference reference(popup.Template);
     if (!reference.IsValid())
       throw ArgumentError(fmt::format("Popup {}: there is no template {}", NameOf(popup.Key), popup.Template));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -9,8 +10,19 @@
 
 namespace Kelvane::Zovavod {
 
-/// The modules that have a popup, as flags.
-enum class PopupModules : uint8_t { Level = 1, Meta = 2, Every = Level | Meta };
+/// The modules that have a popup, as flags. A module in the space league's look is a module of its own, which has the
+/// popups of that look and whichever of the regular ones it shares.
+enum class PopupModules : uint8_t {
+  Level = 1,
+  Meta = 2,
+  SpaceLevel = 4,
+  SpaceMeta = 8,
+  Regular = Level | Meta,
+  Space = SpaceLevel | SpaceMeta,
+  AnyLevel = Level | SpaceLevel,
+  AnyMeta = Meta | SpaceMeta,
+  Every = Regular | Space,
+};
 
 constexpr bool Has(PopupModules modules, PopupModules module) {
   return (static_cast<uint8_t>(modules) & static_cast<uint8_t>(module)) == static_cast<uint8_t>(module);
@@ -50,8 +62,9 @@ class PopupsTable {
  public:
   explicit PopupsTable(std::span<const PopupDeclaration> popups) : _popups(popups) {}
 
-  /// Binds the loaders of those that `module` has. A template that is not there fails it, naming the popup.
-  void Bind(Container& container, PopupModules module) const;
+  /// Binds the loaders of those that `module` has and `bound`, a module whose are bound already, has not. A template
+  /// that is not there fails it, naming the popup.
+  void Bind(Container& container, PopupModules module, std::optional<PopupModules> bound = std::nullopt) const;
   /// The key and id of each that `module` has.
   void Map(std::map<PopupsProviderKeys, std::string_view>& ids, PopupModules module) const;
 

@@ -39,6 +39,7 @@
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/meta/popups/tle_completed_popup.hpp"
 #include "game/meta/settings/components.hpp"
+#include "game/meta/space_league/leaderboard/components.hpp"
 #include "game/offers/components.hpp"
 #include "game/popups/components.hpp"
 #include "game/starter/popups_installer.hpp"
@@ -76,6 +77,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterMetaPopupComponents(registry);
   RegisterOffersComponents(registry);
   RegisterSettingsComponents(registry);
+  RegisterLeaderboardComponents(registry);
   RegisterAudioTimelineKinds();
 }
 

@@ -1,16 +1,21 @@
 #include "game/starter/popups_installer.hpp"
 
 #include "core/common/binding_ids.hpp"
+#include "core/creatives/texture_creative_panel.hpp"
 #include "core/marketing/tovrik_config.hpp"
 #include "core/panels/error_panel.hpp"
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
+#include "core/social/social_popups.hpp"
+#include "core/system_view/exit_popup.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "game/campaigns/hot_session_start_helper.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
 #include "game/core_game/popups/win_popup.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/album/collection_popup.hpp"
 #include "game/meta/assets/download_popups.hpp"
 #include "game/meta/chest/chest_popup.hpp"
@@ -23,6 +28,7 @@
 #include "game/meta/popups/exchange/exchange_wild_card_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/popups/tle_completed_popup.hpp"
+#include "game/meta/space_league/leaderboard/leaderboard_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/offers/promo_panels.hpp"
 #include "game/popups/alert_popup.hpp"
@@ -56,13 +62,13 @@ constexpr PopupDeclaration Popups[] = {
     Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Every),
     // Bound for the whole app by the core's panels installer.
     Declare<Core::ErrorPanel>(Key::Error, Core::Ids::ErrorPanelId, "", Overlay, Every),
-    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level),
-    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level),
-    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level),
-    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level),
-    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level),
-    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
-    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
+    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, AnyLevel),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, AnyLevel),
+    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, AnyLevel),
+    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, AnyLevel),
+    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, AnyLevel),
+    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, AnyMeta),
+    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, AnyMeta),
     Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta),
     Declare<NewAreaPopup>(Key::NewArea, "NewArea", "templates/meta/new_area", Game, Meta),
     Declare<NotEnoughStarsPopup>(Key::NotEnoughStars, "NotEnoughStars", "templates/meta/not_enough_stars", Game, Meta),
@@ -73,13 +79,13 @@ constexpr PopupDeclaration Popups[] = {
     Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
                                 "templates/meta/event_all_areas_completed", Game, Meta),
     Declare<PrepareToExchangeCardsPopup>(Key::PrepareToExchangeCardsPopup, "PrepareToExchangeCards",
-                                         "templates/meta/collections/prepare_to_exchange", Game, Meta),
+                                         "templates/meta/collections/prepare_to_exchange", Game, AnyMeta),
     Declare<ExchangeCardsPopup>(Key::ExchangeCardsPopup, "ExchangeCards", "templates/meta/collections/exchange_cards",
-                                Game, Meta),
+                                Game, AnyMeta),
     Declare<ExchangeCardsInfoPopup>(Key::ExchangeCardsInfoPopup, "ExchangeCardsInfo",
-                                    "templates/meta/collections/exchange_info", Game, Meta),
+                                    "templates/meta/collections/exchange_info", Game, AnyMeta),
     Declare<ExchangeWildCardPopup>(Key::ExchangeWildCardPopup, "ExchangeWildCard",
-                                   "templates/meta/collections/exchange_wild_card", Game, Meta),
+                                   "templates/meta/collections/exchange_wild_card", Game, AnyMeta),
     // Over the chest or the claim that it serves.
     Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
                                  Every),
@@ -87,21 +93,28 @@ constexpr PopupDeclaration Popups[] = {
     Declare<ClaimComebackRewardsPanel>(Key::ClaimComebackRewards, "ClaimComebackRewards",
                                        "templates/popups/claim_comeback_rewards", Game, Every),
     Declare<ClaimCardsOnlyPopup>(Key::ClaimCardsOnly, "ClaimCardsOnly", "templates/meta/collections/claim_cards_only",
-                                 Game, Meta),
+                                 Game, AnyMeta),
     // Over the wild card's claim, a button as large as the screen.
     Declare<TransparentContinueButtonPopup>(Key::TransparentContinueButton, "TransparentContinueButton",
-                                            "templates/popups/transparent_continue_button", System, Meta),
+                                            "templates/popups/transparent_continue_button", System, AnyMeta),
     Declare<ClaimWildCardPopup>(Key::ClaimWildCardPopup, "ClaimWildCard", "templates/meta/collections/claim_wild_card",
-                                Game, Meta),
+                                Game, AnyMeta),
     Declare<ClaimCollectionRewardsPopup>(Key::ClaimCollectionRewards, "ClaimCollectionRewards",
-                                         "templates/meta/collections/claim_collection_rewards", Game, Meta),
+                                         "templates/meta/collections/claim_collection_rewards", Game, AnyMeta),
     Declare<CollectionsIntroPopup>(Key::CollectionIntro, "CollectionIntro",
-                                   "templates/meta/collections/collections_intro", Game, Meta),
-    Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
-    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
-    Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),
+                                   "templates/meta/collections/collections_intro", Game, AnyMeta),
+    Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, AnyMeta),
+    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, AnyMeta),
+    Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game,
+                             AnyMeta),
+    // The space league's own, on the farm in its look, and the way in, which the farm offers once every area is built.
+    Declare<LeaderboardPopup>(Key::Leaderboard, SpacePopupsKeys::Leaderboard, "templates/popups/space/leaderboard",
+                              Game, SpaceMeta),
+    Declare<AlertPopup>(Key::NewLocation, SpacePopupsKeys::NewLocations, "templates/popups/space/new_locations", Game,
+                        SpaceMeta),
+    Declare<AlertPopup>(Key::EnterSpace, "EnterSpace", "templates/popups/space/enter_space", Game, Meta),
     Declare<CollectionsInfo>(Key::CollectionInfo, "CollectionInfo", "templates/meta/collections/collections_info", Game,
-                             Meta),
+                             AnyMeta),
 };
 
 /// The framework's tab bar, and the panels of its tabs under the screen ids that its template names.
@@ -130,7 +143,75 @@ void BindInterInform(Container& container) {
                                {System, Core::TovrikConfig::InterInformPanel});
 }
 
+/// A panel of the app whose template changes with the space league's look.
+struct LookedPanel {
+  using Rebinder = void (*)(Container& container, const Utilities::AssetReference& reference, Core::PanelBinding how);
+
+  std::string_view Regular;
+  std::string_view Space;
+  Core::PanelParentType Layer;
+  std::string_view Id;
+  Rebinder Rebind;
+};
+
+template <class TPanel>
+constexpr LookedPanel Look(std::string_view regular, std::string_view space, Core::PanelParentType layer,
+                           std::string_view id) {
+  return {regular, space, layer, id,
+          [](Container& container, const Utilities::AssetReference& reference, Core::PanelBinding how) {
+            Core::RebindPanel<TPanel>(container, reference, how);
+          }};
+}
+
+constexpr LookedPanel LookedPanels[] = {
+    Look<Core::ExitPopup>("templates/system/exit_popup", "templates/popups/space/exit_popup", System,
+                          Core::Ids::ExitId),
+    Look<Core::RatePopup>("templates/system/rate_popup", "templates/popups/space/rate_popup", System,
+                          Core::Ids::RateId),
+    Look<Core::SupportPopup>("templates/system/support_popup", "templates/popups/space/support_popup", System,
+                             Core::Ids::SupportId),
+    Look<Core::ContactUsAlertPanel>("templates/system/contact_us_alert", "templates/popups/space/contact_us_alert",
+                                    System, Core::Ids::ContactUsAlertId),
+    Look<Core::ErrorPanel>("templates/system/error_panel", "templates/popups/space/error_panel", Overlay,
+                           Core::Ids::ErrorPanelId),
+    Look<Core::Panel>("templates/popups/inter_inform", "templates/popups/space/inter_inform", System,
+                      Core::TovrikConfig::InterInformPanel),
+    Look<Core::Panel>("templates/ads/inter_loader", "templates/popups/space/inter_loader", Overlay,
+                      Core::TovrikConfig::InterLoaderPanel),
+    Look<Core::TextureCreativePanel>("templates/creatives/image_creative", "templates/popups/space/image_creative",
+                                     Game, Core::TovrikConfig::ImageCreativePanel),
+    Look<PromoBoostersPanel>("templates/promos/boosters", "templates/popups/space/boosters_promo", Game,
+                             "boosters_screen_promo"),
+    Look<PromoNoAdsPanel>("templates/promos/no_ads", "templates/popups/space/no_ads_promo", Game,
+                          "no_ads_screen_promo"),
+    Look<PromoTLEPanel>("templates/promos/modes", "templates/popups/space/modes_promo", Game, "modes_screen_promo"),
+};
+
 }  // namespace
+
+SystemPopupsLook::SystemPopupsLook(Container& container, SpaceLeagueProgress& spaceLeague,
+                                   TimeLimitedEventsProgress& events)
+    : _container(container) {
+  _spaceMode = spaceLeague.IsSpaceModeOn.Subscribe(
+      [this, &events](bool isOn) { RebindPanels(isOn, !events.CurrentEvent.Value().empty()); });
+  _event = events.CurrentEvent.Subscribe([this, &spaceLeague](const std::string& eventId) {
+    RebindPanels(spaceLeague.IsSpaceModeOn.Value(), !eventId.empty());
+  });
+}
+
+void SystemPopupsLook::RebindPanels(bool isSpaceMode, bool isEvent) {
+  if (isSpaceMode == _isSpaceModeOn && isEvent == _isEventOn) return;
+  const bool wasSpace = _isSpaceModeOn && !_isEventOn;
+  _isSpaceModeOn = isSpaceMode;
+  _isEventOn = isEvent;
+  const bool isSpace = isSpaceMode && !isEvent;
+  // Another event mode, say, changes nothing that shows.
+  if (isSpace == wasSpace) return;
+  for (const LookedPanel& panel : LookedPanels) {
+    const Utilities::AssetReference reference(isSpace ? panel.Space : panel.Regular);
+    panel.Rebind(_container, reference, {panel.Layer, panel.Id});
+  }
+}
 
 void PopupsInstaller::Describe(Type<PopupsInstaller>& type) {
   type.Bases<Installer>();
@@ -150,6 +231,7 @@ void PopupsInstaller::InstallBindings(Container& container) {
   container.Bind<UiPointerTargets>();
   container.BindValue(*Assets::Current().Load<FlyAnimationConfigsContainer>("meta/FlyAnimationConfigs"));
   container.Bind<FlyingElementsAnimator>().As<IFlyingElementsAnimator>();
+  container.Bind<SystemPopupsLook>().NonLazy();
 }
 
 }  // namespace Kelvane::Zovavod

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/disposable.hpp"
 #include "engine/scene/scene_context.hpp"
 #include "libs/utilities/asset_reference.hpp"
 
@@ -14,6 +15,30 @@ class PopupsInstaller final : public Installer {
 
  private:
   Utilities::AssetReference _blurTransfer{"templates/system/loading_panel"};
+};
+
+class SpaceLeagueProgress;
+class TimeLimitedEventsProgress;
+
+/// Gives the app's system popups, the interstitials' panels and the promos the space league's look while space mode
+/// is on outside an event mode, and the regular look otherwise, at once when either changes. A popup that is open
+/// keeps its look.
+class SystemPopupsLook final {
+ public:
+  SystemPopupsLook(Container& container, SpaceLeagueProgress& spaceLeague, TimeLimitedEventsProgress& events);
+
+  /// The look last bound; regular at first, which needs no binding.
+  bool IsSpaceModeOn() const { return _isSpaceModeOn; }
+  bool IsEventOn() const { return _isEventOn; }
+
+ private:
+  void RebindPanels(bool isSpaceMode, bool isEvent);
+
+  Container& _container;
+  bool _isSpaceModeOn = false;
+  bool _isEventOn = false;
+  Disposable _spaceMode;
+  Disposable _event;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -21,6 +21,11 @@ void ScrollView::ScrollTo(float offset) {
   _speed = 0;
 }
 
+void ScrollView::ScrollToNormalized(float position) {
+  const float range = std::max(_content->Size().y - GetRect().Size().y, 0.f);
+  ScrollTo((1 - std::clamp(position, 0.f, 1.f)) * range);
+}
+
 bool ScrollView::TakesDrag(const Pointer& pointer) {
   const Vec2 way = pointer.Position - pointer.PressPosition;
   return std::abs(way.y) >= std::abs(way.x);

@@ -14,6 +14,8 @@ class ScrollView final : public CanvasElement, public IDragHandler {
   /// How far the content has moved up.
   float Offset() const { return _offset; }
   void ScrollTo(float offset);
+  /// 1 shows the top of the content, 0 its bottom; a content no taller than the window stays at its top.
+  void ScrollToNormalized(float position);
 
   void Update() override;
   void Arrange() override;

@@ -22,8 +22,8 @@ class TimeLimitedEventsProgress;
 class TimeLimitedEventsProgressController;
 
 /// What a level does differently in an event mode or in the space league: whose stars a win pays, which track counts
-/// the attempts, what a restart costs, and the mode's own reports. An event level goes before the league, and the league
-/// before the regular game. Each call looks at the current mode anew.
+/// the attempts, what a restart costs, and the mode's own reports. An event level goes before the league, and the
+/// league before the regular game. Each call looks at the current mode anew.
 class LevelModeRules {
  public:
   LevelModeRules(CommonLevelsProgress& levels, Core::LevelProgressService& regularCounters, MetaCurrency& regularStars,

@@ -1,7 +1,7 @@
 #include "game/data/space_league/space_league_records.hpp"
 
-#include "engine/describe/enum_info.hpp"
 #include "core/profile/profile_section.hpp"
+#include "engine/describe/enum_info.hpp"
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod {

@@ -4,7 +4,9 @@
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/popups/tle_completed_popup.hpp"
+#include "game/meta/space_league/leaderboard/leaderboard_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
+#include "game/popups/alert_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
@@ -63,6 +65,29 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowTleAreaCo
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowTleCompleteAllAreasPopup() {
   const auto popup = co_await Load<AreaCompletedPopup>(PopupsProviderKeys::TleCompleteAllAreas);
   const Disposable registration = RegisterPopup(PopupType::TleCompleteAllAreas, *popup);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+Task<PopupResult<LeaderboardResult>> PopupsController::ShowLeaderboardPopup(
+    bool leaveSpaceLeagueMode, std::function<void(std::pair<Vec2, ChestColor>)> onChestDataSet) {
+  const auto popup = co_await Load<LeaderboardPopup>(PopupsProviderKeys::Leaderboard);
+  const Disposable registration = RegisterPopup(PopupType::Leaderboard, *popup);
+  popup->LeaveSpaceLeagueMode = leaveSpaceLeagueMode;
+  Disposable chestData;
+  if (onChestDataSet) chestData = popup->ChestDataSet().Subscribe(onChestDataSet);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowNewLocationsPopup() {
+  const auto popup = co_await Load<AlertPopup>(PopupsProviderKeys::NewLocation);
+  const Disposable registration = RegisterPopup(PopupType::NewLocations, *popup);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowEnterSpacePopup(Action onLoaded) {
+  const auto popup = co_await Load<AlertPopup>(PopupsProviderKeys::EnterSpace);
+  const Disposable registration = RegisterPopup(PopupType::EnterSpaceLeague, *popup);
+  if (onLoaded) onLoaded();
   co_return co_await popup->ShowAndWaitForResult();
 }
 

@@ -23,9 +23,9 @@ LeaderboardProgress::LeaderboardProgress(ISpaceLeagueConfigProvider& configProvi
                                          SpaceLeagueCurrency& spaceLeagueCurrency, ISpaceLeagueTimer& spaceLeagueTimer,
                                          PlayerProgress& playerProgress, MetaAnalyticsProgress& analyticsProgress,
                                          LocationsConfigProvider& locationsConfigProvider, MetaCurrency& metaCurrency,
-                                         Collections::CollectionsService& collectionsService,
-                                         BoostersProfile& boosters, AppliedRewardsProvider& appliedRewards,
-                                         Core::Wallet& wallet, Core::CommonProfile& commonProfile)
+                                         Collections::CollectionsService& collectionsService, BoostersProfile& boosters,
+                                         AppliedRewardsProvider& appliedRewards, Core::Wallet& wallet,
+                                         Core::CommonProfile& commonProfile)
     : _configProvider(configProvider),
       _spaceLeagueProgress(spaceLeagueProgress),
       _spaceLeagueCurrency(spaceLeagueCurrency),
@@ -131,7 +131,8 @@ int LeaderboardProgress::ClaimedRounds() const {
 bool LeaderboardProgress::ClaimPrize(std::vector<BonusRewardData>& prize, bool isExit) {
   if (_spaceLeagueProgress.UnsettledPrize || !_spaceLeagueTimer.IsExpired()) return false;
   // On the disk before the wallet changes, so that a kill at any later moment finds the claim.
-  _spaceLeagueProgress.UnsettledPrize = UnsettledLeaguePrize{.Round = ClaimedRounds() + 1, .IsExit = isExit, .Prize = prize};
+  _spaceLeagueProgress.UnsettledPrize =
+      UnsettledLeaguePrize{.Round = ClaimedRounds() + 1, .IsExit = isExit, .Prize = prize};
   if (!_spaceLeagueProgress.SaveNow()) {
     Log::Warning("The league's prize is not paid: the league's progress cannot be saved");
     _spaceLeagueProgress.UnsettledPrize.reset();

@@ -17,8 +17,7 @@ constexpr int MostDrawsOfAPack = 1000;
 SpaceLeagueConfigProvider::SpaceLeagueConfigProvider(SpaceLeagueConfig& config, SpaceLeagueProgress& progress)
     : _config(config),
       _progress(progress),
-      _randomizer(static_cast<std::mt19937::result_type>(
-          std::chrono::steady_clock::now().time_since_epoch().count())) {
+      _randomizer(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())) {
   if (_progress.CachedLeaderboardConfig && !_progress.CachedLeaderboardConfig->Items.empty()) {
     _leaderboardConfig = *_progress.CachedLeaderboardConfig;
     return;
@@ -30,10 +29,8 @@ void SpaceLeagueConfigProvider::GenerateLeaderboardConfig() {
   const LeaderboardConfigModel& document = _config.LeaderboardConfig;
   LeaderboardData board{.EventTime = document.EventTime};
   for (const LeaderboardItemModel& row : document.Items) {
-    board.Items.push_back({.Place = row.Place,
-                           .Points = row.Points,
-                           .HasChest = row.HasChest,
-                           .Rewards = DrawRewards(row, _randomizer)});
+    board.Items.push_back(
+        {.Place = row.Place, .Points = row.Points, .HasChest = row.HasChest, .Rewards = DrawRewards(row, _randomizer)});
   }
   _leaderboardConfig = board;
   if (board.Items.empty()) {
@@ -59,7 +56,8 @@ std::vector<LeaderboardRewardData> SpaceLeagueConfigProvider::DrawRewards(const 
           r -= weight;
           continue;
         }
-        const auto known = std::ranges::find(drawn, entry.Booster, &std::pair<std::string, LeaderboardRewardData>::first);
+        const auto known =
+            std::ranges::find(drawn, entry.Booster, &std::pair<std::string, LeaderboardRewardData>::first);
         if (known != drawn.end()) {
           ++known->second.Count;
           break;

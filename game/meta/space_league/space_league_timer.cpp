@@ -6,9 +6,7 @@
 
 namespace Kelvane::Zovavod {
 
-int64_t SpaceLeagueTimer::Now() {
-  return std::chrono::floor<std::chrono::seconds>(Time::UtcNow().ToUnix()).count();
-}
+int64_t SpaceLeagueTimer::Now() { return std::chrono::floor<std::chrono::seconds>(Time::UtcNow().ToUnix()).count(); }
 
 int64_t SpaceLeagueTimer::GetRemainingSeconds() const { return _expireUnixTime - Now(); }
 

@@ -11,6 +11,9 @@
 #include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/inspection.hpp"
+#include "game/data/space_league/space_league_currency.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/data/space_league/space_league_services.hpp"
 #include "game/meta/chest/chest_popup.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
@@ -139,6 +142,27 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
   CheckPopup("no_connection", popups.ShowNoConnectionPopup(DownloadResult::NoInternetError, false));
   Drive("key escape");
   Check("exit");
+}
+
+TEST_P(ScreensFitTest, TheSpaceLeaguesPopupsFitToo) {
+  OpenSixPairs();
+  Drive("until Pause\ntap Pause\nuntil Home\ntap Home\nuntil Play");
+  auto& popups = Resolve<PopupsController>();
+  CheckPopup("enter_space", popups.ShowEnterSpacePopup({}));
+
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  auto& timer = Resolve<ISpaceLeagueTimer>();
+  timer.StartTimer();
+  // Fourth, with a prize of boosters and cards.
+  Resolve<SpaceLeagueCurrency>().AddStars(800, "default");
+  CheckPopup("leaderboard", popups.ShowLeaderboardPopup(false, {}));
+  CheckPopup("new_locations", popups.ShowNewLocationsPopup());
+  timer.FinishTimer();
+  CheckPopup("leaderboard_prize", popups.ShowLeaderboardPopup(false, {}));
+  Resolve<SpaceLeagueCurrency>().AddStars(1000, "default");
+  CheckPopup("leaderboard_chest", popups.ShowLeaderboardPopup(false, {}));
+  Resolve<SpaceLeagueCurrency>().ResetStars("default");
+  CheckPopup("leaderboard_no_prize", popups.ShowLeaderboardPopup(false, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ScreensFitTest,

@@ -46,8 +46,9 @@ TEST_F(LeaderboardProgressTest, PlacesThePlayerOnTheFirstRowWhosePointsTheyReach
   EXPECT_EQ(Board().GetPlayerPlaceOnBoard(), 3);
   const LeaderboardProgressData shown = Board().GetLeaderboardProgress();
   EXPECT_EQ(shown.PlaceOnBoard, 3);
-  EXPECT_THAT(shown.Items, ElementsAre(Field(&LeaderboardItemData::Points, 300), Field(&LeaderboardItemData::Points, 200),
-                                       Field(&LeaderboardItemData::Points, 150), Field(&LeaderboardItemData::Points, 0)));
+  EXPECT_THAT(shown.Items,
+              ElementsAre(Field(&LeaderboardItemData::Points, 300), Field(&LeaderboardItemData::Points, 200),
+                          Field(&LeaderboardItemData::Points, 150), Field(&LeaderboardItemData::Points, 0)));
 
   const std::pair<int, int> cases[] = {{200, 2}, {0, 4}, {1000, 1}, {99, 4}};
   for (const auto& [points, place] : cases) {
@@ -163,7 +164,8 @@ TEST_F(RemoteLeaderboardTest, KeepsTheShippedBoardWhenTheRemoteRoundsLastUnderAS
 }
 
 TEST_F(RemoteLeaderboardTest, TakesASoundRemoteBoard) {
-  _remote.Values = {{"leaderboard_config", std::string(R"({"EventTime": 7200, "Items": [{"Place": 1, "Points": 0}]})")}};
+  _remote.Values = {
+      {"leaderboard_config", std::string(R"({"EventTime": 7200, "Items": [{"Place": 1, "Points": 0}]})")}};
   Drive("wait 4");
   const LeaderboardConfigModel& board = Resolve<SpaceLeagueConfig>().LeaderboardConfig;
   EXPECT_EQ(board.EventTime, 7200);

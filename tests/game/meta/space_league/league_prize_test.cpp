@@ -20,7 +20,8 @@ class LeaguePrizeTest : public GameTest {
   void Finish() {
     Drive("restart --level 30\nuntil Play");
     Resolve<SpaceLeagueConfig>().LeaderboardConfig = {
-        .EventTime = 3600, .Items = {{.Place = 1, .Points = 50}, {.Place = 2, .Points = 20}, {.Place = 3, .Points = 0}}};
+        .EventTime = 3600,
+        .Items = {{.Place = 1, .Points = 50}, {.Place = 2, .Points = 20}, {.Place = 3, .Points = 0}}};
     Resolve<ISpaceLeagueConfigProvider>().GenerateLeaderboardConfig();
     auto& progress = Resolve<SpaceLeagueProgress>();
     progress.CurrentTimerData = SpaceLeagueTimerSaveData{.State = SpaceLeagueTimerState::Finished, .ExpireUnixTime = 1};

@@ -93,7 +93,9 @@ class LeaderboardProvider : public testing::Test {
  protected:
   LeaderboardProvider() {
     _config.LeaderboardConfig = {.EventTime = 3600,
-                                 .Items = {{.Place = 1, .Points = 20, .HasChest = true,
+                                 .Items = {{.Place = 1,
+                                            .Points = 20,
+                                            .HasChest = true,
                                             .RewardsPacks = {{.RewardsCount = 2, .Rewards = {{"hint", 1}}}}},
                                            {.Place = 2, .Points = 0}}};
   }

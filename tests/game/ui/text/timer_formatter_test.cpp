@@ -39,7 +39,8 @@ TEST(TimerFormatter, ShowsWholeDaysWithTheHoursLeftOrFixedWidthFigures) {
       {-40, Figures({"00", "00"})},
   };
   const Letters localizer;
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimerFormatter::MakeTimerText(localizer, seconds), text) << seconds;
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(TimerFormatter::MakeTimerText(localizer, seconds), text) << seconds;
 }
 
 }  // namespace

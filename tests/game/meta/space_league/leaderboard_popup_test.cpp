@@ -1,0 +1,283 @@
+#include "game/meta/space_league/leaderboard/leaderboard_popup.hpp"
+
+#include "engine/base/errors.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "tests/support/level_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using enum LeaderboardResult;
+using Result = PopupResult<LeaderboardResult>;
+
+/// A board that answers as it is told, and counts the rounds it ends.
+class FakeLeaderboard final : public ILeaderboardProgress {
+ public:
+  LeaderboardProgressData GetLeaderboardProgress() override {
+    ++Looks;
+    return Data;
+  }
+  int GetPlayerPlaceOnBoard() const override { return Data.PlaceOnBoard; }
+  void UpdateMissedEvents() override {}
+  void ResetProgress(bool isExit) override { Resets.push_back(isExit); }
+  bool ClaimPrize(std::vector<BonusRewardData>& prize, bool isExit) override {
+    if (!Claimable) return false;
+    Claims.push_back(prize);
+    // As the league pays it: the boosters to the wallet, with the round's end.
+    Boosters->CollectReward(prize, "LeaderboardBonus");
+    ResetProgress(isExit);
+    return true;
+  }
+
+  LeaderboardProgressData Data;
+  int Looks = 0;
+  std::vector<bool> Resets;
+  std::vector<std::vector<BonusRewardData>> Claims;
+  bool Claimable = true;
+  BoostersProfile* Boosters = nullptr;
+};
+
+class FakeTimer final : public ISpaceLeagueTimer {
+ public:
+  SpaceLeagueTimerState CurrentState() const override { return State; }
+  int64_t CurrentValue() const override { return Seconds; }
+  Observable<SpaceLeagueTimerData> OnChanged() const override { return Changed; }
+  void StartTimer() override {}
+  void RestartTimer() override {}
+  void StopTimer(bool) override {}
+  void FinishTimer() override {}
+  bool IsExpired() const override { return State == SpaceLeagueTimerState::Finished; }
+
+  void Tick(int64_t seconds, SpaceLeagueTimerState state) {
+    Seconds = seconds;
+    State = state;
+    Changed.OnNext({seconds, state});
+  }
+
+  SpaceLeagueTimerState State = SpaceLeagueTimerState::Running;
+  int64_t Seconds = 3 * 3600 + 25;
+  Subject<SpaceLeagueTimerData> Changed;
+};
+
+/// Ten places: chests for the first three, boosters for the next three, nothing below.
+LeaderboardProgressData TenRows(int playerPlace) {
+  LeaderboardProgressData data{.PlaceOnBoard = playerPlace};
+  for (int place = 1; place <= 10; ++place) {
+    LeaderboardItemData row{.Place = place, .Points = (10 - place) * 10, .HasChest = place <= 3};
+    if (place <= 6) row.Rewards = {{BonusType::Hint, 7 - place}, {BonusType::Shuffle, 1}};
+    data.Items.push_back(row);
+  }
+  return data;
+}
+
+/// On the farm in space mode, with the league's board and timer in the meta screen's hands.
+class LeaderboardPopupTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    Drive("restart --level 24\nuntil Play");
+    Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+    auto& container = Resolve<Container>();
+    container.Unbind<ILeaderboardProgress>();
+    container.BindInstance<ILeaderboardProgress>(_board);
+    container.Unbind<ISpaceLeagueTimer>();
+    container.BindInstance<ISpaceLeagueTimer>(_timer);
+    _board.Boosters = &Resolve<BoostersProfile>();
+  }
+
+  PopupsController& Popups() { return Resolve<PopupsController>(); }
+  Task<Result> Show(bool leave = false) {
+    Task<Result> shown = Popups().ShowLeaderboardPopup(
+        leave, [this](std::pair<Vec2, ChestColor> chest) { _chestColors.push_back(chest.second); });
+    // Until it has sprung in; the board of a finished round can only be claimed.
+    Drive(_timer.State == SpaceLeagueTimerState::Finished ? "until LeaderboardPopup/Claim 5\nwait 1"
+                                                          : "until LeaderboardPopup/Close 5\nwait 1");
+    return shown;
+  }
+  Ref<LeaderboardPopup> Shown() {
+    return Resolve<Core::IPanelOf<LeaderboardPopup>>(SpacePopupsKeys::Leaderboard).GetPanel();
+  }
+  std::string TextOf(std::string_view path) {
+    Node* node = Shown()->GetNode().Find(path);
+    return node ? node->RequireComponent<Text>().PlainText() : "";
+  }
+  std::string ClaimText() { return TextOf("Claim/Label"); }
+  int Boosters() {
+    auto& boosters = Resolve<BoostersProfile>();
+    return boosters.GetBoosterAmount(BonusType::Hint) + boosters.GetBoosterAmount(BonusType::Shuffle);
+  }
+  void Close(Task<Result>& shown) {
+    Drive("tap LeaderboardPopup/Close");
+    ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
+  }
+
+  FakeLeaderboard _board;
+  FakeTimer _timer;
+  std::vector<ChestColor> _chestColors;
+};
+
+TEST_F(LeaderboardPopupTest, LookingAtARunningRoundPaysNothingAndRegistersNoPrize) {
+  _board.Data = TenRows(2);
+  const int before = Boosters();
+  for (int look = 0; look < 5; ++look) {
+    Task<Result> shown = Show();
+    Close(shown);
+    EXPECT_EQ(shown.Result().Result, LeaderboardResult::Close);
+  }
+  EXPECT_EQ(_board.Looks, 5);
+  EXPECT_EQ(Boosters(), before);
+  EXPECT_TRUE(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard).empty());
+  EXPECT_TRUE(_board.Resets.empty());
+  // The player's chest is told each time, in the colour of place 2.
+  EXPECT_THAT(_chestColors, testing::Each(ChestColor::Green));
+}
+
+TEST_F(LeaderboardPopupTest, ADoubleTapOnTheClaimPaysThePrizeOnceAndEndsTheRoundOnce) {
+  _board.Data = TenRows(5);
+  _timer.State = SpaceLeagueTimerState::Finished;
+  _timer.Seconds = 0;
+  const int before = Boosters();
+  Task<Result> shown = Show();
+  // Where the button was stays tapped as the popup goes.
+  const Json ui = Drive("ui");
+  const auto claim =
+      std::ranges::find_if(ui["nodes"], [](const Json& node) { return node.value("path", "").ends_with("/Claim"); });
+  ASSERT_NE(claim, ui["nodes"].end());
+  const Json& rect = (*claim)["rect"];
+  const std::string tap = fmt::format("tap {} {}\n", rect[0].get<float>() + rect[2].get<float>() / 2,
+                                      rect[1].get<float>() + rect[3].get<float>() / 2);
+  Drive(tap + tap + "wait 1\n" + tap);
+  ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
+  EXPECT_EQ(shown.Result().Result, GetReward);
+  // Place 5 wins two hints and a shuffle.
+  EXPECT_EQ(Boosters(), before + 3);
+  EXPECT_EQ(_board.Resets, std::vector<bool>{false});
+  EXPECT_EQ(Events("space_prize_claimed").size(), 1u);
+  EXPECT_EQ(Events("space_mission_finished"), std::vector<Json>{Json::parse(R"({"rank": "5"})")});
+  const std::vector<BonusRewardData> shownRewards =
+      Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard);
+  ASSERT_EQ(shownRewards.size(), 2u);
+  EXPECT_EQ(shownRewards[0].Type, BonusType::Hint);
+  EXPECT_EQ(shownRewards[0].Amount, 2);
+}
+
+TEST_F(LeaderboardPopupTest, AClaimThatCannotBeSavedPaysNothingAndLeavesTheButtonToTryAgain) {
+  _board.Data = TenRows(2);
+  _timer.State = SpaceLeagueTimerState::Finished;
+  _board.Claimable = false;
+  Task<Result> shown = Show();
+  Drive("tap LeaderboardPopup/Claim\nwait 1");
+  EXPECT_FALSE(shown.IsCompleted());
+  EXPECT_TRUE(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard).empty());
+  EXPECT_TRUE(Events("space_prize_claimed").empty());
+  _board.Claimable = true;
+  Drive("tap LeaderboardPopup/Claim");
+  ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
+  EXPECT_EQ(shown.Result().Result, GetChest);
+  ASSERT_EQ(_board.Claims.size(), 1u);
+  EXPECT_EQ(_board.Claims[0].size(), 2u);
+}
+
+struct ResultCase {
+  int Place;
+  bool Leave;
+  LeaderboardResult Expected;
+  bool Claims;
+};
+
+TEST_F(LeaderboardPopupTest, ThePlayersRowDecidesWhatTheEndOfTheRoundGivesAndEveryEndStartsTheNextRound) {
+  // A player below every row (place 0) has no prize, and goes on to a new round rather than closing on the old one.
+  const ResultCase cases[] = {
+      {1, false, GetChest, true},  {3, true, GetChestAndLeaveSpaceMode, true},
+      {4, false, GetReward, true}, {6, true, GetRewardAndLeaveSpaceMode, true},
+      {9, false, Continue, false}, {10, true, ContinueAndLeaveSpaceMode, false},
+      {0, false, Continue, false},
+  };
+  _timer.State = SpaceLeagueTimerState::Finished;
+  for (const ResultCase& test : cases) {
+    SCOPED_TRACE(test.Place);
+    _board.Data = TenRows(test.Place);
+    _board.Resets.clear();
+    Task<Result> shown = Show(test.Leave);
+    EXPECT_EQ(ClaimText(), test.Claims ? "Claim" : "Continue");
+    Drive("tap LeaderboardPopup/Claim");
+    ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
+    EXPECT_EQ(shown.Result().Result, test.Expected);
+    EXPECT_EQ(_board.Resets, std::vector<bool>{test.Leave});
+    Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::SpaceLeagueLeaderBoard);
+    Drive("wait 1");
+  }
+}
+
+TEST_F(LeaderboardPopupTest, TheBoardScrollsToThePlayersRowAndABoardOfOneRowToItsTop) {
+  const std::pair<LeaderboardProgressData, float> cases[] = {
+      {TenRows(1), 1.f},
+      {TenRows(10), 0.f},
+      {TenRows(4), 1.f - 3.f / 9.f},
+      {{.PlaceOnBoard = 1, .Items = {{.Place = 1, .Points = 0}}}, 1.f},
+      {{.PlaceOnBoard = 0, .Items = {}}, 1.f},
+  };
+  for (const auto& [data, position] : cases) {
+    _board.Data = data;
+    Task<Result> shown = Show();
+    EXPECT_FLOAT_EQ(Shown()->PlayerRowPosition(), position);
+    Close(shown);
+  }
+}
+
+TEST_F(LeaderboardPopupTest, ARoundThatEndsWhileTheBoardIsOpenTurnsItIntoTheResults) {
+  _board.Data = TenRows(7);
+  Task<Result> shown = Show();
+  EXPECT_FALSE(TextOf("Timer/Value").empty());
+  _timer.Tick(-4, SpaceLeagueTimerState::Finished);
+  // An overdue round shows no negative time.
+  EXPECT_EQ(TextOf("Timer/Value"), "00:00");
+  Drive("until LeaderboardPopup/Claim 5");
+  // The round's end can only be taken, not closed on.
+  Drive("tap LeaderboardPopup/Close\nwait 1");
+  EXPECT_FALSE(shown.IsCompleted());
+  EXPECT_EQ(ClaimText(), "Continue");
+  Drive("tap LeaderboardPopup/Claim");
+  ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
+  EXPECT_EQ(shown.Result().Result, Continue);
+  EXPECT_EQ(Events("space_mission_finished"), std::vector<Json>{Json::parse(R"({"rank": "7"})")});
+  EXPECT_TRUE(Events("space_prize_claimed").empty());
+}
+
+using SpacePopupsTest = LevelTest;
+
+TEST_F(SpacePopupsTest, TheFarmOffersTheWayInAndTurnsToTheSpaceLookWhenSpaceModeComesOn) {
+  Drive("restart --level 24\nuntil Play");
+  auto& popups = Resolve<PopupsController>();
+  const Task<PopupResult<LeaderboardResult>> early = popups.ShowLeaderboardPopup(false, {});
+  ASSERT_TRUE(early.IsCompleted());
+  EXPECT_THROW(early.Result(), NullReferenceError);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such type Leaderboard in switch")));
+
+  bool loaded = false;
+  Task<PopupResult<Core::Popup::Result>> enter = popups.ShowEnterSpacePopup([&loaded] { loaded = true; });
+  Drive("until EnterSpacePopup/Enter 5");
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(Drive("visible EnterSpacePopup/Close").value("visible", true), false);
+  Drive("tap EnterSpacePopup/Enter");
+  ASSERT_TRUE(RunUntil([&] { return enter.IsCompleted(); }));
+  EXPECT_EQ(enter.Result().Result, Core::Popup::Result::Ok);
+
+  // Space mode comes on under the open farm: its popups turn to the space look, and the farm's own go.
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  Task<PopupResult<Core::Popup::Result>> offer = popups.ShowNewLocationsPopup();
+  Drive("until NewLocationsPopup/Ok 5\ntap NewLocationsPopup/Ok");
+  ASSERT_TRUE(RunUntil([&] { return offer.IsCompleted(); }));
+  EXPECT_EQ(offer.Result().Result, Core::Popup::Result::Ok);
+  const Task<PopupResult<Core::Popup::Result>> newArea = popups.ShowNewAreaPopup("location_2");
+  ASSERT_TRUE(newArea.IsCompleted());
+  EXPECT_THROW(newArea.Result(), NullReferenceError);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such type NewArea in switch")));
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
