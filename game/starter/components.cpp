@@ -23,6 +23,7 @@
 #include "game/meta/home/parts/home_tutorial_targets_part.hpp"
 #include "game/meta/home/ui_home_page_hud.hpp"
 #include "game/meta/home/ui_regular_home_page.hpp"
+#include "game/meta/home/ui_space_home_page.hpp"
 #include "game/meta/home/ui_time_limited_events_home_page.hpp"
 #include "game/meta/locations/components.hpp"
 #include "game/meta/main_screen/navigator_input.hpp"
@@ -54,9 +55,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<MetaInstaller, UIMetaInstaller, MetaPopupsInstaller, MetaCameraProvider>();
   registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
-  registry
-      .Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, HomePageRankButton,
-           ButtonGlowAnimation, UIHomePageAnimator, UIHomePageHud, UIRegularHomePage, UITimeLimitedEventsHomePage>();
+  registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, HomePageRankButton,
+               ButtonGlowAnimation, UIHomePageAnimator, UIHomePageHud, UIRegularHomePage, UISpaceHomePage,
+               UITimeLimitedEventsHomePage>();
   registry.Add<TleButton, BackToDefaultModeButton, TleCompletedPopup, TleAreaCompletedContinueButton>();
   registry
       .Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart, HomeCollectionsIntroPart>();
