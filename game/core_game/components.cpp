@@ -18,6 +18,7 @@
 #include "game/core_game/popups/core_game_panels_installer.hpp"
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
+#include "game/core_game/popups/space_level_popups.hpp"
 #include "game/core_game/popups/win_popup.hpp"
 #include "game/core_game/scene/level_objects.hpp"
 #include "game/core_game/scene/routine_runner.hpp"
@@ -36,6 +37,7 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
 
   registry.Add<CoreGamePanelsInstaller, WinPopup, PausePopup>();
   registry.Add<LosePopup, LoseRestartPopup, LoseRevivePopup, LosePlayOnPopup, LoseFillButton, PromoSlot>();
+  registry.Add<SpacePausePopup, SpaceRestartPopup, SpaceLoseRestartPopup, SpaceLoseRevivePopup, SpaceLosePlayOnPopup>();
 
   registry.Add<HudInstaller, CoreUI, SafeAreaHelper, LevelTitle, GameLtoController>();
   registry.Add<ProgressBar, TimerView, FarmerIndicator, FarmerProgressAnimator>();

@@ -66,6 +66,8 @@ class PopupsController final : public Object {
 
   Task<PopupResult<PauseResult>> ShowPause(Action onHome, Action onRestart, Action onContinue);
   Task<PopupResult<WinResult>> ShowWin(Action actionsOnContinue);
+  /// Asks a level of the space league whether to restart; its Ok has run `onRestart`.
+  Task<PopupResult<Core::Popup::Result>> ShowSpaceRestartPopup(Action onRestart);
   /// Any kind but the three of losing shows nothing, and gives Restart.
   Task<PopupResult<LoseResult>> ShowLoseByType(Action home, Action restart, PopupType type, LevelLostReason lostReason);
   Task<PopupResult<LoseResult>> ShowLose(LevelLostReason lostReason, Action home, Action restart);

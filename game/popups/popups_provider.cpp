@@ -51,8 +51,12 @@ void DescribeEnum(Enum<PopupsProviderKeys>& values) {
       .Add(EnterSpace, "EnterSpace");
 }
 
-BasePopupsProvider::BasePopupsProvider(Container& container, PopupModules module) : _container(container) {
-  container.Resolve<PopupsTable>().Map(_ids, module);
+BasePopupsProvider::BasePopupsProvider(Container& container, PopupModules module)
+    : BasePopupsProvider(container, module, PopupLooks::Regular) {}
+
+BasePopupsProvider::BasePopupsProvider(Container& container, PopupModules module, PopupLooks look)
+    : _container(container) {
+  container.Resolve<PopupsTable>().Map(_ids, module, look);
 }
 
 Core::IPanel* BasePopupsProvider::Find(PopupsProviderKeys key) const {
@@ -63,5 +67,11 @@ Core::IPanel* BasePopupsProvider::Find(PopupsProviderKeys key) const {
 
 BaseGamePopupProvider::BaseGamePopupProvider(Container& container)
     : BasePopupsProvider(container, PopupModules::Level) {}
+
+BaseGamePopupProvider::BaseGamePopupProvider(Container& container, PopupLooks look)
+    : BasePopupsProvider(container, PopupModules::Level, look) {}
+
+SpaceGamePopupProvider::SpaceGamePopupProvider(Container& container)
+    : BaseGamePopupProvider(container, PopupLooks::Space) {}
 
 }  // namespace Kelvane::Zovavod

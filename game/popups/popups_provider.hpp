@@ -66,19 +66,28 @@ inline constexpr std::string_view LosePlayOn = "LosePlayOn";
 inline constexpr std::string_view LoseRestart = "LoseRestart";
 }  // namespace PopupsKeys
 
-/// The ids of the popups in the space league's look that differ from the regular ones.
+/// The ids of the popups in the space league's look: those bound beside a regular one, and the league's own.
 namespace SpacePopupsKeys {
+inline constexpr std::string_view Alert = "SpaceLeagueAlert";
+inline constexpr std::string_view SmallAlert = "SpaceLeagueSmallAlert";
+inline constexpr std::string_view RewardedError = "SpaceLeagueRewardedError";
+inline constexpr std::string_view CampaignError = "SpaceLeagueCampaignError";
+inline constexpr std::string_view InAppSuccess = "SpaceLeagueInAppSuccess";
+inline constexpr std::string_view Restart = "SpaceRestart";
 inline constexpr std::string_view Leaderboard = "SpaceLeaderboard";
 inline constexpr std::string_view NewLocations = "SpaceNewLocations";
 }  // namespace SpacePopupsKeys
 
 enum class PopupModules : uint8_t;
+enum class PopupLooks : uint8_t;
 
 /// Tells the popups controller which of a module's loaders shows which popup: those of the popups that the table of
 /// every popup, bound for the whole app, gives the module.
 class BasePopupsProvider {
  public:
+  /// Those of the regular look, unless `look` names another.
   BasePopupsProvider(Container& container, PopupModules module);
+  BasePopupsProvider(Container& container, PopupModules module, PopupLooks look);
   virtual ~BasePopupsProvider() = default;
 
   /// Null when it holds none for the key, which is logged, or one for another class.
@@ -100,6 +109,15 @@ class BasePopupsProvider {
 class BaseGamePopupProvider : public BasePopupsProvider {
  public:
   explicit BaseGamePopupProvider(Container& container);
+
+ protected:
+  BaseGamePopupProvider(Container& container, PopupLooks look);
+};
+
+/// The provider of a level of the space league: the level's popups in their space look, and the restart confirmation.
+class SpaceGamePopupProvider final : public BaseGamePopupProvider {
+ public:
+  explicit SpaceGamePopupProvider(Container& container);
 };
 
 }  // namespace Kelvane::Zovavod

@@ -13,6 +13,7 @@
 #include "game/campaigns/request_campaign_helper.hpp"
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
+#include "game/core_game/popups/space_level_popups.hpp"
 #include "game/core_game/popups/win_popup.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -49,43 +50,49 @@ namespace {
 
 using enum Core::PanelParentType;
 using enum PopupModules;
+using enum PopupLooks;
 using Key = PopupsProviderKeys;
 namespace Id = PopupsKeys;
+namespace SpaceId = SpacePopupsKeys;
 
 /// Every popup of the game. A module binds those it has when it starts, and its provider finds them by their keys.
 constexpr PopupDeclaration Popups[] = {
-    Declare<AlertPopup>(Key::Alert, Id::Alert, "templates/popups/alert", Game, Every),
-    Declare<AlertPopup>(Key::AlertSmallTitle, Id::SmallAlert, "templates/popups/small_alert", Game, Every),
-    Declare<RewardedErrorPopup>(Key::RewardedError, Id::RewardedError, "templates/popups/rewarded_error", Game, Every),
-    Declare<RewardedErrorPopup>(Key::CampaignError, Id::CampaignError, "templates/popups/rewarded_error", System,
-                                Every),
-    Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Every),
+    Declare<AlertPopup>(Key::Alert, Id::Alert, "templates/popups/alert", Game, Every, Regular),
+    Declare<AlertPopup>(Key::AlertSmallTitle, Id::SmallAlert, "templates/popups/small_alert", Game, Every, Regular),
+    Declare<RewardedErrorPopup>(Key::RewardedError, Id::RewardedError, "templates/popups/rewarded_error", Game, Every,
+                                Regular),
+    Declare<RewardedErrorPopup>(Key::CampaignError, Id::CampaignError, "templates/popups/rewarded_error", System, Every,
+                                Regular),
+    Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Every,
+                               Regular),
     // Bound for the whole app by the core's panels installer.
     Declare<Core::ErrorPanel>(Key::Error, Core::Ids::ErrorPanelId, "", Overlay, Every),
-    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, AnyLevel),
-    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, AnyLevel),
-    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, AnyLevel),
-    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, AnyLevel),
-    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, AnyLevel),
-    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, AnyMeta),
-    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, AnyMeta),
-    Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta),
-    Declare<NewAreaPopup>(Key::NewArea, "NewArea", "templates/meta/new_area", Game, Meta),
-    Declare<NotEnoughStarsPopup>(Key::NotEnoughStars, "NotEnoughStars", "templates/meta/not_enough_stars", Game, Meta),
-    Declare<AreaCompletedPopup>(Key::AreaCompleted, "AreaCompleted", "templates/meta/area_completed", Game, Meta),
+    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level, Regular),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level, Regular),
+    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level, Regular),
+    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level, Regular),
+    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level, Regular),
+    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Meta),
+    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
+    Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta, Regular),
+    Declare<NewAreaPopup>(Key::NewArea, "NewArea", "templates/meta/new_area", Game, Meta, Regular),
+    Declare<NotEnoughStarsPopup>(Key::NotEnoughStars, "NotEnoughStars", "templates/meta/not_enough_stars", Game, Meta,
+                                 Regular),
+    Declare<AreaCompletedPopup>(Key::AreaCompleted, "AreaCompleted", "templates/meta/area_completed", Game, Meta,
+                                Regular),
     Declare<AreaCompletedPopup>(Key::CompletedAllAreas, "CompletedAllAreas", "templates/meta/all_areas_completed", Game,
-                                Meta),
-    Declare<TleCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/tle_completed", Game, Meta),
+                                Meta, Regular),
+    Declare<TleCompletedPopup>(Key::TleCompleted, "TleCompleted", "templates/meta/tle_completed", Game, Meta, Regular),
     Declare<AreaCompletedPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas",
-                                "templates/meta/event_all_areas_completed", Game, Meta),
+                                "templates/meta/event_all_areas_completed", Game, Meta, Regular),
     Declare<PrepareToExchangeCardsPopup>(Key::PrepareToExchangeCardsPopup, "PrepareToExchangeCards",
-                                         "templates/meta/collections/prepare_to_exchange", Game, AnyMeta),
+                                         "templates/meta/collections/prepare_to_exchange", Game, Meta),
     Declare<ExchangeCardsPopup>(Key::ExchangeCardsPopup, "ExchangeCards", "templates/meta/collections/exchange_cards",
-                                Game, AnyMeta),
+                                Game, Meta),
     Declare<ExchangeCardsInfoPopup>(Key::ExchangeCardsInfoPopup, "ExchangeCardsInfo",
-                                    "templates/meta/collections/exchange_info", Game, AnyMeta),
+                                    "templates/meta/collections/exchange_info", Game, Meta),
     Declare<ExchangeWildCardPopup>(Key::ExchangeWildCardPopup, "ExchangeWildCard",
-                                   "templates/meta/collections/exchange_wild_card", Game, AnyMeta),
+                                   "templates/meta/collections/exchange_wild_card", Game, Meta),
     // Over the chest or the claim that it serves.
     Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
                                  Every),
@@ -93,28 +100,50 @@ constexpr PopupDeclaration Popups[] = {
     Declare<ClaimComebackRewardsPanel>(Key::ClaimComebackRewards, "ClaimComebackRewards",
                                        "templates/popups/claim_comeback_rewards", Game, Every),
     Declare<ClaimCardsOnlyPopup>(Key::ClaimCardsOnly, "ClaimCardsOnly", "templates/meta/collections/claim_cards_only",
-                                 Game, AnyMeta),
+                                 Game, Meta),
     // Over the wild card's claim, a button as large as the screen.
     Declare<TransparentContinueButtonPopup>(Key::TransparentContinueButton, "TransparentContinueButton",
-                                            "templates/popups/transparent_continue_button", System, AnyMeta),
+                                            "templates/popups/transparent_continue_button", System, Meta),
     Declare<ClaimWildCardPopup>(Key::ClaimWildCardPopup, "ClaimWildCard", "templates/meta/collections/claim_wild_card",
-                                Game, AnyMeta),
+                                Game, Meta),
     Declare<ClaimCollectionRewardsPopup>(Key::ClaimCollectionRewards, "ClaimCollectionRewards",
-                                         "templates/meta/collections/claim_collection_rewards", Game, AnyMeta),
+                                         "templates/meta/collections/claim_collection_rewards", Game, Meta),
     Declare<CollectionsIntroPopup>(Key::CollectionIntro, "CollectionIntro",
-                                   "templates/meta/collections/collections_intro", Game, AnyMeta),
-    Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, AnyMeta),
-    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, AnyMeta),
-    Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game,
-                             AnyMeta),
+                                   "templates/meta/collections/collections_intro", Game, Meta),
+    Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, Meta),
+    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
+    Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),
     // The space league's own, on the farm in its look, and the way in, which the farm offers once every area is built.
-    Declare<LeaderboardPopup>(Key::Leaderboard, SpacePopupsKeys::Leaderboard, "templates/popups/space/leaderboard",
-                              Game, SpaceMeta),
-    Declare<AlertPopup>(Key::NewLocation, SpacePopupsKeys::NewLocations, "templates/popups/space/new_locations", Game,
-                        SpaceMeta),
-    Declare<AlertPopup>(Key::EnterSpace, "EnterSpace", "templates/popups/space/enter_space", Game, Meta),
+    Declare<LeaderboardPopup>(Key::Leaderboard, SpaceId::Leaderboard, "templates/popups/space/leaderboard", Game, Meta,
+                              Space),
+    Declare<AlertPopup>(Key::NewLocation, SpaceId::NewLocations, "templates/popups/space/new_locations", Game, Meta,
+                        Space),
+    Declare<AlertPopup>(Key::EnterSpace, "EnterSpace", "templates/popups/space/enter_space", Game, Meta, Regular),
     Declare<CollectionsInfo>(Key::CollectionInfo, "CollectionInfo", "templates/meta/collections/collections_info", Game,
-                             AnyMeta),
+                             Meta),
+    // The same in the space league's look. The level's are loaded as the regular classes, which the space ones extend.
+    Declare<AlertPopup>(Key::Alert, SpaceId::Alert, "templates/popups/space_alert", Game, Every, Space),
+    Declare<AlertPopup>(Key::AlertSmallTitle, SpaceId::SmallAlert, "templates/popups/space_small_alert", Game, Every,
+                        Space),
+    Declare<RewardedErrorPopup>(Key::RewardedError, SpaceId::RewardedError, "templates/popups/space_rewarded_error",
+                                Game, Every, Space),
+    Declare<RewardedErrorPopup>(Key::CampaignError, SpaceId::CampaignError, "templates/popups/space_rewarded_error",
+                                System, Every, Space),
+    Declare<InAppSuccessPopup>(Key::InAppSuccess, SpaceId::InAppSuccess, "templates/popups/space_in_app_success", Game,
+                               Every, Space),
+    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/space_pause", Game, Level, Space),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/space_win", Game, Level, Space),
+    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/space_lose_revive", Game, Level, Space),
+    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/space_lose_play_on", Game, Level,
+                             Space),
+    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/space_lose_restart", Game, Level,
+                              Space),
+    Declare<SpaceRestartPopup>(Key::Restart, SpaceId::Restart, "templates/popups/space_restart", Game, Level, Space),
+    // The promos of the pause, win and tasks popups in the space league's look, over the app's regular ones.
+    Declare<PromoBoostersPanel>(Key::None, "boosters_screen_promo", "templates/promos/space_boosters", Game, Every,
+                                Space),
+    Declare<PromoNoAdsPanel>(Key::None, "no_ads_screen_promo", "templates/promos/space_no_ads", Game, Every, Space),
+    Declare<PromoTLEPanel>(Key::None, "modes_screen_promo", "templates/promos/space_modes", Game, Every, Space),
 };
 
 /// The framework's tab bar, and the panels of its tabs under the screen ids that its template names.
@@ -180,11 +209,6 @@ constexpr LookedPanel LookedPanels[] = {
                       Core::TovrikConfig::InterLoaderPanel),
     Look<Core::TextureCreativePanel>("templates/creatives/image_creative", "templates/popups/space/image_creative",
                                      Game, Core::TovrikConfig::ImageCreativePanel),
-    Look<PromoBoostersPanel>("templates/promos/boosters", "templates/popups/space/boosters_promo", Game,
-                             "boosters_screen_promo"),
-    Look<PromoNoAdsPanel>("templates/promos/no_ads", "templates/popups/space/no_ads_promo", Game,
-                          "no_ads_screen_promo"),
-    Look<PromoTLEPanel>("templates/promos/modes", "templates/popups/space/modes_promo", Game, "modes_screen_promo"),
 };
 
 }  // namespace

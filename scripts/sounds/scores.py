@@ -1,5 +1,5 @@
-"""The music: the farm's two loops in C major, the level and home loops of each event mode, and the space league's home
-loop."""
+"""The music: the farm's two loops in C major, the level and home loops of each event mode, and the space league's
+level and home loops."""
 
 from studio import *
 
@@ -159,6 +159,26 @@ def space_home_theme():
     ])
 
 
-RECIPES = {"home_space": space_home_theme, "level": level_theme, "home": home_theme, "wildwest_level": prairie_level_theme,
+def space_level_theme():
+    """Afloat among the stars in A minor: the celesta leads slowly, the glockenspiel twinkles high, a soft pad and
+    plucked strings drift under it, and the bass keeps a calm pulse."""
+    tune = """A4:1 C5 E5 A5 | G5:2 E5:1 D5 | C5:1 E5 G5 C6 | B5:3 -:1 | F5:1 A5 C6 A5 | G5:2 E5:1 C5 | D5:1 E5 F5 D5 |
+              E5:3 -:1 |"""
+    answer = """A5:1.5 G5:0.5 E5:1 C5 | D5:2 B4:2 | C5:1.5 D5:0.5 E5:1 G5 | A5:3 -:1 | F5:1.5 E5:0.5 D5:1 F5 |
+                E5:2 C5:2 | B4:1 C5 D5 B4 | A4:3 -:1 |"""
+    twinkle = "-:3 E6:0.5 A6 | -:3 G6:0.5 C7 | -:3 A6:0.5 F6 | -:2 B6:0.5 G6 E6:1 |"
+    chords = "Am Em C G F C Dm Em  F C Am Em F Am Dm Am"
+    chords = f"{chords}  {chords}"
+    return loop(84, 128, [
+        Part(CELESTA, f"{tune} {answer} {tune} {answer}", 84, 60),
+        Part(FLUTE, f"-:32 {answer} -:32 {answer}", 52, 74),
+        Part(GLOCKENSPIEL, " ".join([twinkle] * 8), 40, 92),
+        Part(STRINGS, accompany(chords, "{chord}:4"), 42, 80),
+        Part(PIZZICATO, accompany(chords, "{0}:1 {1} {2} {1}"), 46, 40),
+        Part(BASS, accompany(chords, "{root}:2 {fifth}"), 70),
+    ])
+
+
+RECIPES = {"level": level_theme, "home": home_theme, "wildwest_level": prairie_level_theme,
            "christmas_level": snowy_level_theme, "home_wildwest": wildwest_home_theme,
-           "home_christmas": christmas_home_theme}
+           "home_christmas": christmas_home_theme, "space_level": space_level_theme, "home_space": space_home_theme}

@@ -245,6 +245,7 @@ std::string RandomPlayer::JumpToLevel() {
   _starsTotal.reset();
   _starsOwed = 0;
   _wasPlaying = false;
+  _wasInLevel = false;
   _farmShownSinceStart = false;
   return fmt::format("restart --level {}", level);
 }
@@ -254,9 +255,12 @@ void RandomPlayer::CountOutcome() {
   const bool isOver = state == PlayState::Won || state == PlayState::Lost;
   if (!std::exchange(_wasOver, isOver) && isOver) ++(state == PlayState::Won ? _tally.Wins : _tally.Losses);
   // A level pays its stars once, when it is won, which may show a moment later or be cut short by a quit; a level
-  // entered may owe them until the next one is.
+  // entered may owe them until the next one is. A level restored with its last pair on the way to the stack may be
+  // won before it is ever seen being played.
   const bool isPlaying = state == PlayState::Playing;
-  if (!std::exchange(_wasPlaying, isPlaying) && isPlaying) {
+  const bool isEntered = state != PlayState::None;
+  const bool hasStarted = !std::exchange(_wasPlaying, isPlaying) && isPlaying;
+  if ((!std::exchange(_wasInLevel, isEntered) && isEntered) || hasStarted) {
     if (CurrentMode().empty()) {
       if (const auto* config = FindInApp<MetaConfig>()) _starsOwed = config->DefaultStarsAccrual;
     } else if (const auto* stars = FindInApp<TimeLimitedEventsCurrency>()) {

@@ -68,6 +68,7 @@ class RandomPlayer {
   /// What the level entered last may still pay.
   int _starsOwed = 0;
   bool _wasPlaying = false;
+  bool _wasInLevel = false;
   /// The farm's stars are recounted when its screen first comes up after a start, which may have landed in a mode.
   bool _farmShownSinceStart = false;
   std::deque<std::string> _recent;

@@ -3,6 +3,7 @@
 
 #include "game/core_game/popups/lose_popups.hpp"
 #include "game/core_game/popups/pause_popup.hpp"
+#include "game/core_game/popups/space_level_popups.hpp"
 #include "game/core_game/popups/win_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
@@ -22,6 +23,13 @@ Task<PopupResult<WinResult>> PopupsController::ShowWin(Action actionsOnContinue)
   const auto popup = co_await Load<WinPopup>(PopupsProviderKeys::Win);
   popup->Configure(std::move(actionsOnContinue));
   const Disposable registration = RegisterPopup(PopupType::Win, *popup);
+  co_return co_await popup->ShowAndWaitForResult();
+}
+
+Task<PopupResult<Core::Popup::Result>> PopupsController::ShowSpaceRestartPopup(Action onRestart) {
+  const auto popup = co_await Load<SpaceRestartPopup>(PopupsProviderKeys::Restart);
+  popup->Configure(std::move(onRestart));
+  const Disposable registration = RegisterPopup(PopupType::SpaceRestart, *popup);
   co_return co_await popup->ShowAndWaitForResult();
 }
 

@@ -46,7 +46,7 @@ void PausePopup::Initialize() {
   _messageText->SetText(_localizer->Translate(_messageKey));
   OnClick(PauseResult::MainMenu, [this] { _result = {PauseResult::MainMenu}; });
   OnClick(PauseResult::MainMenu, _onHome);
-  OnClick(PauseResult::Restart, _onRestart);
+  OnClick(PauseResult::Restart, [this] { OnRestartClicked(); });
   OnClick(PauseResult::Continue, [this] { ContinueAfter(WaitForState(Core::PanelState::Hide)).Forget(); });
 
   KeepWhileShown(_promoHolder->Open());

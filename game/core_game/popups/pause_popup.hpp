@@ -31,6 +31,12 @@ class PausePopup : public BaseGenericPopup<PauseResult> {
 
  protected:
   void Initialize() override;
+  /// Restarts at once.
+  virtual void OnRestartClicked() {
+    if (_onRestart) _onRestart();
+  }
+
+  Action _onRestart;
 
  private:
   void OnPromoHidden();
@@ -42,7 +48,6 @@ class PausePopup : public BaseGenericPopup<PauseResult> {
   std::string _messageKey = "popup.ads.purchase.success.subtitle.zovavod";
   Ref<PromoSlot> _promoHolder;
   Action _onHome;
-  Action _onRestart;
   Action _onContinue;
   Core::AnalyticsService* _analytics = nullptr;
   TovrikServiceWrapper* _tovrik = nullptr;

@@ -12,16 +12,15 @@
 namespace Kelvane::Zovavod {
 namespace {
 
-bool IsSpaceLook(const SpaceLeagueProgress& spaceLeague, const TimeLimitedEventsProgress& events) {
+bool ShowsSpaceLook(const SpaceLeagueProgress& spaceLeague, const TimeLimitedEventsProgress& events) {
   return spaceLeague.IsSpaceModeOn.Value() && events.CurrentEvent.Value().empty();
 }
 
 }  // namespace
 
 void MetaPopupsInstaller::InstallBindings(Container& container) {
-  const bool isSpace =
-      IsSpaceLook(container.Resolve<SpaceLeagueProgress>(), container.Resolve<TimeLimitedEventsProgress>());
-  InstallCommonPanels(container, isSpace ? PopupModules::SpaceMeta : PopupModules::Meta);
+  const bool isSpace = IsSpaceLook(container);
+  InstallCommonPanels(container, PopupModules::Meta, isSpace);
   // The stars that the tasks popup spends fly from the counter to the task.
   container.BindValue(*Assets::Current().Load<FlyAnimationConfigsContainer>("meta/FlyAnimationConfigs"));
   container.Bind<FlyingElementsAnimator>().As<IFlyingElementsAnimator>();
@@ -40,7 +39,7 @@ void MetaPopupsInstaller::InstallBindings(Container& container) {
 
 MetaSpacePopupsRebinder::MetaSpacePopupsRebinder(Container& container, SpaceLeagueProgress& spaceLeague,
                                                  TimeLimitedEventsProgress& events)
-    : _container(container), _events(events), _isSpaceModeOn(IsSpaceLook(spaceLeague, events)) {
+    : _container(container), _events(events), _isSpaceModeOn(ShowsSpaceLook(spaceLeague, events)) {
   _spaceMode = spaceLeague.IsSpaceModeOn.Subscribe([this](bool isOn) {
     if (isOn) RebindPanels();
   });
@@ -49,7 +48,7 @@ MetaSpacePopupsRebinder::MetaSpacePopupsRebinder(Container& container, SpaceLeag
 void MetaSpacePopupsRebinder::RebindPanels() {
   if (_isSpaceModeOn || !_events.CurrentEvent.Value().empty()) return;
   _isSpaceModeOn = true;
-  _container.Resolve<PopupsTable>().Bind(_container, PopupModules::SpaceMeta, PopupModules::Meta);
+  _container.Resolve<PopupsTable>().Rebind(_container, PopupModules::Meta, PopupLooks::Space);
   // It serves for as long as the screen does, which keeps this.
   _provider = std::make_shared<MetaSpacePopupsProvider>(_container);
   _container.Resolve<PopupsController>().SetGamePopupProvider(_provider);

@@ -14,7 +14,8 @@ class TimeLimitedEventsProgress;
 /// shares, and none of the areas' and tasks'.
 class MetaSpacePopupsProvider final : public BasePopupsProvider {
  public:
-  explicit MetaSpacePopupsProvider(Container& container) : BasePopupsProvider(container, PopupModules::SpaceMeta) {}
+  explicit MetaSpacePopupsProvider(Container& container)
+      : BasePopupsProvider(container, PopupModules::Meta, PopupLooks::Space) {}
 };
 
 /// Binds the popups of the meta screen, in the space league's look while space mode is on outside an event mode.

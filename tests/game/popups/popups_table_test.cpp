@@ -2,6 +2,7 @@
 
 #include "engine/base/errors.hpp"
 #include "engine/describe/enum_info.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/level_test.hpp"
@@ -13,12 +14,14 @@ using testing::HasSubstr;
 
 class PopupsTableTest : public LevelTest {
  protected:
-  /// Loads the template of each popup of the table that `module` has, and finds no other.
-  void ExpectEveryPopupOf(PopupModules module) {
+  /// Loads the template of each popup of the table that `module` has in `look`, and finds no other.
+  void ExpectEveryPopupOf(PopupModules module, PopupLooks look = PopupLooks::Regular) {
     auto& container = Resolve<Container>();
     for (const PopupDeclaration& popup : Resolve<PopupsTable>().Popups()) {
-      const std::string name = NameOf(popup.Key);
+      const std::string name = fmt::format("{} {}", NameOf(popup.Key), popup.Id);
       EXPECT_NE(EnumOf<PopupsProviderKeys>().Find(static_cast<int64_t>(popup.Key)), nullptr) << name;
+      // The other look's, under an id of their own; or under the same id, which this look's answer.
+      if (!Has(popup.Looks, look)) continue;
       auto* loader = container.TryResolve<Core::IPanel>(popup.Id);
       if (!Has(popup.Modules, module)) {
         EXPECT_EQ(loader, nullptr) << name;
@@ -43,6 +46,20 @@ TEST_F(PopupsTableTest, EachModuleHasItsPopupsAndNoOthers) {
   ASSERT_TRUE(pause.IsCompleted());
   EXPECT_THROW(pause.Result(), NullReferenceError);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("No such type Pause in switch")));
+}
+
+TEST_F(PopupsTableTest, ASpaceLevelHasTheSpaceLookAndTheRestartThatOnlyItHas) {
+  OpenSixPairs();
+  const Task<PopupResult<Core::Popup::Result>> regular = Resolve<PopupsController>().ShowSpaceRestartPopup({});
+  ASSERT_TRUE(regular.IsCompleted());
+  EXPECT_THROW(regular.Result(), NullReferenceError);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("No such type Restart in switch")));
+
+  Drive("restart --level 30\nuntil Play");
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  Drive("tap Play\nuntil-level");
+  ExpectEveryPopupOf(PopupModules::Level, PopupLooks::Space);
+  EXPECT_EQ(Resolve<Container>().TryResolve<Core::IPanel>(PopupsKeys::Alert), nullptr);
 }
 
 TEST_F(PopupsTableTest, AMissingTemplateFailsTheModuleThatHasItNamingThePopup) {

@@ -1,11 +1,9 @@
 #include "core/common/binding_ids.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/exit_popup.hpp"
-#include "engine/ui/graphics/box.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
-#include "game/offers/promo_panels.hpp"
 #include "game/starter/popups_installer.hpp"
 #include "tests/support/level_test.hpp"
 
@@ -24,24 +22,15 @@ class SystemPopupsLookTest : public LevelTest {
     loader.UnloadPanel();
     return picture;
   }
-  bool IsSpacePromo() {
-    auto& loader = Resolve<Core::IPanelOf<PromoNoAdsPanel>>("no_ads_screen_promo");
-    const Ref<PromoNoAdsPanel> promo = loader.LoadPanel().Result();
-    const bool space = promo->GetNode().Find("Sign")->RequireComponent<Box>().StyleName() == "night_well";
-    loader.UnloadPanel();
-    return space;
-  }
 };
 
-TEST_F(SystemPopupsLookTest, TheSystemPopupsAndPromosTakeTheSpaceLookInSpaceOutsideAnEventMode) {
+TEST_F(SystemPopupsLookTest, TheSystemPopupsTakeTheSpaceLookInSpaceOutsideAnEventMode) {
   auto& space = Resolve<SpaceLeagueProgress>();
   auto& events = Resolve<TimeLimitedEventsProgress>();
   EXPECT_EQ(ExitPicture(), "sprites/figures/pig");
-  EXPECT_FALSE(IsSpacePromo());
 
   space.IsSpaceModeOn.Set(true);
   EXPECT_EQ(ExitPicture(), "icons/alien");
-  EXPECT_TRUE(IsSpacePromo());
   // An event mode has its own look, and leaving it brings the space league's back.
   events.CurrentEvent.Set("wildwest");
   EXPECT_EQ(ExitPicture(), "sprites/figures/pig");
@@ -52,7 +41,6 @@ TEST_F(SystemPopupsLookTest, TheSystemPopupsAndPromosTakeTheSpaceLookInSpaceOuts
 
   space.IsSpaceModeOn.Set(false);
   EXPECT_EQ(ExitPicture(), "sprites/figures/pig");
-  EXPECT_FALSE(IsSpacePromo());
 }
 
 }  // namespace

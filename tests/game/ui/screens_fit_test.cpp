@@ -165,6 +165,27 @@ TEST_P(ScreensFitTest, TheSpaceLeaguesPopupsFitToo) {
   CheckPopup("leaderboard_no_prize", popups.ShowLeaderboardPopup(false, {}));
 }
 
+TEST_P(ScreensFitTest, TheSpaceLeaguesLevelAndItsPopupsFitToo) {
+  using enum LevelLostReason;
+  Drive("restart --level 301\nuntil Play");
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  Drive("tap Play\nuntil-level\nuntil Pause");
+  Check("space_level");
+
+  auto& popups = Resolve<PopupsController>();
+  CheckPopup("space_pause", popups.ShowPause({}, {}, {}));
+  CheckPopup("space_restart", popups.ShowSpaceRestartPopup({}));
+  CheckPopup("space_win", popups.ShowWin({}));
+  CheckPopup("space_revive_stack", popups.ShowLoseRevive(StackFilled, {}, {}));
+  CheckPopup("space_play_on", popups.ShowPlayOnRevive({}, {}));
+  CheckPopup("space_lose_wolf", popups.ShowLose(WolfAteAnimal, {}, {}));
+  CheckPopup("space_alert", popups.ShowAlert("Stars", "The animals are floating among the stars.", false));
+  CheckPopup("space_small_alert", popups.ShowAlert("Stars", "The animals are floating among the stars.", true));
+  CheckPopup("space_no_reward", popups.ShowRewardErrorPopup(Core::CampaignResult::None, /*isLto=*/false));
+  CheckPopup("space_success", popups.ShowInAppSuccess("", "", ""));
+  CheckPopup("space_offline", popups.ShowErrorPopup(/*isNoInternet=*/true));
+}
+
 INSTANTIATE_TEST_SUITE_P(Everywhere, ScreensFitTest,
                          testing::Combine(testing::Values("540x1170", "720x1280", "768x1024"),
                                           testing::Values("en", "de")));

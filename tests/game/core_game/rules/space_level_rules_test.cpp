@@ -24,7 +24,12 @@ class SpaceLevelRules : public GameTest {
   }
   int Balance(CurrencyType currency) { return Resolve<Core::Wallet>().Currencies.Get(currency).Value(); }
   void SetPoints(int points) { Resolve<Core::Wallet>().Set(CurrencyType::SpaceLeaguePoints, points, "test"); }
-  void RestartFromPause() { Drive("key escape\nuntil PausePopup/Restart\ntap PausePopup/Restart\nuntil-level"); }
+  // In the league the pause asks before it restarts.
+  void RestartFromPause() {
+    Drive(
+        "key escape\nuntil SpacePausePopup/Body/WaysOut/Restart\ntap SpacePausePopup/Body/WaysOut/Restart\n"
+        "until SpaceRestartPopup/Body/Buttons/Restart\ntap SpaceRestartPopup/Body/Buttons/Restart\nuntil-level");
+  }
 
   int _stars = 0;
 };

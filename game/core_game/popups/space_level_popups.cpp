@@ -1,0 +1,69 @@
+#include "game/core_game/popups/space_level_popups.hpp"
+
+#include "core/localization/localizer.hpp"
+#include "game/data/space_league/space_league_config.hpp"
+#include "game/popups/popups_controller.hpp"
+
+namespace Kelvane::Zovavod {
+
+std::string SpacePointsPenaltyText(const SpaceLeagueConfig& config) {
+  return fmt::format("-{}", config.DecreasePointsCount);
+}
+
+void SpaceRestartPopup::Describe(Type<SpaceRestartPopup>& type) {
+  type.Bases<BaseGenericPopup>();
+  type.Field("_decreasePointsText", &SpaceRestartPopup::_decreasePointsText);
+  type.Field("_titleTextKey", &SpaceRestartPopup::_titleTextKey);
+  type.Field("_bodyTextKey", &SpaceRestartPopup::_bodyTextKey);
+}
+
+void SpaceRestartPopup::Initialize() {
+  BaseGenericPopup::Initialize();
+  OnClick(Core::Popup::Result::Ok, [this] {
+    _result = {Core::Popup::Result::Ok};
+    if (_onRestart) _onRestart();
+  });
+  _titleText->SetText(_localizer->Translate(_titleTextKey));
+  _messageText->SetText(_localizer->Translate(_bodyTextKey));
+  _decreasePointsText->SetText(SpacePointsPenaltyText(*_spaceLeagueConfig));
+}
+
+Task<> SpacePausePopup::ShowRestartPopup() {
+  TemporaryHide();
+  _result = {PauseResult::Restart};
+  const PopupResult<Core::Popup::Result> answer = co_await _popups->ShowSpaceRestartPopup(_onRestart);
+  // Confirmed, the restart has run from the confirmation's button, and the pause stays aside as the level goes.
+  if (answer.Result != Core::Popup::Result::Ok) Restore();
+}
+
+void SpaceLoseRestartPopup::Describe(Type<SpaceLoseRestartPopup>& type) {
+  type.Bases<LoseRestartPopup>();
+  type.Field("_decreasePointsText", &SpaceLoseRestartPopup::_decreasePointsText);
+}
+
+void SpaceLoseRestartPopup::Initialize() {
+  LoseRestartPopup::Initialize();
+  _decreasePointsText->SetText(SpacePointsPenaltyText(*_spaceLeagueConfig));
+}
+
+void SpaceLoseRevivePopup::Describe(Type<SpaceLoseRevivePopup>& type) {
+  type.Bases<LoseRevivePopup>();
+  type.Field("_decreasePointsText", &SpaceLoseRevivePopup::_decreasePointsText);
+}
+
+void SpaceLoseRevivePopup::Initialize() {
+  LoseRevivePopup::Initialize();
+  _decreasePointsText->SetText(SpacePointsPenaltyText(*_spaceLeagueConfig));
+}
+
+void SpaceLosePlayOnPopup::Describe(Type<SpaceLosePlayOnPopup>& type) {
+  type.Bases<LosePlayOnPopup>();
+  type.Field("_decreasePointsText", &SpaceLosePlayOnPopup::_decreasePointsText);
+}
+
+void SpaceLosePlayOnPopup::Initialize() {
+  LosePlayOnPopup::Initialize();
+  _decreasePointsText->SetText(SpacePointsPenaltyText(*_spaceLeagueConfig));
+}
+
+}  // namespace Kelvane::Zovavod
