@@ -28,9 +28,10 @@ TEST_F(FieldLooks, APartThatCannotBeLoadedIsReportedAndTakenFromTheRegularLook) 
 }
 
 TEST_F(FieldLooks, TheSpaceLeagueHasItsOwnWhileNoModeIsCurrent) {
-  Drive("restart --level 301\nuntil Play");
-  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
-  Drive("tap Play\nuntil-level");
+  Drive(
+      "restart --level 301\nuntil-farm 60\nquit\n"
+      R"(write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}})"
+      "\nrestart\nuntil Play\ntap Play\nuntil-level");
   EXPECT_EQ(Resolve<PropsSetupProvider>().Setup, Assets::Current().Load<PropsSourceSetup>("looks/space/props"));
   EXPECT_EQ(Resolve<MusicProvider>().GameMusicKey, "AmbientMusicCategory.GameSpace");
   EXPECT_EQ(Drive("level").at("look"), "Moon");
