@@ -7,6 +7,7 @@
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_location_view_provider.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
+#include "game/meta/locations/space_location_view.hpp"
 #include "game/meta/main_screen/navigator_input.hpp"
 #include "game/meta/module/meta_camera_provider.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
@@ -42,6 +43,7 @@ void MetaInstaller::InstallBindings(Container& container) {
   container.Bind<AreasEventsStateService>().As<AreasEventsStateService, IInitializable, IDisposable>();
   container.BindInstance(*_cameraProvider).As<ICameraProvider>();
   container.BindShared(std::make_shared<MetaCameraStack>(*_baseCamera, *_baseCamera));
+  container.Bind<SpaceLeagueSourceProvider>();
   container.Bind<MetaLocationViewProvider>();
   container.Bind<LocationsManager>();
   container.Bind<MetaLocationsSwitcher>();

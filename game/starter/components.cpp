@@ -13,6 +13,7 @@
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/meta/home/buttons/button_glow_animation.hpp"
 #include "game/meta/home/buttons/home_page_buttons.hpp"
+#include "game/meta/home/buttons/home_page_rank_button.hpp"
 #include "game/meta/home/buttons/tle_buttons.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/parts/home_collections_intro_part.hpp"
@@ -22,6 +23,7 @@
 #include "game/meta/home/parts/home_tutorial_targets_part.hpp"
 #include "game/meta/home/ui_home_page_hud.hpp"
 #include "game/meta/home/ui_regular_home_page.hpp"
+#include "game/meta/home/ui_space_home_page.hpp"
 #include "game/meta/home/ui_time_limited_events_home_page.hpp"
 #include "game/meta/locations/components.hpp"
 #include "game/meta/main_screen/navigator_input.hpp"
@@ -53,8 +55,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<MetaInstaller, UIMetaInstaller, MetaPopupsInstaller, MetaCameraProvider>();
   registry.Add<AnchoredOffset, TopAnchoredOffset, PhysicalAnchoredOffset, UIProgressBar>();
   registry.Add<GrayscaleEffect, RichTextGrayscaleEffect, GrayscaleGroup>();
-  registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, ButtonGlowAnimation,
-               UIHomePageAnimator, UIHomePageHud, UIRegularHomePage, UITimeLimitedEventsHomePage>();
+  registry.Add<HomePageLevelButton, HomePageAreaButton, HomePageToSpaceLeagueButton, HomePageRankButton,
+               ButtonGlowAnimation, UIHomePageAnimator, UIHomePageHud, UIRegularHomePage, UISpaceHomePage,
+               UITimeLimitedEventsHomePage>();
   registry.Add<TleButton, BackToDefaultModeButton, TleCompletedPopup, TleAreaCompletedContinueButton>();
   registry
       .Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart, HomeCollectionsIntroPart>();

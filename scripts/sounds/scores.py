@@ -1,5 +1,5 @@
 """The music: the farm's two loops in C major, the level and home loops of each event mode, and the space league's
-level loop."""
+level and home loops."""
 
 from studio import *
 
@@ -140,6 +140,25 @@ def christmas_home_theme():
     ])
 
 
+NEW_AGE_PAD, CRYSTAL = 88, 98
+
+
+def space_home_theme():
+    """A drift among the stars in A minor: the celesta's tune over a slow pad, harp arpeggios and crystal chimes."""
+    tune = """E5:1 A5 B5 C6 | B5:2 G5:2 | A5:1 F5 E5 C5 | E5:4 | E5:1 A5 B5 C6 | D6:2 B5:2 | C6:1 B5 G5 E5 | A5:4 |"""
+    answer = """C6:2 B5:1 A5 | G5:2 E5:2 | F5:1 A5 C6 A5 | G5:4 | A5:2 G5:1 E5 | F5:2 D5:2 | E5:1 G5 B5 G5 | A5:4 |"""
+    chimes = "-:3 E6:0.5 A6 | -:3 G6:0.5 D6 | -:3 F6:0.5 C7 | -:2 B6:1 E6 |"
+    chords = "Am G F Em Am G F Am  F C Dm Em Am F Em Am"
+    return loop(80, 64, [
+        Part(CELESTA, f"{tune} {answer}", 84, 60),
+        Part(VIBRAPHONE, f"-:32 {answer}", 50, 70),
+        Part(CRYSTAL, " ".join([chimes] * 4), 40, 92),
+        Part(HARP, accompany(chords, "{root}:0.5 {0} {1} {2} {1} {2} {1} {0}"), 58, 40),
+        Part(NEW_AGE_PAD, accompany(chords, "{chord}:4"), 52, 80),
+        Part(BASS, accompany(chords, "{root}:2 {fifth}"), 70),
+    ])
+
+
 def space_level_theme():
     """Afloat among the stars in A minor: the celesta leads slowly, the glockenspiel twinkles high, a soft pad and
     plucked strings drift under it, and the bass keeps a calm pulse."""
@@ -162,4 +181,4 @@ def space_level_theme():
 
 RECIPES = {"level": level_theme, "home": home_theme, "wildwest_level": prairie_level_theme,
            "christmas_level": snowy_level_theme, "home_wildwest": wildwest_home_theme,
-           "home_christmas": christmas_home_theme, "space_level": space_level_theme}
+           "home_christmas": christmas_home_theme, "space_level": space_level_theme, "home_space": space_home_theme}

@@ -10,6 +10,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/analytics/meta_analytics_events.hpp"
+#include "game/analytics/space_league_analytics_events.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
@@ -18,12 +19,14 @@
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_info.hpp"
+#include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/data/space_league/space_league_services.hpp"
 #include "game/haptics/zovavod_haptic.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
@@ -32,6 +35,7 @@
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
+#include "game/meta/locations/space_location_controller.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/module/meta_events_listener.hpp"
 #include "game/meta/popups/not_enough_stars_popup.hpp"
@@ -47,6 +51,7 @@ namespace Kelvane::Zovavod {
 void UIRegularHomePage::Describe(Type<UIRegularHomePage>& type) {
   type.Bases<UIBaseHomePage>();
   type.Field("_areaButton", &UIRegularHomePage::_areaButton);
+  type.Field("_spaceLeagueButton", &UIRegularHomePage::_spaceLeagueButton);
 }
 
 void UIRegularHomePage::Construct(MetaLocationsSwitcher& locationsSwitcher, LocationsManager& locationsManager,
@@ -55,7 +60,9 @@ void UIRegularHomePage::Construct(MetaLocationsSwitcher& locationsSwitcher, Loca
                                   Core::BlurController& blurController, IHaptic& haptic,
                                   MetaAnalyticsProgress& analyticsProgress,
                                   LocationViewStateInfo& locationViewStateInfo, PopupsController& popupsController,
-                                  AppliedRewardsProvider& appliedRewards, Core::AnalyticsService& analytics) {
+                                  AppliedRewardsProvider& appliedRewards, Core::AnalyticsService& analytics,
+                                  ISpaceLeagueTimer& spaceLeagueTimer, ILeaderboardProgress& leaderboardProgress,
+                                  PlayerProgress& playerProgress) {
   _locationsSwitcher = &locationsSwitcher;
   _locationsManager = &locationsManager;
   _tasksController = &tasksController;
@@ -69,6 +76,9 @@ void UIRegularHomePage::Construct(MetaLocationsSwitcher& locationsSwitcher, Loca
   _popupsController = &popupsController;
   _appliedRewards = &appliedRewards;
   _analytics = &analytics;
+  _spaceLeagueTimer = &spaceLeagueTimer;
+  _leaderboardProgress = &leaderboardProgress;
+  _playerProgress = &playerProgress;
 }
 
 UIHomeStarsPanel& UIRegularHomePage::StarsPanel() const { return _stars->StarsPanel(); }
@@ -77,20 +87,19 @@ Task<> UIRegularHomePage::Initialize() {
   co_await UIBaseHomePage::Initialize();
   _stars = FindPart<HomeStarsPart>();
   if (!_stars) throw NullReferenceError(fmt::format("{} has no HomeStarsPart", GetNode().Path()));
-  const bool allBuilt = _locationsManager->IsAllLocationsBuilt();
-  // There is no space league to lead into yet, so the level button stays once every area is built.
-  co_await SetupLevelButton(/*showOnStart=*/true);
-  SetupAreaButton(!allBuilt);
+  SetupButtons();
+  _disposables += _spaceLeagueButton->Clicked().Subscribe([this] {
+    if (!IsInteractable()) return;
+    PlayClick();
+    ShowGoToSpaceLeaguePopup().Forget();
+  });
   _disposables += _areaButton->Clicked().Subscribe([this](HomePageAreaButtonType type) {
     if (IsInteractable()) OnAreaButtonClick(type).Forget();
   });
   _disposables += StarsPanel().ClickButton().Subscribe([this](StarsPanelSourceType source) {
     if (source == StarsPanelSourceType::HomePage && IsInteractable()) OnStarsPanelClick().Forget();
   });
-  _disposables += _locationsSwitcher->AreaSwitched().Subscribe([this](int) {
-    SetupLevelButton(true).Forget();
-    SetupAreaButton(true);
-  });
+  _disposables += _locationsSwitcher->AreaSwitched().Subscribe([this](int) { SetupButtons(); });
   SubscribeTleButtonEvent(/*hideFirst=*/true);
   TryShowTleButton();
 }
@@ -112,6 +121,8 @@ Task<> UIRegularHomePage::PlayShowAnimation(bool initialize) {
   backBlocker = {};
   co_await PlayParts(&HomePagePart::PlayProgress, show);
   if (!_zovavodArgs->TovrikSpotName.empty()) {
+    // Back from the space league to a new area.
+    if (_zovavodArgs->TovrikSpotName == "spaceMissionFinished") co_await ShowNewLocationEffect();
     co_await _tovrik->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams).UnlessCanceled();
   }
   co_await WaitForEndOfCampaign();
@@ -163,6 +174,25 @@ Task<> UIRegularHomePage::SetupLevelButton(bool showOnStart) {
     text = _localizer->Translate("next");
   }
   ShowLevelButton(type, std::move(text), std::move(description));
+}
+
+void UIRegularHomePage::SetupButtons() {
+  const bool allBuilt = _locationsManager->IsAllLocationsBuilt();
+  SetupLevelButton(!allBuilt).Forget();
+  SetupAreaButton(!allBuilt);
+  SetupSpaceLeagueButton(allBuilt);
+}
+
+void UIRegularHomePage::SetupSpaceLeagueButton(bool showOnStart) {
+  _spaceLeagueButton->SetText(_localizer->Translate("space.league.button.zovavod"));
+  _spaceLeagueButton->SetVisible(showOnStart);
+  if (showOnStart) SetRewardsTarget(_spaceLeagueButton->CenterPoint(), [this] { _spaceLeagueButton->Shake(); });
+}
+
+void UIRegularHomePage::SwitchToSpaceLeagueButton() {
+  HideLevelButtons();
+  _areaButton->SetVisible(false);
+  SetupSpaceLeagueButton(true);
 }
 
 void UIRegularHomePage::SetupAreaButton(bool showOnStart) {
@@ -220,7 +250,9 @@ Task<> UIRegularHomePage::OnAreaButtonClick(HomePageAreaButtonType type) {
 
 Task<> UIRegularHomePage::OnStarsPanelClick() {
   PlayClick();
-  if (!_levelsProgress->AllLevelsPassed()) {
+  if (_locationsManager->IsAllLocationsBuilt()) {
+    ShowGoToSpaceLeaguePopup().Forget();
+  } else if (!_levelsProgress->AllLevelsPassed()) {
     co_await _popupsController->ShowNotEnoughStarsPopup(
         NotEnoughStarsPopupMode::EarnStars,
         [this] {
@@ -253,6 +285,10 @@ Task<> UIRegularHomePage::ShowTasksPopup(bool showChest, bool isInstantShow) {
       co_await ShowChestPopup(chestPosition);
       break;
     case LocationTasksResult::GoToSpaceLeague:
+      // The space base comes in place of the farm, without the tasks' blur.
+      DisposeBlur();
+      co_await ShowGoToSpaceLeaguePopup();
+      break;
     case LocationTasksResult::NotEnoughStars:
     case LocationTasksResult::Close:
       DisposeBlur();
@@ -357,7 +393,7 @@ Task<> UIRegularHomePage::ShowChestPopup(Vec2 startPosition) {
   }
   if (_locationsManager->IsAllLocationsBuilt()) {
     _locationViewStateInfo->SetState(LocationViewState::ChestFinished);
-    _areaButton->SetVisible(false);
+    SwitchToSpaceLeagueButton();
   } else {
     SetNewAreaButtonAndFinishChest().Forget();
   }
@@ -387,11 +423,9 @@ Task<> UIRegularHomePage::TryOpenNewLocation() {
 }
 
 Task<bool> UIRegularHomePage::TryOpenTasksOrLocation() {
-  // The space league has no page of its own yet, so its players play its levels from this one.
-  if (!_levelsProgress->AllLevelsPassed() || _locationsManager->IsAllLocationsBuilt() ||
-      _spaceLeagueProgress->IsSpaceModeOn.Value())
-    co_return true;
+  if (!_levelsProgress->AllLevelsPassed() || _locationsManager->IsAllLocationsBuilt()) co_return true;
   if (_metaProgress->CurrentLocation.State == LocationState::InProgress) {
+    _analytics->LogEvent(SpaceLeagueUnlockedEvent(false));
     if (!_blurDisposable) _blurDisposable = _blurController->Blur();
     const PopupResult<PopupsController::PlainResult> answer = co_await _popupsController->ShowCompleteAllAreasPopup();
     if (answer.Result == PopupsController::PlainResult::Ok)
@@ -402,6 +436,51 @@ Task<bool> UIRegularHomePage::TryOpenTasksOrLocation() {
     TryOpenNewLocation().Forget();
   }
   co_return false;
+}
+
+Task<bool> UIRegularHomePage::ShowGoToSpaceLeaguePopup() {
+  _tutorial->Reset();
+  SetInteractable(false);
+  co_await _locationsSwitcher->GoToSpaceLocation();
+  _analytics->LogEvent(SpaceLeagueUnlockedEvent(true));
+  MainScreen().HideCurrentPage(/*instantly=*/true).Forget();
+  _locationsManager->UnloadRegularLocation();
+  SpaceLocationController* space = _locationsManager->SpaceLocation();
+  if (space) space->SetVisible(true);
+  // The popup's blur takes the screen as it last drew: the space base's doors, not the farm.
+  co_await DelayFrames(2);
+  const PopupResult<PopupsController::PlainResult> answer = co_await _popupsController->ShowEnterSpacePopup([this] {
+    SetInteractable(true);
+    PlaySpaceSound().Forget();
+  });
+  if (answer.Result != PopupsController::PlainResult::Ok) {
+    // The farm comes back as it was, with its music, rather than a page hidden over the closed doors.
+    co_await _locationsManager->LoadCurrentLocation();
+    MainScreen().PlayThemeMusic("");
+    co_await MainScreen().ShowCurrentPage(/*setInteractable=*/true);
+    co_return false;
+  }
+  _spaceLeagueProgress->IsSpaceModeOn.Set(true);
+  _spaceLeagueProgress->NewLocationsPopupShowed = false;
+  _spaceLeagueProgress->Save();
+  _playerProgress->ClearSavedLevel();
+  _playerProgress->Save();
+  _metaProgress->ClearLastBoughtTask();
+  _metaProgress->ClearLastAvailableTaskIds();
+  _metaProgress->SetNewAreaNotification(true);
+  _metaProgress->Save();
+  co_await MainScreen().ReplacePages();
+  if (space) space->PlayOpenDoors();
+  co_await Delay(3);
+  _spaceLeagueTimer->StartTimer();
+  _leaderboardProgress->UpdateMissedEvents();
+  co_await MainScreen().ShowCurrentPage(/*setInteractable=*/true);
+  co_return true;
+}
+
+Task<> UIRegularHomePage::PlaySpaceSound() {
+  co_await _audioService->StopAllSoundInCategory(Core::CategoryOf<AmbientMusicCategory>);
+  _audioService->PlaySound(AmbientMusicCategory::MetaSpace).Forget();
 }
 
 }  // namespace Kelvane::Zovavod

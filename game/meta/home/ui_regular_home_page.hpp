@@ -25,10 +25,14 @@ class PopupsController;
 class TasksController;
 class TutorialController;
 class HomeStarsPart;
+class ILeaderboardProgress;
+class ISpaceLeagueTimer;
+class PlayerProgress;
 class UIHomeStarsPanel;
 
 /// The home page of the regular game: the area button opens the area's tasks, a bought task is built on the spot,
-/// a finished area pays its chest and leads to the next one, and the level button plays on. Its top bar, the level
+/// a finished area pays its chest and leads to the next one, and the level button plays on. Once every area is built,
+/// the space-league button leads into the space league. Its top bar, the level
 /// button's glow and the area behind it are parts of the page.
 class UIRegularHomePage final : public UIBaseHomePage {
  public:
@@ -38,7 +42,8 @@ class UIRegularHomePage final : public UIBaseHomePage {
                  Core::IPlatformNavigationStack& navigationStack, Core::BlurController& blurController, IHaptic& haptic,
                  MetaAnalyticsProgress& analyticsProgress, LocationViewStateInfo& locationViewStateInfo,
                  PopupsController& popupsController, AppliedRewardsProvider& appliedRewards,
-                 Core::AnalyticsService& analytics);
+                 Core::AnalyticsService& analytics, ISpaceLeagueTimer& spaceLeagueTimer,
+                 ILeaderboardProgress& leaderboardProgress, PlayerProgress& playerProgress);
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
   Task<> Initialize() override;
@@ -53,6 +58,9 @@ class UIRegularHomePage final : public UIBaseHomePage {
   /// Whether the level may be played: once every level is passed the areas come first.
   Task<bool> TryOpenTasksOrLocation();
   Task<> TryOpenNewLocation();
+  /// Into the space league: the space base shows behind the enter popup, and its Ok turns space mode on, opens the
+  /// doors and starts the round. False when the player did not go in.
+  Task<bool> ShowGoToSpaceLeaguePopup();
 
  protected:
   void OnLevelButtonClick(LevelSource source) override;
@@ -64,6 +72,12 @@ class UIRegularHomePage final : public UIBaseHomePage {
   std::tuple<int, int, int> GetTasksProgress() const;
   Task<> SetupLevelButton(bool showOnStart);
   void SetupAreaButton(bool showOnStart);
+  /// The level and area buttons while an area is left to build, else the space-league button alone.
+  void SetupButtons();
+  void SetupSpaceLeagueButton(bool showOnStart);
+  void SwitchToSpaceLeagueButton();
+  /// The farm's music gives way to the space league's.
+  Task<> PlaySpaceSound();
   Task<> SetAreaButtonType(HomePageAreaButtonType type);
   Task<> UpdateAreaButtonProgress(bool instantly);
   void UpdateAreaButtonAvailableTasks();
@@ -82,6 +96,7 @@ class UIRegularHomePage final : public UIBaseHomePage {
   void PlayClick();
 
   Ref<HomePageAreaButton> _areaButton;
+  Ref<HomePageToSpaceLeagueButton> _spaceLeagueButton;
 
   MetaLocationsSwitcher* _locationsSwitcher = nullptr;
   LocationsManager* _locationsManager = nullptr;
@@ -96,6 +111,9 @@ class UIRegularHomePage final : public UIBaseHomePage {
   PopupsController* _popupsController = nullptr;
   AppliedRewardsProvider* _appliedRewards = nullptr;
   Core::AnalyticsService* _analytics = nullptr;
+  ISpaceLeagueTimer* _spaceLeagueTimer = nullptr;
+  ILeaderboardProgress* _leaderboardProgress = nullptr;
+  PlayerProgress* _playerProgress = nullptr;
 
   Disposable _blurDisposable;
   HomeStarsPart* _stars = nullptr;

@@ -13,6 +13,7 @@
 #include "game/meta/camera/meta_camera_stack.hpp"
 #include "game/meta/locations/buildings.hpp"
 #include "game/meta/locations/location_view.hpp"
+#include "game/meta/locations/space_location_view.hpp"
 #include "game/meta/tasks/meta_locations_data.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
 
@@ -250,6 +251,7 @@ void LocationController<View>::StopSounds() {
 
 template class MetaBaseLocationController<RegularLocationView>;
 template class MetaBaseLocationController<EventLocationView>;
+template class MetaBaseLocationController<SpaceLocationView>;
 template class LocationController<RegularLocationView>;
 template class LocationController<EventLocationView>;
 

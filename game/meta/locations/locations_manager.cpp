@@ -6,9 +6,11 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/location_view.hpp"
 #include "game/meta/locations/meta_location_view_provider.hpp"
+#include "game/meta/locations/space_location_controller.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -19,13 +21,15 @@ LocationInfo LocationInfo::Of(const LocationSetup& setup) {
 LocationsManager::LocationsManager(Container& container, MetaProgress& metaProgress,
                                    TimeLimitedEventsProgress& eventsProgress,
                                    LocationsConfigProvider& locationsConfigProvider,
-                                   MetaLocationViewProvider& viewProvider, MetaConfig& metaConfig)
+                                   MetaLocationViewProvider& viewProvider, MetaConfig& metaConfig,
+                                   SpaceLeagueProgress& spaceLeagueProgress)
     : _container(container),
       _metaProgress(metaProgress),
       _eventsProgress(eventsProgress),
       _locationsConfigProvider(locationsConfigProvider),
       _viewProvider(viewProvider),
-      _metaConfig(metaConfig) {}
+      _metaConfig(metaConfig),
+      _spaceLeagueProgress(spaceLeagueProgress) {}
 
 LocationInfo LocationsManager::GetCurrentLocationInfo() {
   const LocationsSource* source = _locationsConfigProvider.LocationsSource();
@@ -78,13 +82,28 @@ int LocationsManager::GetCurrentLocationNumber() const {
 }
 
 Task<> LocationsManager::LoadCurrentLocation() {
-  // The space league has no location of its own yet, so its players see their regular one.
-  co_await LoadLocationById(_metaProgress.CurrentLocation.Id, false);
+  if (_spaceLeagueProgress.IsSpaceModeOn.Value())
+    co_await LoadSpaceLocation(SpaceLocationState::Opened);
+  else
+    co_await LoadLocationById(_metaProgress.CurrentLocation.Id, false);
+}
+
+Task<> LocationsManager::LoadSpaceLocation(SpaceLocationState state) {
+  UnloadSpaceLocation();
+  UnloadEventLocation();
+  const auto controller = _container.Create<SpaceLocationController>();
+  _spaceLocation = controller;
+  SpaceLocationView* view = co_await _viewProvider.GetSpaceLocation();
+  controller->Setup(state);
+  controller->Initialize(view);
+  controller->SetVisible(false);
+  _currentLocation = controller;
 }
 
 Task<> LocationsManager::LoadLocationById(std::string id, bool saveProgress) {
   if (saveProgress) SaveLocationProgress(id);
   UnloadRegularLocation();
+  UnloadSpaceLocation();
   UnloadEventLocation();
   const auto controller = _container.Create<RegularLocationController>();
   _regularLocation = controller;
@@ -96,6 +115,7 @@ Task<> LocationsManager::LoadLocationById(std::string id, bool saveProgress) {
 
 Task<> LocationsManager::LoadEventLocation(std::string eventId) {
   UnloadRegularLocation();
+  UnloadSpaceLocation();
   UnloadEventLocation();
   const auto controller = _container.Create<EventLocationController>();
   _eventLocation = controller;
@@ -164,6 +184,14 @@ void LocationsManager::UnloadEventLocation() {
   }
 }
 
+void LocationsManager::UnloadSpaceLocation() {
+  if (const auto controller = std::exchange(_spaceLocation, nullptr)) {
+    controller->SetVisible(false);
+    controller->DeInitialize();
+    _viewProvider.UnloadSpaceLocation();
+  }
+}
+
 bool LocationsManager::IsAllLocationsBuilt() const {
   const LocationsSource* source = _locationsConfigProvider.LocationsSource();
   if (!source || source->Locations.empty()) return false;
@@ -215,6 +243,8 @@ void LocationsManager::SetIntroShown() {
 void LocationsManager::Dispose() {
   UnloadRegularLocation();
   UnloadEventLocation();
+  // The module's end lets go of the template itself.
+  if (const auto space = std::exchange(_spaceLocation, nullptr)) space->DeInitialize();
   UnloadPreviewLocation();
   UnloadEventPreviewLocation();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +21,11 @@ class MetaConfig;
 class MetaLocationViewProvider;
 class MetaProgress;
 class RegularLocationController;
+class SpaceLocationController;
 class SpaceLeagueProgress;
 class TimeLimitedEventsProgress;
 struct LocationSetup;
+enum class SpaceLocationState : int32_t;
 
 /// Names a location for loading: whether there is one, its id, the label of its downloadable content and its template.
 struct LocationInfo {
@@ -40,13 +43,14 @@ class LocationsManager final : public Object {
  public:
   LocationsManager(Container& container, MetaProgress& metaProgress, TimeLimitedEventsProgress& eventsProgress,
                    LocationsConfigProvider& locationsConfigProvider, MetaLocationViewProvider& viewProvider,
-                   MetaConfig& metaConfig);
+                   MetaConfig& metaConfig, SpaceLeagueProgress& spaceLeagueProgress);
   ~LocationsManager() override { Dispose(); }
 
   /// The location that the home page shows; null before the first load. Unloading leaves it; the next load replaces it.
   IMetaLocationController* CurrentLocation() const { return _currentLocation.get(); }
   RegularLocationController* RegularLocation() const { return _regularLocation.get(); }
   EventLocationController* EventLocation() const { return _eventLocation.get(); }
+  SpaceLocationController* SpaceLocation() const { return _spaceLocation.get(); }
   RegularLocationController* PreviewLocation() const { return _previewLocation.get(); }
   EventLocationController* EventPreviewLocation() const { return _eventPreviewLocation.get(); }
 
@@ -60,7 +64,10 @@ class LocationsManager final : public Object {
   /// From 1; 0 when the current location is not in the list.
   int GetCurrentLocationNumber() const;
 
+  /// The space location with its doors open while space mode is on, else the regular current one.
   Task<> LoadCurrentLocation();
+  /// Loaded hidden, the doors in that state, beside a regular location that stays; the caller shows it.
+  Task<> LoadSpaceLocation(SpaceLocationState state);
   Task<> LoadLocationById(std::string id, bool saveProgress);
   Task<> LoadEventLocation(std::string eventId);
   Task<> LoadPreviewLocationById(std::string id);
@@ -69,6 +76,7 @@ class LocationsManager final : public Object {
   void UnloadPreviewLocation();
   void UnloadEventPreviewLocation();
   void UnloadEventLocation();
+  void UnloadSpaceLocation();
 
   bool IsAllLocationsBuilt() const;
   /// That event's own location, last of the event list and built.
@@ -90,10 +98,12 @@ class LocationsManager final : public Object {
   LocationsConfigProvider& _locationsConfigProvider;
   MetaLocationViewProvider& _viewProvider;
   MetaConfig& _metaConfig;
+  SpaceLeagueProgress& _spaceLeagueProgress;
 
   std::shared_ptr<IMetaLocationController> _currentLocation;
   std::shared_ptr<RegularLocationController> _regularLocation;
   std::shared_ptr<EventLocationController> _eventLocation;
+  std::shared_ptr<SpaceLocationController> _spaceLocation;
   std::shared_ptr<RegularLocationController> _previewLocation;
   std::shared_ptr<EventLocationController> _eventPreviewLocation;
 };

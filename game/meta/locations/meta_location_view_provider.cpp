@@ -7,6 +7,7 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/locations/location_view.hpp"
+#include "game/meta/locations/space_location_view.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -45,6 +46,21 @@ Task<EventLocationView*> MetaLocationViewProvider::GetEventLocation(std::string 
   const LocationSetup* setup = source ? source->GetLocationSetup(eventId) : nullptr;
   if (!setup) co_return nullptr;
   co_return co_await Get<EventLocationView>(setup->LocationTemplate);
+}
+
+Task<SpaceLocationView*> MetaLocationViewProvider::GetSpaceLocation() {
+  const Utilities::AssetReference reference = _spaceLeagueSource.Source().LocationTemplate;
+  _spaceTemplate = reference;
+  if (reference.IsEmpty()) co_return nullptr;
+  SpaceLocationView* view = co_await Get<SpaceLocationView>(reference);
+  // A template that did not build is no longer held.
+  if (!view) _spaceTemplate.reset();
+  co_return view;
+}
+
+void MetaLocationViewProvider::UnloadSpaceLocation() {
+  if (const auto reference = std::exchange(_spaceTemplate, std::nullopt); reference && !reference->IsEmpty())
+    _assetsProvider.TryUnload(*reference);
 }
 
 void MetaLocationViewProvider::UnloadLocation(const std::string& locationId) {

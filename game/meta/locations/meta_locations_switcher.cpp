@@ -6,6 +6,7 @@
 #include "game/meta/assets/meta_assets_updater.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/locations/space_location_view.hpp"
 #include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
@@ -46,6 +47,14 @@ Task<> MetaLocationsSwitcher::GoToEventLocation(std::string eventId, bool isGame
   const LocationInfo info = _locationsManager.GetEventLocationInfo(eventId);
   const Disposable blur = _blurController.Blur();
   if (co_await TryCacheLocation(info, isGameStart)) co_await _locationsManager.LoadEventLocation(eventId);
+}
+
+Task<> MetaLocationsSwitcher::GoToSpaceLocation() {
+  {
+    const Disposable blur = _blurController.Blur();
+    co_await _locationsManager.LoadSpaceLocation(SpaceLocationState::Closed);
+  }
+  _metaAssetsUpdater.TryDownloadNextLocation();
 }
 
 Task<bool> MetaLocationsSwitcher::TryGoToNextLocation(bool viaPopup, bool saveProgress) {

@@ -38,6 +38,8 @@ class MetaLocationsSwitcher final : public Object {
   /// At the start of the farm: retries the download until it succeeds.
   Task<> GoToCurrentLocation();
   Task<> GoToEventLocation(std::string eventId, bool isGameStart);
+  /// Loads the space location hidden with its doors closed, under the blur; its template needs no download popup.
+  Task<> GoToSpaceLocation();
   /// True when the location was switched.
   Task<bool> TryGoToNextLocation(bool viaPopup, bool saveProgress);
   Task<bool> TryGoToLocationByNumber(int number, bool saveProgress);

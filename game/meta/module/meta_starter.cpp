@@ -5,6 +5,7 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/data/space_league/space_league_services.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 
@@ -12,13 +13,16 @@ namespace Kelvane::Zovavod {
 
 MetaStarter::MetaStarter(IMainScreen& mainScreen, MetaLocationsSwitcher& locationsSwitcher,
                          SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
-                         LocationsConfigProvider& locationsConfig, PurchasesRewardClaimer& rewardClaimer)
+                         LocationsConfigProvider& locationsConfig, PurchasesRewardClaimer& rewardClaimer,
+                         ISpaceLeagueTimer& spaceLeagueTimer, ILeaderboardProgress& leaderboardProgress)
     : _mainScreen(mainScreen),
       _locationsSwitcher(locationsSwitcher),
       _spaceLeagueProgress(spaceLeagueProgress),
       _tleProgress(tleProgress),
       _locationsConfig(locationsConfig),
-      _rewardClaimer(rewardClaimer) {}
+      _rewardClaimer(rewardClaimer),
+      _spaceLeagueTimer(spaceLeagueTimer),
+      _leaderboardProgress(leaderboardProgress) {}
 
 bool MetaStarter::IsEventLocationTasksFinished(const std::string& eventId) {
   if (eventId.empty() || !_tleProgress.HasEventProgress(eventId)) return false;
@@ -35,11 +39,15 @@ Task<> MetaStarter::InitializeAsync() {
     _tleProgress.CurrentEvent.Set("");
     eventId.clear();
   }
-  // The space league's location is yet to come, so its players see their regular farm.
-  if (!eventId.empty())
+  if (!eventId.empty()) {
     co_await _locationsSwitcher.GoToEventLocation(eventId, /*isGameStart=*/true);
-  else
+  } else if (_spaceLeagueProgress.IsSpaceModeOn.Value()) {
+    co_await _locationsSwitcher.GoToSpaceLocation();
+    _spaceLeagueTimer.StartTimer();
+    _leaderboardProgress.UpdateMissedEvents();
+  } else {
     co_await _locationsSwitcher.GoToCurrentLocation();
+  }
   co_await _mainScreen.Initialize();
 }
 

@@ -6,19 +6,23 @@
 
 namespace Kelvane::Zovavod {
 
+class ILeaderboardProgress;
 class IMainScreen;
+class ISpaceLeagueTimer;
 class LocationsConfigProvider;
 class MetaLocationsSwitcher;
 class PurchasesRewardClaimer;
 class SpaceLeagueProgress;
 class TimeLimitedEventsProgress;
 
-/// Starts the farm: opens the location the player is in, readies the main screen, then shows it.
+/// Starts the farm: opens the location the player is in, the space base with its round in space mode, readies the
+/// main screen, then shows it.
 class MetaStarter final : public Object, public Core::IInitializableAsync, public Core::IBeginable, public IDisposable {
  public:
   MetaStarter(IMainScreen& mainScreen, MetaLocationsSwitcher& locationsSwitcher,
               SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
-              LocationsConfigProvider& locationsConfig, PurchasesRewardClaimer& rewardClaimer);
+              LocationsConfigProvider& locationsConfig, PurchasesRewardClaimer& rewardClaimer,
+              ISpaceLeagueTimer& spaceLeagueTimer, ILeaderboardProgress& leaderboardProgress);
 
   Task<> InitializeAsync() override;
   void Begin() override;
@@ -33,6 +37,8 @@ class MetaStarter final : public Object, public Core::IInitializableAsync, publi
   TimeLimitedEventsProgress& _tleProgress;
   LocationsConfigProvider& _locationsConfig;
   PurchasesRewardClaimer& _rewardClaimer;
+  ISpaceLeagueTimer& _spaceLeagueTimer;
+  ILeaderboardProgress& _leaderboardProgress;
   Disposable _claimingPermit;
 };
 

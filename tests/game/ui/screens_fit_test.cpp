@@ -146,9 +146,10 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
 
 TEST_P(ScreensFitTest, TheSpaceLeaguesLevelAndItsPopupsFitToo) {
   using enum LevelLostReason;
-  Drive("restart --level 301\nuntil Play");
-  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
-  Drive("tap Play\nuntil-level\nuntil Pause");
+  Drive(
+      "restart --level 301\nuntil-farm 60\nquit\n"
+      R"(write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}})"
+      "\nrestart\nuntil Play\ntap Play\nuntil-level\nuntil Pause");
   Check("space_level");
 
   auto& popups = Resolve<PopupsController>();

@@ -13,9 +13,11 @@ namespace {
 class SpaceLevelPopupsTest : public GameTest {
  protected:
   void SetUp() override {
-    Drive("restart --level 301\nuntil Play");
-    Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
-    Drive("tap Play\nuntil-level");
+    // The farm of a finished campaign leads into the league, whose own page plays its levels.
+    Drive(
+        "restart --level 301\nuntil-farm 60\nquit\n"
+        R"(write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}})"
+        "\nrestart\nuntil Play\ntap Play\nuntil-level");
     Resolve<SpaceLeagueConfig>().DecreasePointsCount = 3;
   }
 

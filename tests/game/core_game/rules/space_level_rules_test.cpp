@@ -16,7 +16,7 @@ class SpaceLevelRules : public GameTest {
  protected:
   void SetUp() override {
     Drive(R"(restart --level 301
-             until Play
+             until-farm 60
              quit
              write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}}
              restart

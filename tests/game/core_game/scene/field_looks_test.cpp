@@ -11,23 +11,27 @@ namespace {
 using FieldLooks = GameTest;
 
 TEST_F(FieldLooks, APartThatCannotBeLoadedIsReportedAndTakenFromTheRegularLook) {
-  Drive("restart --level 301\nuntil Play");
+  // In the space league, whose page plays its levels: the regular farm of a finished campaign leads into it instead.
+  Drive("restart --level 301\nuntil-farm 60");
   const std::string name = "templates/level/stage.json";
   const std::string_view props = "looks/space/props";
   std::string stage = Files::ReadText(Host::Current().AssetFolder() / name).value();
   stage.replace(stage.find(props, stage.find("\"Space\"")), props.size(), "looks/missing");
   Provide(name, stage);
-  Drive("restart\nuntil Play");
-  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  Drive(
+      "quit\n"
+      R"(write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}})"
+      "\nrestart\nuntil Play");
 
   Drive("tap Play\nuntil-level");
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("so the regular look is used")));
 }
 
 TEST_F(FieldLooks, TheSpaceLeagueHasItsOwnWhileNoModeIsCurrent) {
-  Drive("restart --level 301\nuntil Play");
-  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
-  Drive("tap Play\nuntil-level");
+  Drive(
+      "restart --level 301\nuntil-farm 60\nquit\n"
+      R"(write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}})"
+      "\nrestart\nuntil Play\ntap Play\nuntil-level");
   EXPECT_EQ(Resolve<PropsSetupProvider>().Setup, Assets::Current().Load<PropsSourceSetup>("looks/space/props"));
   EXPECT_EQ(Resolve<MusicProvider>().GameMusicKey, "AmbientMusicCategory.GameSpace");
   EXPECT_EQ(Drive("level").at("look"), "Moon");

@@ -104,7 +104,7 @@ TEST_F(Progress, AnEventThatTheSaveNamesWithoutItsProgressGivesWayToTheRegularGa
 TEST_F(Progress, TheActiveTrackIsTheEventsThenTheLeaguesThenTheCampaigns) {
   Drive("until-level");
   const int campaign = Resolve<Core::CommonProfile>().LevelsInfo->at("common").LevelsCount;
-  Drive(fmt::format("restart --level {}\nuntil Play", campaign + 11));
+  Drive(fmt::format("restart --level {}\nuntil-farm 60", campaign + 11));
   auto& levels = Resolve<CommonLevelsProgress>();
   auto& events = Resolve<TimeLimitedEventsProgress>();
   for (const auto& [id, passed, count] : {std::tuple{"zoo", 4, 4}, {"cars", 2, 9}}) {

@@ -1,0 +1,105 @@
+#include <fmt/format.h>
+
+#include "core/localization/localizer.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "game/data/space_league/space_league_services.hpp"
+#include "game/meta/home/buttons/home_page_rank_button.hpp"
+#include "game/meta/home/ui_space_home_page.hpp"
+#include "game/meta/locations/locations_manager.hpp"
+#include "game/meta/locations/space_location_controller.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// Every area of the farm built, at level 60.
+constexpr std::string_view AllBuilt =
+    R"(write profiles/MetaProgress.json {"Version":"5.0.0","CurrentLocation":{"ConfigId":"default","Id":"fair","State":2,"IsIntroShown":true},"LocationsCount":10})";
+
+/// The farm of a player in the space league.
+class SpaceHomePage : public GameTest {
+ protected:
+  void EnterSpace(std::string_view timer = {}) {
+    Drive(fmt::format("restart --level 60\nuntil-farm\nquit\n{}\n{}\n{}", FarmTaught, CollectionsWelcomed, AllBuilt));
+    std::string progress = R"({"Version":"5.0.0","IsSpaceModeOn":{"Value":true})";
+    if (!timer.empty()) progress += fmt::format(R"(,"CurrentTimerData":{})", timer);
+    Drive(fmt::format("write profiles/SpaceLeagueProgress.json {}}}\nrestart\nuntil-farm", progress));
+  }
+
+  UISpaceHomePage& Page() {
+    auto* page = dynamic_cast<UISpaceHomePage*>(Resolve<IMainScreen>().CurrentPage());
+    if (!page) throw std::runtime_error("the farm shows no space home page");
+    return *page;
+  }
+  std::string TextOf(std::string_view path) {
+    Node* node = Page().GetNode().Find(path);
+    if (!node) throw std::runtime_error(fmt::format("no {}", path));
+    return node->RequireComponent<Text>().GetText();
+  }
+  bool Shows(std::string_view path) { return Page().GetNode().Find(path)->IsActiveSelf(); }
+  std::string Finished() { return Resolve<Core::ILocalizer>().Translate("space.mission.finished"); }
+};
+
+TEST_F(SpaceHomePage, AStartInSpaceModeShowsTheSpaceBaseOpenTheRoundsLevelAndTheRankWithARunningRound) {
+  EnterSpace();
+  auto* space = dynamic_cast<SpaceLocationController*>(Resolve<LocationsManager>().CurrentLocation());
+  ASSERT_NE(space, nullptr);
+  EXPECT_EQ(space->State(), SpaceLocationState::Opened);
+  EXPECT_EQ(TextOf("Play/Label"), "Level 1");
+  EXPECT_EQ(Resolve<ISpaceLeagueTimer>().CurrentState(), SpaceLeagueTimerState::Running);
+  EXPECT_EQ(TextOf("RankPlate/Rank"), fmt::format("Place {}", Resolve<ILeaderboardProgress>().GetPlayerPlaceOnBoard()));
+  EXPECT_TRUE(Shows("Timer/Icon"));
+  EXPECT_FALSE(Shows("Hud/StarsPlace"));
+}
+
+// Between rounds and at a round's end the countdown gives way to its end; only the end shows the badge, and a change
+// of place then leaves it as it is.
+TEST_F(SpaceHomePage, TheRankButtonShowsTheTimersStateAndTheBadgeOnlyWhileTheRoundRunsOrHasEnded) {
+  EnterSpace();
+  auto& timer = Resolve<ISpaceLeagueTimer>();
+  auto& missed = Resolve<SpaceLeagueProgress>().MissedLeaderboardEvents;
+  EXPECT_FALSE(Shows("Badge"));
+  missed.Set(2);
+  EXPECT_TRUE(Shows("Badge"));
+  missed.Set(0);
+  EXPECT_FALSE(Shows("Badge"));
+
+  timer.FinishTimer();
+  EXPECT_EQ(TextOf("Timer/Label"), Finished());
+  EXPECT_FALSE(Shows("Timer/Icon"));
+  EXPECT_TRUE(Shows("Badge"));
+  missed.Set(1);
+  missed.Set(0);
+  EXPECT_TRUE(Shows("Badge"));
+
+  timer.StopTimer(/*reset=*/true);
+  EXPECT_EQ(TextOf("Timer/Label"), Finished());
+  EXPECT_FALSE(Shows("Badge"));
+  missed.Set(3);
+  EXPECT_FALSE(Shows("Badge"));
+
+  timer.StartTimer();
+  Drive("wait 1.1");
+  EXPECT_TRUE(Shows("Timer/Icon"));
+  EXPECT_NE(TextOf("Timer/Label"), Finished());
+}
+
+// A focus gain in the moments before the round's first start finds no saved timer: nothing has expired, and input stays
+// free.
+TEST_F(SpaceHomePage, AFocusGainBeforeTheFirstRoundStartsReadsAsNotExpired) {
+  EnterSpace();
+  Resolve<SpaceLeagueProgress>().CurrentTimerData.reset();
+  Drive("focus off\nfocus on\nwait 0.5");
+  EXPECT_FALSE(EventSystem::Current().IsLocked());
+  Resolve<SpaceLeagueProgress>().CurrentTimerData = SpaceLeagueTimerSaveData{.State = SpaceLeagueTimerState::Stopped};
+  Drive("focus off\nfocus on\nwait 0.5");
+  EXPECT_FALSE(EventSystem::Current().IsLocked());
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
