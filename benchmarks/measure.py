@@ -1,4 +1,4 @@
-"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [album] [modes] [endurance] [offers]: the game's speed and memory at
+"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [album] [modes] [space] [endurance] [offers]: the game's speed and memory at
 540x1170, beside a bare program's."""
 
 import copy
@@ -192,6 +192,29 @@ def modes(build):
             print(f"The {mode} mode's last task built and its area finished, over {finished['frames']} frames:")
             report_frames(finished)
             report("  Memory above the floor", finished["rss_mb"] - floor_memory, "MB", at_most=80)
+
+
+def space(build):
+    """The space league, for a player who has built every area: its home page over the space base at rest, and the
+    busiest level of its track."""
+    floor_memory = measure_floor(build)[1]
+    number = busiest_level(LEVELS.parent / "repeat")
+    with Driver(build, "--level", past_the_campaign()) as game:
+        game("until-farm")
+        common = game("file profiles/Common.json")["content"]
+        common["LevelsInfo"]["repeat"]["PassedLevels"]["Value"] = number - 1
+        progress = {"Version": "5.0.0", "IsSpaceModeOn": {"Value": True}}
+        game("quit", f"write profiles/Common.json {json.dumps(common)}",
+             f"write profiles/SpaceLeagueProgress.json {json.dumps(progress)}", "restart", "until-farm 60")
+        rest = game("wait 2", "stats", f"wait {BUSIEST_SECONDS}", "stats")
+        print(f"The space league's home page at rest, over {rest['frames']} frames:")
+        report_frames(rest)
+        report("  Memory above the floor", rest["rss_mb"] - floor_memory, "MB", at_most=80)
+        enter_level(game)
+        played = game("wait 1", "stats", "play 12", "stats")
+        print(f"The space league's level {number}, its busiest, over {played['frames']} frames of play:")
+        report_frames(played)
+        report("  Memory above the floor", played["rss_mb"] - floor_memory, "MB", at_most=80)
 
 
 def report_frames(figures):
@@ -425,6 +448,6 @@ def offers(build):
 
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, lists, farm, store, album, modes, endurance, offers):
+    for part in (start, frames, fences, lists, farm, store, album, modes, space, endurance, offers):
         if part.__name__ in sys.argv[2:] or (len(sys.argv) == 2 and part is not offers):
             part(sys.argv[1])

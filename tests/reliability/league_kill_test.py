@@ -56,7 +56,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
         first = Driver.headless(options.driver, data, "--level", str(LEVEL))
-        first("until Play 60", "quit")
+        first("until-farm 60", "quit")
         first.end()
         (data / "profiles" / "SpaceLeagueProgress.json").write_text(
             json.dumps({"Version": "5.0.0", "IsSpaceModeOn": {"Value": True}}))

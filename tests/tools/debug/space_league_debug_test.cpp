@@ -61,7 +61,7 @@ TEST_F(SpaceLeagueMenuTest, BuildsEveryAreaOnTheWayToTheLeagueAndLeavesItForTheR
   EXPECT_FALSE(League().CachedLeaderboardConfig);
   EXPECT_EQ(Balance(CurrencyType::SpaceLeaguePoints), 0);
   EXPECT_EQ(Balance(CurrencyType::Star), 0);
-  Drive("until Play 60");
+  Drive("until-farm 60");
 }
 
 #endif
