@@ -231,8 +231,9 @@ std::string RandomPlayer::RestartApp() {
 }
 
 std::string RandomPlayer::JumpToLevel() {
-  // Half of the time among the first levels, where each mechanic and booster is taught.
-  const int level = _random.Range(1, _random.Chance(0.5f) ? 61 : 311);
+  // Half of the time among the first levels, where each mechanic and booster is taught. Always within the campaign:
+  // past it the farm leads into the space league, where a player stays and no task is bought.
+  const int level = _random.Range(1, _random.Chance(0.5f) ? 61 : 301);
   _session.Quit();
   _session.Options().Level = level;
   _session.RunSeconds(1);
