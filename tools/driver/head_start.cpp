@@ -10,7 +10,6 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_progress.hpp"
-#include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/starter/progress_restorer.hpp"
 #include "libs/collections/collections_config.hpp"
@@ -38,7 +37,7 @@ HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& pl
                      Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,
                      Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations,
                      Zovavod::MetaTutorialProgress& metaTutorial, Zovavod::CollectionsProgress& collections,
-                     Collections::CollectionsConfig& collectionsConfig, Zovavod::SpaceLeagueProgress& spaceLeague)
+                     Collections::CollectionsConfig& collectionsConfig)
     : _profile(profile),
       _playerProgress(playerProgress),
       _modules(modules),
@@ -50,8 +49,7 @@ HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& pl
       _locations(locations),
       _metaTutorial(metaTutorial),
       _collections(collections),
-      _collectionsConfig(collectionsConfig),
-      _spaceLeague(spaceLeague) {
+      _collectionsConfig(collectionsConfig) {
   Apply(level).Forget();
 }
 
@@ -69,22 +67,7 @@ Task<> HeadStart::Apply(int level) {
   TeachTutorials(level);
   TeachTheFarm(level);
   WelcomeToTheAlbum(level);
-  if (level > common.LevelsCount) {
-    BuildTheFarm();
-  } else {
-    LeaveTheSpaceLeague();
-  }
-}
-
-void HeadStart::LeaveTheSpaceLeague() {
-  // A claim that waits for the wallet is still settled at the next start.
-  _spaceLeague.IsSpaceModeOn.Set(false);
-  _spaceLeague.CachedLeaderboardConfig.reset();
-  _spaceLeague.CurrentTimerData.reset();
-  _spaceLeague.LastLeaderboardPlace.reset();
-  _spaceLeague.MissedLeaderboardEvents.Set(0);
-  _spaceLeague.NewLocationsPopupShowed = false;
-  _spaceLeague.Save();
+  if (level > common.LevelsCount) BuildTheFarm();
 }
 
 void HeadStart::WelcomeToTheAlbum(int level) {

@@ -18,7 +18,6 @@ class CollectionsProgress;
 class GameModulesProfile;
 class PlayerProgress;
 class ProgressRestorer;
-class SpaceLeagueProgress;
 class MetaProgress;
 class MetaTutorialProgress;
 class LocationsConfigProvider;
@@ -27,8 +26,7 @@ class TutorProgress;
 
 namespace Kelvane::Tools {
 
-/// Gives the profile what a player has who has come to a level. Numbers past the common track go on in the repeat one;
-/// a player within it is not in the space league.
+/// Gives the profile what a player has who has come to a level. Numbers past the common track go on in the repeat one.
 class HeadStart final : public Object {
  public:
   HeadStart(int level, Core::CommonProfile& profile, Zovavod::PlayerProgress& playerProgress,
@@ -36,7 +34,7 @@ class HeadStart final : public Object {
             Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,
             Zovavod::MetaProgress& metaProgress, Zovavod::LocationsConfigProvider& locations,
             Zovavod::MetaTutorialProgress& metaTutorial, Zovavod::CollectionsProgress& collections,
-            Collections::CollectionsConfig& collectionsConfig, Zovavod::SpaceLeagueProgress& spaceLeague);
+            Collections::CollectionsConfig& collectionsConfig);
 
  private:
   Task<> Apply(int level);
@@ -46,7 +44,6 @@ class HeadStart final : public Object {
   void TeachTheFarm(int level);
   /// A player past the campaign has built every area of the farm.
   void BuildTheFarm();
-  void LeaveTheSpaceLeague();
   /// A player past the level that opens the album has been welcomed to it.
   void WelcomeToTheAlbum(int level);
 
@@ -62,7 +59,6 @@ class HeadStart final : public Object {
   Zovavod::MetaTutorialProgress& _metaTutorial;
   Zovavod::CollectionsProgress& _collections;
   Collections::CollectionsConfig& _collectionsConfig;
-  Zovavod::SpaceLeagueProgress& _spaceLeague;
 };
 
 }  // namespace Kelvane::Tools
