@@ -47,8 +47,10 @@
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/offers/lto_profile.hpp"
+#include "game/data/season_pass/zovavod_pass_accrual.hpp"
 #include "game/data/season_pass/zovavod_pass_chest_handler.hpp"
 #include "game/data/season_pass/zovavod_pass_config.hpp"
+#include "game/data/season_pass/zovavod_pass_currency.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -119,7 +121,11 @@ void BindCampaigns(Container& container) {
   container.Bind<TimeLimitedEventLtoProvider>();
 }
 
-void BindSeasonPass(Container& container) { container.Bind<ZovavodPassChestHandler>().NonLazy(); }
+void BindSeasonPass(Container& container) {
+  container.Bind<ZovavodPassChestHandler>().NonLazy();
+  container.Bind<ZovavodPassCurrency>().NonLazy();
+  container.Bind<ZovavodPassAccrual>();
+}
 
 void BindLinks(Container& container) {
   container.Bind<LaunchSourceHelper>().NonLazy();
