@@ -6,7 +6,7 @@
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "game/core_game/in_game_navigation_provider.hpp"
-#include "game/data/events/time_limited_events_currency.hpp"
+#include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
@@ -31,10 +31,8 @@ void WinPopup::Describe(Type<WinPopup>& type) {
 
 void WinPopup::Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress,
                          Core::CommonProfile& commonProfile, InGameNavigationProvider& navigation,
-                         MetaCurrency& farmStars, TimeLimitedEventsCurrency& eventStars,
-                         Core::CommonConfig& commonConfig) {
-  _farmStars = &farmStars;
-  _eventStars = &eventStars;
+                         LevelModeRules& modeRules, Core::CommonConfig& commonConfig) {
+  _modeRules = &modeRules;
   _commonConfig = &commonConfig;
   _zovavodArgs = &zovavodArgs;
   _levelsProgress = &levelsProgress;
@@ -46,7 +44,8 @@ void WinPopup::Initialize() {
   BaseGenericPopup::Initialize();
   _titleText->SetText(_localizer->Translate(_titleKey));
   _messageText->SetText(_localizer->Translate(_bodyKey, WonLevelNumber()));
-  const std::string icon = CurrentStarIcon(*_commonConfig, *_eventStars, *_farmStars);
+  // The mode's own star: an event mode's, the league's points in space, else the farm's.
+  const std::string icon = StarIcon(*_commonConfig, _modeRules->Stars());
   if (_star && !icon.empty()) _star->SetSprite(icon);
   // Once the game goes on, a promo that ends has nothing to come back to.
   OnClick(WinResult::Continue, [this] { _promoResults.Dispose(); });

@@ -19,8 +19,7 @@ class CommonProfile;
 namespace Kelvane::Zovavod {
 
 class InGameNavigationProvider;
-class MetaCurrency;
-class TimeLimitedEventsCurrency;
+class LevelModeRules;
 struct TokenArgs;
 
 /// Celebrates a cleared level with the star of the mode it belongs to. Its button runs the caller's action while the
@@ -29,8 +28,7 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
  public:
   static void Describe(Type<WinPopup>& type);
   void Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress, Core::CommonProfile& commonProfile,
-                 InGameNavigationProvider& navigation, MetaCurrency& farmStars, TimeLimitedEventsCurrency& eventStars,
-                 Core::CommonConfig& commonConfig);
+                 InGameNavigationProvider& navigation, LevelModeRules& modeRules, Core::CommonConfig& commonConfig);
 
   void Configure(std::function<void()> onContinue) { _onContinue = std::move(onContinue); }
 
@@ -57,8 +55,7 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
   CommonLevelsProgress* _levelsProgress = nullptr;
   Core::CommonProfile* _commonProfile = nullptr;
   InGameNavigationProvider* _navigation = nullptr;
-  MetaCurrency* _farmStars = nullptr;
-  TimeLimitedEventsCurrency* _eventStars = nullptr;
+  LevelModeRules* _modeRules = nullptr;
   Core::CommonConfig* _commonConfig = nullptr;
 };
 

@@ -2,18 +2,21 @@
 
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
+#include "game/data/levels/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 
 void LevelFtueEventsSender::SubscribeSteps() {
   using enum GameEventType;
-  SendOn<FirstLevelOpenEvent>(LEVEL_SHOW, 1);
-  SendOn<FirstLevelMoveEvent>(ANIMAL_ON_ROAD);
-  SendOn<FirstLevelMergeEvent>(MERGE_ANIMAL);
-  SendOn<FirstLevelWonEvent>(COMPLETE_LEVEL, 1);
-  SendOn<FirstLevelWinContinueEvent>(WIN_SCREEN_CONTINUE);
-  SendOn<SecondLevelOpenedEvent>(LEVEL_SHOW, 2);
-  SendOn<SecondLevelWonEvent>(COMPLETE_LEVEL, 2);
+  if (_levels.GetCurrentPackName() == Core::DefaultLevelsName::Common) {
+    SendOn<FirstLevelOpenEvent>(LEVEL_SHOW, 1);
+    SendOn<FirstLevelMoveEvent>(ANIMAL_ON_ROAD);
+    SendOn<FirstLevelMergeEvent>(MERGE_ANIMAL);
+    SendOn<FirstLevelWonEvent>(COMPLETE_LEVEL, 1);
+    SendOn<FirstLevelWinContinueEvent>(WIN_SCREEN_CONTINUE);
+    SendOn<SecondLevelOpenedEvent>(LEVEL_SHOW, 2);
+    SendOn<SecondLevelWonEvent>(COMPLETE_LEVEL, 2);
+  }
   SendOn<TutorialColorEvent>(TUTOR_SHOWN, int(TutorName::TUTOR_TWO_DIFFERENT_ANIMALS_IN_STACK));
   SendOn<TutorialBackwardsEvent>(TUTOR_SHOWN, int(TutorName::TUTOR_MOVE_BACKWARDS));
   SendOn<TutorialCellEvent>(TUTOR_SHOWN, int(TutorName::TUTOR_ALMOST_FULL_STACK));

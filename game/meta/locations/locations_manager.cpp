@@ -243,8 +243,11 @@ void LocationsManager::SetIntroShown() {
 void LocationsManager::Dispose() {
   UnloadRegularLocation();
   UnloadEventLocation();
-  // The module's end lets go of the template itself.
-  if (const auto space = std::exchange(_spaceLocation, nullptr)) space->DeInitialize();
+  // The app-wide assets provider holds the space base's template until it is let go of, as the other locations' are.
+  if (const auto space = std::exchange(_spaceLocation, nullptr)) {
+    space->DeInitialize();
+    _viewProvider.UnloadSpaceLocation();
+  }
   UnloadPreviewLocation();
   UnloadEventPreviewLocation();
 }

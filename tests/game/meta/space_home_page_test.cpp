@@ -7,10 +7,12 @@
 #include "engine/ui/graphics/text.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
+#include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/home/buttons/home_page_rank_button.hpp"
 #include "game/meta/home/ui_space_home_page.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/space_location_controller.hpp"
+#include "game/meta/locations/space_location_view.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -99,6 +101,20 @@ TEST_F(SpaceHomePage, AFocusGainBeforeTheFirstRoundStartsReadsAsNotExpired) {
   Resolve<SpaceLeagueProgress>().CurrentTimerData = SpaceLeagueTimerSaveData{.State = SpaceLeagueTimerState::Stopped};
   Drive("focus off\nfocus on\nwait 0.5");
   EXPECT_FALSE(EventSystem::Current().IsLocked());
+}
+
+TEST_F(SpaceHomePage, TheSpaceBaseIsLetGoOfWhenTheFarmEndsHoweverOftenItIsVisited) {
+  EnterSpace();
+  // The assets provider outlives the farm.
+  AssetsProvider& assets = Resolve<AssetsProvider>();
+  const std::string base = Resolve<SpaceLeagueSourceProvider>().Source().LocationTemplate.Address;
+  EXPECT_EQ(assets.HoldsOf(base), 1u);
+  for (int visit = 0; visit < 2; ++visit) {
+    Drive("tap Play\nuntil-level");
+    EXPECT_EQ(assets.HoldsOf(base), 0u) << "in level " << visit + 1;
+    Drive("play\nuntil Continue 20\ntap Continue\nuntil-farm 30");
+    EXPECT_EQ(assets.HoldsOf(base), 1u) << "back on the farm";
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/levels/level_progress_service.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/host/screen.hpp"
 #include "game/data/boosters/currency_type.hpp"
@@ -46,22 +47,28 @@ TEST_F(SpaceLeagueMenuTest, SetsTheLeaguesPointsAndCountsTheChangeOfPlace) {
   EXPECT_EQ(League().MissedLeaderboardEvents.Value(), 1);
 }
 
-TEST_F(SpaceLeagueMenuTest, BuildsEveryAreaOnTheWayToTheLeagueAndLeavesItForTheRegularFarm) {
-  const Task<> built = Menu().GoToSpaceLeague();
-  Drive("wait 3");
-  ASSERT_TRUE(built.IsCompleted());
-  built.Result();
+TEST_F(SpaceLeagueMenuTest, GoesInThroughTheEnterPopupAndLeavesThroughTheSpaceHomePage) {
+  ASSERT_FALSE(Resolve<Core::LevelProgressService>().StayOnRepeat);
+  const Task<> entered = Menu().GoToSpaceLeague();
+  Drive(
+      "until EnterSpacePopup/Body/Enter 20\nwait 1\ntap EnterSpacePopup/Body/Enter\nuntil RankPlate 20\nuntil-farm 20");
+  ASSERT_TRUE(entered.IsCompleted());
+  entered.Result();
+  EXPECT_TRUE(League().IsSpaceModeOn.Value());
+  EXPECT_TRUE(League().CurrentTimerData) << "the round runs";
+  EXPECT_TRUE(Resolve<Core::LevelProgressService>().StayOnRepeat);
   EXPECT_EQ(Resolve<MetaProgress>().FinishedLocations.size(), 9u);
   EXPECT_EQ(Resolve<MetaProgress>().CurrentLocation.State, LocationState::Built);
+  EXPECT_EQ(Events("space_league_unlocked").size(), 1u);
 
-  League().IsSpaceModeOn.Set(true);
   Resolve<Core::Wallet>().Set(CurrencyType::SpaceLeaguePoints, 40, "test");
   Menu().GoToRegularMode();
   EXPECT_FALSE(League().IsSpaceModeOn.Value());
   EXPECT_FALSE(League().CachedLeaderboardConfig);
   EXPECT_EQ(Balance(CurrencyType::SpaceLeaguePoints), 0);
   EXPECT_EQ(Balance(CurrencyType::Star), 0);
-  Drive("until-farm 60");
+  Drive("until-farm 60\nuntil RegularHomePage 10");
+  EXPECT_EQ(Events("space_league_quit").size(), 1u);
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "tools/debug/meta/meta_menu.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "core/levels/level_progress_service.hpp"
 #include "core/levels/level_provider_service.hpp"
@@ -20,9 +21,12 @@
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
 #include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/home/ui_regular_home_page.hpp"
+#include "game/meta/home/ui_space_home_page.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
@@ -144,28 +148,33 @@ bool MetaMenu::SetLeaguePoints(int points) {
   return true;
 }
 
+template <typename Page>
+Page* MetaMenu::HomePage() {
+  auto* screen = _farm.TryResolve<IMainScreen>();
+  return screen ? dynamic_cast<Page*>(screen->GetPage(MainScreenPageType::Home)) : nullptr;
+}
+
 void MetaMenu::GoToRegularMode() {
   _levelProgress.StayOnRepeat = false;
   _leaderboard.ResetProgress(true);
   UnfinishAllLocations();
   _progress.Save();
   _spaceLeague.Save();
-  // The farm starts again, now in the regular game.
-  auto* token = _farm.TryResolve<MetaModuleToken>();
-  auto* tips = _farm.TryResolve<TipsTagProvider>();
-  if (token && tips)
-    token->Finish({.Source = LevelSource::MainScreen, .ResultType = MetaResultType::Restart}, tips->GetTipsTag());
+  // The space home page leaves the league its own way: the farm starts again on the next area, in the regular game.
+  if (auto* page = HomePage<UISpaceHomePage>()) page->SwitchToRegularMode();
 }
 
 Task<> MetaMenu::GoToSpaceLeague() {
-  const LocationsSource* source = _locationsConfig.LocationsSource();
-  if (!source || source->Locations.empty()) co_return;
-  if (!co_await _switcher.TryCacheLocationByNumber(int(source->Locations.size()))) co_return;
-  _levelProgress.StayOnRepeat = true;
+  // The menu is gone a few frames later, so that it is not in the picture that the enter popup blurs.
+  co_await DelayFrames(3);
+  auto* page = HomePage<UIRegularHomePage>();
+  if (!page) co_return;
+  const bool stayedOnRepeat = std::exchange(_levelProgress.StayOnRepeat, true);
+  if (!co_await page->ShowGoToSpaceLeaguePopup()) {
+    _levelProgress.StayOnRepeat = stayedOnRepeat;
+    co_return;
+  }
   FinishAllLocations(/*leftLastTask=*/false);
-  _progress.Save();
-  co_await _locations.LoadCurrentLocation();
-  if (IMetaLocationController* location = _locations.CurrentLocation()) location->ShowIdles();
 }
 
 DebugEntryResult MetaMenu::DrawEventMode() {

@@ -31,7 +31,7 @@ namespace Kelvane::Tools {
 
 /// On the farm: sets the stars, jumps to an area, passes every level and area but the last task, and changes the
 /// game's time scale. In an event mode the stars and the levels and area are the mode's. In the space league it sets
-/// the league's points and leaves the league; on the farm it builds every area, which opens the way to the league. The
+/// the league's points and leaves the league; on the farm it goes into the league through the enter popup. The
 /// rows of the season pass, the card collections and the offers show what they would change and stay disabled until
 /// those exist.
 class MetaMenu final : public Object, public IDebugEntry, public IInitializable {
@@ -75,8 +75,8 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
   /// What the pass-all row does: it needs the last area on the device.
   Task<> PassAll();
   /// What the space league's rows do: the league's points, which count as a change of place when they differ; the end
-  /// of the league's stay, which starts the farm again in the regular game; and every area built, so that the farm
-  /// offers the league.
+  /// of the league's stay, which the space home page finishes by starting the farm again in the regular game; and the
+  /// way in through the regular home page's enter popup, after which every area is built.
   bool SetLeaguePoints(int points);
   void GoToRegularMode();
   Task<> GoToSpaceLeague();
@@ -93,6 +93,9 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
   /// The event mode's area, all of whose tasks but the last are bought.
   void FinishEventLocation(const std::string& eventId);
   DebugEntryResult DrawLaterFeatures();
+  /// The farm's home page when it is of that kind.
+  template <typename Page>
+  Page* HomePage();
   Task<> GoToArea(int number);
   /// The home page's counter shows the balance at once, with no stars flying in.
   void ShowStarsAtOnce();

@@ -1,5 +1,9 @@
 #include "core/config/common_config.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "game/analytics/ftue_events_sender.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/space_league/space_league_currency.hpp"
@@ -38,11 +42,27 @@ class SpaceLevelRules : public GameTest {
 TEST_F(SpaceLevelRules, AWinPaysLeaguePointsInPlaceOfStarsAndReportsTheLeaguesLevel) {
   EXPECT_THAT(Events("space_level_open"), ElementsAre(Json{{"level_number", "1"}, {"source", "main_screen"}}));
   EXPECT_EQ(Events("space_league_started").size(), 1u);
-  Drive("play\nwait 3");
+  Drive("play\nuntil SpaceWinPopup/Body/Continue 20");
+  const Node* star = nullptr;
+  for (const auto& scene : World::Current().Scenes()) star = star ? star : scene->Root().Find("SpaceWinPopup/Star");
+  ASSERT_TRUE(star);
+  EXPECT_EQ(star->RequireComponent<Image>().SpriteAddress(), "icons/rocket") << "the win shows the league's points";
   EXPECT_EQ(Balance(CurrencyType::SpaceLeaguePoints), 10);
   EXPECT_EQ(Balance(CurrencyType::Star), _stars);
   EXPECT_THAT(Events("space_level_completed"), ElementsAre(Json{{"level_number", "1"}}));
   EXPECT_EQ(StarIcon(Resolve<Core::CommonConfig>(), Resolve<SpaceLeagueCurrency>()), "icons/rocket");
+}
+
+TEST_F(SpaceLevelRules, TheLeaguesFirstLevelsAreNotTheCampaignsFirstSteps) {
+  ASSERT_TRUE(Resolve<FtueProfile>().CanSendEvents) << "this installation reports its first steps";
+  for (int level = 1; level <= 2; ++level) {
+    Drive("play\nuntil Continue 20\ntap Continue\nuntil Play 30\ntap Play\nuntil-level");
+  }
+  for (const char* name : {"ftue_level1_open", "ftue_level1_move", "ftue_level1_merge", "ftue_victory_shown",
+                           "ftue_victory_continue", "ftue_level2_open", "ftue_victory2_shown"}) {
+    EXPECT_THAT(Events(name), testing::IsEmpty()) << name;
+  }
+  EXPECT_EQ(Events("space_level_completed").size(), 2u);
 }
 
 TEST_F(SpaceLevelRules, ARestartCostsLeaguePointsButNeverBelowNothing) {
