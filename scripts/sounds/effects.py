@@ -168,6 +168,23 @@ RECIPES = {
     "farmer/wildwest_lost": lambda: Clip(mix((0, 0.5, whoosh(0.4, 700)), (0.05, 1, jingle(2, 120, Part(BANJO, "G4:0.3 F#4 F4 E4:1.2", 100), Part(22, "-:0.3 D4:1.6", 70)))), -18),
     "farmer/christmas_lost": lambda: Clip(mix((0, 0.6, tinkle("G6:0.1 E6 C6 G5", 0.8)), (0.15, 1, jingle(2, 110, Part(CELESTA, "E5:0.4 D5 C5 B4:1.2", 100), Part(PIZZICATO, "C3:0.4 B2 A2 G2:1", 90)))), -18),
     "level/lose": lambda: Clip(jingle(2.2, 120, Part(CLARINET, "G4:0.6 F#4 F4 E4:1.6"), Part(PIZZICATO, "C3:0.6 B2 Bb2 A2:1", 100)), -18),
+    # The season pass: its tutorial's three steps, the bars that fill along and up the stages, taps on a free and on a
+    # locked reward, a stage that opens, the horseshoes that fly in, the flash of a stage reached, the pass completed
+    # and a reward claimed. The horse is among the voices.
+    "season_pass/tutorial_step_1": lambda: Clip(mix((0, 0.6, pop(440, 880)), (0.05, 1, tinkle("C6:0.12 G6:0.6", 0.6))), -21),
+    "season_pass/tutorial_step_2": lambda: Clip(mix((0, 0.6, pop(480, 960)), (0.05, 1, tinkle("E6:0.12 A6:0.6", 0.6))), -21),
+    "season_pass/tutorial_step_3": lambda: Clip(mix((0, 0.6, pop(520, 1040)), (0.05, 1, tinkle("G6:0.12 C7:0.8", 0.8))), -20),
+    "season_pass/fill_horizontal_progress": lambda: Clip(jingle(0.7, 132, Part(MARIMBA, "C5:0.1 D5 E5 F5 G5:0.4", 100)), -22),
+    "season_pass/fill_horizontal_full": lambda: Clip(mix((0, 1, jingle(0.9, 132, Part(MARIMBA, "G5:0.1 C6:0.6", 110))), (0.1, 0.7, sparkle("E6:0.1 G6 C7:0.7", 0.8))), -19),
+    "season_pass/fill_vertical_progress": lambda: Clip(jingle(0.9, 120, Part(VIBRAPHONE, "C5:0.12 E5 G5 C6:0.5", 95)), -22),
+    "season_pass/fill_vertical_full": lambda: Clip(mix((0, 1, jingle(1.1, 120, Part(VIBRAPHONE, "G5:0.12 C6 E6:0.8", 105))), (0.2, 0.7, sparkle("G6:0.1 C7:0.8", 0.9))), -19),
+    "season_pass/tap_free": lambda: Clip(mix((0, 1, pop(500, 1000)), (0.03, 0.5, knock(1200, 0.04))), -20),
+    "season_pass/tap_locked": lambda: Clip(mix((0, 1, knock(300, 0.1)), (0.09, 0.8, knock(240, 0.12)), (0.02, 0.3, synth(0.2, "brownnoise | lowpass 700 fade q 0.005 0.2 0.15")))),
+    "season_pass/unlock": lambda: Clip(mix((0, 0.8, knock(900, 0.05)), (0.05, 0.6, whoosh(0.25, 2400)), (0.1, 1, jingle(1, 120, Part(HARP, "C5:0.1 E5 G5 C6:0.8", 95)))), -18),
+    "season_pass/horse_shoe": lambda: Clip(mix((0, 1, knock(1700, 0.06)), (0.01, 0.7, knock(2300, 0.05)), (0.04, 0.6, tinkle("C7:0.3", 0.4))), -21),
+    "season_pass/flash": lambda: Clip(mix((0, 0.7, whoosh(0.35, 3200)), (0.08, 1, sparkle("C6:0.08 E6 G6 C7 E7:0.9", 1))), -19),
+    "season_pass/congrats": lambda: Clip(mix((0, 1, fanfare()), (0.4, 0.6, sparkle("C6:0.15 E6 G6 C7:1.2", 1.6))), -15),
+    "season_pass/bonus_claim": lambda: Clip(mix((0, 0.6, whoosh(0.3, 1800)), (0.12, 1, sparkle("G5:0.12 C6 E6 G6:1", 1.1))), -18),
     "collections/card_add": lambda: Clip(mix((0, 0.6, whoosh(0.22, 2200)), (0.16, 1, pop(380, 900)), (0.18, 0.5, knock(1100, 0.04))), -20),
     "collections/card_collect": lambda: Clip(mix((0, 0.7, pop(420, 980)), (0.05, 1, sparkle("G5:0.12 C6 E6:1", 0.8))), -19),
     "collections/card_whoosh": lambda: Clip(whoosh(0.3, 2600), -23),

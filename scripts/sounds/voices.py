@@ -84,6 +84,8 @@ RECIPES = {
     **{f"wolf/growl_{number}": lambda high=high: Clip(growl(high), -23) for number, high in enumerate((1, 0.88, 1.15), 1)},
     "meta/idle_hens": lambda: Clip(looped(mix((0, 0.35, birdsong(7, 12, 3)), (0.4, 1, hen(1, 1)), (4.2, 0.7, hen(1.1, 0.7))), 7), -31),
     "meta/idle_cows": lambda: Clip(looped(mix((0, 0.35, birdsong(8, 13, 3)), (1, 1, cow(1, 1)), (5.5, 0.6, cow(0.9, 0.8))), 8), -31),
+    # The season pass's horse neighs when the pass is opened to a stage reached.
+    "season_pass/horse": lambda: Clip(mix((0, 1, horse(1.05, 0.8)), (0.55, 0.5, steps(3, 0.12, 260))), -20),
     "meta/idle_horses": lambda: Clip(looped(mix((0, 0.35, birdsong(8, 14, 3)), (1.2, 1, horse(1, 0.9)), (5, 0.5, steps(4, 0.3, 240))), 8), -31),
     **{f"wolf/howl_{number}": lambda high=high: Clip(howl(high), -21) for number, high in enumerate((1, 0.89, 1.12), 1)},
 }

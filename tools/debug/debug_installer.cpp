@@ -28,6 +28,7 @@
 #include "tools/debug/configs/configs_entry.hpp"
 #include "tools/debug/configs/space_league_config_drawer.hpp"
 #include "tools/debug/configs/time_limited_events_config_drawer.hpp"
+#include "tools/debug/configs/zovavod_pass_config_drawer.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
 #include "tools/debug/core_game/debug_profile.hpp"
 #include "tools/debug/core_game/debug_swiper.hpp"
@@ -137,6 +138,8 @@ void InstallDebugTools(Container& app) {
   app.Bind<CollectionsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<TimeLimitedEventsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<SpaceLeagueConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<ZovavodPassConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<BattlePassConfigDrawer>().As<IConfigSectionDrawer>();
 
   Core::BindProfileSection<DebugProfile>(app);
   app.Bind<LevelToolsInstaller>().NonLazy();

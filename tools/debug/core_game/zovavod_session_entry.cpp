@@ -4,6 +4,7 @@
 #include "engine/async/waits.hpp"
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_progress.hpp"
+#include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/sounds/sound_setups.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
@@ -11,6 +12,9 @@
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "game/data/meta/meta_currency.hpp"
+#include "game/data/season_pass/zovavod_pass_currency.hpp"
+#include "game/data/season_pass/zovavod_pass_extension.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "libs/utilities/collections.hpp"
 #include "tools/debug/core_game/debug_profile.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
@@ -158,6 +162,12 @@ void ZovavodSessionEntry::SetPassedLevels(const std::string& track, int count) {
 
 void ZovavodSessionEntry::GrantStars() {
   if (!_levels.IsEventLevel() && !_levels.IsSpaceLeague()) _level.Resolve<MetaCurrency>().AddStars(Source);
+  // The horseshoes of a win of the level played, as the win would bring them to the running season passes.
+  const std::shared_ptr<LevelInfo>& level = _level.Resolve<LevelState>().CurrentLevel();
+  const int horseshoes = ZovavodPassExtension::GetHorseshoeCount(
+      _level.Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Value(), _levels.IsEventLevel(),
+      level ? level->LevelType : LevelType::Standard, _level.Resolve<ZovavodPassConfig>());
+  _level.Resolve<ZovavodPassCurrency>().TryAdd(horseshoes, Source);
 }
 
 void ZovavodSessionEntry::ChangeBooster(BonusType booster, int pressed) {

@@ -35,6 +35,7 @@ class ZovavodSessionEntry final : public Object, public IDebugEntry {
   void LoadLevel(int index);
   void SkipLevel();
   void SetPassedLevels(const std::string& track, int count);
+  /// The stars and the season pass's horseshoes of a win of the level played.
   void GrantStars();
   /// Pressed is the index of "+1", "+5" or "Clear".
   void ChangeBooster(Zovavod::BonusType booster, int pressed);

@@ -76,4 +76,25 @@ bool DrawEnumField(std::string_view label, E& value) {
   return changed;
 }
 
+/// A list under its title: each entry with its remove button and its own fields, then a button that appends one.
+template <class T, class DrawEntry>
+bool DrawListField(const std::string& title, std::vector<T>& entries, DrawEntry drawEntry) {
+  bool edited = false;
+  const Disposable section = BeginSection(title);
+  for (size_t index = 0; index < entries.size(); ++index) {
+    const Disposable id = BeginId(std::to_string(index));
+    const Disposable box = BeginSection();
+    if (Button("-", EditButtonSize)) {
+      entries.erase(entries.begin() + std::ptrdiff_t(index));
+      return true;
+    }
+    edited |= drawEntry(entries[index]);
+  }
+  if (Button("+", ShortLabelSize)) {
+    entries.emplace_back();
+    edited = true;
+  }
+  return edited;
+}
+
 }  // namespace Kelvane::Tools::GUITools

@@ -17,6 +17,7 @@
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/modules/module_tokens.hpp"
+#include "game/data/season_pass/zovavod_pass_currency.hpp"
 #include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
@@ -201,7 +202,12 @@ DebugEntryResult MetaMenu::DrawLaterFeatures() {
   }
   {
     const Disposable section = BeginSection("Zovavod Pass:");
-    LaterRow("Zovavod pass count:", _passCountStr, "Add", "the season pass");
+    if (FieldWithButton("Zovavod pass count:", _passCountStr, "Add")) {
+      if (const auto horseshoes = ParseInt(_passCountStr)) {
+        _farm.Resolve<Zovavod::ZovavodPassCurrency>().TryAdd(*horseshoes, "debug");
+        return DebugEntryResult::Close;
+      }
+    }
   }
   {
     const Disposable section = BeginSection("LTO:");

@@ -30,10 +30,10 @@ class TimeLimitedEventsProgress;
 namespace Kelvane::Tools {
 
 /// On the farm: sets the stars, jumps to an area, passes every level and area but the last task, and changes the
-/// game's time scale. In an event mode the stars and the levels and area are the mode's. In the space league it sets
-/// the league's points and leaves the league; on the farm it goes into the league through the enter popup. The
-/// rows of the season pass, the card collections and the offers show what they would change and stay disabled until
-/// those exist.
+/// game's time scale, and adds horseshoes to the running season passes. In an event mode the stars and the levels and
+/// area are the mode's. In the space league it sets the league's points and leaves the league; on the farm it goes
+/// into the league through the enter popup. The rows of the card collections and the offers show what they would
+/// change and stay disabled until those exist.
 class MetaMenu final : public Object, public IDebugEntry, public IInitializable {
  public:
   MetaMenu(Container& farm, Zovavod::MetaCurrency& stars, Zovavod::MetaLocationsSwitcher& switcher,
