@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/audio/audio_service.hpp"
 #include "engine/animation/tweens.hpp"
 #include "engine/async/waits.hpp"
@@ -152,6 +154,8 @@ Node& ZovavodPassScrollView::CellView(RecyclingList& list, int dataIndex) {
   const int level = UserInfo().LastViewedInternalPassLevel.Value();
   const int count = UserInfo().LastViewedInternalProgressCount.Value();
   Node& view = list.Dequeue(ScrollItemTemplate);
+  // Named by its stage, which a reused row changes.
+  view.SetName(fmt::format("Stage{}", dataIndex));
   auto& row = view.RequireComponent<ZovavodPassScrollItem>();
   row.DataIndex = dataIndex;
   if (_rewardsProvider) row.SetDependencies(*_rewardsProvider);

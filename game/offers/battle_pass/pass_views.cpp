@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/battle_pass/panel/battle_pass_panel.hpp"
+#include "core/config/common_config.hpp"
 #include "core/creatives/battle_pass/reward_item.hpp"
 #include "engine/animation/tweens.hpp"
 #include "engine/async/waits.hpp"
@@ -62,11 +63,15 @@ bool RewardsToShow(AppliedRewardsProvider* provider, const std::vector<Core::Bat
 }  // namespace
 
 std::pair<std::string, int> PassRewardData(const AppliedRewardsProvider* provider, const RewardViewSource* icons,
-                                           const std::string& type, float amount) {
+                                           const Core::CommonConfig* config, const std::string& type, float amount) {
   const auto [name, count] = provider ? provider->FilterProductData(type, static_cast<int>(amount))
                                       : std::pair(type, static_cast<int>(amount));
   const BonusType bonus = GetBonusType(name);
   std::string sprite = icons && bonus != BonusType::None ? icons->GetSprite(bonus) : std::string();
+  if (sprite.empty() && config) {
+    const Core::CurrencySettings* settings = config->GetCurrencySettings(Core::WalletId(name));
+    if (settings && settings->DefaultIcon.IsValid()) sprite = settings->DefaultIcon.Address;
+  }
   return {std::move(sprite), count};
 }
 
@@ -106,7 +111,7 @@ void ZovavodPassProductItem::SetImage(const std::string& sprite, bool defaultSiz
 
 void ZovavodPassProductItem::SetBonusRewardView(const std::string& type, float quantity) {
   const auto [sprite, amount] =
-      PassRewardData(_rewardsProvider, _rewardIcons ? &*_rewardIcons : nullptr, type, quantity);
+      PassRewardData(_rewardsProvider, _rewardIcons ? &*_rewardIcons : nullptr, _config, type, quantity);
   SetImage(sprite, true);
   if (ItemLabel()) ItemLabel()->SetText(fmt::format("{}{}", _itemLabelPrefix, amount));
 }
@@ -171,7 +176,8 @@ void ZovavodPassTooltipItem::Describe(Type<ZovavodPassTooltipItem>& type) {
 }
 
 Task<std::pair<std::string, float>> ZovavodPassTooltipItem::GetRewardData(std::string type, float amount) {
-  const auto [sprite, count] = PassRewardData(_rewardsProvider, _rewardIcons ? &*_rewardIcons : nullptr, type, amount);
+  const auto [sprite, count] =
+      PassRewardData(_rewardsProvider, _rewardIcons ? &*_rewardIcons : nullptr, _config, type, amount);
   co_return std::pair{sprite, static_cast<float>(count)};
 }
 
@@ -187,7 +193,9 @@ void ZovavodPassRewardClaimerView::Describe(Type<ZovavodPassRewardClaimerView>& 
 }
 
 void ZovavodPassRewardClaimerView::Construct(PurchasesRewardClaimer& rewardClaimer, Core::AudioService& audioService,
-                                             PopupsController& popups, AppliedRewardsProvider& appliedRewardsProvider) {
+                                             PopupsController& popups, AppliedRewardsProvider& appliedRewardsProvider,
+                                             Core::CommonConfig& config) {
+  _config = &config;
   _rewardClaimer = &rewardClaimer;
   _audioService = &audioService;
   _popupsController = &popups;
@@ -208,8 +216,17 @@ void ZovavodPassRewardClaimerView::Claim(Core::BattlePassProductItem& item,
   std::vector<BonusRewardData> bonusesToShow;
   const bool cardsOnly = RewardsToShow(_appliedRewardsProvider, rewards, bonusesToShow);
   if (!cardsOnly) {
+    const RewardViewSource* icons = _rewardIcons ? &*_rewardIcons : nullptr;
+    std::vector<std::pair<std::string, int>> shown;
+    for (const Core::BattlePassStageRewardItem& reward : rewards) {
+      if (IsCards(reward.Type)) continue;
+      shown.push_back(PassRewardData(_appliedRewardsProvider, icons, _config, reward.Type, reward.Quantity));
+    }
+    for (const BonusRewardData& reward : bonusesToShow)
+      if (reward.Collection)
+        shown.emplace_back(icons ? icons->GetSprite(BonusType::CollectionCards) : "", reward.Amount);
     const RectTransform* rect = item.GetItemRect();
-    ClaimRewards(rect ? rect->GetNode().Position() : item.GetNode().Position(), std::move(bonusesToShow)).Forget();
+    ClaimRewards(rect ? rect->GetNode().Position() : item.GetNode().Position(), std::move(shown)).Forget();
     return;
   }
   std::vector<CollectionRewardData> cards;
@@ -219,7 +236,7 @@ void ZovavodPassRewardClaimerView::Claim(Core::BattlePassProductItem& item,
   if (_popupsController) _popupsController->ShowClaimCardsOnlyPopup(std::move(cards)).Forget();
 }
 
-Task<> ZovavodPassRewardClaimerView::ClaimRewards(Vec3 origin, std::vector<BonusRewardData> rewards) {
+Task<> ZovavodPassRewardClaimerView::ClaimRewards(Vec3 origin, std::vector<std::pair<std::string, int>> rewards) {
   _cancellationToken.Cancel();
   _cancellationToken = CancellationSource();
   const CancellationToken token = _cancellationToken.Token();
@@ -228,8 +245,8 @@ Task<> ZovavodPassRewardClaimerView::ClaimRewards(Vec3 origin, std::vector<Bonus
   std::vector<Task<>> animations;
   for (size_t i = 0; i < count; ++i) {
     auto& view = _rewardsPool->Get<Core::BattlePassRewardItem>();
-    view.SetIcon(_rewardIcons ? _rewardIcons->GetSprite(rewards[i].Type) : "");
-    view.SetAmount(static_cast<float>(rewards[i].Amount));
+    view.SetIcon(rewards[i].first);
+    view.SetAmount(static_cast<float>(rewards[i].second));
     view.HidePlusIcon();
     Node& node = view.GetNode();
     node.SetLocalScale(Vec3(0));

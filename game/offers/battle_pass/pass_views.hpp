@@ -22,6 +22,7 @@ class Image;
 namespace Kelvane::Core {
 class AudioService;
 class BattlePassPanel;
+class CommonConfig;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
@@ -31,14 +32,16 @@ class PopupsController;
 class PurchasesRewardClaimer;
 
 /// The icon and amount label of a pass reward: a bonus with its amount, the trophy of an event mode, or a chest.
+/// A currency that is no bonus shows its wallet icon.
 std::pair<std::string, int> PassRewardData(const AppliedRewardsProvider* provider, const RewardViewSource* icons,
-                                           const std::string& type, float amount);
+                                           const Core::CommonConfig* config, const std::string& type, float amount);
 
 /// The game's stage reward: its icon and amount, the looks of a chest and of a chest of event modes, and marks that
 /// pop in and out.
 class ZovavodPassProductItem final : public Core::BattlePassProductItem {
  public:
   static void Describe(Type<ZovavodPassProductItem>& type);
+  void Construct(Core::CommonConfig& config) { _config = &config; }
   void SetDependencies(AppliedRewardsProvider& rewardsProvider) { _rewardsProvider = &rewardsProvider; }
 
  protected:
@@ -59,13 +62,17 @@ class ZovavodPassProductItem final : public Core::BattlePassProductItem {
   Vec2 _rewardImageDefaultSize{150};
   std::string _itemLabelPrefix = "x";
   AppliedRewardsProvider* _rewardsProvider = nullptr;
+  Core::CommonConfig* _config = nullptr;
 };
 
 /// The game's reward tooltip, whose icons and amounts come through the game's reward filter.
 class ZovavodPassTooltipItem final : public Core::BattlePassTooltipItem {
  public:
   static void Describe(Type<ZovavodPassTooltipItem>& type);
-  void Construct(AppliedRewardsProvider& rewardsProvider) { _rewardsProvider = &rewardsProvider; }
+  void Construct(AppliedRewardsProvider& rewardsProvider, Core::CommonConfig& config) {
+    _rewardsProvider = &rewardsProvider;
+    _config = &config;
+  }
 
  protected:
   Task<std::pair<std::string, float>> GetRewardData(std::string type, float amount) override;
@@ -73,6 +80,7 @@ class ZovavodPassTooltipItem final : public Core::BattlePassTooltipItem {
  private:
   Asset<RewardViewSource> _rewardIcons;
   AppliedRewardsProvider* _rewardsProvider = nullptr;
+  Core::CommonConfig* _config = nullptr;
 };
 
 /// The claimed rewards rise out of the stage reward one after another; a claim of cards alone goes to the card claim
@@ -81,7 +89,7 @@ class ZovavodPassRewardClaimerView final : public Core::BattlePassRewardClaimerV
  public:
   static void Describe(Type<ZovavodPassRewardClaimerView>& type);
   void Construct(PurchasesRewardClaimer& rewardClaimer, Core::AudioService& audioService, PopupsController& popups,
-                 AppliedRewardsProvider& appliedRewardsProvider);
+                 AppliedRewardsProvider& appliedRewardsProvider, Core::CommonConfig& config);
 
   void Initialize() override;
   void Claim(Core::BattlePassProductItem& item, const std::vector<Core::BattlePassStageRewardItem>& rewards) override;
@@ -90,7 +98,8 @@ class ZovavodPassRewardClaimerView final : public Core::BattlePassRewardClaimerV
   void OnDestroy() override;
 
  private:
-  Task<> ClaimRewards(Vec3 origin, std::vector<BonusRewardData> rewards);
+  /// Each reward as its icon and amount.
+  Task<> ClaimRewards(Vec3 origin, std::vector<std::pair<std::string, int>> rewards);
   Task<> Animate(int index, Ref<Core::BattlePassRewardItem> view, CancellationToken token);
 
   Asset<RewardViewSource> _rewardIcons;
@@ -105,6 +114,7 @@ class ZovavodPassRewardClaimerView final : public Core::BattlePassRewardClaimerV
   Core::AudioService* _audioService = nullptr;
   PopupsController* _popupsController = nullptr;
   AppliedRewardsProvider* _appliedRewardsProvider = nullptr;
+  Core::CommonConfig* _config = nullptr;
   std::unique_ptr<NodePool> _rewardsPool;
   std::optional<Disposable> _successPopupOff;
   CancellationSource _cancellationToken;
