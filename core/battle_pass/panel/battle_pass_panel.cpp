@@ -141,16 +141,20 @@ void BattlePassPanel::Initialize() {
   if (!id) return HandleError("ID for battle pass should be provided with key=id");
   _battlePassInfo = _battlePassService->GetBattlePassInfo(*id);
   if (!_battlePassInfo) return HandleError("No BattlePass with ID=" + *id + " is initialized");
-  _battlePassService->UpdateBattlePassStages(Attributes(), Products(), true, *_battlePassInfo);
-  if (_isDynamicHeaderSupported) AddHeaderView(AttributeText(Attributes(), "header_id")).Forget();
-  _cancellationTokenSource = CancellationSource();
-  _isTutorialCompleteAtOpen = _battlePassProfile->IsTutorialFinished;
-  UpdateView();
   // A campaign without its two bonus products shows no pass: the panel hides and nothing more is set up.
   _freeBonusProduct = GetBonusProductByIndex(0);
   if (!_freeBonusProduct) return;
   _paidBonusProduct = GetBonusProductByIndex(1);
   if (!_paidBonusProduct) return;
+  try {
+    _battlePassService->UpdateBattlePassStages(Attributes(), Products(), true, *_battlePassInfo);
+  } catch (const std::exception& failure) {
+    return HandleError(failure.what());
+  }
+  if (_isDynamicHeaderSupported) AddHeaderView(AttributeText(Attributes(), "header_id")).Forget();
+  _cancellationTokenSource = CancellationSource();
+  _isTutorialCompleteAtOpen = _battlePassProfile->IsTutorialFinished;
+  UpdateView();
   BattlePassUserInfo& userInfo = _battlePassInfo->UserInfo;
   _scrollView->Initialize(&_battlePassInfo->Stages, &userInfo);
   if (_claimerView) _claimerView->Initialize();
