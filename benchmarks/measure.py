@@ -1,4 +1,5 @@
-"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [album] [modes] [space] [endurance] [offers]: the game's speed and memory at
+"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [album] [season_pass] [modes] [space] [endurance]
+[offers]: the game's speed and memory at
 540x1170, beside a bare program's."""
 
 import copy
@@ -33,6 +34,11 @@ ALBUM_DRAGS = 24
 ALBUM_OPENINGS = 50
 # Cards of the first set, bought with wild cards, for the album's first visit to point at.
 ALBUM_CARDS = ("card_1", "card_4", "card_7")
+# Inside the winter pass's season.
+PASS_CLOCK = 71971200
+# Each down or up, 0.1 s: enough to pass every one of the winter pass's 30 stages.
+PASS_DRAGS = 16
+PASS_OPENINGS = 50
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -406,6 +412,42 @@ def album(build):
                at_most=0)
 
 
+def season_pass(build):
+    """The season pass panel dragged over all its stages and back without a pause, and opened and closed again and
+    again from its campaign's spot, once its first opening has taught the first claim."""
+    with Driver(build, "--level", 24) as game:
+        game("until-farm", f"clock {PASS_CLOCK}", "wait 2", "link zovavod://open_spot_battle_pass_winter",
+             "until ZovavodPassInfo/Body/Ok 10", "wait 1", "tap ZovavodPassInfo/Body/Ok",
+             "until ZovavodPass/Tutorial/Free 10", "tap ZovavodPass/Tutorial/Free", "wait 2", "stats")
+        for _ in range(PASS_DRAGS):
+            game("swipe 270 1000 270 400")
+        for _ in range(PASS_DRAGS):
+            game("swipe 270 400 270 1000")
+        dragged = game("wait 1", "stats")
+        print(f"The season pass, over {dragged['frames']} frames of dragging its list over all its stages and back:")
+        report("  Own work in a frame, median", dragged["cpu_ms_p50"], "ms", at_most=1)
+        report("  Own work in a frame, 99th percentile", dragged["cpu_ms_p99"], "ms", at_most=3)
+        report("  Draw calls", dragged["draw_calls"], at_most=60)
+        report("  Stalled beyond 1/60 s, summed", dragged["stall_ms"], "ms")
+        memory = []
+        for opening in range(PASS_OPENINGS):
+            game("tap ZovavodPass/Frame/Close", "wait 0.8", "link zovavod://open_spot_battle_pass_winter",
+                 "until ZovavodPass/Frame/Close 10", "wait 0.5")
+            if opening in (4, PASS_OPENINGS - 1):
+                memory.append(game("stats"))
+        opened = memory[-1]
+        print(f"The season pass opened and closed {PASS_OPENINGS} times, over the last {opened['frames']} frames:")
+        report("  Own work in a frame, median", opened["cpu_ms_p50"], "ms", at_most=1)
+        report("  Own work in a frame, 99th percentile", opened["cpu_ms_p99"], "ms", at_most=3)
+        report("  Draw calls", opened["draw_calls"], at_most=60)
+        report(f"  Memory after {PASS_OPENINGS} openings beyond after 5", memory[1]["rss_mb"] - memory[0]["rss_mb"],
+               "MB", at_most=5)
+        report(f"  Nodes after {PASS_OPENINGS} openings beyond after 5", memory[1]["nodes"] - memory[0]["nodes"],
+               at_most=0)
+        report(f"  Tasks after {PASS_OPENINGS} openings beyond after 5", memory[1]["tasks"] - memory[0]["tasks"],
+               at_most=0)
+
+
 def endurance(build):
     # Past the first hour's guidance, which leads the first wins' way back to the farm.
     with Driver(build, "--no-draw", "--level", GUIDED_LEVELS + 1) as game:
@@ -459,6 +501,6 @@ def offers(build):
 
 if __name__ == "__main__":
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, lists, farm, store, album, modes, space, endurance, offers):
+    for part in (start, frames, fences, lists, farm, store, album, season_pass, modes, space, endurance, offers):
         if part.__name__ in sys.argv[2:] or (len(sys.argv) == 2 and part is not offers):
             part(sys.argv[1])

@@ -9,7 +9,13 @@
 #include "core/app/core_installer.hpp"
 #include "core/app/panel_components.hpp"
 #include "core/audio/audio_invoker.hpp"
-#include "core/battle_pass/battle_pass_progress.hpp"
+#include "core/battle_pass/panel/battle_pass_panel.hpp"
+#include "core/battle_pass/panel/product_item.hpp"
+#include "core/battle_pass/panel/progress_processors.hpp"
+#include "core/battle_pass/panel/progress_updaters.hpp"
+#include "core/battle_pass/panel/scroll_view.hpp"
+#include "core/battle_pass/panel/tooltip_item.hpp"
+#include "core/battle_pass/panel/tutorial_view.hpp"
 #include "core/campaigns/offers/limited_time_offer.hpp"
 #include "core/campaigns/offers/limited_time_offers_container.hpp"
 #include "core/consent/consent_platform.hpp"
@@ -42,7 +48,6 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   RegisterPanelComponents(registry);
   registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
   registry.Add<LimitedTimeOffer, LimitedTimeOffersContainer>();
-  registry.Add<BattlePassProgressProcessor>();
   registry.Add<AppMetricaActivator>();
   registry.Add<GdprPanel, NativeGdprPanel, ConsentFormPopup>();
   registry.Add<RatePopup, SupportPopup, ContactUsAlertPanel, ReviewPromptPopup, EmailPopup>();
@@ -51,7 +56,9 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<EndlessPromoProgressPanel, EndlessPromoTooltipItem, EndlessPromoChainPresenter,
                EndlessPromoIndependencePresenter, SuccessPopup>();
   registry.Add<AnimatorViewComponent, ButtonViewComponent, ExtraPanelsViewComponent>();
-  registry.Add<BattlePassRewardItem, BattlePassRewardClaimerView>();
+  registry.Add<BattlePassRewardItem, BattlePassRewardClaimerView, BattlePassProductItem, BattlePassScrollItem,
+               BattlePassScrollView, BattlePassTooltipItem, BattlePassTutorialView, BattlePassPanel>();
+  registry.Add<BattlePassProgressUpdaterLevelCounter, BattlePassProgressUpdaterScroller, BattlePassProgressProcessor>();
   registry.Add<WheelOfferPresenter, WheelOfferCreativeControls, WheelOfferPanel, WheelOfferSpin,
                WheelRewardViewComponent>();
   // The SDK has places of the same short names.

@@ -1,6 +1,7 @@
 #include "game/offers/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/offers/battle_pass/components.hpp"
 #include "game/offers/boosters_promo_views.hpp"
 #include "game/offers/custom_endless_promo_chain_presenter.hpp"
 #include "game/offers/custom_endless_promo_independence_presenter.hpp"
@@ -24,6 +25,7 @@ void RegisterOffersComponents(ComponentRegistry& registry) {
            FreeArrowClasses::ArrowAnimationController, Boosters::OneBoosterPromoView, Boosters::TwoBoostersPromoView>();
   registry.Add<Error::CustomErrorPanel, Error::ErrorPanelOkButton, Email::ZovavodEmailPopup,
                AdsCountdown::CustomAdsCountdownPanel, Rate::ZovavodRatePopup>();
+  RegisterPassPanelComponents(registry);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -1,7 +1,8 @@
 #include "core/battle_pass/battle_pass_config.hpp"
+#include "core/battle_pass/battle_pass_profile.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/component_registry.hpp"
-#include "game/meta/season_pass/zovavod_pass_progress_processor.hpp"
+#include "game/offers/battle_pass/pass_processor.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -15,9 +16,9 @@ class FakeUpdater final : public Core::BaseBattlePassProgressUpdater {
  public:
   static void Describe(Type<FakeUpdater>& type) { type.Bases<BaseBattlePassProgressUpdater>(); }
 
-  void Initialize(const Core::BattlePassUserInfo& userInfo, std::vector<int> valuesToLevelUp) override {
-    Calls.push_back(fmt::format("{} from {}/{} of {}", GetNode().Name(), userInfo.LastViewedInternalPassLevel.Value(),
-                                userInfo.LastViewedInternalProgressCount.Value(), valuesToLevelUp.size()));
+  void Initialize(Core::BattlePassUserInfo* userInfo, std::vector<int> valuesToLevelUp) override {
+    Calls.push_back(fmt::format("{} from {}/{} of {}", GetNode().Name(), userInfo->LastViewedInternalPassLevel.Value(),
+                                userInfo->LastViewedInternalProgressCount.Value(), valuesToLevelUp.size()));
   }
   Task<> UpdateTo(int newCurrencyValue, int newLevelValue) override {
     Calls.push_back(fmt::format("{} to {}/{}", GetNode().Name(), newLevelValue, newCurrencyValue));
@@ -62,7 +63,7 @@ TEST_F(ProgressProcessorsTest, TheFrameworkStartsEveryUpdaterAtOnceAfterThePause
   Core::BattlePassUserInfo seen;
   seen.LastViewedInternalPassLevel.Set(2);
   seen.LastViewedInternalProgressCount.Set(1);
-  processor.Initialize(seen, {0, 2, 3}).Forget();
+  processor.Initialize(&seen, {0, 2, 3}).Forget();
   EXPECT_THAT(FakeUpdater::Calls, ElementsAre("Counter from 2/1 of 3", "Scroller from 2/1 of 3"));
   FakeUpdater::Calls.clear();
 
