@@ -76,6 +76,7 @@ inline constexpr std::string_view InAppSuccess = "SpaceLeagueInAppSuccess";
 inline constexpr std::string_view Restart = "SpaceRestart";
 inline constexpr std::string_view Leaderboard = "SpaceLeaderboard";
 inline constexpr std::string_view NewLocations = "SpaceNewLocations";
+inline constexpr std::string_view ColoredChest = "SpaceColoredChest";
 }  // namespace SpacePopupsKeys
 
 enum class PopupModules : uint8_t;

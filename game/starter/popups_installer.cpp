@@ -106,7 +106,7 @@ constexpr PopupDeclaration Popups[] = {
     Declare<CollectionsIntroPopup>(Key::CollectionIntro, "CollectionIntro",
                                    "templates/meta/collections/collections_intro", Game, AnyMeta),
     Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, AnyMeta),
-    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, AnyMeta),
+    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
     Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game,
                              AnyMeta),
     // The space league's own, on the farm in its look, and the way in, which the farm offers once every area is built.
@@ -114,6 +114,8 @@ constexpr PopupDeclaration Popups[] = {
                               Game, SpaceMeta),
     Declare<AlertPopup>(Key::NewLocation, SpacePopupsKeys::NewLocations, "templates/popups/space/new_locations", Game,
                         SpaceMeta),
+    Declare<ColoredChestPopup>(Key::ColoredChest, SpacePopupsKeys::ColoredChest, "templates/popups/space/colored_chest",
+                               Game, SpaceMeta),
     Declare<AlertPopup>(Key::EnterSpace, "EnterSpace", "templates/popups/space/enter_space", Game, Meta),
     Declare<CollectionsInfo>(Key::CollectionInfo, "CollectionInfo", "templates/meta/collections/collections_info", Game,
                              AnyMeta),

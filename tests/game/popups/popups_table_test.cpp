@@ -64,6 +64,19 @@ TEST_F(PopupsTableTest, ASpaceLevelHasTheSpaceLookAndTheRestartThatOnlyItHas) {
   EXPECT_EQ(Resolve<Container>().TryResolve<Core::IPanel>(PopupsKeys::Alert), nullptr);
 }
 
+TEST_F(PopupsTableTest, TheSpaceLeaguesFarmHasTheSpaceLookOfItsPopupsAndOfTheBoardsChest) {
+  Drive(R"(restart --level 30
+           until Play
+           quit
+           write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}}
+           restart
+           until RankPlate)");
+  ExpectEveryPopupOf(PopupModules::SpaceMeta);
+  auto& container = Resolve<Container>();
+  EXPECT_NE(container.TryResolve<Core::IPanel>(SpacePopupsKeys::ColoredChest), nullptr);
+  EXPECT_EQ(container.TryResolve<Core::IPanel>("ColoredChest"), nullptr) << "the farm's chest is not the league's";
+}
+
 TEST_F(PopupsTableTest, ALevelOfAnEventModeHasTheRegularLookAlsoInSpaceMode) {
   Drive(R"(restart --level 30
            until Play
