@@ -394,7 +394,10 @@ std::vector<BattlePassStageRewardItem> BattlePassService::GetItemsFromPayout(con
         const auto bonus = entry.find(ItemBonusKey);
         if (bonus == entry.end() || !bonus->is_string()) continue;
         const auto count = entry.find(ItemQuantityKey);
-        const float quantity = count != entry.end() && count->is_number() ? count->get<float>() : 0.0f;
+        const double number = count != entry.end() && count->is_number() ? count->get<double>() : 0;
+        // Narrowed within what a save can hold, so that no count of an offer overflows the float.
+        const float quantity =
+            std::isfinite(number) ? static_cast<float>(std::clamp(number, -MostSavedCount, MostSavedCount)) : 0.0f;
         items.push_back({bonus->get<std::string>(), quantity, entry});
       }
       return items;

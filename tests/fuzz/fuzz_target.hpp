@@ -25,5 +25,7 @@ extern const Target CollectionsConfigs, CollectionsSources, CollectionsSaves;
 extern const Target EventConfigs, EventSaves;
 /// The space league: its configuration with the remote leaderboard document, and the saved progress.
 extern const Target LeagueConfigs, LeagueSaves;
+/// The season pass: its offers' stages and rewards, its two configuration sections, and its saved passes.
+extern const Target PassCampaigns, PassConfigs, PassSaves;
 
 }  // namespace Kelvane::Fuzz
