@@ -231,7 +231,11 @@ void BattlePassService::BuildStages(const Tovrik::AttributeMap& attributes, cons
 }
 
 void BattlePassService::WatchCurrency(const std::string& currency) {
-  if (std::ranges::find(_watchingCurrencies, currency) != _watchingCurrencies.end()) return;
+  if (std::ranges::find(_watchingCurrencies, currency) != _watchingCurrencies.end()) {
+    // Another pass watches the balance already: this one sees at once what it has reached, as the first did.
+    ActiveBattlePassProcessing();
+    return;
+  }
   // The balance answers at once, so that the pass sees what it has reached already.
   AddDisposer(_wallet.Currencies.Get(currency).Subscribe([this](int) {
     TrySubmitActiveBattlePassNewEarnedItems();
