@@ -4,7 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/assets.hpp"
+
 namespace Kelvane::Fuzz {
+
+/// The shipped document, or an empty object when it is not there.
+inline std::string ShippedDocument(const std::string& file) {
+  return Assets::Current().HasFile(file) ? Assets::Current().ReadFile(file) : std::string("{}");
+}
 
 /// Something that reads bytes from outside. It may refuse them with an `Error`; anything else is a finding.
 struct Target {

@@ -23,14 +23,10 @@ namespace {
 using namespace Zovavod;
 using Texts = std::vector<std::string>;
 
-std::string Shipped(const std::string& file) {
-  return Assets::Current().HasFile(file) ? Assets::Current().ReadFile(file) : std::string("{}");
-}
-
 /// The shipped pass offers, each as its screen's attributes and its two tracks' payouts.
 Texts CampaignSeeds() {
   Texts seeds;
-  const Json document = Json::parse(Shipped("streaming/Tovrik/campaigns.json"), nullptr, false, true);
+  const Json document = Json::parse(ShippedDocument("streaming/Tovrik/campaigns.json"), nullptr, false, true);
   if (document.is_object() && document.contains("campaigns")) {
     for (const Json& campaign : document["campaigns"]) {
       const Json screen = campaign.value("screen", Json::object());
@@ -118,7 +114,8 @@ void ReadCampaign(std::string_view bytes) {
 
 /// The first byte chooses the document: either shipped section whole, or a remote value of the game's section.
 Texts ConfigSeeds() {
-  return {char(0) + Shipped("Configs/ZovavodPassConfig.json"), char(1) + Shipped("Configs/BattlePassConfig.json"),
+  return {char(0) + ShippedDocument("Configs/ZovavodPassConfig.json"),
+          char(1) + ShippedDocument("Configs/BattlePassConfig.json"),
           char(2) + std::string(R"([{"mode": "space", "difficulty": "hard", "count": 5}, {"mode": "event"}])"),
           char(3) + std::string(R"({"show": true, "time_from": 2, "time_to": 8})")};
 }
@@ -132,8 +129,8 @@ void ReadConfig(std::string_view bytes) {
   if (bytes.empty()) return;
   ZovavodPassConfig game;
   Core::BattlePassConfig framework;
-  ReadJson(game, Shipped("Configs/ZovavodPassConfig.json"), JsonMode::Config);
-  ReadJson(framework, Shipped("Configs/BattlePassConfig.json"), JsonMode::Config);
+  ReadJson(game, ShippedDocument("Configs/ZovavodPassConfig.json"), JsonMode::Config);
+  ReadJson(framework, ShippedDocument("Configs/BattlePassConfig.json"), JsonMode::Config);
   const std::string_view text = bytes.substr(1);
   switch (bytes.front() % 4) {
     case 0:
