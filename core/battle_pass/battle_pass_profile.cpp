@@ -72,7 +72,7 @@ void BattlePassInfo::Describe(Type<BattlePassInfo>& type) {
 bool BattlePassInfo::IsEnded() const { return Time::UtcNow() >= EndDate; }
 
 bool BattlePassInfo::IsReadyToCollect(int stage, bool isPaid) const {
-  if (stage < 0 || stage >= UserInfo.LastOpenedStage.Value()) return false;
+  if (stage < 0 || stage >= std::min(UserInfo.LastOpenedStage.Value(), static_cast<int>(Stages.size()))) return false;
   return !Contains(isPaid ? UserInfo.CollectedPaidTierStages : UserInfo.CollectedFreeTierStages, stage);
 }
 
@@ -88,7 +88,8 @@ std::vector<BattlePassStageReward> BattlePassInfo::GetNotCollectedItems() const 
 }
 
 void BattlePassInfo::MarkOpenedItemsAsCollected() {
-  for (int stage = 0; stage < UserInfo.LastOpenedStage.Value(); ++stage) {
+  const int opened = std::min(UserInfo.LastOpenedStage.Value(), static_cast<int>(Stages.size()));
+  for (int stage = 0; stage < opened; ++stage) {
     AddOnce(UserInfo.CollectedFreeTierStages, stage);
     AddOnce(UserInfo.CollectedPaidTierStages, stage);
   }
@@ -100,7 +101,9 @@ void BattlePassProfile::Describe(Type<BattlePassProfile>& type) {
   type.Field("IsTutorialFinished", &BattlePassProfile::IsTutorialFinished);
 }
 
-void BattlePassProfile::SectionLoaded() {
+void BattlePassProfile::SectionLoaded() { KeepUsablePasses(); }
+
+void BattlePassProfile::KeepUsablePasses() {
   for (auto entry = PassEntries.begin(); entry != PassEntries.end();) {
     auto& [id, pass] = *entry;
     // A pass on another currency would reset and climb with what the player owns otherwise.
@@ -112,6 +115,8 @@ void BattlePassProfile::SectionLoaded() {
     pass.Id = id;
     KeepValidIndexes(pass.UserInfo.CollectedFreeTierStages);
     KeepValidIndexes(pass.UserInfo.CollectedPaidTierStages);
+    const int stages = static_cast<int>(pass.Stages.size());
+    if (pass.UserInfo.LastOpenedStage.Value() > stages) pass.UserInfo.LastOpenedStage.Set(stages);
     ++entry;
   }
 }

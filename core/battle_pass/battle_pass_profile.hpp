@@ -103,6 +103,10 @@ class BattlePassProfile final : public ProfileSection {
   static void Describe(Type<BattlePassProfile>& type);
   std::string Name() const override { return "BattlePass"; }
 
+  /// Mends what a damaged file may hold: a pass on another currency is left out, each pass answers to its key, a
+  /// collected list holds each stage once, and no more stages are opened than the pass has. Runs when it loads.
+  void KeepUsablePasses();
+
   /// Added by the service, never removed.
   OrderedMap<std::string, BattlePassInfo> PassEntries;
   bool IsTutorialFinished = false;

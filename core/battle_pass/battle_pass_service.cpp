@@ -231,7 +231,11 @@ void BattlePassService::BuildStages(const Tovrik::AttributeMap& attributes, cons
 }
 
 void BattlePassService::WatchCurrency(const std::string& currency) {
-  if (std::ranges::find(_watchingCurrencies, currency) != _watchingCurrencies.end()) return;
+  if (std::ranges::find(_watchingCurrencies, currency) != _watchingCurrencies.end()) {
+    // Another pass watches the balance already: this one sees at once what it has reached, as the first did.
+    ActiveBattlePassProcessing();
+    return;
+  }
   // The balance answers at once, so that the pass sees what it has reached already.
   AddDisposer(_wallet.Currencies.Get(currency).Subscribe([this](int) {
     TrySubmitActiveBattlePassNewEarnedItems();
@@ -394,7 +398,10 @@ std::vector<BattlePassStageRewardItem> BattlePassService::GetItemsFromPayout(con
         const auto bonus = entry.find(ItemBonusKey);
         if (bonus == entry.end() || !bonus->is_string()) continue;
         const auto count = entry.find(ItemQuantityKey);
-        const float quantity = count != entry.end() && count->is_number() ? count->get<float>() : 0.0f;
+        const double number = count != entry.end() && count->is_number() ? count->get<double>() : 0;
+        // Narrowed within what a save can hold, so that no count of an offer overflows the float.
+        const float quantity =
+            std::isfinite(number) ? static_cast<float>(std::clamp(number, -MostSavedCount, MostSavedCount)) : 0.0f;
         items.push_back({bonus->get<std::string>(), quantity, entry});
       }
       return items;

@@ -6,8 +6,8 @@ namespace Kelvane::Zovavod {
 
 void BindMetaAnalyticsEvents(Container& container) {
   Core::BindEventSchemas<AreaChestClaimedEvent, AreaCompletedEvent, AreasOpenedEvent, AreaUnlockedEvent,
-                         AreaViewedEvent, ComebackGiftClaimedEvent, NewsFeedOpenedEvent, SettingsOpenedEvent,
-                         SocialTappedEvent, TaskCompletedEvent>(container);
+                         BattlePassBubbleShownEvent, AreaViewedEvent, ComebackGiftClaimedEvent, NewsFeedOpenedEvent,
+                         SettingsOpenedEvent, SocialTappedEvent, TaskCompletedEvent>(container);
 }
 
 }  // namespace Kelvane::Zovavod

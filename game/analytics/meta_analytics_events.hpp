@@ -23,6 +23,9 @@ using NewsFeedOpenedEvent = Core::Event<"newsfeed_opened">;
 using SettingsOpenedEvent = Core::Event<"settings_opened">;
 /// "type" is the network: "Facebook", "Instagram", "YouTube", "TikTok" or "Twitter".
 using SocialTappedEvent = Core::Event<"socials_tapped", "type">;
+/// The season pass widget's rewards bubble: the stages reached, the level's mode ("default", "space" or an event mode's
+/// id in lower case) and the current level's number.
+using BattlePassBubbleShownEvent = Core::Event<"battle_pass_bubble_shown", "stage", "mode", "level">;
 /// "mode" is "default", "space" or an event mode's id in lower case.
 using TaskCompletedEvent = Core::Event<"task_completed", "mode", "area_number", "levelNumber">;
 

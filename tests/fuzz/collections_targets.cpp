@@ -18,15 +18,10 @@ namespace {
 using namespace Zovavod;
 using Texts = std::vector<std::string>;
 
-/// The shipped document, or nothing when it is not there.
-std::string Shipped(const std::string& file) {
-  return Assets::Current().HasFile(file) ? Assets::Current().ReadFile(file) : std::string("{}");
-}
-
 const Core::CommonConfig& ShippedCommon() {
   static const Core::CommonConfig config = [] {
     Core::CommonConfig read;
-    ReadJson(read, Shipped("Configs/Common.json"), JsonMode::Config);
+    ReadJson(read, ShippedDocument("Configs/Common.json"), JsonMode::Config);
     return read;
   }();
   return config;
@@ -72,7 +67,8 @@ void RunGenerators(Collections::CollectionsConfig& collections, const MetaConfig
 
 /// The first byte chooses the document: the collections' configuration or the meta configuration's generator tables.
 Texts ConfigSeeds() {
-  return {char(0) + Shipped("Configs/CollectionsConfig.json"), char(1) + Shipped("Configs/MetaConfig.json"),
+  return {char(0) + ShippedDocument("Configs/CollectionsConfig.json"),
+          char(1) + ShippedDocument("Configs/MetaConfig.json"),
           char(0) + std::string(R"({"Collections": [{"collection_id": "tools", "level_available": 1,
               "collection_rewards": [{"Type": "hint", "Amount": 2}]}, {"collection_id": "garden"}],
               "Duplicates": [{"quality": "Legendary", "count": 5}], "ShowCollectionsLevel": 9})"),
@@ -88,8 +84,8 @@ void ReadConfig(std::string_view bytes) {
   if (bytes.empty()) return;
   Collections::CollectionsConfig collections;
   MetaConfig meta;
-  ReadJson(collections, Shipped("Configs/CollectionsConfig.json"), JsonMode::Config);
-  ReadJson(meta, Shipped("Configs/MetaConfig.json"), JsonMode::Config);
+  ReadJson(collections, ShippedDocument("Configs/CollectionsConfig.json"), JsonMode::Config);
+  ReadJson(meta, ShippedDocument("Configs/MetaConfig.json"), JsonMode::Config);
   if (bytes.front() % 2 == 0) {
     ReadJson(collections, bytes.substr(1), JsonMode::Config);
   } else {
@@ -103,7 +99,7 @@ void ReadConfig(std::string_view bytes) {
 
 /// The first byte chooses the document: the sources of every set, or one set's.
 Texts SourceSeeds() {
-  return {char(0) + Shipped("meta/CollectionsSourcesConfig.json"),
+  return {char(0) + ShippedDocument("meta/CollectionsSourcesConfig.json"),
           char(0) + std::string(R"({"_sources": [{"Id": "tools", "GroupLabel": "collections_tools",
               "Source": "meta/collections/tools"}], "_frames": {"_datas": [{"Quality": "Legendary", "Frame": "f"}]},
               "_previewParticlesColors": [{"Type": "Red", "Color": "#FF0000"}]})"),

@@ -4,7 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/assets.hpp"
+
 namespace Kelvane::Fuzz {
+
+/// The shipped document, or an empty object when it is not there.
+inline std::string ShippedDocument(const std::string& file) {
+  return Assets::Current().HasFile(file) ? Assets::Current().ReadFile(file) : std::string("{}");
+}
 
 /// Something that reads bytes from outside. It may refuse them with an `Error`; anything else is a finding.
 struct Target {
@@ -25,5 +32,7 @@ extern const Target CollectionsConfigs, CollectionsSources, CollectionsSaves;
 extern const Target EventConfigs, EventSaves;
 /// The space league: its configuration with the remote leaderboard document, and the saved progress.
 extern const Target LeagueConfigs, LeagueSaves;
+/// The season pass: its offers' stages and rewards, its two configuration sections, and its saved passes.
+extern const Target PassCampaigns, PassConfigs, PassSaves;
 
 }  // namespace Kelvane::Fuzz

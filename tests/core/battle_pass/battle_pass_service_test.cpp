@@ -192,6 +192,16 @@ TEST_F(BattlePassServiceTest, ANewPassInterruptsTheRunningOnesUnlessSeveralMayRu
   EXPECT_THAT(_service.GetActiveBattlePasses(), SizeIs(2));
 }
 
+TEST_F(BattlePassServiceTest, ALaterPassOnTheWatchedHorseshoesOpensItsFreeFirstStageAtOnce) {
+  Start(Winter({0, 5}), Tracks(2));
+  EXPECT_THAT(Earned(), ElementsAre("0 activated"));
+  Start(Winter({0, 5}, "spring"), Tracks(2));
+  EXPECT_EQ(Pass("spring").UserInfo.LastOpenedStage.Value(), 1);
+  EXPECT_THAT(Earned(), ElementsAre("0 activated")) << "the spring's first stage, and nothing again of the winter's";
+  AddHorseshoes(5);
+  EXPECT_THAT(Earned(), ElementsAre("1 activated")) << "one subscription for both";
+}
+
 TEST_F(BattlePassServiceTest, AnOfferThatCanMakeNoPassLeavesTheWalletAndThePassesAlone) {
   const std::vector<ProductDef> two = Tracks(2);
   struct Case {
