@@ -7,6 +7,7 @@
 #include "core/creatives/battle_pass/reward_item.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/layout/grid_layout.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -103,6 +104,12 @@ void BattlePassTooltipItem::OnPointerClick(const Pointer&) {
 }
 
 TooltipPivotType BattlePassTooltipItem::GetTooltipPivotType(Vec2 position) const {
+  // From the middle of the screen: the interface stands in its camera's world with its origin there.
+  const Canvas* canvas = GetNode().GetComponentInParent<Canvas>();
+  const Node* screen = canvas ? &canvas->GetNode() : nullptr;
+  while (screen && screen->Parent() && screen->Parent()->GetComponentInParent<Canvas>())
+    screen = &screen->Parent()->GetComponentInParent<Canvas>()->GetNode();
+  if (screen) position -= Vec2(screen->Position());
   const bool top = position.y > _maxTopPosition;
   if (position.x < 0) return top ? TooltipPivotType::LeftTop : TooltipPivotType::LeftBottom;
   return top ? TooltipPivotType::RightTop : TooltipPivotType::RightBottom;

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/season_pass/zovavod_pass_chest_handler.hpp"
+#include "game/data/season_pass/zovavod_pass_config.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/layout/screen_adaptation.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
@@ -120,8 +121,6 @@ void ZovavodPassInfoAppear::Describe(Type<ZovavodPassInfoAppear>& type) {
 void ZovavodPassInfo::Describe(Type<ZovavodPassInfo>& type) {
   type.Bases<Core::Panel>();
   type.Field("_appearElements", &ZovavodPassInfo::_appearElements);
-  type.Field("_scale", &ZovavodPassInfo::_scale);
-  type.Field("_duration", &ZovavodPassInfo::_duration);
 }
 
 void ZovavodPassInfo::Initialize() {
@@ -135,6 +134,9 @@ void ZovavodPassInfo::Initialize() {
 
 Task<> ZovavodPassInfo::Appear() {
   _appearing = true;
+  // The pop's overshoot and its settle, and their times.
+  const Vec2 scale = _zovavodPassConfig ? _zovavodPassConfig->ZovavodPassScale : Vec2(1.1f, 1);
+  const Vec2 duration = _zovavodPassConfig ? _zovavodPassConfig->ZovavodPassDuration : Vec2(0.175f, 0.075f);
   for (const ZovavodPassInfoAppear& element : _appearElements) {
     const Ref<Node> node = element.ObjectToAppear;
     if (!node) continue;
@@ -142,8 +144,8 @@ Task<> ZovavodPassInfo::Appear() {
     node->SetActive(true);
     if (_audioService && !element.ClipToPlay.empty())
       _audioService->PlaySound(Core::SoundKey(element.ClipToPlay)).Forget();
-    co_await Tweens::Scale(*node, _scale.x, _duration.x).SetEase(Ease::OutCubic).AsTask();
-    if (node) Tweens::Scale(*node, _scale.y, _duration.y);
+    co_await Tweens::Scale(*node, scale.x, duration.x).SetEase(Ease::OutCubic).AsTask();
+    if (node) Tweens::Scale(*node, scale.y, duration.y);
   }
   for (const Ref<Button>& button : CloseButtons)
     if (button) button->Interactable = true;

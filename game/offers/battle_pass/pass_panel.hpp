@@ -24,6 +24,7 @@ class ZovavodPassChestHandler;
 class PopupsController;
 class RawImageTileToHeightMatcher;
 class TutorialPointer;
+class ZovavodPassConfig;
 
 /// The game's season pass panel: a chest of event modes pays and explains the mode it picks, the cards of a claim
 /// come from its rise alone, campaign faults show the error popup, and a close by its button asks the spot
@@ -89,7 +90,10 @@ struct ZovavodPassInfoAppear {
 class ZovavodPassInfo final : public Core::Panel {
  public:
   static void Describe(Type<ZovavodPassInfo>& type);
-  void Construct(Core::AudioService& audioService) { _audioService = &audioService; }
+  void Construct(ZovavodPassConfig& config, Core::AudioService& audioService) {
+    _zovavodPassConfig = &config;
+    _audioService = &audioService;
+  }
 
   bool IsAppearing() const { return _appearing; }
 
@@ -100,9 +104,7 @@ class ZovavodPassInfo final : public Core::Panel {
   Task<> Appear();
 
   std::vector<ZovavodPassInfoAppear> _appearElements;
-  /// The pop's overshoot and its settle, and their times.
-  Vec2 _scale{1.1f, 1.f};
-  Vec2 _duration{0.175f, 0.075f};
+  ZovavodPassConfig* _zovavodPassConfig = nullptr;
   Core::AudioService* _audioService = nullptr;
   bool _appearing = false;
 };
