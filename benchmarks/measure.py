@@ -194,6 +194,15 @@ def modes(build):
             report("  Memory above the floor", finished["rss_mb"] - floor_memory, "MB", at_most=80)
 
 
+def enter_space(game, passed_levels):
+    """From the farm of a player who has built every area, into the space league with its track passed so far."""
+    common = game("file profiles/Common.json")["content"]
+    common["LevelsInfo"]["repeat"]["PassedLevels"]["Value"] = passed_levels
+    progress = {"Version": "5.0.0", "IsSpaceModeOn": {"Value": True}}
+    game("quit", f"write profiles/Common.json {json.dumps(common)}",
+         f"write profiles/SpaceLeagueProgress.json {json.dumps(progress)}", "restart", "until-farm 60")
+
+
 def space(build):
     """The space league, for a player who has built every area: its home page over the space base at rest, and the
     busiest level of its track."""
@@ -201,11 +210,7 @@ def space(build):
     number = busiest_level(LEVELS.parent / "repeat")
     with Driver(build, "--level", past_the_campaign()) as game:
         game("until-farm")
-        common = game("file profiles/Common.json")["content"]
-        common["LevelsInfo"]["repeat"]["PassedLevels"]["Value"] = number - 1
-        progress = {"Version": "5.0.0", "IsSpaceModeOn": {"Value": True}}
-        game("quit", f"write profiles/Common.json {json.dumps(common)}",
-             f"write profiles/SpaceLeagueProgress.json {json.dumps(progress)}", "restart", "until-farm 60")
+        enter_space(game, number - 1)
         rest = game("wait 2", "stats", f"wait {BUSIEST_SECONDS}", "stats")
         print(f"The space league's home page at rest, over {rest['frames']} frames:")
         report_frames(rest)
@@ -286,20 +291,25 @@ def visit_every_area(game):
     return areas, game("wait 1", "stats")["rss_mb"]
 
 
+SPACE_CONTINUE = "SpaceWinPopup/Body/Continue"
+
+
 def back_from_a_win(game):
-    """Wins a level from the farm and goes back. Gives how long the way back took on the game's clock."""
-    began = game("tap Play", "until-level", "play", "until WinPopup/Continue", "wait 1", "stats")["clock_s"]
-    ended = game("tap WinPopup/Continue", "until-farm", "stats")["clock_s"]
+    """Wins a level of the space league from its home page and goes back. Gives how long the way back took on the game's
+    clock."""
+    began = game("tap Play", "until-level", "play", f"until {SPACE_CONTINUE}", "wait 1", "stats")["clock_s"]
+    ended = game(f"tap {SPACE_CONTINUE}", "until-farm", "stats")["clock_s"]
     game("wait 1")
     return (ended - began) * 1000
 
 
 def taps_after_a_win(build):
-    """From the tap on the win popup's Continue until the farm takes taps, in milliseconds beyond what is prescribed.
+    """From the tap on the win popup's Continue until the space league's home page takes taps, where a player who has
+    built every area plays, in milliseconds beyond what is prescribed.
 
     On the way back every wait is one that is prescribed: the loading screen comes up, stays for its minimum hint time
     (over which the level is unloaded and the farm loaded) and goes; then the farm's screen shows, its menu, bar and
-    buttons slide in, and the won stars fly to the counter, which counts them up. Its length on the game's clock, where
+    buttons slide in, and the won points fly to their counter, which counts them up. Its length on the game's clock, where
     each frame is a sixtieth of a second and the work takes no time, is therefore what is prescribed. The same way back
     is then timed with the game's clock keeping time as a phone's does (`--real-time`: each frame moves it by the
     sixtieths of a second that the one before it took), so that a slow frame makes an animation less smooth but no
@@ -307,9 +317,11 @@ def taps_after_a_win(build):
     rasteriser included."""
     with Driver(build, "--level", past_the_campaign()) as game:
         game("until-farm")
+        enter_space(game, 0)
         prescribed = [back_from_a_win(game) for _ in range(WINS)]
     with Driver(build, "--level", past_the_campaign(), "--real-time") as game:
         game("until-farm")
+        enter_space(game, 0)
         waited = [back_from_a_win(game) for _ in range(WINS)]
     return statistics.median(prescribed), statistics.median(waited)
 
@@ -333,9 +345,8 @@ def farm(build):
         report("  Frames a second, with the rasteriser", 1000 / rest["frame_ms_p50"])
         report("  Floor: memory", floor_memory, "MB")
         report("  Memory above the floor, every area seen", memory - floor_memory, "MB", at_most=80)
-    # The way back from a level leads to the current area, the last, which is also the busiest.
     prescribed, waited = taps_after_a_win(build)
-    print(f"Back from a win to {busiest['area']}, the median of {WINS}:")
+    print(f"Back from a win to the space league's home page, the median of {WINS}:")
     report("  Until the farm takes taps, on the game's clock", prescribed, "ms")
     report("  Until the farm takes taps, keeping time", waited, "ms")
     report("  Takes taps beyond the prescribed waits", waited - prescribed, "ms", at_most=100)

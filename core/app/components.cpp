@@ -13,6 +13,8 @@
 #include "core/campaigns/offers/limited_time_offers_container.hpp"
 #include "core/consent/consent_platform.hpp"
 #include "core/consent/gdpr_panel.hpp"
+#include "core/creatives/battle_pass/reward_claimer_view.hpp"
+#include "core/creatives/battle_pass/reward_item.hpp"
 #include "core/creatives/bundle_creative_panel.hpp"
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/email_popup.hpp"
@@ -47,6 +49,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<EndlessPromoProgressPanel, EndlessPromoTooltipItem, EndlessPromoChainPresenter,
                EndlessPromoIndependencePresenter, SuccessPopup>();
   registry.Add<AnimatorViewComponent, ButtonViewComponent, ExtraPanelsViewComponent>();
+  registry.Add<BattlePassRewardItem, BattlePassRewardClaimerView>();
   registry.Add<WheelOfferPresenter, WheelOfferCreativeControls, WheelOfferPanel, WheelOfferSpin,
                WheelRewardViewComponent>();
   // The SDK has places of the same short names.

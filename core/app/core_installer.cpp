@@ -22,6 +22,8 @@
 #include "core/attribution/mistplay_controller.hpp"
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
+#include "core/battle_pass/battle_pass_config.hpp"
+#include "core/battle_pass/battle_pass_profile.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/campaigns/banner_filter_based_on_tovrik.hpp"
 #include "core/campaigns/hot_session_start_trigger.hpp"
@@ -130,7 +132,6 @@ void BindOutsideWorld(Container& container) {
   container.Bind<DesktopReviewPrompt>().As<IReviewPrompt>();
   BindPanel<ReviewPromptPopup>(container, Utilities::AssetReference("templates/system/review_prompt"),
                                {PanelParentType::System, Ids::ReviewPromptId});
-  container.Bind<BattlePassService>();
   container.Bind<DesktopPushSdk>().As<DesktopPushSdk, IPushSdk>();
   container.Bind<DesktopNotificationsPlatform>().As<DesktopNotificationsPlatform, INotificationsPlatform>();
   container.Bind<DesktopFirebaseSdk>().As<DesktopFirebaseSdk, IFirebaseSdk>();
@@ -166,6 +167,7 @@ void BindCampaigns(Container& container) {
   BindService<ProfileCleanerService, TovrikInitializer, TransactionsTracker, TovrikServerTime, TovrikRemoteConfig>(
       container);
   BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger, BannerFilterBasedOnTovrik>(container);
+  BindService<BattlePassService>(container);
   container.Bind<InterstitialCampaigns>().As<IInterstitialCampaigns>();
   container.Bind<RewardedVideoProducts>().As<IRewardedVideoProducts>();
   container.Bind<PurchaseHandler>().NonLazy();
@@ -194,9 +196,9 @@ void CoreInstaller::InstallBindings(Container& container) {
   BindSceneObjects(container);
   BindHelpers(container);
   BindOutsideWorld(container);
-  BindProfileSection<CommonProfile, AnalyticsProfile>(container);
+  BindProfileSection<CommonProfile, AnalyticsProfile, BattlePassProfile>(container);
   BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig, MaxMediatorConfig, SocialConfig,
-                    NotificationsConfig, AttributionConfig>(container);
+                    NotificationsConfig, AttributionConfig, BattlePassConfig>(container);
   BindServices(container);
 }
 

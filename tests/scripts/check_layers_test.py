@@ -32,6 +32,7 @@ class CheckLayersTest(unittest.TestCase):
             "core/profile/profile.cpp": '#include "core/profile/profile.hpp"\n#include "engine/base/errors.hpp"\n',
             "core/campaigns/runner.cpp": '#include "core/marketing/product.hpp"\n#include "core/common/ids.hpp"\n',
             "core/app/installer.cpp": '#include "core/campaigns/runner.hpp"\n#include "core/wheel/offer.hpp"\n',
+            "core/battle_pass/pass.cpp": '#include "core/campaigns/runner.hpp"\n#include "core/wallet/wallet.hpp"\n',
         }), "")
 
     def test_each_wrong_include_is_named(self):
@@ -44,6 +45,7 @@ class CheckLayersTest(unittest.TestCase):
             ("core/common/ids.hpp", '#include "core/app/installer.hpp"', "framework's common/ must not include app/"),
             ("core/marketing/product.cpp", '#include "core/campaigns/runner.hpp"', "which stands above it"),
             ("core/levels/levels.cpp", '#include "core/wallet/wallet.hpp"', "which stands beside it"),
+            ("core/campaigns/runner.cpp", '#include "core/battle_pass/pass.hpp"', "which stands above it"),
             ("core/components.cpp", '#include "core/app/components.hpp"', "lies in no feature of the framework's"),
             ("core/shop/shop.cpp", '#include "core/common/ids.hpp"', "lies in no feature"),
             ("game/ui/widget.cpp", "#include <SDL2/SDL.h>", "may only be included by the engine"),

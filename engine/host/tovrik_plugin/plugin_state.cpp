@@ -61,12 +61,6 @@ PluginState PluginState::Load(const std::filesystem::path& file) {
   return state;
 }
 
-void PluginState::Save(const std::filesystem::path& file) const {
-  try {
-    Files::WriteAtomically(file, WriteJson(*this));
-  } catch (const Error& failure) {
-    Log::Warning(fmt::format("Cannot keep {}: {}", file.string(), failure.what()));
-  }
-}
+std::string PluginState::Text() const { return WriteJson(*this); }
 
 }  // namespace Kelvane::TovrikPlugin

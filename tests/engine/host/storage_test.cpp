@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "engine/host/files.hpp"
+#include "engine/host/latest_file_writer.hpp"
 #include "engine/host/md5.hpp"
 #include "engine/host/zip.hpp"
 #include "tests/support/host_test.hpp"
@@ -21,6 +22,24 @@ TEST_F(Storage, AnAtomicWriteReplacesTheFileAndLeavesNoDraft) {
   EXPECT_THAT(Files::List(folder), ElementsAre(folder / "file"));
   EXPECT_FALSE(Files::ReadText(folder));
   EXPECT_FALSE(Files::ReadText(folder / "missing"));
+}
+
+TEST_F(Storage, TheLatestWriterKeepsTheLastContentsAndWritesWhatWaitsOnItsWayOut) {
+  const auto file = _host.DataFolder() / "kept" / "state.json";
+  {
+    LatestFileWriter writer(file);
+    for (int each = 0; each < 100; ++each) writer.Write(std::to_string(each));
+    writer.Flush();
+    EXPECT_EQ(Files::ReadText(file), "99");
+    writer.Write("last");
+  }
+  EXPECT_EQ(Files::ReadText(file), "last");
+
+  // A folder in the way fails the write, which waits for no one.
+  LatestFileWriter blocked(_host.DataFolder() / "kept");
+  blocked.Write("nowhere");
+  blocked.Flush();
+  EXPECT_TRUE(std::filesystem::is_directory(_host.DataFolder() / "kept"));
 }
 
 TEST_F(Storage, OnlyRegularFilesOfBoundedSizeAreReadAndNothingBlocks) {
