@@ -9,6 +9,7 @@
 #include "core/app/core_installer.hpp"
 #include "core/app/panel_components.hpp"
 #include "core/audio/audio_invoker.hpp"
+#include "core/battle_pass/battle_pass_progress.hpp"
 #include "core/campaigns/offers/limited_time_offer.hpp"
 #include "core/campaigns/offers/limited_time_offers_container.hpp"
 #include "core/consent/consent_platform.hpp"
@@ -41,6 +42,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   RegisterPanelComponents(registry);
   registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
   registry.Add<LimitedTimeOffer, LimitedTimeOffersContainer>();
+  registry.Add<BattlePassProgressProcessor>();
   registry.Add<AppMetricaActivator>();
   registry.Add<GdprPanel, NativeGdprPanel, ConsentFormPopup>();
   registry.Add<RatePopup, SupportPopup, ContactUsAlertPanel, ReviewPromptPopup, EmailPopup>();

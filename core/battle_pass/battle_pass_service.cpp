@@ -317,10 +317,15 @@ BattlePassService::MergedItems BattlePassService::GetAvailableItemsMerged(const 
 }
 
 BattlePassService::MergedItems BattlePassService::GetAvailableItemsMerged(const std::vector<std::string>& ids) const {
+  return GetAvailableItemsMerged(ids, [](const BattlePassStageReward& reward) { return reward.Payouts; });
+}
+
+BattlePassService::MergedItems BattlePassService::GetAvailableItemsMerged(const std::vector<std::string>& ids,
+                                                                          const ItemsOfReward& itemsOf) const {
   MergedItems merged;
   for (const std::string& id : ids) {
     for (const BattlePassStageReward& reward : GetAvailableItems(id).value_or(std::vector<BattlePassStageReward>()))
-      for (const BattlePassStageRewardItem& item : reward.Payouts) merged[item.Type] += item.Quantity;
+      for (const BattlePassStageRewardItem& item : itemsOf(reward)) merged[item.Type] += item.Quantity;
   }
   return merged;
 }

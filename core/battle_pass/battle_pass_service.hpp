@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,6 +45,8 @@ class BattlePassService final : public Service {
     friend bool operator==(const Progress&, const Progress&) = default;
   };
   using MergedItems = OrderedMap<std::string, float>;
+  /// What a reward pays, for rewards whose items are alternatives rather than a bundle.
+  using ItemsOfReward = std::function<std::vector<BattlePassStageRewardItem>(const BattlePassStageReward&)>;
 
   BattlePassService(Wallet& wallet, TovrikService& tovrikService, AnalyticsService& analyticsService,
                     BattlePassProfile& battlePassProfile, BattlePassConfig& battlePassConfig);
@@ -88,6 +91,7 @@ class BattlePassService final : public Service {
   /// The rewards ready to collect, added up by bonus id in the order met.
   MergedItems GetAvailableItemsMerged(const std::string& id) const;
   MergedItems GetAvailableItemsMerged(const std::vector<std::string>& ids) const;
+  MergedItems GetAvailableItemsMerged(const std::vector<std::string>& ids, const ItemsOfReward& itemsOf) const;
   std::vector<std::string> GetNotActiveAndNotFinishedPasses() const;
   /// Marks the passes finished, first collecting every opened reward if asked, and writes the section; says whether
   /// it is on disk.

@@ -69,18 +69,9 @@ void MakeFolderOf(const fs::path& path) {
   fs::create_directories(path.parent_path(), ignored);
 }
 
-}  // namespace
-
-std::optional<std::string> ReadText(const fs::path& path, size_t mostBytes) {
-  // Not blocking on the open keeps a pipe or a device from holding the game; it is refused next.
-  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(mostBytes);
-}
-
-void WriteAtomically(const fs::path& path, std::string_view contents) {
-  WriteAllAtomically(fs::absolute(path).parent_path(), {{path.filename().string(), contents}});
-}
-
-void WriteAllAtomically(const fs::path& folder, const std::map<std::string, std::string_view>& files) {
+/// Writes each file beside itself and renames it into place; with `waitForDisk` the files and the folder are on the
+/// disk when it returns.
+void WriteDrafts(const fs::path& folder, const std::map<std::string, std::string_view>& files, bool waitForDisk) {
   const auto draftOf = [&](const std::string& name) { return folder / ("temp_" + name); };
   const auto require = [&](bool succeeded, const fs::path& failed) {
     if (succeeded) return;
@@ -95,13 +86,34 @@ void WriteAllAtomically(const fs::path& folder, const std::map<std::string, std:
   for (const auto& [name, contents] : files) {
     const OpenFile& draft = drafts.try_emplace(name, draftOf(name), O_WRONLY | O_CREAT | O_TRUNC).first->second;
     require(draft.WriteAll(contents), draftOf(name));
-    draft.BeginFlush();
+    if (waitForDisk) draft.BeginFlush();
   }
-  for (const auto& [name, draft] : drafts) require(draft.Flush(), draftOf(name));
+  if (waitForDisk) {
+    for (const auto& [name, draft] : drafts) require(draft.Flush(), draftOf(name));
+  }
   for (const auto& [name, draft] : drafts) {
     require(rename(draftOf(name).c_str(), (folder / name).c_str()) == 0, folder / name);
   }
-  OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
+  if (waitForDisk) OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadText(const fs::path& path, size_t mostBytes) {
+  // Not blocking on the open keeps a pipe or a device from holding the game; it is refused next.
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(mostBytes);
+}
+
+void WriteAtomically(const fs::path& path, std::string_view contents) {
+  WriteAllAtomically(fs::absolute(path).parent_path(), {{path.filename().string(), contents}});
+}
+
+void Replace(const fs::path& path, std::string_view contents) {
+  WriteDrafts(fs::absolute(path).parent_path(), {{path.filename().string(), contents}}, false);
+}
+
+void WriteAllAtomically(const fs::path& folder, const std::map<std::string, std::string_view>& files) {
+  WriteDrafts(folder, files, true);
 }
 
 void Append(const fs::path& path, std::string_view contents) {

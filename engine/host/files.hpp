@@ -31,6 +31,9 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, size_t mo
 void WriteAtomically(const std::filesystem::path& path, std::string_view contents);
 /// Likewise for each of several files of one folder, by name, but waiting for the disk once instead of for each.
 void WriteAllAtomically(const std::filesystem::path& folder, const std::map<std::string, std::string_view>& files);
+/// Atomic like `WriteAtomically` when the game is killed, but without waiting for the disk, so a power cut may keep
+/// the old contents: for what is written often and costs little to lose.
+void Replace(const std::filesystem::path& path, std::string_view contents);
 void Append(const std::filesystem::path& path, std::string_view contents);
 /// Moves a file that does not read out of the way of the next write, beside it as "<name>.unreadable", without
 /// replacing one set aside earlier. Throws IoError.

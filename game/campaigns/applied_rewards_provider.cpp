@@ -1,5 +1,8 @@
 #include "game/campaigns/applied_rewards_provider.hpp"
 
+#include <cmath>
+
+#include "core/marketing/product_def.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/meta/reward_records.hpp"
@@ -103,6 +106,48 @@ bool AppliedRewardsProvider::TryGenerateCollectionReward(const CollectionGenerat
   if (id.empty() || runs <= 0) return false;
   reward = GenerateCardsByGenerator(id, runs, source);
   return true;
+}
+
+bool AppliedRewardsProvider::GetZovavodPassRewards(const std::vector<Core::BattlePassStageRewardItem>& rewards,
+                                                   std::vector<BonusRewardData>& bonusesToShow) {
+  OrderedMap<std::string, float> byName;
+  for (const Core::BattlePassStageRewardItem& item : rewards) byName[item.Type] = std::trunc(item.Quantity);
+  return TryClaimCards(byName, std::string(DescriptionOf(AppliedRewardSource::ZovavodPass)), /*canClaimMode=*/true,
+                       bonusesToShow);
+}
+
+bool AppliedRewardsProvider::TryClaimCards(const OrderedMap<std::string, float>& rewards, const std::string& source,
+                                           bool canClaimMode, std::vector<BonusRewardData>& bonusesToShow) {
+  OrderedMap<BonusType, BonusRewardData> byType;
+  bool onlyCards = true;
+  for (const auto& [name, quantity] : rewards) {
+    const float whole = std::trunc(quantity);
+    const int amount = Core::IsPayableCount(whole) ? static_cast<int>(whole) : 0;
+    if (name.starts_with(Collections::CollectionsKeys::GeneratorPrefix)) {
+      CollectionRewardData generated;
+      if (!TryGenerateCollectionReward(CollectionGeneratorData{name, amount}, source, generated)) continue;
+      auto [entry, first] = byType.try_emplace(BonusType::CollectionCards);
+      if (first || !entry->second.Collection) {
+        entry->second = {.Type = BonusType::CollectionCards,
+                         .Amount = generated.Amount,
+                         .Collection = std::make_shared<CollectionRewardData>(std::move(generated))};
+      } else {
+        CollectionRewardData& cards = *entry->second.Collection;
+        cards.AddCards(generated.Cards);
+        cards.Amount += generated.Amount;
+        entry->second.Amount = cards.Amount;
+      }
+      continue;
+    }
+    const BonusType type = GetBonusType(name);
+    if (type == BonusType::None && !canClaimMode) continue;
+    const BonusType shown = type == BonusType::None ? BonusType::TimeLimitedEvent : type;
+    byType[shown] = BonusRewardData{shown, amount};
+    onlyCards = false;
+  }
+  bonusesToShow.clear();
+  for (auto& [type, reward] : byType) bonusesToShow.push_back(std::move(reward));
+  return onlyCards;
 }
 
 std::pair<std::string, int> AppliedRewardsProvider::FilterProductData(const std::string& type, int amount) const {

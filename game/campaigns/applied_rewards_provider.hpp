@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/battle_pass/battle_pass_profile.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 #include "game/data/collections/collection_reward_data.hpp"
 #include "libs/collections/collections_config.hpp"
@@ -51,6 +52,14 @@ class AppliedRewardsProvider {
                                    CollectionRewardData& reward);
   /// Generates every card reward of the list that has not been, in place.
   void GenerateCards(std::vector<BonusRewardData>& rewards, const std::string& source);
+  /// A season pass reward's items, a later item of a name replacing an earlier one; see `TryClaimCards`.
+  bool GetZovavodPassRewards(const std::vector<Core::BattlePassStageRewardItem>& rewards,
+                             std::vector<BonusRewardData>& bonusesToShow);
+  /// Generates, and so pays, the cards of every card generator among the rewards, merged into one card reward, and
+  /// lists what there is to show, one reward a kind in the order the kinds came; a name of no kind shows as an event
+  /// mode when `canClaimMode`. True when there were only cards.
+  bool TryClaimCards(const OrderedMap<std::string, float>& rewards, const std::string& source, bool canClaimMode,
+                     std::vector<BonusRewardData>& bonusesToShow);
   /// A card generator's name as "collection_cards" with its number of cards; any other name as it is.
   std::pair<std::string, int> FilterProductData(const std::string& type, int amount) const;
 

@@ -1,8 +1,13 @@
 #include "game/campaigns/spot_custom_params_controller.hpp"
 
+#include <array>
+
+#include "core/battle_pass/battle_pass_profile.hpp"
+#include "core/battle_pass/battle_pass_service.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/levels/level_loading_service.hpp"
 #include "core/levels/level_provider_service.hpp"
+#include "core/marketing/campaign_extensions.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"
@@ -13,6 +18,7 @@
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/level_info.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -23,6 +29,23 @@ constexpr std::string_view HotSessionStartSpot = "hot_session_start";
 constexpr std::string_view CampaignClosedSpot = "campaign_closed";
 constexpr std::string_view OfferFinishedSpot = "offer_finished";
 constexpr std::string_view CommonTrack = "common";
+constexpr std::string_view PassActiveKey = "zovavod_pass_is_active";
+constexpr std::string_view PassCompleteKey = "passComplete";
+
+/// The spots whose campaigns look at whether a season pass runs, in the order they are written.
+constexpr std::array<std::string_view, 13> PassSpots = {"session_start",
+                                                        "hot_session_start",
+                                                        "pause_screen_promo",
+                                                        "victory_screen_promo",
+                                                        "mainScreenOpened",
+                                                        "victoryMainScreenOpened",
+                                                        "loseMainScreenOpened",
+                                                        "pauseMainScreenOpened",
+                                                        "victoryMainScreenOpenedSpace",
+                                                        "loseMainScreenOpenedSpace",
+                                                        "pauseMainScreenOpenedSpace",
+                                                        "taskCompleted",
+                                                        "task_screen_promo"};
 
 /// The parameter of each booster module whose unlock a campaign may look at.
 std::optional<std::string> AvailableKey(GameModuleType module) {
@@ -50,7 +73,8 @@ SpotCustomParamsController::SpotCustomParamsController(
     Core::TovrikCampaigns& campaigns, Core::CommonProfile& commonProfile, GameModulesProfile& modulesProfile,
     CommonLevelsProgress& levelsProgress, SpaceLeagueProgress& spaceLeagueProgress,
     TimeLimitedEventsProgress& tleProgress, BoostersProfile& boostersProfile, BalanceConfig& balanceConfig,
-    Core::LevelProviderService& levelProvider, Core::LevelLoadingService& levelLoading)
+    Core::LevelProviderService& levelProvider, Core::LevelLoadingService& levelLoading,
+    Core::BattlePassProfile& battlePassProfile)
     : _campaigns(campaigns),
       _commonProfile(commonProfile),
       _modulesProfile(modulesProfile),
@@ -60,7 +84,8 @@ SpotCustomParamsController::SpotCustomParamsController(
       _boostersProfile(boostersProfile),
       _balanceConfig(balanceConfig),
       _levelsProviderService(levelProvider),
-      _levelLoading(levelLoading) {}
+      _levelLoading(levelLoading),
+      _battlePassProfile(battlePassProfile) {}
 
 SpotCustomParamsController::~SpotCustomParamsController() { _lifetime.Cancel(); }
 
@@ -76,6 +101,9 @@ Task<> SpotCustomParamsController::InitializeAsync() {
   co_await WithCancellation(_modulesProfile.WaitForSection(), _lifetime.Token());
   SetLtoParams().Forget();
   SubscribeLtoParams();
+  co_await WithCancellation(_battlePassProfile.WaitForSection(), _lifetime.Token());
+  UpdateZovavodPassParams();
+  SubscribeToZovavodPassParams();
 }
 
 Task<> SpotCustomParamsController::RefreshWhenLevelsAreLoaded() {
@@ -201,6 +229,44 @@ void SpotCustomParamsController::SubscribeLtoParams() {
     if (const std::optional<std::string> key = AvailableKey(module))
       _campaigns.SetParam(std::string(OfferFinishedSpot), *key, true);
   });
+}
+
+void SpotCustomParamsController::UpdateZovavodPassParams() {
+  bool active = false;
+  for (const auto& [id, pass] : _battlePassProfile.PassEntries) active = active || pass.IsActive();
+  for (const std::string_view spot : PassSpots)
+    _campaigns.SetParam(std::string(spot), std::string(PassActiveKey), active);
+}
+
+void SpotCustomParamsController::SetZovavodPassCompleteParamOnVictoryOpened(bool isPassComplete) {
+  for (const std::string spot : {"victoryMainScreenOpened", "victoryMainScreenOpenedSpace"})
+    _campaigns.SetParam(spot, std::string(PassCompleteKey), isPassComplete);
+}
+
+void SpotCustomParamsController::SubscribeToZovavodPassParams() {
+  // Only the first pass offer that comes, and the first that goes, after the start refresh the parameter.
+  _passOfferAdded =
+      Tovrik::TovrikManager::Lto::OnAdded().Subscribe([this](const std::shared_ptr<Tovrik::LtoInfo>& offer) {
+        if (offer && PassOfferChanged(*offer)) _passOfferAdded.Dispose();
+      });
+  _passOfferRemoved =
+      Tovrik::TovrikManager::Lto::OnRemoved().Subscribe([this](const std::shared_ptr<Tovrik::LtoInfo>& offer) {
+        if (offer && PassOfferChanged(*offer)) _passOfferRemoved.Dispose();
+      });
+}
+
+bool SpotCustomParamsController::PassOfferChanged(const Tovrik::LtoInfo& offer) {
+  const std::shared_ptr<Tovrik::ICampaign> campaign = _campaigns.CampaignFor(offer.Spot, {}, /*silent=*/true);
+  if (!dynamic_cast<const Tovrik::MixedCampaign*>(campaign.get()) ||
+      Core::CampaignExtensions::GetScreenId(*campaign) != Core::BattlePassService::ScreenId)
+    return false;
+  UpdateZovavodPassParamsAsync().Forget();
+  return true;
+}
+
+Task<> SpotCustomParamsController::UpdateZovavodPassParamsAsync() {
+  co_await Yield(FramePhase::EndOfFrame, _lifetime.Token());
+  UpdateZovavodPassParams();
 }
 
 void SpotCustomParamsController::SetLimitedReviveParams() {

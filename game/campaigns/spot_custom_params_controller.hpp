@@ -6,7 +6,12 @@
 #include "engine/async/task.hpp"
 #include "engine/di/lifecycle.hpp"
 
+namespace Kelvane::Tovrik {
+struct LtoInfo;
+}  // namespace Kelvane::Tovrik
+
 namespace Kelvane::Core {
+class BattlePassProfile;
 class CommonProfile;
 class LevelLoadingService;
 class LevelProviderService;
@@ -24,14 +29,16 @@ class SpaceLeagueProgress;
 class TimeLimitedEventsProgress;
 
 /// Keeps the standing parameters that go with every campaign request at the game's spots up to date: the game mode,
-/// the level numbers, the next level's type, the unlocked boosters and whether free revives are left.
+/// the level numbers, the next level's type, the unlocked boosters, whether a season pass runs and whether free revives
+/// are left.
 class SpotCustomParamsController final : public IInitializable {
  public:
   SpotCustomParamsController(Core::TovrikCampaigns& campaigns, Core::CommonProfile& commonProfile,
                              GameModulesProfile& modulesProfile, CommonLevelsProgress& levelsProgress,
                              SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
                              BoostersProfile& boostersProfile, BalanceConfig& balanceConfig,
-                             Core::LevelProviderService& levelProvider, Core::LevelLoadingService& levelLoading);
+                             Core::LevelProviderService& levelProvider, Core::LevelLoadingService& levelLoading,
+                             Core::BattlePassProfile& battlePassProfile);
   ~SpotCustomParamsController() override;
 
   void Initialize() override;
@@ -41,6 +48,10 @@ class SpotCustomParamsController final : public IInitializable {
   std::string GetTovrikGameMode(bool isSpaceLeague) const;
   /// The lose popup writes this each time it is set up.
   void SetLimitedReviveParams();
+  /// Whether any season pass runs, on the spots whose campaigns look at it.
+  void UpdateZovavodPassParams();
+  /// The home page writes this after a level, once it knows whether the season pass has been completed.
+  void SetZovavodPassCompleteParamOnVictoryOpened(bool isPassComplete);
 
  private:
   Task<> InitializeAsync();
@@ -54,6 +65,10 @@ class SpotCustomParamsController final : public IInitializable {
   Task<LevelType> NextLevelType();
   void SubscribeLtoParams();
   int GetCommonCurrentLevel() const;
+  void SubscribeToZovavodPassParams();
+  /// Refreshes the pass's parameter at the end of the frame when the offer is a season pass's; says whether it was.
+  bool PassOfferChanged(const Tovrik::LtoInfo& offer);
+  Task<> UpdateZovavodPassParamsAsync();
 
   Core::TovrikCampaigns& _campaigns;
   Core::CommonProfile& _commonProfile;
@@ -65,7 +80,10 @@ class SpotCustomParamsController final : public IInitializable {
   BalanceConfig& _balanceConfig;
   Core::LevelProviderService& _levelsProviderService;
   Core::LevelLoadingService& _levelLoading;
+  Core::BattlePassProfile& _battlePassProfile;
   DisposableSet _disposables;
+  Disposable _passOfferAdded;
+  Disposable _passOfferRemoved;
   DisposableSet _eventsDisposables;
   CancellationSource _lifetime;
 };

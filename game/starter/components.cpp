@@ -39,6 +39,7 @@
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/meta/popups/tle_completed_popup.hpp"
+#include "game/meta/season_pass/zovavod_pass_progress_processor.hpp"
 #include "game/meta/settings/components.hpp"
 #include "game/meta/space_league/leaderboard/components.hpp"
 #include "game/offers/components.hpp"
@@ -64,6 +65,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
   registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();
+  registry.Add<ZovavodPassProgressProcessor>();
   registry.Add<UIMainScreen, UIMainScreenMenu, UIMainScreenMenuItem, UIMainScreenCollectionMenuItem,
                UIMainScreenMenuSkinner, NavigatorInput>();
   RegisterAlbumComponents(registry);

@@ -47,7 +47,10 @@
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/offers/lto_profile.hpp"
+#include "game/data/season_pass/zovavod_pass_accrual.hpp"
+#include "game/data/season_pass/zovavod_pass_chest_handler.hpp"
 #include "game/data/season_pass/zovavod_pass_config.hpp"
+#include "game/data/season_pass/zovavod_pass_currency.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -118,6 +121,12 @@ void BindCampaigns(Container& container) {
   container.Bind<TimeLimitedEventLtoProvider>();
 }
 
+void BindSeasonPass(Container& container) {
+  container.Bind<ZovavodPassChestHandler>().NonLazy();
+  container.Bind<ZovavodPassCurrency>().NonLazy();
+  container.Bind<ZovavodPassAccrual>();
+}
+
 void BindLinks(Container& container) {
   container.Bind<LaunchSourceHelper>().NonLazy();
   // In this order, so that the link that opened the app stays pending until a screen can follow it.
@@ -139,6 +148,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   BindCurrencies(container);
   BindAudio(container);
   BindCampaigns(container);
+  BindSeasonPass(container);
   BindLinks(container);
   BindGameAnalyticsEvents(container);
   BindMetaAnalyticsEvents(container);

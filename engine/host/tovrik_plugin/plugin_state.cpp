@@ -61,6 +61,16 @@ PluginState PluginState::Load(const std::filesystem::path& file) {
   return state;
 }
 
-std::string PluginState::Text() const { return WriteJson(*this); }
+void PluginState::Save(const std::filesystem::path& file, bool waitForDisk) const {
+  try {
+    if (waitForDisk) {
+      Files::WriteAtomically(file, WriteJson(*this));
+    } else {
+      Files::Replace(file, WriteJson(*this));
+    }
+  } catch (const Error& failure) {
+    Log::Warning(fmt::format("Cannot keep {}: {}", file.string(), failure.what()));
+  }
+}
 
 }  // namespace Kelvane::TovrikPlugin

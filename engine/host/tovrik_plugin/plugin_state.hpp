@@ -28,8 +28,8 @@ struct PluginState {
   static void Describe(Type<PluginState>& type);
   /// Missing or unreadable is a new install.
   static PluginState Load(const std::filesystem::path& file);
-  /// What `Load` reads back.
-  std::string Text() const;
+  /// A failure is logged.
+  void Save(const std::filesystem::path& file, bool waitForDisk) const;
   /// Brings every moment kept after `now` back to it, as the clock has been turned back past them: an interval then
   /// runs from now and holds nothing back until the clock passes a date it no longer shows. Whether any moved.
   bool Rebase(DateTime now);

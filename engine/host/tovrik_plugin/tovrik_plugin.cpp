@@ -85,7 +85,7 @@ bool NoisyGetter(std::string_view method, const JavaArguments& arguments) {
 }  // namespace
 
 StandIn::StandIn(Host& host) : _host(host), _stateFile(host.DataFolder() / "tovrik" / "plugin.json") {
-  _state = PluginState::Load(_stateFile.File());
+  _state = PluginState::Load(_stateFile);
   try {
     UseShippedDocument();
   } catch (const Error& failure) {
@@ -238,7 +238,7 @@ void StandIn::CountImpression(int type) {
   Save();
 }
 
-void StandIn::Save() { _stateFile.Write(_state.Text()); }
+void StandIn::Save(bool waitForDisk) const { _state.Save(_stateFile, waitForDisk); }
 
 void StandIn::Rebase() {
   if (_state.Rebase(Time::UtcNow())) Save();
@@ -334,9 +334,8 @@ JavaValue StandIn::CompleteOffer(const JavaArguments& arguments) {
   const auto offer = std::ranges::find_if(offers, [&name](const PlanOffer* each) { return each->Name == name; });
   if (offer == offers.end()) return {};
   _state.CompletedOffers.push_back(name);
-  // A completed offer is bought: it is never offered again, not even after a kill.
-  Save();
-  _stateFile.Flush();
+  // A completed offer is bought: it is never offered again.
+  Save(true);
   if (const auto callback = _callbacks.find("setLtoCompleteCallback"); callback != _callbacks.end())
     Deliver(callback->second, "onComplete", {OfferJson(**offer).dump()});
   ReportOffers();

@@ -11,7 +11,6 @@
 
 #include "engine/base/disposable.hpp"
 #include "engine/host/java_bridge.hpp"
-#include "engine/host/latest_file_writer.hpp"
 #include "engine/host/tovrik_plugin/campaign_plan.hpp"
 #include "engine/host/tovrik_plugin/plugin_state.hpp"
 
@@ -63,9 +62,8 @@ class StandIn final : public IJavaObject {
   const PlanCampaign* Answer(const std::string& spot, const Json& params) const;
   const PlanCampaign* Current(int type) const;
   void CountImpression(int type);
-  /// Hands the state to the writer, which keeps it off the frame; `Flush` waits for the disk where a purchase hangs
-  /// on it.
-  void Save();
+  /// Without waiting for the disk, which only a completed offer does, so that a campaign request never waits for it.
+  void Save(bool waitForDisk = false) const;
   /// Follows the clock turned back; saves what that moved.
   void Rebase();
   void Journal(std::string_view method, const JavaArguments& arguments, const Json& answer = {});
@@ -84,7 +82,7 @@ class StandIn final : public IJavaObject {
   JavaValue UnsubscribeCampaignUpdates(const JavaArguments& arguments);
 
   Host& _host;
-  LatestFileWriter _stateFile;
+  std::filesystem::path _stateFile;
   CampaignPlan _plan;
   PluginState _state;
 

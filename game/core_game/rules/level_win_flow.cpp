@@ -17,6 +17,7 @@
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "game/data/meta/meta_currency.hpp"
+#include "game/data/season_pass/zovavod_pass_accrual.hpp"
 #include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
@@ -25,7 +26,8 @@ LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelEx
                            PopupsController& popups, CommonLevelsProgress& levelsProgress, LevelModeRules& modeRules,
                            BoostersProfile& boostersProfile, TovrikServiceWrapper& campaigns,
                            Core::BlurController& blur, Core::VibrationService& vibration,
-                           Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper)
+                           Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper,
+                           ZovavodPassAccrual& passAccrual)
     : _levelState(levelState),
       _gameState(gameState),
       _exit(exit),
@@ -38,7 +40,8 @@ LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelEx
       _blur(blur),
       _vibration(vibration),
       _analytics(analytics),
-      _analyticsHelper(analyticsHelper) {
+      _analyticsHelper(analyticsHelper),
+      _passAccrual(passAccrual) {
   GetScope().Own(levelState.OnWon().Subscribe([this] { Run().Forget(); }));
 }
 
@@ -49,6 +52,7 @@ Task<> LevelWinFlow::Run() {
   _levelsProgress.GetSavedLevel() = {};
   _levelsProgress.WriteSavedLevel(/*immediately=*/true);
   _modeRules.Stars().AddStars("default");
+  _passAccrual.AddForWonLevel(_levelState.CurrentLevel() ? _levelState.CurrentLevel()->LevelType : LevelType::Standard);
   _boostersProfile.ResetReviveUsed();
   _modeRules.Increase();
   _analyticsHelper.LogUserProperties(levelNumber);

@@ -21,6 +21,7 @@ class LevelModeRules;
 class LevelState;
 class PopupsController;
 class TovrikServiceWrapper;
+class ZovavodPassAccrual;
 
 /// What follows a win: the rewards at once, then the popup, and from there the way to the next level.
 class LevelWinFlow final : public Object {
@@ -28,7 +29,8 @@ class LevelWinFlow final : public Object {
   LevelWinFlow(LevelState& levelState, GameState& gameState, LevelExit& exit, LevelFlowSounds& sounds,
                PopupsController& popups, CommonLevelsProgress& levelsProgress, LevelModeRules& modeRules,
                BoostersProfile& boostersProfile, TovrikServiceWrapper& campaigns, Core::BlurController& blur,
-               Core::VibrationService& vibration, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper);
+               Core::VibrationService& vibration, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper,
+               ZovavodPassAccrual& passAccrual);
 
  private:
   Task<> Run();
@@ -47,6 +49,7 @@ class LevelWinFlow final : public Object {
   Core::VibrationService& _vibration;
   Core::AnalyticsService& _analytics;
   AnalyticsHelper& _analyticsHelper;
+  ZovavodPassAccrual& _passAccrual;
 };
 
 }  // namespace Kelvane::Zovavod

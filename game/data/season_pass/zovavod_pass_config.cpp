@@ -19,6 +19,28 @@ std::optional<int> Number(std::string_view text, size_t at, size_t digits) {
 
 }  // namespace
 
+void DescribeEnum(Enum<ZovavodPassHorseshoeAccrualMode>& values) {
+  using enum ZovavodPassHorseshoeAccrualMode;
+  values.Add(Meta, "Meta", "meta", "meta").Add(Space, "Space", "space", "space").Add(Event, "Event", "event", "event");
+}
+
+void DescribeEnum(Enum<ZovavodPassHorseshoeAccrualComplexity>& values) {
+  using enum ZovavodPassHorseshoeAccrualComplexity;
+  values.Add(Default, "Default", "default", "default").Add(Hard, "Hard", "hard", "hard");
+}
+
+void ZovavodPassHorseshoeAccrualSetup::Describe(Type<ZovavodPassHorseshoeAccrualSetup>& type) {
+  type.Field("mode", &ZovavodPassHorseshoeAccrualSetup::Mode);
+  type.Field("difficulty", &ZovavodPassHorseshoeAccrualSetup::Difficulty);
+  type.Field("count", &ZovavodPassHorseshoeAccrualSetup::HorseshoeCount).Range(0, 1000);
+}
+
+void ZovavodPassBubbleSetup::Describe(Type<ZovavodPassBubbleSetup>& type) {
+  type.Field("show", &ZovavodPassBubbleSetup::Show);
+  type.Field("time_from", &ZovavodPassBubbleSetup::TimeFromSec).Range(0, 3600);
+  type.Field("time_to", &ZovavodPassBubbleSetup::TimeToSec).Range(0, 3600);
+}
+
 void ZovavodPassLocalStartInfo::Describe(Type<ZovavodPassLocalStartInfo>& type) {
   type.Field("startDateTime", &ZovavodPassLocalStartInfo::StartDateTime);
   type.Field("level", &ZovavodPassLocalStartInfo::Level);
@@ -30,8 +52,15 @@ ZovavodPassConfig::ZovavodPassConfig() {
 
 void ZovavodPassConfig::Describe(Type<ZovavodPassConfig>& type) {
   type.Bases<ConfigSection>();
+  type.Field("ZovavodPassHorseshoeAccrual", &ZovavodPassConfig::ZovavodPassHorseshoeAccrual)
+      .Remote("zovavod_pass_horseshoe_accrual");
+  type.Field("ZovavodPassFinalRewards", &ZovavodPassConfig::ZovavodPassFinalRewards)
+      .Remote("zovavod_pass_final_rewards");
   type.Field("ZovavodPassLocalFinish", &ZovavodPassConfig::ZovavodPassLocalFinish).Remote("zovavod_pass_local_finish");
   type.Field("ZovavodPassLocalStart", &ZovavodPassConfig::ZovavodPassLocalStart).Remote("zovavod_pass_local_start");
+  type.Field("BubbleSetup", &ZovavodPassConfig::BubbleSetup).Remote("battle_pass_bubble");
+  type.Field("ZovavodPassScale", &ZovavodPassConfig::ZovavodPassScale);
+  type.Field("ZovavodPassDuration", &ZovavodPassConfig::ZovavodPassDuration);
 }
 
 std::optional<DateTime> ParseLocalDateTime(std::string_view text) {

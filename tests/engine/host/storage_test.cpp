@@ -1,7 +1,6 @@
 #include <sys/stat.h>
 
 #include "engine/host/files.hpp"
-#include "engine/host/latest_file_writer.hpp"
 #include "engine/host/md5.hpp"
 #include "engine/host/zip.hpp"
 #include "tests/support/host_test.hpp"
@@ -17,29 +16,14 @@ TEST_F(Storage, AnAtomicWriteReplacesTheFileAndLeavesNoDraft) {
   Files::WriteAtomically(folder / "file", "a longer first text");
   Files::WriteAtomically(folder / "file", std::string("a\0b", 3));
   EXPECT_EQ(Files::ReadText(folder / "file"), std::string("a\0b", 3));
+  Files::Replace(folder / "file", "replaced without waiting for the disk");
+  EXPECT_EQ(Files::ReadText(folder / "file"), "replaced without waiting for the disk");
 
   EXPECT_THROW(Files::WriteAtomically(folder, "a folder is in the way"), IoError);
+  EXPECT_THROW(Files::Replace(folder, "a folder is in the way"), IoError);
   EXPECT_THAT(Files::List(folder), ElementsAre(folder / "file"));
   EXPECT_FALSE(Files::ReadText(folder));
   EXPECT_FALSE(Files::ReadText(folder / "missing"));
-}
-
-TEST_F(Storage, TheLatestWriterKeepsTheLastContentsAndWritesWhatWaitsOnItsWayOut) {
-  const auto file = _host.DataFolder() / "kept" / "state.json";
-  {
-    LatestFileWriter writer(file);
-    for (int each = 0; each < 100; ++each) writer.Write(std::to_string(each));
-    writer.Flush();
-    EXPECT_EQ(Files::ReadText(file), "99");
-    writer.Write("last");
-  }
-  EXPECT_EQ(Files::ReadText(file), "last");
-
-  // A folder in the way fails the write, which waits for no one.
-  LatestFileWriter blocked(_host.DataFolder() / "kept");
-  blocked.Write("nowhere");
-  blocked.Flush();
-  EXPECT_TRUE(std::filesystem::is_directory(_host.DataFolder() / "kept"));
 }
 
 TEST_F(Storage, OnlyRegularFilesOfBoundedSizeAreReadAndNothingBlocks) {

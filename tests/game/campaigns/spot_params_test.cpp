@@ -66,6 +66,19 @@ TEST_F(SpotParamsTest, FreeRevivesAreLeftUntilTheLimitOfThePackIsUsed) {
   }
 }
 
+TEST_F(SpotParamsTest, TheVictorySpotsKnowWhetherASeasonPassRunsAndWasCompleted) {
+  Drive("restart --level 10\nuntil Play\nwait 1");
+  for (const std::string spot : {"session_start", "victoryMainScreenOpened", "task_screen_promo"})
+    EXPECT_FALSE(std::get<bool>(Param(spot, "zovavod_pass_is_active"))) << spot;
+  // Into the winter season, whose offer comes once the features are in.
+  Drive("clock 70502400\nrestart --level 10\nuntil Play\nwait 2");
+  for (const std::string spot : {"session_start", "victoryMainScreenOpenedSpace", "pause_screen_promo"})
+    EXPECT_TRUE(std::get<bool>(Param(spot, "zovavod_pass_is_active"))) << spot;
+  Resolve<SpotCustomParamsController>().SetZovavodPassCompleteParamOnVictoryOpened(true);
+  EXPECT_TRUE(std::get<bool>(Param("victoryMainScreenOpened", "passComplete")));
+  EXPECT_TRUE(std::get<bool>(Param("victoryMainScreenOpenedSpace", "passComplete")));
+}
+
 TEST_F(SpotParamsTest, LevelNumbersAreRightFromTheStartBeforeAnyLevelIsPassed) {
   Drive("restart --level 24\nuntil Play\nwait 1");
   for (const std::string spot : {"session_start", "hot_session_start", "offer_finished", "newsfeed_open"})

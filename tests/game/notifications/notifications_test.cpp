@@ -95,6 +95,18 @@ TEST_F(NotificationsTest, TheSeasonPassNotificationOpensTheGameOnThePass) {
   EXPECT_EQ(Events("notification_opened").back(), (Json{{"type", "local"}, {"id", "gp_started"}}));
 }
 
+TEST_F(NotificationsTest, TheEndOfTheSeasonIsAnnouncedOnlyWhileASeasonPassRuns) {
+  const auto replan = [this] {
+    Resolve<ZovavodPassConfig>().ZovavodPassLocalFinish = "28.02.2027 19:00:00";
+    Drive("focus off\nfocus on\nwait 0.2");
+    return ScheduledOf("gp_finished");
+  };
+  Drive("clock 70502400\nrestart --level 3\nuntil Play\nwait 2");
+  EXPECT_EQ(replan(), 0u) << "the season's offer waits for a later level";
+  Drive("restart --level 10\nuntil Play\nwait 2");
+  EXPECT_EQ(replan(), 1u);
+}
+
 TEST_F(NotificationsTest, ThePassFinishIsReadDayFirst) {
   const struct {
     std::string_view Text;

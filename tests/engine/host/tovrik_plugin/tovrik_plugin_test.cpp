@@ -51,11 +51,6 @@ class StandInTest : public HostTest {
   }
 
   void Start() { _plugin->Call("init", {JavaValue(), std::string("zovavod"), std::string(), JavaValue()}); }
-  /// The app's next launch: this one ends first, as on the phone, where one plugin lives at a time.
-  std::shared_ptr<StandIn> NextLaunch() {
-    _plugin.reset();
-    return std::make_shared<StandIn>(_host);
-  }
 
   std::string Provide(std::string spot, std::string params = "{}", bool silent = false) {
     const JavaValue answer = _plugin->Call("provideCampaignFor", {std::move(spot), std::move(params), silent});
@@ -74,12 +69,11 @@ TEST_F(StandInTest, EachLaunchIsASessionReportedAFrameLater) {
   RunFrames();
   EXPECT_THAT(_heard, ElementsAre("onChange(1)"));
   EXPECT_EQ(_plugin->Call("getSessionNumber").As<int64_t>(), 1);
-  const auto clientId = _plugin->Call("getClientId").As<std::string>();
 
-  const auto next = NextLaunch();
-  next->Call("init", {JavaValue(), std::string(), std::string(), JavaValue()});
-  EXPECT_EQ(next->Call("getSessionNumber").As<int64_t>(), 2);
-  EXPECT_EQ(next->Call("getClientId").As<std::string>(), clientId);
+  StandIn next(_host);
+  next.Call("init", {JavaValue(), std::string(), std::string(), JavaValue()});
+  EXPECT_EQ(next.Call("getSessionNumber").As<int64_t>(), 2);
+  EXPECT_EQ(next.Call("getClientId").As<std::string>(), _plugin->Call("getClientId").As<std::string>());
 }
 
 TEST_F(StandInTest, TheConfigurationAndThenTheFeaturesArriveAfterTheirDelays) {
@@ -131,11 +125,11 @@ TEST_F(StandInTest, AShownCampaignWaitsItsIntervalAndKeepsItsLimits) {
   _clock.SetUtc(Time::UtcNow() + 61s);
   EXPECT_EQ(Provide("levelOpened"), "none") << "two a session";
 
-  const auto next = NextLaunch();
-  next->UseDocument(Plan, "plan");
-  next->Call("init", {JavaValue(), std::string(), std::string(), JavaValue()});
-  EXPECT_TRUE(next->Call("provideCampaignFor", {std::string("levelOpened"), std::string("{}"), false}).index());
-  EXPECT_EQ(next->State().Impressions.at("inter").Total, 2);
+  StandIn next(_host);
+  next.UseDocument(Plan, "plan");
+  next.Call("init", {JavaValue(), std::string(), std::string(), JavaValue()});
+  EXPECT_TRUE(next.Call("provideCampaignFor", {std::string("levelOpened"), std::string("{}"), false}).index());
+  EXPECT_EQ(next.State().Impressions.at("inter").Total, 2);
 }
 
 TEST_F(StandInTest, AnIntervalShownUnderAClockSetAheadRunsFromWhenTheClockWasTurnedBack) {
@@ -318,7 +312,8 @@ TEST_F(StandInTest, AnOfferWaitsForTheLevelThatTheGameReportsAndTheLevelIsKept) 
   ASSERT_EQ(_heard.size(), 2u);
   EXPECT_THAT(_heard[1], HasSubstr(R"("name":"later")"));
 
-  EXPECT_EQ(NextLaunch()->State().MaxLevel, 6);
+  StandIn next(_host);
+  EXPECT_EQ(next.State().MaxLevel, 6);
 }
 
 TEST_F(StandInTest, ACampaignGivesOnlyTheProductsInsideTheirDates) {

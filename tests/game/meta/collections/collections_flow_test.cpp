@@ -173,6 +173,31 @@ TEST_F(CollectionsFlow, AnAreasChestPaysItsCardsWhenItIsBoughtAndShowsThem) {
                                                [](const auto& card) { return !card.IsDuplicate; })));
 }
 
+TEST_F(CollectionsFlow, ASeasonPassRewardPaysItsCardsAndShowsOneRewardOfEachKind) {
+  OpenFarm(25);
+  AppliedRewardsProvider& provider = Resolve<AppliedRewardsProvider>();
+  const int before = Owned("farmland") + Owned("tools") + Balance("collection_duplicate");
+  std::vector<BonusRewardData> shown;
+  EXPECT_TRUE(provider.GetZovavodPassRewards({{"collection_generator_general", 2}}, shown)) << "cards alone";
+  ASSERT_THAT(shown, testing::SizeIs(1));
+  ASSERT_TRUE(shown[0].Collection);
+  EXPECT_EQ(shown[0].Amount, 2) << "a card a run";
+  EXPECT_EQ(shown[0].Collection->Cards.size(), 2U);
+  EXPECT_GT(Owned("farmland") + Owned("tools") + Balance("collection_duplicate"), before) << "paid as they are shown";
+
+  EXPECT_FALSE(provider.GetZovavodPassRewards(
+      {{"hint", 2.7f}, {"wildwest", 1}, {"collection_generator_general", 1}, {"halloween", 1}, {"hint", 3}}, shown));
+  std::vector<std::pair<BonusType, int>> kinds;
+  for (const BonusRewardData& reward : shown) kinds.emplace_back(reward.Type, reward.Amount);
+  EXPECT_THAT(kinds, ElementsAre(std::pair(BonusType::Hint, 3), std::pair(BonusType::TimeLimitedEvent, 1),
+                                 std::pair(BonusType::CollectionCards, 1)))
+      << "a later item of a name replaces the earlier, and names of no kind show as one event mode";
+
+  using Filtered = std::pair<std::string, int>;
+  EXPECT_EQ(provider.FilterProductData("collection_generator_general", 3), Filtered("collection_cards", 3));
+  EXPECT_EQ(provider.FilterProductData("hint", 3), Filtered("hint", 3));
+}
+
 TEST_F(CollectionsFlow, AnEndlessOffersCardsWaitInOrderForTheirPopup) {
   OpenFarm(25);
   EndlessPromoCardsClaimer claimer(Resolve<PurchasesRewardClaimer>(),
