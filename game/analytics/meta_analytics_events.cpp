@@ -7,7 +7,7 @@ namespace Kelvane::Zovavod {
 void BindMetaAnalyticsEvents(Container& container) {
   Core::BindEventSchemas<AreaChestClaimedEvent, AreaCompletedEvent, AreasOpenedEvent, AreaUnlockedEvent,
                          AreaViewedEvent, ComebackGiftClaimedEvent, NewsFeedOpenedEvent, SettingsOpenedEvent,
-                         SocialTappedEvent, TaskCompletedEvent>(container);
+                         SocialTappedEvent, TaskCompletedEvent, BattlePassBubbleShownEvent>(container);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -25,5 +25,7 @@ using SettingsOpenedEvent = Core::Event<"settings_opened">;
 using SocialTappedEvent = Core::Event<"socials_tapped", "type">;
 /// "mode" is "default", "space" or an event mode's id in lower case.
 using TaskCompletedEvent = Core::Event<"task_completed", "mode", "area_number", "levelNumber">;
+/// The bubble of waiting rewards beside the season pass's widget: the stages reached, the mode as above and the level.
+using BattlePassBubbleShownEvent = Core::Event<"battle_pass_bubble_shown", "stage", "mode", "level">;
 
 }  // namespace Kelvane::Zovavod
