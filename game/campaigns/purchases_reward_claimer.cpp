@@ -97,6 +97,12 @@ Task<> PurchasesRewardClaimer::ClaimQueue() {
     _claimStarted.OnNext();
     _purchaseClaimStarted.OnNext(purchase);
     TryApplyLimitedReward(purchase);
+    if (IsZovavodPassClaimingAllowed && IsRealPurchase(purchase)) {
+      co_await ShowZovavodPassSuccess();
+      _purchaseInfoQueue.pop_front();
+      if (_disabledClaimRewards == 0) co_await RunAfterCompletion(purchase);
+      continue;
+    }
     const auto found = FindRewards(purchase);
     if (found == _rewardsToClaim.end()) {
       _purchaseInfoQueue.pop_front();
@@ -147,6 +153,22 @@ Task<> PurchasesRewardClaimer::ShowClaimRewards(Core::PurchaseInfo info, Rewards
       // The cards show among the other rewards.
       co_await _popupsController.ShowClaimRewardsPopup(std::move(rewards), info.Source == Core::ProductSource::InApp);
     }
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
+bool PurchasesRewardClaimer::IsRealPurchase(const Core::PurchaseInfo& info) {
+  return info.Campaign &&
+         (info.Type == Tovrik::ProductType::NonConsumable || info.Type == Tovrik::ProductType::Subscription);
+}
+
+Task<> PurchasesRewardClaimer::ShowZovavodPassSuccess() {
+  // Like any claim, a popup that fails must not leave the queue stuck.
+  try {
+    co_await _popupsController.ShowZovavodPassSuccess();
   } catch (const OperationCanceled&) {
     throw;
   } catch (...) {

@@ -63,6 +63,11 @@ class PurchasesRewardClaimer final : public IInitializable {
   Disposable PauseClaiming();
   bool IsClaimingAllowed() const { return _allowCount > 0; }
   bool IsClaimingPaused() const { return _pauseCount > 0; }
+  /// While a season pass screen is open, a store purchase made through a campaign is the pass's paid track: it is
+  /// thanked for with the pass's success popup instead of a claim of rewards.
+  bool IsZovavodPassClaimingAllowed = false;
+  /// Made through a campaign, and of a product that is kept or subscribed to.
+  static bool IsRealPurchase(const Core::PurchaseInfo& info);
 
   /// The next purchase to reach its popup is claimed without it.
   void SkipSuccessPopupOnce() { _skipClaimOnce = true; }
@@ -87,6 +92,7 @@ class PurchasesRewardClaimer final : public IInitializable {
   Task<> Claim(Core::PurchaseInfo info);
   Task<> ClaimQueue();
   Task<> ShowClaimRewards(Core::PurchaseInfo info, Rewards rewards);
+  Task<> ShowZovavodPassSuccess();
   Task<> RunAfterCompletion(Core::PurchaseInfo info);
   void TryApplyLimitedReward(const Core::PurchaseInfo& info);
   std::vector<std::pair<Core::PurchaseInfo, Rewards>>::iterator FindRewards(const Core::PurchaseInfo& info);

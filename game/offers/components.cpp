@@ -11,6 +11,7 @@
 #include "game/offers/inter_inform_popup.hpp"
 #include "game/offers/promo_panels.hpp"
 #include "game/offers/system_skins.hpp"
+#include "game/offers/zovavod_pass_promo_views.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -19,6 +20,8 @@ void RegisterOffersComponents(ComponentRegistry& registry) {
   registry.Add<CustomEndlessPromoChainPresenter, CustomEndlessPromoIndependencePresenter,
                CustomEndlessPromoSuccessPopup, EndlessPromoTextAnimation, EndlessPromoRewardSwapAnimation>();
   registry.Add<PromoBoostersPanel, PromoNoAdsPanel, PromoTLEPanel, InterInformPopup>();
+  registry.Add<PromoZovavodPassPanel, ZovavodPassInAppPromoView, ZovavodPassSubscriptionPromoView,
+               ZovavodPassPromoCongratsPanel>();
   registry
       .Add<SingleRefillButton, SingleBoosterRefillPopup, SingleBoosterRefillWithFreePopup,
            RewardLimitedBoosterRefillPopup, FreeArrowClasses::ArrowController,

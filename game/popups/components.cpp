@@ -10,11 +10,13 @@
 #include "game/popups/common_rewarded_screen.hpp"
 #include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
+#include "game/popups/zovavod_pass_success_popup.hpp"
 
 namespace Kelvane::Zovavod {
 
 void RegisterPopupComponents(ComponentRegistry& registry) {
   registry.Add<AlertPopup, InAppSuccessPopup, RewardedErrorPopup, CommonRewardedScreen>();
+  registry.Add<ZovavodPassPurchaseSuccessPopup>();
   registry.Add<AlertButton, WinButton, PauseButton, LoseButton>();
   registry.Add<ContinueButtonPopup, TransparentContinueButtonPopup, ContinueButton, ClaimRewardsPopup,
                ClaimComebackRewardsPanel>();

@@ -10,13 +10,18 @@
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
+#include "game/popups/zovavod_pass_success_popup.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
 
 namespace Kelvane::Zovavod {
 
 PopupsController::PopupsController(Core::IPanelOf<Core::LoadingPanel>& blurTransfer,
-                                   LocationViewStateInfo& locationViewStateInfo, Core::AudioService& audioService)
-    : _blurTransfer(blurTransfer), _locationViewStateInfo(locationViewStateInfo), _audioService(audioService) {
+                                   LocationViewStateInfo& locationViewStateInfo, Core::AudioService& audioService,
+                                   ZovavodPassPurchaseSuccessPopupProvider& zovavodPassSuccessPopupProvider)
+    : _blurTransfer(blurTransfer),
+      _locationViewStateInfo(locationViewStateInfo),
+      _audioService(audioService),
+      _zovavodPassSuccessPopupProvider(zovavodPassSuccessPopupProvider) {
   _locationStates = _locationViewStateInfo.StateChanged().Subscribe([this] { CloseClaimRewardsPopups().Forget(); });
 }
 
@@ -74,6 +79,15 @@ Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowInAppSucc
   const auto popup = co_await Load<InAppSuccessPopup>(PopupsProviderKeys::InAppSuccess);
   popup->ConfigureText(titleKey, messageText, buttonKey);
   Disposable registration = RegisterPopup(PopupType::InAppSuccess, *popup);
+  const auto result = co_await popup->ShowAndWaitForResult(/*instantShow=*/true, /*instantHide=*/true);
+  registration.Dispose();
+  RestoreLastPopup();
+  co_return result;
+}
+
+Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowZovavodPassSuccess() {
+  const auto popup = co_await _zovavodPassSuccessPopupProvider.GetPopup().LoadPanel();
+  Disposable registration = RegisterPopup(PopupType::ZovavodPassSuccess, *popup);
   const auto result = co_await popup->ShowAndWaitForResult(/*instantShow=*/true, /*instantHide=*/true);
   registration.Dispose();
   RestoreLastPopup();

@@ -30,6 +30,7 @@ enum class NotEnoughStarsPopupMode;
 enum class NotEnoughStarsResult;
 class ChestPopup;
 class ContinueButtonPopup;
+class ZovavodPassPurchaseSuccessPopupProvider;
 class LocationViewStateInfo;
 enum class ChestAnimationPlacement;
 struct CollectionRewardData;
@@ -45,7 +46,8 @@ class PopupsController final : public Object {
 
   /// Closes the claims whenever the shown location gets busy.
   PopupsController(Core::IPanelOf<Core::LoadingPanel>& blurTransfer, LocationViewStateInfo& locationViewStateInfo,
-                   Core::AudioService& audioService);
+                   Core::AudioService& audioService,
+                   ZovavodPassPurchaseSuccessPopupProvider& zovavodPassSuccessPopupProvider);
 
   /// In the order they opened; a kind that is open twice is listed twice.
   const ReactiveCollection<PopupType>& ActivePopups() const { return _activePopups; }
@@ -100,6 +102,9 @@ class PopupsController final : public Object {
   /// Takes texts, not keys.
   Task<> ShowAlert(std::string title, std::string message, bool smallTitle);
   Task<PopupResult<PlainResult>> ShowInAppSuccess(std::string titleKey, std::string messageText, std::string buttonKey);
+  /// The thanks for the season pass's paid track, in the look its season asks for, in any module; restores the popup
+  /// below it.
+  Task<PopupResult<PlainResult>> ShowZovavodPassSuccess();
   /// Ok means that the player wants to try again.
   Task<PlainResult> ShowRewardErrorPopup(Core::CampaignResult campaignResult, bool isLto);
   Task<PlainResult> ShowErrorPopup(Core::CampaignResult campaignResult);
@@ -192,6 +197,7 @@ class PopupsController final : public Object {
   Core::IPanelOf<Core::LoadingPanel>& _blurTransfer;
   LocationViewStateInfo& _locationViewStateInfo;
   Core::AudioService& _audioService;
+  ZovavodPassPurchaseSuccessPopupProvider& _zovavodPassSuccessPopupProvider;
   std::weak_ptr<const BasePopupsProvider> _popupsProvider;
   std::vector<OpenedPopup> _popupStack;
   ReactiveCollection<PopupType> _activePopups;

@@ -21,6 +21,7 @@
 #include "game/meta/home/parts/home_location_view_part.hpp"
 #include "game/meta/home/parts/home_stars_part.hpp"
 #include "game/meta/home/parts/home_tutorial_targets_part.hpp"
+#include "game/meta/home/parts/home_zovavod_pass_part.hpp"
 #include "game/meta/home/ui_home_page_hud.hpp"
 #include "game/meta/home/ui_regular_home_page.hpp"
 #include "game/meta/home/ui_space_home_page.hpp"
@@ -39,6 +40,8 @@
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/meta/popups/tle_completed_popup.hpp"
+#include "game/meta/season_pass/zovavod_pass_lto.hpp"
+#include "game/meta/season_pass/zovavod_pass_lto_rewards_tooltip.hpp"
 #include "game/meta/settings/components.hpp"
 #include "game/meta/space_league/leaderboard/components.hpp"
 #include "game/offers/components.hpp"
@@ -61,6 +64,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<TleButton, BackToDefaultModeButton, TleCompletedPopup, TleAreaCompletedContinueButton>();
   registry
       .Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart, HomeCollectionsIntroPart>();
+  registry.Add<HomeZovavodPassPart, ZovavodPassLto, ZovavodPassLtoRewardsTooltip>();
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
   registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();

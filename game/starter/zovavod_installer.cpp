@@ -58,8 +58,11 @@
 #include "game/meta/assets/meta_data_installer.hpp"
 #include "game/meta/collections/collections_installer.hpp"
 #include "game/meta/events/areas_tabs_provider.hpp"
+#include "game/meta/offers/battle_pass_lto_template_provider.hpp"
 #include "game/meta/offers/lto_animations_manager.hpp"
 #include "game/meta/offers/time_limited_event_lto_provider.hpp"
+#include "game/meta/season_pass/zovavod_pass_lto_handler.hpp"
+#include "game/meta/season_pass/zovavod_pass_wrap_up.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/notifications/notification_scheduler.hpp"
@@ -79,6 +82,7 @@ void BindSections(Container& container) {
   Core::BindProfileSection<MetaAnalyticsProgress, MetaLocationsCache>(container);
   Core::BindProfileSection<TutorProgress, FtueProfile, MetaTutorialProgress>(container);
   Core::BindProfileSection<LtoProfile>(container);
+  Core::BindProfileSection<ZovavodPassWrapUpProfile>(container);
   Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
       container);
   Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig, ZovavodPassConfig>(
@@ -119,6 +123,9 @@ void BindCampaigns(Container& container) {
   container.Bind<AppliedRewardsProvider>();
   container.Bind<LtoAnimationsManager>();
   container.Bind<TimeLimitedEventLtoProvider>();
+  container.Bind<BattlePassLtoTemplateProvider>().As<Core::ILtoTemplateProvider>();
+  container.Bind<ZovavodPassLtoHandler>();
+  container.Bind<ZovavodPassWrapUp>();
 }
 
 void BindSeasonPass(Container& container) {
