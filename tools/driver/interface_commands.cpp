@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/world.hpp"
@@ -8,6 +12,11 @@
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
 #include "tools/driver/session.hpp"
+
+#if ZOVAVOD_DEVELOPMENT
+#include "tools/debug/gui/gui_tools.hpp"
+#include "tools/debug/gui/immediate_gui.hpp"
+#endif
 
 namespace Kelvane::Tools {
 namespace {
@@ -74,11 +83,38 @@ Json DescribePointer() {
   return answer;
 }
 
+/// Taps the debug menu's control of that label once it is scrolled into view and lies still.
+void TapMenu(Session& session, const std::string& label, Json& answer) {
+  session.Game();
+#if ZOVAVOD_DEVELOPMENT
+  GUITools::ScrollTo(label);
+  // One pass asks for the scroll, and the next draws it.
+  session.RunFrames(2);
+  std::optional<GUITools::DrawnControl> control;
+  const auto isStill = [&] {
+    const auto& controls = GUITools::LastPassControls();
+    const auto match = std::ranges::find(controls, label, &GUITools::DrawnControl::Label);
+    if (match == controls.end()) return false;
+    const bool still = control && control->Area == match->Area;
+    control = *match;
+    return still;
+  };
+  if (!session.RunUntil(isStill, 5)) throw Error(fmt::format("The debug menu shows no \"{}\"", label));
+  if (!control->Enabled) throw Error(fmt::format("\"{}\" of the debug menu is disabled", label));
+  const Vec2 point = ImmediateGui::ScreenPoint(control->Area.Center());
+  answer["at"] = {std::lround(point.x), std::lround(FlipY(point).y)};
+  session.Tap(point);
+#else
+  throw Error(fmt::format("There is no debug menu, so no \"{}\", but in a development build", label));
+#endif
+}
+
 }  // namespace
 
 void AddInterfaceCommands(Driver& driver, Session& session) {
   driver.Add("until", [&](Arguments& arguments, Json&) { Until(session, arguments); });
   driver.Add("tap", [&](Arguments& arguments, Json&) { Tap(session, arguments); });
+  driver.Add("menu", [&](Arguments& arguments, Json& answer) { TapMenu(session, arguments.Rest(), answer); });
   driver.Add("ui", [&](Arguments&, Json& answer) {
     session.Game();
     answer["nodes"] = ListWidgets();

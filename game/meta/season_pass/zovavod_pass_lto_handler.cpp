@@ -56,7 +56,7 @@ ZovavodPassLtoHandler::ZovavodPassLtoHandler(Core::BattlePassService& battlePass
       _campaigns(campaigns),
       _chestHandler(chestHandler) {}
 
-Task<> ZovavodPassLtoHandler::AddView(ZovavodPassLto& view) {
+Task<> ZovavodPassLtoHandler::AddView(Ref<ZovavodPassLto> view) {
   _ltoViews.emplace_back(view);
   if (!std::exchange(_isAnimationTriggeredWhenEmpty, false)) co_return;
   co_await PlayDeferredAnimation();

@@ -49,7 +49,7 @@ class ZovavodPassLtoHandler final : public Object {
 
   /// A widget bound to its pass. When the farm asked for the post-level sequence while none was there, the first to
   /// come plays it, with input held.
-  Task<> AddView(ZovavodPassLto& view);
+  Task<> AddView(Ref<ZovavodPassLto> view);
   void RemoveView(ZovavodPassLto& view);
   const std::vector<Ref<ZovavodPassLto>>& Views() const { return _ltoViews; }
 

@@ -1,5 +1,8 @@
 #include "tools/debug/gui/gui_tools.hpp"
 
+#include <optional>
+#include <utility>
+
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
@@ -11,6 +14,38 @@ namespace Kelvane::Tools::GUITools {
 namespace {
 
 constexpr float SectionMargin = 3;
+
+struct ControlRecord {
+  std::vector<DrawnControl> Current;
+  std::vector<DrawnControl> Last;
+  std::optional<std::string> ScrollTarget;
+};
+
+ControlRecord& Record() {
+  static ControlRecord record;
+  return record;
+}
+
+/// Keeps the control just drawn under its label, without the id after "##".
+void Note(std::string_view label) {
+  label = label.substr(0, label.find("##"));
+  if (label.empty()) return;
+  ControlRecord& record = Record();
+  if (record.ScrollTarget == label) {
+    ImGui::ScrollToItem();
+    record.ScrollTarget.reset();
+  }
+  const ImVec2 low = ImGui::GetItemRectMin();
+  const ImVec2 high = ImGui::GetItemRectMax();
+  const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
+  record.Current.push_back({std::string(label), Rect{{low.x, low.y}, {high.x, high.y}}, enabled});
+}
+
+/// The control's state, noted under its label.
+bool Noted(std::string_view label, bool result) {
+  Note(label);
+  return result;
+}
 
 ImVec4 ToImGui(Color color) { return {color.R, color.G, color.B, color.A}; }
 
@@ -28,6 +63,15 @@ void FollowFinger() {
 }
 
 }  // namespace
+
+void BeginPass() {
+  ControlRecord& record = Record();
+  record.Last = std::exchange(record.Current, {});
+}
+
+const std::vector<DrawnControl>& LastPassControls() { return Record().Last; }
+
+void ScrollTo(std::string label) { Record().ScrollTarget = std::move(label); }
 
 Disposable BeginWindow(const char* name, const Rect& area, float opacity) {
   ImGui::SetNextWindowPos({area.Min.x, area.Min.y});
@@ -93,7 +137,7 @@ void FieldLabel(std::string_view text, float size) {
   ImGui::SetNextItemWidth(-FLT_MIN);
 }
 
-bool Button(const std::string& label, float width) { return ImGui::Button(label.c_str(), {width, 0}); }
+bool Button(const std::string& label, float width) { return Noted(label, ImGui::Button(label.c_str(), {width, 0})); }
 
 bool Button(const std::string& label, float width, Color color) {
   ImGui::PushStyleColor(ImGuiCol_Button, ToImGui(color));
@@ -119,7 +163,7 @@ float ShareOfRow(int count) {
 
 bool DrawFoldout(const std::string& label, bool open) {
   ImGui::SetNextItemOpen(open);
-  return ImGui::CollapsingHeader(label.c_str());
+  return Noted(label, ImGui::CollapsingHeader(label.c_str()));
 }
 
 bool IsFolded(const std::string& sectionName, Utilities::Prefs& prefs) {
@@ -129,7 +173,7 @@ bool IsFolded(const std::string& sectionName, Utilities::Prefs& prefs) {
   return open;
 }
 
-bool DrawToggle(const std::string& label, bool& value) { return ImGui::Checkbox(label.c_str(), &value); }
+bool DrawToggle(const std::string& label, bool& value) { return Noted(label, ImGui::Checkbox(label.c_str(), &value)); }
 
 bool DrawToggle(const std::string& label, ReactiveProperty<bool>& property) {
   bool value = property.Value();
@@ -139,20 +183,21 @@ bool DrawToggle(const std::string& label, ReactiveProperty<bool>& property) {
 }
 
 bool DrawToggleField(std::string_view label, bool& value, float size) {
-  return DrawToggle(BeginField(label, size), value);
+  return Noted(label, ImGui::Checkbox(BeginField(label, size).c_str(), &value));
 }
 
 bool DrawTextField(std::string_view label, std::string& value, float size) {
-  return ImGui::InputText(BeginField(label, size).c_str(), &value);
+  return Noted(label, ImGui::InputText(BeginField(label, size).c_str(), &value));
 }
 
 bool DrawTextFieldWithButton(std::string_view label, std::string& value, const std::string& button, float buttonWidth,
                              float size) {
   const std::string id = BeginField(label, size);
   ImGui::SetNextItemWidth(-(buttonWidth + ImGui::GetStyle().ItemSpacing.x));
-  ImGui::InputText(id.c_str(), &value);
+  Noted(label, ImGui::InputText(id.c_str(), &value));
   ImGui::SameLine();
-  return ImGui::Button(fmt::format("{}{}", button, id).c_str(), {buttonWidth, 0});
+  return Noted(fmt::format("{}/{}", label, button),
+               ImGui::Button(fmt::format("{}{}", button, id).c_str(), {buttonWidth, 0}));
 }
 
 void DrawReadOnlyField(std::string_view label, std::string value, float size) {
@@ -177,13 +222,14 @@ bool DrawFloatField(std::string_view label, double& value, float size) {
 
 bool DrawSliderField(std::string_view label, double& value, double min, double max, int decimals, float size) {
   const std::string format = fmt::format("%.{}f", decimals);
-  return ImGui::SliderScalar(BeginField(label, size).c_str(), ImGuiDataType_Double, &value, &min, &max, format.c_str());
+  return Noted(label, ImGui::SliderScalar(BeginField(label, size).c_str(), ImGuiDataType_Double, &value, &min, &max,
+                                          format.c_str()));
 }
 
 bool DrawDropdownList(std::string_view label, int& index, std::span<const std::string> options, float size) {
   std::vector<const char*> texts;
   for (const std::string& option : options) texts.push_back(option.c_str());
-  return ImGui::Combo(BeginField(label, size).c_str(), &index, texts.data(), int(texts.size()));
+  return Noted(label, ImGui::Combo(BeginField(label, size).c_str(), &index, texts.data(), int(texts.size())));
 }
 
 bool DrawEnumField(std::string_view label, int64_t& number, const EnumInfo& enumeration) {

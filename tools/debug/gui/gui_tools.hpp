@@ -22,6 +22,20 @@ inline constexpr float LabelSize = 155;
 inline constexpr float ShortLabelSize = 75;
 inline constexpr float EditButtonSize = 23;
 
+/// A labelled control as the last pass drew it, so that a script can find it: where it lay, in GUI units from the top
+/// left, and whether it took input. A field's button is labelled "<field's label>/<button's label>".
+struct DrawnControl {
+  std::string Label;
+  Rect Area;
+  bool Enabled = true;
+};
+
+/// Starts a pass: what the one before drew becomes the last pass's controls.
+void BeginPass();
+const std::vector<DrawnControl>& LastPassControls();
+/// Scrolls the first control with that label into view as it is next drawn.
+void ScrollTo(std::string label);
+
 /// A window without decoration over an area of the screen, for as long as the result lives.
 Disposable BeginWindow(const char* name, const Rect& area, float opacity = 0.96f);
 /// A scrolling area, whose content also follows a dragging finger. It fills the window but for some rows below it.

@@ -14,6 +14,7 @@
 #include "engine/render/gpu/gpu.hpp"
 #include "engine/render/gpu/shader.hpp"
 #include "engine/render/gpu/texture.hpp"
+#include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -147,10 +148,16 @@ Rect ImmediateGui::SafeArea() {
           Vec2(area.Max.x, height - area.Min.y) / PixelsPerUnit()};
 }
 
+Vec2 ImmediateGui::ScreenPoint(Vec2 point) {
+  const Vec2 pixels = point * PixelsPerUnit();
+  return {pixels.x, float(Screen::Size().y) - pixels.y};
+}
+
 void ImmediateGui::Update() {
   ImGui::SetCurrentContext(_context);
   FeedInput();
   ImGui::NewFrame();
+  GUITools::BeginPass();
   _pass.OnNext();
   ImGui::Render();
 }

@@ -25,6 +25,8 @@ class ImmediateGui final : public Overlay {
   Disposable Add(std::function<void()> draw);
   /// The screen's safe area in GUI units, from the top left.
   static Rect SafeArea();
+  /// A point in GUI units from the top left, in the screen's pixels from the bottom left.
+  static Vec2 ScreenPoint(Vec2 point);
 
   void Update() override;
   Camera* TargetCamera() const override { return nullptr; }

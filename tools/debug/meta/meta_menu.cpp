@@ -7,9 +7,11 @@
 #include "core/levels/level_provider_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/levels_info.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"
+#include "game/data/boosters/currency_type.hpp"
 #include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -17,6 +19,7 @@
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/modules/module_tokens.hpp"
+#include "game/data/offers/lto_profile.hpp"
 #include "game/data/season_pass/zovavod_pass_currency.hpp"
 #include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -30,6 +33,7 @@
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
+#include "libs/collections/collections_keys.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {
@@ -44,13 +48,6 @@ std::optional<int> ParseInt(const std::string& text) { return Strings::Parse<int
 
 bool FieldWithButton(std::string_view label, std::string& text, const std::string& button = "Apply") {
   return DrawTextFieldWithButton(label, text, button, ApplyWidth);
-}
-
-/// A row of a feature that the game does not have yet: shown, and disabled.
-void LaterRow(std::string_view label, std::string& text, const std::string& button, std::string_view needs) {
-  const Disposable disabled = BeginDisabled();
-  FieldWithButton(label, text, button);
-  Label(fmt::format("Needs {}.", needs), {0.7f, 0.7f, 0.7f, 1});
 }
 
 }  // namespace
@@ -89,7 +86,7 @@ DebugEntryResult MetaMenu::Draw(Utilities::Prefs&) {
       }
     }
   }
-  if (result == DebugEntryResult::Nothing) result = DrawLaterFeatures();
+  if (result == DebugEntryResult::Nothing) result = DrawEveryMode();
   {
     const Disposable section = BeginSection("Time Scale:");
     static constexpr float Scales[]{0.1f, 0.5f, 1, 2, 5};
@@ -194,11 +191,15 @@ DebugEntryResult MetaMenu::DrawEventMode() {
   return DebugEntryResult::Nothing;
 }
 
-DebugEntryResult MetaMenu::DrawLaterFeatures() {
+DebugEntryResult MetaMenu::DrawEveryMode() {
   {
+    // Neither closes the menu, so that both can be given at once.
     const Disposable section = BeginSection("Modify Collections:");
-    LaterRow("Add WildCards:", _addWildCards, "Apply", "the card collections");
-    LaterRow("Add Duplicate Tokens:", _addDuplicateTokens, "Apply", "the card collections");
+    if (FieldWithButton("Add WildCards:", _addWildCards))
+      AddToWallet(WireNameOf(CurrencyType::WildCard), _addWildCards);
+    if (FieldWithButton("Add Duplicate Tokens:", _addDuplicateTokens)) {
+      AddToWallet(WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken), _addDuplicateTokens);
+    }
   }
   {
     const Disposable section = BeginSection("Zovavod Pass:");
@@ -211,11 +212,19 @@ DebugEntryResult MetaMenu::DrawLaterFeatures() {
   }
   {
     const Disposable section = BeginSection("LTO:");
-    const Disposable disabled = BeginDisabled();
-    Button("Reset E-mail TLO");
-    Label("Needs the offers.", {0.7f, 0.7f, 0.7f, 1});
+    if (Button("Reset E-mail TLO")) {
+      auto& lto = _farm.Resolve<LtoProfile>();
+      lto.ShowEmailCollectorLto.Set(true);
+      lto.Save();
+      return DebugEntryResult::Close;
+    }
   }
   return DebugEntryResult::Nothing;
+}
+
+void MetaMenu::AddToWallet(const std::string& currency, const std::string& text) {
+  if (const auto amount = ParseInt(text); amount && *amount > 0)
+    _farm.Resolve<Core::Wallet>().Add(currency, *amount, "debug");
 }
 
 Task<> MetaMenu::GoToArea(int number) {
