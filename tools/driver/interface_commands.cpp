@@ -84,7 +84,7 @@ Json DescribePointer() {
 }
 
 /// Taps the debug menu's control of that label once it is scrolled into view and lies still.
-void TapMenu(Session& session, const std::string& label, Json& answer) {
+void TapMenu(Session& session, const std::string& label, [[maybe_unused]] Json& answer) {
   session.Game();
 #if ZOVAVOD_DEVELOPMENT
   GUITools::ScrollTo(label);
