@@ -24,6 +24,8 @@ Renderer* current = nullptr;
 
 /// Half a second.
 constexpr int FramesBeforeLettingSamplesGo = 30;
+/// A sixth of a second: a camera moved on the fixed step holds still in one frame of six, which is no rest.
+constexpr int FramesOfRest = 10;
 
 RenderTarget& ScreenSized(std::optional<RenderTarget>& target, RenderTargetOptions options) {
   if (!target || target->Size() != Screen::Size()) target.emplace(Screen::Size(), options);
@@ -142,7 +144,7 @@ Bitmap Renderer::Photograph() {
 
 void Renderer::DrawBase(const Camera& camera) {
   const RenderView view = camera.View();
-  RenderTarget* scenery = SceneryOf(camera, view);
+  const Scenery scenery = SceneryOf(camera, view);
   const auto drawables = DrawablesOn(camera.CullingMask & LiveLayers);
   // Depth does not come along when the samples are merged.
   const bool sharesDepth =
@@ -150,16 +152,21 @@ void Renderer::DrawBase(const Camera& camera) {
   const bool smooth = Multisampling && !drawables.empty() && !sharesDepth;
 
   _queue.Begin(view, smooth ? ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}) : *_frame);
-  if (scenery) {
+  if (scenery.Picture) {
     Gpu::ClearDepth();
     // By day a plain copy does, which costs a software rasteriser next to nothing.
     if (!smooth && camera.Light.IsEven() && camera.Light.OutsideColor == Color{}) {
-      scenery->CopyTo(*_frame);
+      scenery.Picture->CopyTo(*_frame);
     } else {
-      _screen.PaintGround(*scenery->Picture(), view, camera.Light);
+      _screen.PaintGround(*scenery.Picture->Picture(), view, camera.Light);
     }
   } else {
     Gpu::Clear(camera.Background);
+    if (!scenery.Live.empty()) {
+      // As its picture would be: unlit, and under everything else.
+      Paint(scenery.Live, {});
+      Gpu::ClearDepth();
+    }
   }
   Paint(drawables, camera.Light);
   if (smooth) _samples->CopyTo(*_frame);
@@ -173,9 +180,9 @@ void Renderer::DrawStacked(const Camera& camera) {
   }
 }
 
-RenderTarget* Renderer::SceneryOf(const Camera& camera, const RenderView& view) {
-  const auto drawables = DrawablesOn(camera.CullingMask & SceneryLayers);
-  if (drawables.empty()) return nullptr;
+Renderer::Scenery Renderer::SceneryOf(const Camera& camera, const RenderView& view) {
+  auto drawables = DrawablesOn(camera.CullingMask & SceneryLayers);
+  if (drawables.empty()) return {};
 
   std::size_t digest = 0;
   Digest(digest, view.ViewProjection);
@@ -184,19 +191,29 @@ RenderTarget* Renderer::SceneryOf(const Camera& camera, const RenderView& view) 
     Digest(digest, drawable->Revision());
     Digest(digest, drawable->GetNode().WorldMatrix());
   }
-  if (std::exchange(_sceneryDigest, digest) != digest) {
-    _framesSceneryHeld = 0;
+  const bool changed = std::exchange(_sceneryDigest, digest) != digest;
+  const int heldBefore = std::exchange(
+      _framesSceneryHeld, changed ? 0 : std::min(_framesSceneryHeld + 1, FramesBeforeLettingSamplesGo + 1));
+  // Scenery that changes frame after frame, as under a cutscene's or a swaying camera, would be drawn afresh each frame
+  // anyway. Where the world is drawn without samples and by day it is then drawn with the world, so that a software
+  // rasteriser neither makes samples for it nor keeps them; its picture is made again once it has held still a while.
+  const bool byDay = camera.Light.IsEven() && camera.Light.OutsideColor == Color{};
+  const bool wasLive = std::exchange(_sceneryLive, false);
+  if (!Multisampling && byDay && (wasLive ? _framesSceneryHeld < FramesOfRest : changed && heldBefore < FramesOfRest)) {
+    _samples.reset();
+    _sceneryLive = true;
+    return {.Live = std::move(drawables)};
+  }
+  if (changed || wasLive) {
     _queue.Begin(view, ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}));
     Gpu::Clear(camera.Background);
     Paint(drawables, {});
     _samples->CopyTo(ScreenSized(_scenery, {.TextureSampling = Sampling::Nearest}));
-  } else if (!Multisampling && ++_framesSceneryHeld == FramesBeforeLettingSamplesGo) {
-    // Only the scenery draws with samples then. They are let go once it holds still, and kept while it moves, as under
-    // a cutscene's camera, where making them afresh each frame costs a software rasteriser more than drawing. A camera
-    // moved on the fixed step holds still in one frame of six, which is no rest.
+  } else if (!Multisampling && _framesSceneryHeld == FramesBeforeLettingSamplesGo) {
+    // Only the scenery draws with samples then, and they are let go once it holds still.
     _samples.reset();
   }
-  return &*_scenery;
+  return {.Picture = &*_scenery};
 }
 
 void Renderer::Paint(const std::vector<Drawable*>& drawables, const Lighting& lighting) {

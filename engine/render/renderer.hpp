@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/draw_queue.hpp"
 #include "engine/render/gpu/render_target.hpp"
@@ -36,10 +37,16 @@ class Renderer {
   bool Multisampling = true;
 
  private:
+  /// What the camera sees of the scenery: its picture, or what to draw of it with the world; neither when there is
+  /// none.
+  struct Scenery {
+    RenderTarget* Picture = nullptr;
+    std::vector<Drawable*> Live;
+  };
+
   void DrawBase(const Camera& camera);
   void DrawStacked(const Camera& camera);
-  /// Null when the camera sees no scenery.
-  RenderTarget* SceneryOf(const Camera& camera, const RenderView& view);
+  Scenery SceneryOf(const Camera& camera, const RenderView& view);
   void Paint(const std::vector<Drawable*>& drawables, const Lighting& lighting);
 
   DrawQueue _queue;
@@ -50,8 +57,10 @@ class Renderer {
   std::optional<RenderTarget> _scenery;
   /// Stands for all that the picture of the scenery was made from.
   std::size_t _sceneryDigest = 0;
-  /// Since the scenery was last drawn again.
-  int _framesSceneryHeld = 0;
+  /// Since the scenery last changed; a start counts as a long rest.
+  int _framesSceneryHeld = 100;
+  /// Whether the scenery was drawn with the world in the last frame, leaving its picture behind.
+  bool _sceneryLive = false;
 };
 
 }  // namespace Kelvane

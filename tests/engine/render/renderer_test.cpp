@@ -93,6 +93,40 @@ TEST_F(RendererTest, ManyModelsCostNoMoreDrawCallsThanOneAndSceneryIsDrawnOnlyWh
   EXPECT_EQ(cost().DrawCalls, 2);
 }
 
+TEST_F(RendererTest, SceneryThatMovesFrameAfterFrameIsDrawnWithTheWorldAndPicturedAgainOnceStill) {
+  _renderer.Multisampling = false;
+  const auto draw = [this] {
+    Gpu::Statistics() = {};
+    Bitmap frame = _renderer.DrawFrame().Read();
+    return std::pair(std::move(frame), Gpu::Statistics().Triangles);
+  };
+  const auto at = [this](const Bitmap& frame, Vec3 world) {
+    return frame.At(IVec2(_camera->WorldToScreenPoint(world)));
+  };
+  Node& tree = Build(R"({"model": "test/blob", "layer": "Scenery", "position": [3, 0, 3]})");
+  Build(R"({"model": "test/blob", "skin": 2, "layer": "Objects", "position": [-3, 3, -3]})");
+  draw();
+  const int worldAlone = draw().second;
+
+  for (const float x : {2.f, 1.f, 0.f, -1.f}) {
+    tree.SetLocalPosition({x, 0, 3});
+    const auto [frame, triangles] = draw();
+    EXPECT_EQ(at(frame, {x, 0, 3}), Red) << x;
+    EXPECT_EQ(at(frame, {x + 1.5f, 0, 3}), Green) << x;
+    EXPECT_EQ(at(frame, {-3, 0, -3}), Blue) << x;
+    EXPECT_GT(triangles, worldAlone) << x;
+  }
+  // A frame of rest in a few is no rest; held still a while, it is pictured again and the picture kept.
+  int framesDrawn = 0;
+  for (auto still = draw(); still.second > worldAlone; still = draw()) {
+    EXPECT_EQ(at(still.first, {-1, 0, 3}), Red);
+    EXPECT_EQ(at(still.first, {0.5f, 0, 3}), Green);
+    ASSERT_LT(++framesDrawn, 20);
+  }
+  EXPECT_GT(framesDrawn, 3);
+  EXPECT_EQ(at(draw().first, {-1, 0, 3}), Red);
+}
+
 TEST_F(RendererTest, NightSparesOnlyTheLightAreasOnSceneryAndModelsAlike) {
   Build(R"({"model": "test/blob", "layer": "Scenery", "position": [3, 0, -3]})");
   Build(R"({"model": "test/blob", "position": [-3, 0, -3]})");
