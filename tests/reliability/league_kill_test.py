@@ -93,10 +93,12 @@ def set_points(data, points):
 
 def quiet_campaigns(program, data):
     """The shipped campaigns without those of a session's start, which would pay a welcome back after the days of a
-    round, or sell something, between the player and the league."""
+    round, or sell something, between the player and the league, and without the season passes, whose horseshoes the
+    league's wins climb and whose rewards, stars among them, the pass's own test follows."""
     document = read_asset(program, "streaming/Tovrik/campaigns.json")
     document["campaigns"] = [campaign for campaign in document["campaigns"]
-                             if not {"session_start", "hot_session_start"} & set(campaign["spots"])]
+                             if not {"session_start", "hot_session_start"} & set(campaign["spots"])
+                             and not any(spot.startswith("battle_pass") for spot in campaign["spots"])]
     file = data.parent / f"{data.name}-campaigns.json"
     file.write_text(json.dumps(document))
     return file
@@ -138,7 +140,8 @@ def reach_level(game):
 def claim(game, twice):
     """Waits for the board that opens by itself, claims what it gives, and takes the chest or the prize."""
     opened = game.ask(f"until {CLAIM} 30")
-    assert opened["ok"], f"The ended round's board did not open: {opened}"
+    shown = [node["path"] for node in game.ask("ui")["nodes"] if node.get("tappable")]
+    assert opened["ok"], f"The ended round's board did not open: {opened}, {shown}"
     game.ask("wait 1")
     game.ask(f"tap {CLAIM}")
     if twice:
