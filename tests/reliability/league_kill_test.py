@@ -140,8 +140,9 @@ def reach_level(game):
 def claim(game, twice):
     """Waits for the board that opens by itself, claims what it gives, and takes the chest or the prize."""
     opened = game.ask(f"until {CLAIM} 30")
-    shown = [node["path"] for node in game.ask("ui")["nodes"] if node.get("tappable")]
-    assert opened["ok"], f"The ended round's board did not open: {opened}, {shown}"
+    if not opened["ok"]:
+        shown = [node["path"] for node in game.ask("ui")["nodes"] if node.get("tappable")]
+        raise AssertionError(f"The ended round's board did not open: {opened}, {shown}")
     game.ask("wait 1")
     game.ask(f"tap {CLAIM}")
     if twice:
