@@ -7,11 +7,14 @@
 
 namespace Kelvane::Zovavod {
 
+int CountLevelAnimals(const LevelInfo& level) {
+  return static_cast<int>(
+      std::ranges::count_if(level.AllLevelElements, [](const Prop& prop) { return IsAnimal(prop); }));
+}
+
 int AnimalsAmountTaskStrategy::GetStageAmount() const {
   const std::shared_ptr<LevelInfo>& level = _levelState.CurrentLevel();
-  if (!level) return 0;
-  return static_cast<int>(
-      std::ranges::count_if(level->AllLevelElements, [](const Prop& prop) { return IsAnimal(prop); }));
+  return level ? CountLevelAnimals(*level) : 0;
 }
 
 std::unique_ptr<IRewardsProgressBarStageStrategy> RewardsProgressBarStrategyFactory::Create(

@@ -7,6 +7,10 @@
 namespace Kelvane::Zovavod {
 
 class ILevelState;
+struct LevelInfo;
+
+/// The animals of a level's document; carts, fences, the farmer and the wolf do not count.
+int CountLevelAnimals(const LevelInfo& level);
 
 /// How much a won level adds to a stage of the bar.
 class IRewardsProgressBarStageStrategy {
@@ -17,7 +21,7 @@ class IRewardsProgressBarStageStrategy {
   virtual void Dispose() = 0;
 };
 
-/// The animals of the level's document; carts, fences, the farmer and the wolf do not count.
+/// The animals of the level being played.
 class AnimalsAmountTaskStrategy final : public IRewardsProgressBarStageStrategy {
  public:
   explicit AnimalsAmountTaskStrategy(ILevelState& levelState) : _levelState(levelState) {}
