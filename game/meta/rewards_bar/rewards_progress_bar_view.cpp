@@ -273,7 +273,10 @@ Task<> BaseRewardsProgressBarView::ShowChestRewards() {
   _audio->PlaySound(UiSounds::Click).Forget();
   DeactivateRewardButton();
   std::vector<ChestRewardPair> rewards;
-  for (const BonusRewardData& reward : _rewards) rewards.emplace_back(reward.Type, reward.Amount);
+  // Cards that the generator would not give are left out.
+  for (const BonusRewardData& reward : _rewards)
+    if (reward.Type != BonusType::CollectionCards || reward.Amount > 0)
+      rewards.emplace_back(reward.Type, reward.Amount);
   Node& node = Instantiate(*_chestRewardsPopupTemplate, GetNode());
   const Ref<ChestRewardsPopup> tooltip = node.GetComponent<ChestRewardsPopup>();
   if (tooltip && tooltip->Initialize(_rewardIconButton->PinPoint(), std::move(rewards))) {
