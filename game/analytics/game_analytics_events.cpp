@@ -24,8 +24,8 @@ void BindGameAnalyticsEvents(Container& container) {
       FirstPaymentEvent, FirstLevelOpenEvent, FirstLevelMoveEvent, FirstLevelMergeEvent, FirstLevelWonEvent,
       FirstLevelWinContinueEvent, SecondLevelOpenedEvent, SecondLevelWonEvent, TutorialColorEvent,
       TutorialBackwardsEvent, TutorialCellEvent, TimerLevelEvent, TimerLevelWonEvent, BoosterFirstTimeUsedEvent,
-      MainScreenShownEvent, PlayFromMainScreenEvent, SettingsOpenedFtueEvent, BadgeTappedEvent, NewsFeedOpenedEvent>(
-      container);
+      MainScreenShownEvent, PlayFromMainScreenEvent, SettingsOpenedFtueEvent, BadgeTappedEvent, NewsFeedOpenedEvent,
+      RewardsProgressBarGiftClaimedEvent>(container);
 }
 
 void DescribeEnum(Enum<HintUsedAnimalState>& values) {

@@ -81,6 +81,8 @@ using AdTimerPopupShownEvent = Event<"ad_timer_shown">;
 // The farm's pages
 
 using NewsFeedOpenedEvent = Event<"newsfeed_opened">;
+/// A stage of the rewards bar paid; "count" is its target.
+using RewardsProgressBarGiftClaimedEvent = Event<"progress_gift_claimed", "count">;
 
 // Settings
 

@@ -9,6 +9,8 @@
 #include "game/core_game/movement/map_point_locker.hpp"
 #include "game/core_game/movement/move_controller.hpp"
 #include "game/core_game/movement/path_finder.hpp"
+#include "game/core_game/rewards_bar/rewards_progress_bar_game_manager.hpp"
+#include "game/core_game/rewards_bar/rewards_progress_bar_strategy.hpp"
 #include "game/core_game/rules/game_state.hpp"
 #include "game/core_game/rules/game_timer_manager.hpp"
 #include "game/core_game/rules/level_exit.hpp"
@@ -50,6 +52,8 @@ void BindFlows(Container& container) {
   container.Bind<LevelLoseFlow>().NonLazy();
   container.Bind<InGameNavigationProvider>().NonLazy();
   container.Bind<AdjustAnalytics>().NonLazy();
+  container.Bind<RewardsProgressBarStrategyFactory>();
+  container.Bind<RewardsProgressBarGameManager>().Also<IInitializable, IDisposable>().NonLazy();
 }
 
 void BindField(Container& container) {

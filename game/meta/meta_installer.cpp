@@ -14,6 +14,8 @@
 #include "game/meta/module/meta_ftue_events_sender.hpp"
 #include "game/meta/module/meta_navigation_provider.hpp"
 #include "game/meta/module/meta_starter.hpp"
+#include "game/meta/rewards_bar/rewards_progress_bar_meta_manager.hpp"
+#include "game/meta/rewards_bar/rewards_progress_bar_timer.hpp"
 #include "game/meta/space_league/leaderboard_progress.hpp"
 #include "game/meta/space_league/space_league_config_provider.hpp"
 #include "game/meta/space_league/space_league_timer.hpp"
@@ -41,6 +43,8 @@ void MetaInstaller::InstallBindings(Container& container) {
   BindCollectionsOfModule(container);
   container.Bind<MetaLocationsData>();
   container.Bind<AreasEventsStateService>().As<AreasEventsStateService, IInitializable, IDisposable>();
+  container.Bind<RewardsProgressBarTimer>().Also<IDisposable>();
+  container.Bind<RewardsProgressBarMetaManager>().Also<IInitializable>().NonLazy();
   container.BindInstance(*_cameraProvider).As<ICameraProvider>();
   container.BindShared(std::make_shared<MetaCameraStack>(*_baseCamera, *_baseCamera));
   container.Bind<SpaceLeagueSourceProvider>();

@@ -40,6 +40,8 @@
 #include "game/meta/popups/components.hpp"
 #include "game/meta/popups/meta_popups_installer.hpp"
 #include "game/meta/popups/tle_completed_popup.hpp"
+#include "game/meta/rewards_bar/rewards_progress_bar_panels.hpp"
+#include "game/meta/rewards_bar/rewards_progress_bar_view.hpp"
 #include "game/meta/season_pass/zovavod_pass_lto.hpp"
 #include "game/meta/season_pass/zovavod_pass_lto_rewards_tooltip.hpp"
 #include "game/meta/settings/components.hpp"
@@ -65,6 +67,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry
       .Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart, HomeCollectionsIntroPart>();
   registry.Add<HomeZovavodPassPart, ZovavodPassLto, ZovavodPassLtoRewardsTooltip>();
+  registry.Add<RegularRewardsProgressBarView, SpaceLeagueRewardsProgressBarView, RewardsProgressBarProgressPanel,
+               RewardsProgressBarTaskIconPanel, RewardsProgressBarRewardIconPanel, RewardsProgressBarTimerPanel,
+               RewardsProgressBarInfoButton, RewardsProgressBarTooltipButton, RewardsProgressBarTaskMessagePanel,
+               RewardsProgressBarMessageContainer, RewardsProgressBarIncreaseProgressView>();
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
   registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();

@@ -47,6 +47,8 @@
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/offers/lto_profile.hpp"
+#include "game/data/rewards_bar/rewards_progress_bar_config.hpp"
+#include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
 #include "game/data/season_pass/zovavod_pass_accrual.hpp"
 #include "game/data/season_pass/zovavod_pass_chest_handler.hpp"
 #include "game/data/season_pass/zovavod_pass_config.hpp"
@@ -68,6 +70,7 @@
 #include "game/notifications/notification_scheduler.hpp"
 #include "game/notifications/notifications_profile.hpp"
 #include "game/notifications/user_actions_analysis_service.hpp"
+#include "game/rewards_bar/rewards_progress_bar_service.hpp"
 #include "game/starter/deep_links_handler.hpp"
 #include "game/starter/max_mediator_manager.hpp"
 #include "game/starter/progress_restorer.hpp"
@@ -83,6 +86,8 @@ void BindSections(Container& container) {
   Core::BindProfileSection<TutorProgress, FtueProfile, MetaTutorialProgress>(container);
   Core::BindProfileSection<LtoProfile>(container);
   Core::BindProfileSection<ZovavodPassWrapUpProfile>(container);
+  Core::BindProfileSection<RewardsProgressBarProfile>(container);
+  Core::BindConfigSection<RewardsProgressBarConfig>(container);
   Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
       container);
   Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig, ZovavodPassConfig>(
@@ -164,6 +169,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   container.Bind<LocationsConfigProvider>();
   container.Bind<ProgressRestorer>();
   Core::BindService<UserActionsAnalysisService>(container);
+  Core::BindService<RewardsProgressBarService>(container);
   container.Bind<NotificationScheduler>().As<NotificationScheduler, Core::IInitializableAsync>();
   BindMetaData(container);
   BindCollections(container);

@@ -34,5 +34,7 @@ extern const Target EventConfigs, EventSaves;
 extern const Target LeagueConfigs, LeagueSaves;
 /// The season pass: its offers' stages and rewards, its two configuration sections, and its saved passes.
 extern const Target PassCampaigns, PassConfigs, PassSaves;
+/// The rewards bar: its configuration with the served model of stages, and the saved bar.
+extern const Target RewardsBarConfigs, RewardsBarSaves;
 
 }  // namespace Kelvane::Fuzz

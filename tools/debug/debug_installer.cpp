@@ -26,6 +26,7 @@
 #include "tools/debug/configs/collections_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/configs_entry.hpp"
+#include "tools/debug/configs/rewards_progress_bar_config_drawer.hpp"
 #include "tools/debug/configs/space_league_config_drawer.hpp"
 #include "tools/debug/configs/time_limited_events_config_drawer.hpp"
 #include "tools/debug/configs/zovavod_pass_config_drawer.hpp"
@@ -42,6 +43,7 @@
 #include "tools/debug/meta/locations_entry.hpp"
 #include "tools/debug/meta/locations_preview.hpp"
 #include "tools/debug/meta/meta_menu.hpp"
+#include "tools/debug/meta/rewards_bar_entry.hpp"
 #include "tools/debug/meta/ui_meta_debug_tweaks.hpp"
 #include "tools/debug/pages/ads_entry.hpp"
 #include "tools/debug/pages/attribution_entry.hpp"
@@ -89,6 +91,7 @@ void InstallLevelTools(Container* module) {
     menu->Initialize();
     module->BindShared(menu).As<IDebugEntry>();
     module->BindShared(module->Create<UIMetaDebugTweaks>());
+    module->Bind<RewardsBarEntry>().As<IDebugEntry>();
   }
   if (module->Has<Zovavod::TasksController>()) {
     module->Bind<ChestsEntry>().As<IDebugEntry>();
@@ -140,6 +143,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<SpaceLeagueConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<ZovavodPassConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<BattlePassConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<RewardsProgressBarConfigDrawer>().As<IConfigSectionDrawer>();
 
   Core::BindProfileSection<DebugProfile>(app);
   app.Bind<LevelToolsInstaller>().NonLazy();

@@ -1,0 +1,64 @@
+#include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
+
+#include "core/profile/common_profile.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+
+namespace Kelvane::Zovavod {
+
+int PassedRegularLevels(const Core::CommonProfile& common) {
+  if (!common.LevelsInfo) return 0;
+  const auto found = common.LevelsInfo->find(Core::DefaultLevelsName::Common);
+  return found == common.LevelsInfo->end() ? 0 : found->second.PassedLevels.Value();
+}
+
+void RewardsProgressBarTimerSaveData::Describe(Type<RewardsProgressBarTimerSaveData>& type) {
+  type.Field("TimerState", &RewardsProgressBarTimerSaveData::TimerState);
+  type.Field("ExpiringTime", &RewardsProgressBarTimerSaveData::ExpiringTime);
+}
+
+void RewardsProgressBarUnsettledGrant::Describe(Type<RewardsProgressBarUnsettledGrant>& type) {
+  type.Field("Amounts", &RewardsProgressBarUnsettledGrant::Amounts).Range(0, Core::MostSavedCount);
+  type.Field("Before", &RewardsProgressBarUnsettledGrant::Before).Range(0, Core::MostSavedCount);
+  type.Field("Cards", &RewardsProgressBarUnsettledGrant::Cards).Range(0, Core::MostSavedCount);
+  type.Field("CardsPaid", &RewardsProgressBarUnsettledGrant::CardsPaid);
+}
+
+void RewardsProgressBarProfile::Describe(Type<RewardsProgressBarProfile>& type) {
+  type.Bases<ProfileSection>();
+  type.Field("IsActive", &RewardsProgressBarProfile::IsActive);
+  type.Field("IsCompleted", &RewardsProgressBarProfile::IsCompleted);
+  type.Field("CurrentProgress", &RewardsProgressBarProfile::CurrentProgress).Range(0, Core::MostSavedCount);
+  type.Field("AmountToAdd", &RewardsProgressBarProfile::AmountToAdd).Range(0, Core::MostSavedCount);
+  type.Field("CurrentStageIndex", &RewardsProgressBarProfile::CurrentStageIndex).Range(0, Core::MostSavedCount);
+  type.Field("CurrentTimerEventTime", &RewardsProgressBarProfile::CurrentTimerEventTime).Range(0, Core::MostSavedCount);
+  type.Field("CurrentProgressBarStage", &RewardsProgressBarProfile::CurrentProgressBarStage);
+  type.Field("CurrentTimerData", &RewardsProgressBarProfile::CurrentTimerData);
+  type.Field("UnsettledGrant", &RewardsProgressBarProfile::UnsettledGrant);
+}
+
+bool RewardsProgressBarProfile::IsTimeLimitedEventCurrent() const {
+  return _events && !_events->CurrentEvent.Value().empty();
+}
+
+void RewardsProgressBarProfile::SetAmountToAdd(int amountToAdd) {
+  if (!IsTimeLimitedEventCurrent()) AmountToAdd = std::max(amountToAdd, 0);
+}
+
+void RewardsProgressBarProfile::IncreaseCurrentProgress() {
+  CurrentProgress += AmountToAdd;
+  AmountToAdd = 0;
+}
+
+void RewardsProgressBarProfile::ResetProgress() {
+  CurrentProgress = 0;
+  AmountToAdd = 0;
+}
+
+void RewardsProgressBarProfile::ResetToFirstStage(const std::vector<RewardsProgressBarStage>& stages) {
+  ResetProgress();
+  CurrentStageIndex = 0;
+  IsCompleted = false;
+  if (!stages.empty()) CurrentProgressBarStage = stages.front();
+}
+
+}  // namespace Kelvane::Zovavod

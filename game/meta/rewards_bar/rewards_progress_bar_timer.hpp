@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/disposable.hpp"
+#include "engine/di/lifecycle.hpp"
+#include "engine/reactive/subject.hpp"
+#include "game/data/rewards_bar/rewards_progress_bar_types.hpp"
+
+namespace Kelvane::Zovavod {
+
+class RewardsProgressBarProfile;
+
+/// A tick of the bar's countdown.
+struct RewardsProgressBarTimerData {
+  int64_t Seconds = 0;
+  RewardsProgressBarTimerState State = RewardsProgressBarTimerState::Stopped;
+};
+
+/// The countdown of the bar's window on the farm, in UTC seconds, ticking once a second. It continues a saved
+/// countdown, and saves its state and end into the bar's section whenever it starts, stops or finishes.
+class RewardsProgressBarTimer final : public IDisposable {
+ public:
+  explicit RewardsProgressBarTimer(RewardsProgressBarProfile& profile) : _profile(profile) {}
+
+  void StartTimer();
+  void StopTimer(bool reset);
+  void RestartTimer();
+  void FinishTimer();
+  void InitializeTimer();
+  int64_t GetRemainingSeconds() const;
+  int64_t CalculateExpiringTime(int64_t seconds) const;
+
+  Observable<RewardsProgressBarTimerData> OnTimerTick() const { return _tick; }
+  int64_t CurrentValue() const { return _currentValue; }
+  RewardsProgressBarTimerState CurrentState() const { return _currentState; }
+
+  void Dispose() override { _ticker.Dispose(); }
+
+ private:
+  void StartInternal();
+  void Tick();
+  void Send(RewardsProgressBarTimerState state);
+  void SaveTimerData();
+
+  RewardsProgressBarProfile& _profile;
+  Subject<RewardsProgressBarTimerData> _tick;
+  Disposable _ticker;
+  int64_t _expiringTime = 0;
+  int64_t _currentValue = 0;
+  RewardsProgressBarTimerState _currentState = RewardsProgressBarTimerState::Stopped;
+};
+
+}  // namespace Kelvane::Zovavod

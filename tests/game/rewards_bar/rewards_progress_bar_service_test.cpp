@@ -1,0 +1,110 @@
+#include "game/rewards_bar/rewards_progress_bar_service.hpp"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/describe/json.hpp"
+#include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// Four stages of ten: two of animals that pay hints, one of pigs that pays shuffles, then one of animals that pays
+/// lamps.
+constexpr std::string_view Stages = R"({"ShowProgressBarAfter": 4, "ConfigData": {"ProgressBarStages": [
+    {"ProgressBarTaskType": "AnimalsAmount", "StageTargetAmount": 10, "StageRewards": [{"RewardType": "hint", "RewardAmount": 1}]},
+    {"ProgressBarTaskType": "AnimalsAmount", "StageTargetAmount": 10, "StageRewards": [{"RewardType": "hint", "RewardAmount": 10}]},
+    {"ProgressBarTaskType": "PigsAmount", "StageTargetAmount": 10, "StageRewards": [{"RewardType": "shuffle", "RewardAmount": 1}]},
+    {"ProgressBarTaskType": "AnimalsAmount", "StageTargetAmount": 10, "StageRewards": [{"RewardType": "lamp", "RewardAmount": 1}]}]}})";
+
+/// The saved bar: a stage as the configuration has it, its progress and pending amount, a running countdown, and
+/// whatever else `more` holds.
+std::string Saved(int index, int progress, int pending, Json more = Json::object()) {
+  const Json config = Json::parse(Stages);
+  Json save{{"Version", "5.0.0"},
+            {"IsActive", true},
+            {"CurrentStageIndex", index},
+            {"CurrentProgress", progress},
+            {"AmountToAdd", pending},
+            {"CurrentProgressBarStage", config["ConfigData"]["ProgressBarStages"][std::min(index, 3)]},
+            {"CurrentTimerData", {{"TimerState", 1}, {"ExpiringTime", 4000000000}}}};
+  save.update(more);
+  return "write profiles/RewardsProgressBarProfile.json " + save.dump();
+}
+
+class RewardsProgressBarServiceTest : public GameTest {
+ protected:
+  RewardsProgressBarServiceTest() { Provide("Configs/RewardsProgressBarConfig.json", std::string(Stages)); }
+
+  /// Starts the game on the save, on the farm of a player past the bar's threshold.
+  RewardsProgressBarProfile& StartOn(const std::string& save, std::string_view before = "") {
+    Drive(fmt::format("{}\n{}\n{}\nrestart --level 10\nuntil-farm 60", FarmTaught, before, save));
+    return Resolve<RewardsProgressBarProfile>();
+  }
+  /// What the wallet on disk holds; the shipped three of every booster until it has changed.
+  int Wallet(const std::string& currency) {
+    const Json common = Drive("focus off\nfocus on\nfile profiles/Common.json")["content"];
+    return common["Wallet"].contains(currency) ? common["Wallet"][currency]["Value"].get<int>() : 3;
+  }
+};
+
+TEST_F(RewardsProgressBarServiceTest, AtStartThePendingAmountPaysTheStagesItReaches) {
+  // 8 of 10 with 5 pending: the first stage pays its hint, and the next stage, of the same kind, takes the 3 left.
+  RewardsProgressBarProfile& profile = StartOn(Saved(0, 8, 5));
+  EXPECT_EQ(profile.CurrentStageIndex, 1);
+  EXPECT_EQ(profile.CurrentProgress, 3);
+  EXPECT_EQ(profile.AmountToAdd, 0);
+  EXPECT_EQ(Wallet("hint"), 4);
+  EXPECT_TRUE(Events("progress_gift_claimed").empty());
+}
+
+TEST_F(RewardsProgressBarServiceTest, APendingAmountOfTwoStagesPaysBothAndAnotherKindDropsWhatIsLeft) {
+  // 25 pending from 0: ten for each stage of animals, then the stage of pigs starts empty.
+  RewardsProgressBarProfile& profile = StartOn(Saved(0, 0, 25));
+  EXPECT_EQ(profile.CurrentStageIndex, 2);
+  EXPECT_EQ(profile.CurrentProgress, 0);
+  EXPECT_EQ(Wallet("hint"), 3 + 1 + 10);
+}
+
+TEST_F(RewardsProgressBarServiceTest, TheLastStagePaysOnceAndACompletedBarNeverAgain) {
+  // The last stage reached at start completes the bar, which the farm then sets back to its first stage to wait for
+  // the next window.
+  RewardsProgressBarProfile& profile = StartOn(Saved(3, 9, 4));
+  EXPECT_EQ(Wallet("lamp"), 4);
+  EXPECT_EQ(profile.CurrentStageIndex, 0);
+  EXPECT_FALSE(profile.IsActive);
+  // A bar saved completed on its last stage, its progress at the target: nothing is paid.
+  StartOn(Saved(3, 10, 0, {{"IsCompleted", true}}));
+  EXPECT_EQ(Wallet("lamp"), 4);
+}
+
+TEST_F(RewardsProgressBarServiceTest, ASaveBeyondTheStagesOrWithoutACountdownStartsOnTheFirstStage) {
+  RewardsProgressBarProfile& beyond = StartOn(Saved(7, 30, 30));
+  EXPECT_EQ(beyond.CurrentStageIndex, 0);
+  EXPECT_EQ(beyond.CurrentProgress, 0);
+  EXPECT_FALSE(beyond.IsCompleted);
+  EXPECT_EQ(Wallet("hint"), 3);
+
+  RewardsProgressBarProfile& first = StartOn(
+      R"(write profiles/RewardsProgressBarProfile.json {"Version": "5.0.0", "CurrentStageIndex": 2, "CurrentProgress": 30, "AmountToAdd": 4, "IsCompleted": true})");
+  EXPECT_EQ(first.CurrentStageIndex, 0);
+  EXPECT_EQ(first.CurrentProgress, 0);
+  EXPECT_EQ(first.AmountToAdd, 0);
+  EXPECT_FALSE(first.IsCompleted);
+}
+
+TEST_F(RewardsProgressBarServiceTest, APayoutAKillCutShortIsPaidOnceAtTheNextStart) {
+  // The record of a stage's payout of 10 hints, its wallet on disk as it was before: it is paid now.
+  const Json unpaid =
+      Json::parse(R"({"UnsettledGrant": {"Amounts": {"hint": 10}, "Before": {"hint": 3}, "CardsPaid": true}})");
+  RewardsProgressBarProfile& profile = StartOn(Saved(2, 0, 0, unpaid));
+  EXPECT_FALSE(profile.UnsettledGrant);
+  EXPECT_EQ(Wallet("hint"), 13);
+  // A record whose wallet holds other values was paid before the kill: nothing more.
+  StartOn(Saved(2, 0, 0, unpaid));
+  EXPECT_EQ(Wallet("hint"), 13);
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod

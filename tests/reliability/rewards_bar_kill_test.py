@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Kills the game again and again while a stage of the rewards bar pays, and checks what the next start finds: the
+stage's two hints and extra cell are in the wallet once, none lost and none paid twice, and the bar stands on the next
+stage with the 15 animals left over. Each run starts from the same farm, in a running window, on a bar at 95 of 100.
+Most runs find 20 animals pending, which the game moves onto the bar as it starts; every fifth wins a level of 20
+animals instead, which the farm's bar fills with and pays under the stage's chest."""
+
+import argparse
+import json
+import random
+import shutil
+import sys
+import tempfile
+import threading
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, Gone
+
+LEVEL = 10
+# A Friday afternoon, an hour into the week's window.
+IN_WINDOW = "2024-10-04T13:00:00Z"
+HINTS_BEFORE, CELLS_BEFORE = 3, 5
+STAGE = {"ProgressBarTaskType": "AnimalsAmount", "StageTargetAmount": 100, "ChestColor": "red",
+         "StageRewards": [{"RewardType": "hint", "RewardAmount": 2}, {"RewardType": "additionalCell", "RewardAmount": 1}]}
+
+
+def read(data, name):
+    file = data / "profiles" / f"{name}.json"
+    return json.loads(file.read_bytes()) if file.exists() else {}
+
+
+def wallet(data):
+    held = read(data, "Common").get("Wallet", {})
+    return (held.get("hint", {}).get("Value", HINTS_BEFORE), held.get("additionalCell", {}).get("Value", CELLS_BEFORE))
+
+
+def save_bar(data, pending):
+    bar = read(data, "RewardsProgressBarProfile")
+    bar.update({"CurrentStageIndex": 3, "CurrentProgress": 95, "AmountToAdd": pending, "CurrentProgressBarStage": STAGE})
+    (data / "profiles" / "RewardsProgressBarProfile.json").write_text(json.dumps(bar))
+
+
+def win(game):
+    """Wins the level on the farm's button and comes back to the farm, whose bar pays under its chest."""
+    game("until-farm 60", "tap Play", "until-level 30", "play", "until WinPopup/Continue 20", "wait 3",
+         "tap WinPopup/Continue")
+    if game.ask("until ColoredChestPopup/Open 30")["ok"]:
+        game("tap ColoredChestPopup/Open", "until ContinueButtonPopup/Continue 20", "tap ContinueButtonPopup/Continue")
+
+
+def visit(game):
+    """The farm, with any chest that it shows taken."""
+    game.ask("until-farm 60")
+    if game.ask("until ContinueButtonPopup/Continue 3")["ok"]:
+        game.ask("tap ContinueButtonPopup/Continue")
+        game.ask("until-farm 30")
+    game.ask("wait 2")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+
+    with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
+        seed = Path(folder) / "seed"
+        first = Driver.headless(options.driver, seed, "--level", LEVEL, "--utc", IN_WINDOW)
+        first("until-farm 60", "wait 2", "quit")
+        first.end()
+        assert read(seed, "RewardsProgressBarProfile").get("IsActive"), "The bar's window does not run"
+        paid_at_once = 0
+        for kill in range(options.kills):
+            data = Path(folder) / f"kill{kill}"
+            shutil.copytree(seed, data)
+            by_level = kill % 5 == 4
+            save_bar(data, 0 if by_level else 20)
+            game = Driver.headless(options.driver, data, "--utc", IN_WINDOW, "--seed", kill)
+            killer = threading.Timer(chance.uniform(1.5, 4.5) if by_level else chance.uniform(0.05, 1.3), game.process.kill)
+            killer.start()
+            try:
+                win(game) if by_level else visit(game)
+                killer.cancel()
+                game.ask("quit")
+            except Gone:
+                pass
+            game.end()
+            now = wallet(data)
+            assert now in ((HINTS_BEFORE, CELLS_BEFORE), (HINTS_BEFORE + 2, CELLS_BEFORE + 1)), \
+                f"Kill {kill}: {now} hints and cells after the kill"
+            paid = now != (HINTS_BEFORE, CELLS_BEFORE)
+            paid_at_once += paid
+            bar = read(data, "RewardsProgressBarProfile")
+            if by_level and not paid and bar.get("CurrentStageIndex") == 3 and not bar.get("AmountToAdd"):
+                # Killed before the level was won: the stage is still to pay, as it is for the runs at start.
+                save_bar(data, 20)
+            with Driver.headless(options.driver, data, "--utc", IN_WINDOW) as again:
+                visit(again)
+                errors = again.ask("errors")["errors"]
+                again.ask("quit")
+            assert not errors, f"Kill {kill}: {errors}"
+            assert wallet(data) == (HINTS_BEFORE + 2, CELLS_BEFORE + 1), f"Kill {kill}: {wallet(data)} in the end"
+            bar = read(data, "RewardsProgressBarProfile")
+            assert (bar.get("CurrentStageIndex"), bar.get("CurrentProgress")) == (4, 15), f"Kill {kill}: {bar}"
+            assert not bar.get("UnsettledGrant"), f"Kill {kill}: the payout is still recorded"
+            shutil.rmtree(data)
+        print(f"{options.kills} kills in a stage of the rewards bar, {paid_at_once} after it had paid; every one paid "
+              "the stage's 2 hints and extra cell once")
+
+
+if __name__ == "__main__":
+    main()
