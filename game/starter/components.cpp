@@ -17,6 +17,7 @@
 #include "game/meta/home/buttons/tle_buttons.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/parts/home_collections_intro_part.hpp"
+#include "game/meta/home/parts/home_daily_part.hpp"
 #include "game/meta/home/parts/home_level_glow_part.hpp"
 #include "game/meta/home/parts/home_location_view_part.hpp"
 #include "game/meta/home/parts/home_stars_part.hpp"
@@ -65,6 +66,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry
       .Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart, HomeCollectionsIntroPart>();
   registry.Add<HomeZovavodPassPart, ZovavodPassLto, ZovavodPassLtoRewardsTooltip>();
+  registry.Add<HomeDailyPart>();
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
   registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();
