@@ -93,12 +93,12 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
                                  {System, Ids::WheelOfferBundleId});
   BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
 
-  // The daily features: the calendar, and the creatives of its month chests, of the daily gift and of the progress
-  // chest, each a gift or twice as much for a video.
+  // The daily features: the calendar, and the creatives of its month chests (over the calendar, which offers them),
+  // of the daily gift and of the progress chest, each a gift or twice as much for a video.
   BindPanel<DailyChallengePanel>(container, AssetReference("templates/daily/challenge_panel"),
                                  {System, Ids::DailyChallengeId});
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/daily/month_chest_creative"),
-                              {Game, Ids::DailyChallengeChestPopupId});
+                              {System, Ids::DailyChallengeChestPopupId});
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/daily/daily_gift_creative"),
                               {Game, Ids::DailyGiftId});
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/daily/progress_chest_creative"),
