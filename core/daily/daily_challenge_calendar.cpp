@@ -78,9 +78,9 @@ void DailyChallengeDayController::Start() {
 }
 
 void DailyChallengeDayController::Invalidate(const DailyChallengeDayModel& model) {
-  if (model.Number)
-    for (const Ref<Text>& text : _text)
-      if (text) text->SetText(std::to_string(*model.Number));
+  const std::string number = model.Number ? std::to_string(*model.Number) : "";
+  for (const Ref<Text>& text : _text)
+    if (text) text->SetText(number);
   SetDayStage(model.State);
 }
 
