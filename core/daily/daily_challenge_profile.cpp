@@ -63,7 +63,7 @@ void DailyChallengeProfile::Describe(Type<DailyChallengeProfile>& type) {
   type.Field("PassedCurrentMonthDays", &DailyChallengeProfile::PassedCurrentMonthDays).Obsolete();
 }
 
-void DailyChallengeProfile::SectionLoaded() {
+void DailyChallengeProfile::Normalize() {
   if (!LastChestProgress)
     LastChestProgress = std::vector<int>{CurrentMonthPassedDays.Count(), PrevMonthPassedDays.Count()};
   if (MonthReceivedChest && std::ranges::all_of(ReceivedMonthChest, [](int count) { return count == 0; })) {
@@ -80,10 +80,6 @@ void DailyChallengeProfile::SectionLoaded() {
   };
   migrate(PassedPrevMonthDays, PrevMonthPassedDays);
   migrate(PassedCurrentMonthDays, CurrentMonthPassedDays);
-  KeepValid();
-}
-
-void DailyChallengeProfile::KeepValid() {
   KeepTwoCounts(MonthsGarde);
   KeepTwoCounts(*LastChestProgress);
   KeepTwoCounts(ReceivedMonthChest);

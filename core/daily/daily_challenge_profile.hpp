@@ -29,6 +29,9 @@ class DailyChallengeProfile final : public ProfileSection {
   DailyChallengeProfile();
   static void Describe(Type<DailyChallengeProfile>& type);
 
+  /// Brings a document as it was read to the section's shape: the keys of older versions moved to their new ones,
+  /// two slots of counts from 0, and each month's passed days from 1 to 31, each once. Loading runs it.
+  void Normalize();
   /// The latest day of the month, up to today in the current one, that is not passed; today, or the previous month's
   /// last day, when every day is.
   DateTime GetLastNotPassedDay(bool current) const;
@@ -61,8 +64,7 @@ class DailyChallengeProfile final : public ProfileSection {
   std::optional<std::vector<int>> PassedCurrentMonthDays;
 
  private:
-  void SectionLoaded() override;
-  void KeepValid();
+  void SectionLoaded() override { Normalize(); }
 };
 
 }  // namespace Kelvane::Core

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/config/remote_config_service.hpp"
 #include "core/marketing/product_def.hpp"
 #include "engine/base/log.hpp"

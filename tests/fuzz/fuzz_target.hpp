@@ -34,5 +34,8 @@ extern const Target EventConfigs, EventSaves;
 extern const Target LeagueConfigs, LeagueSaves;
 /// The season pass: its offers' stages and rewards, its two configuration sections, and its saved passes.
 extern const Target PassCampaigns, PassConfigs, PassSaves;
+/// The daily features: the remote grades of the calendar's chests, the daily gift and the progress chest, and the
+/// calendar's saved progress.
+extern const Target DailyConfigs, DailySaves;
 
 }  // namespace Kelvane::Fuzz
