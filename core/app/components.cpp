@@ -28,6 +28,11 @@
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
 #include "core/creatives/view_components.hpp"
+#include "core/daily/daily_challenge_calendar.hpp"
+#include "core/daily/daily_challenge_panel.hpp"
+#include "core/daily/daily_challenge_progress.hpp"
+#include "core/daily/daily_gift_controller.hpp"
+#include "core/daily/progress_chest_controller.hpp"
 #include "core/endless/endless_promo_independence_presenter.hpp"
 #include "core/endless/endless_promo_presenter.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
@@ -59,6 +64,9 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<BattlePassRewardItem, BattlePassRewardClaimerView, BattlePassProductItem, BattlePassScrollItem,
                BattlePassScrollView, BattlePassTooltipItem, BattlePassTutorialView, BattlePassPanel>();
   registry.Add<BattlePassProgressUpdaterLevelCounter, BattlePassProgressUpdaterScroller, BattlePassProgressProcessor>();
+  registry.Add<DailyChallengeCalendarController, DailyChallengeDayController, DailyChallengeMonthController,
+               DailyChallengePanel, DailyChallengeProgressController, DailyChallengeProgressGiftController,
+               DailyGiftController, ProgressChestController>();
   registry.Add<WheelOfferPresenter, WheelOfferCreativeControls, WheelOfferPanel, WheelOfferSpin,
                WheelRewardViewComponent>();
   // The SDK has places of the same short names.

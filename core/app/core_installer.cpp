@@ -47,6 +47,13 @@
 #include "core/consent/google_consent.hpp"
 #include "core/creatives/email_processor.hpp"
 #include "core/creatives/news_gift_processor.hpp"
+#include "core/daily/daily_challenge_event_service.hpp"
+#include "core/daily/daily_challenge_events.hpp"
+#include "core/daily/daily_challenge_processor.hpp"
+#include "core/daily/daily_challenge_profile.hpp"
+#include "core/daily/daily_challenge_service.hpp"
+#include "core/daily/daily_gift_processor.hpp"
+#include "core/daily/progress_chest_processor.hpp"
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/device/memory_service.hpp"
 #include "core/device/native_service.hpp"
@@ -140,6 +147,7 @@ void BindOutsideWorld(Container& container) {
 }
 
 void BindCampaigns(Container& container);
+void BindDailyFeatures(Container& container);
 
 void BindServices(Container& container) {
   BindService<MemoryService, NativeService, DeepLinkCampaignsService, NavigationService, SystemView, StaticLogoHider,
@@ -179,6 +187,22 @@ void BindCampaigns(Container& container) {
   container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);
   container.Bind<EndlessPromoChainProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoChainBundleId);
   container.Bind<WheelOfferProcessor>().As<IBonusProcessor>().WithId(Ids::WheelOfferBundleId);
+  BindDailyFeatures(container);
+}
+
+/// The daily challenge calendar with its month chests, the daily gift and the progress chest: each processor answers
+/// under its campaign's screen id, both as the runner's step and as itself for the views.
+void BindDailyFeatures(Container& container) {
+  BindService<DailyChallengeService, DailyChallengeEventService>(container);
+  container.Bind<DailyChallengeProcessor>().As<IBonusProcessor, DailyChallengeProcessor>().WithId(
+      Ids::DailyChallengeChestPopupId);
+  container.Bind<DailyGiftProcessor>()
+      .As<IBonusProcessor, DailyGiftProcessor>()
+      .WithId(Ids::DailyGiftId)
+      .Also<IInitializable>()
+      .NonLazy();
+  container.Bind<ProgressChestProcessor>().As<IBonusProcessor, ProgressChestProcessor>().WithId(Ids::ProgressChestId);
+  BindDailyChallengeEvents(container);
 }
 
 }  // namespace
@@ -196,7 +220,7 @@ void CoreInstaller::InstallBindings(Container& container) {
   BindSceneObjects(container);
   BindHelpers(container);
   BindOutsideWorld(container);
-  BindProfileSection<CommonProfile, AnalyticsProfile, BattlePassProfile>(container);
+  BindProfileSection<CommonProfile, AnalyticsProfile, BattlePassProfile, DailyChallengeProfile>(container);
   BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig, MaxMediatorConfig, SocialConfig,
                     NotificationsConfig, AttributionConfig, BattlePassConfig>(container);
   BindServices(container);

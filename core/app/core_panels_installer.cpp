@@ -11,6 +11,7 @@
 #include "core/creatives/email_popup.hpp"
 #include "core/creatives/store_panel.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
+#include "core/daily/daily_challenge_panel.hpp"
 #include "core/endless/endless_promo_independence_presenter.hpp"
 #include "core/endless/endless_promo_presenter.hpp"
 #include "core/endless/success_popup.hpp"
@@ -91,6 +92,17 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<WheelOfferPresenter>(container, AssetReference("templates/creatives/wheel_offer"),
                                  {System, Ids::WheelOfferBundleId});
   BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
+
+  // The daily features: the calendar, and the creatives of its month chests (over the calendar, which offers them),
+  // of the daily gift and of the progress chest, each a gift or twice as much for a video.
+  BindPanel<DailyChallengePanel>(container, AssetReference("templates/daily/challenge_panel"),
+                                 {System, Ids::DailyChallengeId});
+  BindPanel<DoubleBonusPanel>(container, AssetReference("templates/daily/month_chest_creative"),
+                              {System, Ids::DailyChallengeChestPopupId});
+  BindPanel<DoubleBonusPanel>(container, AssetReference("templates/daily/daily_gift_creative"),
+                              {Game, Ids::DailyGiftId});
+  BindPanel<DoubleBonusPanel>(container, AssetReference("templates/daily/progress_chest_creative"),
+                              {Game, Ids::ProgressChestId});
 }
 
 }  // namespace Kelvane::Core

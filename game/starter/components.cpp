@@ -17,6 +17,7 @@
 #include "game/meta/home/buttons/tle_buttons.hpp"
 #include "game/meta/home/buttons/ui_home_page_animator.hpp"
 #include "game/meta/home/parts/home_collections_intro_part.hpp"
+#include "game/meta/home/parts/home_daily_part.hpp"
 #include "game/meta/home/parts/home_level_glow_part.hpp"
 #include "game/meta/home/parts/home_location_view_part.hpp"
 #include "game/meta/home/parts/home_stars_part.hpp"
@@ -71,6 +72,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
                RewardsProgressBarTaskIconPanel, RewardsProgressBarRewardIconPanel, RewardsProgressBarTimerPanel,
                RewardsProgressBarInfoButton, RewardsProgressBarTooltipButton, RewardsProgressBarTaskMessagePanel,
                RewardsProgressBarMessageContainer, RewardsProgressBarIncreaseProgressView>();
+  registry.Add<HomeDailyPart>();
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();
   registry.Add<CustomNewsFeedPanel, CustomNewsFeedItem>();

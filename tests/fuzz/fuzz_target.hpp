@@ -36,5 +36,8 @@ extern const Target LeagueConfigs, LeagueSaves;
 extern const Target PassCampaigns, PassConfigs, PassSaves;
 /// The rewards bar: its configuration with the served model of stages, and the saved bar.
 extern const Target RewardsBarConfigs, RewardsBarSaves;
+/// The daily features: the remote grades of the calendar's chests, the daily gift and the progress chest, and the
+/// calendar's saved progress.
+extern const Target DailyConfigs, DailySaves;
 
 }  // namespace Kelvane::Fuzz

@@ -43,14 +43,16 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
                                      &Fuzz::PassConfigs,
                                      &Fuzz::PassSaves,
                                      &Fuzz::RewardsBarConfigs,
-                                     &Fuzz::RewardsBarSaves}) {
+                                     &Fuzz::RewardsBarSaves,
+                                     &Fuzz::DailyConfigs,
+                                     &Fuzz::DailySaves}) {
     if (*count > 2 && (*arguments)[1] == fmt::format("--target={}", target->Name)) chosen = target;
   }
   if (!chosen) {
     std::cerr << "Usage: zovavod-fuzz --target=levels|manifests|packs|saves|rich-text|locations|location-configs|"
                  "campaigns|plugin-answers|sdk|bundles|notifications|rates|ledgers|collections-configs|"
                  "collections-sources|collections-saves|event-configs|event-saves|league-configs|league-saves|"
-                 "pass-campaigns|pass-configs|pass-saves CORPUS "
+                 "pass-campaigns|pass-configs|pass-saves|daily-configs|daily-saves CORPUS "
                  "[options]\n";
     std::exit(2);
   }

@@ -48,6 +48,7 @@
 #include "tools/debug/pages/ads_entry.hpp"
 #include "tools/debug/pages/attribution_entry.hpp"
 #include "tools/debug/pages/build_info_drawer.hpp"
+#include "tools/debug/pages/daily_entry.hpp"
 #include "tools/debug/pages/diagnostic_entry.hpp"
 #include "tools/debug/pages/localization_entry.hpp"
 #include "tools/debug/pages/panels_entry.hpp"
@@ -135,6 +136,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
   BindPages<AdsEntry, LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
             ProfileMoqDebugEntry, TovrikEntry, AttributionEntry>(app);
+  BindPages<DailyEntry>(app);
   app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();

@@ -1,6 +1,7 @@
 #include "game/core_game/rules/level_win_flow.hpp"
 
 #include "core/analytics/analytics_service.hpp"
+#include "core/daily/progress_chest_processor.hpp"
 #include "core/haptics/vibration_service.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "engine/async/waits.hpp"
@@ -27,7 +28,8 @@ LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelEx
                            BoostersProfile& boostersProfile, TovrikServiceWrapper& campaigns,
                            Core::BlurController& blur, Core::VibrationService& vibration,
                            Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper,
-                           ZovavodPassAccrual& passAccrual)
+                           ZovavodPassAccrual& passAccrual,
+                           Named<Core::ProgressChestProcessor, Core::Ids::ProgressChestId> progressChest)
     : _levelState(levelState),
       _gameState(gameState),
       _exit(exit),
@@ -41,7 +43,8 @@ LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelEx
       _vibration(vibration),
       _analytics(analytics),
       _analyticsHelper(analyticsHelper),
-      _passAccrual(passAccrual) {
+      _passAccrual(passAccrual),
+      _progressChest(progressChest) {
   GetScope().Own(levelState.OnWon().Subscribe([this] { Run().Forget(); }));
 }
 
@@ -53,6 +56,7 @@ Task<> LevelWinFlow::Run() {
   _levelsProgress.WriteSavedLevel(/*immediately=*/true);
   _modeRules.Stars().AddStars("default");
   _passAccrual.AddForWonLevel(_levelState.CurrentLevel() ? _levelState.CurrentLevel()->LevelType : LevelType::Standard);
+  if (!_exit.IsPreview()) _progressChest.AddProgress();
   _boostersProfile.ResetReviveUsed();
   _modeRules.Increase();
   _analyticsHelper.LogUserProperties(levelNumber);

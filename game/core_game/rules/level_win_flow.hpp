@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/common/binding_ids.hpp"
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
+#include "engine/describe/injection.hpp"
 
 namespace Kelvane::Core {
 class AnalyticsService;
 class BlurController;
+class ProgressChestProcessor;
 class VibrationService;
 }  // namespace Kelvane::Core
 
@@ -30,7 +33,8 @@ class LevelWinFlow final : public Object {
                PopupsController& popups, CommonLevelsProgress& levelsProgress, LevelModeRules& modeRules,
                BoostersProfile& boostersProfile, TovrikServiceWrapper& campaigns, Core::BlurController& blur,
                Core::VibrationService& vibration, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper,
-               ZovavodPassAccrual& passAccrual);
+               ZovavodPassAccrual& passAccrual,
+               Named<Core::ProgressChestProcessor, Core::Ids::ProgressChestId> progressChest);
 
  private:
   Task<> Run();
@@ -50,6 +54,7 @@ class LevelWinFlow final : public Object {
   Core::AnalyticsService& _analytics;
   AnalyticsHelper& _analyticsHelper;
   ZovavodPassAccrual& _passAccrual;
+  Core::ProgressChestProcessor& _progressChest;
 };
 
 }  // namespace Kelvane::Zovavod

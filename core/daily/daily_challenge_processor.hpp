@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/daily/daily_rewards.hpp"
+#include "core/marketing/campaign_steps.hpp"
+
+namespace Kelvane::Core {
+
+class DailyChallengeEventService;
+class DailyChallengeProfile;
+class DailyChallengeService;
+class ErrorPanel;
+class ICampaignRunner;
+template <class>
+class IPanelOf;
+
+/// One chest of a month of the daily challenge: its group of months, the passed days that open it, what it pays.
+struct DailyChallengeModel {
+  static void Describe(Type<DailyChallengeModel>& type);
+
+  int Month = 0;
+  int Capacity = 0;
+  std::vector<ItemModel> Items;
+};
+
+/// Pays the chests of the calendar's two months: a chest is ready once its month has as many passed days as its
+/// capacity (or every day of a shorter month), and its applied campaign moves the month to its next chest. The
+/// grades are read afresh at each campaign's preparation.
+class DailyChallengeProcessor final : public Object, public IBonusProcessor {
+ public:
+  static constexpr const char* ConfigFeatureId = "daily_challenge_config";
+
+  DailyChallengeProcessor(ICampaignRunner& campaigns, RemoteConfigService& remote, DailyChallengeProfile& profile,
+                          DailyChallengeService& service, DailyChallengeEventService& events,
+                          IPanelOf<ErrorPanel>& errorPanel);
+
+  bool IsAvailable() override;
+  void ModifyProducts(std::vector<ProductDef>& products) override;
+  void PreprocessShow() override;
+  Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
+                         CampaignResult campaignResult) override;
+  /// The step itself: offline the error popup; an applied chest is recorded and written at once.
+  Task<> ProcessPurchase(CampaignResult campaignResult);
+
+  bool IsCurrentAvailable();
+  bool IsPrevAvailable();
+  bool IsSelectedAvailable();
+  /// The chests of the selected month's group, by capacity; nothing without grades.
+  std::optional<std::vector<DailyChallengeModel>> GetCurrentModels();
+  std::optional<DailyChallengeModel> GetCurrentModel();
+  /// Once the chest bar has filled to the passed days and the session has started, asks the chest's campaign.
+  Task<> GetGiftIfAvailable();
+
+  /// The chests of a month's group (1 to 12), by capacity.
+  std::optional<std::vector<DailyChallengeModel>> GetModels(int month);
+  std::optional<DailyChallengeModel> GetCurrentModel(int month);
+
+ private:
+  int GetMaxCapacity(int month);
+  bool IsAvailableIn(int slot);
+  int GetAvailableMonth();
+  std::optional<DailyChallengeModel> GetChestAvailableModel();
+  bool CheckNewMonthAdded();
+  /// Until the fill of the month's bar has caught up with its passed days.
+  Task<> WaitForFill(int slot);
+  Task<> ShowNoInternetError();
+  const std::vector<DailyChallengeModel>* Models();
+
+  ICampaignRunner& _campaigns;
+  RemoteConfigService& _remote;
+  DailyChallengeProfile& _profile;
+  DailyChallengeService& _service;
+  DailyChallengeEventService& _events;
+  IPanelOf<ErrorPanel>& _errorPanel;
+  std::optional<std::vector<DailyChallengeModel>> _models;
+  bool _loaded = false;
+  int _availableMonth = 0;
+};
+
+}  // namespace Kelvane::Core

@@ -1,0 +1,396 @@
+#include <gmock/gmock.h>
+
+#include "core/app/bindings.hpp"
+#include "core/common/build_info.hpp"
+#include "core/daily/daily_challenge_event_service.hpp"
+#include "core/daily/daily_challenge_processor.hpp"
+#include "core/daily/daily_challenge_profile.hpp"
+#include "core/daily/daily_challenge_service.hpp"
+#include "core/marketing/product_def.hpp"
+#include "core/modules/module_history.hpp"
+#include "core/saves/profile_service.hpp"
+#include "engine/describe/json.hpp"
+#include "engine/host/files.hpp"
+#include "tests/core/daily/daily_world.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+using namespace std::chrono;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Month = DailyChallengeService::Month;
+
+DateTime Day(int year, int month, int day) { return DateTime(std::chrono::year(year) / month / day); }
+
+class Instruction final : public IDailyChallengeInstruction {
+ public:
+  int DailyChallengeLevelsCount() const override { return Count; }
+  int Count = 30;
+};
+
+class DailyChallengeTest : public DailyTest {
+ protected:
+  DailyChallengeTest() { SetToday(2027, 3, 5); }
+
+  ~DailyChallengeTest() override { _processor.reset(), _service.reset(), _reports.reset(), _container.reset(); }
+
+  /// The saves as a restart finds them, with `saved` as the calendar's file, and the service started on them.
+  void Start(const std::string& saved = "") {
+    if (!saved.empty()) {
+      std::filesystem::create_directories(ProfileService::ProfilesDirectory());
+      Files::WriteAtomically(ProfileService::ProfilesDirectory() / "DailyChallengeProfile.json", saved);
+    }
+    _container.emplace();
+    _container->BindValue(ModuleHistory()).WithBases();
+    BindProfileSection<DailyChallengeProfile, CommonProfile>(*_container);
+    BindService<ProfileService>(*_container);
+    _container->Start();
+    _container->Resolve<ProfileService>().Load().Forget();
+    RunFrames();
+    _profile = &_container->Resolve<DailyChallengeProfile>();
+    _reports.emplace(_common, _campaigns, _analytics, *_profile, &_instruction);
+    _service.emplace(*_profile, *_reports, _campaigns, _engineEvents);
+    _processor.emplace(_campaigns, _remote, *_profile, *_service, *_reports, _errorPanel);
+    _service->Load().Forget();
+    _dayChanges = _service->OnDayChanged().Subscribe([this] { ++_days; });
+    _monthChanges = _service->OnMonthChanged().Subscribe([this](bool next) { _months.push_back(next); });
+    RunFrames();
+  }
+  static Json File() {
+    return Json::parse(
+        Files::ReadText(ProfileService::ProfilesDirectory() / "DailyChallengeProfile.json").value_or("null"));
+  }
+  void PassDays(std::initializer_list<int> days, int slot = DailyChallengeProfile::CurrentSlot) {
+    for (const int day : days) _profile->PassedDays(slot).Add(day);
+  }
+  void Configure(const std::string& grades) { _values.Values[DailyChallengeProcessor::ConfigFeatureId] = grades; }
+  /// A chest's campaign as the runner plays it: prepared, shown and applied.
+  std::vector<ProductDef> PayChest(bool rolloverWhileShown = false) {
+    std::vector<ProductDef> products{
+        ProductDef("chest", Tovrik::ProductType::Consumable, ProductSource::Bonus, std::vector<PayoutDef>(), {}),
+        ProductDef("chest_video", Tovrik::ProductType::Consumable, ProductSource::RewardedVideo,
+                   std::vector<PayoutDef>{{"old", 1}}, {})};
+    EXPECT_TRUE(_processor->IsAvailable());
+    _processor->ModifyProducts(products);
+    _processor->PreprocessShow();
+    if (rolloverWhileShown) {
+      SetToday(2027, 4, 1);
+      _service->CheckNewDate();
+    }
+    _processor->ProcessPurchase(CampaignResult::Applied).Forget();
+    return products;
+  }
+
+  Disposable _build = BuildInfo::Override({.Version = "5.0.0.0"});
+  std::optional<Container> _container;
+  DailyChallengeProfile* _profile = nullptr;
+  Instruction _instruction;
+  std::optional<DailyChallengeEventService> _reports;
+  std::optional<DailyChallengeService> _service;
+  std::optional<DailyChallengeProcessor> _processor;
+  int _days = 0;
+  std::vector<bool> _months;
+  Disposable _dayChanges, _monthChanges;
+};
+
+TEST_F(DailyChallengeTest, AFreshCalendarSelectsTodayAndHasNoChestProgress) {
+  Start();
+  EXPECT_EQ(_profile->SelectedDay, Day(2027, 3, 5));
+  EXPECT_EQ(*_profile->LastChestProgress, (std::vector<int>{0, 0}));
+  EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(0, 0));
+  EXPECT_TRUE(_service->IsMonthPlayable());
+}
+
+TEST_F(DailyChallengeTest, TheClockRollsDaysAndMonthsOver) {
+  Start();
+  struct Case {
+    const char* Name;
+    DateTime Stored;
+    DateTime Now;
+    int DayChanges;
+    std::vector<bool> MonthChanges;
+    std::vector<int> Previous;
+  };
+  const std::vector<Case> cases{
+      {"midnight inside the month", Day(2027, 1, 30), Day(2027, 1, 31), 1, {}, {}},
+      {"into the next month", Day(2027, 1, 31), Day(2027, 2, 1), 0, {true}, {3, 4}},
+      {"into a new year", Day(2026, 12, 31), Day(2027, 1, 1), 0, {true}, {3, 4}},
+      {"a month skipped", Day(2027, 1, 20), Day(2027, 3, 2), 0, {false}, {}},
+      {"the same month a year later", Day(2026, 1, 20), Day(2027, 1, 21), 0, {false}, {}},
+      {"the clock turned back a month", Day(2027, 2, 3), Day(2027, 1, 28), 0, {false}, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    DailyChallengeProfile profile;
+    profile.CurrentDay.Set(each.Stored);
+    for (const int day : {3, 4}) profile.CurrentMonthPassedDays.Add(day);
+    profile.PrevMonthPassedDays.Add(9);
+    profile.MonthsGarde = {2, 1};
+    profile.ReceivedMonthChest.Set(0, 2);
+    profile.LastChestProgress = {2, 1};
+    profile.RewardedDays = {{1, 2}};
+    DailyChallengeService service{profile, *_reports, _campaigns, _engineEvents};
+    int days = 0;
+    std::vector<bool> months;
+    const Disposable onDay = service.OnDayChanged().Subscribe([&days] { ++days; });
+    const Disposable onMonth = service.OnMonthChanged().Subscribe([&months](bool next) { months.push_back(next); });
+    _clock.SetUtc(each.Now + hours(1));
+    service.CheckNewDate();
+
+    EXPECT_EQ(days, each.DayChanges);
+    EXPECT_EQ(months, each.MonthChanges);
+    EXPECT_EQ(profile.CurrentDay.Value(), each.Now);
+    EXPECT_THAT(profile.RewardedDays, IsEmpty());
+    if (each.MonthChanges.empty()) {
+      EXPECT_THAT(profile.CurrentMonthPassedDays.Items(), ElementsAre(3, 4));
+      continue;
+    }
+    EXPECT_THAT(profile.CurrentMonthPassedDays.Items(), IsEmpty());
+    EXPECT_EQ(profile.PrevMonthPassedDays.Items(), each.Previous);
+    const bool next = each.MonthChanges.front();
+    EXPECT_EQ(profile.MonthsGarde, (std::vector<int>{0, next ? 2 : 0}));
+    EXPECT_THAT(profile.ReceivedMonthChest.Items(), ElementsAre(0, next ? 2 : 0));
+    EXPECT_EQ(*profile.LastChestProgress, (std::vector<int>{0, next ? 2 : 0}));
+  }
+}
+
+TEST_F(DailyChallengeTest, TheIntervalAndTheReturnToTheAppRollTheDayOver) {
+  SetToday(2027, 3, 5, 23);
+  Start();
+  _profile->RewardedDays = {{3, 2}};
+  PassDays({5});
+  EXPECT_TRUE(_profile->FirstDailyOpen.Value());
+  _clock.Advance(hours(2));
+  RunSeconds(1.5f);
+  EXPECT_EQ(_days, 1);
+  EXPECT_THAT(_months, IsEmpty());
+  EXPECT_FALSE(_profile->FirstDailyOpen.Value());
+  EXPECT_THAT(_profile->RewardedDays, IsEmpty());
+  EXPECT_THAT(_profile->CurrentMonthPassedDays.Items(), ElementsAre(5));
+
+  SetToday(2027, 3, 7);
+  _engineEvents.Events.OnNext(EngineEventType::FocusGain);
+  EXPECT_EQ(_days, 2);
+}
+
+TEST_F(DailyChallengeTest, TheLastNotPassedDayIsTheLatestOpenOne) {
+  Start();
+  PassDays({1, 2, 4, 5});
+  EXPECT_EQ(_profile->GetLastNotPassedDay(true), Day(2027, 3, 3));
+  PassDays({3});
+  EXPECT_EQ(_profile->GetLastNotPassedDay(true), Day(2027, 3, 5));
+  EXPECT_FALSE(_service->IsMonthPlayable());
+
+  SetToday(2028, 3, 1);
+  for (int day = 1; day <= 28; ++day) _profile->PrevMonthPassedDays.Add(day);
+  EXPECT_EQ(_profile->GetLastNotPassedDay(false), Day(2028, 2, 29));
+  _service->SelectedMonth.Set(Month::Previous);
+  EXPECT_TRUE(_service->IsMonthPlayable());
+  _profile->PrevMonthPassedDays.Add(29);
+  EXPECT_FALSE(_service->IsMonthPlayable());
+}
+
+TEST_F(DailyChallengeTest, OldSavesMoveToTheirNewKeysAndBadValuesCostOnlyThemselves) {
+  Start(R"({"MonthReceivedChest": [1, 2], "PassedPrevMonthDays": [4, 5], "PassedCurrentMonthDays": [1, 40, 1, 2],
+            "MonthsGarde": [-3, 1, 7], "TotalPassedDays": {"Value": 7}})");
+  EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(1, 2));
+  EXPECT_THAT(_profile->PrevMonthPassedDays.Items(), ElementsAre(4, 5));
+  EXPECT_THAT(_profile->CurrentMonthPassedDays.Items(), ElementsAre(1, 2));
+  EXPECT_EQ(_profile->MonthsGarde, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(_profile->MonthReceivedChest);
+  EXPECT_EQ(_profile->TotalPassedDays.Value(), 7);
+  const Json saved = ParseJson(WriteJson(*_profile));
+  EXPECT_FALSE(saved.contains("PassedPrevMonthDays"));
+  EXPECT_TRUE(saved.contains("MonthsGarde"));
+}
+
+TEST_F(DailyChallengeTest, APastDayAsksForItsVideoOnceADayAndACancelledVideoStillStarts) {
+  Start();
+  _campaigns.Results[DailyChallengeEventService::StartSpot] = CampaignResult::Canceled;
+  std::vector<DateTime> started;
+  const Disposable onStart = _service->OnLevelStarted().Subscribe([&](DateTime day) { started.push_back(day); });
+
+  _service->OnPlayButtonClicked(true);
+  EXPECT_THAT(_campaigns.Ran, IsEmpty());
+
+  _profile->SelectedDay = Day(2027, 3, 2);
+  EXPECT_TRUE(_service->IsPreviousDayFeeExist());
+  _service->OnPlayButtonClicked(true);
+  EXPECT_THAT(_campaigns.Ran, ElementsAre("daily_challenge_start"));
+  EXPECT_TRUE(_service->IsDayRewardable(3, 2));
+
+  _campaigns.Results[DailyChallengeEventService::StartSpot] = CampaignResult::Applied;
+  _service->OnPlayButtonClicked(true);
+  EXPECT_FALSE(_service->IsDayRewardable(3, 2));
+  _service->OnPlayButtonClicked(true);
+  EXPECT_EQ(_campaigns.Ran.size(), 2);
+  EXPECT_THAT(started, ElementsAre(Day(2027, 3, 5), Day(2027, 3, 2), Day(2027, 3, 2), Day(2027, 3, 2)));
+  EXPECT_THAT(Events(), ElementsAre("daily_challenge_start mode=daily_challenge level_number=1 level_id=1 "
+                                    "level_date=02.03",
+                                    "daily_challenge_start mode=daily_challenge level_number=1 level_id=1 "
+                                    "level_date=02.03"));
+
+  SetToday(2027, 3, 6);
+  _service->CheckNewDate();
+  EXPECT_TRUE(_service->IsDayRewardable(3, 2));
+}
+
+TEST_F(DailyChallengeTest, ACompletedLevelPassesItsDayOnce) {
+  SetToday(2027, 1, 2);
+  Start();
+  _profile->SelectedDay = Day(2026, 12, 31);
+  _reports->LevelCompleted();
+  _reports->LevelCompleted();
+  EXPECT_THAT(_profile->PrevMonthPassedDays.Items(), ElementsAre(31));
+  EXPECT_EQ(_profile->TotalPassedDays.Value(), 1);
+
+  _profile->SelectedDay = Day(2026, 10, 3);
+  _reports->PassSelectedMonthDay(_profile->SelectedDay);
+  EXPECT_EQ(_profile->SelectedDay, Day(2027, 1, 2));
+  EXPECT_EQ(_profile->TotalPassedDays.Value(), 1);
+  EXPECT_THAT(Events(), ElementsAre("level_completed mode=daily_challenge level_number=1 level_id=5 level_date=31.12",
+                                    "level_completed mode=daily_challenge level_number=2 level_id=5 level_date=31.12"));
+}
+
+TEST_F(DailyChallengeTest, DailyLevelsRepeatThroughTheYear) {
+  Start();
+  EXPECT_EQ(_reports->GetLevelNumber(Day(2027, 2, 1)), 2);
+  EXPECT_EQ(_reports->GetLevelNumber(Day(2028, 12, 31)), 6);
+  DailyChallengeEventService unbound{_common, _campaigns, _analytics, *_profile, nullptr};
+  EXPECT_EQ(unbound.GetLevelNumber(Day(2027, 2, 1)), 2);
+  _instruction.Count = 0;
+  EXPECT_EQ(_reports->GetLevelNumber(Day(2027, 2, 1)), 1);
+}
+
+TEST_F(DailyChallengeTest, AMonthsChestsOpenAtTheirCapacitiesAndPayOnce) {
+  Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 14, "items": [{"bonus": "hint", "count": 2}]},
+               {"daily_challenge_month": 0, "daily_challenge_capacity": 7, "items": [{"bonus": "lamp", "count": 1}]},
+               {"daily_challenge_month": 0, "daily_challenge_capacity": 21, "items": [{"bonus": "coins", "count": 50}]}])");
+  SetToday(2027, 3, 25);
+  Start();
+  PassDays({1, 2, 3, 4, 5, 6});
+  EXPECT_FALSE(_processor->IsAvailable());
+  PassDays({7});
+  const std::vector<ProductDef> products = PayChest();
+  EXPECT_EQ(products[0].ToString(), "chest (Consumable - Bonus). Payout: lamp=(1); ");
+  EXPECT_EQ(products[1].ToString(), "chest_video (Consumable - RewardedVideo). Payout: lamp=(2); ");
+  EXPECT_EQ(_profile->MonthsGarde[0], 1);
+  EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(1, 0));
+  EXPECT_FALSE(_processor->IsAvailable());
+
+  for (int day = 8; day <= 21; ++day) _profile->CurrentMonthPassedDays.Add(day);
+  PayChest();
+  PayChest();
+  EXPECT_EQ(_profile->MonthsGarde[0], 2);
+  EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(3, 0));
+  EXPECT_FALSE(_processor->IsAvailable());
+}
+
+TEST_F(DailyChallengeTest, TwelveGroupsGiveEachMonthItsOwnChests) {
+  std::string grades = "[";
+  for (int key = 0; key < 12; ++key)
+    grades += fmt::format(R"({}{{"daily_challenge_month": {}, "daily_challenge_capacity": {}, "items": []}})",
+                          key ? "," : "", key, key + 2);
+  Configure(grades + "]");
+  Start();
+  EXPECT_EQ(_processor->GetModels(3)->front().Capacity, 4);
+  _service->SelectedMonth.Set(Month::Previous);
+  EXPECT_EQ(_processor->GetCurrentModels()->front().Capacity, 3);
+  PassDays({1, 2}, DailyChallengeProfile::PreviousSlot);
+  EXPECT_FALSE(_processor->IsPrevAvailable());
+  PassDays({3}, DailyChallengeProfile::PreviousSlot);
+  EXPECT_TRUE(_processor->IsPrevAvailable());
+  EXPECT_TRUE(_processor->IsSelectedAvailable());
+}
+
+TEST_F(DailyChallengeTest, AChestOpensOnTheLastDayOfAShortMonth) {
+  Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 31, "items": []}])");
+  SetToday(2027, 4, 30);
+  Start();
+  for (int day = 1; day <= 29; ++day) _profile->CurrentMonthPassedDays.Add(day);
+  EXPECT_FALSE(_processor->IsCurrentAvailable());
+  PassDays({30});
+  EXPECT_TRUE(_processor->IsCurrentAvailable());
+}
+
+TEST_F(DailyChallengeTest, BothMonthsReadyPayTheCurrentFirstAndARolloverWhileShownRecordsNothing) {
+  Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 2, "items": [{"bonus": "hint", "count": 1}]},
+               {"daily_challenge_month": 0, "daily_challenge_capacity": 4, "items": [{"bonus": "hint", "count": 2}]}])");
+  Start();
+  PassDays({1, 2});
+  PassDays({1, 2}, DailyChallengeProfile::PreviousSlot);
+  PayChest();
+  EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(1, 0));
+  PayChest();
+  EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(1, 1));
+  EXPECT_EQ(_profile->MonthsGarde, (std::vector<int>{1, 1}));
+
+  // February's second chest is on the screen when March ends: February has left the calendar, and its chest is not
+  // recorded against March.
+  PassDays({3, 4}, DailyChallengeProfile::PreviousSlot);
+  PayChest(/*rolloverWhileShown=*/true);
+  EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(0, 1));
+  EXPECT_EQ(_profile->MonthsGarde, (std::vector<int>{0, 1}));
+}
+
+TEST_F(DailyChallengeTest, AnAppliedChestIsOnDiskBeforeTheFrameEnds) {
+  Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 1, "items": []},
+               {"daily_challenge_month": 0, "daily_challenge_capacity": 2, "items": []}])");
+  Start();
+  PassDays({1});
+  PayChest();
+  EXPECT_EQ(File()["MonthsGarde"], Json::parse("[1, 0]"));
+  EXPECT_EQ(File()["ReceivedMonthChest"], Json::parse("[1, 0]"));
+}
+
+TEST_F(DailyChallengeTest, AServedConfigurationThatDoesNotReadHasNoChests) {
+  Start();
+  PassDays({1, 2, 3});
+  for (const char* served : {"", "{", R"({"daily_challenge_capacity": 1})", "[]",
+                             R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 0, "items": []}])"}) {
+    SCOPED_TRACE(served);
+    Configure(served);
+    std::vector<ProductDef> products{ProductDef("chest", Tovrik::ProductType::Consumable, ProductSource::Bonus,
+                                                std::vector<PayoutDef>{{"x", 1}}, {})};
+    _processor->ModifyProducts(products);
+    EXPECT_FALSE(_processor->IsAvailable());
+    EXPECT_FALSE(_processor->GetCurrentModels());
+    EXPECT_EQ(products[0].Payout->size(), 1);
+  }
+}
+
+TEST_F(DailyChallengeTest, TheChestFlowWaitsForTheBarsFillAndTheSession) {
+  Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 2, "items": []}])");
+  Start();
+  _campaigns.Results[DailyChallengeEventService::ChestSpot] = CampaignResult::Declined;
+  PassDays({1, 2});
+  (*_profile->LastChestProgress)[0] = 1;
+  _campaigns.Started = false;
+  _processor->GetGiftIfAvailable().Forget();
+  RunFrames(3);
+  EXPECT_THAT(_campaigns.Ran, IsEmpty());
+  // A fill that stopped past the count has caught up too.
+  (*_profile->LastChestProgress)[0] = 3;
+  RunFrames(2);
+  EXPECT_THAT(_campaigns.Ran, IsEmpty());
+  _campaigns.Started = true;
+  RunFrames(2);
+  EXPECT_THAT(_campaigns.Ran, ElementsAre("daily_challenge_chest"));
+}
+
+TEST_F(DailyChallengeTest, AClaimedChestReportsItsMonthsDateAndGrade) {
+  Start();
+  PassDays({3, 4});
+  PassDays({20}, DailyChallengeProfile::PreviousSlot);
+  _profile->MonthsGarde = {1, 2};
+  _reports->DailyChallengeRewardClaimed(true);
+  _reports->DailyChallengeRewardDoubled(false);
+  EXPECT_THAT(Events(), ElementsAre("daily_challenge_reward_claimed mode=daily_challenge level_number=1 level_id=3 "
+                                    "level_date=04.03 chest_level=2",
+                                    "daily_challenge_reward_doubled mode=daily_challenge level_number=1 level_id=21 "
+                                    "level_date=20.02 chest_level=3"));
+}
+
+}  // namespace
+}  // namespace Kelvane::Core

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Kills the game again and again while the player takes a daily feature's reward: a month chest of the daily
+challenge, the daily gift or the progress chest, plain or doubled by a video. Before each round the saves are set so
+that the chosen reward is ready; at each next start the reward counts once exactly when it paid once: the wallet grew
+by the grade's items (twice over for a video) if and only if the feature moved on to its next grade."""
+
+import argparse
+import json
+import random
+import sys
+import tempfile
+import threading
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from driver import Driver, Gone
+
+LEVEL = 20
+UTC = "2027-01-08T12:00:00Z"
+TODAY = "2027-01-08T00:00:00"
+FEATURES = {
+    # The feature, its creative, the node that offers it, and the remote value of its grades.
+    "month": ("MonthChestCreative", "DailyChallenge/Button", "daily_challenge_config"),
+    "gift": ("DailyGiftCreative", "DailyGift", "daily_gift_config"),
+    "chest": ("ProgressChestCreative", "ProgressChest", "progress_chest_config"),
+}
+
+
+def shipped(driver):
+    """Each feature's grades as served, and what a new player holds of each currency."""
+    with Driver(driver, "--no-draw") as game:
+        features = game.asset("streaming/Tovrik/campaigns.json")["features"]["current"]
+        common = game.asset("Configs/Common.json")
+    grades = {name: json.loads(features[key]) for name, (_, _, key) in FEATURES.items()}
+    return grades, {entry["Name"]: entry.get("Default", 0) for entry in common["Currencies"]}
+
+
+def read(data, name):
+    file = data / name
+    return json.loads(file.read_bytes()) if file.exists() else {}
+
+
+def write(data, name, document):
+    (data / name).write_text(json.dumps(document))
+
+
+def value(section, key, default=0):
+    entry = section.get(key)
+    return entry.get("Value", default) if isinstance(entry, dict) else default
+
+
+def standing(data, held):
+    """The wallet, and how far each feature has come: the month chests received, the gift's and the chest's grades."""
+    common = read(data, "profiles/Common.json")
+    calendar = read(data, "profiles/DailyChallengeProfile.json")
+    wallet = held | {name: entry["Value"] for name, entry in common.get("Wallet", {}).items()}
+    received = calendar.get("ReceivedMonthChest", [0, 0])
+    return wallet, {"month": received[1], "gift": value(common, "DailyGiftGrade"),
+                    "chest": value(common, "ProgressChestGrade")}
+
+
+def grade_items(grades, feature, data):
+    """The items that the feature's ready reward pays, by the saves as they stand."""
+    if feature == "month":
+        calendar = read(data, "profiles/DailyChallengeProfile.json")
+        ordered = sorted(grades, key=lambda grade: grade["daily_challenge_capacity"])
+        index = calendar.get("MonthsGarde", [0, 0])[1]
+        return (ordered[index] if index < len(ordered) else ordered[-1])["items"]
+    common = read(data, "profiles/Common.json")
+    key, number = ("daily_gift_grade", value(common, "DailyGiftGrade")) if feature == "gift" else (
+        "progress_chest_grade", value(common, "ProgressChestGrade"))
+    return next((grade for grade in grades if grade[key] == number), grades[-1])["items"]
+
+
+def make_ready(data, grades, feature):
+    """Sets the saves so that the feature's reward is ready, and starts a feature that has come round from its first."""
+    if feature == "month":
+        calendar = read(data, "profiles/DailyChallengeProfile.json")
+        calendar["CurrentDay"] = {"Value": TODAY}
+        slots = calendar.get("ReceivedMonthChest", [0, 0])
+        if slots[1] >= len(grades):
+            calendar["ReceivedMonthChest"], calendar["MonthsGarde"] = [slots[0], 0], [calendar["MonthsGarde"][0], 0]
+        calendar["PrevMonthPassedDays"] = list(range(1, 32))
+        calendar["LastChestProgress"] = [len(calendar.get("CurrentMonthPassedDays", [])), 31]
+        write(data, "profiles/DailyChallengeProfile.json", calendar)
+        return
+    common = read(data, "profiles/Common.json")
+    if feature == "gift":
+        common["DailyGiftAvailableDate"] = {"Value": "2027-01-08T11:00:00Z"}
+        if value(common, "DailyGiftGrade") >= len(grades):
+            common["DailyGiftGrade"] = {"Value": 0}
+    else:
+        if value(common, "ProgressChestGrade") >= len(grades):
+            common["ProgressChestGrade"] = {"Value": 0}
+        capacity = next((grade for grade in grades if grade["progress_chest_grade"] == value(common, "ProgressChestGrade")),
+                        grades[-1])["progress_chest_capacity"]
+        common["ProgressChestPoints"] = {"Value": capacity}
+        common["ProgressChestLastPoints"] = {"Value": capacity}
+    write(data, "profiles/Common.json", common)
+
+
+def settle(driver, data, seed, held):
+    """Starts, lets the start settle what a kill cut short and saves, and quits."""
+    game = Driver.headless(driver, data, "--utc", UTC, "--seed", str(seed))
+    arrived = game.ask("until-farm 120")
+    assert arrived["ok"], arrived
+    game.ask("wait 3")
+    game.save()
+    errors = game.ask("errors")["errors"]
+    game.ask("quit")
+    game.end()
+    assert not errors, errors
+    return standing(data, held)
+
+
+def take_until_killed(game, feature, doubled, delay):
+    """Opens the feature's creative and takes its reward, killed `delay` seconds of real time after the tap. Gives
+    whether the tap came before the kill."""
+    creative, opener, _ = FEATURES[feature]
+    tapped = False
+    try:
+        if not game.ask("until-farm 120")["ok"]:
+            raise AssertionError(game.ask("errors"))
+        game.ask("wait 2")
+        game.ask("ads fill")
+        game.ask(f"tap {opener}")
+        button = "Double" if doubled else "Claim"
+        killer = threading.Timer(delay, game.process.kill)
+        if game.ask(f"until {creative}/{button} 10")["ok"]:
+            killer.start()
+            game.ask(f"tap {creative}/{button}")
+            tapped = True
+            if doubled and game.ask("until PlaceholderAd/Close 3")["ok"]:
+                game.ask("wait 10")
+                game.ask("tap PlaceholderAd/Close")
+            for _ in range(40):
+                game.ask("wait 0.1")
+        if not killer.is_alive():
+            killer.cancel()
+            game.process.kill()
+        while True:
+            game.ask("wait 30")
+    except Gone:
+        game.end()
+    return tapped
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--kills", type=int, default=100)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+    grades, held = shipped(options.driver)
+
+    with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
+        data = Path(folder)
+        first = Driver.headless(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
+        assert first.ask("until-farm 120")["ok"]
+        first.ask("quit")
+        first.end()
+        wallet, counted = settle(options.driver, data, 0, held)
+        paid = {name: 0 for name in FEATURES}
+        tried = {name: 0 for name in FEATURES}
+        for kill in range(options.kills):
+            feature = chance.choice(sorted(FEATURES))
+            doubled = chance.random() < 0.3
+            make_ready(data, grades[feature], feature)
+            before_wallet, before = standing(data, held)
+            items = grade_items(grades[feature], feature, data)
+            game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
+            take_until_killed(game, feature, doubled, chance.uniform(0, 0.3))
+            wallet, counted = settle(options.driver, data, kill, held)
+            moved = counted[feature] - before[feature]
+            assert moved in (0, 1), f"Round {kill}: the {feature} moved on {moved} grades at once"
+            assert all(counted[name] == before[name] for name in FEATURES if name != feature), (
+                f"Round {kill}: another feature moved on")
+            change = {name: wallet.get(name, 0) - before_wallet.get(name, 0) for name in set(wallet) | set(before_wallet)}
+            times = (2 if doubled else 1) * moved
+            want = {item["bonus"]: item["count"] * times for item in items}
+            got = {name: amount for name, amount in change.items() if amount}
+            assert got == {name: amount for name, amount in want.items() if amount}, (
+                f"Round {kill}: the {feature} moved on {moved} grades and the wallet changed by {got}")
+            paid[feature] += moved
+            tried[feature] += 1
+        print(f"{options.kills} kills: {paid['month']} of {tried['month']} month chests, {paid['gift']} of {tried['gift']} daily gifts and "
+              f"{paid['chest']} of {tried['chest']} "
+              f"progress chests counted, each paid once; none paid twice, none paid and lost")
+
+
+if __name__ == "__main__":
+    main()
