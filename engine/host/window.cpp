@@ -119,10 +119,13 @@ void Window::FitScreen() {
 std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      return TranslateMouse(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
-                            {event.button.x, event.button.y});
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) return std::nullopt;
+      PointerEvent pointer = TranslateMouse(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
+                                            {event.button.x, event.button.y});
+      pointer.Secondary = event.button.button == SDL_BUTTON_RIGHT;
+      return pointer;
+    }
     case SDL_MOUSEMOTION:
       return TranslateMouse(PointerPhase::Move, {event.motion.x, event.motion.y});
     case SDL_FINGERDOWN:

@@ -11,6 +11,9 @@
 #include "tools/driver/consent_answerer.hpp"
 #include "tools/driver/head_start.hpp"
 #include "tools/levels/level_files.hpp"
+#if ZOVAVOD_DEVELOPMENT
+#include "tools/level_editor/level_editor_installer.hpp"
+#endif
 
 namespace Kelvane::Tools {
 namespace {
@@ -72,6 +75,9 @@ void Session::InstallTools(Container& container) {
   // Only once, so that a later start finds the progress that has been made since.
   if (const auto level = std::exchange(_options.Level, std::nullopt)) container.Bind<HeadStart>(*level).NonLazy();
   if (_preview) container.BindValue(Zovavod::LevelPreview{*_preview});
+#if ZOVAVOD_DEVELOPMENT
+  if (!_options.LevelEditorFolder.empty()) InstallLevelEditor(container, _options.LevelEditorFolder);
+#endif
   if (_options.AnswersConsent) container.Bind<ConsentAnswerer>().Also<IInitializable>().NonLazy();
   if (_options.Install) _options.Install(container);
 }

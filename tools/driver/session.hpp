@@ -26,6 +26,8 @@ struct SessionOptions {
   std::optional<int> Level;
   /// Plays this level document as a preview.
   std::filesystem::path LevelFile;
+  /// Opens the level editor on this folder of level files; development builds only.
+  std::filesystem::path LevelEditorFolder;
   /// Otherwise only photographs are drawn.
   bool Draws = true;
   /// The clock keeps time with the frames as a screen that refreshes sixty times a second would: each frame moves it

@@ -30,6 +30,8 @@ void Restart(Session& session, Arguments& arguments) {
       options.Language = arguments.Word();
     } else if (option == "--size") {
       options.Size = Screen::ParseSize(arguments.Word());
+    } else if (option == "--level-editor") {
+      options.LevelEditorFolder = arguments.Word();
     } else {
       throw ArgumentError(fmt::format("There is no option \"{}\"", option));
     }
