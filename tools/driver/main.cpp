@@ -42,6 +42,8 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(command, argc, argv);
 
   if (!size.empty()) options.Size = Screen::ParseSize(size);
+  if (!options.LevelEditorFolder.empty())
+    options.LevelEditorFolder = std::filesystem::absolute(options.LevelEditorFolder);
   if (!utc.empty()) {
     options.Utc = DateTime::ParseIso8601(utc);
     if (!options.Utc) throw ArgumentError("--utc takes a date such as 2026-01-31T12:00:00Z");

@@ -76,7 +76,7 @@ void Session::InstallTools(Container& container) {
   if (const auto level = std::exchange(_options.Level, std::nullopt)) container.Bind<HeadStart>(*level).NonLazy();
   if (_preview) container.BindValue(Zovavod::LevelPreview{*_preview});
 #if ZOVAVOD_DEVELOPMENT
-  if (!_options.LevelEditorFolder.empty()) InstallLevelEditor(container, _options.LevelEditorFolder);
+  if (!_options.LevelEditorFolder.empty()) InstallLevelEditor(container, DataFolder() / _options.LevelEditorFolder);
 #endif
   if (_options.AnswersConsent) container.Bind<ConsentAnswerer>().Also<IInitializable>().NonLazy();
   if (_options.Install) _options.Install(container);
@@ -123,13 +123,14 @@ void Session::Tap(Vec2 point) {
   }
 }
 
-void Session::Swipe(Vec2 from, Vec2 to) {
+void Session::Swipe(Vec2 from, Vec2 to, bool secondary) {
   for (int frame = 0; frame <= SwipeFrames; ++frame) {
     const Vec2 point = Lerp(from, to, static_cast<float>(frame) / SwipeFrames);
-    Game().Push(PointerEvent{frame == 0 ? PointerPhase::Down : PointerPhase::Move, point});
+    Game().Push(PointerEvent{
+        .Phase = frame == 0 ? PointerPhase::Down : PointerPhase::Move, .Position = point, .Secondary = secondary});
     RunFrames(1);
   }
-  Game().Push(PointerEvent{PointerPhase::Up, to});
+  Game().Push(PointerEvent{.Phase = PointerPhase::Up, .Position = to, .Secondary = secondary});
   RunFrames(1);
 }
 

@@ -170,6 +170,10 @@ void AddSessionCommands(Driver& driver, Session& session) {
     const Vec2 from = arguments.Point();
     session.Swipe(from, arguments.Point());
   });
+  driver.Add("right-swipe", [&](Arguments& arguments, Json&) {
+    const Vec2 from = arguments.Point();
+    session.Swipe(from, arguments.Point(), /*secondary=*/true);
+  });
   driver.Add("key", [&](Arguments& arguments, Json&) { session.PressKey(arguments.Rest()); });
   driver.Add("type", [&](Arguments& arguments, Json&) {
     session.Game().Push(TextEvent{arguments.Rest()});

@@ -151,6 +151,7 @@ void LevelEditorInput::StartDrag(Press& press) {
   }
   if (_brushes->IsBrushSelected()) {
     press.Kind = Drag::Paint;
+    press.LastCell = press.StartCell;
     return;
   }
   LevelEditorPropView* view = _props->ViewAt(press.StartCell);
@@ -169,9 +170,20 @@ void LevelEditorInput::StartDrag(Press& press) {
 
 void LevelEditorInput::ContinueDrag(Press& press, Vec2 pixel) {
   switch (press.Kind) {
-    case Drag::Paint:
-      _brushes->DrawMainMode(CellAt(pixel));
+    case Drag::Paint: {
+      // Every cell between this frame's and the last, so that a quick stroke leaves no gaps.
+      const Vector2i to = CellAt(pixel);
+      const Vector2i from = press.LastCell.value_or(to);
+      const int steps = std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
+      for (int step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        _brushes->DrawMainMode({RoundToInt(std::lerp(static_cast<float>(from.X), static_cast<float>(to.X), t)),
+                                RoundToInt(std::lerp(static_cast<float>(from.Y), static_cast<float>(to.Y), t))});
+      }
+      if (steps == 0) _brushes->DrawMainMode(to);
+      press.LastCell = to;
       break;
+    }
     case Drag::Fill:
       _brushes->DrawFillMode(press.StartCell, CellAt(pixel));
       break;

@@ -42,6 +42,8 @@ class LevelEditorInput final : public Component {
     Drag Kind = Drag::None;
     Zovavod::Vector2i StartCell;
     Vec3 CameraStart{0};
+    /// The last cell painted.
+    std::optional<Zovavod::Vector2i> LastCell;
   };
 
   void ProcessKeyboard();

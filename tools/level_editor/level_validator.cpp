@@ -4,20 +4,32 @@
 
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/info_panel.hpp"
+#include "engine/describe/json.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
+#include "game/data/levels/level_validation.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
+#include "tools/level_editor/level_info_writer.hpp"
 #include "tools/level_editor/prop_creator.hpp"
 
 namespace Kelvane::Tools {
 
 using namespace Zovavod;
 
-LevelValidator::LevelValidator(PropCreator& props, PropsSetupProvider& propsSetup,
+LevelValidator::LevelValidator(PropCreator& props, LevelInfoWriter& writer, PropsSetupProvider& propsSetup,
                                Core::IPanelOf<Core::InfoPanel>& infoPopup)
-    : _props(props), _propsSetup(propsSetup), _infoPopup(infoPopup) {}
+    : _props(props), _writer(writer), _propsSetup(propsSetup), _infoPopup(infoPopup) {}
 
 bool LevelValidator::ValidateLevel() {
-  const std::vector<std::string> errors = ValidateAllAnimalsHasPair();
+  std::vector<std::string> errors = ValidateAllAnimalsHasPair();
+  // Then whatever else would keep the game from playing it, as the game itself checks a level.
+  if (errors.empty()) {
+    try {
+      const auto level = FromJson<LevelInfo>(_writer.GetLevelJson(_props.Props()), JsonMode::Level);
+      Zovavod::ValidateLevel(level, [this](const Prop& prop) { return _propsSetup.Setup->Has(prop); });
+    } catch (const Error& error) {
+      errors.emplace_back(error.what());
+    }
+  }
   if (errors.empty()) return true;
   std::string message = errors.front();
   for (size_t i = 1; i < errors.size(); ++i) message += "\n" + errors[i];

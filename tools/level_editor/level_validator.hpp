@@ -19,13 +19,14 @@ class PropsSetupProvider;
 
 namespace Kelvane::Tools {
 
+class LevelInfoWriter;
 class PropCreator;
 
 /// Animals leave the stack in pairs of one kind and skin, so a level with an odd number of any is refused before it is
-/// tried out or saved, and the designer is told which.
+/// tried out or saved, and the designer is told which; so is one that the game could not play.
 class LevelValidator final : public Object {
  public:
-  LevelValidator(PropCreator& props, Zovavod::PropsSetupProvider& propsSetup,
+  LevelValidator(PropCreator& props, LevelInfoWriter& writer, Zovavod::PropsSetupProvider& propsSetup,
                  Core::IPanelOf<Core::InfoPanel>& infoPopup);
 
   /// When it fails, the popup is on its way.
@@ -37,6 +38,7 @@ class LevelValidator final : public Object {
   Task<> DisplayErrorPopupAsync(std::string errorMessage);
 
   PropCreator& _props;
+  LevelInfoWriter& _writer;
   Zovavod::PropsSetupProvider& _propsSetup;
   Core::IPanelOf<Core::InfoPanel>& _infoPopup;
 };

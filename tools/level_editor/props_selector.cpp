@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
@@ -146,7 +147,7 @@ void PropsSelector::SetupCurrentPropsList(PropType propType) {
   _listed = true;
   for (Entry& entry : EntriesOf(*_propsSetup->Setup, propType)) {
     auto& element = Instantiate(*_elementTemplate, *_propsContent).RequireComponent<PropsSelectorElement>();
-    element.GetNode().SetName(entry.Label);
+    element.GetNode().SetName(Strings::Replace(entry.Label, " ", "_"));
     element.ResetElement(std::move(entry.Prop), entry.Label, std::move(entry.Picture));
     _elementSubscriptions += element.OnSelect().Subscribe([this, &element] { _elementClicked.OnNext(&element); });
     _elements.emplace_back(element);
