@@ -35,7 +35,13 @@ int main(int argc, char** argv) try {
 #endif
   CLI11_PARSE(command, argc, argv);
 
-  Window window({.Title = "Zovavod", .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size))});
+  bool fillsWidth = false;
+#if ZOVAVOD_DEVELOPMENT
+  fillsWidth = !levelFolder.empty();
+#endif
+  Window window({.Title = "Zovavod",
+                 .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size)),
+                 .FillsWidth = fillsWidth});
   const AudioOutput speaker;
   Random::Seed(std::random_device()());
   const SystemClock clock;

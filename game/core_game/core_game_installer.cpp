@@ -17,6 +17,7 @@
 #include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/core_game/rules/level_opening.hpp"
 #include "game/core_game/rules/level_progress.hpp"
+#include "game/core_game/rules/level_screenshooter.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
@@ -50,6 +51,7 @@ void BindFlows(Container& container) {
   container.Bind<LevelLoseFlow>().NonLazy();
   container.Bind<InGameNavigationProvider>().NonLazy();
   container.Bind<AdjustAnalytics>().NonLazy();
+  container.Bind<LevelScreenshooter>().WithBases();
 }
 
 void BindField(Container& container) {

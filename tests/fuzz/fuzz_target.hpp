@@ -34,5 +34,7 @@ extern const Target EventConfigs, EventSaves;
 extern const Target LeagueConfigs, LeagueSaves;
 /// The season pass: its offers' stages and rewards, its two configuration sections, and its saved passes.
 extern const Target PassCampaigns, PassConfigs, PassSaves;
+/// The level editor's folder of level files.
+extern const Target LevelFolders;
 
 }  // namespace Kelvane::Fuzz

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
                                      &Fuzz::LeagueSaves,
                                      &Fuzz::PassCampaigns,
                                      &Fuzz::PassConfigs,
-                                     &Fuzz::PassSaves}) {
+                                     &Fuzz::PassSaves,
+                                     &Fuzz::LevelFolders}) {
     if (*count > 2 && (*arguments)[1] == fmt::format("--target={}", target->Name)) chosen = target;
   }
   if (!chosen) {

@@ -135,10 +135,12 @@ void Session::Swipe(Vec2 from, Vec2 to, bool secondary) {
 }
 
 void Session::PressKey(const std::string& key) {
-  for (const bool isDown : {true, false}) {
-    Game().Push(KeyEvent{key, isDown});
-    RunFrames(1);
-  }
+  // "left ctrl+z" holds the first while it presses the second.
+  const std::vector<std::string> keys = Strings::Split(key, '+');
+  for (const std::string& name : keys) Game().Push(KeyEvent{name, true});
+  RunFrames(1);
+  for (const std::string& name : keys | std::views::reverse) Game().Push(KeyEvent{name, false});
+  RunFrames(1);
 }
 
 Bitmap Session::Photograph() {

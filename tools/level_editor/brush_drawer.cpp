@@ -39,14 +39,29 @@ void BrushDrawer::DrawFillMode(Vector2i from, Vector2i to) {
     for (int y = min.Y; y < max.Y; ++y) {
       if (!fill && x != min.X && x != max.X - 1 && y != min.Y && y != max.Y - 1) continue;
       _covered.emplace(Vector2i{x, y}, _tilemap.GetSharedTile({x, y}));
-      _tilemap.SetTile({x, y}, Tile());
+      _tilemap.SetTile({x, y}, _mode == BrushMode::Eraser ? nullptr : Tile());
     }
   }
 }
 
 void BrushDrawer::DrawFillModeCommit() {
-  for (const auto& [cell, before] : _covered) _drawnPositions.insert(cell);
-  _covered.clear();
+  if (_covered.empty()) return;
+  for (const auto& [cell, before] : _covered) {
+    if (_mode == BrushMode::Eraser) {
+      _drawnPositions.erase(cell);
+    } else {
+      _drawnPositions.insert(cell);
+    }
+  }
+  _lastCommitted = std::exchange(_covered, {});
+}
+
+bool BrushDrawer::UndoFill() {
+  if (_lastCommitted.empty()) return false;
+  DrawFillModeCancel();
+  for (const auto& [cell, before] : _lastCommitted) _tilemap.SetTile({cell.X, cell.Y}, before);
+  _lastCommitted.clear();
+  return true;
 }
 
 void BrushDrawer::DrawFillModeCancel() {

@@ -28,12 +28,15 @@ class BrushDrawer {
 
   /// Paints or erases the cell, unless it was the last one handled.
   void DrawMainMode(Zovavod::Vector2i cell);
-  /// Shows the rectangle from one corner up to, but not including, the row and column of the other.
+  /// Shows the rectangle from one corner up to, but not including, the row and column of the other: painted, or
+  /// cleared by an eraser.
   void DrawFillMode(Zovavod::Vector2i from, Zovavod::Vector2i to);
   /// Keeps the rectangle that is shown.
   void DrawFillModeCommit();
   /// Takes the rectangle away, and gives its cells back as they were.
   void DrawFillModeCancel();
+  /// Gives the cells of the last rectangle kept back as they were before it; false when there is none.
+  bool UndoFill();
 
  private:
   std::shared_ptr<const Tile> Tile() const { return _brush.GetBrushTile(); }
@@ -45,6 +48,7 @@ class BrushDrawer {
   Zovavod::Vector2i _previousPreviewPosition = InvalidPosition;
   /// The cells under the rectangle, with what they held before it.
   std::map<Zovavod::Vector2i, std::shared_ptr<const Kelvane::Tile>> _covered;
+  std::map<Zovavod::Vector2i, std::shared_ptr<const Kelvane::Tile>> _lastCommitted;
   std::set<Zovavod::Vector2i> _drawnPositions;
 };
 

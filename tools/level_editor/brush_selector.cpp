@@ -102,6 +102,10 @@ void BrushSelector::DrawFillModeCancel() {
   for (BrushDrawer* drawer : _brushes) drawer->DrawFillModeCancel();
 }
 
+void BrushSelector::UndoFill() {
+  for (BrushDrawer* drawer : _brushes) drawer->UndoFill();
+}
+
 void BrushSelector::LoadLayer(GridLayerType layer, const TilemapTileData& tiles) {
   Tilemap* tilemap = _layers->TilemapOf(static_cast<BrushLayer>(layer));
   if (!tilemap) {
@@ -139,17 +143,25 @@ void BrushSelector::GenerateFence(Vector2i size) {
 
 void BrushSelector::OffsetAllElements(Direction direction) {
   const Vector2i step = Grid::Step(direction);
+  MoveAllTiles([step](Vector2i cell) { return cell + step; });
+}
+
+void BrushSelector::MoveAllTiles(const std::function<Vector2i(Vector2i)>& move) {
+  DrawFillModeCancel();
   for (Tilemap* tilemap : {_layers->TilemapOf(BrushLayer::Fence), _layers->TilemapOf(BrushLayer::PaddockGround)}) {
     if (!tilemap) continue;
-    std::vector<Tilemap::Patch> patches = tilemap->Patches();
-    std::vector<std::pair<IVec2, std::shared_ptr<const Tile>>> cells;
-    for (const Tilemap::Patch& patch : patches) {
+    std::vector<std::pair<Vector2i, std::shared_ptr<const Tile>>> cells;
+    for (const Tilemap::Patch& patch : tilemap->Patches()) {
       for (int x = patch.Min.x; x < patch.Max.x; ++x) {
-        for (int y = patch.Min.y; y < patch.Max.y; ++y) cells.emplace_back(IVec2{x, y}, tilemap->GetSharedTile({x, y}));
+        for (int y = patch.Min.y; y < patch.Max.y; ++y)
+          cells.emplace_back(Vector2i{x, y}, tilemap->GetSharedTile({x, y}));
       }
     }
     tilemap->ClearAllTiles();
-    for (const auto& [cell, tile] : cells) tilemap->SetTile(cell + IVec2{step.X, step.Y}, tile);
+    for (const auto& [cell, tile] : cells) {
+      const Vector2i to = move(cell);
+      tilemap->SetTile({to.X, to.Y}, tile);
+    }
   }
 }
 

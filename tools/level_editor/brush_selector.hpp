@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -47,12 +48,16 @@ class BrushSelector final : public Component, public Core::IBeginable {
   void DrawFillMode(Zovavod::Vector2i from, Zovavod::Vector2i to);
   void DrawFillModeCommit();
   void DrawFillModeCancel();
+  /// Takes back the last rectangle that the active brush kept.
+  void UndoFill();
 
   void LoadLayer(Zovavod::GridLayerType layer, const Zovavod::TilemapTileData& tiles);
   /// Paddock ground of that size round the field's middle, with a fence along its edge; everything else goes.
   void GenerateFence(Zovavod::Vector2i size);
   /// Every tile moved one cell that way.
   void OffsetAllElements(Zovavod::Direction direction);
+  /// Every tile of the fence and the paddock moved to the cell that `move` gives for its own.
+  void MoveAllTiles(const std::function<Zovavod::Vector2i(Zovavod::Vector2i)>& move);
 
  private:
   BrushDrawer& Drawer(Zovavod::BrushLayer layer, BrushMode mode, Zovavod::BrushLayer onLayer);

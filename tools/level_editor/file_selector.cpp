@@ -23,6 +23,7 @@ void FileSelector::Describe(Type<FileSelector>& type) {
   type.Field("_loadJsonButton", &FileSelector::_loadJsonButton);
   type.Field("_archiveButton", &FileSelector::_archiveButton);
   type.Field("_formatButton", &FileSelector::_formatButton);
+  type.Field("_screenshotButton", &FileSelector::_screenshotButton);
   type.Field("_fileName", &FileSelector::_fileName);
   type.Field("_levelFileLabel", &FileSelector::_levelFileLabel);
   type.Field("_levelFolderLabel", &FileSelector::_levelFolderLabel);
@@ -60,6 +61,8 @@ void FileSelector::Begin() {
       ShowProblem("The packs are in Archives/common").Forget();
     });
   }));
+  Own(_screenshotButton->OnClick().Subscribe(
+      [this] { Try([this] { _shop->TakeScreenshots(_files->ScreenshotRequests()); }); }));
   UpdateLevelInfo();
 }
 
@@ -69,7 +72,7 @@ std::optional<std::string> FileSelector::StartingDocument() {
   try {
     const std::string last = _files->LastFileName();
     if (!last.empty()) return _files->OpenLevelFile(last);
-    if (!_files->GetSortedFilesInDirectory().empty()) return _files->LoadFileWithIndex(0);
+    if (!_files->GetLevelFiles().empty()) return _files->LoadFileWithIndex(0);
   } catch (const Error& error) {
     Log::Warning(fmt::format("The level editor starts with a new level: {}", error.what()));
   }

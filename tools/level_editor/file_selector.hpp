@@ -59,6 +59,7 @@ class FileSelector final : public Component, public Core::IBeginable {
   Ref<Button> _loadJsonButton;
   Ref<Button> _archiveButton;
   Ref<Button> _formatButton;
+  Ref<Button> _screenshotButton;
   Ref<TextField> _fileName;
   Ref<Text> _levelFileLabel;
   Ref<Text> _levelFolderLabel;

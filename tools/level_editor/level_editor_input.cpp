@@ -68,6 +68,8 @@ void LevelEditorInput::ProcessKeyboard() {
   for (int i = 0; i < std::min(_brushes->BrushesCount(), 9); ++i) {
     if (Input::WasKeyPressed(std::to_string(i + 1))) _brushes->SwitchActiveButton(i);
   }
+  const bool control = Input::IsKeyHeld("left ctrl") || Input::IsKeyHeld("right ctrl");
+  if (control && Input::WasKeyPressed("z")) _brushes->UndoFill();
   const std::vector<LevelEditorPropView*> selected = _props->SelectedViews();
   if (selected.empty()) return;
   if (Input::WasKeyPressed("delete") || Input::WasKeyPressed("backspace") || Input::WasKeyPressed("c")) {

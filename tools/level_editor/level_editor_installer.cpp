@@ -18,6 +18,7 @@
 #include "tools/level_editor/level_editor_shop.hpp"
 #include "tools/level_editor/level_info_writer.hpp"
 #include "tools/level_editor/level_validator.hpp"
+#include "tools/level_editor/modes_config.hpp"
 #include "tools/level_editor/prop_creator.hpp"
 #include "tools/level_editor/props_selector.hpp"
 
@@ -90,6 +91,7 @@ void InstallLevelEditor(Container& app, const std::filesystem::path& folder) {
   const LevelEditorFolder editorFolder{.Path = std::filesystem::canonical(folder)};
   LevelFilesManager(Host::Current().Preferences(), editorFolder.Path);
   app.BindValue(editorFolder);
+  app.BindValue(ModesConfig{});
   app.BindValue(LevelEditorLaunch{.Scene = "level_editor"});
 }
 

@@ -61,6 +61,13 @@ void LevelEditorPropView::MoveToCell(Vector2i cell) {
   Sync();
 }
 
+void LevelEditorPropView::Place(Direction direction, const CellBounds& cells) {
+  _prop.Direction = direction;
+  const Vector2i size = cells.Size();
+  _cell = cells.Min + Vector2i{size.X / 2, size.Y / 2};
+  Sync();
+}
+
 void LevelEditorPropView::Sync() {
   _prop.Position = Grid::GetCenterWorld(FootprintAt(_prop, _cell));
   GetNode().SetPosition(_prop.Position);

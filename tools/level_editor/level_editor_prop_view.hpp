@@ -40,6 +40,8 @@ class LevelEditorPropView final : public Component {
   void RotateOpposite();
   /// Puts its middle cell there, snapped to the grid.
   void MoveToCell(Zovavod::Vector2i cell);
+  /// Faces that way on those cells, which must fit its footprint.
+  void Place(Zovavod::Direction direction, const Zovavod::CellBounds& cells);
 
  private:
   void Sync();

@@ -121,8 +121,14 @@ std::vector<fs::path> LevelFilesManager::GetSortedFilesInDirectory() const {
   return files;
 }
 
+std::vector<fs::path> LevelFilesManager::GetLevelFiles() const {
+  std::vector<fs::path> files;
+  for (auto& [file, text] : ReadLevelDocuments()) files.push_back(std::move(file));
+  return files;
+}
+
 std::pair<int, int> LevelFilesManager::GetIndexAndTotalNumberOfFiles() const {
-  const auto files = GetSortedFilesInDirectory();
+  const auto files = GetLevelFiles();
   const std::string last = LastFileName();
   const auto found = std::ranges::find_if(files, [&](const fs::path& file) { return file.filename() == last; });
   const int index = last.empty() || found == files.end() ? -1 : static_cast<int>(found - files.begin());
@@ -140,7 +146,7 @@ std::string LevelFilesManager::GetNextFileInFolder() {
 }
 
 std::string LevelFilesManager::LoadFileWithIndex(int index) {
-  const auto files = GetSortedFilesInDirectory();
+  const auto files = GetLevelFiles();
   if (index < 0 || index >= static_cast<int>(files.size()))
     throw ArgumentError(fmt::format("The folder has no level file {}", index + 1));
   return OpenLevelFile(files[index].filename().string());
@@ -150,17 +156,17 @@ std::vector<std::pair<fs::path, std::string>> LevelFilesManager::ReadLevelDocume
   std::vector<std::pair<fs::path, std::string>> documents;
   for (const fs::path& file : GetSortedFilesInDirectory()) {
     const auto text = Files::ReadText(file, MostLevelBytes);
-    if (text && IsLevelDocument(*text)) {
-      documents.emplace_back(file, *text);
-    } else {
-      Log::Warning(fmt::format("{} is no level document, and is left as it is", file.filename().string()));
-    }
+    if (text && IsLevelDocument(*text)) documents.emplace_back(file, *text);
   }
   return documents;
 }
 
 void LevelFilesManager::RenameFilesAccordingToPattern() {
   const auto documents = ReadLevelDocuments();
+  for (const fs::path& file : GetSortedFilesInDirectory()) {
+    if (std::ranges::none_of(documents, [&](const auto& document) { return document.first == file; }))
+      Log::Warning(fmt::format("{} is no level document, and is left as it is", file.filename().string()));
+  }
   struct Move {
     fs::path From, Temporary, To;
   };
@@ -198,9 +204,7 @@ void LevelFilesManager::GenerateArchives(std::string_view packName, int packSize
   const fs::path archives = SubFolder("Archives");
   if (Exists(archives / packName) && !fs::is_directory(fs::symlink_status(archives / packName)))
     throw IoError(fmt::format("Archives/{} in the level folder is no folder of its own", packName));
-  std::vector<fs::path> levels;
-  for (const auto& [file, text] : ReadLevelDocuments()) levels.push_back(file);
-  LevelsArchiveCreator::GenerateArchives(archives, packName, levels, packSize);
+  LevelsArchiveCreator::GenerateArchives(archives, packName, GetLevelFiles(), packSize);
 }
 
 std::vector<Zovavod::LevelEditorScreenshotRequest> LevelFilesManager::ScreenshotRequests() const {

@@ -40,9 +40,12 @@ class LevelFilesManager {
 
   /// The JSON files directly in the folder, in natural order.
   std::vector<std::filesystem::path> GetSortedFilesInDirectory() const;
-  /// The last file's place among them, or -1, and their number.
+  /// Those of them that are level documents.
+  std::vector<std::filesystem::path> GetLevelFiles() const;
+  /// The last file's place among the level documents, or -1, and their number.
   std::pair<int, int> GetIndexAndTotalNumberOfFiles() const;
-  /// These three make that file the last one and give its text. Previous and next wrap around.
+  /// These three make that level document the last file and give its text. Previous and next wrap around, past
+  /// files that are no levels.
   std::string GetPrevFileInFolder();
   std::string GetNextFileInFolder();
   std::string LoadFileWithIndex(int index);

@@ -6,6 +6,7 @@
 #include "engine/base/random.hpp"
 #include "engine/scene/node.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
+#include "game/data/levels/game_constants.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
 #include "tools/level_editor/level_info_writer.hpp"
 
@@ -95,6 +96,41 @@ bool PropCreator::IsValid(const LevelEditorPropView& view) const {
 
 void PropCreator::OffsetProps(Direction direction) {
   for (const auto& view : _views) view->MoveToCell(view->Cell() + Grid::Step(direction));
+}
+
+void PropCreator::MirrorProps(Direction direction) {
+  const CellBounds level = _writer.CurrentInfo().Bounds();
+  const bool acrossY = !IsVertical(direction);
+  for (const auto& view : _views) {
+    CellBounds cells = view->Cells();
+    if (acrossY) {
+      cells = {{cells.Min.X, level.Min.Y + level.Max.Y - cells.Max.Y},
+               {cells.Max.X, level.Min.Y + level.Max.Y - cells.Min.Y}};
+    } else {
+      cells = {{level.Min.X + level.Max.X - cells.Max.X, cells.Min.Y},
+               {level.Min.X + level.Max.X - cells.Min.X, cells.Max.Y}};
+    }
+    const Direction facing = view->Prop().Direction;
+    const bool turns = view->PropType() == PropType::Animal && IsParallel(facing, direction);
+    view->Place(turns ? GetOpposite(facing) : facing, cells);
+  }
+}
+
+void PropCreator::RotatePropsOnField(Direction direction) {
+  const Vector2i c = GameConstants::TilemapCenter;
+  const bool right = direction == Direction::Right;
+  for (const auto& view : _views) {
+    const CellBounds f = view->Cells();
+    const CellBounds turned =
+        right ? CellBounds{{c.X + f.Min.Y - c.Y, c.Y + c.X - f.Max.X}, {c.X + f.Max.Y - c.Y, c.Y + c.X - f.Min.X}}
+              : CellBounds{{c.X + c.Y - f.Max.Y, c.Y + f.Min.X - c.X}, {c.X + c.Y - f.Min.Y, c.Y + f.Max.X - c.X}};
+    const Prop& prop = view->Prop();
+    const IVec2 size = ToCells(prop.SizeInt);
+    const bool keeps = prop.PropType == PropType::Barrier && size.x == size.y;
+    const Direction facing =
+        keeps ? prop.Direction : static_cast<Direction>((static_cast<int>(prop.Direction) + (right ? 1 : 3)) % 4);
+    view->Place(facing, turned);
+  }
 }
 
 void PropCreator::ShuffleProps() {

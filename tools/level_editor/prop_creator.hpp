@@ -51,6 +51,11 @@ class PropCreator {
 
   /// Every prop moved one cell that way.
   void OffsetProps(Zovavod::Direction direction);
+  /// Mirrors every prop across the level's middle: Left or Right from side to side, Up or Down from top to bottom.
+  /// Animals that face along the mirror turn round.
+  void MirrorProps(Zovavod::Direction direction);
+  /// A quarter turn of every prop about the field's middle, clockwise for Right; the level's size is swapped after.
+  void RotatePropsOnField(Zovavod::Direction direction);
   /// Gives each skin of a variant another of the same variant; pairs stay pairs.
   void ShuffleProps();
 
