@@ -13,6 +13,7 @@
 #include "tools/level_editor/brush_selector.hpp"
 #include "tools/level_editor/editor_tile_layers.hpp"
 #include "tools/level_editor/file_selector.hpp"
+#include "tools/level_editor/level_editor_footprints.hpp"
 #include "tools/level_editor/level_editor_input.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
 #include "tools/level_editor/level_editor_shop.hpp"
@@ -86,7 +87,7 @@ void InstallLevelEditor(Container& app, const std::filesystem::path& folder) {
   World::Current()
       .Registry()
       .Add<LevelEditorInstaller, LevelEditorShop, PropsSelector, PropsSelectorElement, BrushSelector, FileSelector,
-           LevelEditorInput, LevelEditorPropView>();
+           LevelEditorInput, LevelEditorPropView, LevelEditorFootprints>();
   // Refused at once, before the game has started, when it is no folder.
   const LevelEditorFolder editorFolder{.Path = std::filesystem::canonical(folder)};
   LevelFilesManager(Host::Current().Preferences(), editorFolder.Path);
