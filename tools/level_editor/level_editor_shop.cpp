@@ -261,7 +261,7 @@ void LevelEditorShop::SetModeType(ModeTypes mode) {
   if (IsEventMode(mode)) {
     _levels->PrepareLevels(id).Forget();
     // A record of the player's for that event stays as it is: its settings and whether it was bought.
-    if (!_events->HasEventProgress(id)) _events->AddEventProgress(id, {}, false);
+    if (!_events->HasEventProgress(id)) _events->Progressions[id] = {};
     _events->CurrentEvent.Set(id);
   } else {
     _spaceLeague->IsSpaceModeOn.Set(mode == ModeTypes::Space);
