@@ -12,6 +12,9 @@
 #include "game/starter/boot.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tools/debug/debug_installer.hpp"
+#if ZOVAVOD_DEVELOPMENT
+#include "tools/level_editor/level_editor_installer.hpp"
+#endif
 
 int main(int argc, char** argv) try {
   using namespace Kelvane;
@@ -25,15 +28,30 @@ int main(int argc, char** argv) try {
   command.add_option("--size", size, "The window's size, such as 540x1170")->type_name("WxH");
 #if ZOVAVOD_DEVELOPMENT
   command.add_flag("--editor", host.Editor, "Run as in the editor, where the marketing SDK plays canned campaigns");
+  std::filesystem::path levelFolder;
+  command.add_option("--level-editor", levelFolder, "Open the level editor on this folder of level files")
+      ->check(CLI::ExistingDirectory)
+      ->type_name("DIR");
 #endif
   CLI11_PARSE(command, argc, argv);
 
-  Window window({.Title = "Zovavod", .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size))});
+  bool fillsWidth = false;
+#if ZOVAVOD_DEVELOPMENT
+  fillsWidth = !levelFolder.empty();
+#endif
+  Window window({.Title = "Zovavod",
+                 .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size)),
+                 .FillsWidth = fillsWidth});
   const AudioOutput speaker;
   Random::Seed(std::random_device()());
   const SystemClock clock;
   Engine engine(clock, host);
-  Zovavod::Boot(Tools::InstallDevelopmentTools);
+  Zovavod::Boot([&](Container& app) {
+    Tools::InstallDevelopmentTools(app);
+#if ZOVAVOD_DEVELOPMENT
+    if (!levelFolder.empty()) Tools::InstallLevelEditor(app, levelFolder);
+#endif
+  });
   RunInWindow(engine, window);
   // The marketing SDK talks to the host's plugin, so it goes before the host does.
   Tovrik::TovrikManager::Shutdown();

@@ -15,6 +15,8 @@ struct PointerEvent {
   /// Pixels from the bottom left of the screen.
   Vec2 Position{0};
   int Finger = 0;
+  /// The mouse's other button, which the interface does not take.
+  bool Secondary = false;
 };
 
 struct KeyEvent {

@@ -41,7 +41,7 @@ std::string NameOf(SDL_Keycode key) {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : _fillsWidth(options.FillsWidth) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -111,7 +111,8 @@ void Window::Present() { SDL_GL_SwapWindow(_window); }
 
 void Window::FitScreen() {
   SDL_GL_GetDrawableSize(_window, &_pixels.x, &_pixels.y);
-  const int width = std::min(_pixels.x, static_cast<int>(static_cast<float>(_pixels.y) * WidestAspect));
+  const int widest = _fillsWidth ? _pixels.x : static_cast<int>(static_cast<float>(_pixels.y) * WidestAspect);
+  const int width = std::min(_pixels.x, widest);
   _screenCorner = {(_pixels.x - width) / 2, 0};
   Screen::Resize({width, _pixels.y});
 }
@@ -119,10 +120,13 @@ void Window::FitScreen() {
 std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      return TranslateMouse(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
-                            {event.button.x, event.button.y});
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) return std::nullopt;
+      PointerEvent pointer = TranslateMouse(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
+                                            {event.button.x, event.button.y});
+      pointer.Secondary = event.button.button == SDL_BUTTON_RIGHT;
+      return pointer;
+    }
     case SDL_MOUSEMOTION:
       return TranslateMouse(PointerPhase::Move, {event.motion.x, event.motion.y});
     case SDL_FINGERDOWN:

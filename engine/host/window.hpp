@@ -17,6 +17,8 @@ struct WindowOptions {
   std::optional<IVec2> Size;
   /// Only a graphics context, which needs no display. It leaves `Screen` alone.
   bool Offscreen = false;
+  /// The screen takes the whole window, however wide, as a desktop tool's does; otherwise it is at most 3:4.
+  bool FillsWidth = false;
 };
 
 /// The desktop window with its OpenGL ES 3 context. There is one at a time.
@@ -51,6 +53,7 @@ class Window {
   void* _context = nullptr;
   IVec2 _pixels{0};
   IVec2 _screenCorner{0};
+  bool _fillsWidth = false;
   /// The system's ids of the fingers that are down, by finger number.
   std::vector<std::optional<std::int64_t>> _fingers;
 };

@@ -20,12 +20,23 @@ struct State {
   std::set<int> Fingers;
   bool PointerPressed = false;
   bool PointerSeen = false;
+  bool SecondaryHeld = false;
+  bool SecondaryPressed = false;
 };
 
 State state;
 Subject<InputEvent> events;
 
+bool RecordSecondary(const PointerEvent& event) {
+  state.Position = event.Position;
+  state.PointerSeen = true;
+  if (event.Phase == PointerPhase::Down && !state.SecondaryHeld) state.SecondaryPressed = true;
+  if (event.Phase != PointerPhase::Move) state.SecondaryHeld = event.Phase == PointerPhase::Down;
+  return false;
+}
+
 bool RecordPointer(const PointerEvent& event) {
+  if (event.Secondary) return RecordSecondary(event);
   if (event.Phase == PointerPhase::Down) state.Fingers.insert(event.Finger);
   if (event.Phase == PointerPhase::Up) state.Fingers.erase(event.Finger);
   if (state.HeldFinger && state.HeldFinger != event.Finger) return false;
@@ -36,6 +47,7 @@ bool RecordPointer(const PointerEvent& event) {
     state.PointerPressed = true;
   } else if (event.Phase == PointerPhase::Up) {
     state.HeldFinger.reset();
+    state.SecondaryHeld = false;
   }
   return true;
 }
@@ -61,6 +73,10 @@ bool IsPointerHeld() { return state.HeldFinger.has_value(); }
 
 bool WasPointerPressed() { return state.PointerPressed; }
 
+bool IsSecondaryHeld() { return state.SecondaryHeld; }
+
+bool WasSecondaryPressed() { return state.SecondaryPressed; }
+
 int TouchCount() { return static_cast<int>(state.Fingers.size()); }
 
 Observable<InputEvent> OnEvent() { return events; }
@@ -69,6 +85,7 @@ void BeginFrame() {
   state.PressedKeys.clear();
   state.ReleasedKeys.clear();
   state.PointerPressed = false;
+  state.SecondaryPressed = false;
 }
 
 bool Record(const InputEvent& event) {
@@ -79,6 +96,7 @@ bool Record(const InputEvent& event) {
     state.HeldKeys.clear();
     state.Fingers.clear();
     state.HeldFinger.reset();
+    state.SecondaryHeld = false;
   }
   return true;
 }

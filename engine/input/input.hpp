@@ -21,6 +21,10 @@ Vec2 PointerPosition();
 bool HasPointer();
 bool IsPointerHeld();
 bool WasPointerPressed();
+/// The mouse's other button, which only tools read.
+bool IsSecondaryHeld();
+bool WasSecondaryPressed();
+
 /// How many fingers are down, the followed one included.
 int TouchCount();
 

@@ -78,6 +78,12 @@ std::shared_ptr<Texture> Renderer::CaptureBlurred(const BlurOptions& options) {
   return current->_screen.Blur(current->DrawFrame(), options);
 }
 
+bool Renderer::CaptureScreenshot(const std::filesystem::path& file) {
+  if (!current || Window::CurrentContext() == 0) return false;
+  current->Photograph().SavePng(file);
+  return true;
+}
+
 std::shared_ptr<Texture> Renderer::BlurLastFrame() {
   if (!current || current->_frameNumber != Time::FrameCount() - 1) return nullptr;
   return current->_screen.Blur(*current->_frame, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +24,10 @@ class Renderer {
 
   /// The screen as it is now, blurred; null in a run that does not draw.
   static std::shared_ptr<Texture> CaptureBlurred(const BlurOptions& options = {});
+
+  /// Photographs the screen as it is now into a PNG file, which the game itself may ask for; false in a run that
+  /// does not draw. Throws IoError.
+  static bool CaptureScreenshot(const std::filesystem::path& file);
 
   /// The same of the frame before this one, which saves drawing it again; null unless that frame showed the world.
   static std::shared_ptr<Texture> BlurLastFrame();

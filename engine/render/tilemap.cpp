@@ -39,6 +39,11 @@ const Tile* Tilemap::GetTile(IVec2 cell) const {
   return found == _cells.end() ? nullptr : found->second.get();
 }
 
+std::shared_ptr<const Tile> Tilemap::GetSharedTile(IVec2 cell) const {
+  const auto found = _cells.find({cell.x, cell.y});
+  return found == _cells.end() ? nullptr : found->second;
+}
+
 void Tilemap::ClearAllTiles() {
   _cells.clear();
   MarkChanged();

@@ -37,6 +37,8 @@ class Tilemap final : public Drawable {
   /// No tile empties the cell.
   void SetTile(IVec2 cell, std::shared_ptr<const Tile> tile);
   const Tile* GetTile(IVec2 cell) const;
+  /// The cell's tile as it was set, to be set again; null for an empty cell.
+  std::shared_ptr<const Tile> GetSharedTile(IVec2 cell) const;
   void ClearAllTiles();
 
   /// The painted cells, merged into rectangles of one tile each.

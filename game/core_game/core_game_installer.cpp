@@ -19,6 +19,7 @@
 #include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/core_game/rules/level_opening.hpp"
 #include "game/core_game/rules/level_progress.hpp"
+#include "game/core_game/rules/level_screenshooter.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
@@ -54,6 +55,7 @@ void BindFlows(Container& container) {
   container.Bind<AdjustAnalytics>().NonLazy();
   container.Bind<RewardsProgressBarStrategyFactory>();
   container.Bind<RewardsProgressBarGameManager>().Also<IInitializable, IDisposable>().NonLazy();
+  container.Bind<LevelScreenshooter>().WithBases();
 }
 
 void BindField(Container& container) {

@@ -36,7 +36,7 @@ void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameM
                            Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                            Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                            AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
-                           ProgressRestorer& restorer, LevelPreview* preview) {
+                           ProgressRestorer& restorer, LevelPreview* preview, LevelEditorLaunch* editor) {
   _restorer = &restorer;
   _metaAssets = &metaAssets;
   _metaUpdater = &metaUpdater;
@@ -53,6 +53,7 @@ void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameM
   _errorPanel = &errorPanel;
   _analyticsHelper = &analyticsHelper;
   _preview = preview;
+  _editor = editor;
 
   if (player.IsFirstGame) profile.Vibrations.Set(balance.HapticDefault);
   Host::Current().KeepScreenAwake(false);
@@ -70,7 +71,9 @@ Task<> ZovavodApp::Run() {
   for (std::optional<Step> step;;) {
     try {
       if (!step) step = co_await PrepareFirstStep();
-      step = co_await (step->Where == Screen::Level ? PlayZovavod(step->Args) : PlayMeta(step->Args));
+      step = co_await (step->Where == Screen::Level  ? PlayZovavod(step->Args)
+                       : step->Where == Screen::Meta ? PlayMeta(step->Args)
+                                                     : PlayLevelEditor(step->EditorArgs));
       continue;
     } catch (...) {
       Log::Exception(std::current_exception());
@@ -91,6 +94,7 @@ Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   if (_preview)
     co_return Step{Screen::Level,
                    {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};
+  if (_editor) co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {}};
   AddStarsIfNeeded();
   co_return co_await ChooseZovavodOrMeta(LevelSource::AutoStart, {});
 }
@@ -109,6 +113,8 @@ Task<ZovavodApp::Step> ZovavodApp::PlayZovavod(TokenArgs args) {
     case ZovavodResultType::RestartPause:
       co_return StepTo(Screen::Level, LevelSource::RestartPause, result);
     case ZovavodResultType::EndPreview:
+      // The editor takes up the document that was tried, as it was.
+      if (_editor) co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {.Json = args.Json}};
       co_return Step{Screen::Level, args};
     case ZovavodResultType::Home:
       co_return StepTo(Screen::Meta, LevelSource::MainScreen, result);
@@ -118,6 +124,37 @@ Task<ZovavodApp::Step> ZovavodApp::PlayZovavod(TokenArgs args) {
 Task<ZovavodApp::Step> ZovavodApp::PlayMeta(TokenArgs args) {
   const MetaResult result = (co_await PlayModule<MetaModuleToken>(_metaScene, args))->Result;
   co_return StepTo(result.ResultType == MetaResultType::PlayGame ? Screen::Level : Screen::Meta, result.Source, result);
+}
+
+Task<ZovavodApp::Step> ZovavodApp::PlayLevelEditor(LevelEditorArgs args) {
+  LevelEditorOutcome outcome = (co_await PlayModule<LevelEditorToken>(_editor->Scene, std::move(args)))->Result;
+  switch (outcome.Result) {
+    case LevelEditorResult::LevelEditor:
+      co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {}};
+    case LevelEditorResult::TestLevel:
+      co_return Step{.Where = Screen::Level,
+                     .Args = {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = outcome.Args.Json},
+                     .EditorArgs = {}};
+    case LevelEditorResult::Exit:
+      co_return StepTo(Screen::Level, LevelSource::MainScreen, ZovavodResult{});
+    case LevelEditorResult::EditLoadedLevel:
+      co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {.Json = outcome.Args.Json}};
+    case LevelEditorResult::TakeScreenshots: {
+      std::string first = outcome.Args.ScreenshotRequests.empty() ? "" : outcome.Args.ScreenshotRequests[0].Json;
+      co_await TakeScreenshots(std::move(outcome.Args.ScreenshotRequests));
+      co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {.Json = std::move(first)}};
+    }
+  }
+  co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {}};
+}
+
+Task<> ZovavodApp::TakeScreenshots(std::vector<LevelEditorScreenshotRequest> requests) {
+  for (LevelEditorScreenshotRequest& request : requests) {
+    co_await PlayModule<ZovavodToken>(_zovavodScene, TokenArgs{.Level = TokenArgs::Preview,
+                                                               .Source = LevelSource::AutoStart,
+                                                               .Json = std::move(request.Json),
+                                                               .ScreenshotPath = std::move(request.ScreenshotPath)});
+  }
 }
 
 Task<> ZovavodApp::OfferRetry() {

@@ -31,6 +31,11 @@ struct LevelPreview {
   std::string Json;
 };
 
+/// Bound by a development build that opens the level editor's scene in place of the game.
+struct LevelEditorLaunch {
+  std::string Scene;
+};
+
 /// The game's main road: decides from the result of each module which one comes next.
 class ZovavodApp final : public Core::BaseApp {
  public:
@@ -49,13 +54,14 @@ class ZovavodApp final : public Core::BaseApp {
                  CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                  Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                  AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
-                 ProgressRestorer& restorer, LevelPreview* preview);
+                 ProgressRestorer& restorer, LevelPreview* preview, LevelEditorLaunch* editor);
 
  private:
-  enum class Screen { Level, Meta };
+  enum class Screen { Level, Meta, LevelEditor };
   struct Step {
     Screen Where;
     TokenArgs Args;
+    LevelEditorArgs EditorArgs;
   };
 
   void StartGame() override { Run().Forget(); }
@@ -64,6 +70,9 @@ class ZovavodApp final : public Core::BaseApp {
   Task<Step> PrepareFirstStep();
   Task<Step> PlayZovavod(TokenArgs args);
   Task<Step> PlayMeta(TokenArgs args);
+  Task<Step> PlayLevelEditor(LevelEditorArgs args);
+  /// Plays each level that the editor asked for, which photographs itself and ends.
+  Task<> TakeScreenshots(std::vector<LevelEditorScreenshotRequest> requests);
   Task<> OfferRetry();
 
   Task<Step> ChooseZovavodOrMeta(LevelSource source, ZovavodResult result);
@@ -94,6 +103,7 @@ class ZovavodApp final : public Core::BaseApp {
   Core::IPanelOf<Core::ErrorPanel>* _errorPanel = nullptr;
   AnalyticsHelper* _analyticsHelper = nullptr;
   LevelPreview* _preview = nullptr;
+  LevelEditorLaunch* _editor = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

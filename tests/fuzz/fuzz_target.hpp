@@ -39,5 +39,7 @@ extern const Target RewardsBarConfigs, RewardsBarSaves;
 /// The daily features: the remote grades of the calendar's chests, the daily gift and the progress chest, and the
 /// calendar's saved progress.
 extern const Target DailyConfigs, DailySaves;
+/// The level editor's folder of level files.
+extern const Target LevelFolders;
 
 }  // namespace Kelvane::Fuzz

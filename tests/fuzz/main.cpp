@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
                                      &Fuzz::RewardsBarConfigs,
                                      &Fuzz::RewardsBarSaves,
                                      &Fuzz::DailyConfigs,
-                                     &Fuzz::DailySaves}) {
+                                     &Fuzz::DailySaves,
+                                     &Fuzz::LevelFolders}) {
     if (*count > 2 && (*arguments)[1] == fmt::format("--target={}", target->Name)) chosen = target;
   }
   if (!chosen) {

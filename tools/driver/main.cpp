@@ -33,11 +33,17 @@ int main(int argc, char** argv) try {
       "--ask-consent", [&options](std::int64_t) { options.AnswersConsent = false; },
       "Leave the privacy consent and the consent form to the script, as a new player meets them");
   command.add_flag("--editor", options.Editor, "Run as in the editor, where the marketing SDK plays canned campaigns");
+  command
+      .add_option("--level-editor", options.LevelEditorFolder, "Open the level editor on this folder of level files")
+      ->check(CLI::ExistingDirectory)
+      ->type_name("DIR");
 #endif
   command.add_flag("--strict", strict, "Stop at the first failure, and fail if the game logs an error");
   CLI11_PARSE(command, argc, argv);
 
   if (!size.empty()) options.Size = Screen::ParseSize(size);
+  if (!options.LevelEditorFolder.empty())
+    options.LevelEditorFolder = std::filesystem::absolute(options.LevelEditorFolder);
   if (!utc.empty()) {
     options.Utc = DateTime::ParseIso8601(utc);
     if (!options.Utc) throw ArgumentError("--utc takes a date such as 2026-01-31T12:00:00Z");

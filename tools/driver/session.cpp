@@ -11,6 +11,9 @@
 #include "tools/driver/consent_answerer.hpp"
 #include "tools/driver/head_start.hpp"
 #include "tools/levels/level_files.hpp"
+#if ZOVAVOD_DEVELOPMENT
+#include "tools/level_editor/level_editor_installer.hpp"
+#endif
 
 namespace Kelvane::Tools {
 namespace {
@@ -72,6 +75,9 @@ void Session::InstallTools(Container& container) {
   // Only once, so that a later start finds the progress that has been made since.
   if (const auto level = std::exchange(_options.Level, std::nullopt)) container.Bind<HeadStart>(*level).NonLazy();
   if (_preview) container.BindValue(Zovavod::LevelPreview{*_preview});
+#if ZOVAVOD_DEVELOPMENT
+  if (!_options.LevelEditorFolder.empty()) InstallLevelEditor(container, DataFolder() / _options.LevelEditorFolder);
+#endif
   if (_options.AnswersConsent) container.Bind<ConsentAnswerer>().Also<IInitializable>().NonLazy();
   if (_options.Install) _options.Install(container);
 }
@@ -117,21 +123,24 @@ void Session::Tap(Vec2 point) {
   }
 }
 
-void Session::Swipe(Vec2 from, Vec2 to) {
+void Session::Swipe(Vec2 from, Vec2 to, bool secondary) {
   for (int frame = 0; frame <= SwipeFrames; ++frame) {
     const Vec2 point = Lerp(from, to, static_cast<float>(frame) / SwipeFrames);
-    Game().Push(PointerEvent{frame == 0 ? PointerPhase::Down : PointerPhase::Move, point});
+    Game().Push(PointerEvent{
+        .Phase = frame == 0 ? PointerPhase::Down : PointerPhase::Move, .Position = point, .Secondary = secondary});
     RunFrames(1);
   }
-  Game().Push(PointerEvent{PointerPhase::Up, to});
+  Game().Push(PointerEvent{.Phase = PointerPhase::Up, .Position = to, .Secondary = secondary});
   RunFrames(1);
 }
 
 void Session::PressKey(const std::string& key) {
-  for (const bool isDown : {true, false}) {
-    Game().Push(KeyEvent{key, isDown});
-    RunFrames(1);
-  }
+  // "left ctrl+z" holds the first while it presses the second.
+  const std::vector<std::string> keys = Strings::Split(key, '+');
+  for (const std::string& name : keys) Game().Push(KeyEvent{name, true});
+  RunFrames(1);
+  for (const std::string& name : keys | std::views::reverse) Game().Push(KeyEvent{name, false});
+  RunFrames(1);
 }
 
 Bitmap Session::Photograph() {

@@ -26,6 +26,9 @@ struct SessionOptions {
   std::optional<int> Level;
   /// Plays this level document as a preview.
   std::filesystem::path LevelFile;
+  /// Opens the level editor on this folder of level files, which a relative path finds in the data folder;
+  /// development builds only.
+  std::filesystem::path LevelEditorFolder;
   /// Otherwise only photographs are drawn.
   bool Draws = true;
   /// The clock keeps time with the frames as a screen that refreshes sixty times a second would: each frame moves it
@@ -62,7 +65,8 @@ class Session {
 
   /// These take screen coordinates, and run the frames that the gesture lasts.
   void Tap(Vec2 point);
-  void Swipe(Vec2 from, Vec2 to);
+  /// With the mouse's other button, when `secondary`.
+  void Swipe(Vec2 from, Vec2 to, bool secondary = false);
   void PressKey(const std::string& key);
 
   Bitmap Photograph();

@@ -30,6 +30,8 @@ void Restart(Session& session, Arguments& arguments) {
       options.Language = arguments.Word();
     } else if (option == "--size") {
       options.Size = Screen::ParseSize(arguments.Word());
+    } else if (option == "--level-editor") {
+      options.LevelEditorFolder = arguments.Word();
     } else {
       throw ArgumentError(fmt::format("There is no option \"{}\"", option));
     }
@@ -167,6 +169,10 @@ void AddSessionCommands(Driver& driver, Session& session) {
   driver.Add("swipe", [&](Arguments& arguments, Json&) {
     const Vec2 from = arguments.Point();
     session.Swipe(from, arguments.Point());
+  });
+  driver.Add("right-swipe", [&](Arguments& arguments, Json&) {
+    const Vec2 from = arguments.Point();
+    session.Swipe(from, arguments.Point(), /*secondary=*/true);
   });
   driver.Add("key", [&](Arguments& arguments, Json&) { session.PressKey(arguments.Rest()); });
   driver.Add("type", [&](Arguments& arguments, Json&) {

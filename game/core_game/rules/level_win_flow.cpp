@@ -54,19 +54,26 @@ Task<> LevelWinFlow::Run() {
   // On the disk before the win is, so that a kill between the two never leaves this level's save to the next level.
   _levelsProgress.GetSavedLevel() = {};
   _levelsProgress.WriteSavedLevel(/*immediately=*/true);
-  _modeRules.Stars().AddStars("default");
-  _passAccrual.AddForWonLevel(_levelState.CurrentLevel() ? _levelState.CurrentLevel()->LevelType : LevelType::Standard);
-  if (!_exit.IsPreview()) _progressChest.AddProgress();
-  _boostersProfile.ResetReviveUsed();
-  _modeRules.Increase();
-  _analyticsHelper.LogUserProperties(levelNumber);
+  // A document tried out from the level editor is no level of the player's: it pays and counts nothing.
+  const bool counts = !_exit.IsPreview();
+  if (counts) {
+    _modeRules.Stars().AddStars("default");
+    _passAccrual.AddForWonLevel(_levelState.CurrentLevel() ? _levelState.CurrentLevel()->LevelType
+                                                           : LevelType::Standard);
+    _progressChest.AddProgress();
+    _boostersProfile.ResetReviveUsed();
+    _modeRules.Increase();
+    _analyticsHelper.LogUserProperties(levelNumber);
+  }
 
   co_await Delay(WinDelay, Clock::Unscaled);
-  co_await _campaigns.RequestCampaign("level_won");
+  if (counts) co_await _campaigns.RequestCampaign("level_won");
   _vibration.PerformHaptic(Core::HapticType::LightImpact);
   _sounds.Win();
-  _analytics.LogEvent(LevelCompleteEvent(levelNumber, _analyticsHelper.GetLevelMode()));
-  _modeRules.ReportWin(levelNumber);
+  if (counts) {
+    _analytics.LogEvent(LevelCompleteEvent(levelNumber, _analyticsHelper.GetLevelMode()));
+    _modeRules.ReportWin(levelNumber);
+  }
 
   _exit.RecordWin(_levelsProgress.LevelsPassed().Value());
   const Disposable hold = _gameState.Hold();

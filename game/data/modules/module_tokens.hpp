@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/marketing/spot_parameters.hpp"
 #include "core/modules/module_token.hpp"
@@ -46,7 +47,29 @@ struct MetaResult {
   Core::SpotParameters TovrikParams;
 };
 
+/// A level of the level editor's folder to photograph.
+struct LevelEditorScreenshotRequest {
+  std::string ScreenshotPath;
+  std::string Json;
+};
+
+/// What the level editor is started with.
+struct LevelEditorArgs {
+  /// The level document to edit; empty for a new one.
+  std::string Json;
+  std::vector<LevelEditorScreenshotRequest> ScreenshotRequests;
+};
+
+enum class LevelEditorResult { LevelEditor = 0, TestLevel = 1, Exit = 2, EditLoadedLevel = 3, TakeScreenshots = 4 };
+
+/// How the level editor ends, and its arguments as it leaves them: the document that it wrote last.
+struct LevelEditorOutcome {
+  LevelEditorResult Result = LevelEditorResult::LevelEditor;
+  LevelEditorArgs Args;
+};
+
 class ZovavodToken final : public Core::ModuleTokenOf<ZovavodResult> {};
 class MetaModuleToken final : public Core::ModuleTokenOf<MetaResult> {};
+class LevelEditorToken final : public Core::ModuleTokenOf<LevelEditorOutcome> {};
 
 }  // namespace Kelvane::Zovavod

@@ -7,6 +7,7 @@
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/meta_currency.hpp"
+#include "tests/support/level_sketch.hpp"
 #include "tests/support/level_test.hpp"
 #include "tools/levels/level_files.hpp"
 
@@ -33,6 +34,22 @@ TEST_F(LevelRules, AWinPaysAStarCountsTheLevelAndLeavesNothingSaved) {
   Drive("restart\nuntil Play");
   EXPECT_EQ(Track().PassedLevels.Value(), LevelNumber);
   EXPECT_FALSE(Resolve<PlayerProgress>().HasLevel());
+}
+
+TEST_F(LevelRules, ATriedOutLevelIsWonWithoutPayingOrCountingAnything) {
+  const auto file = _session.DataFolder() / "tried.json";
+  Tools::LevelFiles::Write(file, SketchLevel({"########", ".aaaAAA.", ".aaaAAA.", "########"}));
+  Drive(fmt::format("restart --level-file {}\nuntil-level", file.string()));
+  const int stars = Resolve<MetaCurrency>().StarsAmount().Value();
+  const int passed = Track().PassedLevels.Value();
+  const size_t completed = Events("level_completed").size();
+
+  Drive("play\nuntil WinPopup/Continue");
+  EXPECT_EQ(Resolve<MetaCurrency>().StarsAmount().Value(), stars);
+  EXPECT_EQ(Track().PassedLevels.Value(), passed);
+  EXPECT_EQ(Events("level_completed").size(), completed);
+  Drive("tap WinPopup/Continue\nuntil-level");
+  EXPECT_EQ(Field().size(), 2) << "the same level is tried again";
 }
 
 TEST_F(LevelRules, FiveUnmatchedAnimalsLoseAndAReviveReturnsThree) {

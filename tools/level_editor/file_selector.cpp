@@ -1,0 +1,111 @@
+#include "tools/level_editor/file_selector.hpp"
+
+#include "core/config/common_config.hpp"
+#include "core/levels/level_packs.hpp"
+#include "core/panels/panel_interface.hpp"
+#include "core/system_view/info_panel.hpp"
+#include "engine/base/log.hpp"
+#include "engine/host/host.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/text_field.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "tools/level_editor/level_editor_shop.hpp"
+
+namespace Kelvane::Tools {
+
+using namespace Zovavod;
+
+void FileSelector::Describe(Type<FileSelector>& type) {
+  type.Bases<Component, IBeginable>();
+  type.Field("_prevFileButton", &FileSelector::_prevFileButton);
+  type.Field("_nextFileButton", &FileSelector::_nextFileButton);
+  type.Field("_saveJsonButton", &FileSelector::_saveJsonButton);
+  type.Field("_loadJsonButton", &FileSelector::_loadJsonButton);
+  type.Field("_archiveButton", &FileSelector::_archiveButton);
+  type.Field("_formatButton", &FileSelector::_formatButton);
+  type.Field("_screenshotButton", &FileSelector::_screenshotButton);
+  type.Field("_fileName", &FileSelector::_fileName);
+  type.Field("_levelFileLabel", &FileSelector::_levelFileLabel);
+  type.Field("_levelFolderLabel", &FileSelector::_levelFolderLabel);
+}
+
+void FileSelector::Construct(LevelEditorFolder& folder, LevelEditorShop& shop, Core::CommonConfig& config,
+                             Core::IPanelOf<Core::InfoPanel>& infoPopup) {
+  _files.emplace(Host::Current().Preferences(), folder.Path);
+  _shop = &shop;
+  _config = &config;
+  _infoPopup = &infoPopup;
+}
+
+void FileSelector::Begin() {
+  Own(_prevFileButton->OnClick().Subscribe([this] { Try([this] { Edit(_files->GetPrevFileInFolder()); }); }));
+  Own(_nextFileButton->OnClick().Subscribe([this] { Try([this] { Edit(_files->GetNextFileInFolder()); }); }));
+  Own(_loadJsonButton->OnClick().Subscribe(
+      [this] { Try([this] { Edit(_files->OpenLevelFile(_fileName->GetText())); }); }));
+  Own(_saveJsonButton->OnClick().Subscribe([this] {
+    Try([this] {
+      if (!_shop->WriteDocument()) return;
+      _files->SaveLevelFile(_fileName->GetText(), _shop->Document());
+      UpdateLevelInfo();
+    });
+  }));
+  Own(_formatButton->OnClick().Subscribe([this] {
+    Try([this] {
+      _files->RenameFilesAccordingToPattern();
+      UpdateLevelInfo();
+    });
+  }));
+  Own(_archiveButton->OnClick().Subscribe([this] {
+    Try([this] {
+      _files->GenerateArchives("common", _config->LevelsPackSize);
+      ShowProblem("The packs are in Archives/common").Forget();
+    });
+  }));
+  Own(_screenshotButton->OnClick().Subscribe(
+      [this] { Try([this] { _shop->TakeScreenshots(_files->ScreenshotRequests()); }); }));
+  UpdateLevelInfo();
+}
+
+bool FileSelector::IsEditingText() const { return _fileName->IsFocused(); }
+
+std::optional<std::string> FileSelector::StartingDocument() {
+  try {
+    const std::string last = _files->LastFileName();
+    if (!last.empty()) return _files->OpenLevelFile(last);
+    if (!_files->GetLevelFiles().empty()) return _files->LoadFileWithIndex(0);
+  } catch (const Error& error) {
+    Log::Warning(fmt::format("The level editor starts with a new level: {}", error.what()));
+  }
+  return std::nullopt;
+}
+
+void FileSelector::UpdateLevelInfo() {
+  const std::string name = _files->LastFileName();
+  _levelFolderLabel->SetText("Folder: " + _files->LastDirectoryPath().string());
+  _levelFileLabel->SetText(name.empty() ? "file not selected" : name);
+  if (!name.empty()) {
+    _fileName->SetText(name);
+  } else if (_fileName->GetText().empty()) {
+    _fileName->SetText(Core::LevelPacks::LevelName(_files->GetIndexAndTotalNumberOfFiles().second + 1));
+  }
+}
+
+void FileSelector::Edit(std::string json) { _shop->EditDocument(std::move(json)); }
+
+void FileSelector::Try(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& error) {
+    ShowProblem(error.what()).Forget();
+  } catch (const std::filesystem::filesystem_error& error) {
+    ShowProblem(error.what()).Forget();
+  }
+}
+
+Task<> FileSelector::ShowProblem(std::string message) {
+  const Ref<Core::InfoPanel> popup = co_await _infoPopup->LoadPanel();
+  co_await popup->ShowAndWaitForResult(
+      {.TitleKey = "Level files", .MessageKey = std::move(message), .ButtonTextKey = "Close"}, true, true);
+}
+
+}  // namespace Kelvane::Tools

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "core/modules/module_token.hpp"
+#include "engine/scene/component.hpp"
+#include "tools/level_editor/level_files_manager.hpp"
+
+namespace Kelvane {
+class Button;
+class Text;
+class TextField;
+}  // namespace Kelvane
+
+namespace Kelvane::Core {
+class CommonConfig;
+class InfoPanel;
+template <class TPanel>
+class IPanelOf;
+}  // namespace Kelvane::Core
+
+namespace Kelvane::Tools {
+
+class LevelEditorShop;
+
+/// The folder that the level editor was started with.
+struct LevelEditorFolder {
+  std::filesystem::path Path;
+  /// Whether the editor has opened once: it begins with the folder's file, and later starts afresh when told to.
+  bool Opened = false;
+};
+
+/// The file panel: opens and saves the level files of the folder by name, steps through them, renumbers them and
+/// packs them. What fails is shown, and changes nothing.
+class FileSelector final : public Component, public Core::IBeginable {
+ public:
+  static void Describe(Type<FileSelector>& type);
+  void Construct(LevelEditorFolder& folder, LevelEditorShop& shop, Core::CommonConfig& config,
+                 Core::IPanelOf<Core::InfoPanel>& infoPopup);
+
+  void Begin() override;
+  bool IsEditingText() const;
+  LevelFilesManager& Files() { return *_files; }
+
+  /// The document of the file that the editor opens with: the last one, or the first of the folder.
+  std::optional<std::string> StartingDocument();
+
+ private:
+  void UpdateLevelInfo();
+  /// Opens the editor again on that document.
+  void Edit(std::string json);
+  void Try(const std::function<void()>& action);
+  Task<> ShowProblem(std::string message);
+
+  Ref<Button> _prevFileButton;
+  Ref<Button> _nextFileButton;
+  Ref<Button> _saveJsonButton;
+  Ref<Button> _loadJsonButton;
+  Ref<Button> _archiveButton;
+  Ref<Button> _formatButton;
+  Ref<Button> _screenshotButton;
+  Ref<TextField> _fileName;
+  Ref<Text> _levelFileLabel;
+  Ref<Text> _levelFolderLabel;
+
+  std::optional<LevelFilesManager> _files;
+  LevelEditorShop* _shop = nullptr;
+  Core::CommonConfig* _config = nullptr;
+  Core::IPanelOf<Core::InfoPanel>* _infoPopup = nullptr;
+};
+
+}  // namespace Kelvane::Tools

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.hpp"
+#include "game/data/levels/grid.hpp"
+
+namespace Kelvane {
+class Camera;
+}  // namespace Kelvane
+
+namespace Kelvane::Tools {
+
+class BrushSelector;
+class FileSelector;
+class LevelEditorPropView;
+class LevelEditorShop;
+class PropCreator;
+class PropsSelector;
+
+/// The mouse and the keys on the editor's field. A click selects, turns or places a prop; a drag paints with the
+/// brush, or moves the props; a drag of the other button fills a rectangle with the brush, or pans the camera. Keys
+/// choose a brush, delete or turn the selected props, unless a text field is being typed in.
+class LevelEditorInput final : public Component {
+ public:
+  /// 40 pixels at 200 dots per inch.
+  static constexpr float DragThresholdInches = 0.2f;
+  /// World units per pixel of a pan.
+  static constexpr float Sensitivity = 0.03f;
+
+  static void Describe(Type<LevelEditorInput>& type);
+  void Construct(PropCreator& props, PropsSelector& propsList, BrushSelector& brushes, LevelEditorShop& shop,
+                 FileSelector& files);
+
+  void Update() override;
+
+ private:
+  enum class Drag { None, Paint, MoveProps, Fill, Pan };
+  struct Press {
+    bool Secondary = false;
+    Vec2 Start{0};
+    Drag Kind = Drag::None;
+    Zovavod::Vector2i StartCell;
+    Vec3 CameraStart{0};
+    /// The last cell painted.
+    std::optional<Zovavod::Vector2i> LastCell;
+  };
+
+  void ProcessKeyboard();
+  void ProcessPointer();
+  void ProcessSecondary();
+  bool IsOverInterface(Vec2 pixel) const;
+  bool IsDrag(Vec2 pixel) const;
+  Zovavod::Vector2i CellAt(Vec2 pixel) const;
+  void Click(Vec2 pixel);
+  void StartDrag(Press& press);
+  void ContinueDrag(Press& press, Vec2 pixel);
+  void EndDrag(Press& press);
+
+  Ref<Camera> _camera;
+  PropCreator* _props = nullptr;
+  PropsSelector* _propsList = nullptr;
+  BrushSelector* _brushes = nullptr;
+  LevelEditorShop* _shop = nullptr;
+  FileSelector* _files = nullptr;
+  std::optional<Press> _press;
+  /// Where each moved prop's middle cell was when the drag began.
+  std::vector<std::pair<LevelEditorPropView*, Zovavod::Vector2i>> _moved;
+};
+
+}  // namespace Kelvane::Tools

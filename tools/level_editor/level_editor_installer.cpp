@@ -1,0 +1,99 @@
+#include "tools/level_editor/level_editor_installer.hpp"
+
+#include "engine/host/host.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
+#include "game/core_game/lighting/shader_light_controller.hpp"
+#include "game/core_game/scene/core_game_view_controller.hpp"
+#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/scene/level_fitters.hpp"
+#include "game/core_game/scene/props_source_setup.hpp"
+#include "game/data/events/event_field_config.hpp"
+#include "game/starter/zovavod_app.hpp"
+#include "tools/level_editor/brush_selector.hpp"
+#include "tools/level_editor/editor_tile_layers.hpp"
+#include "tools/level_editor/file_selector.hpp"
+#include "tools/level_editor/level_editor_footprints.hpp"
+#include "tools/level_editor/level_editor_input.hpp"
+#include "tools/level_editor/level_editor_prop_view.hpp"
+#include "tools/level_editor/level_editor_shop.hpp"
+#include "tools/level_editor/level_info_writer.hpp"
+#include "tools/level_editor/level_validator.hpp"
+#include "tools/level_editor/modes_config.hpp"
+#include "tools/level_editor/prop_creator.hpp"
+#include "tools/level_editor/props_selector.hpp"
+
+namespace Kelvane::Tools {
+
+using namespace Zovavod;
+
+namespace {
+
+template <class T>
+Binding<T> BindFromTree(Container& container, Node& root) {
+  T* component = root.GetComponentInChildren<T>();
+  if (!component) throw NullReferenceError(fmt::format("{} has no {}", root.Path(), TypeOf<T>().Name()));
+  return container.BindInstance(*component);
+}
+
+}  // namespace
+
+void LevelEditorInstaller::Describe(Type<LevelEditorInstaller>& type) {
+  type.Bases<Installer>();
+  type.Field("_fenceLayer", &LevelEditorInstaller::_fenceLayer);
+  type.Field("_paddockLayer", &LevelEditorInstaller::_paddockLayer);
+  type.Field("_propContainer", &LevelEditorInstaller::_propContainer);
+  type.Field("_levelEditorShop", &LevelEditorInstaller::_levelEditorShop);
+  type.Field("_propsSelector", &LevelEditorInstaller::_propsSelector);
+  type.Field("_levelBrushSelector", &LevelEditorInstaller::_levelBrushSelector);
+  type.Field("_fileSelector", &LevelEditorInstaller::_fileSelector);
+  type.Field("_input", &LevelEditorInstaller::_input);
+  type.Field("_fieldMaterialsSetup", &LevelEditorInstaller::_fieldMaterialsSetup);
+}
+
+void LevelEditorInstaller::InstallBindings(Container& container) {
+  Node& stage = GetNode();
+  // The game's own field and look.
+  container.BindInstance(*_fenceLayer).WithId(FenceLayerId);
+  container.BindInstance(*_paddockLayer).WithId(PaddockLayerId);
+  BindFromTree<LevelFieldFitter>(container, stage);
+  BindFromTree<LevelCameraFitter>(container, stage).Also<ICameraProvider>();
+  container.BindInstance(_fieldMaterialsSetup);
+  container.BindValue(EventFieldConfig::Load());
+  container.Bind<GridBrushProvider>();
+  container.Bind<PropsSetupProvider>();
+  BindFromTree<LevelFieldViewController>(container, stage);
+  container.Bind<CoreGameViewController>().WithBases().NonLazy();
+  BindFromTree<ShaderLightController>(container, stage);
+
+  Tilemap& fence = _fenceLayer->GetTilemap();
+  container.BindValue(EditorTileLayers({{BrushLayer::Fence, &fence},
+                                        {BrushLayer::PaddockGround, &_paddockLayer->GetTilemap()},
+                                        {BrushLayer::ElectricFence, &fence},
+                                        {BrushLayer::Puddle, &fence}}));
+  container.BindInstance(*_propContainer).WithId(EditorPropsId);
+  container.Bind<LevelInfoWriter>();
+  container.Bind<PropCreator>();
+  container.Bind<LevelValidator>();
+
+  container.BindInstance(*_levelBrushSelector).Also<Core::IBeginable>();
+  container.BindInstance(*_levelEditorShop).Also<Core::IBeginable>();
+  container.BindInstance(*_propsSelector).Also<Core::IBeginable>();
+  container.BindInstance(*_fileSelector).Also<Core::IBeginable>();
+  container.BindInstance(*_input);
+}
+
+void InstallLevelEditor(Container& app, const std::filesystem::path& folder) {
+  World::Current()
+      .Registry()
+      .Add<LevelEditorInstaller, LevelEditorShop, PropsSelector, PropsSelectorElement, BrushSelector, FileSelector,
+           LevelEditorInput, LevelEditorPropView, LevelEditorFootprints>();
+  // Refused at once, before the game has started, when it is no folder.
+  const LevelEditorFolder editorFolder{.Path = std::filesystem::canonical(folder)};
+  LevelFilesManager(Host::Current().Preferences(), editorFolder.Path);
+  app.BindValue(editorFolder);
+  app.BindValue(ModesConfig{});
+  app.BindValue(LevelEditorLaunch{.Scene = "level_editor"});
+}
+
+}  // namespace Kelvane::Tools

@@ -1,0 +1,309 @@
+#include "tools/level_editor/level_editor_shop.hpp"
+
+#include <algorithm>
+
+#include "core/levels/level_provider_service.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/base/strings.hpp"
+#include "engine/describe/json.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/dropdown.hpp"
+#include "engine/ui/controls/text_field.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "game/core_game/scene/core_game_view_controller.hpp"
+#include "game/core_game/scene/level_fitters.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/levels/game_constants.hpp"
+#include "game/data/levels/player_progress.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
+#include "tools/level_editor/brush_selector.hpp"
+#include "tools/level_editor/file_selector.hpp"
+#include "tools/level_editor/level_editor_prop_view.hpp"
+#include "tools/level_editor/level_info_writer.hpp"
+#include "tools/level_editor/level_validator.hpp"
+#include "tools/level_editor/modes_config.hpp"
+#include "tools/level_editor/prop_creator.hpp"
+#include "tools/level_editor/ui_helper.hpp"
+
+namespace Kelvane::Tools {
+
+using namespace Zovavod;
+
+namespace {
+
+/// A size from the designer, within what a level may be; nothing for text that is no whole number.
+std::optional<int> ParseCount(std::string_view text, int most) {
+  const auto value = Strings::Parse<int>(text);
+  if (!value) return std::nullopt;
+  return std::clamp(*value, 0, most);
+}
+
+}  // namespace
+
+void LevelEditorShop::Describe(Type<LevelEditorShop>& type) {
+  type.Bases<Component, IBeginable>();
+  type.Field("_backButton", &LevelEditorShop::_backButton);
+  type.Field("_clearButton", &LevelEditorShop::_clearButton);
+  type.Field("_testButton", &LevelEditorShop::_testButton);
+  type.Field("_generateFenceButton", &LevelEditorShop::_generateFenceButton);
+  type.Field("_shuffleButton", &LevelEditorShop::_shuffleButton);
+  type.Field("_width", &LevelEditorShop::_width);
+  type.Field("_height", &LevelEditorShop::_height);
+  type.Field("_valueTitle", &LevelEditorShop::_valueTitle);
+  type.Field("_valueInput", &LevelEditorShop::_valueInput);
+  type.Field("_tutorDropDown", &LevelEditorShop::_tutorDropDown);
+  type.Field("_levelTypeDropdown", &LevelEditorShop::_levelTypeDropdown);
+  type.Field("_modes", &LevelEditorShop::_modes);
+  type.Field("_plus", &LevelEditorShop::_plus);
+  type.Field("_minus", &LevelEditorShop::_minus);
+  type.Field("_upBtn", &LevelEditorShop::_upBtn);
+  type.Field("_downBtn", &LevelEditorShop::_downBtn);
+  type.Field("_leftBtn", &LevelEditorShop::_leftBtn);
+  type.Field("_rightBtn", &LevelEditorShop::_rightBtn);
+  type.Field("_horMirrorBtn", &LevelEditorShop::_horMirrorBtn);
+  type.Field("_verMirrorBtn", &LevelEditorShop::_verMirrorBtn);
+  type.Field("_rotateLeftBtn", &LevelEditorShop::_rotateLeftBtn);
+  type.Field("_rotateRightBtn", &LevelEditorShop::_rotateRightBtn);
+  type.Field("_schemeButton", &LevelEditorShop::_schemeButton);
+  type.Field("_camera", &LevelEditorShop::_camera);
+}
+
+void LevelEditorShop::Construct(LevelEditorToken& token, LevelEditorArgs& args, LevelInfoWriter& writer,
+                                PropCreator& props, BrushSelector& brushes, LevelValidator& validator,
+                                CoreGameViewController& view, LevelFieldFitter& fieldFitter,
+                                LevelCameraFitter& cameraFitter, ShaderLightController& light, PlayerProgress& player,
+                                FileSelector& files, LevelEditorFolder& folder, ModesConfig& modes,
+                                TimeLimitedEventsProgress& events, SpaceLeagueProgress& spaceLeague,
+                                Core::LevelProviderService& levels) {
+  _modesConfig = &modes;
+  _events = &events;
+  _spaceLeague = &spaceLeague;
+  _levels = &levels;
+  _files = &files;
+  _folder = &folder;
+  _token = &token;
+  _args = &args;
+  _writer = &writer;
+  _props = &props;
+  _brushes = &brushes;
+  _validator = &validator;
+  _view = &view;
+  _fieldFitter = &fieldFitter;
+  _cameraFitter = &cameraFitter;
+  _light = &light;
+  _player = &player;
+}
+
+void LevelEditorShop::Begin() {
+  Own(_backButton->OnClick().Subscribe([this] { Finish(LevelEditorResult::Exit); }));
+  Own(_clearButton->OnClick().Subscribe([this] { Finish(LevelEditorResult::LevelEditor); }));
+  Own(_testButton->OnClick().Subscribe([this] {
+    if (!WriteDocument()) return;
+    _player->ClearSavedLevel();
+    _player->Save(/*immediately=*/true);
+    Finish(LevelEditorResult::TestLevel);
+  }));
+  Own(_width->OnEndEdit().Subscribe([this](const std::string& text) { SetWidth(text); }));
+  Own(_height->OnEndEdit().Subscribe([this](const std::string& text) { SetHeight(text); }));
+  Own(_valueInput->OnEndEdit().Subscribe([this](const std::string& text) { SetLevelCountableValue(text); }));
+  Own(_generateFenceButton->OnClick().Subscribe([this] { GenerateFence(); }));
+  Own(_shuffleButton->OnClick().Subscribe([this] { _props->ShuffleProps(); }));
+  const std::pair<Ref<Button>*, Direction> offsets[]{{&_upBtn, Direction::Up},
+                                                     {&_downBtn, Direction::Down},
+                                                     {&_leftBtn, Direction::Left},
+                                                     {&_rightBtn, Direction::Right}};
+  for (const auto& [button, direction] : offsets)
+    Own((*button)->OnClick().Subscribe([this, direction] { OffsetAllContent(direction); }));
+  Own(_horMirrorBtn->OnClick().Subscribe([this] { MirrorContent(Direction::Left); }));
+  Own(_verMirrorBtn->OnClick().Subscribe([this] { MirrorContent(Direction::Down); }));
+  Own(_rotateLeftBtn->OnClick().Subscribe([this] { RotateContent(Direction::Left); }));
+  Own(_rotateRightBtn->OnClick().Subscribe([this] { RotateContent(Direction::Right); }));
+  Own(_plus->OnClick().Subscribe([this] { Zoom(-1); }));
+  Own(_minus->OnClick().Subscribe([this] { Zoom(+1); }));
+  Own(_schemeButton->OnClick().Subscribe([this] { ToggleViewState(); }));
+  Own(_tutorDropDown->ValueChanged().Subscribe([this](int index) {
+    if (const auto name = ParseEnum<TutorName>(_tutorDropDown->Options().at(index)))
+      _writer->CurrentInfo().TutorName = *name;
+  }));
+  Own(_levelTypeDropdown->ValueChanged().Subscribe([this](int index) {
+    if (const auto type = ParseEnum<LevelType>(_levelTypeDropdown->Options().at(index)))
+      _writer->CurrentInfo().LevelType = *type;
+  }));
+  Own(_modes->ValueChanged().Subscribe([this](int index) { SetModeType(static_cast<ModeTypes>(index)); }));
+  UiHelper::InitDropDownWithEnum(*_modes, _modesConfig->CurrentModeType, INT32_MAX);
+  Open().Forget();
+}
+
+Task<> LevelEditorShop::Open() {
+  co_await WaitUntil([this] { return _view->Initialized(); });
+  // The first start takes up the folder where the designer left it.
+  if (!std::exchange(_folder->Opened, true)) {
+    if (auto document = _files->StartingDocument()) _args->Json = std::move(*document);
+  }
+  LevelInfo info = _args->Json.empty() ? LevelInfo{} : FromJson<LevelInfo>(_args->Json, JsonMode::Level);
+  _writer->SetCurrentInfo(info);
+  for (const auto& [layer, tiles] : info.GridData) _brushes->LoadLayer(layer, tiles);
+  for (const Prop& prop : info.AllLevelElements) _props->CreateProp(prop);
+
+  _valueInput->SetText(std::to_string(_writer->LevelCountableValue()));
+  const LevelTags tags = info.LevelTags();
+  _farmerLevel = tags.AI;
+  _wolfLevel = !tags.AI && tags.Bloodsucker;
+  SetValueText();
+  UiHelper::InitDropDownWithEnum(*_tutorDropDown, info.TutorName, 1000);
+  UiHelper::InitDropDownWithEnum(*_levelTypeDropdown, info.LevelType, INT32_MAX);
+  Own(_props->OnCreated().Subscribe([this](const Prop& prop) { OnPropCreated(prop); }));
+  Own(_props->OnDeleted().Subscribe([this](const Prop& prop) { OnPropRemoved(prop); }));
+  UpdateSize();
+}
+
+bool LevelEditorShop::IsEditingText() const {
+  return _width->IsFocused() || _height->IsFocused() || _valueInput->IsFocused();
+}
+
+bool LevelEditorShop::WriteDocument() {
+  if (!_validator->ValidateLevel()) return false;
+  _args->Json = _writer->GetLevelJson(_props->Props());
+  return true;
+}
+
+void LevelEditorShop::EditDocument(std::string json) {
+  _args->Json = std::move(json);
+  Finish(LevelEditorResult::EditLoadedLevel);
+}
+
+void LevelEditorShop::TakeScreenshots(std::vector<LevelEditorScreenshotRequest> requests) {
+  _args->ScreenshotRequests = std::move(requests);
+  Finish(LevelEditorResult::TakeScreenshots);
+}
+
+void LevelEditorShop::Finish(LevelEditorResult result) { _token->Finish({.Result = result, .Args = *_args}); }
+
+void LevelEditorShop::SetWidth(std::string_view text) {
+  if (const auto width = ParseCount(text, GameConstants::MaxLevelSize)) _writer->CurrentInfo().LevelSize.X = *width;
+  UpdateSize();
+}
+
+void LevelEditorShop::SetHeight(std::string_view text) {
+  if (const auto height = ParseCount(text, GameConstants::MaxLevelSize)) _writer->CurrentInfo().LevelSize.Y = *height;
+  UpdateSize();
+}
+
+void LevelEditorShop::UpdateSize() {
+  const LevelInfo& info = _writer->CurrentInfo();
+  _width->SetText(std::to_string(info.LevelSize.X));
+  _height->SetText(std::to_string(info.LevelSize.Y));
+  _fieldFitter->Resize(info);
+  _cameraFitter->Resize(info);
+}
+
+void LevelEditorShop::SetLevelCountableValue(std::string_view text) {
+  const auto value = Strings::Parse<int>(text);
+  if (!value || *value < 0) {
+    _valueInput->SetText(std::to_string(_writer->LevelCountableValue()));
+    return;
+  }
+  if (_farmerLevel) {
+    _writer->CurrentInfo().AiHits = *value;
+    _writer->SetTimerValue(0);
+  } else {
+    _writer->SetTimerValue(*value);
+    _writer->CurrentInfo().AiHits = 0;
+  }
+}
+
+void LevelEditorShop::GenerateFence() {
+  const Vector2i size = _writer->CurrentInfo().LevelSize;
+  _brushes->GenerateFence({size.X - 2 * GameConstants::FenceOffset, size.Y - 2 * GameConstants::FenceOffset});
+}
+
+void LevelEditorShop::OffsetAllContent(Direction direction) {
+  _brushes->OffsetAllElements(direction);
+  _props->OffsetProps(direction);
+  _writer->SyncChangesToLevelInfo(_props->Props());
+}
+
+void LevelEditorShop::MirrorContent(Direction direction) {
+  const CellBounds level = _writer->CurrentInfo().Bounds();
+  const bool acrossY = !IsVertical(direction);
+  _brushes->MoveAllTiles([&](Vector2i cell) {
+    return acrossY ? Vector2i{cell.X, level.Min.Y + level.Max.Y - 1 - cell.Y}
+                   : Vector2i{level.Min.X + level.Max.X - 1 - cell.X, cell.Y};
+  });
+  _props->MirrorProps(direction);
+  _writer->SyncChangesToLevelInfo(_props->Props());
+}
+
+void LevelEditorShop::RotateContent(Direction direction) {
+  const Vector2i c = GameConstants::TilemapCenter;
+  const bool right = direction == Direction::Right;
+  _brushes->MoveAllTiles([&](Vector2i cell) {
+    const Vector2i offset = cell - c;
+    return c + (right ? Vector2i{offset.Y, -1 - offset.X} : Vector2i{-1 - offset.Y, offset.X});
+  });
+  _props->RotatePropsOnField(direction);
+  Vector2i& size = _writer->CurrentInfo().LevelSize;
+  size = {size.Y, size.X};
+  _writer->SyncChangesToLevelInfo(_props->Props());
+  UpdateSize();
+}
+
+void LevelEditorShop::Zoom(float change) {
+  constexpr float Nearest = 1;
+  _camera->OrthographicSize = std::max(Nearest, _camera->OrthographicSize + change);
+}
+
+void LevelEditorShop::SetModeType(ModeTypes mode) {
+  _modesConfig->CurrentModeType = mode;
+  const std::string id = DescriptionOf(mode);
+  if (IsEventMode(mode)) {
+    _levels->PrepareLevels(id).Forget();
+    // A record of the player's for that event stays as it is: its settings and whether it was bought.
+    if (!_events->HasEventProgress(id)) _events->Progressions[id] = {};
+    _events->CurrentEvent.Set(id);
+  } else {
+    _spaceLeague->IsSpaceModeOn.Set(mode == ModeTypes::Space);
+    _events->CurrentEvent.Set({});
+  }
+  _events->Save();
+  Finish(LevelEditorResult::EditLoadedLevel);
+}
+
+void LevelEditorShop::ToggleViewState() {
+  _schematic = !_schematic;
+  Node& camera = _camera->GetNode();
+  if (_schematic) {
+    _originalRotation = camera.LocalRotation();
+    camera.SetLocalRotation(FromEuler({90, 0, 0}));
+  } else {
+    camera.SetLocalRotation(_originalRotation);
+  }
+}
+
+void LevelEditorShop::SetValueText() {
+  _valueTitle->SetText(_farmerLevel ? "AI HITS AMOUNT" : _wolfLevel ? "WOLF" : "TIMER");
+}
+
+void LevelEditorShop::OnPropCreated(const Prop& prop) {
+  if (prop.PropType != PropType::AI && prop.PropType != PropType::Bloodsucker) return;
+  _farmerLevel = prop.PropType == PropType::AI;
+  _wolfLevel = prop.PropType == PropType::Bloodsucker;
+  _writer->SetTimerValue(0);
+  SetValueText();
+}
+
+void LevelEditorShop::OnPropRemoved(const Prop& prop) {
+  if (prop.PropType != PropType::AI && prop.PropType != PropType::Bloodsucker) return;
+  const bool othersLeft = std::ranges::any_of(_props->PropViews(), [&](const auto& view) {
+    return view->PropType() == prop.PropType && &view->Prop() != &prop;
+  });
+  if (othersLeft) return;
+  _farmerLevel = false;
+  _wolfLevel = false;
+  _writer->CurrentInfo().AiHits = 0;
+  SetValueText();
+}
+
+}  // namespace Kelvane::Tools

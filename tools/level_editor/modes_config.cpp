@@ -1,0 +1,13 @@
+#include "tools/level_editor/modes_config.hpp"
+
+namespace Kelvane::Tools {
+
+void DescribeEnum(Enum<ModeTypes>& values) {
+  using enum ModeTypes;
+  values.Add(Default, "Default", "default").Add(Space, "Space", "space").Add(Wildwest, "Wildwest", "wildwest");
+  values.Add(Cars, "Cars", "cars").Add(Zoo, "Zoo", "zoo").Add(BackToSchool, "BackToSchool", "back_to_school");
+  values.Add(Halloween, "Halloween", "halloween").Add(Thanksgiving, "Thanksgiving", "thanksgiving");
+  values.Add(Christmas, "Christmas", "christmas").Add(Valentine, "Valentine", "valentine");
+}
+
+}  // namespace Kelvane::Tools
