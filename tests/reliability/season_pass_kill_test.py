@@ -95,13 +95,16 @@ def until_killed(game, data, delay, aims, steps, start):
 
 
 def settle(driver, data, utc, take=()):
-    """A start that ends what a kill cut short, taps through what it shows and quits; gives the errors it logged."""
+    """A start that ends what a kill cut short, taps through what it shows (an ad that a cut-short start left due
+    among it) until the farm takes taps, and quits; gives the errors it logged."""
     with Driver.headless(driver, data, "--utc", utc) as game:
-        game.ask("until-farm 60")
-        for button in take:
-            if game.ask(f"until {button} 3")["ok"]:
-                game.ask(f"tap {button}")
-                game.ask("until-farm 30")
+        for _ in range(8):
+            if game.ask("until-farm 10")["ok"]:
+                break
+            for button in ("PlaceholderAd/Close", *take):
+                if game.ask(f"visible {button}").get("tappable"):
+                    game.ask(f"tap {button}")
+                    game.ask("wait 1")
         game.ask("wait 2")
         errors = game.ask("errors")["errors"]
         game.ask("quit")
@@ -218,7 +221,8 @@ class WrapUp:
         now = balance(data, "hint", HINTS_BEFORE)
         assert now in (HINTS_BEFORE, HINTS_BEFORE + HINTS_LEFT), f"Kill {kill}: {now} hints after the kill"
         paid_at_once = now == HINTS_BEFORE + HINTS_LEFT
-        errors = settle(driver, data, AFTER_SEASON, take=["ContinueButtonPopup/Continue"])
+        errors = settle(driver, data, AFTER_SEASON,
+                        take=["ContinueButtonPopup/Claim", "ContinueButtonPopup/Continue"])
         assert not errors, f"Kill {kill}: {errors}"
         assert balance(data, "hint", HINTS_BEFORE) == HINTS_BEFORE + HINTS_LEFT, \
             f"Kill {kill}: {balance(data, 'hint', HINTS_BEFORE)} hints in the end"
