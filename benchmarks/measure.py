@@ -421,8 +421,11 @@ def season_pass(build):
              "until ZovavodPass/Tutorial/Free 10", "tap ZovavodPass/Tutorial/Free", "wait 2", "stats")
         for _ in range(PASS_DRAGS):
             game("swipe 270 1000 270 400")
+        stages = len(game("file profiles/BattlePass.json")["content"]["PassEntries"]["zovavod_pass_winter"]["Stages"])
+        assert game(f"visible ZovavodPass/Frame/Stage{stages}")["visible"], "The drags fell short of the end"
         for _ in range(PASS_DRAGS):
             game("swipe 270 400 270 1000")
+        assert game("visible ZovavodPass/Frame/Stage1")["visible"], "The drags fell short of the start"
         dragged = game("wait 1", "stats")
         print(f"The season pass, over {dragged['frames']} frames of dragging its list over all its stages and back:")
         report("  Own work in a frame, median", dragged["cpu_ms_p50"], "ms", at_most=1)

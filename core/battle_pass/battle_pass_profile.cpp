@@ -95,10 +95,18 @@ void BattlePassInfo::MarkOpenedItemsAsCollected() {
   }
 }
 
+void BattlePassClaimRecord::Describe(Type<BattlePassClaimRecord>& type) {
+  type.Field("PassId", &BattlePassClaimRecord::PassId);
+  type.Field("Stage", &BattlePassClaimRecord::Stage).Range(0, MostSavedCount);
+  type.Field("IsPaid", &BattlePassClaimRecord::IsPaid);
+  type.Field("WalletAfter", &BattlePassClaimRecord::WalletAfter);
+}
+
 void BattlePassProfile::Describe(Type<BattlePassProfile>& type) {
   type.Bases<ProfileSection>();
   type.Field("PassEntries", &BattlePassProfile::PassEntries);
   type.Field("IsTutorialFinished", &BattlePassProfile::IsTutorialFinished);
+  type.Field("UnsettledClaims", &BattlePassProfile::UnsettledClaims);
 }
 
 void BattlePassProfile::SectionLoaded() { KeepUsablePasses(); }

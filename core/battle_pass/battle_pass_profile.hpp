@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,18 @@ struct BattlePassInfo {
   BattlePassUserInfo UserInfo;
 };
 
+/// A claim whose collected mark is on disk while the wallet that holds its payout may not be yet: the balances the
+/// wallet had right after the payout. A start that finds the wallet short of them takes the mark back, so that the
+/// reward is claimed again rather than lost.
+struct BattlePassClaimRecord {
+  static void Describe(Type<BattlePassClaimRecord>& type);
+
+  std::string PassId;
+  int Stage = 0;
+  bool IsPaid = false;
+  std::map<std::string, int> WalletAfter;
+};
+
 /// Every season pass the player has been given, by id, and whether the panel has taught its first claim.
 class BattlePassProfile final : public ProfileSection {
  public:
@@ -110,6 +123,8 @@ class BattlePassProfile final : public ProfileSection {
   /// Added by the service, never removed.
   OrderedMap<std::string, BattlePassInfo> PassEntries;
   bool IsTutorialFinished = false;
+  /// Claims whose payout the wallet had not written yet when their mark was.
+  std::vector<BattlePassClaimRecord> UnsettledClaims;
 
  private:
   void SectionLoaded() override;

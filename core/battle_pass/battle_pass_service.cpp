@@ -14,6 +14,7 @@
 #include "core/campaigns/tovrik_initializer.hpp"
 #include "core/campaigns/tovrik_service.hpp"
 #include "core/marketing/campaign_extensions.hpp"
+#include "core/profile/common_profile.hpp"
 #include "core/saves/profile_service.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/errors.hpp"
@@ -78,13 +79,16 @@ const Json* StagesObject(const Tovrik::AttributeMap& attributes) {
 
 }  // namespace
 
-BattlePassService::BattlePassService(Wallet& wallet, TovrikService& tovrikService, AnalyticsService& analyticsService,
-                                     BattlePassProfile& battlePassProfile, BattlePassConfig& battlePassConfig)
+BattlePassService::BattlePassService(Wallet& wallet, CommonProfile& walletSave, TovrikService& tovrikService,
+                                     AnalyticsService& analyticsService, BattlePassProfile& battlePassProfile,
+                                     BattlePassConfig& battlePassConfig)
     : _wallet(wallet),
+      _walletSave(walletSave),
       _tovrikService(tovrikService),
       _analyticsService(analyticsService),
       _battlePassProfile(battlePassProfile),
-      _battlePassConfig(battlePassConfig) {}
+      _battlePassConfig(battlePassConfig),
+      _walletSaved(_walletSave.OnSectionDidSave().Subscribe([this] { ForgetSettledClaims(); })) {}
 
 void BattlePassService::Describe(Type<BattlePassService>& type) {
   type.Bases<Service>();
@@ -93,6 +97,7 @@ void BattlePassService::Describe(Type<BattlePassService>& type) {
 
 Task<> BattlePassService::InitializeAsync() {
   _watchingCurrencies.clear();
+  SettleUnsettledClaims();
   if (!Tovrik::TovrikManager::Initialized()) return {};
   // A copy: a pass's processing may bring the SDK's list up to date.
   const std::vector<std::shared_ptr<Tovrik::LtoInfo>> offers = Tovrik::TovrikManager::Lto::GetActiveLtoOffers();
@@ -355,12 +360,42 @@ bool BattlePassService::SetBattlePassFinished(const std::vector<std::string>& id
   return _battlePassProfile.SaveNow();
 }
 
-bool BattlePassService::MarkRewardCollected(const std::string& id, int stage, bool isPaid) {
+bool BattlePassService::MarkRewardCollected(const std::string& id, int stage, bool isPaid,
+                                            const std::vector<BattlePassStageRewardItem>& payout) {
   BattlePassInfo* pass = GetBattlePassInfo(id);
   if (!pass || !pass->IsReadyToCollect(stage, isPaid)) return false;
   (isPaid ? pass->UserInfo.CollectedPaidTierStages : pass->UserInfo.CollectedFreeTierStages).push_back(stage);
+  BattlePassClaimRecord record{.PassId = id, .Stage = stage, .IsPaid = isPaid};
+  for (const BattlePassStageRewardItem& item : payout)
+    if (_wallet.Currencies.IsCurrency(item.Type)) record.WalletAfter[item.Type] = Balance(item.Type);
+  if (!record.WalletAfter.empty()) _battlePassProfile.UnsettledClaims.push_back(std::move(record));
   if (!_battlePassProfile.SaveNow()) LogWarning("The collected reward is not on disk yet");
+  // The record goes with the wallet's next write, this one or a later one when it fails now.
+  if (!_battlePassProfile.UnsettledClaims.empty() && !_walletSave.SaveNow())
+    LogWarning("The collected reward's payout is not on disk yet");
   return true;
+}
+
+void BattlePassService::ForgetSettledClaims() {
+  if (_battlePassProfile.UnsettledClaims.empty()) return;
+  _battlePassProfile.UnsettledClaims.clear();
+  if (!_battlePassProfile.SaveNow()) _battlePassProfile.Save();
+}
+
+void BattlePassService::SettleUnsettledClaims() {
+  if (_battlePassProfile.UnsettledClaims.empty()) return;
+  for (const BattlePassClaimRecord& claim : _battlePassProfile.UnsettledClaims) {
+    // The wallet is on disk either as it was before the payout or as it was right after it.
+    const bool paid = std::ranges::all_of(claim.WalletAfter,
+                                          [this](const auto& entry) { return Balance(entry.first) == entry.second; });
+    BattlePassInfo* pass = GetBattlePassInfo(claim.PassId);
+    if (paid || !pass) continue;
+    LogWarning(fmt::format("The claim of stage {} of {} was cut short before its payout was saved: it waits again",
+                           claim.Stage, claim.PassId));
+    std::erase(claim.IsPaid ? pass->UserInfo.CollectedPaidTierStages : pass->UserInfo.CollectedFreeTierStages,
+               claim.Stage);
+  }
+  ForgetSettledClaims();
 }
 
 BattlePassStageReward BattlePassService::GetRewardForStage(const std::vector<PayoutDef>& payouts,

@@ -9,6 +9,7 @@
 #include "core/battle_pass/battle_pass_profile.hpp"
 #include "core/marketing/product_def.hpp"
 #include "core/services/service.hpp"
+#include "engine/base/disposable.hpp"
 #include "engine/reactive/subject.hpp"
 #include "sdk/model/attributes.hpp"
 #include "sdk/model/lto_info.hpp"
@@ -17,6 +18,7 @@ namespace Kelvane::Core {
 
 class AnalyticsService;
 class BattlePassConfig;
+class CommonProfile;
 class TovrikService;
 class Wallet;
 
@@ -48,8 +50,9 @@ class BattlePassService final : public Service {
   /// What a reward pays, for rewards whose items are alternatives rather than a bundle.
   using ItemsOfReward = std::function<std::vector<BattlePassStageRewardItem>(const BattlePassStageReward&)>;
 
-  BattlePassService(Wallet& wallet, TovrikService& tovrikService, AnalyticsService& analyticsService,
-                    BattlePassProfile& battlePassProfile, BattlePassConfig& battlePassConfig);
+  BattlePassService(Wallet& wallet, CommonProfile& walletSave, TovrikService& tovrikService,
+                    AnalyticsService& analyticsService, BattlePassProfile& battlePassProfile,
+                    BattlePassConfig& battlePassConfig);
   static void Describe(Type<BattlePassService>& type);
   std::string LogTag() const override { return "BattlePass"; }
 
@@ -97,9 +100,14 @@ class BattlePassService final : public Service {
   /// it is on disk.
   bool SetBattlePassFinished(const std::string& id, bool markItemsAsCollected);
   bool SetBattlePassFinished(const std::vector<std::string>& ids, bool markItemsAsCollected);
-  /// Marks one reward collected and writes the section at once, so that a claim is never paid twice; false when the
-  /// reward was not ready to collect.
-  bool MarkRewardCollected(const std::string& id, int stage, bool isPaid);
+  /// Marks one reward collected, once its payout is in the wallet, and writes the section and then the wallet at once,
+  /// so that a claim is never paid twice; false when the reward was not ready to collect. Until the wallet is on disk
+  /// the section keeps the wallet's balances of the payout, and a start that finds the wallet short of them makes the
+  /// reward claimable again.
+  bool MarkRewardCollected(const std::string& id, int stage, bool isPaid,
+                           const std::vector<BattlePassStageRewardItem>& payout = {});
+  /// Ends the claims that a kill cut short between the section's write and the wallet's.
+  void SettleUnsettledClaims();
 
   /// The reward of a stage from one track's payouts; a stage without a single payout of its own takes the nearest
   /// earlier one's. Throws `ArgumentError` when even the first stage has none.
@@ -117,15 +125,18 @@ class BattlePassService final : public Service {
   void BuildStages(const Tovrik::AttributeMap& attributes, const std::vector<ProductDef>& products, int stage,
                    int amount, std::vector<BattlePassStage>& stages) const;
   void WatchCurrency(const std::string& currency);
+  void ForgetSettledClaims();
   int Balance(const std::string& currency) const;
 
   Wallet& _wallet;
+  CommonProfile& _walletSave;
   TovrikService& _tovrikService;
   AnalyticsService& _analyticsService;
   BattlePassProfile& _battlePassProfile;
   BattlePassConfig& _battlePassConfig;
   std::vector<std::string> _watchingCurrencies;
   Subject<> _battlePassUpdated;
+  Disposable _walletSaved;
 };
 
 }  // namespace Kelvane::Core

@@ -130,7 +130,7 @@ void BindCampaigns(Container& container) {
   container.Bind<TimeLimitedEventLtoProvider>();
   container.Bind<BattlePassLtoTemplateProvider>().As<Core::ILtoTemplateProvider>();
   container.Bind<ZovavodPassLtoHandler>();
-  container.Bind<ZovavodPassWrapUp>();
+  container.Bind<ZovavodPassWrapUp>().Also<IInitializable>();
 }
 
 void BindSeasonPass(Container& container) {

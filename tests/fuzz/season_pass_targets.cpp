@@ -92,8 +92,8 @@ void ReadCampaign(std::string_view bytes) {
   const Json attributes = document.value("attributes", Json::object());
 
   Core::BattlePassProfile profile;
-  Core::BattlePassService service(world.Runner.PlayerWallet, world.Runner.Service, world.Runner.AnalyticsEvents,
-                                  profile, world.Config);
+  Core::BattlePassService service(world.Runner.PlayerWallet, world.Runner.Profile, world.Runner.Service,
+                                  world.Runner.AnalyticsEvents, profile, world.Config);
   world.Runner.PlayerWallet.Set("star", 120, "fuzz");
   const DateTime now = Time::UtcNow();
   // The offer twice: once new, once as a refresh of itself.

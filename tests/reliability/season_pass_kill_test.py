@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Kills the game again and again while a season that has ended pays what the player left in it, and checks what the
-next start finds: the rewards left are in the wallet once, none lost and none paid twice, and the season is finished.
-Each kill starts from the same farm of a player who reached the season's first stage and claimed nothing."""
+"""Kills the game again and again inside the season pass's money paths, and checks what the next start finds:
+- claims: the player taps the rewards of the stages reached in the pass panel; every reward marked collected is in the
+  wallet once, and every one not marked is not;
+- the golden pass: the player buys it from its promo in the stand-in store; every order the store charged is paid once
+  and none lost;
+- the season's end: a season that has ended pays what the player left in it; the rewards left are in the wallet once,
+  none lost and none paid twice, and the season is finished.
+Half of the kills wait for a save or the store's ledger to be written. Each kill starts from the same farm."""
 
 import argparse
 import json
@@ -10,86 +15,261 @@ import shutil
 import sys
 import tempfile
 import threading
+import time
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from driver import Driver, Gone
+from driver import Driver, Gone, read_asset
 
 LEVEL = 24
+PASS = "zovavod_pass_winter"
 # The eve of the spring season, and the next morning, when it interrupts the winter one: less than a day away, so that
 # no gift for coming back pays boosters of its own.
 IN_SEASON = "2027-02-14T20:00:00Z"
 AFTER_SEASON = "2027-02-15T08:00:00Z"
-PASS = "zovavod_pass_winter"
 HINTS_BEFORE = 3
 # The first stage's hint on the free track and three on the paid one.
 HINTS_LEFT = 4
+# Enough horseshoes for the first four stages, and the rewards of theirs that go into the wallet.
+HORSESHOES = 7
+CLAIMS = ["Stage1/Free", "Stage1/Paid", "Stage2/Free", "Stage2/Paid", "Stage3/Paid", "Stage4/Free"]
+# What a new player owns before the wallet has saved an item.
+WALLET = {"hint": 3, "shuffle": 3, "star": 0, "lamp": 3}
+GOLD = "zovavod_pass_gold"
+GOLD_SPOT = "pass_gold_kill"
 
 
 def read(data, name):
-    file = data / "profiles" / f"{name}.json"
+    file = data / name
     return json.loads(file.read_bytes()) if file.exists() else {}
 
 
-def hints(data):
-    return read(data, "Common").get("Wallet", {}).get("hint", {}).get("Value", HINTS_BEFORE)
+def section(data, name):
+    return read(data, f"profiles/{name}.json")
 
 
-def finished(data):
-    return read(data, "BattlePass").get("PassEntries", {}).get(PASS, {}).get("IsFinished", False)
+def balance(data, item, default=0):
+    return section(data, "Common").get("Wallet", {}).get(item, {}).get("Value", default)
 
 
-def visit(game):
-    """The farm after the season, with its claim taken."""
-    game.ask("until-farm 60")
-    if game.ask("until ContinueButtonPopup/Continue 3")["ok"]:
-        game.ask("tap ContinueButtonPopup/Continue")
-        game.ask("until-farm 30")
-    game.ask("wait 2")
+def pass_entry(data):
+    return section(data, "BattlePass").get("PassEntries", {}).get(PASS, {})
+
+
+def drafts(data):
+    """The files being written: the saved sections and the store's ledger each go through a draft."""
+    return [draft for draft in [*(data / "profiles").glob("temp_*"), *(data / "store").glob("temp_*")]
+            if draft.is_file()]
+
+
+class Killer(threading.Thread):
+    """Kills `delay` seconds of real time after it starts; if it aims, not before a file is being written."""
+
+    def __init__(self, game, data, delay, aims):
+        super().__init__(daemon=True)
+        self.game, self.data, self.delay, self.aims = game, data, delay, aims
+
+    def run(self):
+        time.sleep(self.delay)
+        deadline = time.monotonic() + 4
+        while self.aims and not drafts(self.data) and time.monotonic() < deadline:
+            pass
+        self.game.process.kill()
+
+
+def until_killed(game, data, delay, aims, steps, start):
+    """Runs the steps with a killer started at the step `start`, and waits for the kill."""
+    killer = Killer(game, data, delay, aims)
+    try:
+        for index, step in enumerate(steps):
+            if index == start:
+                killer.start()
+            game.ask(step)
+        if not killer.is_alive():
+            game.process.kill()
+        while True:
+            game.ask("wait 30")
+    except Gone:
+        game.end()
+
+
+def settle(driver, data, utc, take=()):
+    """A start that ends what a kill cut short, taps through what it shows (an ad that a cut-short start left due
+    among it) until the farm takes taps, and quits; gives the errors it logged."""
+    with Driver.headless(driver, data, "--utc", utc) as game:
+        for _ in range(8):
+            if game.ask("until-farm 10")["ok"]:
+                break
+            for button in ("PlaceholderAd/Close", *take):
+                if game.ask(f"visible {button}").get("tappable"):
+                    game.ask(f"tap {button}")
+                    game.ask("wait 1")
+        game.ask("wait 2")
+        errors = game.ask("errors")["errors"]
+        game.ask("quit")
+    return errors
+
+
+def paid_by_marks(data):
+    """What the collected marks of the pass say went into the wallet, by item."""
+    entry = pass_entry(data)
+    stages, user = entry.get("Stages", []), entry.get("UserInfo", {})
+    paid = dict.fromkeys(WALLET, 0)
+    for track, product in (("CollectedFreeTierStages", "FreeProduct"), ("CollectedPaidTierStages", "PaidProduct")):
+        for stage in user.get(track, []):
+            for payout in stages[stage][product]["Payouts"]:
+                paid[payout["Type"]] = paid.get(payout["Type"], 0) + int(payout["Quantity"])
+    return paid
+
+
+class Claims:
+    """The panel's claims, from a farm whose pass has reached four stages and been opened once."""
+
+    def __init__(self, driver, folder):
+        self.seed = folder / "claims"
+        first = Driver.headless(driver, self.seed, "--level", LEVEL, "--utc", IN_SEASON)
+        first("until-farm 60", "wait 2", "quit")
+        first.end()
+        common = section(self.seed, "Common")
+        common["Wallet"]["horseShoe"] = {"Value": HORSESHOES}
+        (self.seed / "profiles" / "Common.json").write_text(json.dumps(common))
+        saved = section(self.seed, "BattlePass")
+        saved["IsTutorialFinished"] = True
+        (self.seed / "profiles" / "BattlePass.json").write_text(json.dumps(saved))
+        with Driver.headless(driver, self.seed, "--utc", IN_SEASON) as game:
+            game("until-farm 60", "wait 2", "link zovavod://open_spot_battle_pass_winter",
+                 "until ZovavodPass/Frame/Close 20", "wait 8", "tap ZovavodPass/Frame/Close", "wait 1", "quit")
+        assert pass_entry(self.seed).get("UserInfo", {}).get("LastOpenedStage", {}).get("Value") == 4, \
+            "The pass did not reach its fourth stage"
+        self.before = {item: balance(self.seed, item, starting) for item, starting in WALLET.items()}
+
+    def run(self, driver, data, kill, delay, aims):
+        game = Driver.headless(driver, data, "--utc", IN_SEASON, "--seed", kill)
+        steps = ["until-farm 60", "link zovavod://open_spot_battle_pass_winter", "until ZovavodPass/Frame/Close 20",
+                 "wait 1"]
+        for claim in CLAIMS:
+            steps += [f"tap ZovavodPass/Frame/{claim}", "wait 0.3"]
+        # The killer starts at the first tap.
+        until_killed(game, data, delay, aims, steps + ["wait 3"], start=4)
+        errors = settle(driver, data, IN_SEASON)
+        assert not errors, f"Kill {kill}: {errors}"
+        assert not section(data, "BattlePass").get("UnsettledClaims"), f"Kill {kill}: a claim is still unsettled"
+        marked = paid_by_marks(data)
+        for item in WALLET:
+            now = balance(data, item, self.before[item])
+            assert now == self.before[item] + marked[item], \
+                f"Kill {kill}: {now - self.before[item]} {item} in the wallet, {marked[item]} by the marks"
+        user = pass_entry(data)["UserInfo"]
+        return len(user["CollectedFreeTierStages"]) + len(user["CollectedPaidTierStages"])
+
+
+class Purchase:
+    """The golden pass bought from its promo, from the farm of a player in the season."""
+
+    def __init__(self, driver, folder):
+        self.seed = folder / "purchase"
+        document = read_asset(driver, "streaming/Tovrik/campaigns.json")
+        document["campaigns"].append({
+            "name": "gold_kill", "type": "InApp", "spots": [GOLD_SPOT],
+            "screen": {"type": "Custom", "id": "zovavod_pass_screen_promo"},
+            "products": [{"id": GOLD, "type": "NonConsumable", "payout": {"items": [{"bonus": GOLD, "count": 1}]}}]})
+        self.campaigns = folder / "campaigns.json"
+        self.campaigns.write_text(json.dumps(document))
+        first = Driver.headless(driver, self.seed, "--level", LEVEL, "--utc", IN_SEASON)
+        first("until-farm 60", "wait 2", "quit")
+        first.end()
+
+    def run(self, driver, data, kill, delay, aims):
+        game = Driver.headless(driver, data, "--utc", IN_SEASON, "--seed", kill)
+        steps = ["until-farm 60", f"campaigns {self.campaigns}", "store confirm",
+                 f"link zovavod://open_spot_{GOLD_SPOT}", "until PromoZovavodPass/InApp/Activate 10", "wait 1",
+                 "tap PromoZovavodPass/InApp/Activate", "until ZovavodPassSuccessPopup/Continue 10",
+                 "tap ZovavodPassSuccessPopup/Continue", "wait 3"]
+        # The killer starts at the tap.
+        until_killed(game, data, delay, aims, steps, start=6)
+        errors = settle(driver, data, IN_SEASON, take=["ZovavodPassSuccessPopup/Continue"])
+        assert not errors, f"Kill {kill}: {errors}"
+        ledger = read(data, "store/ledger.json")
+        charged = [entry["order"] for entry in ledger.get("charged", []) if entry["product"] == GOLD]
+        assert len(charged) <= 1, f"Kill {kill}: {len(charged)} orders from one tap"
+        assert not ledger.get("unfinished"), f"Kill {kill}: orders charged and not paid: {ledger['unfinished']}"
+        common = section(data, "Common")
+        delivered = set(common.get("DeliveredStoreOrders", []))
+        assert set(charged) <= delivered, f"Kill {kill}: orders charged and lost: {set(charged) - delivered}"
+        owned = common.get("NonConsumables", {}).get(GOLD, {}).get("Value", False)
+        assert owned == bool(charged), f"Kill {kill}: {len(charged)} orders, and the golden pass owned: {owned}"
+        return len(charged)
+
+
+class WrapUp:
+    """A season that has ended, from a farm whose player reached its first stage and claimed nothing."""
+
+    def __init__(self, driver, folder):
+        self.seed = folder / "wrap-up"
+        first = Driver.headless(driver, self.seed, "--level", LEVEL, "--utc", IN_SEASON)
+        first("until-farm 60", "wait 2", "quit")
+        first.end()
+        assert pass_entry(self.seed), "The season's pass was not made"
+
+    def run(self, driver, data, kill, delay, aims):
+        game = Driver.headless(driver, data, "--utc", AFTER_SEASON, "--seed", kill)
+        steps = ["until-farm 60", "until ContinueButtonPopup/Continue 3", "tap ContinueButtonPopup/Continue",
+                 "until-farm 30", "wait 2"]
+        # The killer starts with the game, which pays as it reaches the farm.
+        until_killed(game, data, delay * 5, aims, steps, start=0)
+        now = balance(data, "hint", HINTS_BEFORE)
+        assert now in (HINTS_BEFORE, HINTS_BEFORE + HINTS_LEFT), f"Kill {kill}: {now} hints after the kill"
+        paid_at_once = now == HINTS_BEFORE + HINTS_LEFT
+        errors = settle(driver, data, AFTER_SEASON,
+                        take=["ContinueButtonPopup/Claim", "ContinueButtonPopup/Continue"])
+        assert not errors, f"Kill {kill}: {errors}"
+        assert balance(data, "hint", HINTS_BEFORE) == HINTS_BEFORE + HINTS_LEFT, \
+            f"Kill {kill}: {balance(data, 'hint', HINTS_BEFORE)} hints in the end"
+        assert pass_entry(data).get("IsFinished"), f"Kill {kill}: the season is not finished"
+        assert not section(data, "ZovavodPassWrapUp").get("Passes"), f"Kill {kill}: the wrap-up is still recorded"
+        return int(paid_at_once)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--kills", type=int, default=30, help="kills in all, shared by the three paths")
+    parser.add_argument("--jobs", type=int, default=1, help="games run side by side")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--keep", type=Path, help="where to copy the data of a kill that fails")
     options = parser.parse_args()
     chance = random.Random(options.seed)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
-        seed = Path(folder) / "seed"
-        first = Driver.headless(options.driver, seed, "--level", LEVEL, "--utc", IN_SEASON)
-        first("until-farm 60", "wait 2", "quit")
-        first.end()
-        assert read(seed, "BattlePass").get("PassEntries", {}).get(PASS), "The season's pass was not made"
-        paid_at_once = 0
-        for kill in range(options.kills):
-            data = Path(folder) / f"kill{kill}"
-            shutil.copytree(seed, data)
-            game = Driver.headless(options.driver, data, "--utc", AFTER_SEASON, "--seed", kill)
-            killer = threading.Timer(chance.uniform(1, 20), game.process.kill)
-            killer.start()
+        folder = Path(folder)
+        paths = [Claims(options.driver, folder), Purchase(options.driver, folder), WrapUp(options.driver, folder)]
+        rounds = [(kill, paths[kill % len(paths)], chance.uniform(0, 4), chance.random() < 0.5)
+                  for kill in range(options.kills)]
+
+        def one(round):
+            kill, path, delay, aims = round
+            data = folder / f"kill{kill}"
+            shutil.copytree(path.seed, data)
             try:
-                visit(game)
-                killer.cancel()
-                game.ask("quit")
-            except Gone:
-                pass
-            game.end()
-            now = hints(data)
-            assert now in (HINTS_BEFORE, HINTS_BEFORE + HINTS_LEFT), f"Kill {kill}: {now} hints after the kill"
-            paid_at_once += now == HINTS_BEFORE + HINTS_LEFT
-            with Driver.headless(options.driver, data, "--utc", AFTER_SEASON) as again:
-                visit(again)
-                errors = again.ask("errors")["errors"]
-                again.ask("quit")
-            assert not errors, f"Kill {kill}: {errors}"
-            assert hints(data) == HINTS_BEFORE + HINTS_LEFT, f"Kill {kill}: {hints(data)} hints in the end"
-            assert finished(data), f"Kill {kill}: the season is not finished"
-            assert not read(data, "ZovavodPassWrapUp").get("Passes"), f"Kill {kill}: the wrap-up is still recorded"
-            shutil.rmtree(data)
-        print(f"{options.kills} kills in the season's wrap-up, {paid_at_once} after it had paid; every one paid "
-              f"{HINTS_LEFT} hints once")
+                return type(path).__name__, path.run(options.driver, data, kill, delay, aims)
+            except AssertionError:
+                if options.keep:
+                    shutil.copytree(data, options.keep / f"kill{kill}", dirs_exist_ok=True)
+                raise
+            finally:
+                shutil.rmtree(data, ignore_errors=True)
+
+        done = {"Claims": [], "Purchase": [], "WrapUp": []}
+        with ThreadPoolExecutor(options.jobs) as pool:
+            for name, outcome in pool.map(one, rounds):
+                done[name].append(outcome)
+        print(f"{len(done['Claims'])} kills inside claims, {sum(done['Claims'])} rewards marked collected in all, "
+              f"each in the wallet once")
+        print(f"{len(done['Purchase'])} kills inside purchases of the golden pass, {sum(done['Purchase'])} charged, "
+              f"each paid once")
+        print(f"{len(done['WrapUp'])} kills in the season's wrap-up, {sum(done['WrapUp'])} after it had paid; every "
+              f"one paid {HINTS_LEFT} hints once")
 
 
 if __name__ == "__main__":

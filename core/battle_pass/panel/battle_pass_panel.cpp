@@ -361,8 +361,9 @@ void BattlePassPanel::OnPurchaseApplied(const PurchaseInfo& info) {
 
 void BattlePassPanel::CompleteClaim(const PendingClaim& claim) {
   const std::string& id = _battlePassInfo->Id;
-  // The mark is saved in the same step as the wallet's payout, so that a kill can neither pay it twice nor lose it.
-  if (!_battlePassService->MarkRewardCollected(id, claim.Level, claim.IsPaid)) return;
+  // The mark and the wallet holding the payout are written at once, so that a kill can neither pay it twice nor lose
+  // it.
+  if (!_battlePassService->MarkRewardCollected(id, claim.Level, claim.IsPaid, claim.RewardItems)) return;
   SaveStageRewards(const_cast<BattlePassStageReward&>(StageReward(claim.IsPaid, claim.Level)), claim.RewardItems);
   BattlePassScrollItem* item = _scrollView->GetItem(claim.Level);
   if (item) item->SetProductState(claim.IsPaid, BattlePassProductItemState::Claimed, true);

@@ -5,6 +5,7 @@
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/season_pass/zovavod_pass_config.hpp"
@@ -47,6 +48,26 @@ ZovavodPassWrapUp::ZovavodPassWrapUp(Core::BattlePassService& battlePassService,
 
 int ZovavodPassWrapUp::Balance(const std::string& currency) const {
   return _wallet.Currencies.IsCurrency(currency) ? _wallet.Currencies.Get(currency).Value() : 0;
+}
+
+void ZovavodPassWrapUp::Initialize() { InitializeAsync().Forget(); }
+
+Task<> ZovavodPassWrapUp::InitializeAsync() {
+  co_await WhenAll(_record.WaitForSection(), _walletSave.WaitForSection());
+  // Settled before the day's gifts or a level can change the balances that tell whether it was paid.
+  SettleWallet();
+}
+
+void ZovavodPassWrapUp::SettleWallet() {
+  if (_record.Before.empty()) return;
+  if (IsUnpaid()) PayWallet();
+  const auto forget = [this] {
+    _record.Amounts.clear();
+    _record.Before.clear();
+    _record.Save(/*immediately=*/true);
+  };
+  if (_walletSave.SaveNow()) return forget();
+  _walletSaved = _walletSave.OnSectionDidSave().Take(1).Subscribe(forget);
 }
 
 bool ZovavodPassWrapUp::IsUnpaid() const {

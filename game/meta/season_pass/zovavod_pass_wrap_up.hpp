@@ -9,6 +9,7 @@
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
+#include "engine/di/lifecycle.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 
 namespace Kelvane::Core {
@@ -51,8 +52,8 @@ class ZovavodPassWrapUpProfile final : public Core::ProfileSection {
 /// Pays what the player left in passes that have ended, once, and marks them finished. A kill at any moment neither
 /// loses it nor pays it twice: the record of the wrap-up is written before anything is paid, the passes are marked
 /// finished next, and the record goes once the wallet holds the payout on disk. A start that finds a record whose
-/// wallet still has the values before pays the wallet again.
-class ZovavodPassWrapUp final : public Object {
+/// wallet still has the values before pays the wallet again, before anything else can change the wallet.
+class ZovavodPassWrapUp final : public Object, public IInitializable {
  public:
   ZovavodPassWrapUp(Core::BattlePassService& battlePassService, ZovavodPassConfig& config,
                     ZovavodPassLtoHandler& handler, AppliedRewardsProvider& rewardsProvider,
@@ -61,10 +62,14 @@ class ZovavodPassWrapUp final : public Object {
 
   /// With the rewards left, when the configuration says so, shown first and then in the wallet.
   Task<> TryShowBattlePassCompletion();
+  void Initialize() override;
   /// Ends a wrap-up that a kill interrupted.
   void SettleUnsettled();
 
  private:
+  Task<> InitializeAsync();
+  /// Pays the wallet's part of a wrap-up that a kill interrupted, and forgets it once the wallet is on disk.
+  void SettleWallet();
   bool IsUnpaid() const;
   /// Generates the cards among the rewards, once, and lists all of them to show.
   std::vector<BonusRewardData> PayCards(const Core::BattlePassService::MergedItems& rewards);

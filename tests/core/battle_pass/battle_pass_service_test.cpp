@@ -1,5 +1,6 @@
 #include "core/battle_pass/battle_pass_service.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/app/bindings.hpp"
@@ -85,7 +86,8 @@ class BattlePassServiceTest : public HostTest {
   RunnerWorld _world;
   BattlePassProfile _profile;
   BattlePassConfig _config;
-  BattlePassService _service{_world.PlayerWallet, _world.Service, _world.AnalyticsEvents, _profile, _config};
+  BattlePassService _service{_world.PlayerWallet,    _world.Profile, _world.Service,
+                             _world.AnalyticsEvents, _profile,       _config};
   int _updated = 0;
   size_t _earnedSeen = 0;
   Disposable _updates;
@@ -336,14 +338,17 @@ TEST_F(BattlePassServiceTest, TheServiceMakesPassesOfTheOffersWhoseCampaignShows
 class BattlePassSaveTest : public HostTest {
  protected:
   BattlePassSaveTest() {
-    _world.Common.Currencies.emplace_back();
-    _world.Common.Currencies.back().Name = "horseShoe";
+    for (const char* name : {"horseShoe", "hint"}) {
+      _world.Common.Currencies.emplace_back();
+      _world.Common.Currencies.back().Name = name;
+    }
   }
   ~BattlePassSaveTest() override { Tovrik::TovrikManager::Shutdown(); }
 
   /// Starts the app's saves afresh, as after a kill, and a service over them.
   BattlePassService& Start() {
     _service.reset();
+    _wallet.reset();
     _container.emplace();
     _container->BindValue(ModuleHistory()).WithBases();
     BindProfileSection<BattlePassProfile, CommonProfile>(*_container);
@@ -351,18 +356,26 @@ class BattlePassSaveTest : public HostTest {
     _container->Start();
     _container->Resolve<ProfileService>().Load().Forget();
     RunFrames();
-    _service.emplace(_world.PlayerWallet, _world.Service, _world.AnalyticsEvents, Profile(), _config);
+    CommonProfile& walletSave = _container->Resolve<CommonProfile>();
+    _wallet.emplace(_world.Common, walletSave, _world.RemoteService, std::vector<WalletEnumeration*>());
+    _service.emplace(*_wallet, walletSave, _world.Service, _world.AnalyticsEvents, Profile(), _config);
     return *_service;
   }
+  int Hints() { return _wallet->Currencies.Get("hint").Value(); }
   BattlePassProfile& Profile() { return _container->Resolve<BattlePassProfile>(); }
-  static Json File() {
-    return Json::parse(Files::ReadText(ProfileService::ProfilesDirectory() / "BattlePass.json").value_or("null"));
+  static Json File(std::string_view name = "BattlePass") {
+    return Json::parse(
+        Files::ReadText(ProfileService::ProfilesDirectory() / fmt::format("{}.json", name)).value_or("null"));
+  }
+  static void Write(std::string_view name, const Json& content) {
+    Files::WriteAtomically(ProfileService::ProfilesDirectory() / fmt::format("{}.json", name), content.dump());
   }
 
   Disposable _build = BuildInfo::Override({.Version = "5.0.0.0"});
   RunnerWorld _world;
   BattlePassConfig _config;
   std::optional<Container> _container;
+  std::optional<Wallet> _wallet;
   std::optional<BattlePassService> _service;
 };
 
@@ -376,6 +389,40 @@ TEST_F(BattlePassSaveTest, ACollectedRewardIsOnDiskAtOnceAndStaysCollectedAfterA
   EXPECT_FALSE(again.GetBattlePassInfo("winter")->IsReadyToCollect(0, true));
   EXPECT_TRUE(again.GetBattlePassInfo("winter")->IsReadyToCollect(0, false));
   EXPECT_FALSE(again.MarkRewardCollected("winter", 0, true));
+}
+
+TEST_F(BattlePassSaveTest, AClaimIsOnDiskWithItsPayoutAndAKillBetweenTheTwoWritesNeitherLosesNorRepaysIt) {
+  BattlePassService& service = Start();
+  service.InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}), Tracks(2));
+  _wallet->Add("hint", 1, "claim");
+  ASSERT_TRUE(service.MarkRewardCollected("winter", 0, false, {{"hint", 1}}));
+  EXPECT_EQ(File("Common")["Wallet"]["hint"]["Value"], Hints());
+  EXPECT_EQ(File()["PassEntries"]["winter"]["UserInfo"]["CollectedFreeTierStages"], Json::array({0}));
+  EXPECT_EQ(File()["UnsettledClaims"], Json::array());
+
+  // The section written with the claim's record, and the wallet on disk before or after the payout.
+  const Json marked = [&] {
+    Json section = File();
+    section["UnsettledClaims"] = Json::array({{{"PassId", "winter"}, {"Stage", 0}, {"WalletAfter", {{"hint", 4}}}}});
+    return section;
+  }();
+  const Json wallet = File("Common");
+  struct Case {
+    int HintsOnDisk;
+    bool ClaimableAgain;
+  };
+  for (const Case& kill : {Case{3, true}, Case{4, false}}) {
+    SCOPED_TRACE(kill.HintsOnDisk);
+    Write("BattlePass", marked);
+    Json common = wallet;
+    common["Wallet"]["hint"]["Value"] = kill.HintsOnDisk;
+    Write("Common", common);
+    BattlePassService& again = Start();
+    again.SettleUnsettledClaims();
+    EXPECT_EQ(again.GetBattlePassInfo("winter")->IsReadyToCollect(0, false), kill.ClaimableAgain);
+    EXPECT_EQ(File()["UnsettledClaims"], Json::array());
+    EXPECT_EQ(Hints(), kill.HintsOnDisk);
+  }
 }
 
 TEST_F(BattlePassSaveTest, ADamagedPassCostsOnlyItself) {

@@ -15,8 +15,14 @@ void HomeZovavodPassPart::Describe(Type<HomeZovavodPassPart>& type) {
 }
 
 void HomeZovavodPassPart::PrepareShow(HomePageShow show) {
-  if (!show.AfterWin()) _handler->UpdateValues();
+  if (!show.AfterWin()) UpdateLtoVisual();
 }
+
+void HomeZovavodPassPart::UpdateLtoVisual() { _handler->UpdateValues(); }
+
+void HomeZovavodPassPart::TryShowZovavodPassTooltip() { _handler->TryShowTooltip(); }
+
+void HomeZovavodPassPart::TryShowBattlePassOnComplete() { _handler->TryShowBattlePassOnComplete(); }
 
 Task<> HomeZovavodPassPart::PlayLtoAnimation() {
   const Disposable input = Utilities::InputUtility::DisableEventSystem();
@@ -27,11 +33,11 @@ Task<> HomeZovavodPassPart::PlayProgress(HomePageShow show) {
   if (!show.AfterWin()) co_return;
   co_await PlayLtoAnimation();
   if (_completeBeforeTooltip) {
-    _handler->TryShowBattlePassOnComplete();
-    _handler->TryShowTooltip();
+    TryShowBattlePassOnComplete();
+    TryShowZovavodPassTooltip();
   } else {
-    _handler->TryShowTooltip();
-    _handler->TryShowBattlePassOnComplete();
+    TryShowZovavodPassTooltip();
+    TryShowBattlePassOnComplete();
   }
 }
 

@@ -25,6 +25,9 @@ class HomeZovavodPassPart final : public HomePagePart {
 
  private:
   Task<> PlayLtoAnimation();
+  void TryShowZovavodPassTooltip();
+  void TryShowBattlePassOnComplete();
+  void UpdateLtoVisual();
 
   bool _completeBeforeTooltip = false;
   ZovavodPassLtoHandler* _handler = nullptr;

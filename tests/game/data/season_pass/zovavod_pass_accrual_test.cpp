@@ -46,7 +46,8 @@ class ZovavodPassAccrualTest : public HostTest {
   Core::RunnerWorld _world;
   Core::BattlePassProfile _profile;
   Core::BattlePassConfig _passConfig;
-  Core::BattlePassService _passes{_world.PlayerWallet, _world.Service, _world.AnalyticsEvents, _profile, _passConfig};
+  Core::BattlePassService _passes{_world.PlayerWallet,    _world.Profile, _world.Service,
+                                  _world.AnalyticsEvents, _profile,       _passConfig};
   ZovavodPassConfig _config;
   ZovavodPassCurrency _currency{_world.PlayerWallet, _passes};
   TimeLimitedEventsProgress _events;
