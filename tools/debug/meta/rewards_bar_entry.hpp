@@ -25,7 +25,7 @@ class RewardsBarEntry final : public Object, public IDebugEntry {
 
   std::string Name() const override { return "Rewards Bar"; }
   bool Foldable() const override { return false; }
-  float SortingWeight() const override { return 0.04f; }
+  float SortingWeight() const override { return 20; }
   DebugEntryResult Draw(Utilities::Prefs& prefs) override;
 
  private:
