@@ -18,6 +18,7 @@
 #include "game/meta/locations/location_view.hpp"
 #include "game/starter/boot.hpp"
 #include "tests/support/scene_test.hpp"
+#include "tools/level_editor/level_editor_installer.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -28,6 +29,7 @@ class ShippedAssets : public SceneTest {
   ShippedAssets() {
     RegisterEngineComponents(_world.Registry());
     RegisterComponents(_world.Registry());
+    Tools::RegisterLevelEditorComponents(_world.Registry());
   }
 
   void ForEach(std::initializer_list<std::string_view> labels, const std::function<void(const std::string&)>& check) {

@@ -157,7 +157,11 @@ void LevelEditorInput::StartDrag(Press& press) {
     return;
   }
   LevelEditorPropView* view = _props->ViewAt(press.StartCell);
-  if (!view) return;
+  if (!view) {
+    press.Kind = Drag::Select;
+    _propsList->DeselectElement();
+    return;
+  }
   press.Kind = Drag::MoveProps;
   if (!view->IsSelected()) {
     LevelEditorPropView* const only[]{view};
@@ -198,6 +202,18 @@ void LevelEditorInput::ContinueDrag(Press& press, Vec2 pixel) {
     case Drag::MoveProps: {
       const Vector2i offset = CellAt(pixel) - press.StartCell;
       for (const auto& [view, from] : _moved) view->MoveToCell(from + offset);
+      break;
+    }
+    case Drag::Select: {
+      // The props under the spanned cells, and only those, as the rectangle grows and shrinks.
+      const Vector2i to = CellAt(pixel);
+      const CellBounds spanned{{std::min(press.StartCell.X, to.X), std::min(press.StartCell.Y, to.Y)},
+                               {std::max(press.StartCell.X, to.X) + 1, std::max(press.StartCell.Y, to.Y) + 1}};
+      std::vector<LevelEditorPropView*> under;
+      for (const auto& view : _props->PropViews()) {
+        if (view->Cells().Overlaps(spanned)) under.push_back(view.Get());
+      }
+      _props->SelectViews(under);
       break;
     }
     case Drag::None:

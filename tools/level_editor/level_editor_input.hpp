@@ -19,8 +19,8 @@ class PropCreator;
 class PropsSelector;
 
 /// The mouse and the keys on the editor's field. A click selects, turns or places a prop; a drag paints with the
-/// brush, or moves the props; a drag of the other button fills a rectangle with the brush, or pans the camera. Keys
-/// choose a brush, delete or turn the selected props, unless a text field is being typed in.
+/// brush, moves the props, or selects those it spans; a drag of the other button fills a rectangle with the brush, or
+/// pans the camera. Keys choose a brush, delete or turn the selected props, unless a text field is being typed in.
 class LevelEditorInput final : public Component {
  public:
   /// 40 pixels at 200 dots per inch.
@@ -35,7 +35,7 @@ class LevelEditorInput final : public Component {
   void Update() override;
 
  private:
-  enum class Drag { None, Paint, MoveProps, Fill, Pan };
+  enum class Drag { None, Paint, MoveProps, Select, Fill, Pan };
   struct Press {
     bool Secondary = false;
     Vec2 Start{0};

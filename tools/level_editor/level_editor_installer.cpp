@@ -1,6 +1,7 @@
 #include "tools/level_editor/level_editor_installer.hpp"
 
 #include "engine/host/host.hpp"
+#include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
@@ -83,11 +84,13 @@ void LevelEditorInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_input);
 }
 
+void RegisterLevelEditorComponents(ComponentRegistry& registry) {
+  registry.Add<LevelEditorInstaller, LevelEditorShop, PropsSelector, PropsSelectorElement, BrushSelector, FileSelector,
+               LevelEditorInput, LevelEditorPropView, LevelEditorFootprints>();
+}
+
 void InstallLevelEditor(Container& app, const std::filesystem::path& folder) {
-  World::Current()
-      .Registry()
-      .Add<LevelEditorInstaller, LevelEditorShop, PropsSelector, PropsSelectorElement, BrushSelector, FileSelector,
-           LevelEditorInput, LevelEditorPropView, LevelEditorFootprints>();
+  RegisterLevelEditorComponents(World::Current().Registry());
   // Refused at once, before the game has started, when it is no folder.
   const LevelEditorFolder editorFolder{.Path = std::filesystem::canonical(folder)};
   LevelFilesManager(Host::Current().Preferences(), editorFolder.Path);

@@ -6,6 +6,7 @@
 #include "game/core_game/scene/field_looks.hpp"
 
 namespace Kelvane {
+class ComponentRegistry;
 class Node;
 }  // namespace Kelvane
 
@@ -40,6 +41,7 @@ class LevelEditorInstaller final : public Installer {
   Zovavod::FieldMaterialsSetup _fieldMaterialsSetup;
 };
 
+void RegisterLevelEditorComponents(ComponentRegistry& registry);
 /// Makes the app open the level editor on that folder of level files in place of the game.
 void InstallLevelEditor(Container& app, const std::filesystem::path& folder);
 

@@ -1,3 +1,4 @@
+#include "engine/input/input.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
@@ -64,6 +65,23 @@ TEST_F(EventSystemTest, OnlyAnUncoveredEnabledButtonReleasedOnItselfClicks) {
 
   EXPECT_EQ(_clicks, 1);
   EXPECT_FALSE(Inspection::IsTappable(button));
+}
+
+TEST_F(EventSystemTest, TheMouseOtherButtonIsReadByToolsAndNeverClicks) {
+  ShowCounted(PlainButton);
+  _events.Handle(PointerEvent{.Phase = PointerPhase::Down, .Position = Center, .Secondary = true});
+  EXPECT_TRUE(Input::WasSecondaryPressed());
+  EXPECT_TRUE(Input::IsSecondaryHeld());
+  EXPECT_FALSE(Input::IsPointerHeld());
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::WasSecondaryPressed()) << "a press counts in its own frame only";
+  Send(PointerEvent{.Phase = PointerPhase::Move, .Position = Center + 10.f, .Secondary = true});
+  EXPECT_EQ(Input::PointerPosition(), Center + 10.f);
+  Send(PointerEvent{.Phase = PointerPhase::Up, .Position = Center, .Secondary = true});
+  EXPECT_FALSE(Input::IsSecondaryHeld());
+  EXPECT_EQ(_clicks, 0);
+  Tap("Go");
+  EXPECT_EQ(_clicks, 1);
 }
 
 TEST_F(EventSystemTest, LocksAreCounted) {
