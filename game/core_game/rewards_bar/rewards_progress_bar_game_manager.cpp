@@ -1,6 +1,7 @@
 #include "game/core_game/rewards_bar/rewards_progress_bar_game_manager.hpp"
 
 #include "game/core_game/rewards_bar/rewards_progress_bar_strategy.hpp"
+#include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_config.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
@@ -11,13 +12,18 @@ RewardsProgressBarGameManager::RewardsProgressBarGameManager(RewardsProgressBarP
                                                              RewardsProgressBarStrategyFactory& factory,
                                                              ILevelProgress& levelProgress,
                                                              RewardsProgressBarConfig& config,
-                                                             Core::CommonProfile& common)
-    : _profile(profile), _factory(factory), _levelProgress(levelProgress), _config(config), _common(common) {}
+                                                             Core::CommonProfile& common, LevelExit& exit)
+    : _profile(profile),
+      _factory(factory),
+      _levelProgress(levelProgress),
+      _config(config),
+      _common(common),
+      _exit(exit) {}
 
 RewardsProgressBarGameManager::~RewardsProgressBarGameManager() = default;
 
 void RewardsProgressBarGameManager::Initialize() {
-  if (!_profile.CurrentProgressBarStage) return;
+  if (!_profile.CurrentProgressBarStage || _exit.IsPreview()) return;
   if (PassedRegularLevels(_common) + 1 < _config.ShowProgressBarAfter) return;
   _subscriptions += _levelProgress.OnLevelCompleted().Subscribe([this](const CompletedLevel&) { OnLevelCompleted(); });
   _strategy = _factory.Create(_profile.CurrentProgressBarStage->ProgressBarTaskType);

@@ -12,18 +12,20 @@ class CommonProfile;
 namespace Kelvane::Zovavod {
 
 class ILevelProgress;
+class LevelExit;
 class IRewardsProgressBarStageStrategy;
 class RewardsProgressBarConfig;
 class RewardsProgressBarProfile;
 class RewardsProgressBarStrategyFactory;
 
 /// Turns a won level into the bar's pending amount: its animals replace what was pending, unless a time-limited event
-/// is current. Levels count from the one that makes the bar's threshold of passed regular levels.
+/// is current. Levels count from the one that makes the bar's threshold of passed regular levels; a level tried out
+/// from the level editor counts for nothing.
 class RewardsProgressBarGameManager final : public IInitializable, public IDisposable {
  public:
   RewardsProgressBarGameManager(RewardsProgressBarProfile& profile, RewardsProgressBarStrategyFactory& factory,
                                 ILevelProgress& levelProgress, RewardsProgressBarConfig& config,
-                                Core::CommonProfile& common);
+                                Core::CommonProfile& common, LevelExit& exit);
   ~RewardsProgressBarGameManager() override;
 
   void Initialize() override;
@@ -37,6 +39,7 @@ class RewardsProgressBarGameManager final : public IInitializable, public IDispo
   ILevelProgress& _levelProgress;
   RewardsProgressBarConfig& _config;
   Core::CommonProfile& _common;
+  LevelExit& _exit;
   DisposableSet _subscriptions;
   std::unique_ptr<IRewardsProgressBarStageStrategy> _strategy;
 };

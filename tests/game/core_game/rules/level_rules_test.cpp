@@ -7,6 +7,7 @@
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/meta_currency.hpp"
+#include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
 #include "tests/support/level_sketch.hpp"
 #include "tests/support/level_test.hpp"
 #include "tools/levels/level_files.hpp"
@@ -43,11 +44,16 @@ TEST_F(LevelRules, ATriedOutLevelIsWonWithoutPayingOrCountingAnything) {
   const int stars = Resolve<MetaCurrency>().StarsAmount().Value();
   const int passed = Track().PassedLevels.Value();
   const size_t completed = Events("level_completed").size();
+  auto& bar = Resolve<RewardsProgressBarProfile>();
+  ASSERT_TRUE(bar.CurrentProgressBarStage) << "the bar runs, and would count a level of the player's";
+  const int chestPoints = Resolve<Core::CommonProfile>().ProgressChestPoints.Value();
 
   Drive("play\nuntil WinPopup/Continue");
   EXPECT_EQ(Resolve<MetaCurrency>().StarsAmount().Value(), stars);
   EXPECT_EQ(Track().PassedLevels.Value(), passed);
   EXPECT_EQ(Events("level_completed").size(), completed);
+  EXPECT_FALSE(bar.HasAmountToAdd());
+  EXPECT_EQ(Resolve<Core::CommonProfile>().ProgressChestPoints.Value(), chestPoints);
   Drive("tap WinPopup/Continue\nuntil-level");
   EXPECT_EQ(Field().size(), 2) << "the same level is tried again";
 }
