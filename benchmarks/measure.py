@@ -418,15 +418,15 @@ def season_pass(build):
     with Driver(build, "--level", 24) as game:
         game("until-farm", f"clock {PASS_CLOCK}", "wait 2", "link zovavod://open_spot_battle_pass_winter",
              "until ZovavodPassInfo/Body/Ok 10", "wait 1", "tap ZovavodPassInfo/Body/Ok",
-             "until ZovavodPass/Tutorial/Free 10", "tap ZovavodPass/Tutorial/Free", "wait 2", "stats")
+             "until ZovavodPass/Tooltip/Label 10", "wait 0.5", "tap ZovavodPass/Tutorial/Free", "wait 2", "stats")
         for _ in range(PASS_DRAGS):
             game("swipe 270 1000 270 400")
         stages = len(game("file profiles/BattlePass.json")["content"]["PassEntries"]["zovavod_pass_winter"]["Stages"])
         assert game(f"visible ZovavodPass/Frame/Stage{stages}")["visible"], "The drags fell short of the end"
         for _ in range(PASS_DRAGS):
-            game("swipe 270 400 270 1000")
-        assert game("visible ZovavodPass/Frame/Stage1")["visible"], "The drags fell short of the start"
+            game("swipe 270 450 270 1050")
         dragged = game("wait 1", "stats")
+        assert game("visible ZovavodPass/Frame/Stage1")["visible"], "The drags fell short of the start"
         print(f"The season pass, over {dragged['frames']} frames of dragging its list over all its stages and back:")
         report("  Own work in a frame, median", dragged["cpu_ms_p50"], "ms", at_most=1)
         report("  Own work in a frame, 99th percentile", dragged["cpu_ms_p99"], "ms", at_most=3)

@@ -214,8 +214,8 @@ class WrapUp:
 
     def run(self, driver, data, kill, delay, aims):
         game = Driver.headless(driver, data, "--utc", AFTER_SEASON, "--seed", kill)
-        steps = ["until-farm 60", "until ContinueButtonPopup/Continue 3", "tap ContinueButtonPopup/Continue",
-                 "until-farm 30", "wait 2"]
+        steps = ["until-farm 60", "until ContinueButtonPopup/Claim 5", "tap ContinueButtonPopup/Claim",
+                 "until ContinueButtonPopup/Continue 3", "tap ContinueButtonPopup/Continue", "until-farm 30", "wait 2"]
         # The killer starts with the game, which pays as it reaches the farm.
         until_killed(game, data, delay * 5, aims, steps, start=0)
         now = balance(data, "hint", HINTS_BEFORE)
