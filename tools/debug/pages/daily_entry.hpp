@@ -23,7 +23,7 @@ class DailyEntry final : public IDebugEntry {
       : _calendar(calendar), _events(events), _common(common), _gift(gift), _chest(chest) {}
 
   std::string Name() const override { return "Daily"; }
-  float SortingWeight() const override { return 0.3f; }
+  float SortingWeight() const override { return 20; }
   DebugEntryResult Draw(Utilities::Prefs& prefs) override;
 
  private:
