@@ -194,8 +194,11 @@ void BindCampaigns(Container& container) {
 /// under its campaign's screen id, both as the runner's step and as itself for the views.
 void BindDailyFeatures(Container& container) {
   BindService<DailyChallengeService, DailyChallengeEventService>(container);
-  container.Bind<DailyChallengeProcessor>().As<IBonusProcessor, DailyChallengeProcessor>().WithId(
-      Ids::DailyChallengeChestPopupId);
+  container.Bind<DailyChallengeProcessor>()
+      .As<IBonusProcessor, DailyChallengeProcessor>()
+      .WithId(Ids::DailyChallengeChestPopupId)
+      .Also<IInitializable>()
+      .NonLazy();
   container.Bind<DailyGiftProcessor>()
       .As<IBonusProcessor, DailyGiftProcessor>()
       .WithId(Ids::DailyGiftId)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/daily/calendar_dates.hpp"
 #include "core/daily/daily_challenge_event_service.hpp"
 #include "core/daily/daily_challenge_profile.hpp"
@@ -9,6 +11,7 @@
 #include "core/marketing/campaign_runner.hpp"
 #include "core/panels/error_panel.hpp"
 #include "core/panels/panel_interface.hpp"
+#include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/saturating.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
@@ -39,13 +42,57 @@ void DailyChallengeModel::Describe(Type<DailyChallengeModel>& type) {
 
 DailyChallengeProcessor::DailyChallengeProcessor(ICampaignRunner& campaigns, RemoteConfigService& remote,
                                                  DailyChallengeProfile& profile, DailyChallengeService& service,
-                                                 DailyChallengeEventService& events, IPanelOf<ErrorPanel>& errorPanel)
+                                                 DailyChallengeEventService& events, IPanelOf<ErrorPanel>& errorPanel,
+                                                 CommonProfile& commonProfile)
     : _campaigns(campaigns),
       _remote(remote),
       _profile(profile),
       _service(service),
       _events(events),
-      _errorPanel(errorPanel) {}
+      _errorPanel(errorPanel),
+      _commonProfile(commonProfile) {}
+
+std::string DailyChallengeProcessor::ReceiptOf(std::chrono::year_month month, int chest) {
+  return fmt::format("{:04}-{:02}/{}", static_cast<int>(month.year()), NumberOf(month), chest);
+}
+
+void DailyChallengeProcessor::Initialize() { InitializeAsync().Forget(); }
+
+Task<> DailyChallengeProcessor::InitializeAsync() {
+  co_await _profile.WaitForSection();
+  co_await _commonProfile.WaitForSection();
+  co_await _remote.LoadAwaiter();
+  co_await _service.LoadAwaiter();
+  CountReceivedChests();
+}
+
+void DailyChallengeProcessor::CountReceivedChests() {
+  const std::chrono::year_month months[] = {CurrentMonth(), MonthBefore(CurrentMonth())};
+  bool counted = false;
+  for (const int slot : {Slots::CurrentSlot, Slots::PreviousSlot}) {
+    while (_commonProfile.ReceivedMonthChests.contains(ReceiptOf(months[slot], _profile.ReceivedMonthChest[slot]))) {
+      RecordChest(slot);
+      counted = true;
+    }
+  }
+  // Receipts of months that have left the calendar are of no more use.
+  const auto kept = [&months](const std::string& receipt) {
+    return receipt.starts_with(ReceiptOf(months[0], 0).substr(0, 8)) ||
+           receipt.starts_with(ReceiptOf(months[1], 0).substr(0, 8));
+  };
+  const size_t before = _commonProfile.ReceivedMonthChests.size();
+  std::erase_if(_commonProfile.ReceivedMonthChests, [&kept](const std::string& receipt) { return !kept(receipt); });
+  if (_commonProfile.ReceivedMonthChests.size() != before) _commonProfile.Save();
+  if (counted) _profile.Save(/*immediately=*/true);
+}
+
+void DailyChallengeProcessor::RecordChest(int slot) {
+  const std::chrono::year_month month = slot == Slots::CurrentSlot ? CurrentMonth() : MonthBefore(CurrentMonth());
+  _profile.ReceivedMonthChest.Set(slot, SaturatingAdd(_profile.ReceivedMonthChest[slot], 1));
+  const std::optional<std::vector<DailyChallengeModel>> group = GetModels(NumberOf(month));
+  const int last = group ? static_cast<int>(group->size()) - 1 : _profile.MonthsGarde[slot];
+  _profile.MonthsGarde[slot] = std::clamp(_profile.MonthsGarde[slot] + 1, 0, std::max(last, 0));
+}
 
 const std::vector<DailyChallengeModel>* DailyChallengeProcessor::Models() {
   if (!_loaded) {
@@ -156,10 +203,12 @@ Task<> DailyChallengeProcessor::ProcessPurchase(CampaignResult campaignResult) {
   const std::optional<std::vector<DailyChallengeModel>> group = GetModels(_availableMonth);
   if (!group) co_return;
   const int slot = IsCurrentAvailable() ? Slots::CurrentSlot : Slots::PreviousSlot;
-  _profile.ReceivedMonthChest.Set(slot, SaturatingAdd(_profile.ReceivedMonthChest[slot], 1));
-  _profile.MonthsGarde[slot] = std::clamp(_profile.MonthsGarde[slot] + 1, 0, static_cast<int>(group->size()) - 1);
-  // The chest's payout is already in the wallet, whose section is written at the end of this frame: the mark goes
-  // first, at once, so that a restart never finds the chest ready again.
+  const std::chrono::year_month month = slot == Slots::CurrentSlot ? CurrentMonth() : MonthBefore(CurrentMonth());
+  // The chest's payout waits in the wallet of the common section: its receipt is written with it, and the
+  // calendar's mark after, which a start that finds it missing takes from the receipt.
+  _commonProfile.ReceivedMonthChests.insert(ReceiptOf(month, _profile.ReceivedMonthChest[slot]));
+  if (!_commonProfile.SaveNow()) _commonProfile.Save(/*immediately=*/true);
+  RecordChest(slot);
   if (!_profile.SaveNow()) _profile.Save(/*immediately=*/true);
 }
 

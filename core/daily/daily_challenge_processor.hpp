@@ -1,13 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/daily/daily_rewards.hpp"
 #include "core/marketing/campaign_steps.hpp"
+#include "engine/di/lifecycle.hpp"
 
 namespace Kelvane::Core {
 
+class CommonProfile;
 class DailyChallengeEventService;
 class DailyChallengeProfile;
 class DailyChallengeService;
@@ -28,13 +32,19 @@ struct DailyChallengeModel {
 /// Pays the chests of the calendar's two months: a chest is ready once its month has as many passed days as its
 /// capacity (or every day of a shorter month), and its applied campaign moves the month to its next chest. The
 /// grades are read afresh at each campaign's preparation.
-class DailyChallengeProcessor final : public Object, public IBonusProcessor {
+class DailyChallengeProcessor final : public Object, public IBonusProcessor, public IInitializable {
  public:
   static constexpr const char* ConfigFeatureId = "daily_challenge_config";
 
   DailyChallengeProcessor(ICampaignRunner& campaigns, RemoteConfigService& remote, DailyChallengeProfile& profile,
                           DailyChallengeService& service, DailyChallengeEventService& events,
-                          IPanelOf<ErrorPanel>& errorPanel);
+                          IPanelOf<ErrorPanel>& errorPanel, CommonProfile& commonProfile);
+
+  /// Once the saves and the remote values are in, counts the chests whose receipt a kill kept from their mark.
+  void Initialize() override;
+  /// The same at once.
+  void CountReceivedChests();
+  using IBonusProcessor::Initialize;
 
   bool IsAvailable() override;
   void ModifyProducts(std::vector<ProductDef>& products) override;
@@ -66,6 +76,10 @@ class DailyChallengeProcessor final : public Object, public IBonusProcessor {
   /// Until the fill of the month's bar has caught up with its passed days.
   Task<> WaitForFill(int slot);
   Task<> ShowNoInternetError();
+  Task<> InitializeAsync();
+  /// The month's next chest moves its slot on.
+  void RecordChest(int slot);
+  static std::string ReceiptOf(std::chrono::year_month month, int chest);
   const std::vector<DailyChallengeModel>* Models();
 
   ICampaignRunner& _campaigns;
@@ -74,6 +88,7 @@ class DailyChallengeProcessor final : public Object, public IBonusProcessor {
   DailyChallengeService& _service;
   DailyChallengeEventService& _events;
   IPanelOf<ErrorPanel>& _errorPanel;
+  CommonProfile& _commonProfile;
   std::optional<std::vector<DailyChallengeModel>> _models;
   bool _loaded = false;
   int _availableMonth = 0;

@@ -78,6 +78,7 @@ Task<> DailyChallengeProgressController::UpdateProgressAsync() {
   co_await _waitBeforeAnimate();
   if (!_isNeedAnimate) co_return;
   _tweener.Kill();
+  _filling = true;
   _tweener = Tweens::Value(GetNode(), static_cast<float>(last), static_cast<float>(passed), _fillAnimationDuration,
                            [this, full](float value) { SetValue(value, full); })
                  .SetEase(Ease::InOutExpo)
@@ -91,11 +92,12 @@ Task<> DailyChallengeProgressController::UpdateProgressAsync() {
 void DailyChallengeProgressController::FinishFill() {
   (*_profile->LastChestProgress)[_service->SelectedSlot()] = _service->PassedMonthDays();
   _tweener = {};
+  _filling = false;
 }
 
 void DailyChallengeProgressController::OnDestroy() {
   // A fill cut short by the panel's going counts as shown, so that the chest's flow waits on nothing.
-  if (!_tweener.IsActive()) return;
+  if (!_filling) return;
   _tweener.Kill();
   FinishFill();
 }

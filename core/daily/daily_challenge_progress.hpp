@@ -76,6 +76,8 @@ class DailyChallengeProgressController : public Component {
   ILocalizer* _localizer = nullptr;
   Tween _tweener;
   bool _isNeedAnimate = false;
+  /// A fill runs, which a tween that its node took with it no longer tells.
+  bool _filling = false;
   Hook _waitBeforeAnimate = [] { return Task<>(); };
   Hook _afterCompleteAnimation = [] { return Task<>(); };
 };

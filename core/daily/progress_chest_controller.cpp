@@ -49,6 +49,7 @@ void ProgressChestController::OnUpdate() {
     return;
   }
   _tweener.Kill();
+  _filling = true;
   const int capacity = model->Capacity;
   _tweener = Tweens::Value(GetNode(), static_cast<float>(last), static_cast<float>(points), _fillAnimationDuration,
                            [this, capacity](float value) { SetValue(value, capacity); })
@@ -59,12 +60,13 @@ void ProgressChestController::OnUpdate() {
 void ProgressChestController::Complete() {
   if (_chestAnimator) _chestAnimator->SetTrigger(_processor->IsAvailable() ? "Activate" : "Deactivate");
   _tweener = {};
+  _filling = false;
   _profile->ProgressChestLastPoints.Set(_profile->ProgressChestPoints.Value());
 }
 
 void ProgressChestController::OnDestroy() {
   // A fill cut short by the chest's going counts as shown, so that nothing waits on it.
-  if (_tweener.IsActive()) {
+  if (_filling) {
     _tweener.Kill();
     _profile->ProgressChestLastPoints.Set(_profile->ProgressChestPoints.Value());
   }

@@ -45,6 +45,8 @@ class ProgressChestController : public Component {
   ProgressChestProcessor* _processor = nullptr;
   CommonProfile* _profile = nullptr;
   Tween _tweener;
+  /// A fill runs, which a tween that its node took with it no longer tells.
+  bool _filling = false;
 };
 
 }  // namespace Kelvane::Core

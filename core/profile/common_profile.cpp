@@ -45,6 +45,7 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("ProgressChestLastPoints", &CommonProfile::ProgressChestLastPoints).Range(-1, MostSavedCount);
   type.Field("ProgressChestGrade", &CommonProfile::ProgressChestGrade).Range(0, MostSavedCount);
   type.Field("ProgressChestPoints", &CommonProfile::ProgressChestPoints).Range(0, MostSavedCount);
+  type.Field("ReceivedMonthChests", &CommonProfile::ReceivedMonthChests);
   type.Field("PassedLevels", &CommonProfile::PassedLevels).Range(0, MostSavedCount);
   type.Field("RepeatLevel", &CommonProfile::RepeatLevel).Range(0, MostSavedCount);
   type.Field("RepeatLevelChain", &CommonProfile::RepeatLevelChain).Range(0, MostSavedCount);

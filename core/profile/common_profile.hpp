@@ -56,6 +56,9 @@ class CommonProfile final : public ProfileSection {
   ReactiveProperty<int> ProgressChestLastPoints{-1};
   ReactiveProperty<int> ProgressChestGrade;
   ReactiveProperty<int> ProgressChestPoints;
+  /// The daily challenge's month chests paid, "yyyy-MM/n" for a month's chest n from 0: written with their payout, so
+  /// that a chest whose mark in the calendar's section a kill lost is still counted.
+  Names ReceivedMonthChests;
 
   /// By track. Present once the section is ready, as are `BundleInfo` and `DeleteInfo`.
   std::optional<Map<Core::LevelsInfo>> LevelsInfo;

@@ -79,7 +79,12 @@ def make_ready(data, grades, feature):
         calendar["CurrentDay"] = {"Value": TODAY}
         slots = calendar.get("ReceivedMonthChest", [0, 0])
         if slots[1] >= len(grades):
+            # December's chests start over, receipts and all.
             calendar["ReceivedMonthChest"], calendar["MonthsGarde"] = [slots[0], 0], [calendar["MonthsGarde"][0], 0]
+            common = read(data, "profiles/Common.json")
+            common["ReceivedMonthChests"] = [receipt for receipt in common.get("ReceivedMonthChests", [])
+                                             if not receipt.startswith("2026-12/")]
+            write(data, "profiles/Common.json", common)
         calendar["PrevMonthPassedDays"] = list(range(1, 32))
         calendar["LastChestProgress"] = [len(calendar.get("CurrentMonthPassedDays", [])), 31]
         write(data, "profiles/DailyChallengeProfile.json", calendar)

@@ -97,6 +97,7 @@ void InstallLevelTools(Container* module) {
   if (module->Has<Zovavod::TasksController>()) {
     module->Bind<ChestsEntry>().As<IDebugEntry>();
     module->Bind<CollectionsEntry>().As<IDebugEntry>();
+    module->Bind<DailyEntry>().As<IDebugEntry>();
   }
   if (!module->Has<Zovavod::ILevelState>()) return;
   module->Bind<DebugSwiper>();
@@ -104,7 +105,7 @@ void InstallLevelTools(Container* module) {
   module->BindShared(module->Create<ZovavodSessionEntry>()).As<IDebugEntry>();
 }
 
-/// Gives every level that loads its cheats and hotkeys, and the farm its chests.
+/// Gives every level that loads its cheats and hotkeys, and the farm its chests and daily features.
 class LevelToolsInstaller {
  public:
   explicit LevelToolsInstaller(Core::IModuleHistory& modules)
@@ -136,7 +137,6 @@ void InstallDebugTools(Container& app) {
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
   BindPages<AdsEntry, LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
             ProfileMoqDebugEntry, TovrikEntry, AttributionEntry>(app);
-  BindPages<DailyEntry>(app);
   app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();

@@ -51,7 +51,7 @@ class DailyChallengeTest : public DailyTest {
     _profile = &_container->Resolve<DailyChallengeProfile>();
     _reports.emplace(_common, _campaigns, _analytics, *_profile, &_instruction);
     _service.emplace(*_profile, *_reports, _campaigns, _engineEvents);
-    _processor.emplace(_campaigns, _remote, *_profile, *_service, *_reports, _errorPanel);
+    _processor.emplace(_campaigns, _remote, *_profile, *_service, *_reports, _errorPanel, _common);
     _service->Load().Forget();
     _dayChanges = _service->OnDayChanged().Subscribe([this] { ++_days; });
     _monthChanges = _service->OnMonthChanged().Subscribe([this](bool next) { _months.push_back(next); });
@@ -334,12 +334,30 @@ TEST_F(DailyChallengeTest, BothMonthsReadyPayTheCurrentFirstAndARolloverWhileSho
   EXPECT_EQ(_profile->MonthsGarde, (std::vector<int>{0, 1}));
 }
 
+TEST_F(DailyChallengeTest, AChestWhoseMarkAKillLostIsCountedFromItsReceipt) {
+  Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 1, "items": []},
+               {"daily_challenge_month": 0, "daily_challenge_capacity": 2, "items": []}])");
+  Start();
+  PassDays({1, 2});
+  // Paid and its receipt written with the wallet, but the calendar's mark not.
+  _common.ReceivedMonthChests = {"2027-03/0", "2027-03/1", "2027-02/0", "2026-11/0"};
+  _processor->CountReceivedChests();
+  EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(2, 1));
+  EXPECT_EQ(_profile->MonthsGarde, (std::vector<int>{1, 1}));
+  EXPECT_FALSE(_processor->IsCurrentAvailable());
+  EXPECT_EQ(_common.ReceivedMonthChests, (CommonProfile::Names{"2027-02/0", "2027-03/0", "2027-03/1"}));
+  // Counted once: a second look changes nothing.
+  _processor->CountReceivedChests();
+  EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(2, 1));
+}
+
 TEST_F(DailyChallengeTest, AnAppliedChestIsOnDiskBeforeTheFrameEnds) {
   Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 1, "items": []},
                {"daily_challenge_month": 0, "daily_challenge_capacity": 2, "items": []}])");
   Start();
   PassDays({1});
   PayChest();
+  EXPECT_TRUE(_common.ReceivedMonthChests.contains("2027-03/0"));
   EXPECT_EQ(File()["MonthsGarde"], Json::parse("[1, 0]"));
   EXPECT_EQ(File()["ReceivedMonthChest"], Json::parse("[1, 0]"));
 }

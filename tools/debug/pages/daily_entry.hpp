@@ -13,8 +13,8 @@ class ProgressChestProcessor;
 
 namespace Kelvane::Tools {
 
-/// The daily features' state, and shortcuts through them: passes the calendar's next open day, makes the daily gift
-/// due, and adds the progress chest's points.
+/// On the farm, the daily features' state and shortcuts through them: passes the calendar's next open day, makes the
+/// daily gift due, and adds the progress chest's points.
 class DailyEntry final : public IDebugEntry {
  public:
   DailyEntry(Core::DailyChallengeProfile& calendar, Core::DailyChallengeEventService& events,
@@ -23,7 +23,7 @@ class DailyEntry final : public IDebugEntry {
       : _calendar(calendar), _events(events), _common(common), _gift(gift), _chest(chest) {}
 
   std::string Name() const override { return "Daily"; }
-  float SortingWeight() const override { return 0.3f; }
+  float SortingWeight() const override { return 20; }
   DebugEntryResult Draw(Utilities::Prefs& prefs) override;
 
  private:
