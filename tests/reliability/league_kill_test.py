@@ -39,6 +39,10 @@ STEP = 600
 PRIZES = {1: "hint", 2: "shuffle", 3: "revive", 4: "additionalCell", 5: "lamp", 6: "timer", 14: "wild_card"}
 RUNNING = 1
 CLAIM = "LeaderboardPopup/Body/Board/Bottom/Claim"
+# The spots of the campaigns that have kill tests of their own.
+OWN_TESTS = ("battle_pass", "daily_", "progress_chest")
+# Passed levels from which the rewards bar would show.
+BAR_NEVER = 1_000_000
 # Won levels of a round before its end.
 WINS = 2
 
@@ -93,12 +97,14 @@ def set_points(data, points):
 
 def quiet_campaigns(program, data):
     """The shipped campaigns without those of a session's start, which would pay a welcome back after the days of a
-    round, or sell something, between the player and the league, and without the season passes, whose horseshoes the
-    league's wins climb and whose rewards, stars among them, the pass's own test follows."""
+    round, or sell something, between the player and the league, and without the season passes, the daily rewards and
+    the rewards bar, which the league's wins fill and which pay boosters and stars of their own; their own tests follow
+    them."""
     document = read_asset(program, "streaming/Tovrik/campaigns.json")
     document["campaigns"] = [campaign for campaign in document["campaigns"]
                              if not {"session_start", "hot_session_start"} & set(campaign["spots"])
-                             and not any(spot.startswith("battle_pass") for spot in campaign["spots"])]
+                             and not any(spot.startswith(OWN_TESTS) for spot in campaign["spots"])]
+    document["features"]["current"]["show_progressbar_after"] = BAR_NEVER
     file = data.parent / f"{data.name}-campaigns.json"
     file.write_text(json.dumps(document))
     return file
