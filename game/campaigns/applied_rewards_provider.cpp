@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/config/common_config.hpp"
 #include "core/marketing/product_def.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
@@ -119,6 +120,8 @@ bool AppliedRewardsProvider::GetZovavodPassRewards(const std::vector<Core::Battl
 bool AppliedRewardsProvider::TryClaimCards(const OrderedMap<std::string, float>& rewards, const std::string& source,
                                            bool canClaimMode, std::vector<BonusRewardData>& bonusesToShow) {
   OrderedMap<BonusType, BonusRewardData> byType;
+  // Those of the wallet that are no bonus, by their name.
+  OrderedMap<std::string, BonusRewardData> byCurrency;
   bool onlyCards = true;
   for (const auto& [name, quantity] : rewards) {
     const float whole = std::trunc(quantity);
@@ -141,13 +144,24 @@ bool AppliedRewardsProvider::TryClaimCards(const OrderedMap<std::string, float>&
     }
     const BonusType type = GetBonusType(name);
     if (type == BonusType::None && !canClaimMode) continue;
+    if (std::string icon = type == BonusType::None ? CurrencyIcon(name) : ""; !icon.empty()) {
+      byCurrency[name] = BonusRewardData{.Type = BonusType::None, .Amount = amount, .Icon = std::move(icon)};
+      onlyCards = false;
+      continue;
+    }
     const BonusType shown = type == BonusType::None ? BonusType::TimeLimitedEvent : type;
     byType[shown] = BonusRewardData{shown, amount};
     onlyCards = false;
   }
   bonusesToShow.clear();
   for (auto& [type, reward] : byType) bonusesToShow.push_back(std::move(reward));
+  for (auto& [name, reward] : byCurrency) bonusesToShow.push_back(std::move(reward));
   return onlyCards;
+}
+
+std::string AppliedRewardsProvider::CurrencyIcon(const std::string& name) const {
+  const Core::CurrencySettings* currency = _config.GetCurrencySettings(Core::WalletId(name));
+  return currency && currency->DefaultIcon.IsValid() ? currency->DefaultIcon.Address : std::string();
 }
 
 std::pair<std::string, int> AppliedRewardsProvider::FilterProductData(const std::string& type, int amount) const {

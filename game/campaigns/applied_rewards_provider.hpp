@@ -14,6 +14,10 @@ namespace Kelvane::Collections {
 class CollectionsService;
 }  // namespace Kelvane::Collections
 
+namespace Kelvane::Core {
+class CommonConfig;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Zovavod {
 
 struct LeaderboardRewardData;
@@ -27,8 +31,9 @@ void DescribeEnum(Enum<AppliedRewardSource>& values);
 /// are generated, and so paid, when the list is stored.
 class AppliedRewardsProvider {
  public:
-  AppliedRewardsProvider(Collections::CollectionsService& collectionsService, PurchasesRewardClaimer& rewardClaimer)
-      : _collectionsService(collectionsService), _rewardClaimer(rewardClaimer) {}
+  AppliedRewardsProvider(Collections::CollectionsService& collectionsService, PurchasesRewardClaimer& rewardClaimer,
+                         const Core::CommonConfig& config)
+      : _collectionsService(collectionsService), _rewardClaimer(rewardClaimer), _config(config) {}
 
   /// Generates the cards of the list's card rewards, then replaces a list that has not been taken.
   void SetRewards(AppliedRewardSource source, std::vector<BonusRewardData> rewards);
@@ -56,16 +61,20 @@ class AppliedRewardsProvider {
   bool GetZovavodPassRewards(const std::vector<Core::BattlePassStageRewardItem>& rewards,
                              std::vector<BonusRewardData>& bonusesToShow);
   /// Generates, and so pays, the cards of every card generator among the rewards, merged into one card reward, and
-  /// lists what there is to show, one reward a kind in the order the kinds came; a name of no kind shows as an event
-  /// mode when `canClaimMode`. True when there were only cards.
+  /// lists what there is to show, one reward a kind in the order the kinds came. A name of no kind shows only when
+  /// `canClaimMode`: a currency of the wallet, such as the stars, with its own picture, and any other as an event
+  /// mode. True when there were only cards.
   bool TryClaimCards(const OrderedMap<std::string, float>& rewards, const std::string& source, bool canClaimMode,
                      std::vector<BonusRewardData>& bonusesToShow);
+  /// The picture of a currency of the wallet that is no bonus, such as the stars; empty for any other name.
+  std::string CurrencyIcon(const std::string& name) const;
   /// A card generator's name as "collection_cards" with its number of cards; any other name as it is.
   std::pair<std::string, int> FilterProductData(const std::string& type, int amount) const;
 
  private:
   Collections::CollectionsService& _collectionsService;
   PurchasesRewardClaimer& _rewardClaimer;
+  const Core::CommonConfig& _config;
   std::map<AppliedRewardSource, std::vector<BonusRewardData>> _rewards;
 };
 

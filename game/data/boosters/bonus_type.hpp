@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/describe/type_fwd.hpp"
@@ -35,6 +36,8 @@ struct BonusRewardData {
   int Amount = 0;
   /// A card reward in a list of rewards: its generator, and its cards once they are generated.
   std::shared_ptr<CollectionRewardData> Collection;
+  /// The picture of a reward of the wallet that is no bonus, such as the stars, which shows in place of its type's.
+  std::string Icon;
 };
 
 /// The bonus of a payout's name, which is not always the bonus's own wire name; None for any other text.

@@ -197,7 +197,10 @@ std::pair<std::string, int> ZovavodPassLtoRewardsTooltip::GetRewardData(const st
   const auto [name, count] =
       _rewardsProvider ? _rewardsProvider->FilterProductData(type, amount) : std::pair<std::string, int>{type, amount};
   BonusType bonus = GetBonusType(name);
-  // What names no bonus, such as an event mode, shows the event's picture.
+  if (bonus == BonusType::None && _rewardsProvider) {
+    if (std::string icon = _rewardsProvider->CurrencyIcon(name); !icon.empty()) return {std::move(icon), count};
+  }
+  // Any other name of no bonus, such as an event mode, shows the event's picture.
   if (bonus == BonusType::None) bonus = BonusType::TimeLimitedEvent;
   return {_icons ? _icons->GetSprite(bonus) : "", count};
 }

@@ -35,8 +35,8 @@ RewardRows BuildRewardRows(const std::vector<BonusRewardData>& rewards, const Re
     }
     // No-ads is had or not; it has no amount to show.
     if (reward.Type == BonusType::NoAds) amount = 0;
-    rows.Rewards.push_back(
-        {sprites.GetSprite(reward.Type), layout.Positions[index], layout.Scales[index], amount, reward.Type});
+    rows.Rewards.push_back({reward.Icon.empty() ? sprites.GetSprite(reward.Type) : reward.Icon, layout.Positions[index],
+                            layout.Scales[index], amount, reward.Type});
   }
   return rows;
 }

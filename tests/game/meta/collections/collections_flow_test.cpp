@@ -193,6 +193,13 @@ TEST_F(CollectionsFlow, ASeasonPassRewardPaysItsCardsAndShowsOneRewardOfEachKind
                                  std::pair(BonusType::CollectionCards, 1)))
       << "a later item of a name replaces the earlier, and names of no kind show as one event mode";
 
+  EXPECT_FALSE(provider.GetZovavodPassRewards({{"star", 20}, {"wildwest", 1}, {"hint", 1}}, shown));
+  ASSERT_THAT(shown, testing::SizeIs(3));
+  EXPECT_EQ(shown[0].Type, BonusType::TimeLimitedEvent);
+  EXPECT_EQ(shown[1].Type, BonusType::Hint);
+  EXPECT_EQ(std::pair(shown[2].Amount, shown[2].Icon.empty()), std::pair(20, false))
+      << "the stars show with their own picture and number, not as the event mode";
+
   using Filtered = std::pair<std::string, int>;
   EXPECT_EQ(provider.FilterProductData("collection_generator_general", 3), Filtered("collection_cards", 3));
   EXPECT_EQ(provider.FilterProductData("hint", 3), Filtered("hint", 3));
