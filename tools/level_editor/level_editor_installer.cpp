@@ -4,12 +4,8 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/world.hpp"
-#include "game/core_game/lighting/shader_light_controller.hpp"
-#include "game/core_game/scene/core_game_view_controller.hpp"
+#include "game/core_game/scene/core_game_view_installer.hpp"
 #include "game/core_game/scene/grid_layers.hpp"
-#include "game/core_game/scene/level_fitters.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
-#include "game/data/events/event_field_config.hpp"
 #include "game/starter/zovavod_app.hpp"
 #include "tools/level_editor/brush_selector.hpp"
 #include "tools/level_editor/editor_tile_layers.hpp"
@@ -28,17 +24,6 @@ namespace Kelvane::Tools {
 
 using namespace Zovavod;
 
-namespace {
-
-template <class T>
-Binding<T> BindFromTree(Container& container, Node& root) {
-  T* component = root.GetComponentInChildren<T>();
-  if (!component) throw NullReferenceError(fmt::format("{} has no {}", root.Path(), TypeOf<T>().Name()));
-  return container.BindInstance(*component);
-}
-
-}  // namespace
-
 void LevelEditorInstaller::Describe(Type<LevelEditorInstaller>& type) {
   type.Bases<Installer>();
   type.Field("_fenceLayer", &LevelEditorInstaller::_fenceLayer);
@@ -55,17 +40,7 @@ void LevelEditorInstaller::Describe(Type<LevelEditorInstaller>& type) {
 void LevelEditorInstaller::InstallBindings(Container& container) {
   Node& stage = GetNode();
   // The game's own field and look.
-  container.BindInstance(*_fenceLayer).WithId(FenceLayerId);
-  container.BindInstance(*_paddockLayer).WithId(PaddockLayerId);
-  BindFromTree<LevelFieldFitter>(container, stage);
-  BindFromTree<LevelCameraFitter>(container, stage).Also<ICameraProvider>();
-  container.BindInstance(_fieldMaterialsSetup);
-  container.BindValue(EventFieldConfig::Load());
-  container.Bind<GridBrushProvider>();
-  container.Bind<PropsSetupProvider>();
-  BindFromTree<LevelFieldViewController>(container, stage);
-  container.Bind<CoreGameViewController>().WithBases().NonLazy();
-  BindFromTree<ShaderLightController>(container, stage);
+  BindLevelFieldView(container, stage, *_fenceLayer, *_paddockLayer, _fieldMaterialsSetup);
 
   Tilemap& fence = _fenceLayer->GetTilemap();
   container.BindValue(EditorTileLayers({{BrushLayer::Fence, &fence},

@@ -27,6 +27,21 @@ Binding<T> BindFromTree(Container& container, Node& root) {
 
 }  // namespace
 
+void BindLevelFieldView(Container& container, Node& stage, GameGridLayerView& fence, GameGridLayerView& paddock,
+                        FieldMaterialsSetup& materials) {
+  container.BindInstance(fence).WithId(FenceLayerId);
+  container.BindInstance(paddock).WithId(PaddockLayerId);
+  BindFromTree<LevelFieldFitter>(container, stage);
+  BindFromTree<LevelCameraFitter>(container, stage).Also<ICameraProvider>();
+  container.BindInstance(materials);
+  container.BindValue(EventFieldConfig::Load());
+  container.Bind<GridBrushProvider>();
+  container.Bind<PropsSetupProvider>();
+  BindFromTree<LevelFieldViewController>(container, stage);
+  container.Bind<CoreGameViewController>().WithBases().NonLazy();
+  BindFromTree<ShaderLightController>(container, stage);
+}
+
 void CoreGameViewInstaller::Describe(Type<CoreGameViewInstaller>& type) {
   type.Bases<Installer>();
   type.Field("_fenceLayer", &CoreGameViewInstaller::_fenceLayer);
@@ -38,19 +53,7 @@ void CoreGameViewInstaller::Describe(Type<CoreGameViewInstaller>& type) {
 
 void CoreGameViewInstaller::InstallBindings(Container& container) {
   Node& stage = GetNode();
-  container.BindInstance(*_fenceLayer).WithId(FenceLayerId);
-  container.BindInstance(*_paddockLayer).WithId(PaddockLayerId);
-  BindFromTree<LevelFieldFitter>(container, stage);
-  BindFromTree<LevelCameraFitter>(container, stage).Also<ICameraProvider>();
-
-  container.BindInstance(_fieldMaterialsSetup);
-  container.BindValue(EventFieldConfig::Load());
-  container.Bind<GridBrushProvider>();
-  container.Bind<PropsSetupProvider>();
-  BindFromTree<LevelFieldViewController>(container, stage);
-  container.Bind<CoreGameViewController>().WithBases().NonLazy();
-
-  BindFromTree<ShaderLightController>(container, stage);
+  BindLevelFieldView(container, stage, *_fenceLayer, *_paddockLayer, _fieldMaterialsSetup);
   BindFromTree<TimeOfTheDayManager>(container, stage).As<ITimeOfTheDayManager>();
 
   BindFromTree<EffectPools>(container, stage);

@@ -9,6 +9,11 @@ namespace Kelvane::Zovavod {
 
 class GameGridLayerView;
 
+/// Binds the field as a level draws it, under the stage's node: its two grid layers, fitters, materials, brushes,
+/// props, view and light. The level editor draws its field with the same.
+void BindLevelFieldView(Container& container, Node& stage, GameGridLayerView& fence, GameGridLayerView& paddock,
+                        FieldMaterialsSetup& materials);
+
 /// Binds all that shows a level's field: its camera, scenery, tiles, light and effects, which stand under its node.
 class CoreGameViewInstaller final : public Installer {
  public:
