@@ -47,6 +47,11 @@ Observable<Ref<BoxCollider>> BoxCollider::OnOverlapStarted() {
   return _overlapStarted;
 }
 
+Observable<Ref<BoxCollider>> BoxCollider::OnOverlapEnded() {
+  _reportsOverlaps = true;
+  return _overlapEnded;
+}
+
 void BoxCollider::FixedUpdate() {
   if (!_reportsOverlaps) return;
   const Rect footprint = Footprint();
@@ -58,6 +63,11 @@ void BoxCollider::FixedUpdate() {
   for (const Ref<BoxCollider>& other : overlapping) {
     const bool isNew = std::ranges::find(before, other) == before.end();
     if (isNew && other && other->IsActiveAndEnabled()) _overlapStarted.OnNext(other);
+  }
+  for (const Ref<BoxCollider>& other : before) {
+    // A destroyed one is gone from the roster, and its reference is empty.
+    const bool ended = std::ranges::find(_overlapping, other) == _overlapping.end();
+    if (ended) _overlapEnded.OnNext(other);
   }
 }
 

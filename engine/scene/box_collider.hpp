@@ -31,6 +31,9 @@ class BoxCollider final : public Component {
   std::optional<float> Intersect(const Ray& ray) const;
   /// Gives each collider whose footprint begins to overlap this one's. Tested at every fixed step from now on.
   Observable<Ref<BoxCollider>> OnOverlapStarted();
+  /// Gives each collider whose footprint stops overlapping this one's, or that is disabled or destroyed while it
+  /// does. Tested as `OnOverlapStarted` is; this one's own disabling ends no overlap, and starts them all afresh.
+  Observable<Ref<BoxCollider>> OnOverlapEnded();
 
   void FixedUpdate() override;
 
@@ -45,6 +48,7 @@ class BoxCollider final : public Component {
   bool _reportsOverlaps = false;
   std::vector<Ref<BoxCollider>> _overlapping;
   Subject<Ref<BoxCollider>> _overlapStarted;
+  Subject<Ref<BoxCollider>> _overlapEnded;
 };
 
 /// Queries over the enabled colliders.

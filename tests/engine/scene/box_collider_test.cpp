@@ -53,5 +53,24 @@ TEST_F(BoxColliderTest, AnOverlapIsReportedOnceEachTimeItStarts) {
   EXPECT_EQ(meetings, 2);
 }
 
+TEST_F(BoxColliderTest, AnOverlapEndsOnceWhenTheyPartOrTheOtherIsDisabled) {
+  BoxCollider& wolf = Box({0, 0, 0});
+  BoxCollider& sheep = Box({5, 0, 0});
+  BoxCollider& hen = Box({0, 0, 1});
+  std::vector<BoxCollider*> parted;
+  const auto listening = wolf.OnOverlapEnded().Subscribe([&](Ref<BoxCollider> left) { parted.push_back(left.Get()); });
+  RunFrames(3);
+  EXPECT_THAT(parted, IsEmpty());
+  for (const float x : {1.f, 0.5f, 5.f, 6.f, 1.f}) {
+    sheep.GetNode().SetPosition({x, 0, 0});
+    RunFrames(3);
+  }
+  EXPECT_THAT(parted, ElementsAre(&sheep));
+  hen.GetNode().SetActive(false);
+  sheep.GetNode().SetActive(false);
+  RunFrames(3);
+  EXPECT_THAT(parted, testing::UnorderedElementsAre(&sheep, &hen, &sheep));
+}
+
 }  // namespace
 }  // namespace Kelvane
