@@ -123,14 +123,18 @@ void Session::Tap(Vec2 point) {
   }
 }
 
-void Session::Swipe(Vec2 from, Vec2 to, bool secondary) {
+void Session::Swipe(Vec2 from, Vec2 to, bool secondary, bool held) {
   for (int frame = 0; frame <= SwipeFrames; ++frame) {
     const Vec2 point = Lerp(from, to, static_cast<float>(frame) / SwipeFrames);
     Game().Push(PointerEvent{
         .Phase = frame == 0 ? PointerPhase::Down : PointerPhase::Move, .Position = point, .Secondary = secondary});
     RunFrames(1);
   }
-  Game().Push(PointerEvent{.Phase = PointerPhase::Up, .Position = to, .Secondary = secondary});
+  if (!held) Release(to, secondary);
+}
+
+void Session::Release(Vec2 at, bool secondary) {
+  Game().Push(PointerEvent{.Phase = PointerPhase::Up, .Position = at, .Secondary = secondary});
   RunFrames(1);
 }
 

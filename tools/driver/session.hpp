@@ -66,7 +66,9 @@ class Session {
   /// These take screen coordinates, and run the frames that the gesture lasts.
   void Tap(Vec2 point);
   /// With the mouse's other button, when `secondary`.
-  void Swipe(Vec2 from, Vec2 to, bool secondary = false);
+  /// Held, the button stays down at `to` until `Release`.
+  void Swipe(Vec2 from, Vec2 to, bool secondary = false, bool held = false);
+  void Release(Vec2 at, bool secondary = false);
   void PressKey(const std::string& key);
 
   Bitmap Photograph();

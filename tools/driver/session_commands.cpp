@@ -168,8 +168,11 @@ void AddSessionCommands(Driver& driver, Session& session) {
   driver.Add("wait", [&](Arguments& arguments, Json&) { session.RunSeconds(arguments.Number()); });
   driver.Add("swipe", [&](Arguments& arguments, Json&) {
     const Vec2 from = arguments.Point();
-    session.Swipe(from, arguments.Point());
+    const Vec2 to = arguments.Point();
+    const bool held = !arguments.IsEmpty() && arguments.Word() == "hold";
+    session.Swipe(from, to, /*secondary=*/false, held);
   });
+  driver.Add("release", [&](Arguments& arguments, Json&) { session.Release(arguments.Point()); });
   driver.Add("right-swipe", [&](Arguments& arguments, Json&) {
     const Vec2 from = arguments.Point();
     session.Swipe(from, arguments.Point(), /*secondary=*/true);
