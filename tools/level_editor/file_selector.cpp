@@ -5,11 +5,15 @@
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/info_panel.hpp"
 #include "engine/base/log.hpp"
+#include "engine/describe/json.hpp"
+#include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
+#include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/text_field.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "tools/level_editor/level_editor_shop.hpp"
+#include "tools/level_editor/tilemap_editor.hpp"
 
 namespace Kelvane::Tools {
 
@@ -17,6 +21,8 @@ using namespace Zovavod;
 
 void FileSelector::Describe(Type<FileSelector>& type) {
   type.Bases<Component, IBeginable>();
+  type.Field("_folderOptionsButton", &FileSelector::_folderOptionsButton);
+  type.Field("_folderOptionsPanel", &FileSelector::_folderOptionsPanel);
   type.Field("_prevFileButton", &FileSelector::_prevFileButton);
   type.Field("_nextFileButton", &FileSelector::_nextFileButton);
   type.Field("_saveJsonButton", &FileSelector::_saveJsonButton);
@@ -25,19 +31,28 @@ void FileSelector::Describe(Type<FileSelector>& type) {
   type.Field("_formatButton", &FileSelector::_formatButton);
   type.Field("_screenshotButton", &FileSelector::_screenshotButton);
   type.Field("_fileName", &FileSelector::_fileName);
+  type.Field("_tilesName", &FileSelector::_tilesName);
+  type.Field("_exportTilesButton", &FileSelector::_exportTilesButton);
+  type.Field("_importTilesButton", &FileSelector::_importTilesButton);
   type.Field("_levelFileLabel", &FileSelector::_levelFileLabel);
   type.Field("_levelFolderLabel", &FileSelector::_levelFolderLabel);
 }
 
-void FileSelector::Construct(LevelEditorFolder& folder, LevelEditorShop& shop, Core::CommonConfig& config,
-                             Core::IPanelOf<Core::InfoPanel>& infoPopup) {
+void FileSelector::Construct(LevelEditorFolder& folder, LevelEditorShop& shop, TilemapEditor& tiles,
+                             Core::CommonConfig& config, Core::IPanelOf<Core::InfoPanel>& infoPopup) {
   _files.emplace(Host::Current().Preferences(), folder.Path);
+  _folder = &folder;
   _shop = &shop;
+  _tiles = &tiles;
   _config = &config;
   _infoPopup = &infoPopup;
 }
 
 void FileSelector::Begin() {
+  Own(_folderOptionsButton->OnClick().Subscribe([this] { ToggleAdditionalOptions(); }));
+  if (_tilesName->GetText().empty()) _tilesName->SetText(std::string(DefaultTilesName));
+  Own(_exportTilesButton->OnClick().Subscribe([this] { Try([this] { ExportTiles(); }); }));
+  Own(_importTilesButton->OnClick().Subscribe([this] { Try([this] { ImportTiles(); }); }));
   Own(_prevFileButton->OnClick().Subscribe([this] { Try([this] { Edit(_files->GetPrevFileInFolder()); }); }));
   Own(_nextFileButton->OnClick().Subscribe([this] { Try([this] { Edit(_files->GetNextFileInFolder()); }); }));
   Own(_loadJsonButton->OnClick().Subscribe(
@@ -66,7 +81,7 @@ void FileSelector::Begin() {
   UpdateLevelInfo();
 }
 
-bool FileSelector::IsEditingText() const { return _fileName->IsFocused(); }
+bool FileSelector::IsEditingText() const { return _fileName->IsFocused() || _tilesName->IsFocused(); }
 
 std::optional<std::string> FileSelector::StartingDocument() {
   try {
@@ -80,6 +95,13 @@ std::optional<std::string> FileSelector::StartingDocument() {
 }
 
 void FileSelector::UpdateLevelInfo() {
+  // Stepping through the folder and its operations need a level open.
+  const bool open = !_shop->Document().empty();
+  if (!open) _folder->FolderOptionsOpened = false;
+  _folderOptionsButton->GetNode().SetActive(open);
+  _prevFileButton->GetNode().SetActive(open);
+  _nextFileButton->GetNode().SetActive(open);
+  _folderOptionsPanel->SetActive(_folder->FolderOptionsOpened);
   const std::string name = _files->LastFileName();
   _levelFolderLabel->SetText("Folder: " + _files->LastDirectoryPath().string());
   _levelFileLabel->SetText(name.empty() ? "file not selected" : name);
@@ -88,6 +110,21 @@ void FileSelector::UpdateLevelInfo() {
   } else if (_fileName->GetText().empty()) {
     _fileName->SetText(Core::LevelPacks::LevelName(_files->GetIndexAndTotalNumberOfFiles().second + 1));
   }
+}
+
+void FileSelector::ToggleAdditionalOptions() {
+  _folder->FolderOptionsOpened = !_folder->FolderOptionsOpened;
+  _folderOptionsPanel->SetActive(_folder->FolderOptionsOpened);
+}
+
+void FileSelector::ExportTiles() {
+  const std::string name = _tilesName->GetText();
+  _files->WriteNewFile(name, WriteJson(_tiles->Export()));
+  ShowProblem(fmt::format("The tiles are in {}", name)).Forget();
+}
+
+void FileSelector::ImportTiles() {
+  _tiles->Import(FromJson<GridData>(_files->ReadFile(_tilesName->GetText(), Files::MostReadBytes)));
 }
 
 void FileSelector::Edit(std::string json) { _shop->EditDocument(std::move(json)); }

@@ -23,20 +23,27 @@ class IPanelOf;
 namespace Kelvane::Tools {
 
 class LevelEditorShop;
+class TilemapEditor;
 
 /// The folder that the level editor was started with.
 struct LevelEditorFolder {
   std::filesystem::path Path;
   /// Whether the editor has opened once: it begins with the folder's file, and later starts afresh when told to.
   bool Opened = false;
+  /// Whether the panel of the folder's operations is open, across the editor's restarts.
+  bool FolderOptionsOpened = false;
+  /// The tab of the panels that is shown on a tall screen.
+  int OpenTab = 0;
 };
 
 /// The file panel: opens and saves the level files of the folder by name, steps through them, renumbers them and
-/// packs them. What fails is shown, and changes nothing.
+/// packs them, and exports the field's raw tiles to a file of its own. What fails is shown, and changes nothing.
 class FileSelector final : public Component, public Core::IBeginable {
  public:
+  static constexpr std::string_view DefaultTilesName = "scene.json";
+
   static void Describe(Type<FileSelector>& type);
-  void Construct(LevelEditorFolder& folder, LevelEditorShop& shop, Core::CommonConfig& config,
+  void Construct(LevelEditorFolder& folder, LevelEditorShop& shop, TilemapEditor& tiles, Core::CommonConfig& config,
                  Core::IPanelOf<Core::InfoPanel>& infoPopup);
 
   void Begin() override;
@@ -48,11 +55,16 @@ class FileSelector final : public Component, public Core::IBeginable {
 
  private:
   void UpdateLevelInfo();
+  void ToggleAdditionalOptions();
+  void ExportTiles();
+  void ImportTiles();
   /// Opens the editor again on that document.
   void Edit(std::string json);
   void Try(const std::function<void()>& action);
   Task<> ShowProblem(std::string message);
 
+  Ref<Button> _folderOptionsButton;
+  Ref<Node> _folderOptionsPanel;
   Ref<Button> _prevFileButton;
   Ref<Button> _nextFileButton;
   Ref<Button> _saveJsonButton;
@@ -61,11 +73,16 @@ class FileSelector final : public Component, public Core::IBeginable {
   Ref<Button> _formatButton;
   Ref<Button> _screenshotButton;
   Ref<TextField> _fileName;
+  Ref<TextField> _tilesName;
+  Ref<Button> _exportTilesButton;
+  Ref<Button> _importTilesButton;
   Ref<Text> _levelFileLabel;
   Ref<Text> _levelFolderLabel;
 
   std::optional<LevelFilesManager> _files;
+  LevelEditorFolder* _folder = nullptr;
   LevelEditorShop* _shop = nullptr;
+  TilemapEditor* _tiles = nullptr;
   Core::CommonConfig* _config = nullptr;
   Core::IPanelOf<Core::InfoPanel>* _infoPopup = nullptr;
 };

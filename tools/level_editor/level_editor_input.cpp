@@ -9,6 +9,7 @@
 #include "tools/level_editor/brush_selector.hpp"
 #include "tools/level_editor/file_selector.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
+#include "tools/level_editor/level_editor_selection_box.hpp"
 #include "tools/level_editor/level_editor_shop.hpp"
 #include "tools/level_editor/prop_creator.hpp"
 #include "tools/level_editor/props_selector.hpp"
@@ -23,7 +24,8 @@ void LevelEditorInput::Describe(Type<LevelEditorInput>& type) {
 }
 
 void LevelEditorInput::Construct(PropCreator& props, PropsSelector& propsList, BrushSelector& brushes,
-                                 LevelEditorShop& shop, FileSelector& files) {
+                                 LevelEditorShop& shop, FileSelector& files, LevelEditorSelectionBox& selectionBox) {
+  _selectionBox = &selectionBox;
   _props = &props;
   _propsList = &propsList;
   _brushes = &brushes;
@@ -160,6 +162,7 @@ void LevelEditorInput::StartDrag(Press& press) {
   if (!view) {
     press.Kind = Drag::Select;
     _propsList->DeselectElement();
+    _selectionBox->StartDrawSelectionBox(press.Start);
     return;
   }
   press.Kind = Drag::MoveProps;
@@ -223,6 +226,7 @@ void LevelEditorInput::ContinueDrag(Press& press, Vec2 pixel) {
 
 void LevelEditorInput::EndDrag(Press& press) {
   if (press.Kind == Drag::Fill) _brushes->DrawFillModeCommit();
+  if (press.Kind == Drag::Select) _selectionBox->StopDrawSelectionBox();
   _moved.clear();
 }
 

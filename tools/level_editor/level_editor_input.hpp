@@ -14,6 +14,7 @@ namespace Kelvane::Tools {
 class BrushSelector;
 class FileSelector;
 class LevelEditorPropView;
+class LevelEditorSelectionBox;
 class LevelEditorShop;
 class PropCreator;
 class PropsSelector;
@@ -30,7 +31,7 @@ class LevelEditorInput final : public Component {
 
   static void Describe(Type<LevelEditorInput>& type);
   void Construct(PropCreator& props, PropsSelector& propsList, BrushSelector& brushes, LevelEditorShop& shop,
-                 FileSelector& files);
+                 FileSelector& files, LevelEditorSelectionBox& selectionBox);
 
   void Update() override;
 
@@ -63,6 +64,7 @@ class LevelEditorInput final : public Component {
   BrushSelector* _brushes = nullptr;
   LevelEditorShop* _shop = nullptr;
   FileSelector* _files = nullptr;
+  LevelEditorSelectionBox* _selectionBox = nullptr;
   std::optional<Press> _press;
   /// Where each moved prop's middle cell was when the drag began.
   std::vector<std::pair<LevelEditorPropView*, Zovavod::Vector2i>> _moved;

@@ -12,13 +12,16 @@
 #include "tools/level_editor/file_selector.hpp"
 #include "tools/level_editor/level_editor_footprints.hpp"
 #include "tools/level_editor/level_editor_input.hpp"
+#include "tools/level_editor/level_editor_layout.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
+#include "tools/level_editor/level_editor_selection_box.hpp"
 #include "tools/level_editor/level_editor_shop.hpp"
 #include "tools/level_editor/level_info_writer.hpp"
 #include "tools/level_editor/level_validator.hpp"
 #include "tools/level_editor/modes_config.hpp"
 #include "tools/level_editor/prop_creator.hpp"
 #include "tools/level_editor/props_selector.hpp"
+#include "tools/level_editor/tilemap_editor.hpp"
 
 namespace Kelvane::Tools {
 
@@ -34,6 +37,8 @@ void LevelEditorInstaller::Describe(Type<LevelEditorInstaller>& type) {
   type.Field("_levelBrushSelector", &LevelEditorInstaller::_levelBrushSelector);
   type.Field("_fileSelector", &LevelEditorInstaller::_fileSelector);
   type.Field("_input", &LevelEditorInstaller::_input);
+  type.Field("_tilemapEditor", &LevelEditorInstaller::_tilemapEditor);
+  type.Field("_selectionBox", &LevelEditorInstaller::_selectionBox);
   type.Field("_fieldMaterialsSetup", &LevelEditorInstaller::_fieldMaterialsSetup);
 }
 
@@ -57,11 +62,14 @@ void LevelEditorInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_propsSelector).Also<Core::IBeginable>();
   container.BindInstance(*_fileSelector).Also<Core::IBeginable>();
   container.BindInstance(*_input);
+  container.BindInstance(*_tilemapEditor);
+  container.BindInstance(*_selectionBox);
 }
 
 void RegisterLevelEditorComponents(ComponentRegistry& registry) {
   registry.Add<LevelEditorInstaller, LevelEditorShop, PropsSelector, PropsSelectorElement, BrushSelector, FileSelector,
-               LevelEditorInput, LevelEditorPropView, LevelEditorFootprints>();
+               LevelEditorInput, LevelEditorPropView, LevelEditorFootprints, TilemapEditor, LevelEditorLayout,
+               LevelEditorSelectionBox>();
 }
 
 void InstallLevelEditor(Container& app, const std::filesystem::path& folder) {

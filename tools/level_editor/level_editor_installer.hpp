@@ -19,8 +19,10 @@ namespace Kelvane::Tools {
 class BrushSelector;
 class FileSelector;
 class LevelEditorInput;
+class LevelEditorSelectionBox;
 class LevelEditorShop;
 class PropsSelector;
+class TilemapEditor;
 
 /// Binds the level editor's scene: the game's field and its look, the document, the props, the brushes and the
 /// panels.
@@ -38,6 +40,8 @@ class LevelEditorInstaller final : public Installer {
   Ref<BrushSelector> _levelBrushSelector;
   Ref<FileSelector> _fileSelector;
   Ref<LevelEditorInput> _input;
+  Ref<TilemapEditor> _tilemapEditor;
+  Ref<LevelEditorSelectionBox> _selectionBox;
   Zovavod::FieldMaterialsSetup _fieldMaterialsSetup;
 };
 

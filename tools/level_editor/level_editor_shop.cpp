@@ -12,6 +12,7 @@
 #include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/controls/text_field.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/core_game/scene/camera_helpers.hpp"
 #include "game/core_game/scene/core_game_view_controller.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -97,6 +98,9 @@ void LevelEditorShop::Construct(LevelEditorToken& token, LevelEditorArgs& args, 
 }
 
 void LevelEditorShop::Begin() {
+  // The zoom is the size component's, and starts from the size that fits the field.
+  _cameraSize = &_camera->GetNode().RequireComponent<CameraSizeDynamic>();
+  Own(_cameraFitter->OnCameraSizeChanged().Subscribe([this] { _cameraSize->KeepCameraSize(); }));
   Own(_backButton->OnClick().Subscribe([this] { Finish(LevelEditorResult::Exit); }));
   Own(_clearButton->OnClick().Subscribe([this] { Finish(LevelEditorResult::LevelEditor); }));
   Own(_testButton->OnClick().Subscribe([this] {
@@ -250,10 +254,7 @@ void LevelEditorShop::RotateContent(Direction direction) {
   UpdateSize();
 }
 
-void LevelEditorShop::Zoom(float change) {
-  constexpr float Nearest = 1;
-  _camera->OrthographicSize = std::max(Nearest, _camera->OrthographicSize + change);
-}
+void LevelEditorShop::Zoom(float change) { _cameraSize->SetOrthographicSize(_cameraSize->OrthographicSize() + change); }
 
 void LevelEditorShop::SetModeType(ModeTypes mode) {
   _modesConfig->CurrentModeType = mode;

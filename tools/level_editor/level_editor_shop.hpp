@@ -18,6 +18,7 @@ class LevelProviderService;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
+class CameraSizeDynamic;
 class CoreGameViewController;
 class GridBrushProvider;
 class LevelCameraFitter;
@@ -76,7 +77,7 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
   /// Opens the editor again in that mode, on the document as it was last written.
   void SetModeType(ModeTypes mode);
   void ToggleViewState();
-  /// Brings the camera nearer, or further, by so much of its size.
+  /// Brings the camera nearer, or further, by so much of its size, never nearer than its size component allows.
   void Zoom(float change);
   /// Fits the field and the camera to the level's size, and shows it.
   void UpdateSize();
@@ -111,6 +112,7 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
   Ref<Button> _rotateRightBtn;
   Ref<Button> _schemeButton;
   Ref<Camera> _camera;
+  Zovavod::CameraSizeDynamic* _cameraSize = nullptr;
 
   Zovavod::LevelEditorToken* _token = nullptr;
   Zovavod::LevelEditorArgs* _args = nullptr;

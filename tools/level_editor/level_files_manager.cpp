@@ -37,9 +37,9 @@ void MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
         fmt::format("{} cannot be renamed to {}: {}", from.string(), to.filename().string(), error.message()));
 }
 
-fs::path FreeName(const fs::path& folder, int index) {
+fs::path FreeName(const fs::path& folder, std::string_view use) {
   for (int attempt = 0;; ++attempt) {
-    fs::path name = folder / fmt::format(".renumbering-{}-{}.json", index, attempt);
+    fs::path name = folder / fmt::format(".{}-{}.json", use, attempt);
     if (!Exists(name)) return name;
   }
 }
@@ -102,6 +102,27 @@ void LevelFilesManager::SaveLevelFile(std::string_view name, std::string_view le
     throw IoError(fmt::format("{} exists already: open it, or save under another name", name));
   Files::WriteAtomically(file, std::string(levelJson) + "\n");
   SetLastFilePath(file);
+}
+
+std::string LevelFilesManager::ReadFile(std::string_view name, std::size_t mostBytes) const {
+  const fs::path file = FileNamed(name);
+  if (!IsRegularFile(file)) throw IoError(fmt::format("{} is no file of the level folder", name));
+  auto text = Files::ReadText(file, mostBytes);
+  if (!text) throw IoError(fmt::format("{} cannot be read, or is too large", name));
+  return std::move(*text);
+}
+
+void LevelFilesManager::WriteNewFile(std::string_view name, std::string_view text) const {
+  const fs::path file = FileNamed(name);
+  if (Exists(file)) throw IoError(fmt::format("{} exists already: choose another name", name));
+  // Linked in under its name only once it is whole, and never over a file that came meanwhile.
+  const fs::path draft = FreeName(_folder, "draft");
+  Files::WriteAtomically(draft, text);
+  std::error_code error;
+  fs::create_hard_link(draft, file, error);
+  std::error_code ignored;
+  fs::remove(draft, ignored);
+  if (error) throw IoError(fmt::format("{} cannot be written: {}", name, error.message()));
 }
 
 std::vector<fs::path> LevelFilesManager::GetSortedFilesInDirectory() const {
@@ -180,7 +201,7 @@ void LevelFilesManager::RenameFilesAccordingToPattern() {
     if (Exists(to) && !takenByALevel)
       throw IoError(
           fmt::format("{} is taken by a file that is no level, so no file was renamed", to.filename().string()));
-    moves.push_back({from, FreeName(_folder, static_cast<int>(i)), to});
+    moves.push_back({from, FreeName(_folder, fmt::format("renumbering-{}", i)), to});
   }
   // Through names of their own first, so that no level ever lands on another that has not moved yet.
   for (const Move& move : moves) MoveWithoutReplacing(move.From, move.Temporary);

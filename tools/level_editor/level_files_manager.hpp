@@ -38,6 +38,11 @@ class LevelFilesManager {
   /// exists already is refused.
   void SaveLevelFile(std::string_view name, std::string_view levelJson);
 
+  /// The text of a JSON file of that name in the folder, of at most `mostBytes`.
+  std::string ReadFile(std::string_view name, std::size_t mostBytes) const;
+  /// Writes a JSON file of that name in the folder, which must be new: one that is there already is refused.
+  void WriteNewFile(std::string_view name, std::string_view text) const;
+
   /// The JSON files directly in the folder, in natural order.
   std::vector<std::filesystem::path> GetSortedFilesInDirectory() const;
   /// Those of them that are level documents.

@@ -30,9 +30,13 @@ void CameraSizeDynamic::SetOrthographicSize(float size) {
   FitSize();
 }
 
+void CameraSizeDynamic::KeepCameraSize() {
+  _defaultOrthographicSize = GetNode().RequireComponent<Camera>().OrthographicSize * Screen::Aspect() / DesignAspect();
+}
+
 void CameraSizeDynamic::Awake() {
   FitSize();
-  FitPosition();
+  if (_controlY) FitPosition();
 }
 
 void CameraSizeDynamic::LateUpdate() {

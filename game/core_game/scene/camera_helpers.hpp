@@ -16,6 +16,8 @@ class CameraSizeDynamic final : public Component {
   /// The size at the design aspect ratio.
   float OrthographicSize() const { return _defaultOrthographicSize; }
   void SetOrthographicSize(float size);
+  /// Takes the camera's size now as its own, as if it had made it.
+  void KeepCameraSize();
 
   void LateUpdate() override;
 

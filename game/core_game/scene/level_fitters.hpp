@@ -58,6 +58,12 @@ class LevelCameraFitter final : public Component, public ILevelFitter, public IC
   Camera& GetCamera() const override { return *_camera; }
   void Resize(const LevelInfo& level) override;
   Observable<> OnCameraSizeChanged() const { return _cameraSizeChanged; }
+  /// What the interface covers below and above the field, on a screen of the reference size; the field is fitted
+  /// again in the next update.
+  void SetInterfaceHeights(float bottom, float top) {
+    _bottomUIHeight = bottom;
+    _topUIHeight = top;
+  }
 
   void Update() override;
 

@@ -133,6 +133,19 @@ TEST_F(LevelFiles, SavingReplacesOnlyTheOpenFile) {
   EXPECT_EQ(manager.LastFileName(), "Level_3.json");
 }
 
+TEST_F(LevelFiles, ANewFileNeverReplacesOneAndLeavesNoDraft) {
+  Write("scene.json", "mine");
+  LevelFilesManager manager = Manager();
+
+  EXPECT_THROW(manager.WriteNewFile("scene.json", "tiles"), IoError);
+  EXPECT_THROW(manager.WriteNewFile("../scene.json", "tiles"), ArgumentError);
+  EXPECT_EQ(Read("scene.json"), "mine");
+  manager.WriteNewFile("tiles.json", "tiles");
+  EXPECT_EQ(manager.ReadFile("tiles.json", 100), "tiles");
+  EXPECT_THROW(manager.ReadFile("tiles.json", 2), IoError);
+  EXPECT_EQ(Files::List(Folder()).size(), 2u);
+}
+
 TEST_F(LevelFiles, PacksAndPicturesFollowTheNaturalOrderOfTheLevels) {
   Write("Level_10.json", Level(10));
   Write("Level_2.json", Level(2));
