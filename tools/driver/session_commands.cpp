@@ -173,9 +173,12 @@ void AddSessionCommands(Driver& driver, Session& session) {
     session.Swipe(from, to, /*secondary=*/false, held);
   });
   driver.Add("release", [&](Arguments& arguments, Json&) { session.Release(arguments.Point()); });
+  driver.Add("right-release", [&](Arguments& arguments, Json&) { session.Release(arguments.Point(), true); });
   driver.Add("right-swipe", [&](Arguments& arguments, Json&) {
     const Vec2 from = arguments.Point();
-    session.Swipe(from, arguments.Point(), /*secondary=*/true);
+    const Vec2 to = arguments.Point();
+    const bool held = !arguments.IsEmpty() && arguments.Word() == "hold";
+    session.Swipe(from, to, /*secondary=*/true, held);
   });
   driver.Add("key", [&](Arguments& arguments, Json&) { session.PressKey(arguments.Rest()); });
   driver.Add("type", [&](Arguments& arguments, Json&) {

@@ -107,6 +107,7 @@ void PropsSelector::Describe(Type<PropsSelector>& type) {
   type.Field("_wolfButton", &PropsSelector::_wolfButton);
   type.Field("_propsContent", &PropsSelector::_propsContent);
   type.Field("_elementTemplate", &PropsSelector::_elementTemplate);
+  type.Field("_pictures", &PropsSelector::_pictures);
 }
 
 void PropsSelector::Construct(PropsSetupProvider& propsSetup, PropCreator& props) {
@@ -148,6 +149,8 @@ void PropsSelector::SetupCurrentPropsList(PropType propType) {
   for (Entry& entry : EntriesOf(*_propsSetup->Setup, propType)) {
     auto& element = Instantiate(*_elementTemplate, *_propsContent).RequireComponent<PropsSelectorElement>();
     element.GetNode().SetName(Strings::Replace(entry.Label, " ", "_"));
+    if (const auto picture = _pictures.find(entry.Label); entry.Picture.empty() && picture != _pictures.end())
+      entry.Picture = picture->second;
     element.ResetElement(std::move(entry.Prop), entry.Label, std::move(entry.Picture));
     _elementSubscriptions += element.OnSelect().Subscribe([this, &element] { _elementClicked.OnNext(&element); });
     _elements.emplace_back(element);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/modules/module_token.hpp"
@@ -67,6 +69,8 @@ class PropsSelector final : public Component, public Core::IBeginable {
   Ref<Button> _wolfButton;
   Ref<Node> _propsContent;
   Asset<Template> _elementTemplate;
+  /// Pictures of the props whose look has none of its own, by the name of their view.
+  std::map<std::string, std::string> _pictures;
 
   Zovavod::PropsSetupProvider* _propsSetup = nullptr;
   PropCreator* _props = nullptr;
