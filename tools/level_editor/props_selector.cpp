@@ -78,6 +78,7 @@ void PropsSelectorElement::Describe(Type<PropsSelectorElement>& type) {
   type.Field("_elementImage", &PropsSelectorElement::_elementImage);
   type.Field("_label", &PropsSelectorElement::_label);
   type.Field("_elementsOnField", &PropsSelectorElement::_elementsOnField);
+  type.Field("_countBadge", &PropsSelectorElement::_countBadge);
 }
 
 void PropsSelectorElement::ResetElement(Zovavod::Prop prop, std::string label, std::string picture) {
@@ -90,6 +91,7 @@ void PropsSelectorElement::ResetElement(Zovavod::Prop prop, std::string label, s
 
 void PropsSelectorElement::SetAmount(int amount) {
   _elementsOnField->SetText(amount < 1 ? "" : std::to_string(amount));
+  if (_countBadge) _countBadge->SetActive(amount >= 1);
 }
 
 void PropsSelectorElement::Select() { _button->Colors.Normal = Current; }

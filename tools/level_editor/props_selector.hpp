@@ -43,6 +43,8 @@ class PropsSelectorElement final : public Component {
   Ref<Image> _elementImage;
   Ref<Text> _label;
   Ref<Text> _elementsOnField;
+  /// Behind the count, shown with it.
+  Ref<Node> _countBadge;
   Zovavod::Prop _prop;
 };
 
