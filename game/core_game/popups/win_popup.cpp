@@ -8,6 +8,7 @@
 #include "game/core_game/in_game_navigation_provider.hpp"
 #include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/daily_level.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
 
@@ -22,6 +23,8 @@ void WinPopup::Describe(Type<WinPopup>& type) {
   type.Bases<BaseGenericPopup>();
   type.Field("_titleKey", &WinPopup::_titleKey);
   type.Field("_bodyKey", &WinPopup::_bodyKey);
+  type.Field("_dailyBodyKey", &WinPopup::_dailyBodyKey);
+  type.Field("_dailyIcon", &WinPopup::_dailyIcon);
   type.Field("_skeleton", &WinPopup::_skeleton);
   type.Field("_star", &WinPopup::_star);
   type.Field("_openAnimation", &WinPopup::_openAnimation);
@@ -43,9 +46,11 @@ void WinPopup::Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsPro
 void WinPopup::Initialize() {
   BaseGenericPopup::Initialize();
   _titleText->SetText(_localizer->Translate(_titleKey));
-  _messageText->SetText(_localizer->Translate(_bodyKey, WonLevelNumber()));
-  // The mode's own star: an event mode's, the league's points in space, else the farm's.
-  const std::string icon = StarIcon(*_commonConfig, _modeRules->Stars());
+  const std::optional<DateTime> day = _zovavodArgs->DailyDay;
+  _messageText->SetText(day ? TranslateDailyDay(*_localizer, _dailyBodyKey, *day)
+                            : _localizer->Translate(_bodyKey, WonLevelNumber()));
+  // The mode's own star: an event mode's, the league's points in space, else the farm's; a daily level pays none.
+  const std::string icon = day ? _dailyIcon : StarIcon(*_commonConfig, _modeRules->Stars());
   if (_star && !icon.empty()) _star->SetSprite(icon);
   // Once the game goes on, a promo that ends has nothing to come back to.
   OnClick(WinResult::Continue, [this] { _promoResults.Dispose(); });
