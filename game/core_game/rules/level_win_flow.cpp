@@ -61,7 +61,11 @@ Task<> LevelWinFlow::Run() {
   // nothing else: neither pays nor counts anything of the regular game.
   const bool isDaily = _levelsProgress.IsDailyLevel();
   const bool counts = !_exit.IsPreview() && !isDaily;
-  if (isDaily) _modeRules.ReportWin(levelNumber);
+  if (isDaily) {
+    _modeRules.ReportWin(levelNumber);
+    // The videos that revived this level are its own, as in every other track.
+    _boostersProfile.ResetReviveUsed();
+  }
   if (counts) {
     _modeRules.Stars().AddStars("default");
     _passAccrual.AddForWonLevel(_levelState.CurrentLevel() ? _levelState.CurrentLevel()->LevelType
