@@ -5,6 +5,7 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core_game/in_game_navigation_provider.hpp"
 #include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
@@ -25,6 +26,7 @@ void WinPopup::Describe(Type<WinPopup>& type) {
   type.Field("_bodyKey", &WinPopup::_bodyKey);
   type.Field("_dailyBodyKey", &WinPopup::_dailyBodyKey);
   type.Field("_dailyIcon", &WinPopup::_dailyIcon);
+  type.Field("_dailyIconSize", &WinPopup::_dailyIconSize).Range(0, 2000);
   type.Field("_skeleton", &WinPopup::_skeleton);
   type.Field("_star", &WinPopup::_star);
   type.Field("_openAnimation", &WinPopup::_openAnimation);
@@ -52,6 +54,7 @@ void WinPopup::Initialize() {
   // The mode's own star: an event mode's, the league's points in space, else the farm's; a daily level pays none.
   const std::string icon = day ? _dailyIcon : StarIcon(*_commonConfig, _modeRules->Stars());
   if (_star && !icon.empty()) _star->SetSprite(icon);
+  if (_star && day) _star->GetNode().RequireComponent<RectTransform>().SetSizeDelta(Vec2(_dailyIconSize));
   // Once the game goes on, a promo that ends has nothing to come back to.
   OnClick(WinResult::Continue, [this] { _promoResults.Dispose(); });
   OnClick(WinResult::Continue, _onContinue);

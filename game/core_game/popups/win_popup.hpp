@@ -46,6 +46,8 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
   /// Its text takes the day's number and its month's name.
   std::string _dailyBodyKey = "daily.challenge.win.message";
   std::string _dailyIcon = "icons/calendar";
+  /// A calendar fills its square where the star leaves room round its points.
+  float _dailyIconSize = 340;
   Ref<SkeletonAnimation> _skeleton;
   Ref<Image> _star;
   std::string _openAnimation;
