@@ -13,6 +13,7 @@
 #include "game/data/boosters/game_modules_profile.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/daily_level.hpp"
 #include "game/data/levels/level_info.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -36,7 +37,9 @@ void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameM
                            Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                            Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                            AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
-                           ProgressRestorer& restorer, LevelPreview* preview, LevelEditorLaunch* editor) {
+                           ProgressRestorer& restorer, DailyLevelCourse& dailyLevels, LevelPreview* preview,
+                           LevelEditorLaunch* editor) {
+  _dailyLevels = &dailyLevels;
   _restorer = &restorer;
   _metaAssets = &metaAssets;
   _metaUpdater = &metaUpdater;
@@ -100,6 +103,7 @@ Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
 }
 
 Task<ZovavodApp::Step> ZovavodApp::PlayZovavod(TokenArgs args) {
+  if (args.DailyDay) co_return co_await PlayDailyLevel(std::move(args));
   const Disposable bannerRequest = RequestBannerWhenShown(args.Source);
   const Disposable dropBanner([this] { _ads->IsBannerRequired().Set(false); });
   co_await _levelProvider->WaitForLevelLoad(Core::DefaultLevelsName::Common, args.Level);
@@ -121,8 +125,30 @@ Task<ZovavodApp::Step> ZovavodApp::PlayZovavod(TokenArgs args) {
   }
 }
 
+Task<ZovavodApp::Step> ZovavodApp::PlayDailyLevel(TokenArgs args) {
+  const Disposable bannerRequest = RequestBannerWhenShown(args.Source);
+  const Disposable dropBanner([this] { _ads->IsBannerRequired().Set(false); });
+  const DateTime day = *args.DailyDay;
+  ZovavodResult result;
+  {
+    const Disposable playing = _levels->PlayDailyLevel(day, _dailyLevels->LevelOf(day));
+    result = (co_await PlayModule<ZovavodToken>(_zovavodScene, std::move(args)))->Result;
+  }
+  if (result.Type == ZovavodResultType::RestartLose || result.Type == ZovavodResultType::RestartPause) {
+    const LevelSource source =
+        result.Type == ZovavodResultType::RestartLose ? LevelSource::RestartLost : LevelSource::RestartPause;
+    co_return Step{Screen::Level, {.Source = source, .DailyDay = day}};
+  }
+  co_return Step{Screen::Meta,
+                 {.Source = LevelSource::MainScreen,
+                  .TovrikSpotName = result.TovrikSpotName,
+                  .TovrikParams = result.TovrikParams,
+                  .OpenDailyChallenge = true}};
+}
+
 Task<ZovavodApp::Step> ZovavodApp::PlayMeta(TokenArgs args) {
   const MetaResult result = (co_await PlayModule<MetaModuleToken>(_metaScene, args))->Result;
+  if (result.DailyDay) co_return Step{Screen::Level, {.Source = result.Source, .DailyDay = result.DailyDay}};
   co_return StepTo(result.ResultType == MetaResultType::PlayGame ? Screen::Level : Screen::Meta, result.Source, result);
 }
 

@@ -18,6 +18,7 @@ class AnalyticsHelper;
 class AssetsProvider;
 class BalanceConfig;
 class CommonLevelsProgress;
+class DailyLevelCourse;
 class GameModulesProfile;
 class LocationsConfigProvider;
 class ProgressRestorer;
@@ -54,7 +55,8 @@ class ZovavodApp final : public Core::BaseApp {
                  CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                  Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                  AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
-                 ProgressRestorer& restorer, LevelPreview* preview, LevelEditorLaunch* editor);
+                 ProgressRestorer& restorer, DailyLevelCourse& dailyLevels, LevelPreview* preview,
+                 LevelEditorLaunch* editor);
 
  private:
   enum class Screen { Level, Meta, LevelEditor };
@@ -69,6 +71,8 @@ class ZovavodApp final : public Core::BaseApp {
   /// Each of these three gives the step that follows it.
   Task<Step> PrepareFirstStep();
   Task<Step> PlayZovavod(TokenArgs args);
+  /// Leads back to the farm with the calendar open, or to the same level again.
+  Task<Step> PlayDailyLevel(TokenArgs args);
   Task<Step> PlayMeta(TokenArgs args);
   Task<Step> PlayLevelEditor(LevelEditorArgs args);
   /// Plays each level that the editor asked for, which photographs itself and ends.
@@ -97,6 +101,7 @@ class ZovavodApp final : public Core::BaseApp {
   AssetsProvider* _metaAssets = nullptr;
   MetaAssetsUpdater* _metaUpdater = nullptr;
   CommonLevelsProgress* _levels = nullptr;
+  DailyLevelCourse* _dailyLevels = nullptr;
   Core::LevelProviderService* _levelProvider = nullptr;
   Core::CommonProfile* _profile = nullptr;
   Core::SystemView* _systemView = nullptr;

@@ -37,6 +37,8 @@
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/daily_level.hpp"
+#include "game/data/levels/daily_track.hpp"
 #include "game/data/levels/level_validation.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -177,6 +179,8 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   container.Bind<TipsTagProvider>();
   container.Bind<RuntimeManager>().WithBases();
   container.Bind<CommonLevelsProgress>();
+  container.Bind<DailyTrack>().As<Core::IDailyChallengeInstruction>();
+  container.Bind<DailyLevelCourse>();
   container.BindValue(Core::LevelDocumentCheck{ValidateLevelDocument});
   container.BindInstance(*_levelObjectContainer).WithId(PropContainerId);
   container.Bind<LevelObjectPools>();

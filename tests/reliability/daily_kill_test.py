@@ -2,7 +2,9 @@
 """Kills the game again and again while the player takes a daily feature's reward: a month chest of the daily
 challenge, the daily gift or the progress chest, plain or doubled by a video. Before each round the saves are set so
 that the chosen reward is ready; at each next start the reward counts once exactly when it paid once: the wallet grew
-by the grade's items (twice over for a video) if and only if the feature moved on to its next grade."""
+by the grade's items (twice over for a video) if and only if the feature moved on to its next grade. Some rounds play
+today's daily level from the calendar instead, killed in the level or at its win: the day is marked once at most, and
+nothing of the regular game is paid or counted."""
 
 import argparse
 import json
@@ -118,6 +120,52 @@ def settle(driver, data, seed, held):
     return standing(data, held)
 
 
+def make_level_ready(data):
+    """Leaves today open in the calendar, with no month chest ready to cover its play button."""
+    calendar = read(data, "profiles/DailyChallengeProfile.json")
+    calendar["CurrentDay"] = {"Value": TODAY}
+    calendar["PrevMonthPassedDays"] = []
+    if len(calendar.get("CurrentMonthPassedDays", [])) >= 3:
+        calendar["CurrentMonthPassedDays"] = []
+    calendar["LastChestProgress"] = [len(calendar.get("CurrentMonthPassedDays", [])), 0]
+    write(data, "profiles/DailyChallengeProfile.json", calendar)
+
+
+def days(data):
+    """The days passed this month, those over the save's life, the regular levels passed and the stars."""
+    calendar = read(data, "profiles/DailyChallengeProfile.json")
+    common = read(data, "profiles/Common.json")
+    regular = common.get("LevelsInfo", {}).get("common", {})
+    return (len(calendar.get("CurrentMonthPassedDays", [])), value(calendar, "TotalPassedDays"),
+            value(regular, "PassedLevels"), common.get("Wallet", {}).get("star", {}).get("Value", 0))
+
+
+def play_until_killed(game, chance):
+    """Plays today's daily level from the calendar, killed somewhere in the level or at its win."""
+    try:
+        if not game.ask("until-farm 120")["ok"]:
+            raise AssertionError(game.ask("errors"))
+        game.ask("wait 2")
+        game.ask("tap DailyChallenge/Button")
+        if game.ask("until DailyChallengePanel/Body/Calendar/Play 10")["ok"]:
+            game.ask("wait 2")
+            game.ask("tap DailyChallengePanel/Body/Calendar/Play")
+            if game.ask("until-level 60")["ok"]:
+                if chance.random() < 0.4:
+                    game.ask(f"play {chance.randint(0, 20)}")
+                else:
+                    game.ask("play")
+                    killer = threading.Timer(chance.uniform(0, 0.5), game.process.kill)
+                    killer.start()
+                    for _ in range(40):
+                        game.ask("wait 0.1")
+        game.process.kill()
+        while True:
+            game.ask("wait 30")
+    except Gone:
+        game.end()
+
+
 def take_until_killed(game, feature, doubled, delay):
     """Opens the feature's creative and takes its reward, killed `delay` seconds of real time after the tap. Gives
     whether the tap came before the kill."""
@@ -168,7 +216,22 @@ def main():
         wallet, counted = settle(options.driver, data, 0, held)
         paid = {name: 0 for name in FEATURES}
         tried = {name: 0 for name in FEATURES}
+        passed = levels = 0
         for kill in range(options.kills):
+            if chance.random() < 0.25:
+                make_level_ready(data)
+                before_days = days(data)
+                game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
+                play_until_killed(game, chance)
+                settle(options.driver, data, kill, held)
+                month, total, regular, stars = days(data)
+                moved = month - before_days[0]
+                assert moved in (0, 1) and total - before_days[1] == moved, (
+                    f"Round {kill}: the daily level passed {moved} days and counted {total - before_days[1]}")
+                assert (regular, stars) == before_days[2:], f"Round {kill}: a daily level counted for the regular game"
+                passed += moved
+                levels += 1
+                continue
             feature = chance.choice(sorted(FEATURES))
             doubled = chance.random() < 0.3
             make_ready(data, grades[feature], feature)
@@ -191,7 +254,8 @@ def main():
             tried[feature] += 1
         print(f"{options.kills} kills: {paid['month']} of {tried['month']} month chests, {paid['gift']} of {tried['gift']} daily gifts and "
               f"{paid['chest']} of {tried['chest']} "
-              f"progress chests counted, each paid once; none paid twice, none paid and lost")
+              f"progress chests counted, each paid once; none paid twice, none paid and lost; {passed} of {levels} daily "
+              f"levels passed their day once, and none counted for the regular game")
 
 
 if __name__ == "__main__":

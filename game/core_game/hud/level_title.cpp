@@ -5,6 +5,7 @@
 #include "engine/scene/node.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/daily_level.hpp"
 #include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Zovavod {
@@ -38,6 +39,7 @@ void LevelTitle::SetUp(const LevelInfo& level) {
 
 std::string LevelTitle::Caption() const {
   if (_args->Level < 0) return "TEST LVL";
+  if (_args->DailyDay) return TranslateDailyDay(*_localizer, "daily.challenge.level.title", *_args->DailyDay);
   if (_levelsProgress->IsSpaceLeague() && !_levelsProgress->IsEventLevel()) {
     const int rounds = _profile->LevelsInfo->at(Core::DefaultLevelsName::Repeat).CompletedLevelsCount.Value();
     return fmt::format("{} {}", _localizer->Translate("round.number.title.zovavod"), rounds + 1);

@@ -17,6 +17,7 @@
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/daily_level.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
@@ -45,8 +46,9 @@ void PauseFlow::Describe(Type<PauseFlow>& type) {
 }
 
 void PauseFlow::Construct(LevelTimer& timer, BoosterActivator& boosters, RuntimeManager& runtime,
-                          BalanceConfig& balance, PlayerProgress& playerProgress) {
+                          BalanceConfig& balance, PlayerProgress& playerProgress, DailyLevelCourse& daily) {
   _runtime = &runtime;
+  _daily = &daily;
   _balance = &balance;
   _playerProgress = &playerProgress;
 
@@ -91,7 +93,8 @@ Task<> PauseFlow::ShowPause(bool quiet) {
   if (!_levelsProgress.IsEventLevel()) _audio.PlaySound(AmbientSoundCategory::Ambient).Forget();
 
   try {
-    co_await _popups.ShowPause([this] { GoHome().Forget(); }, [this] { Restart(); }, [this] { Continue(); });
+    co_await _popups.ShowPause([this] { GoHome().Forget(); }, [this] { Restart().Forget(); },
+                               [this] { ContinuePressed(); });
   } catch (const Error&) {
     Continue();
     throw;
@@ -104,17 +107,30 @@ void PauseFlow::Continue() {
   _isPausing = false;
 }
 
+void PauseFlow::ContinuePressed() {
+  if (_levelsProgress.IsDailyLevel()) _daily->Report(DailyLevelButton::ContinueFromPause).Forget();
+  Continue();
+}
+
 Task<> PauseFlow::GoHome() {
   StopLevelSounds();
+  if (_levelsProgress.IsDailyLevel()) {
+    co_await _daily->Report(DailyLevelButton::MenuFromPause);
+    co_return _levelExit.Finish({.Type = ZovavodResultType::Home});
+  }
   Core::SpotParameters parameters = co_await _spots.OnGoingHome();
   _levelExit.Finish({ZovavodResultType::Home, _spots.HomeSpot(), std::move(parameters)});
 }
 
-void PauseFlow::Restart() {
+Task<> PauseFlow::Restart() {
   StopLevelSounds();
   _levelState.RestartLevel();
   _audio.PlaySound(InGameSounds::Restart).Forget();
   _analytics.LogEvent(PauseScreenRestartEvent());
+  if (_levelsProgress.IsDailyLevel()) {
+    co_await _daily->Report(DailyLevelButton::RestartFromPause);
+    co_return _levelExit.Finish({.Type = ZovavodResultType::RestartPause});
+  }
   _levelExit.Finish({_levelExit.IsPreview() ? ZovavodResultType::EndPreview : ZovavodResultType::RestartPause,
                      "pause_screen_restart"});
 }

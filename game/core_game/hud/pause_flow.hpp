@@ -15,6 +15,7 @@ namespace Kelvane::Zovavod {
 class BalanceConfig;
 class BoosterActivator;
 class CommonLevelsProgress;
+class DailyLevelCourse;
 class ILevelState;
 class LevelExit;
 class LevelSpots;
@@ -34,7 +35,7 @@ class PauseFlow final : public Object, public Core::IInitializableAsync, public 
             Core::IPlatformNavigationStack& navigationStack);
   static void Describe(Type<PauseFlow>& type);
   void Construct(LevelTimer& timer, BoosterActivator& boosters, RuntimeManager& runtime, BalanceConfig& balance,
-                 PlayerProgress& playerProgress);
+                 PlayerProgress& playerProgress, DailyLevelCourse& daily);
 
   Task<> InitializeAsync() override;
   void Begin() override;
@@ -49,8 +50,10 @@ class PauseFlow final : public Object, public Core::IInitializableAsync, public 
   Task<> OnFocusLost();
   Task<> WaitForEndOfCampaign();
   void Continue();
+  /// The player's continue, which a daily level reports.
+  void ContinuePressed();
   Task<> GoHome();
-  void Restart();
+  Task<> Restart();
   void StopLevelSounds();
 
   ILevelState& _levelState;
@@ -66,6 +69,7 @@ class PauseFlow final : public Object, public Core::IInitializableAsync, public 
   RuntimeManager* _runtime = nullptr;
   BalanceConfig* _balance = nullptr;
   PlayerProgress* _playerProgress = nullptr;
+  DailyLevelCourse* _daily = nullptr;
   bool _canShowPause = true;
   /// From a pause until the player continues; for good once they leave.
   bool _isPausing = false;

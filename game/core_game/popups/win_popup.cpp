@@ -5,9 +5,11 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core_game/in_game_navigation_provider.hpp"
 #include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/daily_level.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
 
@@ -22,6 +24,9 @@ void WinPopup::Describe(Type<WinPopup>& type) {
   type.Bases<BaseGenericPopup>();
   type.Field("_titleKey", &WinPopup::_titleKey);
   type.Field("_bodyKey", &WinPopup::_bodyKey);
+  type.Field("_dailyBodyKey", &WinPopup::_dailyBodyKey);
+  type.Field("_dailyIcon", &WinPopup::_dailyIcon);
+  type.Field("_dailyIconSize", &WinPopup::_dailyIconSize).Range(0, 2000);
   type.Field("_skeleton", &WinPopup::_skeleton);
   type.Field("_star", &WinPopup::_star);
   type.Field("_openAnimation", &WinPopup::_openAnimation);
@@ -43,10 +48,13 @@ void WinPopup::Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsPro
 void WinPopup::Initialize() {
   BaseGenericPopup::Initialize();
   _titleText->SetText(_localizer->Translate(_titleKey));
-  _messageText->SetText(_localizer->Translate(_bodyKey, WonLevelNumber()));
-  // The mode's own star: an event mode's, the league's points in space, else the farm's.
-  const std::string icon = StarIcon(*_commonConfig, _modeRules->Stars());
+  const std::optional<DateTime> day = _zovavodArgs->DailyDay;
+  _messageText->SetText(day ? TranslateDailyDay(*_localizer, _dailyBodyKey, *day)
+                            : _localizer->Translate(_bodyKey, WonLevelNumber()));
+  // The mode's own star: an event mode's, the league's points in space, else the farm's; a daily level pays none.
+  const std::string icon = day ? _dailyIcon : StarIcon(*_commonConfig, _modeRules->Stars());
   if (_star && !icon.empty()) _star->SetSprite(icon);
+  if (_star && day) _star->GetNode().RequireComponent<RectTransform>().SetSizeDelta(Vec2(_dailyIconSize));
   // Once the game goes on, a promo that ends has nothing to come back to.
   OnClick(WinResult::Continue, [this] { _promoResults.Dispose(); });
   OnClick(WinResult::Continue, _onContinue);

@@ -22,8 +22,8 @@ class InGameNavigationProvider;
 class LevelModeRules;
 struct TokenArgs;
 
-/// Celebrates a cleared level with the star of the mode it belongs to. Its button runs the caller's action while the
-/// popup is still open.
+/// Celebrates a cleared level with the star of the mode it belongs to, or a daily level with the calendar and its day.
+/// Its button runs the caller's action while the popup is still open.
 class WinPopup final : public BaseGenericPopup<WinResult> {
  public:
   static void Describe(Type<WinPopup>& type);
@@ -43,6 +43,11 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
   std::string _titleKey = "popup.win.title.zovavod";
   /// Its text takes the level's number.
   std::string _bodyKey = "popup.win.subtitle.meta.zovavod";
+  /// Its text takes the day's number and its month's name.
+  std::string _dailyBodyKey = "daily.challenge.win.message";
+  std::string _dailyIcon = "icons/calendar";
+  /// A calendar fills its square where the star leaves room round its points.
+  float _dailyIconSize = 340;
   Ref<SkeletonAnimation> _skeleton;
   Ref<Image> _star;
   std::string _openAnimation;

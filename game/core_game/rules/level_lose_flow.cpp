@@ -13,6 +13,7 @@
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/daily_level.hpp"
 #include "game/data/levels/level_lose_delay_config.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "game/popups/popups_controller.hpp"
@@ -24,7 +25,7 @@ LevelLoseFlow::LevelLoseFlow(LevelState& levelState, ILevelStack& levelStack, IL
                              PopupsController& popups, CommonLevelsProgress& levelsProgress,
                              BoostersProfile& boostersProfile, BalanceConfig& balanceConfig,
                              LevelLoseDelayConfig& delays, Core::AnalyticsService& analytics,
-                             AnalyticsHelper& analyticsHelper)
+                             AnalyticsHelper& analyticsHelper, DailyLevelCourse& daily)
     : _levelState(levelState),
       _levelStack(levelStack),
       _exit(exit),
@@ -36,7 +37,8 @@ LevelLoseFlow::LevelLoseFlow(LevelState& levelState, ILevelStack& levelStack, IL
       _balanceConfig(balanceConfig),
       _delays(delays),
       _analytics(analytics),
-      _analyticsHelper(analyticsHelper) {
+      _analyticsHelper(analyticsHelper),
+      _daily(daily) {
   GetScope().Own(levelState.OnLost().Subscribe([this](LevelLostReason reason) { Run(reason).Forget(); }));
   GetScope().Own(levelProgress.OnFarmerIndicatorValueChanged().Subscribe(
       [this] { _analytics.LogEvent(DedometrIncreasedEvent()); }));
@@ -52,6 +54,7 @@ Task<> LevelLoseFlow::Run(LevelLostReason reason) {
   const auto restart = [this, style] { Restart(style).Forget(); };
   const LoseResult result = (co_await _popups.ShowLoseByType(home, restart, style, reason)).Result;
   if (result != LoseResult::PlayOn && result != LoseResult::Revive) co_return;
+  if (_levelsProgress.IsDailyLevel()) co_await _daily.Report(DailyLevelButton::ReviveFromLose);
   _sounds.CarryOn();
   if (result == LoseResult::PlayOn) {
     _levelState.PlayOn();
@@ -68,6 +71,11 @@ PopupType LevelLoseFlow::GetLevelLostPopupStyle(LevelLostReason reason) const {
 
 void LevelLoseFlow::LogLoss(LevelLostReason reason) const {
   const LevelInfo& level = *_levelState.CurrentLevel();
+  // A daily level reports to the calendar, and none of the regular game's level reports.
+  if (_levelsProgress.IsDailyLevel()) {
+    _modeRules.ReportLoss(level.LevelNumber, DescriptionOf(reason), 0);
+    return _analytics.LogEvent(LooseScreenShowEvent());
+  }
   const Movables& stack = _levelStack.Animals();
   const auto left = std::ssize(level.Movables) + std::ssize(stack);
   const bool isSecondHalf = std::ranges::count_if(level.AllLevelElements, IsAnimal) >= 2 * left;
@@ -88,6 +96,12 @@ Task<> LevelLoseFlow::Restart(PopupType style) {
     co_return _exit.Finish({.Type = ZovavodResultType::EndPreview});
   }
   co_await _sounds.Restart();
+  if (_levelsProgress.IsDailyLevel()) {
+    co_await _daily.Report(DailyLevelButton::RestartFromLose);
+    _sounds.StopLevelSounds();
+    _levelState.RestartLevel();
+    co_return _exit.Finish({.Type = ZovavodResultType::RestartLose});
+  }
   const bool declinedPlayOn = style == PopupType::LosePlayOn;
   if (declinedPlayOn) {
     _analytics.LogEvent(LoseScreenPlayOnCloseEvent(false));
@@ -104,6 +118,10 @@ Task<> LevelLoseFlow::GoHome() {
   _levelState.RestartLevel();
   _sounds.StopLevelSounds();
   _sounds.StopMusic();
+  if (_levelsProgress.IsDailyLevel()) {
+    co_await _daily.Report(DailyLevelButton::MenuFromLose);
+    co_return _exit.Finish({.Type = ZovavodResultType::Home});
+  }
   const LevelType nextType = co_await _levelsProgress.GetLevelType(true);
   _exit.Finish(
       {.Type = ZovavodResultType::Home,

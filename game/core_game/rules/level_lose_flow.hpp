@@ -14,6 +14,7 @@ class AnalyticsHelper;
 class BalanceConfig;
 class BoostersProfile;
 class CommonLevelsProgress;
+class DailyLevelCourse;
 class ILevelProgress;
 class ILevelStack;
 class LevelExit;
@@ -30,7 +31,8 @@ class LevelLoseFlow final : public Object {
   LevelLoseFlow(LevelState& levelState, ILevelStack& levelStack, ILevelProgress& levelProgress, LevelExit& exit,
                 LevelFlowSounds& sounds, LevelModeRules& modeRules, PopupsController& popups,
                 CommonLevelsProgress& levelsProgress, BoostersProfile& boostersProfile, BalanceConfig& balanceConfig,
-                LevelLoseDelayConfig& delays, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper);
+                LevelLoseDelayConfig& delays, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper,
+                DailyLevelCourse& daily);
 
  private:
   Task<> Run(LevelLostReason reason);
@@ -51,6 +53,7 @@ class LevelLoseFlow final : public Object {
   LevelLoseDelayConfig& _delays;
   Core::AnalyticsService& _analytics;
   AnalyticsHelper& _analyticsHelper;
+  DailyLevelCourse& _daily;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -10,6 +10,7 @@
 #include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/daily_level.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/meta/meta_currency.hpp"
@@ -21,7 +22,7 @@ LevelModeRules::LevelModeRules(CommonLevelsProgress& levels, Core::LevelProgress
                                MetaCurrency& regularStars, TimeLimitedEventsProgressController& eventCounters,
                                TimeLimitedEventsCurrency& eventStars, TimeLimitedEventsProgress& events,
                                SpaceLeagueCurrency& leaguePoints, MetaAnalyticsProgress& metaAnalytics,
-                               Core::Wallet& wallet, Core::AnalyticsService& analytics)
+                               Core::Wallet& wallet, Core::AnalyticsService& analytics, DailyLevelCourse& daily)
     : _levels(levels),
       _regularCounters(regularCounters),
       _regularStars(regularStars),
@@ -31,7 +32,8 @@ LevelModeRules::LevelModeRules(CommonLevelsProgress& levels, Core::LevelProgress
       _leaguePoints(leaguePoints),
       _metaAnalytics(metaAnalytics),
       _wallet(wallet),
-      _analytics(analytics) {}
+      _analytics(analytics),
+      _daily(daily) {}
 
 IMetaCurrency& LevelModeRules::Stars() const {
   if (_levels.IsEventLevel()) return _eventStars;
@@ -46,16 +48,19 @@ void LevelModeRules::Restart() const {
 }
 
 void LevelModeRules::Increase() const {
+  if (_levels.IsDailyLevel()) return;
   if (_levels.IsEventLevel()) return _eventCounters.Increase();
   _regularCounters.Increase();
 }
 
 void LevelModeRules::Fail() const {
+  if (_levels.IsDailyLevel()) return;
   if (_levels.IsEventLevel()) return _eventCounters.Fail();
   _regularCounters.Fail();
 }
 
 void LevelModeRules::ResetLevelAttempts() const {
+  if (_levels.IsDailyLevel()) return;
   if (_levels.IsEventLevel()) return _eventCounters.ResetLevelAttempts();
   _regularCounters.ResetLevelAttempts();
 }
@@ -65,6 +70,7 @@ bool LevelModeRules::IsDemo() const { return !TimeLimitedEventTypeUtil::HasEvent
 std::string LevelModeRules::Tag() const { return Strings::ToLower(_levels.CurrentEvent()); }
 
 void LevelModeRules::ReportOpen(int levelNumber, LevelSource source) const {
+  if (_levels.IsDailyLevel()) return _daily.ReportOpened();
   if (IsSpaceLevel()) {
     _analytics.LogEvent(SpaceLevelOpenEvent(levelNumber, source));
     if (_metaAnalytics.FirstSpaceLevelOpened) return;
@@ -86,7 +92,12 @@ void LevelModeRules::ReportOpen(int levelNumber, LevelSource source) const {
   if (state == EventLevelStateType::Demo) _analytics.LogEvent(TimeLimitedEventPreviewLevelsStartedEvent(Tag()));
 }
 
+void LevelModeRules::ReportStart() const {
+  if (_levels.IsDailyLevel()) _daily.ReportStarted();
+}
+
 void LevelModeRules::ReportWin(int levelNumber) const {
+  if (_levels.IsDailyLevel()) return _daily.ReportCompleted();
   if (IsSpaceLevel()) return _analytics.LogEvent(SpaceLevelCompletedEvent(levelNumber));
   if (!_levels.IsEventLevel()) return;
   const bool isDemo = IsDemo();
@@ -100,6 +111,7 @@ void LevelModeRules::ReportWin(int levelNumber) const {
 }
 
 void LevelModeRules::ReportLoss(int levelNumber, const std::string& reason, int fuuFactor) const {
+  if (_levels.IsDailyLevel()) return _daily.ReportFailed();
   if (IsSpaceLevel()) return _analytics.LogEvent(SpaceLevelFailedEvent(levelNumber, reason));
   if (!_levels.IsEventLevel()) return;
   const EventLevelStateType state = IsDemo() ? EventLevelStateType::Demo : EventLevelStateType::Regular;

@@ -58,9 +58,11 @@ void LevelOpening::Begin() {
 Task<> LevelOpening::BeginAsync() {
   GetScope().Own(_rewardClaimer.AllowClaiming());
   const int levelNumber = _levelState.LevelInfoNumber();
-  _analyticsHelper.LogUserProperties(levelNumber);
+  // A daily level has the calendar's reports alone, with properties of their own.
+  const bool isDaily = _levelsProgress.IsDailyLevel();
+  if (!isDaily) _analyticsHelper.LogUserProperties(levelNumber);
   if (!_levelState.RestoredLevel()) {
-    _analytics.LogEvent(LevelOpenEvent(levelNumber, _args.Source, _analyticsHelper.GetLevelMode()));
+    if (!isDaily) _analytics.LogEvent(LevelOpenEvent(levelNumber, _args.Source, _analyticsHelper.GetLevelMode()));
     _modeRules.ReportOpen(levelNumber, _args.Source);
   }
 
@@ -69,6 +71,7 @@ Task<> LevelOpening::BeginAsync() {
     co_await _campaigns.RequestCampaign(_args.TovrikSpotName, _args.TovrikParams, nullptr, GetScope().Token())
         .UnlessCanceled();
   }
+  _modeRules.ReportStart();
   _sounds.Begin();
 }
 

@@ -52,7 +52,7 @@ Task<> LevelState::ResetLevel(bool test) {
   if (!level) co_return;
   Restore(*level);
   _level = level;
-  _analyticsHelper.LogUserProperties(level->LevelNumber);
+  if (!_levelsProgress.IsDailyLevel()) _analyticsHelper.LogUserProperties(level->LevelNumber);
   _levelStack.Reset(level->StackAnimals, _levelsProgress.GetSavedLevel().AddedCell);
   Run();
   _onResetLevel.OnNext(level);
@@ -121,6 +121,7 @@ Task<std::shared_ptr<LevelInfo>> LevelState::ReadLevel() {
   if (!_args.Json.empty())
     return FromResult(std::make_shared<LevelInfo>(FromJson<LevelInfo>(_args.Json, JsonMode::Level)));
   _levelsProgress.ClearCache();
+  if (_levelsProgress.IsDailyLevel()) return _levelsProgress.GetDailyLevelInfo();
   if (_levelsProgress.IsEventLevel()) return _levelsProgress.GetEventLevelInfo(_levelsProgress.CurrentEvent());
   return _levelsProgress.GetLevelInfo();
 }

@@ -16,6 +16,7 @@
 #include "game/core_game/rules/level_state.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/levels/daily_level.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/season_pass/zovavod_pass_accrual.hpp"
@@ -29,7 +30,8 @@ LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelEx
                            Core::BlurController& blur, Core::VibrationService& vibration,
                            Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper,
                            ZovavodPassAccrual& passAccrual,
-                           Named<Core::ProgressChestProcessor, Core::Ids::ProgressChestId> progressChest)
+                           Named<Core::ProgressChestProcessor, Core::Ids::ProgressChestId> progressChest,
+                           DailyLevelCourse& daily)
     : _levelState(levelState),
       _gameState(gameState),
       _exit(exit),
@@ -44,7 +46,8 @@ LevelWinFlow::LevelWinFlow(LevelState& levelState, GameState& gameState, LevelEx
       _analytics(analytics),
       _analyticsHelper(analyticsHelper),
       _passAccrual(passAccrual),
-      _progressChest(progressChest) {
+      _progressChest(progressChest),
+      _daily(daily) {
   GetScope().Own(levelState.OnWon().Subscribe([this] { Run().Forget(); }));
 }
 
@@ -54,8 +57,15 @@ Task<> LevelWinFlow::Run() {
   // On the disk before the win is, so that a kill between the two never leaves this level's save to the next level.
   _levelsProgress.GetSavedLevel() = {};
   _levelsProgress.WriteSavedLevel(/*immediately=*/true);
-  // A document tried out from the level editor is no level of the player's: it pays and counts nothing.
-  const bool counts = !_exit.IsPreview();
+  // A document tried out from the level editor is no level of the player's, and a daily level passes its day and
+  // nothing else: neither pays nor counts anything of the regular game.
+  const bool isDaily = _levelsProgress.IsDailyLevel();
+  const bool counts = !_exit.IsPreview() && !isDaily;
+  if (isDaily) {
+    _modeRules.ReportWin(levelNumber);
+    // The videos that revived this level are its own, as in every other track.
+    _boostersProfile.ResetReviveUsed();
+  }
   if (counts) {
     _modeRules.Stars().AddStars("default");
     _passAccrual.AddForWonLevel(_levelState.CurrentLevel() ? _levelState.CurrentLevel()->LevelType
@@ -86,6 +96,10 @@ Task<> LevelWinFlow::Run() {
 
 Task<> LevelWinFlow::Continue() {
   if (_exit.IsPreview()) co_return _exit.Finish({.Type = ZovavodResultType::EndPreview});
+  if (_levelsProgress.IsDailyLevel()) {
+    co_await _daily.Report(DailyLevelButton::MenuFromWin);
+    co_return _exit.Finish({.Type = ZovavodResultType::Home});
+  }
   _sounds.ResumeMusic();
   ZovavodResult result{.Type = ZovavodResultType::Win, .TovrikSpotName = "win_screen_next_level"};
   if (!_levelsProgress.CurrentTleFinished()) {

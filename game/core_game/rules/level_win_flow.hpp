@@ -17,6 +17,7 @@ namespace Kelvane::Zovavod {
 class AnalyticsHelper;
 class BoostersProfile;
 class CommonLevelsProgress;
+class DailyLevelCourse;
 class GameState;
 class LevelExit;
 class LevelFlowSounds;
@@ -26,7 +27,8 @@ class PopupsController;
 class TovrikServiceWrapper;
 class ZovavodPassAccrual;
 
-/// What follows a win: the rewards at once, then the popup, and from there the way to the next level.
+/// What follows a win: the rewards at once, then the popup, and from there the way to the next level. A daily level
+/// passes its day at once and leads back to the calendar.
 class LevelWinFlow final : public Object {
  public:
   LevelWinFlow(LevelState& levelState, GameState& gameState, LevelExit& exit, LevelFlowSounds& sounds,
@@ -34,7 +36,7 @@ class LevelWinFlow final : public Object {
                BoostersProfile& boostersProfile, TovrikServiceWrapper& campaigns, Core::BlurController& blur,
                Core::VibrationService& vibration, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper,
                ZovavodPassAccrual& passAccrual,
-               Named<Core::ProgressChestProcessor, Core::Ids::ProgressChestId> progressChest);
+               Named<Core::ProgressChestProcessor, Core::Ids::ProgressChestId> progressChest, DailyLevelCourse& daily);
 
  private:
   Task<> Run();
@@ -55,6 +57,7 @@ class LevelWinFlow final : public Object {
   AnalyticsHelper& _analyticsHelper;
   ZovavodPassAccrual& _passAccrual;
   Core::ProgressChestProcessor& _progressChest;
+  DailyLevelCourse& _daily;
 };
 
 }  // namespace Kelvane::Zovavod

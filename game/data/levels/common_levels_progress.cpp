@@ -6,6 +6,7 @@
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/levels/daily_track.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 
@@ -28,15 +29,16 @@ CommonLevelsProgress::CommonLevelsProgress(Core::CommonProfile& commonProfile, S
 Task<> CommonLevelsProgress::Initialize() {
   co_await WhenAll(_spaceLeagueProgress.WaitForSection(), _commonProfile.WaitForSection(),
                    _playerProgress.WaitForSection(), _eventsProgress.WaitForSection());
-  PrepareEventTracks();
+  PrepareExtraTracks();
   LeaveEventWithoutLevels();
   _spaceModeSubscription =
       _spaceLeagueProgress.IsSpaceModeOn.Subscribe([this](bool isOn) { _levelProgressService.StayOnRepeat = isOn; });
 }
 
-void CommonLevelsProgress::PrepareEventTracks() {
-  for (const TimeLimitedEventType mode : ValuesOf<TimeLimitedEventType>()) {
-    const std::string tag = WireNameOf(mode);
+void CommonLevelsProgress::PrepareExtraTracks() {
+  std::vector<std::string> tags{DailyTrack::Tag};
+  for (const TimeLimitedEventType mode : ValuesOf<TimeLimitedEventType>()) tags.push_back(WireNameOf(mode));
+  for (const std::string& tag : tags) {
     if (Core::TrackLoad::IsShipped(tag) && !_commonProfile.LevelsInfo->contains(tag))
       _levelProvider.PrepareLevels(tag).Forget();
   }
@@ -54,11 +56,24 @@ void CommonLevelsProgress::LeaveEventWithoutLevels() {
   _eventsProgress.Save();
 }
 
-bool CommonLevelsProgress::IsSpaceLeague() const { return _spaceLeagueProgress.IsSpaceModeOn.Value(); }
+Disposable CommonLevelsProgress::PlayDailyLevel(DateTime day, int number) {
+  _dailyDay = day;
+  _dailyNumber = number;
+  _dailySavedLevel = {};
+  return Disposable([this] { _dailyDay.reset(); });
+}
 
-const std::string& CommonLevelsProgress::CurrentEvent() const { return _eventsProgress.CurrentEvent.Value(); }
+bool CommonLevelsProgress::IsSpaceLeague() const {
+  return !IsDailyLevel() && _spaceLeagueProgress.IsSpaceModeOn.Value();
+}
+
+const std::string& CommonLevelsProgress::CurrentEvent() const {
+  static const std::string None;
+  return IsDailyLevel() ? None : _eventsProgress.CurrentEvent.Value();
+}
 
 std::string CommonLevelsProgress::GetCurrentPackName() const {
+  if (IsDailyLevel()) return DailyTrack::Tag;
   return IsEventLevel() ? CurrentEvent() : IsSpaceLeague() ? Repeat : Common;
 }
 
@@ -80,11 +95,14 @@ OrderedMap<std::string, int> CommonLevelsProgress::GetLevelsNumberParams(bool is
 }
 
 SavedLevel& CommonLevelsProgress::GetSavedLevel() const {
+  if (IsDailyLevel()) return _dailySavedLevel;
   if (IsEventLevel()) return _eventsProgress.CurrentEventData();
   return _playerProgress;
 }
 
 void CommonLevelsProgress::WriteSavedLevel(bool immediately) const {
+  // A daily level that a kill cuts short is played afresh from the calendar.
+  if (IsDailyLevel()) return;
   if (IsEventLevel()) {
     _eventsProgress.Save(immediately);
   } else {
@@ -103,6 +121,10 @@ Task<std::shared_ptr<LevelInfo>> CommonLevelsProgress::GetEventLevelInfo(std::st
   const Loaded loaded = co_await GetEventLevelInfo(eventId, Track(eventId).PassedLevels.Value() + 1);
   DropSavedLevelIfUpdated(loaded);
   co_return loaded.Level;
+}
+
+Task<std::shared_ptr<LevelInfo>> CommonLevelsProgress::GetDailyLevelInfo() {
+  co_return (co_await GetNumberedLevel({DailyTrack::Tag, _dailyNumber}, /*isRepeat=*/false)).Level;
 }
 
 Task<CommonLevelsProgress::Loaded> CommonLevelsProgress::GetLevelInfo(std::string tag, int levelIndex) {

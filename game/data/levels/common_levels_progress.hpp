@@ -3,18 +3,21 @@
 #include "core/levels/level_progress_service.hpp"
 #include "core/levels/level_provider_service.hpp"
 #include "core/profile/levels_info.hpp"
+#include "engine/base/date_time.hpp"
+#include "engine/base/disposable.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "game/data/levels/level_info.hpp"
+#include "game/data/levels/saved_level.hpp"
 
 namespace Kelvane::Zovavod {
 
 class PlayerProgress;
 class SpaceLeagueProgress;
 class TimeLimitedEventsProgress;
-struct SavedLevel;
 
 /// The game's one view of the tracks of levels: which is active (the current event's, else "repeat" in space mode, else
-/// "common"), which level comes now, and its document. Level numbers start at 1.
+/// "common"), which level comes now, and its document. Level numbers start at 1. A daily level stands apart from them
+/// all: while one is played there is no event and no league, and its unfinished state is never saved.
 class CommonLevelsProgress final : public Object {
  public:
   using Loaded = Core::LoadedLevel<LevelInfo>;
@@ -25,6 +28,11 @@ class CommonLevelsProgress final : public Object {
 
   Task<> Initialize();
 
+  /// Until the result is disposed, the level of the daily track with that number is played for the day.
+  Disposable PlayDailyLevel(DateTime day, int number);
+  bool IsDailyLevel() const { return _dailyDay.has_value(); }
+  /// Only while a daily level is played.
+  DateTime DailyDay() const { return _dailyDay.value(); }
   bool IsSpaceLeague() const;
   /// Empty in the regular game.
   const std::string& CurrentEvent() const;
@@ -52,6 +60,8 @@ class CommonLevelsProgress final : public Object {
   /// The level to play now, or null when it cannot be read. A level whose pack has changed loses its saved state.
   Task<std::shared_ptr<LevelInfo>> GetLevelInfo();
   Task<std::shared_ptr<LevelInfo>> GetEventLevelInfo(std::string eventId);
+  /// The daily level being played.
+  Task<std::shared_ptr<LevelInfo>> GetDailyLevelInfo();
   /// From the repeat track instead, once the common one is finished.
   Task<Loaded> GetLevelInfo(std::string tag, int levelIndex);
   Task<Loaded> GetEventLevelInfo(std::string eventId, int levelIndex);
@@ -63,9 +73,9 @@ class CommonLevelsProgress final : public Object {
   void ClearCache() { _cache.clear(); }
 
  private:
-  /// Starts the load of each event mode's track that the app has and the save does not know yet, which gives it its
-  /// record. The tracks that the save knows are loaded with the regular ones.
-  void PrepareEventTracks();
+  /// Starts the load of each event mode's track and of the daily track that the app has and the save does not know yet,
+  /// which gives it its record. The tracks that the save knows are loaded with the regular ones.
+  void PrepareExtraTracks();
   /// A saved event whose levels are gone, or were never recorded, cannot be played: the regular game goes on.
   void LeaveEventWithoutLevels();
   Core::LevelsInfo& Track(const std::string& tag) const;
@@ -81,6 +91,10 @@ class CommonLevelsProgress final : public Object {
   PlayerProgress& _playerProgress;
   Core::LevelProviderService& _levelProvider;
   Core::LevelProgressService& _levelProgressService;
+  std::optional<DateTime> _dailyDay;
+  int _dailyNumber = 0;
+  /// A daily level's unfinished state, which lasts as long as the level does.
+  mutable SavedLevel _dailySavedLevel;
   std::map<Core::LevelData, std::shared_ptr<LevelInfo>> _cache;
   Disposable _spaceModeSubscription;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/marketing/spot_parameters.hpp"
 #include "core/modules/module_token.hpp"
+#include "engine/base/date_time.hpp"
 #include "engine/describe/type_fwd.hpp"
 
 namespace Kelvane::Zovavod {
@@ -28,6 +30,10 @@ struct TokenArgs {
   Core::SpotParameters TovrikParams;
   /// Where the core game saves a picture of the level.
   std::string ScreenshotPath;
+  /// The core game plays the daily challenge's level of this day.
+  std::optional<DateTime> DailyDay;
+  /// The meta screen opens the daily challenge's calendar once it is shown.
+  bool OpenDailyChallenge = false;
 };
 
 enum class ZovavodResultType { Win, RestartLose, RestartPause, EndPreview, Home };
@@ -45,6 +51,8 @@ struct MetaResult {
   MetaResultType ResultType = MetaResultType::PlayGame;
   std::string TovrikSpotName;
   Core::SpotParameters TovrikParams;
+  /// The game to play is the daily challenge's level of this day.
+  std::optional<DateTime> DailyDay;
 };
 
 /// A level of the level editor's folder to photograph.

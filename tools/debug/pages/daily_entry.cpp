@@ -22,8 +22,6 @@ DebugEntryResult DailyEntry::Draw(Utilities::Prefs&) {
     GUITools::DrawReadOnlyField("Chests", fmt::format("grades {} and {}, received {} and {}", _calendar.MonthsGarde[0],
                                                       _calendar.MonthsGarde[1], _calendar.ReceivedMonthChest[0],
                                                       _calendar.ReceivedMonthChest[1]));
-    // As a won daily level does: the selected day, or the last open one of the month.
-    if (GUITools::Button("Pass the selected day")) _events.LevelCompleted();
     if (GUITools::Button("Pass every day up to today")) {
       const DateTime today = Core::CalendarDates::Today();
       for (int day = 1; day <= Core::CalendarDates::DayOf(today); ++day) {

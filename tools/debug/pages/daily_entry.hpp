@@ -13,8 +13,8 @@ class ProgressChestProcessor;
 
 namespace Kelvane::Tools {
 
-/// On the farm, the daily features' state and shortcuts through them: passes the calendar's next open day, makes the
-/// daily gift due, and adds the progress chest's points.
+/// On the farm, the daily features' state and shortcuts through them: passes every day of the month up to today, makes
+/// the daily gift due, and adds the progress chest's points.
 class DailyEntry final : public IDebugEntry {
  public:
   DailyEntry(Core::DailyChallengeProfile& calendar, Core::DailyChallengeEventService& events,

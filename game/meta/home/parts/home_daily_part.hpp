@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/date_time.hpp"
+#include "game/data/modules/module_tokens.hpp"
 #include "game/meta/home/parts/home_page_part.hpp"
 
 namespace Kelvane {
@@ -7,8 +9,10 @@ class Button;
 }
 
 namespace Kelvane::Core {
+class AudioService;
 class DailyChallengeEventService;
 class DailyChallengePanel;
+class DailyChallengeService;
 class DailyGiftController;
 class DailyGiftProcessor;
 template <class>
@@ -18,20 +22,26 @@ class IPanelOf;
 namespace Kelvane::Zovavod {
 
 class CommonLevelsProgress;
+class TipsTagProvider;
 
 /// The daily features of the home page: the daily challenge's button once enough levels are passed, which opens its
-/// calendar, and the daily gift's icon among the offers' while the gift is due.
+/// calendar, and the daily gift's icon among the offers' while the gift is due. The calendar's play leaves the farm
+/// for the day's level, and the farm that a daily level leads back to opens the calendar again.
 class HomeDailyPart final : public HomePagePart {
  public:
   static void Describe(Type<HomeDailyPart>& type);
   void Construct(Core::IPanelOf<Core::DailyChallengePanel>& calendar, Core::DailyChallengeEventService& events,
-                 Named<Core::DailyGiftProcessor, "daily_gift"> gift, CommonLevelsProgress& levelsProgress);
+                 Core::DailyChallengeService& challenge, Named<Core::DailyGiftProcessor, "daily_gift"> gift,
+                 CommonLevelsProgress& levelsProgress, MetaModuleToken& token, TipsTagProvider& tips,
+                 Core::AudioService& audio);
 
   Task<> Initialize() override;
   void Update() override;
+  Task<> PlayAfterCampaigns(HomePageShow show) override;
 
  private:
   Task<> OpenCalendar();
+  void PlayDay(DateTime day);
 
   Ref<Button> _calendarButton;
   Ref<Node> _calendarRoot;
@@ -41,9 +51,14 @@ class HomeDailyPart final : public HomePagePart {
 
   Core::IPanelOf<Core::DailyChallengePanel>* _calendar = nullptr;
   Core::DailyChallengeEventService* _events = nullptr;
+  Core::DailyChallengeService* _challenge = nullptr;
   Core::DailyGiftProcessor* _giftProcessor = nullptr;
   CommonLevelsProgress* _levelsProgress = nullptr;
+  MetaModuleToken* _token = nullptr;
+  TipsTagProvider* _tips = nullptr;
+  Core::AudioService* _audio = nullptr;
   bool _opening = false;
+  bool _reopened = false;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -133,7 +133,7 @@ TEST_F(BadLevels, AServedPackWithAnUnpairedAnimalReplacesNothing) {
   Json config = Json::parse(Tools::LevelFiles::ReadText(assets / "Configs/Common.json"), nullptr, true, true);
   config["LevelsLink"] = server.Url("/{0}/{1}");
   Provide("Configs/Common.json", config.dump());
-  for (const char* track : {"repeat", "wildwest", "christmas"}) {
+  for (const char* track : {"repeat", "wildwest", "christmas", "daily"}) {
     const std::string manifest = fmt::format("/{0}/{0}_hash.txt", track);
     server.Serve(manifest, Tools::LevelFiles::ReadText(assets / ("Levels" + manifest)));
   }
