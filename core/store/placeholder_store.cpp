@@ -81,6 +81,7 @@ PlaceholderStore::PlaceholderStore(PriceList& prices, IPanelOf<StorePurchaseShee
       _container(container),
       _ledger(Host::Current().DataFolder() / "store" / "ledger.json") {
   Start();
+  _documentChanges = Host::Current().MarketingPlugin().DocumentChanged().Subscribe([this] { Start(); });
   _ledger.Read();
 }
 

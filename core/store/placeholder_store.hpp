@@ -55,7 +55,7 @@ class PlaceholderStore final : public Object, public IStore {
                    CommonProfile& profile, Container& container);
 
   /// Reads the prices of the document that the marketing plugin plays, when it has not read them yet, and reports them
-  /// to the price list.
+  /// to the price list. It does so again whenever the plugin plays another document.
   void Start();
   void Script(Mode mode) { _mode = mode; }
   Mode Scripted() const { return _mode; }
@@ -81,6 +81,7 @@ class PlaceholderStore final : public Object, public IStore {
   std::optional<TovrikPlugin::PlanStore> _pricedFrom;
   Mode _mode = Mode::Ask;
   StoreLedger _ledger;
+  Disposable _documentChanges;
 };
 void DescribeEnum(Enum<PlaceholderStore::Mode>& values);
 

@@ -74,9 +74,10 @@ void ZovavodPassSubscriptionPromoView::Setup(const Core::ProductDef& purchasable
   _disposables.Clear();
   _disposables.Add(Forward(_purchaseControlView.Get(), _activateClicked));
   if (_priceText && _prices) {
-    _priceText->GetNode().SetActive(true);
     Text* price = _priceText.Get();
+    // Under the button's own text, the price shows once the store has told it; its placeholder would read "Buy".
     _disposables.Add(_prices->PriceOf(purchasableProduct.Id).Subscribe([price](const Core::PriceInfo& info) {
+      price->GetNode().SetActive(!info.IsoCurrencyCode.empty());
       price->SetText(info.GetPriceString(&price->GetFont()));
     }));
   }

@@ -162,13 +162,24 @@ def claim(game, twice):
 
 
 class Killer(threading.Thread):
-    """Kills `delay` seconds of real time after it starts; if it aims, not before a save is being written."""
+    """Kills `delay` seconds of real time after it starts; if it aims, not before a save is being written. Stopped
+    before, it tells how long it waited."""
 
     def __init__(self, game, data, delay, aims):
         super().__init__(daemon=True)
         self.game, self.data, self.delay, self.aims = game, data, delay, aims
         self.stopped = threading.Event()
         self.fired = False
+        self.begun = self.span = None
+
+    def start(self):
+        self.begun = time.monotonic()
+        super().start()
+
+    def stop(self):
+        if self.begun is not None and not self.stopped.is_set():
+            self.span = time.monotonic() - self.begun
+        self.stopped.set()
 
     def run(self):
         if self.stopped.wait(self.delay):
@@ -215,6 +226,10 @@ def main():
         places = set()
         # The kills that came before their start had ended, by the kind of start.
         kills = {"win": 0, "end": 0, "claim": 0}
+        # How long each kind of start's time of kills lasts, in real time: the last moves of a level and its win up to
+        # its popup, or a round's end with its claim. The build's speed sets it, so the starts that ran it through
+        # measure it, and each kill comes at a random moment of it.
+        spans = {"win": 0.1, "end": 0.03, "claim": 0.03}
         starts = 0
         while True:
             assert starts < 3 * options.kills + 20, f"Only {kills} kills came in {starts} starts"
@@ -258,10 +273,7 @@ def main():
             # The kind of this start: a win, the end of the round, or a claim of an ended round.
             kind = "claim" if ending else "win" if save.round_won < WINS else "end"
             aims = chance.random() < 0.5
-            # Headless, the last moves of a level and its win take about 0.1 s of real time; a round's end with its
-            # claim 0.01 to 0.03 s.
-            delay = chance.uniform(0, 0.12) if kind == "win" else chance.uniform(0, 0.03)
-            killer = Killer(game, data, delay, aims)
+            killer = Killer(game, data, chance.uniform(0, spans[kind]), aims)
             try:
                 if kind == "win":
                     restarted |= reach_level(game)
@@ -271,7 +283,8 @@ def main():
                         game.ask(f"play {len(level['movables']) - left}")
                     killer.start()
                     game.ask("play")
-                    game.ask("wait 1")
+                    # Past the win popup, which comes 1.5 s after the win.
+                    game.ask("wait 2")
                 else:
                     if kind == "end":
                         game.ask("quit")
@@ -297,19 +310,22 @@ def main():
                     else:
                         killer.start()
                     claim(game, twice=chance.random() < 0.5)
-                killer.stopped.set()
+                killer.stop()
                 game.ask("quit")
                 game.end()
             except Gone:
                 game.end()
-            killer.stopped.set()
+            killer.stop()
             if killer.ident:
                 killer.join()
             kills[kind] += killer.fired
+            if killer.span is not None and not killer.fired:
+                spans[kind] = 0.7 * spans[kind] + 0.3 * killer.span
         print(f"{sum(kills.values())} kills in {starts} starts: {kills['win']} in level wins, {kills['end']} in round "
               f"ends and {kills['claim']} in claims after a start; {claimed} rounds claimed at places {sorted(places)}, {won} league levels won; "
               f"no prize lost or paid twice, no round stuck" + (", after a restart" if restarted else "")
-              + f"; {time.monotonic() - begun:.0f} s")
+              + f"; kills within {spans['win']:.3f} s of a win, {spans['end']:.3f} s of a round's end and "
+              f"{spans['claim']:.3f} s of a claim; {time.monotonic() - begun:.0f} s")
 
 
 if __name__ == "__main__":

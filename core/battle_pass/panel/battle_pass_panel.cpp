@@ -16,6 +16,7 @@
 #include "core/battle_pass/panel/tutorial_view.hpp"
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/creatives/battle_pass/reward_claimer_view.hpp"
+#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/marketing/purchase_handler.hpp"
 #include "core/panels/panel_interface.hpp"
@@ -222,7 +223,7 @@ void BattlePassPanel::UpdateTimerLabel() {
   if (_isBattlePassFinished || !_timeLabel) return;
   const TimeSpan left = TimeLeft();
   if (left >= TimeSpan::zero()) {
-    _timeLabel->SetText(_localizer->TranslateTime(left, left < std::chrono::hours(24)));
+    _timeLabel->SetText(CountdownText(left, *_localizer));
     return;
   }
   _timeLabel->SetText(Strings::ToUpper(_localizer->Translate(_timerFinishedKey)));

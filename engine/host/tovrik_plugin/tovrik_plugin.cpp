@@ -125,6 +125,7 @@ void StandIn::UseDocument(std::string_view text, std::string_view name) {
     }
   }
   if (_featuresFetched) ReportOffers();
+  _documentChanged.OnNext();
 }
 
 void StandIn::UseShippedDocument() {

@@ -13,6 +13,7 @@
 #include "engine/host/java_bridge.hpp"
 #include "engine/host/tovrik_plugin/campaign_plan.hpp"
 #include "engine/host/tovrik_plugin/plugin_state.hpp"
+#include "engine/reactive/subject.hpp"
 
 namespace Kelvane {
 class Host;
@@ -48,6 +49,8 @@ class StandIn final : public IJavaObject {
   /// Back to the document that a start would read.
   void UseShippedDocument();
   const CampaignPlan& Plan() const { return _plan; }
+  /// After another document has come into play, whose store may price other products.
+  Observable<> DocumentChanged() const { return _documentChanged; }
   const PluginState& State() const { return _state; }
 
  private:
@@ -84,6 +87,7 @@ class StandIn final : public IJavaObject {
   Host& _host;
   std::filesystem::path _stateFile;
   CampaignPlan _plan;
+  Subject<> _documentChanged;
   PluginState _state;
 
   bool _initialized = false;

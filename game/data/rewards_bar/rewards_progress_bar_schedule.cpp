@@ -1,5 +1,7 @@
 #include "game/data/rewards_bar/rewards_progress_bar_schedule.hpp"
 
+#include <algorithm>
+
 namespace Kelvane::Zovavod {
 namespace {
 
@@ -28,6 +30,11 @@ RewardsProgressBarWindow ComputeRewardsProgressBarWindow(const RewardsProgressBa
     if (left > SECONDS_IN_DAY - 1) return {true, left};
   }
   return {false, WholeSeconds(start - localNow)};
+}
+
+int64_t LongestRewardsProgressBarCountdown(const RewardsProgressBarConfigModel& model) {
+  using namespace RewardsProgressBarConstants;
+  return std::max<int64_t>(model.EventTime, SECONDS_IN_DAY * DAYS_IN_WEEK);
 }
 
 }  // namespace Kelvane::Zovavod

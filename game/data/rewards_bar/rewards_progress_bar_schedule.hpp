@@ -19,4 +19,8 @@ struct RewardsProgressBarWindow {
 RewardsProgressBarWindow ComputeRewardsProgressBarWindow(const RewardsProgressBarConfigModel& model, bool isCompleted,
                                                          DateTime localNow);
 
+/// The longest countdown the schedule gives: a whole window to its end, or a week to the next opening. One longer
+/// belongs to a window that opens later, behind a clock turned back since it was computed.
+int64_t LongestRewardsProgressBarCountdown(const RewardsProgressBarConfigModel& model);
+
 }  // namespace Kelvane::Zovavod

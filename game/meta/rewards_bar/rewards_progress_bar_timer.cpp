@@ -2,7 +2,9 @@
 
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/time.hpp"
+#include "game/data/rewards_bar/rewards_progress_bar_config.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
+#include "game/data/rewards_bar/rewards_progress_bar_schedule.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -38,8 +40,17 @@ void RewardsProgressBarTimer::StartTimer() {
   StartInternal();
 }
 
+int64_t RewardsProgressBarTimer::Remaining() {
+  const int64_t longest = LongestRewardsProgressBarCountdown(_config.ConfigData);
+  if (GetRemainingSeconds() > longest) {
+    _expiringTime = CalculateExpiringTime(longest);
+    SaveTimerData();
+  }
+  return GetRemainingSeconds();
+}
+
 void RewardsProgressBarTimer::StartInternal() {
-  _currentValue = GetRemainingSeconds();
+  _currentValue = Remaining();
   if (_currentValue < 1) return FinishTimer();
   Send(RewardsProgressBarTimerState::Started);
   _currentState = RewardsProgressBarTimerState::Running;
@@ -54,7 +65,7 @@ void RewardsProgressBarTimer::StartInternal() {
 }
 
 void RewardsProgressBarTimer::Tick() {
-  _currentValue = GetRemainingSeconds();
+  _currentValue = Remaining();
   if (_currentValue < 1) return FinishTimer();
   Send(_currentState);
 }

@@ -9,6 +9,7 @@
 
 namespace Kelvane::Zovavod {
 
+class RewardsProgressBarConfig;
 class RewardsProgressBarProfile;
 
 /// A tick of the bar's countdown.
@@ -18,10 +19,12 @@ struct RewardsProgressBarTimerData {
 };
 
 /// The countdown of the bar's window on the farm, in UTC seconds, ticking once a second. It continues a saved
-/// countdown, and saves its state and end into the bar's section whenever it starts, stops or finishes.
+/// countdown, and saves its state and end into the bar's section whenever it starts, stops or finishes. A clock turned
+/// back never makes it longer than the schedule's longest countdown: its end comes closer and is saved so.
 class RewardsProgressBarTimer final : public IDisposable {
  public:
-  explicit RewardsProgressBarTimer(RewardsProgressBarProfile& profile) : _profile(profile) {}
+  RewardsProgressBarTimer(RewardsProgressBarProfile& profile, const RewardsProgressBarConfig& config)
+      : _profile(profile), _config(config) {}
 
   void StartTimer();
   void StopTimer(bool reset);
@@ -40,10 +43,13 @@ class RewardsProgressBarTimer final : public IDisposable {
  private:
   void StartInternal();
   void Tick();
+  /// The seconds left, within the longest countdown.
+  int64_t Remaining();
   void Send(RewardsProgressBarTimerState state);
   void SaveTimerData();
 
   RewardsProgressBarProfile& _profile;
+  const RewardsProgressBarConfig& _config;
   Subject<RewardsProgressBarTimerData> _tick;
   Disposable _ticker;
   int64_t _expiringTime = 0;

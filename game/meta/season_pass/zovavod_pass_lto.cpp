@@ -6,6 +6,7 @@
 #include "core/audio/common_sounds.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/base/format.hpp"
 #include "engine/render/particle_system.hpp"
@@ -201,9 +202,6 @@ Task<> ZovavodPassLto::RequestCampaign() {
   co_await _tovrikService->RequestCampaign(Offer()->Spot, {});
 }
 
-std::string ZovavodPassLto::GetFormattedTimer() {
-  const TimeSpan left = OfferTimeLeft();
-  return _localizer->TranslateTime(left, left < std::chrono::hours(24));
-}
+std::string ZovavodPassLto::GetFormattedTimer() { return Core::CountdownText(OfferTimeLeft(), *_localizer); }
 
 }  // namespace Kelvane::Zovavod

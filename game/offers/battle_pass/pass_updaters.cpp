@@ -20,6 +20,7 @@
 namespace Kelvane::Zovavod {
 
 using Core::BattlePassWalk::LevelsToGain;
+using Core::BattlePassWalk::SettledSteps;
 using Core::BattlePassWalk::ValueToSet;
 
 namespace {
@@ -95,8 +96,16 @@ void ZovavodPassProgressUpdaterLevelCounter::DrawCurrency() {
 Task<> ZovavodPassProgressUpdaterLevelCounter::UpdateTo(int newCurrencyValue, int newLevelValue) {
   const int count = static_cast<int>(_valuesToLevelUp.size());
   const int steps = LevelsToGain(_currentLevel.Value(), newLevelValue, count);
+  const int settled = SettledSteps(steps);
   for (int step = 0; step < steps; ++step) {
     const int current = _currentLevel.Value();
+    if (step < settled) {
+      _currentLevel.Set(current + 1);
+      _currentCurrency.Set(-1);
+      _currentCurrency.Set(0);
+      SetBar(0);
+      continue;
+    }
     const int valueToLevelUp = _valuesToLevelUp[static_cast<size_t>(std::min(count - 1, current))];
     const int valueToSet = ValueToSet(current, newLevelValue, newCurrencyValue, valueToLevelUp);
     const float clamped = valueToLevelUp >= 2 ? static_cast<float>(valueToLevelUp) : 1.f;
@@ -149,7 +158,10 @@ Task<> ZovavodPassProgressUpdaterScroller::UpdateTo(int newCurrencyValue, int ne
   const int count = static_cast<int>(_valuesToLevelUp.size());
   const int steps = LevelsToGain(_currentLevel.Value(), newLevelValue, count);
   if (!_scrollView) co_return;
-  const float time = steps == 0 ? 0 : _scrollDuration + (_scrollSingleDuration + _itemFillDuration) * float(steps - 1);
+  const int settled = SettledSteps(steps);
+  const int animated = steps - settled;
+  const float time =
+      animated == 0 ? 0 : _scrollDuration + (_scrollSingleDuration + _itemFillDuration) * float(animated - 1);
   _scrollView->ScrollTo(newLevelValue, time).Forget();
   bool missed = false;
   for (int step = 0; step < steps; ++step) {
@@ -160,7 +172,12 @@ Task<> ZovavodPassProgressUpdaterScroller::UpdateTo(int newCurrencyValue, int ne
     const int startValue = _currentCurrency.Value();
     // Looked up now, not before: the list recycles its rows. A row off screen has no animation; it is drawn anew.
     Core::BattlePassScrollItem* found = _scrollView->GetItem(idx);
-    if (!found) {
+    if (step < settled) {
+      // A row the list races past opens at once.
+      if (found) Open(*found, /*withAnimation=*/false);
+      missed |= !found;
+      _currentCurrency.Set(valueToSet);
+    } else if (!found) {
       missed = true;
       _currentCurrency.Set(valueToSet);
     } else {
@@ -191,11 +208,14 @@ Task<> ZovavodPassProgressUpdaterScroller::OpenAfterPostprocess(Ref<Core::Battle
                                                                 bool completes) {
   co_await item->SetProgressPostprocess();
   // A row that the list gave to another stage meanwhile is drawn from the stored values instead.
-  if (!item || !completes || item->Index != stage) co_return;
-  item->SetProgress(1);
-  item->SetItemState(Core::BattlePassItemState::Opened);
-  item->SetProductState(false, Core::BattlePassProductItemState::Available, true);
-  item->SetProductState(true, Core::BattlePassProductItemState::Available, true);
+  if (item && completes && item->Index == stage) Open(*item, /*withAnimation=*/true);
+}
+
+void ZovavodPassProgressUpdaterScroller::Open(Core::BattlePassScrollItem& item, bool withAnimation) {
+  item.SetProgress(1);
+  item.SetItemState(Core::BattlePassItemState::Opened);
+  item.SetProductState(false, Core::BattlePassProductItemState::Available, withAnimation);
+  item.SetProductState(true, Core::BattlePassProductItemState::Available, withAnimation);
 }
 
 Task<> ZovavodPassProgressUpdaterScroller::ReloadRowsLater() {

@@ -1,5 +1,7 @@
 #include "game/offers/battle_pass/pass_updaters.hpp"
 
+#include <fmt/format.h>
+
 #include "core/battle_pass/panel/scroll_view.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
@@ -102,6 +104,41 @@ TEST_F(PassUpdatersTest, AStageWithoutItsRowOnScreenIsWalkedPastAndTheRowsThereO
     SCOPED_TRACE(row->Index);
     EXPECT_EQ(row->State, BattlePassItemState::Opened);
     EXPECT_FLOAT_EQ(row->Progress(), 1);
+  }
+}
+
+TEST_F(PassUpdatersTest, ThirtyStagesReachedTogetherAreWalkedInSecondsAndAllOpen) {
+  ZovavodPassProgressUpdaterLevelCounter& counter = Counter();
+  Core::BattlePassUserInfo info = At(0, 0);
+  counter.Initialize(&info, std::vector<int>(30, 10));
+  const Task<> header = counter.UpdateTo(0, 30);
+  RunSeconds(3);
+  EXPECT_TRUE(header.IsCompleted());
+  EXPECT_EQ(TextOf(counter.GetNode(), "Level"), "30");
+  EXPECT_FLOAT_EQ(counter.Bar(), 1);
+
+  Node& root =
+      Build(R"({"components": {"PartialList": {}, "ZovavodPassProgressUpdaterScroller": {"_scrollView": "#"}}})");
+  auto& list = root.RequireComponent<PartialList>();
+  std::vector<Core::BattlePassScrollItem*> rows;
+  for (int stage = 0; stage < 30; ++stage) {
+    Node& row = root.CreateChild(fmt::format("Row{}", stage));
+    auto& item = row.AddComponent<Core::BattlePassScrollItem>();
+    item.Index = stage;
+    rows.push_back(&item);
+    list.Rows.emplace_back(item);
+  }
+  const std::vector<Core::BattlePassStage> stages(30);
+  list.Initialize(&stages, &info);
+  auto& scroller = root.RequireComponent<ZovavodPassProgressUpdaterScroller>();
+  scroller.Initialize(&info, std::vector<int>(30, 10));
+  const Task<> walk = scroller.UpdateTo(0, 30);
+  RunSeconds(6);
+  EXPECT_TRUE(walk.IsCompleted());
+  // The rows the list raced past opened at once, the last ones after their fill.
+  for (int stage = 0; stage < 30; ++stage) {
+    SCOPED_TRACE(stage);
+    EXPECT_EQ(rows[stage]->State, BattlePassItemState::Opened);
   }
 }
 

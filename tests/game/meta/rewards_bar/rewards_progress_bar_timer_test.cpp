@@ -1,6 +1,7 @@
 #include "game/meta/rewards_bar/rewards_progress_bar_timer.hpp"
 
 #include "engine/async/time.hpp"
+#include "game/data/rewards_bar/rewards_progress_bar_config.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
 #include "tests/support/host_test.hpp"
 
@@ -16,8 +17,9 @@ class RewardsProgressBarTimerTest : public HostTest {
   }
   int64_t Now() const { return std::chrono::duration_cast<std::chrono::seconds>(Time::UtcNow().ToUnix()).count(); }
 
+  RewardsProgressBarConfig _config;
   RewardsProgressBarProfile _profile;
-  RewardsProgressBarTimer _timer{_profile};
+  RewardsProgressBarTimer _timer{_profile, _config};
   std::vector<RewardsProgressBarTimerData> _seen;
   Disposable _ticks;
 };
@@ -43,7 +45,7 @@ TEST_F(RewardsProgressBarTimerTest, ACountdownThatEndedWhileTheGameWasClosedFini
   EXPECT_EQ(_seen[0].State, Finished);
   EXPECT_EQ(_profile.CurrentTimerData->TimerState, Finished);
 
-  RewardsProgressBarTimer again{_profile};
+  RewardsProgressBarTimer again{_profile, _config};
   const Disposable ticks =
       again.OnTimerTick().Subscribe([this](const RewardsProgressBarTimerData& tick) { _seen.push_back(tick); });
   again.StartTimer();
@@ -55,6 +57,41 @@ TEST_F(RewardsProgressBarTimerTest, ACountdownThatEndedWhileTheGameWasClosedFini
   again.StartTimer();
   EXPECT_EQ(again.CurrentState(), Running);
   EXPECT_EQ(again.CurrentValue(), 3600);
+}
+
+TEST_F(RewardsProgressBarTimerTest, AClockTurnedBackNeverMakesTheCountdownLongerThanAWindowOrAWeek) {
+  constexpr int64_t Week = 7 * 86400;
+  _profile.CurrentTimerData = RewardsProgressBarTimerSaveData{.TimerState = Running, .ExpiringTime = Now() + 3 * 86400};
+  _timer.StartTimer();
+  EXPECT_EQ(_timer.CurrentValue(), 3 * 86400);
+  // Back by hours and by days within a week, the countdown grows by as much.
+  const struct {
+    std::chrono::seconds Back;
+    int64_t Left;
+  } cases[] = {{std::chrono::hours(5), 3 * 86400 + 5 * 3600 - 1},
+               {std::chrono::days(2), 5 * 86400 + 5 * 3600 - 2},
+               {std::chrono::days(365), Week},
+               {std::chrono::days(3), Week}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Back.count());
+    _clock.SetUtc(Time::UtcNow() - c.Back);
+    RunSeconds(1);
+    EXPECT_EQ(_seen.back().Seconds, c.Left);
+    EXPECT_EQ(_seen.back().State, Running);
+  }
+  // The shortened end is saved, so a start after it counts on from there; the clock put right ends the window.
+  EXPECT_EQ(_profile.CurrentTimerData->ExpiringTime, Now() + Week);
+  _clock.SetUtc(Time::UtcNow() + std::chrono::days(370));
+  RunSeconds(1);
+  EXPECT_EQ(_seen.back().State, Finished);
+
+  // Saved before the clock went back a year, a countdown starts within a window's length.
+  _config.ConfigData.EventTime = 10 * 86400;
+  _profile.CurrentTimerData = RewardsProgressBarTimerSaveData{.TimerState = Running, .ExpiringTime = Now() + 86400};
+  _clock.SetUtc(Time::UtcNow() - std::chrono::days(365));
+  RewardsProgressBarTimer again{_profile, _config};
+  again.StartTimer();
+  EXPECT_EQ(again.CurrentValue(), 10 * 86400);
 }
 
 }  // namespace
