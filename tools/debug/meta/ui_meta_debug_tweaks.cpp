@@ -40,20 +40,27 @@ void UIMetaDebugTweaks::Tick() {
     const int taps = std::exchange(_taps, 0);
     if (taps >= 2) OnDoubleClicked(taps);
   }
-  // Taps on the menu are the menu's.
-  if (Input::WasPointerPressed() && !_menu.IsOpen()) {
-    ++_taps;
-    _lastTap = now;
+  if (!Input::WasPointerPressed()) return;
+  // Taps on the menu are the menu's, and a tap on a panel is the panel's: it ends a burst instead of adding to it, so
+  // that a tap that opens a panel and one on its button do not build, even once the panel has gone.
+  if (_menu.IsOpen() || !IsHomeAtRest()) {
+    _taps = 0;
+    return;
   }
+  ++_taps;
+  _lastTap = now;
 }
 
-void UIMetaDebugTweaks::OnDoubleClicked(int count) {
+bool UIMetaDebugTweaks::IsHomeAtRest() const {
   const UIMainScreenPage* page = _mainScreen.CurrentPage();
   // A page that is not on the screen takes no taps, whatever it says.
   if (!page || page->PageType() != MainScreenPageType::Home || !page->IsInteractable() || !page->GetNode().IsActive())
-    return;
-  if (_popups.HasAnyActivePopup() || _panels.IsAnyPopupShown() || _spaceLeague.IsSpaceModeOn.Value()) return;
-  ConstructNextBuilding(count > 2).Forget();
+    return false;
+  return !_popups.HasAnyActivePopup() && !_panels.IsAnyPopupShown() && !_spaceLeague.IsSpaceModeOn.Value();
+}
+
+void UIMetaDebugTweaks::OnDoubleClicked(int count) {
+  if (IsHomeAtRest()) ConstructNextBuilding(count > 2).Forget();
 }
 
 Task<> UIMetaDebugTweaks::ConstructNextBuilding(bool speedUp) {

@@ -50,6 +50,8 @@ class UIMetaDebugTweaks final : public Object {
   Disposable _clickDisposable;
 
   void Tick();
+  /// The home page on the screen, taking taps, with no popup or panel over it.
+  bool IsHomeAtRest() const;
 
   int _taps = 0;
   double _lastTap = 0;
