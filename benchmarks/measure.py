@@ -104,10 +104,11 @@ def measure_first_level(build, *options):
         return first_frame, first_frame + game("stats", "until-level", "stats")["stall_ms"]
 
 
-def measure_later_start(build, cache):
-    """With a fresh profile, but the data folder's cache (the linked shaders) left by an earlier run."""
+def measure_later_start(build, cache=None):
+    """With a fresh profile, and the data folder's cache (the linked shaders) left by an earlier run, if given."""
     with tempfile.TemporaryDirectory() as data:
-        shutil.copytree(cache, Path(data) / "cache")
+        if cache:
+            shutil.copytree(cache, Path(data) / "cache")
         return measure_first_level(build, "--data-dir", data)
 
 
@@ -115,9 +116,17 @@ def start(build):
     with tempfile.TemporaryDirectory() as data:
         measure_first_level(build, "--data-dir", data)
         cache = Path(data) / "cache"
-        # In turns, so that a busy moment of the machine hits all.
-        runs = [(measure_floor(build)[0], *measure_later_start(build, cache), measure_first_level(build)[0])
-                for _ in range(STARTS)]
+        # In turns, so that a busy moment of the machine hits all, and in an order that moves on each round: a start
+        # right after another program's is slower, which a fixed order would charge to one of them alone.
+        kinds = (lambda: measure_floor(build)[0], lambda: measure_later_start(build, cache),
+                 lambda: measure_later_start(build)[0])
+        runs = []
+        for round_ in range(STARTS):
+            measured = {}
+            for kind in range(len(kinds)):
+                kind = (kind + round_) % len(kinds)
+                measured[kind] = kinds[kind]()
+            runs.append((measured[0], *measured[1], measured[2]))
     floor, first_frame, first_level, first_install = map(statistics.median, zip(*runs))
     report("Floor: first frame", floor, "ms")
     report("First frame", first_frame, "ms", at_most=1.25 * floor)

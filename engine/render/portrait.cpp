@@ -80,6 +80,11 @@ Portrait::Portrait(const PortraitDocument& document, int skin) : _document(docum
 Portrait::~Portrait() { Unpainted::Leave(*this); }
 
 const Texture& Portrait::Picture() {
+  // Painted for an earlier context: it is painted again.
+  if (_picture->IsLost()) {
+    _picture = std::make_unique<Texture>(Bitmap(IVec2{1}));
+    _isWanted = false;
+  }
   if (!std::exchange(_isWanted, true)) Unpainted::Join(*this);
   return *_picture;
 }
@@ -113,6 +118,7 @@ void Portrait::Paint(DrawQueue& queue) {
   RenderTarget merged(easel.Size());
   easel.CopyTo(merged);
   _picture = std::make_unique<Texture>(merged.Read(), Sampling::Mipmapped);
+  _picture->LetPixelsGoOnceUploaded();
 }
 
 }  // namespace Kelvane

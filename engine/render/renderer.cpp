@@ -89,6 +89,13 @@ std::shared_ptr<Texture> Renderer::BlurLastFrame() {
   return current->_screen.Blur(*current->_frame, {});
 }
 
+std::shared_ptr<Texture> Renderer::CopyLastFrame() {
+  if (!current || current->_frameNumber != Time::FrameCount() - 1) return nullptr;
+  RenderTarget copy(current->_frame->Size());
+  current->_frame->CopyTo(copy);
+  return copy.Picture();
+}
+
 RenderTarget& Renderer::DrawFrame() {
   _frameNumber = Time::FrameCount();
   Portrait::PaintPending(_queue);

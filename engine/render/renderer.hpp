@@ -31,6 +31,8 @@ class Renderer {
 
   /// The same of the frame before this one, which saves drawing it again; null unless that frame showed the world.
   static std::shared_ptr<Texture> BlurLastFrame();
+  /// The frame before this one as it was drawn; null unless that frame showed the world.
+  static std::shared_ptr<Texture> CopyLastFrame();
 
   RenderTarget& DrawFrame();
   /// A frame at its best: smooth, and with every portrait in it.

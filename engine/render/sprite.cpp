@@ -19,15 +19,20 @@ int turnsTaken = 0;
 
 }  // namespace
 
+bool Sprite::ReadFile(Assets& assets) const {
+  for (const char* extension : {".webp", ".svg", ".png"}) {
+    if (!assets.HasFile(_address + extension)) continue;
+    _encoded = assets.ReadFile(_address + extension);
+    _isBaked = assets.HasFile(Sprite::BakedName(_address));
+    return true;
+  }
+  return false;
+}
+
 std::shared_ptr<Sprite> Sprite::Load(Assets& assets, const std::string& address) {
   auto sprite = std::make_shared<Sprite>();
   sprite->_address = address;
-  for (const char* extension : {".webp", ".svg", ".png"}) {
-    if (!assets.HasFile(address + extension)) continue;
-    sprite->_encoded = assets.ReadFile(address + extension);
-    sprite->_isBaked = assets.HasFile(Sprite::BakedName(address));
-    return sprite;
-  }
+  if (sprite->ReadFile(assets)) return sprite;
 
   const std::size_t mark = address.find('#');
   const std::string document = address.substr(0, mark);
@@ -55,12 +60,18 @@ Bitmap Sprite::Prepare(const std::string& address, const std::string& encoded, b
 
 const Texture& Sprite::Make(Bitmap pixels) const {
   _picture = std::make_shared<Texture>(std::move(pixels), Sampling::Mipmapped);
+  // The file is read again for a new context.
+  _picture->LetPixelsGoOnceUploaded();
   _encoded.clear();
   return *_picture;
 }
 
 const Texture& Sprite::Picture() const {
   if (_portrait) return _portrait->Picture();
+  if (_picture && _picture->IsLost()) {
+    _picture.reset();
+    ReadFile(Assets::Current());
+  }
   if (_picture) return *_picture;
   try {
     return Make(_preparing.valid() ? _preparing.get() : Prepare(_address, _encoded, _isBaked));

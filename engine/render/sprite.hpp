@@ -36,6 +36,8 @@ class Sprite {
   static inline bool WaitsForPictures = false;
 
  private:
+  /// Of the first of the kinds of picture file at its address; false if there is none.
+  bool ReadFile(Assets& assets) const;
   /// Reads and decodes the file; it touches nothing of the sprite, so it may run on any thread.
   static Bitmap Prepare(const std::string& address, const std::string& encoded, bool isBaked);
   const Texture& Make(Bitmap pixels) const;

@@ -143,6 +143,7 @@ bool Canvas::CoversScreen() const { return DrawsItself() && ScreenCover::AnyIn(*
 void Canvas::Draw() {
   if (!DrawsItself()) return;
   _list.Clear();
+  _list.SetView({Vec2(0), Screen::Size()});
   Painter painter(_list);
   PaintTree(GetNode(), InheritedBrush(GetNode()), painter);
   _list.EndElement();

@@ -11,7 +11,7 @@ namespace Kelvane {
 bool ScreenCover::AnyIn(const Canvas& canvas) {
   return std::ranges::any_of(Roster<ScreenCover>::All(), [&](const ScreenCover* cover) {
     const Node& node = cover->GetNode();
-    return cover->IsOpaque() && node.GetComponentInParent<Canvas>() == &canvas && BrushOf(node).Tint.A >= 1;
+    return node.GetComponentInParent<Canvas>() == &canvas && cover->CoversAt(BrushOf(node).Tint.A);
   });
 }
 

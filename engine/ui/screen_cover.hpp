@@ -11,11 +11,12 @@ class ScreenCover : public CanvasElement {
  public:
   static void Describe(Type<ScreenCover>& type) { type.Bases<CanvasElement>(); }
 
-  /// Whether one in the canvas's own part of the tree does so now, at full opacity.
+  /// Whether one in the canvas's own part of the tree does so now.
   static bool AnyIn(const Canvas& canvas);
 
  protected:
-  virtual bool IsOpaque() const { return true; }
+  /// Whether it does so with its tree painted at this opacity.
+  virtual bool CoversAt(float opacity) const { return opacity >= 1; }
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -35,6 +35,8 @@ bool GpuObject::Create() {
   return true;
 }
 
+bool GpuObject::IsCurrent() const { return _name != 0 && _context == Window::CurrentContext(); }
+
 void GpuObject::Release() {
   if (_name != 0 && _context == Window::CurrentContext()) {
     switch (_kind) {

@@ -17,6 +17,8 @@ class GpuObject {
   bool Create();
   void Release();
   unsigned Name() const { return _name; }
+  /// Whether it has been made in the context that is current now.
+  bool IsCurrent() const;
 
  private:
   Kind _kind;

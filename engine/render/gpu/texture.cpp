@@ -13,7 +13,7 @@
 namespace Kelvane {
 namespace {
 
-GLenum LayoutOf(const Bitmap& pixels) { return pixels.Format() == PixelFormat::Grey ? GL_RED : GL_RGBA; }
+GLenum LayoutOf(PixelFormat format) { return format == PixelFormat::Grey ? GL_RED : GL_RGBA; }
 
 /// Every level that sampling may read, so that the driver lays them out once rather than again for each new one.
 void DefineLevels(IVec2 size, GLenum layout, bool mipmapped) {
@@ -30,7 +30,7 @@ void Upload(int level, IVec2 size, GLenum layout, const void* bytes) {
 void UploadMipmaps(const Bitmap& pixels, int level = 1) {
   if (pixels.Size() == IVec2{1}) return;
   const Bitmap half = pixels.Halved();
-  Upload(level, half.Size(), LayoutOf(half), half.Bytes().data());
+  Upload(level, half.Size(), LayoutOf(half.Format()), half.Bytes().data());
   UploadMipmaps(half, level + 1);
 }
 
@@ -44,9 +44,13 @@ IVec2 Union(IVec2 rows, IVec2 more) {
 Texture::Texture(Bitmap pixels, Sampling sampling) : Texture(std::move(pixels), sampling, false) {}
 
 Texture::Texture(Bitmap pixels, Sampling sampling, bool uploadsPasted)
-    : _size(pixels.Size()), _sampling(sampling), _pixels(std::move(pixels)), _uploadsPasted(uploadsPasted) {}
+    : _size(pixels.Size()),
+      _sampling(sampling),
+      _format(pixels.Format()),
+      _pixels(std::move(pixels)),
+      _uploadsPasted(uploadsPasted) {}
 
-Texture::Texture(IVec2 size, Sampling sampling) : _size(size), _sampling(sampling) {}
+Texture::Texture(IVec2 size, Sampling sampling) : _size(size), _sampling(sampling), _format(PixelFormat::Rgba) {}
 
 Texture Texture::Blank(IVec2 size, PixelFormat format, Sampling sampling) {
   return Texture(Bitmap(size, format), sampling, true);
@@ -70,7 +74,7 @@ void Texture::Bind(int unit) const {
   const bool mipmapped = _sampling == Sampling::Mipmapped;
   if (const IVec2 rows = std::exchange(_staleRows, IVec2{0}); rows.y > rows.x) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _size.x, rows.y - rows.x, LayoutOf(_pixels), GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _size.x, rows.y - rows.x, LayoutOf(_format), GL_UNSIGNED_BYTE,
                     _pixels.Row(rows.x).data());
     if (mipmapped && isNew && FrameLoop::Exists()) {
       _mipmapsAfter = Time::FrameCount();
@@ -85,10 +89,13 @@ void Texture::Bind(int unit) const {
     UploadMipmaps(_pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
   }
+  if (_letsPixelsGo && !_mipmapsAfter && _staleRows.y == 0 && !_pixels.Bytes().empty()) _pixels = {};
 }
 
+bool Texture::IsLost() const { return _letsPixelsGo && _pixels.Bytes().empty() && (_isEmpty || !_object.IsCurrent()); }
+
 void Texture::Allocate() const {
-  DefineLevels(_size, LayoutOf(_pixels), _sampling == Sampling::Mipmapped);
+  DefineLevels(_size, LayoutOf(_format), _sampling == Sampling::Mipmapped);
   const GLint filter = _sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -96,7 +103,8 @@ void Texture::Allocate() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   // A new object, perhaps in a new context, holds nothing yet.
-  _staleRows = _uploadsPasted ? _pastedRows : IVec2{0, _pixels.Size().y};
+  _isEmpty = _letsPixelsGo && _pixels.Bytes().empty();
+  _staleRows = _uploadsPasted ? _pastedRows : IVec2{0, _isEmpty ? 0 : _size.y};
 }
 
 }  // namespace Kelvane

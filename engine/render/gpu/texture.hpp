@@ -28,6 +28,12 @@ class Texture {
   void Paste(const Bitmap& pixels, IVec2 corner);
   void Bind(int unit = 0) const;
 
+  /// Lets its pixels go once they and its smaller levels are on the GPU, which then holds the only copy. For an owner
+  /// that can make them again: a texture that is bound in a later context has nothing to draw until it is remade.
+  void LetPixelsGoOnceUploaded() { _letsPixelsGo = true; }
+  /// Whether its pixels have gone to an earlier context only, so that it has nothing to draw here.
+  bool IsLost() const;
+
  private:
   friend class RenderTarget;
 
@@ -37,7 +43,11 @@ class Texture {
 
   IVec2 _size;
   Sampling _sampling;
-  Bitmap _pixels;
+  PixelFormat _format;
+  mutable Bitmap _pixels;
+  bool _letsPixelsGo = false;
+  /// Made in a later context than its pixels went to, with nothing in it.
+  mutable bool _isEmpty = false;
   /// Pasted rows carry a margin of one, the only rows beyond them that sampling them reads.
   bool _uploadsPasted = false;
   mutable GpuObject _object{GpuObject::Kind::Texture};

@@ -8,7 +8,8 @@
 namespace Kelvane {
 
 /// Dims the screen behind its node's tree and takes the presses that miss it. It can also blur it, with a picture that
-/// it takes once, on its first frame.
+/// it takes once, on its first frame; while its tree then fades in, it shows the screen of that frame through, so that
+/// what lies behind need not be drawn again under it.
 class Backdrop final : public ScreenCover {
  public:
   static void Describe(Type<Backdrop>& type);
@@ -25,11 +26,14 @@ class Backdrop final : public ScreenCover {
   bool Blur = true;
 
  protected:
-  bool IsOpaque() const override { return _picture != nullptr; }
+  bool CoversAt(float opacity) const override;
   void OnDisable() override;
 
  private:
   std::shared_ptr<Texture> _picture;
+  /// The screen as it was before it, while its tree fades in.
+  std::shared_ptr<Texture> _behind;
+  float _lastOpacity = 0;
   bool _needsPicture = true;
   bool _takingPicture = false;
 };

@@ -43,6 +43,10 @@ void DrawList::SettleEffects() {
 
 void DrawList::EndElement() {
   if (_elementIndices.empty()) return;
+  if (_view && !_view->Overlaps(_elementBounds)) {
+    _elementIndices.clear();
+    return;
+  }
   Batch& batch = BatchForElement();
   batch.Indices.insert(batch.Indices.end(), _elementIndices.begin(), _elementIndices.end());
   batch.Covered.push_back(_elementBounds);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -51,8 +52,11 @@ class DrawList {
 
   /// Adds a convex polygon to the element that is being painted.
   void Add(const PaintMaterial& material, std::span<const PaintVertex> polygon);
-  /// Files what was added since the last call as one element. Another material ends an element too.
+  /// Files what was added since the last call as one element. Another material ends an element too. One that lies
+  /// wholly outside the view is left out.
   void EndElement();
+  /// Where what is painted shows, in window pixels; without one, everywhere.
+  void SetView(const Rect& view) { _view = view; }
   /// Works the effects of shapes and glyphs into their tints, which comes to the same because their colour is the tint
   /// times a coverage. Only pictures are greyed by their shader, which spares the rasteriser the rest.
   void SettleEffects();
@@ -71,6 +75,7 @@ class DrawList {
   std::vector<Batch> _batches;
   size_t _batchCount = 0;
 
+  std::optional<Rect> _view;
   PaintMaterial _elementMaterial;
   std::vector<uint32_t> _elementIndices;
   Rect _elementBounds;

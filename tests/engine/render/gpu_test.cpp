@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/fingerprint.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/gpu/geometry.hpp"
 #include "engine/render/gpu/render_target.hpp"
 #include "engine/render/gpu/shader.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace Kelvane {
 namespace {
@@ -95,6 +97,33 @@ TEST(Gpu, AMipmappedTextureSamplesTheMeanOfItsPixelsAtItsSmallestLevelFromTheFra
   EXPECT_EQ(DrawnFrom(inside, {4, 4}, 2).At({1, 3}), (Color{1, 0, 0, 1}));
   loop.Step();
   EXPECT_EQ(DrawnFrom(inside, {4, 4}, 2).At({1, 3}), mean);
+}
+
+TEST(Gpu, APictureThatLetsItsPixelsGoDrawsThemInItsContextAndIsMadeAgainFromItsFileInTheNext) {
+  constexpr Color Red{1, 0, 0, 1};
+  const TemporaryFolder folder;
+  Files::WriteAtomically(folder.Path() / "sprites/top.svg", RedOverClear);
+  Assets assets(folder.Path());
+  const auto sprite = Sprite::Load(assets, "sprites/top");
+  const ManualClock clock;
+  FrameLoop loop(clock);
+  const Texture* first = nullptr;
+  {
+    const Window window({.Offscreen = true});
+    first = &sprite->Picture();
+    EXPECT_EQ(DrawnFrom(*first, {4, 4}).At({1, 3}), Red);
+    // Its smaller levels are made in the next frame, and its pixels let go after them.
+    loop.Step();
+    EXPECT_NEAR(DrawnFrom(*first, {1, 1}, 2).At({0, 0}).A, 0.5f, 0.01f);
+    EXPECT_FALSE(first->IsLost());
+    EXPECT_EQ(DrawnFrom(*first, {4, 4}).At({1, 3}), Red);
+  }
+  const Window another({.Offscreen = true});
+  EXPECT_TRUE(first->IsLost());
+  const Texture& again = sprite->Picture();
+  EXPECT_FALSE(again.IsLost());
+  EXPECT_EQ(DrawnFrom(again, {4, 4}).At({1, 3}), Red);
+  EXPECT_EQ(DrawnFrom(again, {4, 4}).At({1, 0}), (Color{0, 0, 0, 0}));
 }
 
 TEST(Gpu, BadInputIsAnError) {

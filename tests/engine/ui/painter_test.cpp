@@ -32,6 +32,18 @@ TEST_F(PainterTest, ElementsShareBatchesUnlessThatWouldChangeThePicture) {
   EXPECT_EQ(list.Batches().size(), 4);
 }
 
+TEST_F(PainterTest, AnElementWhollyOutsideTheViewIsLeftOut) {
+  list.SetView({{0, 0}, {300, 100}});
+  PaintButton(0);
+  PaintButton(400);
+  ASSERT_EQ(list.Batches().size(), 2);
+  for (const DrawList::Batch& batch : list.Batches()) EXPECT_EQ(batch.Covered.size(), 1);
+
+  // Partly inside, it is painted whole.
+  PaintButton(250);
+  EXPECT_EQ(list.Batches()[0].Covered.size() + list.Batches()[1].Covered.size(), 4);
+}
+
 TEST_F(PainterTest, LabelsOverPicturesOfTheirOwnShareABatchDrawnAfterEveryPicture) {
   const Texture first{IVec2(4)};
   const Texture second{IVec2(4)};
