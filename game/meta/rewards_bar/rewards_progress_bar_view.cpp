@@ -1,5 +1,7 @@
 #include "game/meta/rewards_bar/rewards_progress_bar_view.hpp"
 
+#include <algorithm>
+
 #include "core/analytics/analytics_service.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "engine/async/waits.hpp"
@@ -337,7 +339,9 @@ void SpaceLeagueRewardsProgressBarView::SetOffsetPositions() {
   BaseRewardsProgressBarView::SetOffsetPositions();
   RectTransform& rect = Rect();
   _shownY = rect.AnchoredPosition().y + _shownY;
-  _hiddenY = rect.Size().y + rect.AnchoredPosition().y;
+  // Its own height above the top edge: the page rests it under the rank plate, where its own height above its place
+  // would leave it lying over the plate.
+  _hiddenY = rect.Size().y + std::max(rect.AnchoredPosition().y, 0.f);
   _restingY.clear();
   for (const Ref<RectTransform>& item : _lowerItemsTransform)
     _restingY.push_back(item ? item->AnchoredPosition().y : 0);
