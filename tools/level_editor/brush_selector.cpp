@@ -6,15 +6,13 @@
 #include "game/data/levels/game_constants.hpp"
 #include "tools/level_editor/editor_tile_layers.hpp"
 #include "tools/level_editor/level_info_writer.hpp"
+#include "tools/level_editor/ui_helper.hpp"
 
 namespace Kelvane::Tools {
 
 using namespace Zovavod;
 
 namespace {
-
-constexpr Color Active{0, 1, 0, 1};
-constexpr Color Inactive{1, 1, 1, 1};
 
 void Tint(const Ref<Button>& button, Color color) {
   if (button) button->Colors.Normal = color;
@@ -66,7 +64,7 @@ void BrushSelector::SwitchActiveButton(int brushIndex) {
   const int previous = _selected;
   DeselectBrush();
   if (brushIndex == previous) return;
-  Tint(config.Button, Active);
+  Tint(config.Button, UiHelper::ChosenTint);
   _selected = brushIndex;
   const BrushLayer key = config.Layer == BrushLayer::ElectricFence || config.Layer == BrushLayer::Puddle
                              ? BrushLayer::Fence
@@ -81,7 +79,7 @@ void BrushSelector::SwitchActiveButton(int brushIndex) {
 void BrushSelector::DeselectBrush() {
   if (!IsBrushSelected()) return;
   DrawFillModeCancel();
-  Tint(_brushButtons.at(_selected).Button, Inactive);
+  Tint(_brushButtons.at(_selected).Button, UiHelper::UnchosenTint);
   _selected = -1;
   _brushes.clear();
 }

@@ -6,15 +6,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
 #include "tools/level_editor/file_selector.hpp"
+#include "tools/level_editor/ui_helper.hpp"
 
 namespace Kelvane::Tools {
-
-namespace {
-
-constexpr Color ChosenTab{0, 1, 0, 1};
-constexpr Color OtherTab{1, 1, 1, 1};
-
-}  // namespace
 
 void PanelPlacement::Describe(Type<PanelPlacement>& type) {
   type.Field("Panel", &PanelPlacement::Panel);
@@ -81,7 +75,7 @@ void LevelEditorLayout::ShowTab(int tab) {
     if (place.Panel) place.Panel->GetNode().SetActive(!_applied->Tabs || place.Tab == tab);
   }
   for (int index = 0; index < static_cast<int>(_tabButtons.size()); ++index)
-    _tabButtons[index]->Colors.Normal = index == tab ? ChosenTab : OtherTab;
+    _tabButtons[index]->Colors.Normal = index == tab ? UiHelper::ChosenTint : UiHelper::UnchosenTint;
 }
 
 }  // namespace Kelvane::Tools

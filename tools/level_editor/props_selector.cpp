@@ -10,15 +10,13 @@
 #include "game/core_game/scene/props_source_setup.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
 #include "tools/level_editor/prop_creator.hpp"
+#include "tools/level_editor/ui_helper.hpp"
 
 namespace Kelvane::Tools {
 
 using namespace Zovavod;
 
 namespace {
-
-constexpr Color Current{0, 1, 0, 1};
-constexpr Color Other{1, 1, 1, 1};
 
 /// The variants of a kind, with what stands for each in the list.
 struct Entry {
@@ -94,9 +92,9 @@ void PropsSelectorElement::SetAmount(int amount) {
   if (_countBadge) _countBadge->SetActive(amount >= 1);
 }
 
-void PropsSelectorElement::Select() { _button->Colors.Normal = Current; }
+void PropsSelectorElement::Select() { _button->Colors.Normal = UiHelper::ChosenTint; }
 
-void PropsSelectorElement::Deselect() { _button->Colors.Normal = Other; }
+void PropsSelectorElement::Deselect() { _button->Colors.Normal = UiHelper::UnchosenTint; }
 
 Observable<> PropsSelectorElement::OnSelect() const { return _button->OnClick(); }
 

@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/math.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/ui/controls/dropdown.hpp"
 
 namespace Kelvane::Tools::UiHelper {
+
+/// The tint of the editor's chosen brush, prop or tab, and of the others.
+inline constexpr Color ChosenTint{0, 1, 0, 1};
+inline constexpr Color UnchosenTint{1, 1, 1, 1};
 
 /// Fills a dropdown with the names of an enumeration's members below `maxValue`, in the order of their values, and
 /// shows the current one, or the first when it is not among them. Announces nothing.
