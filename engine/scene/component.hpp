@@ -76,6 +76,8 @@ template <class T>
 concept KeepsLateUpdate = std::same_as<decltype(&T::LateUpdate), ComponentCallback>;
 template <class T>
 concept DeclaresCanvasElement = requires { requires T::IsCanvasElement; };
+template <class T>
+concept DeclaresMeshModifier = requires { requires T::IsMeshModifier; };
 }  // namespace Detail
 
 /// How to make components of one class and which updates they want.
@@ -84,8 +86,9 @@ struct ComponentClass {
   std::shared_ptr<Component> (*Create)();
   bool HasFixedUpdate, HasUpdate, HasLateUpdate;
   /// Whether the class says so of itself (`static constexpr bool IsCanvasElement = true`): spares the canvas, which
-  /// visits every component of its tree several times a frame, a cast of each.
-  bool IsCanvasElement;
+  /// visits every component of its tree several times a frame, a cast of each. The same of `IsMeshModifier`, which
+  /// each painted graphic looks for beside it.
+  bool IsCanvasElement, IsMeshModifier;
 
   template <std::derived_from<Component> T>
   static const ComponentClass& Of() {
@@ -96,6 +99,7 @@ struct ComponentClass {
         .HasUpdate = !Detail::KeepsUpdate<T>,
         .HasLateUpdate = !Detail::KeepsLateUpdate<T>,
         .IsCanvasElement = Detail::DeclaresCanvasElement<T>,
+        .IsMeshModifier = Detail::DeclaresMeshModifier<T>,
     };
     return instance;
   }

@@ -15,11 +15,9 @@ World::World() {
   if (currentWorld) throw Error("A world already exists");
   FrameLoop& loop = FrameLoop::Current();
   currentWorld = this;
-  _phases += loop.Every(FramePhase::FixedUpdate,
-                        [this] { RunUpdates(&ComponentClass::HasFixedUpdate, &Component::FixedUpdate); });
-  _phases += loop.Every(FramePhase::Update, [this] { RunUpdates(&ComponentClass::HasUpdate, &Component::Update); });
-  _phases += loop.Every(FramePhase::LateUpdate,
-                        [this] { RunUpdates(&ComponentClass::HasLateUpdate, &Component::LateUpdate); });
+  _phases += loop.Every(FramePhase::FixedUpdate, [this] { RunUpdates(_fixedUpdating, &Component::FixedUpdate); });
+  _phases += loop.Every(FramePhase::Update, [this] { RunUpdates(_updating, &Component::Update); });
+  _phases += loop.Every(FramePhase::LateUpdate, [this] { RunUpdates(_lateUpdating, &Component::LateUpdate); });
   _phases += loop.Every(FramePhase::Destruction, [this] { EndFrame(); });
 }
 
@@ -89,16 +87,18 @@ void World::StartPending() {
     if (!component._running || !component.CanStart()) continue;
     component._started = true;
     const ComponentClass& wants = component.Class();
-    if (wants.HasFixedUpdate || wants.HasUpdate || wants.HasLateUpdate) _updating.push_back(&component);
+    if (wants.HasFixedUpdate) _fixedUpdating.push_back(&component);
+    if (wants.HasUpdate) _updating.push_back(&component);
+    if (wants.HasLateUpdate) _lateUpdating.push_back(&component);
     component.Call(&Component::Start);
   }
   std::erase_if(_unstarted, [](Component* component) { return component->_started; });
 }
 
-void World::RunUpdates(bool ComponentClass::* wanted, void (Component::*update)()) {
+void World::RunUpdates(const std::vector<Component*>& components, void (Component::*update)()) {
   StartPending();
-  for (Component* component : _updating) {
-    if (component->_running && component->Class().*wanted) component->Call(update);
+  for (Component* component : components) {
+    if (component->_running) component->Call(update);
   }
 }
 
@@ -125,7 +125,7 @@ void World::BuryCondemned() {
   }
   const auto isDead = [](const Component* component) { return !component->IsAlive(); };
   std::erase_if(_unstarted, isDead);
-  std::erase_if(_updating, isDead);
+  for (auto* components : {&_fixedUpdating, &_updating, &_lateUpdating}) std::erase_if(*components, isDead);
 }
 
 void World::FreeUnheld() {

@@ -49,7 +49,7 @@ class World {
   void Schedule(Component& component);
   void Condemn(Node& node);
   void StartPending();
-  void RunUpdates(bool ComponentClass::* wanted, void (Component::*update)());
+  void RunUpdates(const std::vector<Component*>& components, void (Component::*update)());
   void EndFrame();
   void BuryCondemned();
   void FreeUnheld();
@@ -59,8 +59,10 @@ class World {
   std::vector<std::unique_ptr<Scene>> _scenes;
   std::vector<Unloading> _unloading;
   std::vector<Component*> _unstarted;
-  /// In the order they started.
+  /// Those that want each update, in the order they started.
+  std::vector<Component*> _fixedUpdating;
   std::vector<Component*> _updating;
+  std::vector<Component*> _lateUpdating;
   std::vector<std::shared_ptr<Node>> _condemned;
   /// Destroyed trees, kept whole until no coroutine holds any part of them.
   std::vector<std::shared_ptr<Node>> _graveyard;

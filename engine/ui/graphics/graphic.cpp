@@ -31,8 +31,8 @@ void Graphic::Paint(Painter& painter) {
   const size_t first = painter.VertexCount();
   PaintShare(painter);
   for (const auto& component : GetNode().Components()) {
-    auto* modifier = dynamic_cast<MeshModifier*>(component.get());
-    if (modifier && modifier->IsActiveAndEnabled()) modifier->ModifyMesh(painter.VerticesAfter(first));
+    if (component->Class().IsMeshModifier && component->IsActiveAndEnabled())
+      static_cast<MeshModifier&>(*component).ModifyMesh(painter.VerticesAfter(first));
   }
 }
 

@@ -12,6 +12,7 @@ namespace Kelvane {
 class MeshModifier : public Component {
  public:
   static void Describe(Type<MeshModifier>& type);
+  static constexpr bool IsMeshModifier = true;
 
   virtual void ModifyMesh(std::span<PaintVertex> vertices) = 0;
 };
