@@ -30,7 +30,15 @@ void Animator::Rebind() {
   _pose.reset();
 }
 
-void Animator::SetFloat(std::string_view name, float value) { _parameters[std::string(name)] = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+  const auto found = _parameters.find(name);
+  if (found == _parameters.end()) {
+    _parameters.emplace(name, value);
+  } else if (std::exchange(found->second, value) == value) {
+    return;
+  }
+  ++_parameterChanges;
+}
 
 float Animator::GetFloat(std::string_view name, float unset) const {
   const auto found = _parameters.find(name);
@@ -52,8 +60,13 @@ bool Animator::HasParameter(std::string_view name) {
   });
 }
 
-void Animator::SetTrigger(std::string_view name) { _triggers.emplace(name); }
-void Animator::ResetTrigger(std::string_view name) { _triggers.erase(std::string(name)); }
+void Animator::SetTrigger(std::string_view name) {
+  if (_triggers.emplace(name).second) ++_parameterChanges;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+  if (_triggers.erase(std::string(name)) > 0) ++_parameterChanges;
+}
 
 void Animator::SetLayerWeight(int layer, float weight) {
   if (LayerRun* run = FindLayer(layer)) run->Weight = weight;
@@ -86,6 +99,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   run.State = &*run.Layer->States.find(state);
   run.Unannounced = run.Unstarted = true;
   run.SeekTo = normalizedTime;
+  run.LastRest.reset();
 }
 
 void Animator::Seek(float normalizedTime, int layer) {
@@ -104,6 +118,7 @@ void Animator::Evaluate(float seconds) {
     usedByAny.merge(used);
   }
   for (const std::string& trigger : usedByAny) _triggers.erase(trigger);
+  if (!usedByAny.empty()) ++_parameterChanges;
 
   if (!_pose) _pose.emplace(GetNode());
   for (const LayerRun& layer : run->Layers) layer.Player.AddTo(*_pose, layer.Weight);
@@ -122,6 +137,7 @@ void Animator::OnDisable() {
   _run.reset();
   _parameters.clear();
   _triggers.clear();
+  ++_parameterChanges;
 }
 
 const std::shared_ptr<Animator::Run>& Animator::CurrentRun() {
@@ -145,8 +161,13 @@ void Animator::Settle(const AnimationSet& set, LayerRun& layer, int index, Trigg
   for (int taken = 0; taken < MostTransitionsAtOnce; ++taken) {
     if (std::exchange(layer.Unannounced, false))
       _stateEntered.OnNext({index, layer.State->first, LengthOf(set, layer.State->second)});
+    const LayerRun::Rest rest{_parameterChanges, layer.State, AtEnd(layer)};
+    if (layer.LastRest == rest) break;
     const AnimationTransition* transition = NextTransition(layer, used);
-    if (!transition) break;
+    if (!transition) {
+      layer.LastRest = rest;
+      break;
+    }
     for (const AnimationCondition& condition : transition->When) {
       if (_triggers.contains(condition.Parameter)) used.insert(condition.Parameter);
     }
@@ -163,7 +184,7 @@ void Animator::Settle(const AnimationSet& set, LayerRun& layer, int index, Trigg
 
 const AnimationTransition* Animator::NextTransition(const LayerRun& layer, const Triggers& used) const {
   const auto& [name, state] = *layer.State;
-  const bool atEnd = layer.Unstarted ? state.Clip.empty() : layer.Player.NormalizedTime() >= 1;
+  const bool atEnd = AtEnd(layer);
   const auto holds = [&](const AnimationCondition& condition) {
     const bool triggered = _triggers.contains(condition.Parameter) && !used.contains(condition.Parameter);
     return condition.Holds(triggered ? 1 : GetFloat(condition.Parameter));
@@ -176,6 +197,10 @@ const AnimationTransition* Animator::NextTransition(const LayerRun& layer, const
   }
   const auto own = std::ranges::find_if(state.Transitions, applies);
   return own == state.Transitions.end() ? nullptr : &*own;
+}
+
+bool Animator::AtEnd(const LayerRun& layer) {
+  return layer.Unstarted ? layer.State->second.Clip.empty() : layer.Player.NormalizedTime() >= 1;
 }
 
 bool Animator::UsesTrigger(const AnimationTransition& transition) const {

@@ -88,6 +88,14 @@ class Animator final : public Component {
     bool Unannounced = true;
     bool Unstarted = true;
     std::optional<float> SeekTo;
+    /// Where the layer last found no transition that applied: until one of these changes, none does.
+    struct Rest {
+      std::uint64_t ParameterChanges;
+      const NamedState* State;
+      bool AtEnd;
+      bool operator==(const Rest&) const = default;
+    };
+    std::optional<Rest> LastRest;
   };
 
   /// Shared, so that an evaluation outlasts a handler that changes the controller.
@@ -100,6 +108,8 @@ class Animator final : public Component {
   LayerRun* FindLayer(int layer);
   void Settle(const AnimationSet& set, LayerRun& layer, int index, Triggers& used);
   const AnimationTransition* NextTransition(const LayerRun& layer, const Triggers& used) const;
+  /// Whether its state's clip has played through, or it has none.
+  static bool AtEnd(const LayerRun& layer);
   bool UsesTrigger(const AnimationTransition& transition) const;
   float LengthOf(const AnimationSet& set, const AnimationState& state) const;
 
@@ -110,6 +120,8 @@ class Animator final : public Component {
   std::set<std::shared_ptr<const AnimationSet>> _sets;
   std::map<std::string, float, std::less<>> _parameters;
   Triggers _triggers;
+  /// Of the parameters and triggers, which are all that the conditions of transitions read.
+  std::uint64_t _parameterChanges = 0;
   Subject<StateChange> _stateEntered;
   Subject<std::string> _event;
 };

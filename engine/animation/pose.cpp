@@ -1,5 +1,7 @@
 #include "engine/animation/pose.hpp"
 
+#include <optional>
+
 #include "engine/base/log.hpp"
 #include "engine/describe/type.hpp"
 #include "engine/scene/component.hpp"
@@ -37,16 +39,16 @@ bool AsAnimatable(const FieldInfo& field, void* value, auto use) {
 
 }  // namespace
 
-Vec4 Pose::Channel::Read() const {
+Vec4 Pose::Channel::Read(const Node& target) const {
   switch (Property) {
     case Kind::Position:
-      return Pack(Target->LocalPosition());
+      return Pack(target.LocalPosition());
     case Kind::Rotation:
-      return Pack(Target->LocalRotation());
+      return Pack(target.LocalRotation());
     case Kind::Scale:
-      return Pack(Target->LocalScale());
+      return Pack(target.LocalScale());
     case Kind::Active:
-      return Pack(Target->IsActiveSelf());
+      return Pack(target.IsActiveSelf());
     case Kind::Field:
       break;
   }
@@ -57,21 +59,23 @@ Vec4 Pose::Channel::Read() const {
   return packed;
 }
 
-void Pose::Channel::Write(Vec4 packed) const {
+void Pose::Channel::Write(Node& target, Vec4 packed) const {
   switch (Property) {
     case Kind::Position:
-      return Target->SetLocalPosition(packed);
+      return target.SetLocalPosition(packed);
     case Kind::Rotation:
-      return Target->SetLocalRotation(ToQuat(packed));
+      return target.SetLocalRotation(ToQuat(packed));
     case Kind::Scale:
-      return Target->SetLocalScale(Vec3(packed));
+      return target.SetLocalScale(Vec3(packed));
     case Kind::Active:
-      return Target->SetActive(packed.x >= 0.5f);
+      return target.SetActive(packed.x >= 0.5f);
     case Kind::Field:
       return Field->Edit(
           Owner, [&](void* value) { AsAnimatable(*Field, value, [&](auto* typed) { Unpack(packed, *typed); }); });
   }
 }
+
+bool Pose::Channel::MayRunCode() const { return Property == Kind::Active || Property == Kind::Field; }
 
 Vec4 Pose::Channel::Neutral() const {
   if (Property == Kind::Position || Property == Kind::Rotation) return Vec4(0);
@@ -86,9 +90,10 @@ Vec4 Pose::Channel::Blended() const {
 void Pose::Add(const AnimationClip& clip, float time, float weight) {
   for (const auto& [track, index] : BindingsOf(clip)) {
     Channel& channel = _channels[index];
-    if (!channel.Target) continue;
+    const Node* target = channel.Target.Get();
+    if (!target) continue;
     if (!std::exchange(channel.Driven, true)) {
-      const Vec4 current = channel.Read();
+      const Vec4 current = channel.Read(*target);
       if (!channel.WasDriven || current != channel.Written) channel.Rest = current;
     }
     channel.Sum += (track->Values.Evaluate(time) - channel.Neutral()) * weight;
@@ -96,17 +101,25 @@ void Pose::Add(const AnimationClip& clip, float time, float weight) {
 }
 
 void Pose::Apply() {
-  // By index: switching a node on runs its components, which may play clips.
+  // By index, since code that a write runs may add channels; such a channel writes from a copy of itself.
   for (size_t index = 0; index < _channels.size(); ++index) {
-    const Channel before = _channels[index];
-    _channels[index].Sum = Vec4(0);
-    _channels[index].WasDriven = std::exchange(_channels[index].Driven, false);
-    if (!before.Target) continue;
-    if (before.Driven) {
-      before.Write(before.Blended());
-      _channels[index].Written = before.Read();
-    } else if (before.WasDriven && before.Read() == before.Written) {
-      before.Write(before.Rest);
+    Channel& channel = _channels[index];
+    const bool driven = channel.Driven;
+    const bool wasDriven = std::exchange(channel.WasDriven, std::exchange(channel.Driven, false));
+    Node* target = driven || wasDriven ? channel.Target.Get() : nullptr;
+    if (!target) {
+      channel.Sum = Vec4(0);
+      continue;
+    }
+    const std::optional<Channel> copy = channel.MayRunCode() ? std::optional(channel) : std::nullopt;
+    const Channel& before = copy ? *copy : channel;
+    const Vec4 blended = driven ? before.Blended() : Vec4(0);
+    channel.Sum = Vec4(0);
+    if (driven) {
+      before.Write(*target, blended);
+      if (const Node* written = before.Target.Get()) _channels[index].Written = before.Read(*written);
+    } else if (before.Read(*target) == before.Written) {
+      before.Write(*target, before.Rest);
     }
   }
 }

@@ -25,8 +25,11 @@ class Pose {
  private:
   /// One property of one node.
   struct Channel {
-    Vec4 Read() const;
-    void Write(Vec4 value) const;
+    /// Of the target, alive.
+    Vec4 Read(const Node& target) const;
+    void Write(Node& target, Vec4 value) const;
+    /// Switching a node on, or setting a field, may run components, which may play clips and so add channels.
+    bool MayRunCode() const;
     /// What a track says when it changes nothing.
     Vec4 Neutral() const;
     Vec4 Blended() const;

@@ -56,9 +56,15 @@ Vec3 ModelRenderer::WorldSize() const {
 void ModelRenderer::Draw(DrawQueue& queue) const {
   if (!_model) return;
   const ShapeLook look{Tint, Cover, CastsShadow};
+  // A part's pieces come one after another: its node is looked at once for all of them.
+  int lastPart = -1;
+  const Mat4* toWorld = nullptr;
   for (const Model::Piece& piece : _model->Pieces(_skin)) {
-    const Node* part = _parts[piece.Part].Get();
-    if (part && part->IsActive()) queue.Add(piece.Shape, part->WorldMatrix(), look);
+    if (piece.Part != std::exchange(lastPart, piece.Part)) {
+      const Node* part = _parts[piece.Part].Get();
+      toWorld = part && part->IsActive() ? &part->WorldMatrix() : nullptr;
+    }
+    if (toWorld) queue.Add(piece.Shape, *toWorld, look);
   }
 }
 
