@@ -20,16 +20,21 @@ void BallBatch::Add(const Shape& ball, float depth) {
 
 void BallBatch::Flush(bool keep) {
   if (!_card) ShapeMesh::Card().UploadTo(_card);
-  SortFromTheBack();
-  _card->DrawInstances(_sorted);
+  // Balls at one depth, as the shadows on the ground are, keep the order they came in.
+  const auto [nearest, farthest] = std::ranges::minmax(_depths);
+  if (nearest == farthest) {
+    _card->DrawInstances(_balls);
+  } else {
+    SortFromTheBack(nearest, farthest);
+    _card->DrawInstances(_sorted);
+  }
   if (keep) return;
   _balls.clear();
   _depths.clear();
 }
 
 /// By counting into thin slices, since there are thousands in every frame.
-void BallBatch::SortFromTheBack() {
-  const auto [nearest, farthest] = std::ranges::minmax(_depths);
+void BallBatch::SortFromTheBack(float nearest, float farthest) {
   const float slicesPerUnit = (DepthSlices - 1) / (farthest - nearest + 1);
   const auto sliceOf = [&](float depth) { return static_cast<int>((farthest - depth) * slicesPerUnit); };
 

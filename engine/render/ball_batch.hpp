@@ -19,7 +19,7 @@ class BallBatch {
   void Flush(bool keep = false);
 
  private:
-  void SortFromTheBack();
+  void SortFromTheBack(float nearest, float farthest);
 
   std::vector<Shape> _balls;
   std::vector<float> _depths;
