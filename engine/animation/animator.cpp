@@ -99,7 +99,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   run.State = &*run.Layer->States.find(state);
   run.Unannounced = run.Unstarted = true;
   run.SeekTo = normalizedTime;
-  run.LastRest.reset();
+  run.LastSettled.reset();
 }
 
 void Animator::Seek(float normalizedTime, int layer) {
@@ -161,11 +161,11 @@ void Animator::Settle(const AnimationSet& set, LayerRun& layer, int index, Trigg
   for (int taken = 0; taken < MostTransitionsAtOnce; ++taken) {
     if (std::exchange(layer.Unannounced, false))
       _stateEntered.OnNext({index, layer.State->first, LengthOf(set, layer.State->second)});
-    const LayerRun::Rest rest{_parameterChanges, layer.State, AtEnd(layer)};
-    if (layer.LastRest == rest) break;
+    const LayerRun::Settled settled{_parameterChanges, layer.State, AtEnd(layer)};
+    if (layer.LastSettled == settled) break;
     const AnimationTransition* transition = NextTransition(layer, used);
     if (!transition) {
-      layer.LastRest = rest;
+      layer.LastSettled = settled;
       break;
     }
     for (const AnimationCondition& condition : transition->When) {

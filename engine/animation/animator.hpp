@@ -89,13 +89,13 @@ class Animator final : public Component {
     bool Unstarted = true;
     std::optional<float> SeekTo;
     /// Where the layer last found no transition that applied: until one of these changes, none does.
-    struct Rest {
+    struct Settled {
       std::uint64_t ParameterChanges;
       const NamedState* State;
       bool AtEnd;
-      bool operator==(const Rest&) const = default;
+      bool operator==(const Settled&) const = default;
     };
-    std::optional<Rest> LastRest;
+    std::optional<Settled> LastSettled;
   };
 
   /// Shared, so that an evaluation outlasts a handler that changes the controller.

@@ -14,8 +14,8 @@ using namespace Zovavod;
 
 namespace {
 
-void Tint(const Ref<Button>& button, Color color) {
-  if (button) button->Colors.Normal = color;
+void ShowChosen(const Ref<Button>& button, bool chosen) {
+  if (button) UiHelper::ShowChosen(*button, chosen);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void BrushSelector::SwitchActiveButton(int brushIndex) {
   const int previous = _selected;
   DeselectBrush();
   if (brushIndex == previous) return;
-  Tint(config.Button, UiHelper::ChosenTint);
+  ShowChosen(config.Button, true);
   _selected = brushIndex;
   const BrushLayer key = config.Layer == BrushLayer::ElectricFence || config.Layer == BrushLayer::Puddle
                              ? BrushLayer::Fence
@@ -79,7 +79,7 @@ void BrushSelector::SwitchActiveButton(int brushIndex) {
 void BrushSelector::DeselectBrush() {
   if (!IsBrushSelected()) return;
   DrawFillModeCancel();
-  Tint(_brushButtons.at(_selected).Button, UiHelper::UnchosenTint);
+  ShowChosen(_brushButtons.at(_selected).Button, false);
   _selected = -1;
   _brushes.clear();
 }

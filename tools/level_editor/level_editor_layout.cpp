@@ -75,7 +75,7 @@ void LevelEditorLayout::ShowTab(int tab) {
     if (place.Panel) place.Panel->GetNode().SetActive(!_applied->Tabs || place.Tab == tab);
   }
   for (int index = 0; index < static_cast<int>(_tabButtons.size()); ++index)
-    _tabButtons[index]->Colors.Normal = index == tab ? UiHelper::ChosenTint : UiHelper::UnchosenTint;
+    UiHelper::ShowChosen(*_tabButtons[index], index == tab);
 }
 
 }  // namespace Kelvane::Tools

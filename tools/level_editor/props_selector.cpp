@@ -92,9 +92,9 @@ void PropsSelectorElement::SetAmount(int amount) {
   if (_countBadge) _countBadge->SetActive(amount >= 1);
 }
 
-void PropsSelectorElement::Select() { _button->Colors.Normal = UiHelper::ChosenTint; }
+void PropsSelectorElement::Select() { UiHelper::ShowChosen(*_button, true); }
 
-void PropsSelectorElement::Deselect() { _button->Colors.Normal = UiHelper::UnchosenTint; }
+void PropsSelectorElement::Deselect() { UiHelper::ShowChosen(*_button, false); }
 
 Observable<> PropsSelectorElement::OnSelect() const { return _button->OnClick(); }
 

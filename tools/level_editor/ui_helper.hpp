@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/math.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/ui/controls/dropdown.hpp"
+#include "game/ui/widgets/button_effects.hpp"
 
 namespace Kelvane::Tools::UiHelper {
 
-/// The tint of the editor's chosen brush, prop or tab, and of the others.
-inline constexpr Color ChosenTint{0, 1, 0, 1};
-inline constexpr Color UnchosenTint{1, 1, 1, 1};
+/// Tints one of the editor's brushes, props or tabs green while it is chosen, and white otherwise.
+inline void ShowChosen(Button& button, bool chosen) {
+  Zovavod::ButtonExtensions::ToggleColor(button, chosen ? Color{0, 1, 0, 1} : Color{1, 1, 1, 1});
+}
 
 /// Fills a dropdown with the names of an enumeration's members below `maxValue`, in the order of their values, and
 /// shows the current one, or the first when it is not among them. Announces nothing.
