@@ -1,6 +1,5 @@
-"""measure.py BUILD [start] [frames] [fences] [lists] [farm] [store] [album] [season_pass] [modes] [space] [endurance]
-[offers]: the game's speed and memory at
-540x1170, beside a bare program's."""
+"""measure.py BUILD [PART...]: the game's speed and memory at 540x1170, beside a bare program's; --help lists the
+parts."""
 
 import copy
 import json
@@ -511,8 +510,41 @@ def offers(build):
                 report("  Then own work in a frame, 99th percentile", rest["cpu_ms_p99"], "ms", at_most=3)
 
 
+# Each part with what it measures.
+PARTS = {
+    start: "the first frame of a first and a later start, against the floor's",
+    frames: "the busiest level's frames: own work, draw calls, frame rate, memory; a level's opening",
+    fences: "a level with 100,000 fence cells against a plain one",
+    lists: "a recycling list of 20 and of 1,000 rows scrolling on every frame",
+    farm: "the farm at rest in each area, and its way back from a win",
+    store: "the shop's list dragged up and down",
+    album: "the album dragged over all its sets, and a set's popup opened and closed",
+    season_pass: "the season pass panel dragged over its stages, and opened and closed",
+    modes: "each event mode's busiest level and its area as its last task is built",
+    space: "the space league's home page and its busiest level",
+    endurance: "100 levels and farm visits against 5: tasks, memory and nodes",
+    offers: "the farm as hundreds of offers come in (only when named)",
+}
+
+
+def usage():
+    lines = [f"usage: {Path(sys.argv[0]).name} BUILD [PART...]",
+             "Measures the release game in the folder BUILD (build/release) against its targets. With no PART, all",
+             "but offers. Each PART:"]
+    lines += [f"  {part.__name__:<13}{what}" for part, what in PARTS.items()]
+    return "\n".join(lines)
+
+
 if __name__ == "__main__":
+    if len(sys.argv) < 2 or sys.argv[1] in ("-h", "--help"):
+        print(usage())
+        sys.exit(0 if len(sys.argv) >= 2 else 2)
+    unknown = [name for name in sys.argv[2:] if name not in {part.__name__ for part in PARTS}]
+    if unknown or not (Path(sys.argv[1]) / "zovavod-drive").exists():
+        fault = f"no part is named {', '.join(unknown)}" if unknown else f"{sys.argv[1]} holds no zovavod-drive"
+        print(f"error: {fault}\n{usage()}", file=sys.stderr)
+        sys.exit(2)
     print(f"{os.cpu_count()} processors, with a load of {os.getloadavg()[0]:.1f} before the run")
-    for part in (start, frames, fences, lists, farm, store, album, season_pass, modes, space, endurance, offers):
+    for part in PARTS:
         if part.__name__ in sys.argv[2:] or (len(sys.argv) == 2 and part is not offers):
             part(sys.argv[1])
