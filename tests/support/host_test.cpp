@@ -13,6 +13,7 @@ HostTest::HostTest() {
   Log::SetPrinting(false);
   _logHook = Log::AddHook([this](LogChannel channel, std::string_view message) {
     if (channel >= LogChannel::Error) _errors.emplace_back(message);
+    if (channel == LogChannel::Warning) _warnings.emplace_back(message);
   });
 }
 
@@ -40,6 +41,8 @@ void HostTest::RunUntilCompleted(const Task<>& task) {
 }
 
 std::vector<std::string> HostTest::TakeErrors() { return std::exchange(_errors, {}); }
+
+std::vector<std::string> HostTest::TakeWarnings() { return std::exchange(_warnings, {}); }
 
 std::vector<nlohmann::ordered_json> HostTest::ReadJournal(std::string_view name) {
   std::vector<nlohmann::ordered_json> entries;

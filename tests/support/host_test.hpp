@@ -27,10 +27,13 @@ class HostTest : public testing::Test {
 
   /// The errors and exceptions logged since the last call.
   std::vector<std::string> TakeErrors();
+  /// The warnings logged since the last call.
+  std::vector<std::string> TakeWarnings();
   std::vector<nlohmann::ordered_json> ReadJournal(std::string_view name);
 
  private:
   std::vector<std::string> _errors;
+  std::vector<std::string> _warnings;
   Disposable _logHook;
   TemporaryFolder _dataFolder;
 
