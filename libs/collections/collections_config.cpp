@@ -1,5 +1,7 @@
 #include "libs/collections/collections_config.hpp"
 
+#include "core/profile/profile_section.hpp"
+#include "engine/base/log.hpp"
 #include "engine/describe/type.hpp"
 #include "libs/collections/collections_keys.hpp"
 #include "libs/utilities/collections.hpp"
@@ -19,6 +21,16 @@ void CollectionConfigData::Describe(Kelvane::Type<CollectionConfigData>& type) {
   type.Field("collection_id", &CollectionConfigData::Id);
   type.Field("level_available", &CollectionConfigData::LevelAvailable);
   type.Field("collection_rewards", &CollectionConfigData::Rewards);
+  type.OnDeserialized(&CollectionConfigData::DropRewardsOutOfRange);
+}
+
+void CollectionConfigData::DropRewardsOutOfRange() {
+  std::erase_if(Rewards, [this](const CollectionReward& reward) {
+    if (reward.Amount >= 0 && reward.Amount <= Core::MostSavedCount) return false;
+    Log::Warning(fmt::format("[Collections] The set {} leaves out its reward of {} {}: a reward is 0 to {}", Id,
+                             reward.Amount, reward.Type, int(Core::MostSavedCount)));
+    return true;
+  });
 }
 
 void DuplicateConfigData::Describe(Kelvane::Type<DuplicateConfigData>& type) {

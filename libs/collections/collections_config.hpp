@@ -24,6 +24,10 @@ struct CollectionConfigData {
   /// The set is open from this current level on.
   int LevelAvailable = 0;
   std::vector<CollectionReward> Rewards;
+
+ private:
+  /// A reward below 0 would take from the player, and one above what a save holds would overflow the sums.
+  void DropRewardsOutOfRange();
 };
 
 /// Tokens that one duplicate card of a quality yields. The quality is spelt as the card settings spell it.

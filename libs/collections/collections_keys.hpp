@@ -11,6 +11,8 @@ struct CollectionsKeys {
   static constexpr std::string_view GeneratorPrefix = "collection_generator_";
   /// The wallet's currency of duplicate tokens.
   static constexpr std::string_view DuplicateItemName = "collection_duplicate";
+  /// The most runs of a generator that one reward may ask for; a reward that asks for more pays no cards.
+  static constexpr int MostGeneratorRuns = 1000;
 };
 
 /// The library's one currency, "collection_duplicate".

@@ -1,5 +1,7 @@
 #include "libs/collections/collections_purchase_handler.hpp"
 
+#include <algorithm>
+
 #include "libs/collections/collections_keys.hpp"
 
 namespace Kelvane::Collections {
@@ -13,8 +15,9 @@ std::vector<GeneratorRequest> CollectionsPurchaseHandler::GetGeneratorIds(const 
   std::vector<GeneratorRequest> requests;
   for (const Core::PayoutDef& payout : info.Bonuses) {
     if (!payout.Type.starts_with(CollectionsKeys::GeneratorPrefix)) continue;
-    // A count outside what a save may hold is no count of runs.
-    const int runs = payout.Quantity >= 0 && payout.Quantity < 1e6f ? static_cast<int>(payout.Quantity) : 0;
+    // Narrowed to just past what the service runs, so that it refuses a larger count by name.
+    const float most = CollectionsKeys::MostGeneratorRuns + 1;
+    const int runs = payout.Quantity >= 0 ? static_cast<int>(std::min(payout.Quantity, most)) : -1;
     requests.push_back({payout.Type.substr(CollectionsKeys::GeneratorPrefix.size()), runs});
   }
   return requests;

@@ -3,6 +3,7 @@
 #include "core/config/common_config.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/base/log.hpp"
 #include "engine/di/container.hpp"
 #include "libs/collections/collections_config.hpp"
 #include "libs/collections/collections_keys.hpp"
@@ -17,6 +18,14 @@ struct Tally {
 };
 
 using WorkingData = OrderedMap<std::string, OrderedMap<std::string, Tally>>;
+
+/// Whether a reward may run a generator so often; one that asks for more is refused, as running it would stall.
+bool IsRunsInRange(const std::string& generatorId, int iterations) {
+  if (iterations >= 0 && iterations <= CollectionsKeys::MostGeneratorRuns) return true;
+  Log::Warning(fmt::format("[Collections] {} runs of the generator \"{}\" are refused: a reward runs it 0 to {} times",
+                           iterations, generatorId, CollectionsKeys::MostGeneratorRuns));
+  return false;
+}
 
 ContainedCards ContainsOf(const WorkingData& data) {
   ContainedCards contains;
@@ -87,6 +96,7 @@ GenerationResult CollectionsService::Generate(const std::vector<GeneratorRequest
   WorkingData working;
   const std::vector<ICollectionGenerator*> registered = Generators();
   for (const auto& [id, iterations] : generators) {
+    if (!IsRunsInRange(id, iterations)) continue;
     for (int run = 0; run < iterations; ++run) {
       for (ICollectionGenerator* generator : registered) {
         if (!generator->CanGenerate(id)) continue;
@@ -143,6 +153,7 @@ int CollectionsService::CountDuplicateTokens(const GenerationResult& result) con
 }
 
 int CollectionsService::GetCardsCountByGenerator(const std::string& generatorId, int iterations) {
+  if (!IsRunsInRange(generatorId, iterations)) return 0;
   int count = 0;
   for (ICollectionGenerator* generator : Generators())
     if (generator->CanGenerate(generatorId)) count += generator->GetCardsCount(generatorId);

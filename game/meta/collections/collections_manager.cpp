@@ -8,6 +8,7 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/saturating.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/collections/collections_progress.hpp"
@@ -172,7 +173,7 @@ std::vector<BonusRewardData> CollectionsManager::ClaimCollectionRewards(const st
     const std::string currency = WireNameOf(ToCurrency(reward.Type));
     const auto same = std::ranges::find(payout.Currencies, currency, &PayoutCurrency::Currency);
     if (same != payout.Currencies.end()) {
-      same->Change += reward.Amount;
+      same->Change = SaturatingAdd(same->Change, reward.Amount);
     } else {
       payout.Currencies.push_back({currency, 0, reward.Amount});
     }

@@ -1,12 +1,15 @@
 #include "libs/collections/collections_service.hpp"
 
+#include "libs/collections/collections_keys.hpp"
 #include "libs/collections/collections_purchase_handler.hpp"
 #include "tests/support/collections_world.hpp"
 
 namespace Kelvane::Collections {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 
@@ -40,6 +43,24 @@ TEST_F(CollectionsServiceTest, DuplicateTokensCountByTheFirstEntryOfExactlyThatQ
            JsonMode::Config);
   EXPECT_EQ(config.GetDuplicates("Common"), 1);
   EXPECT_EQ(config.GetDuplicates(Zovavod::CardQualityType::Legendary), 0);
+}
+
+TEST_F(CollectionsServiceTest, ASetRewardBelow0OrAboveWhatASaveHoldsIsLeftOutByName) {
+  CollectionsConfig config;
+  ReadJson(config, R"({"Collections": [{"collection_id": "tools", "collection_rewards": [
+                        {"Type": "hint", "Amount": -5}, {"Type": "hint", "Amount": 2147483647},
+                        {"Type": "revive", "Amount": 1000000001}, {"Type": "hint", "Amount": 3},
+                        {"Type": "lamp", "Amount": 0}, {"Type": "hint", "Amount": 1000000000}]}]})",
+           JsonMode::Config);
+  const auto amounts = [](const std::vector<CollectionReward>& rewards) {
+    std::vector<std::string> shown;
+    for (const CollectionReward& reward : rewards) shown.push_back(fmt::format("{} {}", reward.Amount, reward.Type));
+    return shown;
+  };
+  EXPECT_THAT(amounts(config.FindCollection("tools")->Rewards), ElementsAre("3 hint", "0 lamp", "1000000000 hint"));
+  const std::vector<std::string> warnings = TakeWarnings();
+  for (const char* refused : {"-5 hint", "2147483647 hint", "1000000001 revive"})
+    EXPECT_THAT(warnings, Contains(HasSubstr(fmt::format("The set tools leaves out its reward of {}", refused))));
 }
 
 TEST_F(CollectionsServiceTest, ACardIsNewAtMostOnceInACallAndEveryOtherComingIsADuplicate) {
@@ -86,6 +107,28 @@ TEST_F(CollectionsServiceTest, RequestsRunInOrderAndNothingIsPaidForAnIdThatNoGe
   EXPECT_THAT(second->Seen[0], ElementsAre(Pair("tools", ElementsAre("card_1"))));
   EXPECT_THAT(result.at("garden"), ElementsAre(CollectionItemInfo{"card_3", 1, 1}));
   EXPECT_EQ(Service->GetCardsCountByGenerator("b", 4), 4);
+}
+
+TEST_F(CollectionsServiceTest, ARewardThatAsksForRunsOutOfRangeIsRefusedByName) {
+  auto generator = std::make_shared<ScriptedGenerator>("g", Runs{Tools({"card_2"})});
+  StartService({generator});
+  Watch();
+  for (const int runs : {-1, CollectionsKeys::MostGeneratorRuns + 1, 100'000'000}) {
+    SCOPED_TRACE(runs);
+    EXPECT_THAT(Service->Generate({{"g", runs}, {"nobody", 1}}, "x"), IsEmpty());
+    EXPECT_EQ(Service->GetCardsCountByGenerator("g", runs), 0);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(fmt::format("{} runs of the generator \"g\"", runs))));
+  }
+  EXPECT_THAT(generator->Seen, IsEmpty());
+  EXPECT_THAT(Announced(), IsEmpty());
+
+  const Core::PurchaseInfo purchase(Tovrik::ProductType::Consumable, Core::ProductSource::InApp, "pack", "", 0, "", "",
+                                    "", nullptr, {{"collection_generator_g", 1e8f}}, std::nullopt);
+  EXPECT_THAT(CollectionsPurchaseHandler::GetGeneratorIds(purchase),
+              ElementsAre(GeneratorRequest{"g", CollectionsKeys::MostGeneratorRuns + 1}));
+
+  EXPECT_FALSE(Service->Generate("g", CollectionsKeys::MostGeneratorRuns, "x").empty());
+  EXPECT_EQ(generator->Seen.size(), size_t(CollectionsKeys::MostGeneratorRuns));
 }
 
 TEST_F(CollectionsServiceTest, AModuleAddsItsGeneratorsWhileItIsLoaded) {
