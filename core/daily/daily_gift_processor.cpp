@@ -15,7 +15,7 @@ constexpr double LongestWait = 366.0 * 24 * 3600;
 
 void DailyGiftModel::Describe(Type<DailyGiftModel>& type) {
   type.Field("daily_gift_grade", &DailyGiftModel::Grade);
-  type.Field("daily_gift_time", &DailyGiftModel::Time).Range(0, LongestWait);
+  type.Field("daily_gift_time", &DailyGiftModel::Time).Range(1, LongestWait);
   type.Field("items", &DailyGiftModel::Items);
 }
 
@@ -25,7 +25,9 @@ DailyGiftProcessor::DailyGiftProcessor(AnalyticsService& analytics, NetworkTimeS
 
 const std::vector<DailyGiftModel>* DailyGiftProcessor::Models() {
   if (!_loaded) {
-    _models = ReadRemoteList<DailyGiftModel>(_remote, ConfigFeatureId, [](const DailyGiftModel&) { return true; });
+    // A grade that waits no time would pay at every look.
+    _models = ReadRemoteList<DailyGiftModel>(_remote, ConfigFeatureId,
+                                             [](const DailyGiftModel& model) { return model.Time >= 1; });
     _loaded = true;
   }
   return _models && !_models->empty() ? &*_models : nullptr;

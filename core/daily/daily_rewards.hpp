@@ -40,12 +40,18 @@ std::optional<std::vector<T>> ReadRemoteList(const RemoteConfigService& remote, 
   if (!text) return std::nullopt;
   std::vector<T> list;
   try {
-    ReadJson(list, *text, JsonMode::SaveReading);
+    for (const std::string& skipped : ReadJson(list, *text, JsonMode::SaveReading))
+      Log::Warning(fmt::format("The remote value \"{}\" passes over a value: {}", key, skipped));
   } catch (const std::exception& error) {
     Log::Warning(fmt::format("The remote value \"{}\" is no list of grades: {}", key, error.what()));
     return std::nullopt;
   }
-  std::erase_if(list, [&keep](const T& entry) { return !keep(entry); });
+  std::erase_if(list, [&](const T& entry) {
+    if (keep(entry)) return false;
+    Log::Warning(
+        fmt::format("The remote value \"{}\" leaves out a grade that cannot be used: {}", key, WriteJson(entry)));
+    return true;
+  });
   return list;
 }
 

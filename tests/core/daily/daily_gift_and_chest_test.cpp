@@ -78,6 +78,28 @@ TEST_F(DailyGiftTest, WithoutGradesThereIsNoGiftAndNoDate) {
   EXPECT_FALSE(_common.DailyGiftAvailableDate.Value());
 }
 
+TEST_F(DailyGiftTest, AGradeThatWaitsNoTimeOrMoreThanAYearIsLeftOutByName) {
+  for (const char* time : {"-5", "0", "0.5", "31700000", "\"NaN\""}) {
+    SCOPED_TRACE(time);
+    _values.Values[DailyGiftProcessor::ConfigFeatureId] = fmt::format(
+        R"([{{"daily_gift_grade": 0, "daily_gift_time": {}, "items": [{{"bonus": "hint", "count": 1}}]}},
+            {{"daily_gift_grade": 1, "daily_gift_time": 7200, "items": []}}])",
+        time);
+    DailyGiftProcessor gift{_analytics, _networkTime, _common, _remote};
+    ASSERT_TRUE(gift.GetCurrentModel());
+    EXPECT_EQ(gift.GetCurrentModel()->Grade, 1);
+    EXPECT_EQ(gift.GetCurrentModel()->Time, 7200);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(fmt::format("{} is outside", time))));
+  }
+  _values.Values[DailyGiftProcessor::ConfigFeatureId] =
+      R"([{"daily_gift_grade": 0, "daily_gift_time": -1, "items": [{"bonus": "hint", "count": 1}]}])";
+  DailyGiftProcessor gift{_analytics, _networkTime, _common, _remote};
+  gift.Initialize();
+  RunFrames();
+  EXPECT_FALSE(gift.GetCurrentModel());
+  EXPECT_FALSE(_common.DailyGiftAvailableDate.Value()) << "no gift is due at all";
+}
+
 TEST_F(DailyGiftTest, AGiftOrChestTakesOneBonusProductAloneOrBesideOneVideo) {
   struct Case {
     std::vector<ProductSource> Sources;
