@@ -5,28 +5,34 @@
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+/// The last second of the year 9999: a round that a save says ends later has no end to count to.
+constexpr double LatestRoundEnd = 253'402'300'799;
+
+}  // namespace
 
 void LeaderboardRewardData::Describe(Type<LeaderboardRewardData>& type) {
   type.Field("Booster", &LeaderboardRewardData::Booster);
-  type.Field("Count", &LeaderboardRewardData::Count);
+  type.Field("Count", &LeaderboardRewardData::Count).Range(0, Core::MostSavedCount);
   type.Field("CollectionsGenerator", &LeaderboardRewardData::CollectionsGenerator);
 }
 
 void LeaderboardItemData::Describe(Type<LeaderboardItemData>& type) {
-  type.Field("Place", &LeaderboardItemData::Place);
-  type.Field("Points", &LeaderboardItemData::Points);
+  type.Field("Place", &LeaderboardItemData::Place).Range(0, Core::MostSavedCount);
+  type.Field("Points", &LeaderboardItemData::Points).Range(0, Core::MostSavedCount);
   type.Field("HasChest", &LeaderboardItemData::HasChest);
   type.Field("Rewards", &LeaderboardItemData::Rewards);
 }
 
 void LeaderboardData::Describe(Type<LeaderboardData>& type) {
-  type.Field("EventTime", &LeaderboardData::EventTime);
+  type.Field("EventTime", &LeaderboardData::EventTime).Range(0, Core::MostSavedCount);
   type.Field("Items", &LeaderboardData::Items);
 }
 
 void SpaceLeagueTimerSaveData::Describe(Type<SpaceLeagueTimerSaveData>& type) {
   type.Field("State", &SpaceLeagueTimerSaveData::State);
-  type.Field("ExpireUnixTime", &SpaceLeagueTimerSaveData::ExpireUnixTime);
+  type.Field("ExpireUnixTime", &SpaceLeagueTimerSaveData::ExpireUnixTime).Range(0, LatestRoundEnd);
 }
 
 void UnsettledLeaguePrize::Describe(Type<UnsettledLeaguePrize>& type) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -12,6 +13,12 @@ namespace {
 /// A document's absurd count of draws would stall the game; no prize needs more.
 constexpr int MostDrawsOfAPack = 1000;
 
+/// The board is read from the top: a player takes the first row whose points he has, whatever order it came in.
+LeaderboardData OrderedByPoints(LeaderboardData board) {
+  std::ranges::stable_sort(board.Items, std::greater(), &LeaderboardItemData::Points);
+  return board;
+}
+
 }  // namespace
 
 SpaceLeagueConfigProvider::SpaceLeagueConfigProvider(SpaceLeagueConfig& config, SpaceLeagueProgress& progress)
@@ -19,7 +26,7 @@ SpaceLeagueConfigProvider::SpaceLeagueConfigProvider(SpaceLeagueConfig& config, 
       _progress(progress),
       _randomizer(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())) {
   if (_progress.CachedLeaderboardConfig && !_progress.CachedLeaderboardConfig->Items.empty()) {
-    _leaderboardConfig = *_progress.CachedLeaderboardConfig;
+    _leaderboardConfig = OrderedByPoints(*_progress.CachedLeaderboardConfig);
     return;
   }
   GenerateLeaderboardConfig();
@@ -32,6 +39,7 @@ void SpaceLeagueConfigProvider::GenerateLeaderboardConfig() {
     board.Items.push_back(
         {.Place = row.Place, .Points = row.Points, .HasChest = row.HasChest, .Rewards = DrawRewards(row, _randomizer)});
   }
+  board = OrderedByPoints(std::move(board));
   _leaderboardConfig = board;
   if (board.Items.empty()) {
     _progress.CachedLeaderboardConfig.reset();

@@ -2,6 +2,7 @@
 
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 
 namespace Kelvane::Zovavod {
@@ -32,7 +33,16 @@ void SpaceLeagueTimer::Initialize() {
   if (eventTime >= 1) _expireUnixTime = GetExpireUnixTime(eventTime);
 }
 
+void SpaceLeagueTimer::KeepWithinARound() {
+  const int length = _configProvider.LeaderboardConfig().EventTime;
+  if (length < 1 || GetRemainingSeconds() <= length) return;
+  Log::Warning(fmt::format("The league's round ends {} s from now, more than a round of {} s: it ends a round from now",
+                           GetRemainingSeconds(), length));
+  _expireUnixTime = GetExpireUnixTime(length);
+}
+
 void SpaceLeagueTimer::Start() {
+  KeepWithinARound();
   _currentValue = GetRemainingSeconds();
   if (_currentValue < 1) return FinishTimer();
   _currentState = SpaceLeagueTimerState::Started;
@@ -49,6 +59,9 @@ void SpaceLeagueTimer::Start() {
 }
 
 void SpaceLeagueTimer::Tick() {
+  const int64_t end = _expireUnixTime;
+  KeepWithinARound();
+  if (_expireUnixTime != end) Save();
   _currentValue = GetRemainingSeconds();
   if (_currentValue < 1) return FinishTimer();
   Send();

@@ -39,6 +39,9 @@ class SpaceLeagueTimer final : public ISpaceLeagueTimer, public IDisposable {
  private:
   static int64_t Now();
   void Initialize();
+  /// A round never has more left than its length: a clock turned back would stretch it, and a damaged save would never
+  /// end it. The end so pulled in stays when the clock is put right, which then ends the round on its points.
+  void KeepWithinARound();
   void Start();
   void Tick();
   void Save();

@@ -7,6 +7,7 @@
 #include "core/localization/localizer.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/saturating.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
@@ -38,7 +39,7 @@ std::vector<std::pair<BonusType, int>> ShownRewards(const std::vector<Leaderboar
     if (same == shown.end()) {
       shown.emplace_back(reward.Booster, reward.Count);
     } else {
-      same->second += reward.Count;
+      same->second = SaturatingAdd(same->second, reward.Count);
     }
   }
   return shown;

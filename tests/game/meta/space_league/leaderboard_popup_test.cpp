@@ -160,6 +160,14 @@ TEST_F(LeaderboardPopupTest, LookingAtARunningRoundPaysNothingAndRegistersNoPriz
   EXPECT_THAT(_chestColors, testing::Each(ChestColor::Green));
 }
 
+TEST_F(LeaderboardPopupTest, PrizesOfOneKindAddUpToNoMoreThanACountHolds) {
+  _board.Data = TenRows(2);
+  _board.Data.Items[4].Rewards.assign(3, {BonusType::Hint, 1'000'000'000});
+  Task<Result> shown = Show();
+  Close(shown);
+  EXPECT_EQ(shown.Result().Result, LeaderboardResult::Close);
+}
+
 TEST_F(LeaderboardPopupTest, ADoubleTapOnTheClaimPaysThePrizeOnceAndEndsTheRoundOnce) {
   _board.Data = TenRows(5);
   _timer.State = SpaceLeagueTimerState::Finished;

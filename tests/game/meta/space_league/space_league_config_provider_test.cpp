@@ -141,6 +141,48 @@ TEST_F(LeaderboardProvider, NeverCachesABoardWithoutRows) {
   EXPECT_EQ(_progress.CachedLeaderboardConfig->Items.size(), 1u);
 }
 
+TEST_F(LeaderboardProvider, OrdersTheRowsByTheirPointsWhateverOrderTheyCameIn) {
+  const auto points = [](const LeaderboardData& board) {
+    std::vector<std::pair<int, int>> rows;
+    for (const LeaderboardItemData& row : board.Items) rows.emplace_back(row.Place, row.Points);
+    return rows;
+  };
+  using Rows = std::vector<std::pair<int, int>>;
+  _config.LeaderboardConfig.Items = {
+      {.Place = 10, .Points = 0}, {.Place = 1, .Points = 1500}, {.Place = 5, .Points = 300}, {.Place = 9, .Points = 0}};
+  SpaceLeagueConfigProvider drawn(_config, _progress);
+  EXPECT_EQ(points(drawn.LeaderboardConfig()), (Rows{{1, 1500}, {5, 300}, {10, 0}, {9, 0}}));
+  EXPECT_EQ(points(*_progress.CachedLeaderboardConfig), points(drawn.LeaderboardConfig()));
+
+  _progress.CachedLeaderboardConfig->Items = {{.Place = 3, .Points = 10}, {.Place = 1, .Points = 90}};
+  SpaceLeagueConfigProvider saved(_config, _progress);
+  EXPECT_EQ(points(saved.LeaderboardConfig()), (Rows{{1, 90}, {3, 10}}));
+}
+
+TEST(LeaderboardSave, ANumberOutOfRangeOnASavedBoardOrRoundCostsOnlyItself) {
+  SpaceLeagueProgress progress;
+  const std::vector<std::string> skipped = ReadJson(progress, R"({
+      "CachedLeaderboardConfig": {"EventTime": -1, "Items": [
+        {"Place": 1, "Points": -7, "Rewards": [{"Booster": 1, "Count": 2147483647}, {"Booster": 1, "Count": 4}]},
+        {"Place": 2147483647, "Points": 5}]},
+      "CurrentTimerData": {"State": 1, "ExpireUnixTime": -9223372036854775808}})",
+                                                    JsonMode::SaveReading);
+  EXPECT_EQ(skipped.size(), 5u) << testing::PrintToString(skipped);
+  ASSERT_TRUE(progress.CachedLeaderboardConfig);
+  const LeaderboardData& board = *progress.CachedLeaderboardConfig;
+  EXPECT_EQ(board.EventTime, 0);
+  ASSERT_EQ(board.Items.size(), 2u);
+  EXPECT_EQ(board.Items[0].Points, 0);
+  EXPECT_EQ(board.Items[0].Rewards[0].Count, 0);
+  EXPECT_EQ(board.Items[0].Rewards[1].Count, 4);
+  EXPECT_EQ(board.Items[1].Place, 0);
+  EXPECT_EQ(board.Items[1].Points, 5);
+  EXPECT_EQ(progress.CurrentTimerData->ExpireUnixTime, 0);
+  ReadJson(progress, R"({"CurrentTimerData": {"State": 1, "ExpireUnixTime": 9223372036854775807}})",
+           JsonMode::SaveReading);
+  EXPECT_EQ(progress.CurrentTimerData->ExpireUnixTime, 0);
+}
+
 TEST(SpaceLeagueConfig, RefusesADocumentWhoseRoundsLastUnderASecondAndKeepsTheBoardItHad) {
   SpaceLeagueConfig config;
   ReadJson(config, R"({"LeaderboardConfig": {"EventTime": 86400, "Items": [{"Place": 1, "Points": 0}]}})",

@@ -78,6 +78,9 @@ TEST_F(SpaceLeagueTimerTest, TakesTheSavedRound) {
       {State::Stopped, 40, State::Running, {State::Started, State::Running}, 100},
       {State::Started, 40, State::Running, {State::Started, State::Running}, 100},
       {std::nullopt, 0, State::Running, {State::Started, State::Running}, 100},
+      // A saved end further off than a round lasts ends a round from now.
+      {State::Running, 101, State::Running, {State::Started, State::Running}, 100},
+      {State::Running, 253'402'300'799, State::Running, {State::Started, State::Running}, 100},
   };
   for (const Case& each : cases) {
     SpaceLeagueProgress progress;
@@ -96,6 +99,22 @@ TEST_F(SpaceLeagueTimerTest, TakesTheSavedRound) {
     EXPECT_EQ(progress.CurrentTimerData->ExpireUnixTime, Now() + each.savedExpiryFromNow) << name;
     EXPECT_EQ(progress.CurrentTimerData->State, each.state) << name;
   }
+}
+
+TEST_F(SpaceLeagueTimerTest, AClockTurnedBackStretchesNoRoundAndOncePutRightEndsIt) {
+  _timer.StartTimer();
+  RunSeconds(30.05f);
+  EXPECT_EQ(_timer.CurrentValue(), 70);
+  _clock.SetUtc(Time::UtcNow() - std::chrono::seconds(400));
+  RunSeconds(1.05f);
+  EXPECT_EQ(_timer.CurrentValue(), 100) << "no more than a round's length is left";
+  EXPECT_EQ(_progress.CurrentTimerData->ExpireUnixTime, Now() + 100) << "and the save says so";
+  EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("more than a round of 100 s")));
+
+  _clock.SetUtc(Time::UtcNow() + std::chrono::seconds(400));
+  RunSeconds(1.05f);
+  EXPECT_EQ(_timer.CurrentState(), State::Finished);
+  EXPECT_TRUE(_timer.IsExpired());
 }
 
 TEST_F(SpaceLeagueTimerTest, StopsWithOrWithoutSavingAndFinishesOnce) {
