@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/profile/profile_section.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/base/log.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
@@ -26,17 +28,23 @@ void CurrencyCountProtection::RecountRegular() {
   const auto open = _locations.GetMetaAllNonCompletedTasks();
   if (!open) return;
 
-  int need = 0;
+  // Added up wide: prices and level counts come from documents, and their sums may pass what an int holds.
+  int64_t need = 0;
   for (const TaskSetup& task : *open) need += task.CostInStars.Stars();
   for (const LocationSetup& location : _locations.LocationsSource()->Locations) {
     if (location.Id == _progress.CurrentLocation.Id || _progress.IsLocationFinished(location.Id)) continue;
     for (const TaskSetup& task : location.Tasks) need += task.CostInStars.Stars();
   }
-  const int left = std::max(_levels.GetLevelsCount() - _levels.LevelsPassed().Value(), 0);
+  const int64_t left = std::max<int64_t>(int64_t{_levels.GetLevelsCount()} - _levels.LevelsPassed().Value(), 0);
   const int balance = _wallet.Currencies.Get(CurrencyType::Star).Value();
-  const int stars = std::max(balance, 0);
-  const int target = stars + left < need ? need - left : stars;
-  if (target != balance) _wallet.Set(CurrencyType::Star, target, "recount");
+  const int64_t stars = std::max(balance, 0);
+  int64_t target = stars + left < need ? need - left : stars;
+  if (target > Core::MostSavedCount) {
+    Log::Warning(fmt::format("The stars' recount of {} is refused: a wallet holds at most {}; the balance stays",
+                             target, int64_t(Core::MostSavedCount)));
+    return;
+  }
+  if (target != balance) _wallet.Set(CurrencyType::Star, int(target), "recount");
 }
 
 }  // namespace Kelvane::Zovavod

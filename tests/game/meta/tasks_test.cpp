@@ -236,6 +236,20 @@ TEST_F(Tasks, TheStarsAreMendedSoThatTheLevelsLeftPayForEveryTaskLeft) {
   }
 }
 
+TEST_F(Tasks, TheStarsRecountAddsUpCountsFromDocumentsWithoutOverflowing) {
+  OpenFarm();
+  auto& levels = Resolve<Core::CommonProfile>().LevelsInfo->at("common");
+  levels.PassedLevels.Set(0);
+  Start(0);
+  for (const int stars : {1'000'000'000, 5, 0}) {
+    SCOPED_TRACE(stars);
+    levels.LevelsCount = std::numeric_limits<int>::max();
+    SetStars(stars);
+    Resolve<CurrencyCountProtection>().ProtectionAgainstLackOfStars();
+    EXPECT_EQ(Stars(), stars) << "the levels left pay for every task";
+  }
+}
+
 TEST_F(Tasks, OldSavesLoseTheirStaleTaskMarksAndKeepTheirPlace) {
   for (const auto& [version, kept] : {std::pair{"2.0.0", false}, {"4.0.0", true}}) {
     SCOPED_TRACE(version);
