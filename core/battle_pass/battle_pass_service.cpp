@@ -207,9 +207,37 @@ void BattlePassService::UpdateBattlePassStages(const Tovrik::AttributeMap& attri
     amount = pass.Stages[std::min(stage, count - 1)].AmountToUnlock;
     if (stage < count) pass.Stages.erase(pass.Stages.begin() + stage, pass.Stages.end());
   }
+  MendUnreadRewards(products, pass);
   if (!StagesObject(attributes)) return;
   BuildStages(attributes, products, stage, amount, pass.Stages);
   _battlePassUpdated.OnNext();
+}
+
+void BattlePassService::MendUnreadRewards(const std::vector<ProductDef>& products, BattlePassInfo& pass) const {
+  const auto amounts = [](const BattlePassStageReward& reward) {
+    std::vector<std::pair<std::string, float>> each;
+    for (const BattlePassStageRewardItem& item : reward.Payouts) each.emplace_back(item.Type, item.Quantity);
+    return each;
+  };
+  const std::vector<PayoutDef> none;
+  for (const bool isPaid : {false, true}) {
+    const ProductDef& product = *GetBonusProductOrNullByIndex(products, isPaid ? PaidProductIndex : BonusProductIndex);
+    const std::vector<PayoutDef>& payouts = product.Payout ? *product.Payout : none;
+    const std::vector<int>& collected =
+        isPaid ? pass.UserInfo.CollectedPaidTierStages : pass.UserInfo.CollectedFreeTierStages;
+    for (int index = 0; index < static_cast<int>(pass.Stages.size()); ++index) {
+      BattlePassStageReward& saved = isPaid ? pass.Stages[index].PaidProduct : pass.Stages[index].FreeProduct;
+      const bool unread = std::ranges::any_of(
+          saved.Payouts, [](const BattlePassStageRewardItem& item) { return !(item.Quantity >= 1); });
+      if (!unread || std::ranges::find(collected, index) != collected.end()) continue;
+      BattlePassStageReward offered = GetRewardForStage(payouts, index);
+      if (amounts(offered) == amounts(saved)) continue;
+      Log::Warning(
+          fmt::format("[{}] Stage {} of {} keeps a reward of no amount on the {} track: it takes the offer's again",
+                      ServiceName, index + 1, pass.Id, isPaid ? "paid" : "free"));
+      saved = std::move(offered);
+    }
+  }
 }
 
 void BattlePassService::BuildStages(const Tovrik::AttributeMap& attributes, const std::vector<ProductDef>& products,

@@ -124,6 +124,9 @@ class BattlePassService final : public Service {
   void ValidateOffer(const Tovrik::AttributeMap& attributes, const std::vector<ProductDef>& products) const;
   void BuildStages(const Tovrik::AttributeMap& attributes, const std::vector<ProductDef>& products, int stage,
                    int amount, std::vector<BattlePassStage>& stages) const;
+  /// A reached stage keeps its saved rewards, but one whose saved amount did not read, and so pays nothing, takes the
+  /// offer's again while it waits to be collected.
+  void MendUnreadRewards(const std::vector<ProductDef>& products, BattlePassInfo& pass) const;
   void WatchCurrency(const std::string& currency);
   void ForgetSettledClaims();
   int Balance(const std::string& currency) const;

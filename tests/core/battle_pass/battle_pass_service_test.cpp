@@ -425,6 +425,26 @@ TEST_F(BattlePassSaveTest, AClaimIsOnDiskWithItsPayoutAndAKillBetweenTheTwoWrite
   }
 }
 
+TEST_F(BattlePassSaveTest, ASavedRewardAmountThatDoesNotReadTakesTheOffersAgainByName) {
+  const DateTime end = Time::UtcNow() + 24h;
+  Start().InitializeBattlePass(Time::UtcNow(), end, Winter({0, 2}), Tracks(2));
+  ASSERT_TRUE(Profile().SaveNow());
+  const Json saved = File();
+  for (const Json& amount : {Json(-5), Json(1e12), Json("NaN")}) {
+    SCOPED_TRACE(amount.dump());
+    Json damaged = saved;
+    damaged["PassEntries"]["winter"]["Stages"][0]["FreeProduct"]["Payouts"][0]["Quantity"] = amount;
+    Write("BattlePass", damaged);
+    BattlePassService& service = Start();
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr(amount.dump() + " is outside")));
+    service.InitializeBattlePass(Time::UtcNow(), end, Winter({0, 2}), Tracks(2));
+    const BattlePassStageRewardItem& item = service.GetBattlePassInfo("winter")->Stages[0].FreeProduct.Payouts.at(0);
+    EXPECT_EQ(item.Type, "hint");
+    EXPECT_EQ(item.Quantity, 1);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("Stage 1 of winter keeps a reward of no amount")));
+  }
+}
+
 TEST_F(BattlePassSaveTest, ADamagedPassCostsOnlyItself) {
   Files::WriteAtomically(ProfileService::ProfilesDirectory() / "BattlePass.json", R"({
     "PassEntries": {
