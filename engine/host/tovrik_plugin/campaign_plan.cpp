@@ -1,5 +1,6 @@
 #include "engine/host/tovrik_plugin/campaign_plan.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -327,6 +328,12 @@ std::vector<Entry> ReadEntries(const Json& list, std::string_view file, const ch
 }
 
 }  // namespace
+
+bool CampaignPlan::NamesSpot(std::string_view spot) const {
+  return std::ranges::any_of(Campaigns, [spot](const PlanCampaign& campaign) {
+    return std::ranges::find(campaign.Spots, spot) != campaign.Spots.end();
+  });
+}
 
 CampaignPlan ReadCampaignPlan(std::string_view text, std::string_view file) {
   Json document;

@@ -227,6 +227,8 @@ struct PlanStore {
 
 struct CampaignPlan {
   static void Describe(Type<CampaignPlan>& type);
+  /// Whether a campaign answers the spot.
+  bool NamesSpot(std::string_view spot) const;
 
   /// Seconds after the start before the configuration and then the features are reported; never 0.
   double ConfigDelay = 0.5;

@@ -91,6 +91,7 @@ StandIn::StandIn(Host& host) : _host(host), _stateFile(host.DataFolder() / "tovr
   } catch (const Error& failure) {
     Log::Error(fmt::format("No campaign runs: {}", failure.what()));
   }
+  std::erase_if(_state.Visits, [this](const auto& visits) { return !_plan.NamesSpot(visits.first); });
 }
 
 StandIn::~StandIn() = default;
@@ -280,7 +281,8 @@ JavaValue StandIn::ProvideCampaignFor(const JavaArguments& arguments) {
   const std::string spot = Text(arguments, 0);
   const Json params = ObjectJson(Text(arguments, 1));
   const bool silent = Argument(arguments, 2).As<bool>();
-  if (!silent) {
+  // Only a campaign reads a spot's visits; a link may name any spot at all, and the file would grow with each.
+  if (!silent && _plan.NamesSpot(spot)) {
     _state.Visits[spot].Count(_state.Sessions, Time::UtcNow());
     Save();
   }

@@ -111,6 +111,27 @@ TEST_F(StandInTest, TheFirstCampaignThatTargetsASpotAnswersIt) {
           .As<bool>());
 }
 
+TEST_F(StandInTest, OnlyTheSpotsThatCampaignsNameCountTheirVisits) {
+  Start();
+  const std::string link = "open_spot_" + std::string(100'000, 'x');
+  for (int visit = 0; visit < 3; ++visit) {
+    EXPECT_EQ(Provide(link), "none");
+    Provide("levelOpened");
+  }
+  EXPECT_FALSE(_plugin->State().Visits.contains(link));
+  EXPECT_EQ(_plugin->State().Visits.at("levelOpened").Total, 3);
+  const std::filesystem::path file = _host.DataFolder() / "tovrik" / "plugin.json";
+  EXPECT_LT(Files::ReadText(file).value_or("").size(), 10'000u);
+
+  // A file that counted them before forgets them at the next start; the shipped campaigns name "levelOpened".
+  Json saved = Json::parse(*Files::ReadText(file));
+  saved["visits"][link] = saved["visits"]["levelOpened"];
+  Files::WriteAtomically(file, saved.dump());
+  const StandIn next(_host);
+  EXPECT_FALSE(next.State().Visits.contains(link));
+  EXPECT_EQ(next.State().Visits.at("levelOpened").Total, 3);
+}
+
 TEST_F(StandInTest, AShownCampaignWaitsItsIntervalAndKeepsItsLimits) {
   Start();
   const auto show = [this] {
