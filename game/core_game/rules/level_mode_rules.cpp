@@ -44,7 +44,8 @@ IMetaCurrency& LevelModeRules::Stars() const {
 bool LevelModeRules::IsSpaceLevel() const { return _levels.IsSpaceLeague() && !_levels.IsEventLevel(); }
 
 void LevelModeRules::Restart() const {
-  if (_levels.IsSpaceLeague()) _leaguePoints.TryDecreaseStars("default");
+  // An event's level played during a space stay is the mode's, and its restart costs no league points.
+  if (IsSpaceLevel()) _leaguePoints.TryDecreaseStars("default");
 }
 
 void LevelModeRules::Increase() const {

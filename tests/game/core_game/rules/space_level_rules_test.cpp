@@ -83,5 +83,28 @@ TEST_F(SpaceLevelRules, TheFirstLevelOfANewStayStartsTheLeagueAgain) {
   EXPECT_EQ(Events("space_league_started").size(), 2u);
 }
 
+/// A player in a space stay who has gone into the wild west mode: its levels are the mode's, not the league's.
+class EventLevelInASpaceStay : public GameTest {
+ protected:
+  void SetUp() override {
+    Drive(R"(restart --level 301
+             until-farm 60
+             quit
+             write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}}
+             write profiles/TimeLimitedEventsProgress.json {"Version": "5.0.0", "CurrentEvent": {"Value": "wildwest"}, "Progressions": {"wildwest": {"ConfigItemData": {"Id": "wildwest", "CurrencyType": 1, "ModesLevelsUnlocked": 3}}}}
+             restart
+             until PlayPlace/Play 60
+             tap PlayPlace/Play
+             until-level)");
+  }
+};
+
+TEST_F(EventLevelInASpaceStay, ARestartCostsNoLeaguePoints) {
+  Resolve<Core::Wallet>().Set(CurrencyType::SpaceLeaguePoints, 7, "test");
+  Drive("key escape\nuntil PausePopup/Restart\ntap PausePopup/Restart\nuntil-level");
+  EXPECT_EQ(Resolve<Core::Wallet>().Currencies.Get(CurrencyType::SpaceLeaguePoints).Value(), 7);
+  EXPECT_EQ(Events("wildwest_level_open").size(), 2u) << "the mode's level opened again";
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
