@@ -57,7 +57,7 @@ void MetaInstaller::InstallBindings(Container& container) {
   container.Bind<TutorialController>();
   container.Bind<TutorialManager>().WithBases().NonLazy();
   container.BindInstance(*_navigatorInput);
-  container.Bind<MetaNavigationProvider>().NonLazy();
+  container.Bind<MetaNavigationProvider>().Also<IEventLocationNavigator>().NonLazy();
 }
 
 }  // namespace Kelvane::Zovavod

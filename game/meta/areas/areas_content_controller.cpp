@@ -22,6 +22,7 @@
 #include "game/meta/common/grayscale.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/meta/events/event_items.hpp"
+#include "game/meta/home/ui_space_home_page.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
@@ -212,13 +213,19 @@ void AreasContentController::OnItemViewClicked(UIAreasPageItem* cell) {
   AreasPage->AudioService().PlaySound(UiSounds::Click).Forget();
   const AreasPageItemData& data = cell->ItemData();
   if (data.IsNew) {
-    // The space league is left from its own home page, which offers the new areas.
-    AreasPage->SetInteractable(false);
-    AreasPage->MainScreen().NavigateToPage(MainScreenPageType::Home).Forget();
+    GoToLeaveSpaceLeague().Forget();
     return;
   }
   ShowPreview(data.LocationId, data.AreaNumber);
   AreasPage->AnalyticsService().LogEvent(AreaViewedEvent(std::to_string(data.AreaNumber)));
+}
+
+Task<> AreasContentController::GoToLeaveSpaceLeague() {
+  // The space league is left from its own home page, which offers the new areas.
+  AreasPage->SetInteractable(false);
+  co_await AreasPage->MainScreen().NavigateToPage(MainScreenPageType::Home);
+  AreasPage->SetInteractable(true);
+  if (auto* home = dynamic_cast<UISpaceHomePage*>(AreasPage->MainScreen().CurrentPage())) home->ShowNewLocationsPopup();
 }
 
 Task<> AreasContentController::ScrollToItemIndex(int index) {

@@ -85,6 +85,8 @@ class AreasContentController final : public ContentController {
 
  private:
   void OnItemViewClicked(UIAreasPageItem* cell);
+  /// A new area of the farm: home, where the space league offers it.
+  Task<> GoToLeaveSpaceLeague();
 
   std::string _pageItemTemplate = "templates/meta/areas/area_item";
   std::string _pageSpaceItemTemplate = "templates/meta/areas/space_item";

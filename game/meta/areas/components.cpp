@@ -10,8 +10,8 @@
 namespace Kelvane::Zovavod {
 
 void RegisterAreasComponents(ComponentRegistry& registry) {
-  registry.Add<UIRegularAreasPage, UITimeLimitedEventsAreasPage, AreasPageTabItem, AreasPageScrollButton,
-               AreasContentController, EventsContentController>();
+  registry.Add<UIRegularAreasPage, UISpaceAreasPage, UITimeLimitedEventsAreasPage, AreasPageTabItem,
+               AreasPageScrollButton, AreasContentController, EventsContentController>();
   registry.Add<UIAreasPageItem, UIAreasPageSpaceItem, UIAreasPageEventItem, UIAreasPageEventSpecialOfferItem,
                UIAreasPageBackToDefaultItem, UIAreasPageCurrentDefaultItem>();
   registry.Add<EventFreeLevelsBar, EventProgressBar, LimitedTimeModeBar, EventLockedBubble>();

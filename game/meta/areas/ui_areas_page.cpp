@@ -19,6 +19,7 @@
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/areas/areas_content_controller.hpp"
 #include "game/meta/events/areas_events_state_service.hpp"
@@ -105,13 +106,15 @@ void UIBaseAreasPage::Construct(
   _tutorialController = tutorialController;
 }
 
-void UIBaseAreasPage::SubscribeBadge() {
-  const auto onCount = [this](int count) {
-    if (!_areasMenuItem) _areasMenuItem = MainScreen().GetMenuItemByType(MainScreenPageType::Areas);
+void UIBaseAreasPage::SubscribeBadge(bool hideWhenNone) {
+  const auto onCount = [this, hideWhenNone](int count) {
     if (count == 0) {
+      if (!hideWhenNone) return;
+      if (!_areasMenuItem) _areasMenuItem = MainScreen().GetMenuItemByType(MainScreenPageType::Areas);
       HideNotificationIcon();
       return;
     }
+    if (!_areasMenuItem) _areasMenuItem = MainScreen().GetMenuItemByType(MainScreenPageType::Areas);
     if (_areasMenuItem) _areasMenuItem->ShowNotificationIcon();
     _eventsDisposable.Dispose();
     if (!_tleContent) return;
@@ -124,15 +127,40 @@ void UIBaseAreasPage::SubscribeBadge() {
   onCount(_areasEventsState->ChangedIds().Count());
 }
 
+void UIBaseAreasPage::ShowNewAreasBadge() {
+  if (!_areasMenuItem) _areasMenuItem = MainScreen().GetMenuItemByType(MainScreenPageType::Areas);
+  if (_areasMenuItem) _areasMenuItem->ShowNotificationIcon();
+  if (_areasTab) _areasTab->ShowNotificationIcon();
+}
+
+void UIBaseAreasPage::HideNewAreasBadge() {
+  if (!_areasMenuItem || _areasEventsState->ChangedIds().Count() > 0) return;
+  _areasMenuItem->HideNotificationIcon();
+  _areasMenuItem = nullptr;
+}
+
 Task<> UIRegularAreasPage::Initialize() {
-  SubscribeBadge();
+  SubscribeBadge(/*hideWhenNone=*/true);
   co_await UIBaseAreasPage::Initialize();
 }
 
 Task<> UITimeLimitedEventsAreasPage::Initialize() {
-  SubscribeBadge();
+  SubscribeBadge(/*hideWhenNone=*/true);
   co_await UIBaseAreasPage::Initialize();
 }
+
+Task<> UISpaceAreasPage::Initialize() {
+  if (ConfigProvider().IsNewLocationsExists()) ShowNewAreasBadge();
+  SubscribeBadge(/*hideWhenNone=*/false);
+  co_await UIBaseAreasPage::Initialize();
+}
+
+void UISpaceAreasPage::Show(bool isTransient) {
+  UIBaseAreasPage::Show(isTransient);
+  if (ConfigProvider().IsNewLocationsExists()) HideNewAreasBadge();
+}
+
+void UISpaceAreasPage::ScrollToItem() { ScrollToItemIndex(0).Forget(); }
 
 Task<> UIBaseAreasPage::Initialize() {
   co_await UIPurchasableScreenPage::Initialize();
@@ -168,7 +196,7 @@ void UIBaseAreasPage::Show(bool isTransient) {
   if (tab == AreasTabType::Default) tab = _areasTabsProvider->CurrentTab;
   if (tab == AreasTabType::Auto)
     tab = AutoTab(PassedLevelsOf(*_commonProfile, Core::DefaultLevelsName::Common), _eventsConfig->ModeTabOpenLevel);
-  SetTab(tab, _scrollToTopOnce);
+  SetTab(tab, _openingTabSource, _scrollToTopOnce);
   _areasTabsProvider->InitialTab = AreasTabType::Default;
   _scrollToTopOnce = false;
 }
@@ -189,7 +217,7 @@ Task<> UIBaseAreasPage::ShowTab(AreasTabType type, OpeningTabSource source, bool
   if (_areasTabsProvider->CurrentTab != type) {
     co_await NextFrame();
     SendPageOpenedEvent(type, source);
-    SetTab(type, scrollToTopOnce);
+    SetTab(type, source, scrollToTopOnce);
   } else if (scrollToTopOnce) {
     ScrollToItemIndex(0).Forget();
   }
@@ -197,16 +225,16 @@ Task<> UIBaseAreasPage::ShowTab(AreasTabType type, OpeningTabSource source, bool
 
 void UIBaseAreasPage::ChangeTab(AreasTabType type, OpeningTabSource source) {
   SendPageOpenedEvent(type, source);
-  SetTab(type, false);
+  SetTab(type, source, false);
 }
 
-void UIBaseAreasPage::SetTab(AreasTabType type, bool scrollToTopOnce) {
+void UIBaseAreasPage::SetTab(AreasTabType type, OpeningTabSource source, bool scrollToTopOnce) {
   ContentController& content = GetContent(type);
   HideContent(type);
   if (_areasTab) _areasTab->SetActive(type == AreasTabType::Areas);
   if (_tleTab) _tleTab->SetActive(type == AreasTabType::Modes);
   _areasTabsProvider->CurrentTab = type;
-  content.Show(_openingTabSource).Forget();
+  content.Show(source).Forget();
   if (scrollToTopOnce)
     ScrollToItemIndex(0).Forget();
   else
@@ -237,13 +265,13 @@ Task<> UIBaseAreasPage::ScrollToItemIndex(int index) {
 void UIBaseAreasPage::OnAreasButtonClick() {
   SendPageOpenedEvent(AreasTabType::Areas, OpeningTabSource::Tabbar);
   _audioService->PlaySound(UiSounds::Click).Forget();
-  SetTab(AreasTabType::Areas, false);
+  SetTab(AreasTabType::Areas, OpeningTabSource::Tabbar, false);
 }
 
 void UIBaseAreasPage::OnEventButtonClick() {
   SendPageOpenedEvent(AreasTabType::Modes, OpeningTabSource::Tabbar);
   _audioService->PlaySound(UiSounds::Click).Forget();
-  SetTab(AreasTabType::Modes, false);
+  SetTab(AreasTabType::Modes, OpeningTabSource::Tabbar, false);
 }
 
 void UIBaseAreasPage::OnNavigated() {

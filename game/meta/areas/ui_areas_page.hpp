@@ -169,15 +169,21 @@ class UIBaseAreasPage : public UIPurchasableScreenPage, public IAreasPage {
   Core::Wallet& Wallet() const override { return *_wallet; }
 
  protected:
-  /// Each skin's badge on the bottom menu's Areas item: shown while modes wait to be seen.
-  void SubscribeBadge();
+  /// Each skin's badge on the bottom menu's Areas item: shown while modes wait to be seen, and hidden at none unless
+  /// the skin keeps it for something else.
+  void SubscribeBadge(bool hideWhenNone);
+  /// The badges of new areas: on the bottom menu's Areas item and on the areas tab.
+  void ShowNewAreasBadge();
+  /// Hides the menu item's badge of new areas once no mode waits to be seen either.
+  void HideNewAreasBadge();
   virtual void ScrollToItem();
   Task<> ScrollToItemIndex(int index);
   void TryGetTimeLimitedEvent(const Core::PurchaseInfo& info, OpeningTabSource source) override;
   void ShowEventsPage(OpeningTabSource source) override;
 
  private:
-  void SetTab(AreasTabType type, bool scrollToTopOnce);
+  /// Shows the tab's content as opened from the source: a mode that a purchase granted is unlocked as bought.
+  void SetTab(AreasTabType type, OpeningTabSource source, bool scrollToTopOnce);
   void HideContent(AreasTabType type);
   ContentController& GetContent(AreasTabType type) const;
   void OnAreasButtonClick();
@@ -230,6 +236,19 @@ class UIRegularAreasPage final : public UIBaseAreasPage {
   static void Describe(Type<UIRegularAreasPage>& type) { type.Bases<UIBaseAreasPage>(); }
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
   Task<> Initialize() override;
+};
+
+/// The space league's areas page. Its areas tab opens at the top, where the way back to the farm's new areas is,
+/// and its badge also tells of areas that came while the player was in space.
+class UISpaceAreasPage final : public UIBaseAreasPage {
+ public:
+  static void Describe(Type<UISpaceAreasPage>& type) { type.Bases<UIBaseAreasPage>(); }
+  MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::SpaceLeague; }
+  Task<> Initialize() override;
+  void Show(bool isTransient) override;
+
+ protected:
+  void ScrollToItem() override;
 };
 
 class UITimeLimitedEventsAreasPage final : public UIBaseAreasPage {

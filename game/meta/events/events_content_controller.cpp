@@ -36,6 +36,7 @@
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
+#include "game/navigation/event_location_navigator.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
@@ -64,7 +65,8 @@ void EventsContentController::Construct(TovrikServiceWrapper& tovrik, Core::Pric
                                         Core::BlurController& blur, IFlyingElementsAnimator& flyingElements,
                                         AreasEventsStateService& areasEventsState,
                                         PurchasesRewardClaimer& rewardClaimer, LastClicksProvider& lastClicks,
-                                        TasksController* tasksController) {
+                                        TasksController* tasksController, IEventLocationNavigator& eventNavigator) {
+  _eventNavigator = &eventNavigator;
   _tovrik = &tovrik;
   _priceList = &prices;
   _popups = &popups;
@@ -290,11 +292,7 @@ Task<> EventsContentController::Play(std::string eventId) {
   }
   if (progress.CurrentEvent.Value() != eventId) {
     // The farm starts again in the mode: its location, its home page and its music.
-    progress.CurrentEvent.Set(eventId);
-    progress.EventSourceType = EventSourceType::Tabbar;
-    progress.Save(/*immediately=*/true);
-    AreasPage->Token().Finish(MetaResult{.Source = LevelSource::MainScreen, .ResultType = MetaResultType::Restart},
-                              AreasPage->TipsTagProvider().GetTipsTag());
+    _eventNavigator->GoToEventLocation(eventId, AreasPage->CancellationToken()).Forget();
     co_return;
   }
   co_await AreasPage->MainScreen().NavigateToPage(MainScreenPageType::Home);
@@ -306,6 +304,7 @@ void EventsContentController::OnBackToDefaultClicked() {
   SendExitEvent(DescriptionOf(GetLevelMode()));
   TimeLimitedEventsProgress& progress = AreasPage->EventsProgress();
   const std::string current = progress.CurrentEvent.Value();
+  AreasPage->AudioService().PlaySound(UiSounds::Click).Forget();
   progress.CurrentEvent.Set("");
   progress.Save(/*immediately=*/true);
   AreasPage->SetInteractable(false);

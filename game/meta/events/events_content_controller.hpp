@@ -27,6 +27,7 @@ namespace Kelvane::Zovavod {
 class AreasEventsStateService;
 class IFlyingElementsAnimator;
 class LastClicksProvider;
+class IEventLocationNavigator;
 class PopupsController;
 class PurchasesRewardClaimer;
 class TasksController;
@@ -48,7 +49,8 @@ class EventsContentController final : public ContentController {
   void Construct(TovrikServiceWrapper& tovrik, Core::PriceList& prices, PopupsController& popups,
                  Core::BlurController& blur, IFlyingElementsAnimator& flyingElements,
                  AreasEventsStateService& areasEventsState, PurchasesRewardClaimer& rewardClaimer,
-                 LastClicksProvider& lastClicks, TasksController* tasksController);
+                 LastClicksProvider& lastClicks, TasksController* tasksController,
+                 IEventLocationNavigator& eventNavigator);
 
   const LocationPopupSetupsSource* LocationsPopupSource() const override;
   const Zovavod::LocationsSource* LocationsSource() const override;
@@ -130,6 +132,7 @@ class EventsContentController final : public ContentController {
   AreasEventsStateService* _areasEventsState = nullptr;
   PurchasesRewardClaimer* _rewardClaimer = nullptr;
   LastClicksProvider* _lastClicks = nullptr;
+  IEventLocationNavigator* _eventNavigator = nullptr;
   TasksController* _tasksController = nullptr;
 
   std::map<std::string, std::pair<std::string, bool>> _prices;

@@ -1,8 +1,11 @@
 #include "game/meta/main_screen/ui_main_screen.hpp"
 
+#include <algorithm>
+
 #include "core/audio/audio_service.hpp"
 #include "core/common/platform_navigation_stack.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/describe/enum_info.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -38,6 +41,18 @@ std::string ScreenParamOf(MainScreenPageType page) {
     default:
       return "main";
   }
+}
+
+/// The menu's items that lead nowhere: the pages this player cannot have yet, and those that the skin has not.
+std::vector<MainScreenPageType> WithoutPage(std::vector<MainScreenPageType> excluded,
+                                            const std::vector<UIMainScreenPage*>& pages) {
+  for (const MainScreenPageType type : ValuesOf<MainScreenPageType>()) {
+    if (type == MainScreenPageType::None) continue;
+    if (std::ranges::find(pages, type, &UIMainScreenPage::PageType) == pages.end() &&
+        std::ranges::find(excluded, type) == excluded.end())
+      excluded.push_back(type);
+  }
+  return excluded;
 }
 
 }  // namespace
@@ -94,12 +109,13 @@ Task<> UIMainScreen::Initialize() {
   const MainScreenPageSkinType skin = GetCurrentSkinType();
   const std::vector<MainScreenPageType> excluded = GetDisabledMainScreenPages();
   std::vector<UIMainScreenPage*> pages = co_await _pageLoader->LoadPages(_pagesContainer, skin, excluded, false);
+  const std::vector<MainScreenPageType> hidden = WithoutPage(excluded, pages);
   if (_locations->HasIntro()) {
     co_await PlayThemeMusicAsync(_tleProgress->CurrentEvent.Value());
     _audio->PauseAllSoundsInCategory(Core::CategoryOf<AmbientMusicCategory>, 0).Forget();
   }
   _pageNavigator.Setup(std::move(pages), InitialPageType, /*isOvershootEnabled=*/false, nullptr);
-  _bottomMenu->Setup(skin, InitialPageType, excluded);
+  _bottomMenu->Setup(skin, InitialPageType, hidden);
 }
 
 Task<> UIMainScreen::Show() {
@@ -206,8 +222,9 @@ Task<> UIMainScreen::ReplacePages() {
   co_await DelayFrames(1);
   const std::vector<MainScreenPageType> excluded = GetDisabledMainScreenPages();
   std::vector<UIMainScreenPage*> pages = co_await _pageLoader->LoadPages(_pagesContainer, skin, excluded, true);
+  const std::vector<MainScreenPageType> hidden = WithoutPage(excluded, pages);
   _pageNavigator.SetupPages(std::move(pages), InitialPageType);
-  _bottomMenu->Setup(skin, InitialPageType, excluded);
+  _bottomMenu->Setup(skin, InitialPageType, hidden);
 }
 
 UIMainScreenMenuItem* UIMainScreen::GetMenuItemByType(MainScreenPageType type) const {

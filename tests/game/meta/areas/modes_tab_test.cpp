@@ -72,6 +72,20 @@ TEST_F(ModesTab, AModeGrantedAgainUnlocksNothingAndLetsTheClaimsGoOn) {
   EXPECT_EQ(Events("mode_unlocked").size(), 1);
 }
 
+TEST_F(ModesTab, AModeBoughtWhileTheAreasTabShowsOpensTheModesAndIsLoggedAsBought) {
+  const Json gift = Json::parse(R"({"campaigns": [{"name": "wildwest_gift", "type": "InApp",
+    "spots": ["wildwest_gift"], "screen": {"type": "NoUI"}, "products": [{"id": "mode_wildwest",
+    "type": "NonConsumable", "payout": {"items": [{"bonus": "wildwest", "count": 1}]}}]}],
+    "store": {"currency": "EUR", "prices": {"mode_wildwest": "2.99"}}})");
+  Drive("tap AreasPage/Tabs/AreasTab\nuntil AreasPage/Areas/Page/List 5\ncampaigns " + gift.dump());
+  Drive("store confirm\nlink zovavod://open_spot_wildwest_gift\nwait 4\ncampaigns shipped");
+  EXPECT_EQ(Drive("visible AreasPage/Modes/Page/List")["visible"], true);
+  EXPECT_THAT(Events("mode_unlocked"),
+              testing::ElementsAre(Json{{"mode", "wildwest"}, {"core_mode", "default"}, {"source", "inapp"}}));
+  // The plan holds the gift alone, so the news find none of their own.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("newsfeed_open")));
+}
+
 TEST_F(ModesTab, WithoutNetworkTheErrorPopupRetriesTheCampaignAndClosingItBuysNothing) {
   // Closed: nothing is bought, and claims go on.
   Drive("offline on\nwait 1\ntap " + Cell("christmas", "Buy") +
