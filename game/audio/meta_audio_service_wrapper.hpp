@@ -32,6 +32,7 @@ class MetaAudioServiceWrapper final : public Object {
   void PauseLocationSounds();
   /// After a short wait, so that one popup following another does not let them through.
   Task<> ResumeLocationSounds();
+  bool IsLocationSoundsPaused() const { return _isLocationSoundsPaused; }
 
  private:
   Task<> RemoveMultipleBlockWithDelay(std::string key, float delay);

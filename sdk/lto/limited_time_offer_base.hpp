@@ -8,6 +8,7 @@
 #include "engine/async/task.hpp"
 #include "engine/base/date_time.hpp"
 #include "engine/base/disposable.hpp"
+#include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "sdk/model/lto_info.hpp"
@@ -37,11 +38,14 @@ class LimitedTimeOfferBase : public Component {
   TimeSpan OfferTimeLeft() const;
   bool LastMinuteTimerIsActive() const;
   LtoView* View() const { return _ltoView.Get(); }
+  /// Each time the badge's node becomes active.
+  Observable<> Enabled() const { return _enabled; }
 
   void Update() override;
 
  protected:
   void Awake() override;
+  void OnEnable() override { _enabled.OnNext(); }
   void OnDestroy() override;
 
   /// Whether a pending retry of the offer's own view may run now.
@@ -78,6 +82,7 @@ class LimitedTimeOfferBase : public Component {
   Ref<Button> _button;
   std::optional<CancellationSource> _loadingLtoToken;
   Ref<LtoView> _ltoView;
+  Subject<> _enabled;
   std::optional<LtoBadgeCreative> _badge;
   bool _needUpdateDefaultView = false;
   bool _isDestroyed = false;

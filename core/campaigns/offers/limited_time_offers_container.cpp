@@ -124,9 +124,10 @@ Task<> LimitedTimeOffersContainer::ProcessLimitedTimeOffer(std::shared_ptr<Tovri
   copy.SetName(offer->Spot);
   auto* badge = copy.GetComponent<LimitedTimeOfferDynamic>();
   badge->SetOfferSpot(offer->Spot);
-  copy.SetActive(true);
   _offers.emplace_back(badge);
   _badgeOffers[badge] = offer;
+  _disposers += badge->Enabled().Subscribe([this, spot = offer->Spot](Unit) { _badgeEnabled.OnNext(spot); });
+  copy.SetActive(true);
   std::erase(_waitOffers, offer);
   TryUpdateOffers();
 }

@@ -11,6 +11,7 @@
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/di/container.hpp"
+#include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "sdk/model/lto_info.hpp"
@@ -52,6 +53,8 @@ class LimitedTimeOffersContainer : public Component {
   /// The badges made, in group and position order.
   std::vector<LimitedTimeOfferDynamic*> Offers() const;
   const std::vector<std::shared_ptr<Tovrik::LtoInfo>>& WaitingOffers() const { return _waitOffers; }
+  /// The spot of each badge as it shows, placed anew or shown again by its offer.
+  Observable<std::string> BadgeEnabled() const { return _badgeEnabled; }
 
  protected:
   void Start() override;
@@ -84,6 +87,7 @@ class LimitedTimeOffersContainer : public Component {
   IRemoteConfig* _remoteConfig = nullptr;
   std::vector<ILtoTemplateProvider*> _ltoTemplateProviders;
   std::optional<std::string> _currentModel;
+  Subject<std::string> _badgeEnabled;
 };
 
 }  // namespace Kelvane::Core

@@ -1,13 +1,17 @@
 #include "game/meta/home/ui_base_home_page.hpp"
 
 #include "core/audio/audio_service.hpp"
+#include "core/campaigns/offers/limited_time_offer.hpp"
+#include "core/campaigns/offers/limited_time_offers_container.hpp"
 #include "core/common/engine_events_facade.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/panels/panel_helper.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/analytics/analytics_helper.hpp"
+#include "game/audio/meta_audio_service_wrapper.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
@@ -104,6 +108,7 @@ void UIBaseHomePage::DeInitialize() {
   _cancellationToken.Cancel();
   _levelButtonDisposable = {};
   _disposables.Clear();
+  _ltoDisposables.clear();
   for (const Ref<HomePagePart>& part : _parts)
     if (part) part->DeInitialize();
 }
@@ -330,6 +335,30 @@ bool UIBaseHomePage::IsTleActive() const {
     if (allFinished) allFinished = _tleProgress->IsLocationFinished(item.Id);
   }
   return anyAvailable && !allFinished && _tleConfig->ChangeModeButtonDefaultScreen.ChangeModeBadgeEnabled;
+}
+
+void UIBaseHomePage::ChangeLtoState(Core::LimitedTimeOffersContainer& container, const std::string& spotName,
+                                    bool state) {
+  // The icon may be placed after this, so the watch does not wait for it.
+  _ltoDisposables[spotName] = container.BadgeEnabled().Subscribe([this, spotName](const std::string& spot) {
+    if (spot == spotName) OnLtoEnable(spot);
+  });
+  for (Core::LimitedTimeOfferDynamic* badge : container.Offers()) {
+    if (badge->OfferSpot() != spotName) continue;
+    badge->GetNode().SetActive(state);
+    return;
+  }
+}
+
+void UIBaseHomePage::PauseLocationSoundsUnderPopups(const Core::PanelHelper& panels,
+                                                    MetaAudioServiceWrapper& metaAudio) {
+  _disposables += panels.Panels().OnCountChanged().Subscribe([this, &metaAudio](int count) {
+    if (!GetNode().IsActive()) return;
+    if (count > 0)
+      metaAudio.PauseLocationSounds();
+    else
+      metaAudio.ResumeLocationSounds().Forget();
+  });
 }
 
 TleButton* UIBaseHomePage::EventModeButton() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 
 namespace Kelvane::Core {
 class AudioService;
+class LimitedTimeOffersContainer;
+class PanelHelper;
 class Wallet;
 class IEngineEventsFacade;
 class ILocalizer;
@@ -34,6 +37,7 @@ class TimeLimitedEventsConfig;
 class TleButton;
 class TutorialController;
 class LtoProfile;
+class MetaAudioServiceWrapper;
 class MetaEventsListener;
 class PurchasesRewardClaimer;
 class SpaceLeagueProgress;
@@ -116,6 +120,12 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   /// Once shown, the button stays while the page lives.
   void TryShowTleButton();
   TleButton* EventModeButton() const;
+  /// Shows or hides the offer icon of the spot in the container, and keeps it so whenever the icon shows again.
+  void ChangeLtoState(Core::LimitedTimeOffersContainer& container, const std::string& spotName, bool state);
+  /// An icon that `ChangeLtoState` keeps has shown again.
+  virtual void OnLtoEnable(const std::string& /*spotName*/) {}
+  /// While the page shows, the location's own sounds pause as a popup opens and come back once the last one closes.
+  void PauseLocationSoundsUnderPopups(const Core::PanelHelper& panels, MetaAudioServiceWrapper& metaAudio);
   /// Which boosters the player has, and whether an offer asks for the e-mail collector, as campaigns are told.
   void AddBoosterAvailability(Core::SpotParameters& parameters) const;
 
@@ -172,6 +182,8 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
 
   Ref<RectTransform> _levelButtonTarget;
   std::vector<Ref<HomePagePart>> _parts;
+  /// One watch a spot of `ChangeLtoState`.
+  std::map<std::string, Disposable> _ltoDisposables;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -62,7 +62,10 @@ void UIRegularHomePage::Construct(MetaLocationsSwitcher& locationsSwitcher, Loca
                                   LocationViewStateInfo& locationViewStateInfo, PopupsController& popupsController,
                                   AppliedRewardsProvider& appliedRewards, Core::AnalyticsService& analytics,
                                   ISpaceLeagueTimer& spaceLeagueTimer, ILeaderboardProgress& leaderboardProgress,
-                                  PlayerProgress& playerProgress) {
+                                  PlayerProgress& playerProgress, Core::PanelHelper& panels,
+                                  MetaAudioServiceWrapper& metaAudio) {
+  _panels = &panels;
+  _metaAudio = &metaAudio;
   _locationsSwitcher = &locationsSwitcher;
   _locationsManager = &locationsManager;
   _tasksController = &tasksController;
@@ -88,6 +91,7 @@ Task<> UIRegularHomePage::Initialize() {
   _stars = FindPart<HomeStarsPart>();
   if (!_stars) throw NullReferenceError(fmt::format("{} has no HomeStarsPart", GetNode().Path()));
   SetupButtons();
+  PauseLocationSoundsUnderPopups(*_panels, *_metaAudio);
   _disposables += _spaceLeagueButton->Clicked().Subscribe([this] {
     if (!IsInteractable()) return;
     PlayClick();

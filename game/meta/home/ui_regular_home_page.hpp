@@ -43,7 +43,8 @@ class UIRegularHomePage final : public UIBaseHomePage {
                  MetaAnalyticsProgress& analyticsProgress, LocationViewStateInfo& locationViewStateInfo,
                  PopupsController& popupsController, AppliedRewardsProvider& appliedRewards,
                  Core::AnalyticsService& analytics, ISpaceLeagueTimer& spaceLeagueTimer,
-                 ILeaderboardProgress& leaderboardProgress, PlayerProgress& playerProgress);
+                 ILeaderboardProgress& leaderboardProgress, PlayerProgress& playerProgress, Core::PanelHelper& panels,
+                 MetaAudioServiceWrapper& metaAudio);
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
   Task<> Initialize() override;
@@ -91,7 +92,6 @@ class UIRegularHomePage final : public UIBaseHomePage {
   Task<> SetNewAreaButtonAndFinishChest();
   Task<> RequestCampaign(std::string spot, Core::SpotParameters parameters = {});
   Core::SpotParameters TaskCampaignParameters() const;
-  void OnPopupsCountChanged(int count);
   void DisposeBlur() { _blurDisposable = {}; }
   void PlayClick();
 
@@ -114,6 +114,8 @@ class UIRegularHomePage final : public UIBaseHomePage {
   ISpaceLeagueTimer* _spaceLeagueTimer = nullptr;
   ILeaderboardProgress* _leaderboardProgress = nullptr;
   PlayerProgress* _playerProgress = nullptr;
+  Core::PanelHelper* _panels = nullptr;
+  MetaAudioServiceWrapper* _metaAudio = nullptr;
 
   Disposable _blurDisposable;
   HomeStarsPart* _stars = nullptr;

@@ -31,6 +31,8 @@ namespace Kelvane::Zovavod {
 void UISpaceHomePage::Describe(Type<UISpaceHomePage>& type) {
   type.Bases<UIBaseHomePage>();
   type.Field("_rankButton", &UISpaceHomePage::_rankButton);
+  type.Field("_timeOffersContainer", &UISpaceHomePage::_timeOffersContainer);
+  type.Field("_disabledLtoName", &UISpaceHomePage::_disabledLtoName);
 }
 
 void UISpaceHomePage::Construct(ISpaceLeagueTimer& timer, SpaceLeagueConfig& spaceLeagueConfig,
@@ -89,7 +91,21 @@ Task<> UISpaceHomePage::Initialize() {
     });
   }
   SubscribeTleButtonEvent(/*hideFirst=*/true);
+  ShowTleButton();
+}
+
+void UISpaceHomePage::ShowTleButton() {
+  if (_isTleButtonActive) return;
   TryShowTleButton();
+  UpdateDisabledLto();
+}
+
+void UISpaceHomePage::UpdateDisabledLto() {
+  if (_timeOffersContainer) ChangeLtoState(*_timeOffersContainer, _disabledLtoName, !_isTleButtonActive);
+}
+
+void UISpaceHomePage::OnLtoEnable(const std::string& spotName) {
+  if (spotName == _disabledLtoName) UpdateDisabledLto();
 }
 
 void UISpaceHomePage::SetupLevelButton(bool showOnStart) {
@@ -101,7 +117,7 @@ void UISpaceHomePage::SetupLevelButton(bool showOnStart) {
 
 void UISpaceHomePage::SetInteractable(bool isInteractable) {
   UIBaseHomePage::SetInteractable(isInteractable);
-  TryShowTleButton();
+  ShowTleButton();
 }
 
 Task<> UISpaceHomePage::PlayShowAnimation(bool initialize) {

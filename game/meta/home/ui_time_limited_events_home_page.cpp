@@ -80,7 +80,10 @@ void UITimeLimitedEventsHomePage::Construct(LocationsManager& locationsManager, 
                                             TutorialController& tutorial, TimeLimitedEventsConfig& tleConfig,
                                             TimeLimitedEventsCurrency& tleCurrency, Core::Wallet& wallet,
                                             Core::CommonProfile& commonProfile, Core::NetworkService& network,
-                                            LastClicksProvider& lastClicks, Core::PriceList& prices) {
+                                            LastClicksProvider& lastClicks, Core::PriceList& prices,
+                                            Core::PanelHelper& panels, MetaAudioServiceWrapper& metaAudio) {
+  _panels = &panels;
+  _metaAudio = &metaAudio;
   _locationsManager = &locationsManager;
   _tasksController = &tasksController;
   _navigationStack = &navigationStack;
@@ -134,6 +137,7 @@ Task<> UITimeLimitedEventsHomePage::Initialize() {
   });
   SetupBuyButton().Forget();
   SubscribeToBackToDefaultButtonEvent();
+  PauseLocationSoundsUnderPopups(*_panels, *_metaAudio);
   _disposables += _areaButton->Clicked().Subscribe([this](HomePageAreaButtonType type) {
     if (IsInteractable() ||
         (static_cast<int>(InteractableAction) & static_cast<int>(MainScreenInteractableActionType::TaskButton)))
@@ -330,7 +334,7 @@ Task<> UITimeLimitedEventsHomePage::ShowTasksPopup(bool showChest, bool isInstan
       showChest, [&chestPosition](Vec2 position) { chestPosition = position; },
       [this, eventId, isDemoEvent] {
         if (isDemoEvent)
-          TryBuyItem(eventId, TaskSpot).Forget();
+          TryBuyItemFromTasks(eventId).Forget();
         else
           PlayCurrentLevel(LevelSource::NotEnoughStars);
       },
@@ -529,6 +533,12 @@ Task<> UITimeLimitedEventsHomePage::TryBuyItem(std::string eventId, std::string 
     result = co_await ProcessError(result, spot, parameters, &_blurDisposable);
   }
   DisposeBlur();
+}
+
+Task<> UITimeLimitedEventsHomePage::TryBuyItemFromTasks(std::string eventId) {
+  co_await TryBuyItem(std::move(eventId), TaskSpot);
+  MainScreen().SetInteractable(true);
+  SetInteractable(true);
 }
 
 Task<Core::CampaignResult> UITimeLimitedEventsHomePage::ProcessError(Core::CampaignResult result, std::string spot,

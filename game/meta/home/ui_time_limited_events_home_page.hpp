@@ -49,7 +49,8 @@ class UITimeLimitedEventsHomePage final : public UIBaseHomePage {
                  AppliedRewardsProvider& appliedRewards, LocationsConfigProvider& locationsConfig,
                  Core::AnalyticsService& analytics, TutorialController& tutorial, TimeLimitedEventsConfig& tleConfig,
                  TimeLimitedEventsCurrency& tleCurrency, Core::Wallet& wallet, Core::CommonProfile& commonProfile,
-                 Core::NetworkService& network, LastClicksProvider& lastClicks, Core::PriceList& prices);
+                 Core::NetworkService& network, LastClicksProvider& lastClicks, Core::PriceList& prices,
+                 Core::PanelHelper& panels, MetaAudioServiceWrapper& metaAudio);
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::TimeLimitedEvent; }
   Task<> Initialize() override;
@@ -63,6 +64,9 @@ class UITimeLimitedEventsHomePage final : public UIBaseHomePage {
   Task<bool> TryOpenTasksOrLocation();
   /// The offer that unlocks the mode, run at a spot; a payout that grants the mode unlocks it.
   Task<> TryBuyItem(std::string eventId, std::string spot);
+  /// The offer that an unaffordable task of the preview opens once the tasks popup has closed: whether bought or not,
+  /// the farm takes taps again after it.
+  Task<> TryBuyItemFromTasks(std::string eventId);
   Task<> ShowCompleteMode();
   /// Every mode offered at the regular levels played has its area finished; true when none is offered.
   bool IsAllModesCompleted() const;
@@ -130,6 +134,8 @@ class UITimeLimitedEventsHomePage final : public UIBaseHomePage {
   Core::NetworkService* _network = nullptr;
   LastClicksProvider* _lastClicks = nullptr;
   Core::PriceList* _prices = nullptr;
+  Core::PanelHelper* _panels = nullptr;
+  MetaAudioServiceWrapper* _metaAudio = nullptr;
 
   Disposable _blurDisposable;
   Disposable _buyButtonDisposable;

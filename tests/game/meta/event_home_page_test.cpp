@@ -8,6 +8,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "game/audio/meta_audio_service_wrapper.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -218,6 +219,38 @@ TEST_F(EventHomePage, BuyingTheOfferUnlocksTheModeAndBringsBackTheLevelButton) {
   Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("");
   // The plan holds the offer alone, so the news page finds none of its own.
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("newsfeed_open")));
+}
+
+TEST_F(EventHomePage, TheOfferOfAnUnaffordableTaskEndsOnAFarmThatTakesTapsAndABoughtModePlaysAtOnce) {
+  Enter({.Passed = 3, .Stars = 0});
+  const auto offerFromTheTasks = [this] {
+    Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10\ntap TaskRow/Buy\nwait 2");
+    for (const char* claim : {"ContinueButtonPopup/Continue", "InAppSuccessPopup/Body/Ok"}) {
+      if (Visible(claim)) Drive(fmt::format("tap {}\nwait 2", claim));
+    }
+    Drive("until-farm 10");
+  };
+  Drive("store cancel");
+  offerFromTheTasks();
+  EXPECT_THAT(Events("mode_unlocked"), testing::IsEmpty());
+  EXPECT_TRUE(Visible("PlayPlace/Buy"));
+
+  Drive("store confirm");
+  offerFromTheTasks();
+  EXPECT_THAT(Events("mode_unlocked"),
+              ElementsAre(Json{{"mode", "wildwest"}, {"core_mode", "default"}, {"source", "inapp"}}));
+  Drive("tap PlayPlace/Play\nuntil-level 30");
+  EXPECT_EQ(Drive("level")["number"], 4);
+}
+
+TEST_F(EventHomePage, TheAreasOwnSoundsPauseWhileAPopupIsOpen) {
+  Enter({.Passed = 1, .Stars = 7});
+  const auto& sounds = Resolve<MetaAudioServiceWrapper>();
+  EXPECT_FALSE(sounds.IsLocationSoundsPaused());
+  Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10");
+  EXPECT_TRUE(sounds.IsLocationSoundsPaused());
+  Drive("tap LocationTasksPopup/Close\nwait 1\nuntil-farm 10");
+  EXPECT_FALSE(sounds.IsLocationSoundsPaused());
 }
 
 TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegularFarm) {
