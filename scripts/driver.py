@@ -85,6 +85,19 @@ def read_asset(program, path):
         return game.asset(path)
 
 
+def block_write(data, draft):
+    """A folder where a file's draft goes (`profiles/temp_Common.json`): the file's writes fail, even for root."""
+    try:
+        (data / draft).mkdir(parents=True, exist_ok=True)
+    except FileExistsError:
+        pass  # The draft is being written: the next write fails.
+
+
+def unblock_write(data, draft):
+    if (data / draft).is_dir():
+        (data / draft).rmdir()
+
+
 def passed_levels(data):
     file = data / "profiles" / "Common.json"
     tracks = file.exists() and json.loads(file.read_bytes()).get("LevelsInfo")

@@ -34,6 +34,30 @@ bool IsRunnable(const RewardsProgressBarStage& stage) {
   return stage.StageTargetAmount >= 1 && !stage.StageRewards.empty();
 }
 
+/// What moving to the next stage changes, to go back to when the move cannot be written.
+struct BarPlace {
+  explicit BarPlace(const RewardsProgressBarProfile& profile)
+      : IsCompleted(profile.IsCompleted),
+        Progress(profile.CurrentProgress),
+        Pending(profile.AmountToAdd),
+        Index(profile.CurrentStageIndex),
+        Stage(profile.CurrentProgressBarStage) {}
+
+  void Restore(RewardsProgressBarProfile& profile) const {
+    profile.IsCompleted = IsCompleted;
+    profile.CurrentProgress = Progress;
+    profile.AmountToAdd = Pending;
+    profile.CurrentStageIndex = Index;
+    profile.CurrentProgressBarStage = Stage;
+  }
+
+  bool IsCompleted;
+  int Progress;
+  int Pending;
+  int Index;
+  std::optional<RewardsProgressBarStage> Stage;
+};
+
 }  // namespace
 
 void RewardsProgressBarService::Describe(Type<RewardsProgressBarService>& type) {
@@ -69,7 +93,8 @@ void RewardsProgressBarService::CheckProgress() {
   while (!_profile.IsCompleted && _profile.CurrentProgressBarStage) {
     if (_profile.HasAmountToAdd()) _profile.IncreaseCurrentProgress();
     if (_profile.CurrentProgress < _profile.CurrentProgressBarStage->StageTargetAmount) return;
-    if (CollectCurrentStage().IsCompleted) return;
+    const StagePayout payout = CollectCurrentStage();
+    if (!payout.IsPaid || payout.IsCompleted) return;
   }
 }
 
@@ -113,9 +138,14 @@ bool RewardsProgressBarService::TryGetNextStage() {
 
 RewardsProgressBarService::StagePayout RewardsProgressBarService::CollectCurrentStage() {
   SettleUnsettled();
-  StagePayout payout{.Rewards = GetCurrentStageRewards()};
-  RewardsProgressBarUnsettledGrant grant;
-  for (const BonusRewardData& reward : payout.Rewards) {
+  StagePayout payout;
+  if (_profile.UnsettledGrant) {
+    Log::Warning("RewardsProgressBar: a stage waits until the wallet holds the last stage's payout on disk");
+    return payout;
+  }
+  std::vector<BonusRewardData> rewards = GetCurrentStageRewards();
+  RewardsProgressBarUnsettledGrant grant{.Count = _settlement.NextCount()};
+  for (const BonusRewardData& reward : rewards) {
     if (reward.Collection && reward.Collection->HasGenerator()) {
       grant.Cards[reward.Collection->GeneratorData.GeneratorId] += reward.Collection->GeneratorData.Amount;
       continue;
@@ -123,62 +153,51 @@ RewardsProgressBarService::StagePayout RewardsProgressBarService::CollectCurrent
     const std::optional<std::string> currency = WalletCurrency(reward.Type);
     if (!currency || reward.Amount <= 0 || !_wallet.Currencies.IsCurrency(*currency)) continue;
     grant.Amounts[*currency] += reward.Amount;
-    grant.Before[*currency] = Balance(*currency);
   }
-  // The wallet as it is, then the next stage with the record of this payout; only then is anything paid.
-  const bool walletSaved = _walletSave.SaveNow();
+  // The next stage with the record of this payout is on disk before anything is paid.
+  const BarPlace place(_profile);
   payout.IsCompleted = !TryGetNextStage();
   _profile.UnsettledGrant = grant;
-  if (!walletSaved || !_profile.SaveNow()) Log::Warning("RewardsProgressBar: a stage is paid before it is on disk");
-
-  _rewardsProvider.SetRewards(AppliedRewardSource::ProgressBar, std::move(payout.Rewards));
-  payout.Rewards = _rewardsProvider.GetRewards(AppliedRewardSource::ProgressBar);
-  _profile.UnsettledGrant->CardsPaid = true;
-  SaveProfile();
-  PayWallet();
-  EndOnceTheWalletIsSaved();
+  if (!_profile.SaveNow()) {
+    Log::Warning("RewardsProgressBar: a stage is not paid yet, as the bar's progress cannot be saved");
+    place.Restore(_profile);
+    _profile.UnsettledGrant.reset();
+    return {};
+  }
+  const auto pay = [&] {
+    _rewardsProvider.SetRewards(AppliedRewardSource::ProgressBar, std::move(rewards));
+    payout.Rewards = _rewardsProvider.GetRewards(AppliedRewardSource::ProgressBar);
+    PayWallet(grant);
+  };
+  _settlement.Pay(grant.Count, pay, std::string(WalletSource));
+  payout.IsPaid = true;
+  DropOnceTheWalletIsSaved();
   return payout;
 }
 
 void RewardsProgressBarService::SettleUnsettled() {
   if (!_profile.UnsettledGrant) return;
-  PayCards();
-  if (IsUnpaid()) PayWallet();
-  EndOnceTheWalletIsSaved();
+  const RewardsProgressBarUnsettledGrant grant = *_profile.UnsettledGrant;
+  const auto pay = [&] {
+    for (const auto& [generator, runs] : grant.Cards)
+      _rewardsProvider.GenerateCardsByGenerator(generator, runs, DescriptionOf(AppliedRewardSource::ProgressBar));
+    PayWallet(grant);
+  };
+  _settlement.Pay(grant.Count, pay, std::string(WalletSource));
+  DropOnceTheWalletIsSaved();
 }
 
-int RewardsProgressBarService::Balance(const std::string& currency) const {
-  return _wallet.Currencies.IsCurrency(currency) ? _wallet.Currencies.Get(currency).Value() : 0;
-}
-
-bool RewardsProgressBarService::IsUnpaid() const {
-  return std::ranges::all_of(_profile.UnsettledGrant->Before,
-                             [this](const auto& before) { return Balance(before.first) == before.second; });
-}
-
-void RewardsProgressBarService::PayCards() {
-  RewardsProgressBarUnsettledGrant& grant = *_profile.UnsettledGrant;
-  if (grant.CardsPaid) return;
-  for (const auto& [generator, runs] : grant.Cards)
-    _rewardsProvider.GenerateCardsByGenerator(generator, runs, DescriptionOf(AppliedRewardSource::ProgressBar));
-  grant.CardsPaid = true;
-  SaveProfile();
-}
-
-void RewardsProgressBarService::PayWallet() {
+void RewardsProgressBarService::PayWallet(const RewardsProgressBarUnsettledGrant& grant) {
   std::vector<Core::Wallet::Amount> amounts;
-  for (const auto& [currency, amount] : _profile.UnsettledGrant->Amounts)
-    amounts.push_back({currency, static_cast<double>(amount)});
+  for (const auto& [currency, amount] : grant.Amounts) amounts.push_back({currency, static_cast<double>(amount)});
   if (!amounts.empty()) _wallet.Add(amounts, std::string(WalletSource));
 }
 
-void RewardsProgressBarService::EndOnceTheWalletIsSaved() {
-  const auto end = [this] {
+void RewardsProgressBarService::DropOnceTheWalletIsSaved() {
+  _settlement.DropOnceSaved([this] {
     _profile.UnsettledGrant.reset();
     SaveProfile();
-  };
-  if (_walletSave.SaveNow()) return end();
-  _walletSaved = _walletSave.OnSectionDidSave().Take(1).Subscribe(end);
+  });
 }
 
 void RewardsProgressBarService::SaveProfile() {

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "core/services/service.hpp"
-#include "engine/base/disposable.hpp"
+#include "core/wallet/wallet_settlement.hpp"
 #include "game/data/boosters/bonus_type.hpp"
+#include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/meta/reward_records.hpp"
 
 namespace Kelvane::Core {
@@ -23,19 +24,23 @@ class BoostersProfile;
 class RewardsProgressBarConfig;
 class RewardsProgressBarProfile;
 struct RewardsProgressBarStage;
+struct RewardsProgressBarUnsettledGrant;
 
 /// The rewards bar's stages and their payouts, app-wide. At start it ends a payout that a kill interrupted and moves
 /// what won levels left pending onto the bar, paying the stages that this reaches.
 ///
-/// A stage is paid and the bar moved on in one step: the wallet as it was is written, then the bar's section with the
-/// next stage and the record of the payout, then the wallet gets the rewards and is written, and the record goes. A
-/// start that finds the record while the wallet still holds its values before pays the wallet again; so a kill at any
-/// moment neither loses a stage's rewards nor pays them twice.
+/// A stage is paid and the bar moved on in one step: the bar's section is written with the next stage and the record of
+/// the payout, then the wallet gets the rewards with its count of paid stages, and the record goes once the wallet is
+/// on disk. A start that finds the record pays it while the wallet's count stands below the record's; so a kill or a
+/// failing write at any moment neither loses a stage's rewards nor pays them twice. A stage whose move cannot be
+/// written, or that comes while an earlier stage's record waits for the wallet, is not paid yet.
 class RewardsProgressBarService final : public Core::Service {
  public:
-  /// What a stage paid, its cards generated, and whether it was the bar's last.
+  /// What a stage paid, its cards generated, and whether it was the bar's last; nothing, and the bar where it was,
+  /// when the stage could not be paid yet.
   struct StagePayout {
     std::vector<BonusRewardData> Rewards;
+    bool IsPaid = false;
     bool IsCompleted = false;
   };
 
@@ -49,7 +54,7 @@ class RewardsProgressBarService final : public Core::Service {
         _collections(collections),
         _rewardsProvider(rewardsProvider),
         _wallet(wallet),
-        _walletSave(walletSave) {}
+        _settlement(wallet, walletSave, PaidCounterType::RewardsBarStages) {}
   static void Describe(Type<RewardsProgressBarService>& type);
   std::string LogTag() const override { return "RewardsProgressBar"; }
 
@@ -61,7 +66,7 @@ class RewardsProgressBarService final : public Core::Service {
   ChestColor GetCurrentStageChestColor() const;
 
   /// Pays the current stage and moves the bar to the next one, whose surplus is left pending when it counts the same
-  /// as this one; the last stage marks the bar completed instead.
+  /// as this one; the last stage marks the bar completed instead. Not while the move cannot be written.
   StagePayout CollectCurrentStage();
   /// Moves to the next configured stage as `CollectCurrentStage` does, without paying; false, with the bar marked
   /// completed, when there is none.
@@ -75,11 +80,8 @@ class RewardsProgressBarService final : public Core::Service {
  private:
   Task<> InitializeAsync() override;
   const std::vector<RewardsProgressBarStage>& Stages() const;
-  int Balance(const std::string& currency) const;
-  bool IsUnpaid() const;
-  void PayCards();
-  void PayWallet();
-  void EndOnceTheWalletIsSaved();
+  void PayWallet(const RewardsProgressBarUnsettledGrant& grant);
+  void DropOnceTheWalletIsSaved();
   void SaveProfile();
 
   RewardsProgressBarConfig& _config;
@@ -88,8 +90,7 @@ class RewardsProgressBarService final : public Core::Service {
   Collections::CollectionsService& _collections;
   AppliedRewardsProvider& _rewardsProvider;
   Core::Wallet& _wallet;
-  Core::CommonProfile& _walletSave;
-  Disposable _walletSaved;
+  Core::WalletSettlement _settlement;
 };
 
 }  // namespace Kelvane::Zovavod

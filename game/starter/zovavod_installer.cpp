@@ -31,6 +31,7 @@
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -103,7 +104,7 @@ void BindCurrencies(Container& container) {
   container.BindValue(Core::WalletEnumeration::OfCurrencies<CurrencyType>());
   container.BindValue(Core::WalletEnumeration::OfCurrencies<EventCurrencyType>());
   container.BindValue(Core::WalletEnumeration::OfNonConsumables<TimeLimitedEventType>());
-  container.BindValue(Core::WalletEnumeration::OfCurrencies<SpaceLeagueCounterType>());
+  container.BindValue(Core::WalletEnumeration::OfCurrencies<PaidCounterType>());
   container.Bind<MetaCurrency>();
   container.Bind<TimeLimitedEventsCurrency>().NonLazy();
   container.Bind<SpaceLeagueCurrency>();
@@ -132,7 +133,7 @@ void BindCampaigns(Container& container) {
   container.Bind<TimeLimitedEventLtoProvider>();
   container.Bind<BattlePassLtoTemplateProvider>().As<Core::ILtoTemplateProvider>();
   container.Bind<ZovavodPassLtoHandler>();
-  container.Bind<ZovavodPassWrapUp>().Also<IInitializable>();
+  container.Bind<ZovavodPassWrapUp>();
 }
 
 void BindSeasonPass(Container& container) {

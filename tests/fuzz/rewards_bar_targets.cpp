@@ -69,7 +69,7 @@ Texts ProgressSeeds() {
       .StageTargetAmount = 100, .StageRewards = {{.RewardType = "hint", .RewardAmount = 2}}, .ChestColor = "red"};
   profile.CurrentTimerData =
       RewardsProgressBarTimerSaveData{.TimerState = RewardsProgressBarTimerState::Running, .ExpiringTime = 1728648000};
-  profile.UnsettledGrant = RewardsProgressBarUnsettledGrant{.Amounts = {{"hint", 2}}, .Before = {{"hint", 3}}};
+  profile.UnsettledGrant = RewardsProgressBarUnsettledGrant{.Amounts = {{"hint", 2}}, .Count = 1};
   return {WriteJson(profile, JsonMode::Save)};
 }
 

@@ -5,7 +5,10 @@
 - the golden pass: the player buys it from its promo in the stand-in store; every order the store charged is paid once
   and none lost;
 - the season's end: a season that has ended pays what the player left in it; the rewards left are in the wallet once,
-  none lost and none paid twice, and the season is finished.
+  none lost and none paid twice, and the season is finished. In half of these runs the wallet cannot be written from
+  the start or from the wrap-up's popup on, and then, back on the farm, the wrap-up's record cannot as it goes; where
+  the wallet holds the payout and the record is still there after such a run, the player spends what it paid before
+  the next start.
 Half of the kills wait for a save or the store's ledger to be written. Each kill starts from the same farm."""
 
 import argparse
@@ -20,7 +23,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from driver import Driver, Gone, read_asset
+from driver import Driver, Gone, block_write, read_asset, unblock_write
 
 LEVEL = 24
 PASS = "zovavod_pass_winter"
@@ -78,14 +81,24 @@ class Killer(threading.Thread):
         self.game.process.kill()
 
 
+def block(data, section):
+    """The section's writes fail."""
+    block_write(data, f"profiles/temp_{section}.json")
+
+
+def unblock(data, section):
+    unblock_write(data, f"profiles/temp_{section}.json")
+
+
 def until_killed(game, data, delay, aims, steps, start):
-    """Runs the steps with a killer started at the step `start`, and waits for the kill."""
+    """Runs the steps, commands or functions of the test's own, with a killer started at the step `start`, and waits
+    for the kill."""
     killer = Killer(game, data, delay, aims)
     try:
         for index, step in enumerate(steps):
             if index == start:
                 killer.start()
-            game.ask(step)
+            step() if callable(step) else game.ask(step)
         if not killer.is_alive():
             game.process.kill()
         while True:
@@ -213,19 +226,42 @@ class WrapUp:
         assert pass_entry(self.seed), "The season's pass was not made"
 
     def run(self, driver, data, kill, delay, aims):
+        failing, from_the_start = kill % 2 == 0, kill % 4 == 0
+        if failing and from_the_start:
+            block(data, "Common")
         game = Driver.headless(driver, data, "--utc", AFTER_SEASON, "--seed", kill)
-        steps = ["until-farm 60", "until ContinueButtonPopup/Claim 5", "tap ContinueButtonPopup/Claim",
-                 "until ContinueButtonPopup/Continue 3", "tap ContinueButtonPopup/Continue", "until-farm 30", "wait 2"]
+
+        def turn():
+            """The wallet can be written and the wrap-up's record cannot; the game saves."""
+            unblock(data, "Common")
+            block(data, "ZovavodPassWrapUp")
+            game.save()
+
+        # The message that a save failed, where it shows, is closed.
+        told = ["wait 1", "tap ErrorPanel/Body/Ok"] if failing else []
+        steps = ["until-farm 60", *told, "until ContinueButtonPopup/Claim 5",
+                 *([lambda: block(data, "Common")] if failing else []), "tap ContinueButtonPopup/Claim",
+                 "until ContinueButtonPopup/Continue 3", "tap ContinueButtonPopup/Continue", *told, "until-farm 30",
+                 *([turn] if failing else []), "wait 2"]
         # The killer starts with the game, which pays as it reaches the farm.
         until_killed(game, data, delay * 5, aims, steps, start=0)
+        unblock(data, "Common")
+        unblock(data, "ZovavodPassWrapUp")
         now = balance(data, "hint", HINTS_BEFORE)
         assert now in (HINTS_BEFORE, HINTS_BEFORE + HINTS_LEFT), f"Kill {kill}: {now} hints after the kill"
         paid_at_once = now == HINTS_BEFORE + HINTS_LEFT
+        final = HINTS_BEFORE + HINTS_LEFT
+        if paid_at_once and section(data, "ZovavodPassWrapUp").get("Passes"):
+            # The balance is the one from before the payout again, with the payout's record still there.
+            common = section(data, "Common")
+            common["Wallet"]["hint"] = {"Value": HINTS_BEFORE}
+            (data / "profiles" / "Common.json").write_text(json.dumps(common))
+            final = HINTS_BEFORE
         errors = settle(driver, data, AFTER_SEASON,
                         take=["ContinueButtonPopup/Claim", "ContinueButtonPopup/Continue"])
         assert not errors, f"Kill {kill}: {errors}"
-        assert balance(data, "hint", HINTS_BEFORE) == HINTS_BEFORE + HINTS_LEFT, \
-            f"Kill {kill}: {balance(data, 'hint', HINTS_BEFORE)} hints in the end"
+        assert balance(data, "hint", HINTS_BEFORE) == final, \
+            f"Kill {kill}: {balance(data, 'hint', HINTS_BEFORE)} hints in the end, {final} due"
         assert pass_entry(data).get("IsFinished"), f"Kill {kill}: the season is not finished"
         assert not section(data, "ZovavodPassWrapUp").get("Passes"), f"Kill {kill}: the wrap-up is still recorded"
         return int(paid_at_once)

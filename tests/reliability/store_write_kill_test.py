@@ -13,7 +13,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from driver import Driver, Gone
+from driver import Driver, Gone, block_write, unblock_write
 from offer_kill_test import (UTC, Books, charged, parse_options, read, rewind_the_chain, settle, take_the_chain_gift,
                              tap_row)
 
@@ -24,16 +24,12 @@ DRAFTS = {"ledger": ["store/temp_ledger.json"], "saves": ["profiles/temp_Common.
 
 def block(data, drafts):
     for draft in drafts:
-        try:
-            (data / draft).mkdir(parents=True, exist_ok=True)
-        except FileExistsError:
-            pass  # The draft is being written: the next write fails.
+        block_write(data, draft)
 
 
 def unblock(data):
     for draft in DRAFTS["both"]:
-        if (data / draft).is_dir():
-            (data / draft).rmdir()
+        unblock_write(data, draft)
 
 
 def buy_while_writes_fail(game, data, chain, blocked, block_after, kill_after):

@@ -18,9 +18,8 @@ void RewardsProgressBarTimerSaveData::Describe(Type<RewardsProgressBarTimerSaveD
 
 void RewardsProgressBarUnsettledGrant::Describe(Type<RewardsProgressBarUnsettledGrant>& type) {
   type.Field("Amounts", &RewardsProgressBarUnsettledGrant::Amounts).Range(0, Core::MostSavedCount);
-  type.Field("Before", &RewardsProgressBarUnsettledGrant::Before).Range(0, Core::MostSavedCount);
   type.Field("Cards", &RewardsProgressBarUnsettledGrant::Cards).Range(0, Core::MostSavedCount);
-  type.Field("CardsPaid", &RewardsProgressBarUnsettledGrant::CardsPaid);
+  type.Field("Count", &RewardsProgressBarUnsettledGrant::Count).Range(0, Core::MostSavedCount);
 }
 
 void RewardsProgressBarProfile::Describe(Type<RewardsProgressBarProfile>& type) {

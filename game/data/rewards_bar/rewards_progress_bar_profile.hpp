@@ -26,16 +26,14 @@ struct RewardsProgressBarTimerSaveData {
   int64_t ExpiringTime = 0;
 };
 
-/// A stage's payout that has begun and not yet reached the wallet's save: what goes into the wallet, the wallet's
-/// values before it, and whether the cards among it have been generated.
+/// A stage's payout that has begun and that the wallet's save may not hold yet: what goes into the wallet, the card
+/// generators and their runs, and the wallet's count of paid stages once it is paid.
 struct RewardsProgressBarUnsettledGrant {
   static void Describe(Type<RewardsProgressBarUnsettledGrant>& type);
 
   std::map<std::string, int> Amounts;
-  std::map<std::string, int> Before;
-  /// Card generators and their runs.
   std::map<std::string, int> Cards;
-  bool CardsPaid = false;
+  int Count = 0;
 };
 
 /// The player's rewards bar: the window as last computed, the current stage and its progress, the amount won levels

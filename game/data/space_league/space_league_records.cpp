@@ -41,8 +41,4 @@ void UnsettledLeaguePrize::Describe(Type<UnsettledLeaguePrize>& type) {
   type.Field("Prize", &UnsettledLeaguePrize::Prize);
 }
 
-void DescribeEnum(Enum<SpaceLeagueCounterType>& values) {
-  values.Add(SpaceLeagueCounterType::ClaimedRounds, "ClaimedRounds", {}, "spaceLeagueClaimedRounds");
-}
-
 }  // namespace Kelvane::Zovavod

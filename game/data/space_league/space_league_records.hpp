@@ -55,8 +55,4 @@ struct UnsettledLeaguePrize {
   std::vector<BonusRewardData> Prize;
 };
 
-/// The wallet's count of the league rounds whose prize has been claimed, saved with the prizes themselves.
-enum class SpaceLeagueCounterType { ClaimedRounds = 0 };
-void DescribeEnum(Enum<SpaceLeagueCounterType>& values);
-
 }  // namespace Kelvane::Zovavod

@@ -238,6 +238,8 @@ Task<> BaseRewardsProgressBarView::PlayCollectRewardsAnimation() {
   const ChestColor color = _chestColor;
   // Paid, moved on and written before the popup: a kill or a window's end under it neither pays again nor loses it.
   RewardsProgressBarService::StagePayout payout = _service->CollectCurrentStage();
+  // A stage that cannot be paid yet stays full until a later visit pays it.
+  if (!payout.IsPaid) co_return;
   _analytics->LogEvent(RewardsProgressBarGiftClaimedEvent(target));
   if (shownRewards.size() > 1) {
     co_await _popups->ShowColoredChestPopup(

@@ -6,10 +6,9 @@
 
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/profile/profile_section.hpp"
+#include "core/wallet/wallet_settlement.hpp"
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
-#include "engine/base/disposable.hpp"
-#include "engine/di/lifecycle.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 
 namespace Kelvane::Core {
@@ -24,8 +23,8 @@ class PopupsController;
 class ZovavodPassConfig;
 class ZovavodPassLtoHandler;
 
-/// A wrap-up of ended passes that has begun and not yet reached the wallet's save: the passes, what goes into the
-/// wallet, and the wallet's values before it.
+/// A wrap-up of ended passes that has begun and that the wallet's save may not hold yet: the passes, what goes into the
+/// wallet, the card generators and their runs, and the wallet's count of paid wrap-ups once it is paid.
 class ZovavodPassWrapUpProfile final : public Core::ProfileSection {
  public:
   static void Describe(Type<ZovavodPassWrapUpProfile>& type);
@@ -35,25 +34,22 @@ class ZovavodPassWrapUpProfile final : public Core::ProfileSection {
   void Clear() {
     Passes.clear();
     Amounts.clear();
-    Before.clear();
     Cards.clear();
-    CardsPaid = false;
+    Count = 0;
   }
 
   std::vector<std::string> Passes;
   std::map<std::string, int> Amounts;
-  std::map<std::string, int> Before;
-  /// Card generators and their runs.
   std::map<std::string, int> Cards;
-  /// The cards have been generated, and with that paid.
-  bool CardsPaid = false;
+  int Count = 0;
 };
 
-/// Pays what the player left in passes that have ended, once, and marks them finished. A kill at any moment neither
-/// loses it nor pays it twice: the record of the wrap-up is written before anything is paid, the passes are marked
-/// finished next, and the record goes once the wallet holds the payout on disk. A start that finds a record whose
-/// wallet still has the values before pays the wallet again, before anything else can change the wallet.
-class ZovavodPassWrapUp final : public Object, public IInitializable {
+/// Pays what the player left in passes that have ended, once, and marks them finished. A kill or a failing write at
+/// any moment neither loses it nor pays it twice: the record of the wrap-up is written before anything is paid, the
+/// passes are marked finished next, the cards and the wallet's part are paid with the wallet's count of paid wrap-ups,
+/// and the record goes once the wallet holds them on disk. A start that finds a record pays it while the wallet's count
+/// stands below the record's.
+class ZovavodPassWrapUp final : public Object {
  public:
   ZovavodPassWrapUp(Core::BattlePassService& battlePassService, ZovavodPassConfig& config,
                     ZovavodPassLtoHandler& handler, AppliedRewardsProvider& rewardsProvider,
@@ -62,20 +58,13 @@ class ZovavodPassWrapUp final : public Object, public IInitializable {
 
   /// With the rewards left, when the configuration says so, shown first and then in the wallet.
   Task<> TryShowBattlePassCompletion();
-  void Initialize() override;
-  /// Ends a wrap-up that a kill interrupted.
+  /// Ends a wrap-up that a kill or a failing write interrupted.
   void SettleUnsettled();
 
  private:
-  Task<> InitializeAsync();
-  /// Pays the wallet's part of a wrap-up that a kill interrupted, and forgets it once the wallet is on disk.
-  void SettleWallet();
-  bool IsUnpaid() const;
-  /// Generates the cards among the rewards, once, and lists all of them to show.
-  std::vector<BonusRewardData> PayCards(const Core::BattlePassService::MergedItems& rewards);
-  void PayWallet();
-  void EndOnceTheWalletIsSaved();
-  int Balance(const std::string& currency) const;
+  /// Pays the record's cards and wallet part unless the wallet's count holds it, and forgets it once the wallet is on
+  /// disk. The cards paid are listed in `shown`, with the rest of the rewards, when given.
+  void Settle(const Core::BattlePassService::MergedItems& rewards, std::vector<BonusRewardData>* shown);
 
   Core::BattlePassService& _battlePassService;
   ZovavodPassConfig& _config;
@@ -83,9 +72,8 @@ class ZovavodPassWrapUp final : public Object, public IInitializable {
   AppliedRewardsProvider& _rewardsProvider;
   PopupsController& _popupsController;
   Core::Wallet& _wallet;
-  Core::CommonProfile& _walletSave;
   ZovavodPassWrapUpProfile& _record;
-  Disposable _walletSaved;
+  Core::WalletSettlement _settlement;
 };
 
 }  // namespace Kelvane::Zovavod

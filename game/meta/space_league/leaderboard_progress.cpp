@@ -7,6 +7,7 @@
 #include "engine/describe/enum_info.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/collections/collection_reward_data.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -37,8 +38,7 @@ LeaderboardProgress::LeaderboardProgress(ISpaceLeagueConfigProvider& configProvi
       _collectionsService(collectionsService),
       _boosters(boosters),
       _appliedRewards(appliedRewards),
-      _wallet(wallet),
-      _commonProfile(commonProfile) {}
+      _settlement(wallet, commonProfile, PaidCounterType::LeagueRounds) {}
 
 void LeaderboardProgress::Initialize() {
   if (_spaceLeagueProgress.UnsettledPrize) Settle();
@@ -124,15 +124,11 @@ void LeaderboardProgress::ResetLeagueSide(bool isExit) {
   _configProvider.GenerateLeaderboardConfig();
 }
 
-int LeaderboardProgress::ClaimedRounds() const {
-  return _wallet.Currencies.Get(SpaceLeagueCounterType::ClaimedRounds).Value();
-}
-
 bool LeaderboardProgress::ClaimPrize(std::vector<BonusRewardData>& prize, bool isExit) {
   if (_spaceLeagueProgress.UnsettledPrize || !_spaceLeagueTimer.IsExpired()) return false;
   // On the disk before the wallet changes, so that a kill at any later moment finds the claim.
   _spaceLeagueProgress.UnsettledPrize =
-      UnsettledLeaguePrize{.Round = ClaimedRounds() + 1, .IsExit = isExit, .Prize = prize};
+      UnsettledLeaguePrize{.Round = _settlement.NextCount(), .IsExit = isExit, .Prize = prize};
   if (!_spaceLeagueProgress.SaveNow()) {
     Log::Warning("The league's prize is not paid: the league's progress cannot be saved");
     _spaceLeagueProgress.UnsettledPrize.reset();
@@ -144,29 +140,20 @@ bool LeaderboardProgress::ClaimPrize(std::vector<BonusRewardData>& prize, bool i
 
 void LeaderboardProgress::Settle(std::vector<BonusRewardData>* paid) {
   const UnsettledLeaguePrize claim = *_spaceLeagueProgress.UnsettledPrize;
-  // The count of claimed rounds is written with the prize, so the wallet's save tells whether the prize is in it.
-  if (ClaimedRounds() < claim.Round) {
-    // Cards that a kill took are drawn again, as none of them reached the device.
-    std::vector<BonusRewardData> prize = claim.Prize;
-    _wallet.ChangeWallet(
-        [&] {
-          _appliedRewards.GenerateCards(prize, DescriptionOf(AppliedRewardSource::SpaceLeagueLeaderBoard));
-          _boosters.CollectReward(prize, "LeaderboardBonus");
-          ResetWalletSide(claim.IsExit);
-          _wallet.Set(SpaceLeagueCounterType::ClaimedRounds, claim.Round, "LeaderboardBonus");
-        },
-        "LeaderboardBonus");
-    if (paid) *paid = std::move(prize);
-  }
+  // Cards that a kill took are drawn again, as none of them reached the device.
+  std::vector<BonusRewardData> prize = claim.Prize;
+  const auto pay = [&] {
+    _appliedRewards.GenerateCards(prize, DescriptionOf(AppliedRewardSource::SpaceLeagueLeaderBoard));
+    _boosters.CollectReward(prize, "LeaderboardBonus");
+    ResetWalletSide(claim.IsExit);
+  };
+  if (_settlement.Pay(claim.Round, pay, "LeaderboardBonus") && paid) *paid = std::move(prize);
   // A round that still reads finished has not been ended in the league's save.
   if (_spaceLeagueTimer.IsExpired()) ResetLeagueSide(claim.IsExit);
-  const auto settle = [this] {
+  _settlement.DropOnceSaved([this] {
     _spaceLeagueProgress.UnsettledPrize.reset();
     _spaceLeagueProgress.Save(/*immediately=*/true);
-  };
-  _walletSaved.Dispose();
-  if (_commonProfile.SaveNow()) return settle();
-  _walletSaved = _commonProfile.OnSectionDidSave().Take(1).Subscribe(settle);
+  });
 }
 
 }  // namespace Kelvane::Zovavod

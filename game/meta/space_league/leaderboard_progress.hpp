@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/disposable.hpp"
+#include "core/wallet/wallet_settlement.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/data/space_league/space_league_services.hpp"
 
@@ -52,13 +52,12 @@ class LeaderboardProgress final : public ILeaderboardProgress, public IInitializ
 
  private:
   int Points() const;
-  int ClaimedRounds() const;
   /// What ending a round changes in the wallet's save: the points, the round's levels, and the stars when leaving.
   void ResetWalletSide(bool isExit);
   /// What it changes in the league's own save: the place, the timer and the board, or the whole stay when leaving.
   void ResetLeagueSide(bool isExit);
-  /// Pays what the wallet lacks of the unsettled claim, ends its round if it still runs, and drops the claim once
-  /// the wallet's save holds it. What was paid goes to `paid`, when given.
+  /// Pays the unsettled claim unless the wallet's count of claimed rounds holds it, ends its round if it still runs,
+  /// and drops the claim once the wallet's save holds it. What was paid goes to `paid`, when given.
   void Settle(std::vector<BonusRewardData>* paid = nullptr);
 
   ISpaceLeagueConfigProvider& _configProvider;
@@ -72,9 +71,7 @@ class LeaderboardProgress final : public ILeaderboardProgress, public IInitializ
   Collections::CollectionsService& _collectionsService;
   BoostersProfile& _boosters;
   AppliedRewardsProvider& _appliedRewards;
-  Core::Wallet& _wallet;
-  Core::CommonProfile& _commonProfile;
-  Disposable _walletSaved;
+  Core::WalletSettlement _settlement;
 };
 
 }  // namespace Kelvane::Zovavod

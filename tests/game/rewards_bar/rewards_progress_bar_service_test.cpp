@@ -1,9 +1,13 @@
 #include "game/rewards_bar/rewards_progress_bar_service.hpp"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/wallet/wallet.hpp"
 #include "engine/describe/json.hpp"
+#include "game/data/boosters/currency_type.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -95,15 +99,59 @@ TEST_F(RewardsProgressBarServiceTest, ASaveBeyondTheStagesOrWithoutACountdownSta
 }
 
 TEST_F(RewardsProgressBarServiceTest, APayoutAKillCutShortIsPaidOnceAtTheNextStart) {
-  // The record of a stage's payout of 10 hints, its wallet on disk as it was before: it is paid now.
-  const Json unpaid =
-      Json::parse(R"({"UnsettledGrant": {"Amounts": {"hint": 10}, "Before": {"hint": 3}, "CardsPaid": true}})");
+  // The record of a stage's payout of 10 hints, whose wallet on disk has not counted it: it is paid now.
+  const Json unpaid = Json::parse(R"({"UnsettledGrant": {"Amounts": {"hint": 10}, "Count": 1}})");
   RewardsProgressBarProfile& profile = StartOn(Saved(2, 0, 0, unpaid));
   EXPECT_FALSE(profile.UnsettledGrant);
   EXPECT_EQ(Wallet("hint"), 13);
-  // A record whose wallet holds other values was paid before the kill: nothing more.
+  // The same record once the wallet has counted it was paid before the kill: nothing more.
   StartOn(Saved(2, 0, 0, unpaid));
   EXPECT_EQ(Wallet("hint"), 13);
+}
+
+TEST_F(RewardsProgressBarServiceTest, AStageIsPaidOnceWhateverWritesFailAndTheBalancesDoAfter) {
+  RewardsProgressBarProfile& profile = StartOn(Saved(0, 8, 0));
+  const std::filesystem::path profiles = _session.DataFolder() / "profiles";
+  // The wallet cannot be written while the stage pays its hint.
+  std::filesystem::create_directories(profiles / "temp_Common.json");
+  profile.AmountToAdd = 2;
+  Resolve<RewardsProgressBarService>().CheckProgress();
+  ASSERT_EQ(profile.CurrentStageIndex, 1);
+  EXPECT_TRUE(profile.UnsettledGrant) << "kept until the wallet's save holds the payout";
+  // Then the wallet can be written and the bar cannot, as its record goes; the player spends the hint.
+  std::filesystem::create_directories(profiles / "temp_RewardsProgressBarProfile.json");
+  std::filesystem::remove(profiles / "temp_Common.json");
+  Resolve<Core::Wallet>().Remove(WireNameOf(CurrencyType::Hint), 1, "test");
+  Drive("wait 1");
+  EXPECT_FALSE(profile.UnsettledGrant);
+  TakeErrors();
+  Drive("quit");
+  TakeErrors();
+  std::filesystem::remove(profiles / "temp_RewardsProgressBarProfile.json");
+
+  // The record is still on the disk, with the wallet's balances as they were before the payout.
+  RewardsProgressBarProfile& again = StartOn("");
+  EXPECT_FALSE(again.UnsettledGrant);
+  EXPECT_EQ(again.CurrentStageIndex, 1);
+  EXPECT_EQ(Wallet("hint"), 3) << "paid once";
+}
+
+TEST_F(RewardsProgressBarServiceTest, AStageWhoseMoveCannotBeWrittenWaitsAndIsPaidOnceItCan) {
+  RewardsProgressBarProfile& profile = StartOn(Saved(0, 8, 0));
+  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_RewardsProgressBarProfile.json";
+  std::filesystem::create_directories(draft);
+  profile.AmountToAdd = 2;
+  Resolve<RewardsProgressBarService>().CheckProgress();
+  EXPECT_EQ(profile.CurrentStageIndex, 0);
+  EXPECT_EQ(profile.CurrentProgress, 10);
+  EXPECT_FALSE(profile.UnsettledGrant);
+  EXPECT_EQ(Resolve<Core::Wallet>().Currencies.Get(CurrencyType::Hint).Value(), 3);
+  TakeErrors();
+
+  std::filesystem::remove(draft);
+  Resolve<RewardsProgressBarService>().CheckProgress();
+  EXPECT_EQ(profile.CurrentStageIndex, 1);
+  EXPECT_EQ(Wallet("hint"), 4);
 }
 
 }  // namespace

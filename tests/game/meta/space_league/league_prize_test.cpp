@@ -6,6 +6,7 @@
 #include "engine/async/time.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/currency_type.hpp"
+#include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
@@ -30,7 +31,7 @@ class LeaguePrizeTest : public GameTest {
   }
   int Hints() { return Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint); }
   int Points() { return Resolve<Core::Wallet>().Currencies.Get(CurrencyType::SpaceLeaguePoints).Value(); }
-  int ClaimedRounds() { return Resolve<Core::Wallet>().Currencies.Get(SpaceLeagueCounterType::ClaimedRounds).Value(); }
+  int ClaimedRounds() { return Resolve<Core::Wallet>().Currencies.Get(PaidCounterType::LeagueRounds).Value(); }
   ILeaderboardProgress& Board() { return Resolve<ILeaderboardProgress>(); }
   SpaceLeagueProgress& Progress() { return Resolve<SpaceLeagueProgress>(); }
   /// The game again from what is on the disk, on the farm.
@@ -98,7 +99,7 @@ TEST_F(LeaguePrizeTest, AStartEndsTheRoundOfAPaidClaimWithoutPayingAgain) {
       [&] {
         Resolve<BoostersProfile>().CollectReward(_prize, "LeaderboardBonus");
         Resolve<Core::Wallet>().Set(CurrencyType::SpaceLeaguePoints, 0, "default");
-        Resolve<Core::Wallet>().Set(SpaceLeagueCounterType::ClaimedRounds, 1, "LeaderboardBonus");
+        Resolve<Core::Wallet>().Set(PaidCounterType::LeagueRounds, 1, "LeaderboardBonus");
       },
       "LeaderboardBonus");
   Drive("quit");

@@ -1,0 +1,11 @@
+#include "game/data/boosters/paid_counter_type.hpp"
+
+namespace Kelvane::Zovavod {
+
+void DescribeEnum(Enum<PaidCounterType>& values) {
+  values.Add(PaidCounterType::LeagueRounds, "LeagueRounds", {}, "spaceLeagueClaimedRounds");
+  values.Add(PaidCounterType::RewardsBarStages, "RewardsBarStages", {}, "rewardsBarPaidStages");
+  values.Add(PaidCounterType::PassWrapUps, "PassWrapUps", {}, "zovavodPassPaidWrapUps");
+}
+
+}  // namespace Kelvane::Zovavod
