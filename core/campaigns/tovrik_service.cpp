@@ -588,7 +588,7 @@ void TovrikService::DeliverCutShortOrder(IStore& store, const UnfinishedStorePur
       store, order.Charged.OrderId,
       PurchaseInfo(order.Type, ProductSource::InApp, order.ProductId, order.Charged.PriceText, order.Charged.Price,
                    order.Charged.Currency, "", "", nullptr, order.Payout, sold ? sold->Context : std::nullopt));
-  if (campaign && !paid) processor->ProcessDeliveredOrder(*sold, *campaign);
+  if (campaign && !paid) processor->ProcessDeliveredOrder(*sold, campaign);
 }
 
 std::shared_ptr<const Tovrik::ICampaignWithProducts> TovrikService::ActiveOfferCampaign(const std::string& name) {

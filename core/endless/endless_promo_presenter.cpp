@@ -30,12 +30,10 @@ using Tovrik::IProductPlaceView;
 void EndlessPromoPresenterBase::Describe(Type<EndlessPromoPresenterBase>& type) { type.Bases<BundleCreativePanel>(); }
 
 void EndlessPromoPresenterBase::Construct(CommonProfile& commonProfile, ILocalizer& localizer,
-                                          CommonConfig& commonConfig, PurchaseHandler& purchaseHandler,
-                                          PriceList& prices) {
+                                          CommonConfig& commonConfig, PriceList& prices) {
   _profile = &commonProfile;
   _localizer = &localizer;
   _commonConfig = &commonConfig;
-  _purchaseHandler = &purchaseHandler;
   _priceList = &prices;
 }
 
@@ -63,7 +61,7 @@ Task<std::string> EndlessPromoPresenterBase::PrepareCreative(
       mixed) {
     // The first product pays the stages and is not for sale.
     if (!_allProducts.empty()) _allProducts.erase(_allProducts.begin());
-    _progressHandler.emplace(*this, *bar, mixed, Audio(), *_profile, *_purchaseHandler);
+    _progressHandler.emplace(*this, *bar, mixed, Audio(), *_profile);
   }
   co_return std::string();
 }

@@ -13,7 +13,6 @@
 namespace Kelvane::Core {
 
 class CommonConfig;
-class PurchaseHandler;
 
 /// The creative of an endless offer: a row of product places filled from the offer's saved record, and a stage bar
 /// when the creative has one. After each product taken the runner keeps it open and it refreshes its places; the
@@ -23,8 +22,7 @@ class EndlessPromoPresenterBase : public BundleCreativePanel,
                                   public IEndlessPromoProgressHooks {
  public:
   static void Describe(Type<EndlessPromoPresenterBase>& type);
-  void Construct(CommonProfile& commonProfile, ILocalizer& localizer, CommonConfig& commonConfig,
-                 PurchaseHandler& purchaseHandler, PriceList& prices);
+  void Construct(CommonProfile& commonProfile, ILocalizer& localizer, CommonConfig& commonConfig, PriceList& prices);
 
   Task<std::string> PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout,
                                     CancellationToken token) override;
@@ -75,7 +73,6 @@ class EndlessPromoPresenterBase : public BundleCreativePanel,
   CommonProfile* _profile = nullptr;
   ILocalizer* _localizer = nullptr;
   CommonConfig* _commonConfig = nullptr;
-  PurchaseHandler* _purchaseHandler = nullptr;
   PriceList* _priceList = nullptr;
   std::vector<ProductDef> _allProducts;
   std::optional<EndlessPromoProgressHandler> _progressHandler;

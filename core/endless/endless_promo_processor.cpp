@@ -5,7 +5,9 @@
 #include "core/campaigns/profile_cleaner_service.hpp"
 #include "core/creatives/creative_panel.hpp"
 #include "core/endless/endless_promo_constants.hpp"
+#include "core/endless/endless_promo_stages.hpp"
 #include "core/marketing/campaign_extensions.hpp"
+#include "core/marketing/purchase_handler.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
@@ -18,8 +20,8 @@ namespace Kelvane::Core {
 using namespace EndlessPromoConstants;
 
 EndlessPromoProcessorBase::EndlessPromoProcessorBase(CommonProfile& commonProfile,
-                                                     ProfileCleanerService& profileCleaner)
-    : _commonProfile(commonProfile), _profileCleaner(profileCleaner) {}
+                                                     ProfileCleanerService& profileCleaner, PurchaseHandler& purchases)
+    : _commonProfile(commonProfile), _profileCleaner(profileCleaner), _purchases(purchases) {}
 
 OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner,
                                     const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) {
@@ -49,45 +51,60 @@ OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleaner
 
 void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner, const std::string& resultId,
                     const std::string& campaignName) {
-  profileCleaner.ClearCacheForAsync(resultId).Forget();
-  commonProfile.Save(/*immediately=*/true);
+  if (!commonProfile.SaveNow())
+    Log::Warning("The offer " + campaignName + " is completed before its last step is on disk");
   Tovrik::TovrikManager::Lto::CompleteActiveLto(campaignName);
+  profileCleaner.ClearCacheForAsync(resultId).Forget();
 }
 
 void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
                                            const Tovrik::ICampaignWithProducts& campaign) {
-  OpenBundleRecord(_commonProfile, _profileCleaner, campaignName, campaign);
-}
-
-Task<> EndlessPromoProcessorBase::ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef,
-                                                  const Tovrik::ICampaign& campaign, CampaignResult campaignResult) {
-  const auto* presenter = dynamic_cast<const IEndlessPromoProducts*>(&creativePanel);
-  if (!presenter) {
-    Log::Error("An endless offer is shown on a panel that does not show its products");
-    creativePanel.SetCloseAfterPurchase(false);
-    return {};
+  const OpenedBundleRecord opened = OpenBundleRecord(_commonProfile, _profileCleaner, campaignName, campaign);
+  if (!opened.Kept) return;
+  // An offer whose last product was kept but that a quit kept from completing is completed now, and shows no more.
+  const std::vector<ProductDef> products = SoldProducts(campaign);
+  if (!products.empty() && IsAllPurchased(products, opened.ResultId)) {
+    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
+    _profileCleaner.ClearCacheForAsync(opened.ResultId).Forget();
   }
-  creativePanel.SetCloseAfterPurchase(ProcessPurchase(presenter->AllProducts(), productDef, campaign, campaignResult));
-  return {};
 }
 
-void EndlessPromoProcessorBase::ProcessDeliveredOrder(const ProductDef& productDef,
-                                                      const Tovrik::ICampaignWithProducts& campaign) {
+std::vector<ProductDef> EndlessPromoProcessorBase::SoldProducts(const Tovrik::ICampaignWithProducts& campaign) {
   std::vector<ProductDef> products = ConvertProducts(campaign);
   // As its panel shows them: the first product pays the stages of the bar and is not for sale.
   if (!products.empty() && products.front().Source == ProductSource::Bonus &&
       CampaignExtensions::TryGetAttribute(campaign, StagesKey))
     products.erase(products.begin());
-  ProcessPurchase(products, productDef, campaign, CampaignResult::Applied);
+  return products;
+}
+
+Task<> EndlessPromoProcessorBase::ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef,
+                                                  const Tovrik::ICampaign&, CampaignResult campaignResult) {
+  const auto* presenter = dynamic_cast<const IEndlessPromoProducts*>(&creativePanel);
+  // The panel holds the campaign that it shows, which the stages that the step fills are paid from.
+  const std::shared_ptr<const Tovrik::ICampaign>& shown = creativePanel.Campaign();
+  if (!presenter || !shown) {
+    Log::Error("An endless offer is shown on a panel that does not show its products");
+    creativePanel.SetCloseAfterPurchase(false);
+    return {};
+  }
+  creativePanel.SetCloseAfterPurchase(ProcessPurchase(presenter->AllProducts(), productDef, shown, campaignResult));
+  return {};
+}
+
+void EndlessPromoProcessorBase::ProcessDeliveredOrder(
+    const ProductDef& productDef, const std::shared_ptr<const Tovrik::ICampaignWithProducts>& campaign) {
+  ProcessPurchase(SoldProducts(*campaign), productDef, campaign, CampaignResult::Applied);
 }
 
 bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& allProducts,
-                                                const ProductDef& productDef, const Tovrik::ICampaign& campaign,
+                                                const ProductDef& productDef,
+                                                const std::shared_ptr<const Tovrik::ICampaign>& campaign,
                                                 CampaignResult campaignResult) {
   if (campaignResult != CampaignResult::Applied) return false;
   if (std::ranges::none_of(allProducts, [&](const ProductDef& product) { return product.Id == productDef.Id; }))
     return false;
-  const std::optional<std::string> resultId = CampaignExtensions::TryGetResultIdAttribute(campaign);
+  const std::optional<std::string> resultId = CampaignExtensions::TryGetResultIdAttribute(*campaign);
   if (!resultId || !_commonProfile.BundleInfo) return false;
   const auto found = _commonProfile.BundleInfo->find(*resultId);
   if (found == _commonProfile.BundleInfo->end()) return false;
@@ -104,13 +121,33 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
 
   ProcessPurchase(*resultId, productDef, allProducts);
   if (const std::optional<int> points = IntAttribute(productDef.Context, ProgressBarPoints)) {
-    record.Progress.Set(SaturatingAdd(record.Progress.Value(), *points));
-    TrackIncomeTransaction(productDef, *points, record.Progress.Value(), campaign);
+    const int before = record.Progress.Value();
+    record.Progress.Set(SaturatingAdd(before, *points));
+    TrackIncomeTransaction(productDef, *points, record.Progress.Value(), *campaign);
+    PayFilledStages(before, record.Progress.Value(), campaign, record.Spot);
   }
 
   const bool allDone = IsAllPurchased(allProducts, *resultId);
-  if (allDone) CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign.Name);
+  if (allDone) CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign->Name);
   return allDone;
+}
+
+void EndlessPromoProcessorBase::PayFilledStages(int before, int after,
+                                                const std::shared_ptr<const Tovrik::ICampaign>& campaign,
+                                                const std::string& placement) {
+  const auto* withProducts = dynamic_cast<const Tovrik::ICampaignWithProducts*>(campaign.get());
+  if (after <= before || !withProducts || !CampaignExtensions::TryGetAttribute(*campaign, StagesKey)) return;
+  try {
+    EndlessPromoStageListData stages;
+    stages.InitializeStages(*campaign);
+    ProductDef bonus = stages.InitializeProducts(*withProducts);
+    for (int stage = stages.FilledStages(before); stage < stages.FilledStages(after); ++stage) {
+      bonus.Payout = stages.Stages[stage].Payouts;
+      _purchases.ApplyPurchase(PurchaseInfo(bonus, placement, TransactionSource, campaign));
+    }
+  } catch (const Error& error) {
+    Log::Warning(fmt::format("The stages of {} pay nothing: {}", campaign->Name, error.what()));
+  }
 }
 
 void EndlessPromoProcessorBase::TrackIncomeTransaction(const ProductDef& productDef, int progress, int finalBalance,

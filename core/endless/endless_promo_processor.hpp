@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace Kelvane::Core {
 
 class CommonProfile;
 class ProfileCleanerService;
+class PurchaseHandler;
 struct BundleDataModel;
 
 /// The saved record of a bundle offer that is about to show, under the campaign's result id. A record of this showing
@@ -23,9 +25,10 @@ struct OpenedBundleRecord {
 OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner,
                                     const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign);
 
-/// Ends a bundle offer whose last step is paid: the record is cleared, and the profile is on disk before the offer is
-/// completed, since the marketing SDK keeps the completion at once; a quit between them loses nothing, and leaves no
-/// finished record to carry into the offer's next showing.
+/// Ends a bundle offer whose last step is paid: the profile is written with the record at its last step, then the
+/// offer is completed, which the marketing SDK keeps at once, and only then is the record cleared. A quit before the
+/// completion leaves the finished record of this showing, which the offer's next opening completes; a record of an
+/// earlier showing is never carried into a later one.
 void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner, const std::string& resultId,
                     const std::string& campaignName);
 
@@ -38,11 +41,13 @@ class IEndlessPromoProducts {
 };
 
 /// Keeps the saved progress of an endless offer: it creates its record before the offer first shows, counts every
-/// product the player takes, adds the product's points to the offer's progress, and once every product is taken
-/// completes the offer and has the record cleared.
+/// product the player takes, adds the product's points to the offer's progress and pays each stage of its bar that
+/// they fill, in the same save, whether its panel shows or a later start delivers the order; once every product is
+/// taken it completes the offer and has the record cleared.
 class EndlessPromoProcessorBase : public IBonusProcessor {
  public:
-  EndlessPromoProcessorBase(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner);
+  EndlessPromoProcessorBase(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner,
+                            PurchaseHandler& purchases);
 
   bool IsAvailableToSwapCampaign() override { return false; }
   /// Throws for a campaign without screen attributes or without an active offer of its name.
@@ -50,11 +55,12 @@ class EndlessPromoProcessorBase : public IBonusProcessor {
   /// Sets the panel's `CloseAfterPurchase`.
   Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
                          CampaignResult campaignResult) override;
-  void ProcessDeliveredOrder(const ProductDef& productDef, const Tovrik::ICampaignWithProducts& campaign) override;
+  void ProcessDeliveredOrder(const ProductDef& productDef,
+                             const std::shared_ptr<const Tovrik::ICampaignWithProducts>& campaign) override;
 
   /// One product step of a creative that shows `allProducts`; true when the offer is complete.
   bool ProcessPurchase(const std::vector<ProductDef>& allProducts, const ProductDef& productDef,
-                       const Tovrik::ICampaign& campaign, CampaignResult campaignResult);
+                       const std::shared_ptr<const Tovrik::ICampaign>& campaign, CampaignResult campaignResult);
 
  protected:
   /// Marks the product's step complete in the record.
@@ -65,11 +71,17 @@ class EndlessPromoProcessorBase : public IBonusProcessor {
   CommonProfile& Profile() const { return _commonProfile; }
 
  private:
+  /// What the offer's panel sells: all its products but the bonus one that pays the stages of its bar.
+  static std::vector<ProductDef> SoldProducts(const Tovrik::ICampaignWithProducts& campaign);
+  /// Pays the stages of the offer's bar that the progress fills as it moves from `before` to `after`.
+  void PayFilledStages(int before, int after, const std::shared_ptr<const Tovrik::ICampaign>& campaign,
+                       const std::string& placement);
   void TrackIncomeTransaction(const ProductDef& productDef, int progress, int finalBalance,
                               const Tovrik::ICampaign& campaign) const;
 
   CommonProfile& _commonProfile;
   ProfileCleanerService& _profileCleaner;
+  PurchaseHandler& _purchases;
 };
 
 /// Products taken strictly in order: the step is the number of products taken.

@@ -5,7 +5,6 @@
 #include "core/endless/endless_promo_constants.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
 #include "core/marketing/campaign_extensions.hpp"
-#include "core/marketing/purchase_handler.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/scene/node.hpp"
 #include "sdk/bundle/product_places.hpp"
@@ -26,14 +25,12 @@ ProductDef BuildStages(EndlessPromoProgressPanel& panel, EndlessPromoStageListDa
 EndlessPromoProgressHandler::EndlessPromoProgressHandler(IEndlessPromoProgressHooks& presenter,
                                                          EndlessPromoProgressPanel& panel,
                                                          std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign,
-                                                         AudioService& audioService, CommonProfile& commonProfile,
-                                                         PurchaseHandler& purchaseHandler)
+                                                         AudioService& audioService, CommonProfile& commonProfile)
     : _endlessPromoPresenter(presenter),
       _endlessPromoProgressPanel(panel),
       _mixedCampaign(std::move(campaign)),
       _audioService(audioService),
       _commonProfile(commonProfile),
-      _purchaseHandler(purchaseHandler),
       _bonusProduct(BuildStages(panel, _endlessPromoStageListData, *_mixedCampaign)) {
   InitializeProperties();
 }
@@ -52,7 +49,6 @@ void EndlessPromoProgressHandler::InitializeProperties() {
   const auto found = _commonProfile.BundleInfo->find(*resultId);
   if (found == _commonProfile.BundleInfo->end()) return;
   BundleDataModel& record = found->second;
-  _paidProgress = record.Progress.Value();
 
   UpdateProgressVisual(record.Progress.Value(), /*isForce=*/true).Forget();
   // With every stage full the bar shows the last one, and so does its tooltip.
@@ -66,10 +62,8 @@ void EndlessPromoProgressHandler::InitializeProperties() {
     if (stage + 1 >= 0 && static_cast<size_t>(stage + 1) < stages.size())
       _endlessPromoPresenter.SetRewardTooltip(_endlessPromoProgressPanel->RewardTooltip(), stages[stage + 1]).Forget();
   }));
-  _disposers.Add(record.Progress.Changes().Subscribe([this, id = *resultId](int value) {
-    CheckCompleteStage(value, id);
-    UpdateProgressVisual(value, /*isForce=*/false).Forget();
-  }));
+  _disposers.Add(record.Progress.Changes().Subscribe(
+      [this](int value) { UpdateProgressVisual(value, /*isForce=*/false).Forget(); }));
 }
 
 void EndlessPromoProgressHandler::UpdateProductPlace(Tovrik::IProductPlaceView& place,
@@ -94,25 +88,6 @@ Task<> EndlessPromoProgressHandler::RunFill(int stage) {
   _isFillInProgress = true;
   co_await _endlessPromoPresenter.OnProgressStageFill(stages[stage].Payouts, _cancellationTokenSource.Token());
   if (*alive) _isFillInProgress = false;
-}
-
-void EndlessPromoProgressHandler::CheckCompleteStage(int progress, const std::string& resultId) {
-  // Stages are paid by the saved progress, not by where the bar happens to stand: a change that fills two pays both,
-  // and one that comes while the bar moves pays nothing twice.
-  const int paid = _endlessPromoStageListData.FilledStages(_paidProgress);
-  const int reached = _endlessPromoStageListData.FilledStages(progress);
-  _paidProgress = std::max(_paidProgress, progress);
-  if (reached <= paid) return;
-  std::string placement;
-  if (_commonProfile.BundleInfo) {
-    if (const auto record = _commonProfile.BundleInfo->find(resultId); record != _commonProfile.BundleInfo->end())
-      placement = record->second.Spot;
-  }
-  for (int stage = paid; stage < reached; ++stage) {
-    _bonusProduct.Payout = _endlessPromoStageListData.Stages[stage].Payouts;
-    const PurchaseInfo info(_bonusProduct, placement, EndlessPromoConstants::TransactionSource, _mixedCampaign);
-    _purchaseHandler.ApplyPurchase(info);
-  }
 }
 
 Task<> EndlessPromoProgressHandler::UpdateProgressVisual(int score, bool isForce) {

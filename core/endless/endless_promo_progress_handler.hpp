@@ -20,7 +20,6 @@ class AudioService;
 class CommonProfile;
 class EndlessPromoProgressPanel;
 class EndlessPromoTooltipItem;
-class PurchaseHandler;
 
 /// What the stage bar asks of the creative that shows it.
 class IEndlessPromoProgressHooks {
@@ -34,14 +33,14 @@ class IEndlessPromoProgressHooks {
   virtual Task<> OnProgressStageFill(std::vector<PayoutDef> payouts, CancellationToken token) = 0;
 };
 
-/// Binds an endless offer's stage bar to its saved progress: it opens where the progress stands, pays each stage that
-/// new progress fills, once, and moves the bar on.
+/// Binds an endless offer's stage bar to its saved progress: it opens where the progress stands, and moves the bar on
+/// and shows each stage's rewards as new progress fills it. What fills a stage pays it (`EndlessPromoProcessorBase`).
 class EndlessPromoProgressHandler {
  public:
   /// Throws when the campaign's stages or their rewards are wrong.
   EndlessPromoProgressHandler(IEndlessPromoProgressHooks& presenter, EndlessPromoProgressPanel& panel,
                               std::shared_ptr<const Tovrik::ICampaignWithProducts> campaign, AudioService& audioService,
-                              CommonProfile& commonProfile, PurchaseHandler& purchaseHandler);
+                              CommonProfile& commonProfile);
   ~EndlessPromoProgressHandler();
   EndlessPromoProgressHandler(const EndlessPromoProgressHandler&) = delete;
   EndlessPromoProgressHandler& operator=(const EndlessPromoProgressHandler&) = delete;
@@ -53,8 +52,6 @@ class EndlessPromoProgressHandler {
   /// Shows the product's points on the place's "currency_tooltip", or hides it for a product without any.
   void UpdateProductPlace(Tovrik::IProductPlaceView& place, const ProductDef& product) const;
   float ClampedProgress(int score) const { return _endlessPromoStageListData.ClampedProgress(score); }
-  /// Pays every stage that `progress` fills beyond what was paid, each once.
-  void CheckCompleteStage(int progress, const std::string& resultId);
   Task<> UpdateProgressVisual(int score, bool isForce);
   void Dispose();
 
@@ -67,13 +64,10 @@ class EndlessPromoProgressHandler {
   std::shared_ptr<const Tovrik::ICampaignWithProducts> _mixedCampaign;
   AudioService& _audioService;
   CommonProfile& _commonProfile;
-  PurchaseHandler& _purchaseHandler;
   EndlessPromoStageListData _endlessPromoStageListData;
   DisposableSet _disposers;
   CancellationSource _cancellationTokenSource;
   ProductDef _bonusProduct;
-  /// The progress whose stages have been paid.
-  int _paidProgress = 0;
   bool _isFillInProgress = false;
   bool _isBarInProgress = false;
   /// Tells the started work that the handler has gone.

@@ -71,7 +71,7 @@ class IBonusProcessor {
   virtual void PostprocessHide(CampaignResult) {}
   /// A bought product of the campaign that a quit cut short and a later start pays, after `Initialize` and without a
   /// panel: counted as its step would have been.
-  virtual void ProcessDeliveredOrder(const ProductDef&, const Tovrik::ICampaignWithProducts&) {}
+  virtual void ProcessDeliveredOrder(const ProductDef&, const std::shared_ptr<const Tovrik::ICampaignWithProducts>&) {}
 };
 
 /// A game's hook that may take over any campaign before the runner's own steps.

@@ -48,8 +48,9 @@ Task<> WheelOfferProcessor::ProcessPurchase(CreativePanel& creativePanel, const 
   return {};
 }
 
-void WheelOfferProcessor::ProcessDeliveredOrder(const ProductDef&, const Tovrik::ICampaignWithProducts& campaign) {
-  ProcessPurchase(campaign, CampaignResult::Applied);
+void WheelOfferProcessor::ProcessDeliveredOrder(const ProductDef&,
+                                                const std::shared_ptr<const Tovrik::ICampaignWithProducts>& campaign) {
+  ProcessPurchase(*campaign, CampaignResult::Applied);
 }
 
 bool WheelOfferProcessor::ProcessPurchase(const Tovrik::ICampaign& campaign, CampaignResult campaignResult) {

@@ -21,7 +21,8 @@ class WheelOfferProcessor final : public IBonusProcessor {
   /// Sets the panel's `CloseAfterPurchase`.
   Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
                          CampaignResult campaignResult) override;
-  void ProcessDeliveredOrder(const ProductDef& productDef, const Tovrik::ICampaignWithProducts& campaign) override;
+  void ProcessDeliveredOrder(const ProductDef& productDef,
+                             const std::shared_ptr<const Tovrik::ICampaignWithProducts>& campaign) override;
 
   /// The step itself; true once the last spin is paid.
   bool ProcessPurchase(const Tovrik::ICampaign& campaign, CampaignResult campaignResult);

@@ -2,7 +2,7 @@
 """Kills the game again and again while the player buys in the shop and takes a store product of the winter trail, an
 endless chain, half of the times in the middle of a write of the store's ledger or of a save, and checks at each next
 start that every order the store charged was paid exactly once and none lost, and that the chain moved on with each
-order, whether it was paid before the kill or at the next start. A ledger of the store's own, with an order that a
+order and paid the stage of its bar that the order filled, whether it was paid before the kill or at the next start. A ledger of the store's own, with an order that a
 quit cut short, one already paid and a damaged one, comes first."""
 
 import argparse
@@ -25,6 +25,10 @@ UTC = "2027-01-15T12:00:00Z"
 # The shop's first row: 5 hints. The chain's second product: a shuffle and a lamp.
 HINT_PACK = ("hint_pack", "hint", 5)
 WINTER_PACK = ("winter_pack", "lamp", 1)
+# The chain's second product also brings 20 points, which take its bar from the gift's 10 through its second stage:
+# the pack's shuffle and the stage's 2.
+STAGE_SHUFFLES = 1 + 2
+STAGE_PROGRESS = 30
 CHAIN = "winter_trail_2026"
 # What a new player owns before the wallet has saved an item.
 STARTING = {"hint": 3, "shuffle": 3, "lamp": 3, "timer": 3, "revive": 5}
@@ -163,7 +167,7 @@ class Books:
         self.data, self.keep = data, keep
         self.counted = {HINT_PACK[0]: 0, WINTER_PACK[0]: 0}
         section = read(data, "profiles/Common.json")
-        self.items = {HINT_PACK[1]: owned(section, HINT_PACK[1]), WINTER_PACK[1]: owned(section, WINTER_PACK[1])}
+        self.items = {item: owned(section, item) for item in (HINT_PACK[1], WINTER_PACK[1], "shuffle")}
         self.known = set(charged(data)[0])
 
     def chain_step(self):
@@ -187,10 +191,16 @@ class Books:
                 f"Round {round}: {bought} {product} bought, {now - self.items[item]} {item} paid"
             self.items[item] = now
             self.counted[product] += bought
-        # An order that a kill cut short moves the chain on as well, when the next start pays it.
+        # An order that a kill cut short moves the chain on and pays its stage as well, when the next start pays it.
+        packs = sum(orders[order] == WINTER_PACK[0] for order in new)
+        shuffles = owned(section, "shuffle") - self.items["shuffle"]
+        assert shuffles == STAGE_SHUFFLES * packs, \
+            f"Round {round}: {packs} {WINTER_PACK[0]} bought, {shuffles} shuffles paid with their stage's"
+        self.items["shuffle"] += shuffles
         if chain and new and step == 1:
             record = (section.get("BundleInfo") or {}).get(CHAIN) or {}
             assert record.get("CurrentStep") == 2, f"Round {round}: the chain did not move on with its purchase"
+            assert record.get("Progress", {}).get("Value") == STAGE_PROGRESS, f"Round {round}: the bar at {record}"
         self.known.update(new)
         return new
 

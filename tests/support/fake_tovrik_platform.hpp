@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,7 +46,13 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   int Session = 1;
   ContextSyncTime SyncTime;
 
-  void CompleteOffer(const std::string& offerName) override { Calls.push_back("CompleteOffer " + offerName); }
+  /// Told of each completed offer as the SDK keeps it, where a test looks at what a kill at that moment leaves.
+  std::function<void()> OnCompleteOffer;
+
+  void CompleteOffer(const std::string& offerName) override {
+    Calls.push_back("CompleteOffer " + offerName);
+    if (OnCompleteOffer) OnCompleteOffer();
+  }
   std::vector<LtoInfo> ActiveLtoOffers() override { return Offers; }
 
   Tovrik::Environment Environment() const override { return _environment; }

@@ -97,8 +97,8 @@ class EndlessPromoTest : public InterfaceTest {
   CommonProfile& _profile = _runner.Profile;
   TovrikService& _service = _runner.Service;
   ProfileCleanerService& _cleaner = _runner.Cleaner;
-  EndlessPromoChainProcessor _chain{_profile, _cleaner};
-  EndlessPromoIndependentProcessor _independent{_profile, _cleaner};
+  EndlessPromoChainProcessor _chain{_profile, _cleaner, _purchases};
+  EndlessPromoIndependentProcessor _independent{_profile, _cleaner, _purchases};
 };
 
 TEST_F(EndlessPromoTest, AChainCountsItsTakesAndIsForgottenOnceAllAreTaken) {
@@ -115,14 +115,14 @@ TEST_F(EndlessPromoTest, AChainCountsItsTakesAndIsForgottenOnceAllAreTaken) {
   EXPECT_THAT(Record().RewardCounterIds, ElementsAre("rv"));
 
   const std::vector<ProductDef> all = ConvertProducts(*campaign);
-  EXPECT_FALSE(_chain.ProcessPurchase(all, all[0], *campaign, Applied));
+  EXPECT_FALSE(_chain.ProcessPurchase(all, all[0], campaign, Applied));
   EXPECT_EQ(Record().CurrentStep, 0);
   // What was not applied is not counted.
   for (const CampaignResult outcome : {Canceled, Failed, NoInternet, Declined})
-    EXPECT_FALSE(_chain.ProcessPurchase(all, all[0], *campaign, outcome));
+    EXPECT_FALSE(_chain.ProcessPurchase(all, all[0], campaign, outcome));
   EXPECT_EQ(Record().ConsumablesCounter.at("rv").Value(), 1);
 
-  EXPECT_FALSE(_chain.ProcessPurchase(all, all[0], *campaign, Applied));
+  EXPECT_FALSE(_chain.ProcessPurchase(all, all[0], campaign, Applied));
   EXPECT_EQ(Record().CurrentStep, 1);
   EXPECT_EQ(Record().Progress.Value(), 5);
 
@@ -131,16 +131,53 @@ TEST_F(EndlessPromoTest, AChainCountsItsTakesAndIsForgottenOnceAllAreTaken) {
   EXPECT_EQ(Record().CurrentStep, 1);
 
   // A product without a context is taken once.
-  EXPECT_FALSE(_chain.ProcessPurchase(all, all[1], *campaign, Applied));
+  EXPECT_FALSE(_chain.ProcessPurchase(all, all[1], campaign, Applied));
   EXPECT_EQ(Record().CurrentStep, 2);
   EXPECT_THAT(_sdk.Calls, IsEmpty());
 
   _profile.RewardedProducts["rv"].Set(2);
-  EXPECT_TRUE(_chain.ProcessPurchase(all, all[2], *campaign, Applied));
+  EXPECT_TRUE(_chain.ProcessPurchase(all, all[2], campaign, Applied));
   EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer spring"));
   EXPECT_FALSE(_profile.BundleInfo->contains("spring#1"));
   EXPECT_FALSE(_profile.RewardedProducts.contains("rv"));
   EXPECT_TRUE(_profile.DeleteInfo->empty());
+}
+
+TEST_F(EndlessPromoTest, AnOfferWhoseLastProductAQuitKeptFromCompletingIsCompletedWhenNextOpened) {
+  const auto campaign = Chain({ProductOf<BonusProduct>("gift", std::nullopt), ProductOf<InAppProduct>("pack", "{}")});
+  Activate("spring", "home");
+  _chain.Initialize("spring", *campaign);
+  const std::vector<ProductDef> all = ConvertProducts(*campaign);
+  EXPECT_FALSE(_chain.ProcessPurchase(all, all[0], campaign, Applied));
+  // What the save holds when the SDK keeps the completion: the last step, and no clear begun, which the next start
+  // would finish and so show the offer whole again.
+  std::optional<int> step;
+  bool clearing = true;
+  _sdk.OnCompleteOffer = [&] {
+    step = Record().CurrentStep;
+    clearing = _profile.DeleteInfo->contains("spring#1");
+  };
+  EXPECT_TRUE(_chain.ProcessPurchase(all, all[1], campaign, Applied));
+  EXPECT_EQ(step, 2);
+  EXPECT_FALSE(clearing);
+
+  // Killed right then: the next opening completes the offer and starts nothing anew.
+  _sdk.OnCompleteOffer = nullptr;
+  _sdk.Calls.clear();
+  BundleDataModel kept;
+  kept.ScreenId = "endless_promo_chain_offers";
+  kept.OfferKey = TovrikManager::Lto::GetActiveLtoOffers().front()->GetOfferKey();
+  kept.CurrentStep = 2;
+  (*_profile.BundleInfo)["spring#1"] = std::move(kept);
+  _cleaner.FinishPendingClears();
+  _chain.Initialize("spring", *campaign);
+  EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer spring"));
+  EXPECT_FALSE(_profile.BundleInfo->contains("spring#1"));
+  // A record short of its last product is kept as it is.
+  (*_profile.BundleInfo)["spring#1"].OfferKey = TovrikManager::Lto::GetActiveLtoOffers().front()->GetOfferKey();
+  (*_profile.BundleInfo)["spring#1"].CurrentStep = 1;
+  _chain.Initialize("spring", *campaign);
+  EXPECT_EQ(Record().CurrentStep, 1);
 }
 
 TEST_F(EndlessPromoTest, AnOrderAQuitCutShortCountsAsTheStepItBoughtAndTheSumsSaturate) {
@@ -152,12 +189,12 @@ TEST_F(EndlessPromoTest, AnOrderAQuitCutShortCountsAsTheStepItBoughtAndTheSumsSa
   _chain.Initialize("spring", *campaign);
   (*_profile.BundleInfo)["spring#1"].Progress.Set(1000);
   const std::vector<ProductDef> all = ConvertProducts(*campaign);
-  _chain.ProcessDeliveredOrder(all[1], *campaign);
+  _chain.ProcessDeliveredOrder(all[1], campaign);
   EXPECT_EQ(Record().CurrentStep, 1);
   EXPECT_EQ(Record().Progress.Value(), std::numeric_limits<int>::max());
   EXPECT_THAT(_sdk.Calls, IsEmpty());
   // The bar's own product is not one of those for sale.
-  _chain.ProcessDeliveredOrder(all[2], *campaign);
+  _chain.ProcessDeliveredOrder(all[2], campaign);
   EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer spring"));
 }
 
@@ -182,14 +219,14 @@ TEST_F(EndlessPromoTest, AnIndependentBundleCompletesOnceEveryProductIsTakenInAn
   const std::vector<ProductDef> all = ConvertProducts(*campaign);
   std::vector<int> steps;
   for (const int taken : {2, 0}) {
-    EXPECT_FALSE(_independent.ProcessPurchase(all, all[taken], *campaign, Applied));
+    EXPECT_FALSE(_independent.ProcessPurchase(all, all[taken], campaign, Applied));
     steps.push_back(Record().CurrentStep);
   }
   // A product outside the creative's products changes nothing.
   const ProductDef stranger("d", ProductType::Consumable, ProductSource::Bonus, std::nullopt, AttributeMap());
-  EXPECT_FALSE(_independent.ProcessPurchase(all, stranger, *campaign, Applied));
+  EXPECT_FALSE(_independent.ProcessPurchase(all, stranger, campaign, Applied));
   EXPECT_THAT(steps, ElementsAre(4, 5));
-  EXPECT_TRUE(_independent.ProcessPurchase(all, all[1], *campaign, Applied));
+  EXPECT_TRUE(_independent.ProcessPurchase(all, all[1], campaign, Applied));
   EXPECT_FALSE(_profile.BundleInfo->contains("spring#1"));
 }
 
@@ -204,7 +241,7 @@ TEST_F(EndlessPromoTest, PointsAreReportedAsIncomeOnlyWhenTheOfferNamesItsCurren
     if (_offers.empty()) Activate("spring", "home");
     _chain.Initialize("spring", *campaign);
     const std::vector<ProductDef> all = ConvertProducts(*campaign);
-    _chain.ProcessPurchase(all, all[0], *campaign, Applied);
+    _chain.ProcessPurchase(all, all[0], campaign, Applied);
     EXPECT_EQ(Record().Progress.Value(), 7);
     if (named) {
       EXPECT_THAT(_sdk.Calls, ElementsAre("TrackIncomeTransaction RewardedVideo leaves+7=7 product=rv//"));
@@ -318,7 +355,7 @@ class EndlessPromoBarTest : public EndlessPromoTest {
       "components": {"EndlessPromoProgressPanel": {"_textProgress": "#Label", "_timeAnimation": 0.5}},
       "children": [{"name": "Label", "components": {"Text": {}}}]})");
     _bar = bar.GetComponent<EndlessPromoProgressPanel>();
-    _handler.emplace(_hooks, *_bar, _campaign, _audio, _profile, _purchases);
+    _handler.emplace(_hooks, *_bar, _campaign, _audio, _profile);
   }
   std::string Label() const { return _bar->GetNode().Find("Label")->GetComponent<Text>()->GetText(); }
   void Add(int points) {
@@ -349,30 +386,50 @@ TEST_F(EndlessPromoBarTest, WithEveryStageFullTheLastStageShows) {
   EXPECT_THAT(_hooks.Tooltips, ElementsAre(30));
 }
 
-TEST_F(EndlessPromoBarTest, EachFilledStageIsPaidOnceHoweverTheProgressArrives) {
+TEST_F(EndlessPromoBarTest, EachFilledStageShowsOnceHoweverTheProgressArrivesAndTheBarPaysNone) {
   Open(8);
   Add(5);
-  EXPECT_THAT(_recorder.Applied, ElementsAre("EndlessPromoProgressBar at home: coinsx50"));
-  // More points while the bar still moves pay no stage again.
+  // More points while the bar still moves show no stage again.
   RunSeconds(0.1f);
   Add(1);
-  EXPECT_EQ(_recorder.Applied.size(), 1u);
   RunSeconds(1);
   EXPECT_EQ(Label(), "4/20");
   EXPECT_THAT(_hooks.Filled, ElementsAre("coins"));
 
-  // One change that fills two stages pays both.
+  // One change that fills two stages shows both.
   Add(60);
-  EXPECT_THAT(_recorder.Applied,
-              ElementsAre("EndlessPromoProgressBar at home: coinsx50", "EndlessPromoProgressBar at home: hintx2",
-                          "EndlessPromoProgressBar at home: coinsx100 shufflex1"));
   RunSeconds(1);
   EXPECT_THAT(_hooks.Filled, ElementsAre("coins", "hint", "coins"));
   EXPECT_THAT(_hooks.Tooltips, ElementsAre(10, 20, 30));
   EXPECT_EQ(Label(), "30/30");
   EXPECT_FALSE(_handler->IsInProgress());
+  EXPECT_THAT(_recorder.Applied, IsEmpty()) << "what fills a stage pays it";
   // Each movement asks for its sound, which this test's audio does not play.
   EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("The audio service has not been initialised")));
+}
+
+TEST_F(EndlessPromoTest, EachStageIsPaidOnceByTheStepThatFillsItWhetherItsPanelShowsOrNot) {
+  auto staged = Staged(*this);
+  staged->Products.push_back(ProductOf<InAppProduct>("pack", R"({"progress_bar_points": 60})"));
+  staged->Products.push_back(ProductOf<InAppProduct>("chest", R"({"progress_bar_points": 1})"));
+  const std::shared_ptr<const MixedCampaign> campaign = staged;
+  Activate("spring", "home");
+  _chain.Initialize("spring", *campaign);
+  (*_profile.BundleInfo)["spring#1"].Progress.Set(8);
+  const std::vector<ProductDef> all = ConvertProducts(*campaign);
+  const std::vector<ProductDef> sold(all.begin() + 1, all.end());
+
+  EXPECT_FALSE(_chain.ProcessPurchase(sold, sold[0], campaign, Applied));
+  EXPECT_THAT(_recorder.Applied, ElementsAre("EndlessPromoProgressBar at home: coinsx50"));
+  // An order that a quit cut short, delivered at the next start with no bar on the screen, pays the two it fills.
+  _chain.ProcessDeliveredOrder(sold[1], campaign);
+  EXPECT_THAT(_recorder.Applied,
+              ElementsAre("EndlessPromoProgressBar at home: coinsx50", "EndlessPromoProgressBar at home: hintx2",
+                          "EndlessPromoProgressBar at home: coinsx100 shufflex1"));
+  EXPECT_EQ(Record().Progress.Value(), 73);
+  // Past the last stage nothing more is paid.
+  EXPECT_TRUE(_chain.ProcessPurchase(sold, sold[2], campaign, Applied));
+  EXPECT_EQ(_recorder.Applied.size(), 3u);
 }
 
 }  // namespace

@@ -339,6 +339,24 @@ TEST_F(WheelOfferProcessorTest, AWheelWhoseLastSpinWasKeptButNotCompletedIsCompl
   EXPECT_FALSE(_profile.BundleInfo->contains("wheel#1"));
 }
 
+TEST_F(WheelOfferProcessorTest, TheLastSpinIsKeptBeforeTheOfferIsCompletedAndItsRecordClearedOnlyAfter) {
+  const auto campaign = Wheel(R"([{"product_index": 0, "bonus_reward_index": 1}])");
+  Activate();
+  _processor.Initialize("wheel", *campaign);
+  // What the save holds when the SDK keeps the completion, which a kill right then leaves for the next start.
+  std::optional<int> step;
+  bool clearing = true;
+  _sdk.OnCompleteOffer = [&] {
+    step = Record().CurrentStep;
+    clearing = _profile.DeleteInfo->contains("wheel#1");
+  };
+  EXPECT_TRUE(_processor.ProcessPurchase(*campaign, Applied));
+  EXPECT_EQ(step, 1);
+  EXPECT_FALSE(clearing) << "the next start would forget the record and show the offer whole";
+  RunFrames();
+  EXPECT_FALSE(_profile.BundleInfo->contains("wheel#1"));
+}
+
 TEST_F(WheelOfferProcessorTest, TheFinishedRecordOfAnEarlierShowingNeverCarriesIntoANewOne) {
   const auto campaign = Wheel(R"([{"product_index": 0, "bonus_reward_index": 1}])");
   Activate();
