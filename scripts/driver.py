@@ -1,6 +1,8 @@
 """Talks to zovavod-drive: the one client of the driver for the scripts, the benchmarks and the reliability tests."""
 
 import json
+import os
+import shutil
 import subprocess
 from pathlib import Path
 
@@ -83,6 +85,43 @@ def read_asset(program, path):
     """A document of the game's assets as the game reads it, from a run of its own."""
     with Driver(program, "--no-draw") as game:
         return game.asset(path)
+
+
+def with_assets(program, folder, documents):
+    """The program linked into `folder` beside an assets folder of its own, which is the program's but for `documents`:
+    each an asset path with the JSON document that it holds in its place. A release build reads its configuration only
+    from there, and a Development build does too while the data folder holds no copy of it."""
+    program = Path(program)
+    if program.is_dir():
+        program /= "zovavod-drive"
+    program, folder = program.resolve(), Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    linked = folder / program.name
+    try:
+        os.link(program, linked)
+    except OSError:
+        shutil.copy2(program, linked)
+    changed = {Path(path): document for path, document in documents.items()}
+    within = {parent for path in changed for parent in path.parents if parent != Path(".")}
+
+    # The asset folder's own entries may be links; what lies below them is copied, as a link there must not lead out.
+    def mirror(source, target, relative):
+        target.mkdir()
+        for entry in source.iterdir():
+            path = relative / entry.name
+            if path in changed:
+                (target / entry.name).write_text(json.dumps(changed[path]))
+            elif path in within:
+                mirror(entry, target / entry.name, path)
+            elif relative == Path():
+                (target / entry.name).symlink_to(entry.resolve())
+            elif entry.is_dir():
+                shutil.copytree(entry, target / entry.name)
+            else:
+                shutil.copy2(entry, target / entry.name)
+
+    mirror(program.parent / "assets", folder / "assets", Path())
+    return linked
 
 
 def block_write(data, draft):

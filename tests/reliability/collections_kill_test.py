@@ -12,7 +12,6 @@ until the kill."""
 import argparse
 import json
 import random
-import re
 import sys
 import tempfile
 import threading
@@ -20,10 +19,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from driver import Driver, Gone, read_asset
+from driver import Driver, Gone, read_asset, with_assets
 import farm_kill_test as farm  # noqa: E402
 
-ROOT = Path(__file__).resolve().parents[2]
 SETS = ["farmland", "tools", "garden", "windmill", "oven", "hunting", "winery", "vehicles", "harvest", "tavern",
         "muddy_gang", "garage", "sawmill", "fishing", "birds", "boat"]
 INTRO_CARDS = 4
@@ -59,13 +57,10 @@ def owned(data, collection):
     return bin(bits).count("1")
 
 
-def configure(program, data):
-    """The sets open from the first two levels and the album at the test's, where its intro is met: the sets, their
-    cards, each set paying one hint, the intro's generator and the areas' chests with their cards. The configuration
-    of a Development build is read from the data folder."""
-    version = re.search(r"project\(Zovavod VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt").read_text()).group(1)
-    folder = data / "Configs" / version
-    folder.mkdir(parents=True, exist_ok=True)
+def configure(program, folder):
+    """The program on the test's configuration, which both builds read from its assets: the sets open from the first
+    two levels and the album at the test's, where its intro is met; the sets, their cards, each set paying one hint,
+    the intro's generator and the areas' chests with their cards."""
     cards = [{"Id": f"card_{n}", "Name": f"card_{n}", "Quality": "Legendary" if n >= 8 else "Common"}
              for n in range(1, 10)]
     common = read_asset(program, "Configs/Common.json")
@@ -92,11 +87,9 @@ def configure(program, data):
         chest[:] = [row for row in chest if row["BonusType"] not in ("CollectionCards", "Hint")]
         chest.append({"BonusType": "CollectionCards", "Amount": 1,
                       "CollectionsGenerator": {"GeneratorId": "collection_generator_area", "Amount": 1}})
-    for name, document in (("Common", common), ("MetaConfig", meta), ("CollectionsConfig", collections),
-                           ("LocationsRewardsConfig", rewards)):
-        (folder / f"{name}.json").write_text(json.dumps(document))
-    (data / "profiles").mkdir(parents=True, exist_ok=True)
-    (data / "profiles" / "MetaTutorialProgress.json").write_text(json.dumps(TAUGHT))
+    return with_assets(program, folder, {
+        "Configs/Common.json": common, "Configs/MetaConfig.json": meta,
+        "Configs/CollectionsConfig.json": collections, "Configs/LocationsRewardsConfig.json": rewards})
 
 
 def arrive(game):
@@ -245,12 +238,12 @@ def check_stars(data, ledger, earned):
                                      f"{farm.read(data, 'MetaProgress').get('Unsettled')}")
 
 
-def fresh_player(program, data):
-    """A new player at the collections' level; gives the hints that the wallet starts with."""
+def fresh_player(data):
+    """A new player at the collections' level, whom the farm's and the album's tutorials have taught."""
     for entry in (data / "profiles").glob("*") if (data / "profiles").exists() else []:
         entry.unlink() if entry.is_file() else entry.rmdir()
-    configure(program, data)
-    return None
+    (data / "profiles").mkdir(parents=True, exist_ok=True)
+    (data / "profiles" / "MetaTutorialProgress.json").write_text(json.dumps(TAUGHT))
 
 
 def main():
@@ -260,11 +253,12 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
-    ledger = farm.Ledger(options.driver)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
-        data = Path(folder)
-        fresh_player(options.driver, data)
+        options.driver = configure(options.driver, Path(folder) / "program")
+        ledger = farm.Ledger(options.driver)
+        data = Path(folder) / "data"
+        fresh_player(data)
         hints_before, players, claims, failing, inside, intros, chests = None, 1, 0, 0, 0, 0, 0
         tokens_given, killed, earned, in_chest, areas, albums, bars = False, 0, None, 0, 0, 0, 0
         wallet_draft = data / "profiles" / "temp_Common.json"
@@ -323,7 +317,7 @@ def main():
             if len(finished) == len(SETS) - 2 or areas == len(ledger.areas):
                 game.ask("quit")
                 game.end()
-                fresh_player(options.driver, data)
+                fresh_player(data)
                 hints_before, players, tokens_given, earned = None, players + 1, False, None
                 continue
             if kill % 4 == 3:
