@@ -1,11 +1,13 @@
 #include "core/campaigns/offers/limited_time_offers_container.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "core/campaigns/offers/limited_time_offer.hpp"
 #include "core/config/remote_config.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/layout/layout_group.hpp"
@@ -13,6 +15,26 @@
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
+namespace {
+
+using Offers = std::vector<std::shared_ptr<Tovrik::LtoInfo>>;
+
+/// The last offer of each spot, in the order of the spots' first offers: a spot shows one badge, its last offer's.
+Offers LastOfEachSpot(const Offers& offers) {
+  Offers last;
+  std::unordered_map<std::string_view, size_t> places;
+  for (const std::shared_ptr<Tovrik::LtoInfo>& offer : offers) {
+    const auto [place, isNew] = places.try_emplace(offer->Spot, last.size());
+    if (isNew) {
+      last.push_back(offer);
+    } else {
+      last[place->second] = offer;
+    }
+  }
+  return last;
+}
+
+}  // namespace
 
 void LimitedOffersGroupData::Describe(Type<LimitedOffersGroupData>& type) {
   type.Field("Group", &LimitedOffersGroupData::Group);
@@ -42,13 +64,16 @@ std::vector<LimitedTimeOfferDynamic*> LimitedTimeOffersContainer::Offers() const
 
 void LimitedTimeOffersContainer::Start() {
   if (!Tovrik::TovrikManager::Initialized()) return;
-  const std::vector<std::shared_ptr<Tovrik::LtoInfo>> active = Tovrik::TovrikManager::Lto::GetActiveLtoOffers();
-  for (const std::shared_ptr<Tovrik::LtoInfo>& offer : active) ProcessLimitedTimeOffer(offer).Forget();
-  _disposers += Tovrik::TovrikManager::Lto::OnAdded().Subscribe(
-      [this](const std::shared_ptr<Tovrik::LtoInfo>& offer) { ProcessLimitedTimeOffer(offer).Forget(); });
+  for (const std::shared_ptr<Tovrik::LtoInfo>& offer : LastOfEachSpot(Tovrik::TovrikManager::Lto::GetActiveLtoOffers()))
+    ProcessLimitedTimeOffer(offer).Forget();
+  _disposers += Tovrik::TovrikManager::Lto::OnAdded().Subscribe([this](const std::shared_ptr<Tovrik::LtoInfo>& offer) {
+    _arriving.push_back(offer);
+    if (_arriving.size() == 1) TakeArrivingOffers().Forget();
+  });
   _disposers +=
       Tovrik::TovrikManager::Lto::OnRemoved().Subscribe([this](const std::shared_ptr<Tovrik::LtoInfo>& offer) {
         std::erase(_waitOffers, offer);
+        std::erase(_arriving, offer);
         // A badge keeps its offer for a later layout only while the offer runs.
         for (auto& [badge, kept] : _badgeOffers)
           if (kept == offer) kept = nullptr;
@@ -128,8 +153,16 @@ Task<> LimitedTimeOffersContainer::ProcessLimitedTimeOffer(std::shared_ptr<Tovri
   _badgeOffers[badge] = offer;
   _disposers += badge->Enabled().Subscribe([this, spot = offer->Spot](Unit) { _badgeEnabled.OnNext(spot); });
   copy.SetActive(true);
-  std::erase(_waitOffers, offer);
+  // An earlier offer of the spot that waited is replaced as well.
+  std::erase_if(_waitOffers,
+                [&offer](const std::shared_ptr<Tovrik::LtoInfo>& waiting) { return waiting->Spot == offer->Spot; });
   TryUpdateOffers();
+}
+
+Task<> LimitedTimeOffersContainer::TakeArrivingOffers() {
+  co_await NextFrame();
+  for (const std::shared_ptr<Tovrik::LtoInfo>& offer : LastOfEachSpot(std::exchange(_arriving, {})))
+    ProcessLimitedTimeOffer(offer).Forget();
 }
 
 Task<Ref<LimitedTimeOfferDynamic>> LimitedTimeOffersContainer::GetLtoTemplate(std::shared_ptr<Tovrik::LtoInfo> offer) {
@@ -177,8 +210,8 @@ bool LimitedTimeOffersContainer::TryUpdateOffers() {
 }
 
 void LimitedTimeOffersContainer::ProcessWaitingLimitedTimerOffer() {
-  const std::vector<std::shared_ptr<Tovrik::LtoInfo>> waiting = _waitOffers;
-  for (const std::shared_ptr<Tovrik::LtoInfo>& offer : waiting) ProcessLimitedTimeOffer(offer).Forget();
+  for (const std::shared_ptr<Tovrik::LtoInfo>& offer : LastOfEachSpot(_waitOffers))
+    ProcessLimitedTimeOffer(offer).Forget();
 }
 
 void LimitedTimeOffersContainer::FeaturesUpdatedHandler() {

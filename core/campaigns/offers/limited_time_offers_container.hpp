@@ -66,6 +66,9 @@ class LimitedTimeOffersContainer : public Component {
 
  private:
   Task<> ProcessLimitedTimeOffer(std::shared_ptr<Tovrik::LtoInfo> offer);
+  /// The offers of an update come one after another, and each would replace the badge of the one before at its spot;
+  /// they are taken together on the next frame, only the last of each spot.
+  Task<> TakeArrivingOffers();
   Task<Ref<LimitedTimeOfferDynamic>> GetLtoTemplate(std::shared_ptr<Tovrik::LtoInfo> offer);
   std::optional<Model> CurrentModel();
   bool TryUpdateOffers();
@@ -80,6 +83,7 @@ class LimitedTimeOffersContainer : public Component {
   std::vector<LimitedOffersGroupData> _groups;
   std::vector<Ref<LimitedTimeOfferDynamic>> _offers;
   std::vector<std::shared_ptr<Tovrik::LtoInfo>> _waitOffers;
+  std::vector<std::shared_ptr<Tovrik::LtoInfo>> _arriving;
   /// The offer that each badge was made for.
   std::map<const LimitedTimeOfferDynamic*, std::shared_ptr<Tovrik::LtoInfo>> _badgeOffers;
   DisposableSet _disposers;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/campaigns/offers/limited_time_offer.hpp"
 #include "core/campaigns/offers/limited_time_offers_container.hpp"
 #include "engine/async/time.hpp"
@@ -15,7 +17,14 @@ class PlainBadge final : public LimitedTimeOfferDynamic {
  public:
   static void Describe(Type<PlainBadge>& type) { type.Bases<LimitedTimeOfferDynamic>(); }
 
+  /// Badges made so far, the prototypes among them.
+  static inline int Made = 0;
+
  protected:
+  void Awake() override {
+    ++Made;
+    LimitedTimeOfferDynamic::Awake();
+  }
   void OnButtonClick() override {}
 };
 
@@ -153,6 +162,22 @@ TEST_F(OffersContainerTest, ASecondOfferForASpotReplacesItsBadgeAndARemovedOneSt
   ASSERT_EQ(container.Offers().size(), 1u);
   EXPECT_NE(container.Offers()[0], first);
   // "x" is no longer active, so it no longer waits.
+  EXPECT_THAT(container.WaitingOffers(), IsEmpty());
+}
+
+TEST_F(OffersContainerTest, OffersThatComeTogetherMakeOneBadgeForEachSpotTheLastOnes) {
+  _platform.Offers = {Offer("a")};
+  LimitedTimeOffersContainer& container = Open();
+  Layout(R"({"left": ["a", "b"], "right": ["c"]})");
+  std::vector<Tovrik::LtoInfo> offers;
+  for (int number = 0; number < 300; ++number) {
+    offers.push_back(Offer(number % 2 == 0 ? "a" : "c"));
+    offers.back().CampaignName = fmt::format("offer_{}", number);
+  }
+  const int before = PlainBadge::Made;
+  Announce(offers);
+  EXPECT_EQ(PlainBadge::Made - before, 2) << "one badge for each spot that the update brings";
+  EXPECT_THAT(Placed(container), ElementsAre("Left:a", "Right:c"));
   EXPECT_THAT(container.WaitingOffers(), IsEmpty());
 }
 
