@@ -13,6 +13,7 @@
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/host/host.hpp"
+#include "engine/render/gpu/texture.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
@@ -63,8 +64,28 @@ Task<std::shared_ptr<Texture>> NewsFeedStorageHandler::Load(Tovrik::CreativeReso
         fmt::format("[NewsFeed]: Failed to load image with reason: {} {}", resource.Url, NameOf((*handle)->Code())));
     co_return nullptr;
   }
-  if (std::ranges::find(_storageDisposable, *handle) == _storageDisposable.end()) _storageDisposable.push_back(*handle);
+  Keep(resource.Url, *handle);
   co_return (*handle)->Value();
+}
+
+void NewsFeedStorageHandler::Keep(const std::string& url, const std::shared_ptr<Tovrik::TextureHandle>& handle) {
+  if (std::ranges::find(_storageDisposable, handle, &Kept::Handle) != _storageDisposable.end()) return;
+  const IVec2 size = handle->Value() ? handle->Value()->Size() : IVec2(0);
+  _storageDisposable.push_back({url, handle, static_cast<long long>(size.x) * size.y});
+  while (_storageDisposable.size() > 1 && KeptPixels() > _mostPixels) {
+    // A row that shows the picture keeps it on; the next row to ask for it downloads it again.
+    const Kept oldest = _storageDisposable.front();
+    Log::Warning(fmt::format("[NewsFeed]: the news pictures pass {} pixels: {} is let go", _mostPixels, oldest.Url));
+    _storageDisposable.erase(_storageDisposable.begin());
+    std::erase_if(_data, [&oldest](const Pack& pack) { return pack.Url == oldest.Url; });
+    oldest.Handle->Dispose();
+  }
+}
+
+long long NewsFeedStorageHandler::KeptPixels() const {
+  long long pixels = 0;
+  for (const Kept& kept : _storageDisposable) pixels += kept.Pixels;
+  return pixels;
 }
 
 void NewsFeedStorageHandler::Release() {
@@ -74,7 +95,7 @@ void NewsFeedStorageHandler::Release() {
 
 void NewsFeedStorageHandler::Dispose() {
   Release();
-  for (const auto& handle : _storageDisposable) handle->Dispose();
+  for (const Kept& kept : _storageDisposable) kept.Handle->Dispose();
   _storageDisposable.clear();
 }
 

@@ -28,11 +28,16 @@ class CommonConfig;
 class CommonProfile;
 class ILocalizer;
 
-/// The news pictures, one download per address, kept until the handler is disposed. At most the configured number
-/// of downloads are remembered beyond those that rows still wait for.
+/// The news pictures, one download per address, kept until the handler is disposed or, once the kept pictures pass
+/// `MostPixels` in all, the oldest of them are let go for the newest. At most the configured number of downloads are
+/// remembered beyond those that rows still wait for.
 class NewsFeedStorageHandler {
  public:
-  explicit NewsFeedStorageHandler(CommonConfig& commonConfig) : _commonConfig(&commonConfig) {}
+  /// What the kept pictures may make in all, as a creative bundle's own pictures.
+  static constexpr long long MostPixels = 2LL * 4096 * 4096;
+
+  explicit NewsFeedStorageHandler(CommonConfig& commonConfig, long long mostPixels = MostPixels)
+      : _commonConfig(&commonConfig), _mostPixels(mostPixels) {}
   ~NewsFeedStorageHandler() { Dispose(); }
 
   /// None when the picture could not be had; a row that was reset meanwhile passes a cancelled token.
@@ -41,8 +46,18 @@ class NewsFeedStorageHandler {
   void Release();
   void Dispose();
   size_t PackCount() const { return _data.size(); }
+  /// The pixels of the pictures kept.
+  long long KeptPixels() const;
 
  private:
+  struct Kept {
+    std::string Url;
+    std::shared_ptr<Tovrik::TextureHandle> Handle;
+    long long Pixels = 0;
+  };
+  /// Keeps a picture, and lets the oldest others go until the kept ones fit the bound again.
+  void Keep(const std::string& url, const std::shared_ptr<Tovrik::TextureHandle>& handle);
+
   struct Pack {
     std::string Url;
     CancellationToken InstanceToken;
@@ -51,7 +66,8 @@ class NewsFeedStorageHandler {
   };
 
   CommonConfig* _commonConfig;
-  std::vector<std::shared_ptr<Tovrik::TextureHandle>> _storageDisposable;
+  long long _mostPixels;
+  std::vector<Kept> _storageDisposable;
   std::vector<Pack> _data;
 };
 
