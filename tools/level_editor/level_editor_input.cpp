@@ -154,7 +154,9 @@ void LevelEditorInput::StartDrag(Press& press) {
     return;
   }
   if (_brushes->IsBrushSelected()) {
+    // The stroke starts on the cell where it was pressed.
     press.Kind = Drag::Paint;
+    _brushes->DrawMainMode(press.StartCell);
     press.LastCell = press.StartCell;
     return;
   }
@@ -204,7 +206,9 @@ void LevelEditorInput::ContinueDrag(Press& press, Vec2 pixel) {
     }
     case Drag::MoveProps: {
       const Vector2i offset = CellAt(pixel) - press.StartCell;
-      for (const auto& [view, from] : _moved) view->MoveToCell(from + offset);
+      for (const auto& [view, from] : _moved) {
+        if (LevelEditorPropView* alive = view.Get()) alive->MoveToCell(from + offset);
+      }
       break;
     }
     case Drag::Select: {

@@ -66,8 +66,8 @@ class LevelEditorInput final : public Component {
   FileSelector* _files = nullptr;
   LevelEditorSelectionBox* _selectionBox = nullptr;
   std::optional<Press> _press;
-  /// Where each moved prop's middle cell was when the drag began.
-  std::vector<std::pair<LevelEditorPropView*, Zovavod::Vector2i>> _moved;
+  /// Where each moved prop's middle cell was when the drag began. A prop deleted during the drag is left behind.
+  std::vector<std::pair<Ref<LevelEditorPropView>, Zovavod::Vector2i>> _moved;
 };
 
 }  // namespace Kelvane::Tools

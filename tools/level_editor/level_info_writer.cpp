@@ -40,14 +40,15 @@ void LevelInfoWriter::SyncChangesToLevelInfo(std::span<const Prop> props) {
 }
 
 GridTileData LevelInfoWriter::GenerateGridTileData() const {
-  const Vector2i size = _info.LevelSize;
+  // The level lies along x by its height and along y by its width, round the middle of the tile maps.
+  const CellBounds level = _info.Bounds();
   GridTileData grid;
   if (!_brushes.Setup) return grid;
   for (Tilemap* tilemap : _layers.Tilemaps()) {
     if (!tilemap->GetNode().IsActive()) continue;
     TilemapTileData& layer = grid[_layers.LayerTypeOf(*tilemap)];
-    for (int x = -size.X; x < size.X; ++x) {
-      for (int y = -size.Y; y < size.Y; ++y) {
+    for (int x = level.Min.X; x < level.Max.X; ++x) {
+      for (int y = level.Min.Y; y < level.Max.Y; ++y) {
         const Tile* tile = tilemap->GetTile({x, y});
         if (!tile) continue;
         if (const GridLayerBrushId id = _brushes.Setup->LookupByTile(*tile); id != GridLayerBrushId::Unknown)

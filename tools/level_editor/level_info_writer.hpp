@@ -34,7 +34,7 @@ class LevelInfoWriter {
   void SetTimerValue(int seconds);
 
   void SyncChangesToLevelInfo(std::span<const Zovavod::Prop> props);
-  /// The painted cells of the level and twice its size round it, by layer and brush; tiles of no brush are left out.
+  /// The painted cells of the level, by layer and brush; tiles outside it or of no brush are left out.
   Zovavod::GridTileData GenerateGridTileData() const;
   /// The rectangle that the cells fill, if they fill one.
   static std::optional<Zovavod::PaddockRect> TryFillPaddockRect(std::span<const Zovavod::Vector2i> cells);

@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/describe/json.hpp"
 #include "engine/render/tilemap.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "tests/support/scene_test.hpp"
 #include "tools/level_editor/brush_drawer.hpp"
 #include "tools/level_editor/editor_tile_layers.hpp"
 #include "tools/level_editor/level_info_writer.hpp"
+#include "tools/levels/level_files.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -68,12 +74,39 @@ TEST_F(LevelField, WritesARectangularPaddockAsItsCornersAndLeavesOtherShapesAsCe
   EXPECT_EQ(info.PaddockFullRect->LowRightCorner, (Vector2i{2, -1}));
   EXPECT_TRUE(info.GridData.at(GridLayerType::PaddockGround).empty());
   EXPECT_EQ(info.GridData.at(GridLayerType::Fence).at(GridLayerBrushId::Fense), (std::vector<Vector2i>{{-3, -1}}))
-      << "cells outside twice the level's size and tiles of no brush are left out";
+      << "cells outside the level and tiles of no brush are left out";
 
   _paddock.SetTile({2, 4}, nullptr);
   _writer.SyncChangesToLevelInfo({});
   EXPECT_FALSE(_writer.CurrentInfo().PaddockFullRect);
   EXPECT_EQ(_writer.CurrentInfo().Cells(GridLayerType::PaddockGround, GridLayerBrushId::Paddock).size(), 35);
+}
+
+TEST_F(LevelField, EveryCellOfEveryShippedSizeIsSavedAndReadBack) {
+  std::set<std::pair<int, int>> sizes{{12, 30}, {40, 40}, {1, 1}};
+  for (const auto& track : std::filesystem::directory_iterator(_host.AssetFolder() / "levels")) {
+    if (!track.is_directory()) continue;
+    for (const auto& file : std::filesystem::directory_iterator(track)) {
+      if (file.path().extension() != ".json") continue;
+      const Vector2i size = LevelFiles::Read(file.path()).LevelSize;
+      sizes.emplace(size.X, size.Y);
+    }
+  }
+  ASSERT_GT(sizes.size(), 10);
+  for (const auto& [width, height] : sizes) {
+    _writer.CurrentInfo().LevelSize = {width, height};
+    const CellBounds level = _writer.CurrentInfo().Bounds();
+    std::vector<Vector2i> painted;
+    for (int x = level.Min.X; x < level.Max.X; ++x) {
+      for (int y = level.Min.Y; y < level.Max.Y; ++y) painted.push_back({x, y});
+    }
+    for (const Vector2i cell : painted) _fence.SetTile({cell.X, cell.Y}, _fenceTile);
+    const auto read = FromJson<LevelInfo>(_writer.GetLevelJson({}), JsonMode::Level);
+    const auto cells = read.Cells(GridLayerType::Fence, GridLayerBrushId::Fense);
+    EXPECT_TRUE(std::ranges::equal(cells, painted))
+        << width << " by " << height << ": " << cells.size() << " cells of " << painted.size() << " read back";
+    for (const Vector2i cell : painted) _fence.SetTile({cell.X, cell.Y}, nullptr);
+  }
 }
 
 TEST_F(LevelField, TheTimerIsOnExactlyWhenItHasTime) {
