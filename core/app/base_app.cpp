@@ -32,7 +32,7 @@ void BaseApp::Describe(Type<BaseApp>& type) { type.Bases<Component>(); }
 void BaseApp::Construct(ICampaignRunner& campaigns, MemoryService& memory, CommonConfig& config, SystemView& systemView,
                         ModuleHistory& history, AnalyticsService& analytics,
                         Named<Camera, Ids::SystemCameraId> systemCamera, CommonProfile& profile,
-                        NetworkService& network, ProfileService& profileService) {
+                        NetworkService& network, ProfileService& profileService, ToolRun* tool) {
   _campaigns = &campaigns;
   _memory = &memory;
   _config = &config;
@@ -43,6 +43,7 @@ void BaseApp::Construct(ICampaignRunner& campaigns, MemoryService& memory, Commo
   _profile = &profile;
   _network = &network;
   _profileService = &profileService;
+  _tool = tool;
 }
 
 void BaseApp::InternalStartGame() {
@@ -79,7 +80,7 @@ Task<> BaseApp::PlayModuleInternal(std::string scene, std::shared_ptr<ModuleToke
   inputLock.Dispose();
   if (_campaigns->SessionStarted()) {
     co_await _memory->CheckFreeMemoryAlert();
-  } else {
+  } else if (!_tool) {
     co_await _campaigns->RequestSessionStartCampaign();
   }
   for (IBeginable* beginable : container.ResolveAll<IBeginable>()) {

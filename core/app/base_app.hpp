@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/common/binding_ids.hpp"
+#include "core/common/tool_run.hpp"
 #include "core/modules/module_token.hpp"
 #include "engine/scene/scene_context.hpp"
 
@@ -31,7 +32,7 @@ class BaseApp : public Component {
   static void Describe(Type<BaseApp>& type);
   void Construct(ICampaignRunner& campaigns, MemoryService& memory, CommonConfig& config, SystemView& systemView,
                  ModuleHistory& history, AnalyticsService& analytics, Named<Camera, Ids::SystemCameraId> systemCamera,
-                 CommonProfile& profile, NetworkService& network, ProfileService& profileService);
+                 CommonProfile& profile, NetworkService& network, ProfileService& profileService, ToolRun* tool);
 
   /// Called once, when every service has loaded.
   void InternalStartGame();
@@ -78,6 +79,7 @@ class BaseApp : public Component {
   CommonProfile* _profile = nullptr;
   NetworkService* _network = nullptr;
   ProfileService* _profileService = nullptr;
+  ToolRun* _tool = nullptr;
 };
 
 }  // namespace Kelvane::Core

@@ -21,7 +21,7 @@ void Gdpr::Describe(Type<Gdpr>& type) {
 }
 
 Task<> Gdpr::InitializeAsync() {
-  if (_profile.Gdpr.Value() == GdprState::Applied) co_return;
+  if (_tool || _profile.Gdpr.Value() == GdprState::Applied) co_return;
   co_await Delay(_config.GdprDelay);
   _analytics.LogEvent(PrivacyPolicyShownEvent());
   co_await _systemView.ShowBackground();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/binding_ids.hpp"
+#include "core/common/tool_run.hpp"
 #include "core/consent/gdpr_panel.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/services/service.hpp"
@@ -16,8 +17,13 @@ class SystemView;
 class Gdpr final : public Service {
  public:
   Gdpr(CommonProfile& profile, CommonConfig& config, AnalyticsService& analytics, SystemView& systemView,
-       Named<IPanelOf<GdprPanelBase>, Ids::GdprId> panel)
-      : _profile(profile), _config(config), _analytics(analytics), _systemView(systemView), _panel(panel) {}
+       Named<IPanelOf<GdprPanelBase>, Ids::GdprId> panel, ToolRun* tool)
+      : _profile(profile),
+        _config(config),
+        _analytics(analytics),
+        _systemView(systemView),
+        _panel(panel),
+        _tool(tool) {}
   static void Describe(Type<Gdpr>& type);
   std::string LogTag() const override { return "Gdpr"; }
 
@@ -29,6 +35,7 @@ class Gdpr final : public Service {
   AnalyticsService& _analytics;
   SystemView& _systemView;
   IPanelOf<GdprPanelBase>& _panel;
+  ToolRun* _tool;
 };
 
 /// Ends the consent stage of the start-up: once every consent and permission question is done, the background goes.

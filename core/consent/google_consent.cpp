@@ -74,7 +74,7 @@ void GoogleConsent::Describe(Type<GoogleConsent>& type) {
 }
 
 Task<> GoogleConsent::InitializeAsync() {
-  if (Host::Current().Platform() == RuntimePlatform::Editor) return {};
+  if (_tool || Host::Current().Platform() == RuntimePlatform::Editor) return {};
   return RequestAuthorizationTracking();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/analytics/framework_events.hpp"
 #include "core/common/binding_ids.hpp"
+#include "core/common/tool_run.hpp"
 #include "core/consent/consent_platform.hpp"
 #include "core/panels/error_panel.hpp"
 #include "core/services/service.hpp"
@@ -60,7 +61,7 @@ class GoogleConsent final : public Service {
 
   GoogleConsent(GoogleConsentLoader& loader, CommonProfile& profile, NetworkService& network,
                 FullscreenSpinner& spinner, AnalyticsService& analytics, NativeService& native,
-                IConsentPlatform& platform, Named<IPanelOf<ErrorPanel>, Ids::ErrorPanelId> errorPanel)
+                IConsentPlatform& platform, Named<IPanelOf<ErrorPanel>, Ids::ErrorPanelId> errorPanel, ToolRun* tool)
       : _loader(loader),
         _profile(profile),
         _network(network),
@@ -68,7 +69,8 @@ class GoogleConsent final : public Service {
         _analytics(analytics),
         _native(native),
         _platform(platform),
-        _errorPanel(errorPanel) {}
+        _errorPanel(errorPanel),
+        _tool(tool) {}
   static void Describe(Type<GoogleConsent>& type);
   std::string LogTag() const override { return "GoogleConsent"; }
 
@@ -91,6 +93,7 @@ class GoogleConsent final : public Service {
   NativeService& _native;
   IConsentPlatform& _platform;
   IPanelOf<ErrorPanel>& _errorPanel;
+  ToolRun* _tool;
 };
 
 }  // namespace Kelvane::Core

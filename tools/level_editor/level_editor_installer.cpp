@@ -1,5 +1,6 @@
 #include "tools/level_editor/level_editor_installer.hpp"
 
+#include "core/common/tool_run.hpp"
 #include "engine/host/host.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
@@ -80,6 +81,7 @@ void InstallLevelEditor(Container& app, const std::filesystem::path& folder) {
   app.BindValue(editorFolder);
   app.BindValue(ModesConfig{});
   app.BindValue(LevelEditorLaunch{.Scene = "level_editor"});
+  app.BindValue(Core::ToolRun{});
 }
 
 }  // namespace Kelvane::Tools
