@@ -2,9 +2,11 @@
 
 #include <imgui.h>
 
+#include "core/common/ads_mediator.hpp"
 #include "core/common/user_info.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/host/host.hpp"
 #include "engine/input/event_system.hpp"
 #include "libs/utilities/collections.hpp"
@@ -69,7 +71,7 @@ std::vector<IDebugEntry*> DebugMenu::Entries() const {
 
 void DebugMenu::Draw() {
   if (!IsOpen()) return;
-  const Disposable window = BeginWindow("Debug menu", ImmediateGui::SafeArea());
+  const Disposable window = BeginWindow("Debug menu", ImmediateGui::SafeArea(BannerHeight()));
   {
     const Disposable scrolling = BeginScrollView("Pages", 1);
     if (ImGui::IsWindowAppearing()) {
@@ -82,6 +84,14 @@ void DebugMenu::Draw() {
     DrawDebugEntries();
   }
   DrawBottomRow();
+}
+
+int DebugMenu::BannerHeight() const {
+  // The banner stands at the bottom of the safe area unless the player has bought the game without ads.
+  auto* ads = _app.TryResolve<Core::IAdsMediator>();
+  auto* wallet = _app.TryResolve<Core::Wallet>();
+  if (!ads || (wallet && wallet->NonConsumables.Get(Core::NonConsumableType::NoAds).Value())) return 0;
+  return ads->BannerHeight();
 }
 
 void DebugMenu::DrawGeneralTab() {

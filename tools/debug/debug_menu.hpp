@@ -45,6 +45,8 @@ class DebugMenu final : public IInitializable {
 
  private:
   void Draw();
+  /// The pixels at the bottom of the safe area that the ad banner takes.
+  int BannerHeight() const;
   void DrawGeneralTab();
   void DrawInitTab();
   DebugEntryResult DrawEntry(IDebugEntry& entry);

@@ -1,8 +1,15 @@
 #include "core/audio/audio_config.hpp"
+#include "core/common/ads_mediator.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
 #include "engine/host/host.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/scene/world.hpp"
+#include "game/data/boosters/currency_type.hpp"
+#include "game/data/events/event_types.hpp"
+#include "game/data/events/time_limited_events_config.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
@@ -14,6 +21,8 @@
 #include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
 #include "tools/debug/debug_menu.hpp"
+#include "tools/debug/gui/gui_tools.hpp"
+#include "tools/debug/gui/immediate_gui.hpp"
 #include "tools/debug/meta/locations_entry.hpp"
 #include "tools/debug/meta/locations_preview.hpp"
 #include "tools/debug/meta/meta_menu.hpp"
@@ -95,6 +104,23 @@ TEST_F(DebugTools, ThreeHeldFingersOrTheVersionLabelOpenItToo) {
   EXPECT_TRUE(Resolve<DebugMenu>().IsOpen());
 }
 
+TEST_F(DebugTools, TheMenuEndsAboveTheAdBannerUnlessThePlayerHasBoughtTheGameWithoutAds) {
+  Drive("until Pause\nkey f8\nwait 0.2");
+  const auto bottom = [] {
+    const auto& controls = GUITools::LastPassControls();
+    const auto close = std::ranges::find(controls, "Close", &GUITools::DrawnControl::Label);
+    EXPECT_NE(close, controls.end());
+    return close == controls.end() ? 0.f : ImmediateGui::ScreenPoint({0, close->Area.Max.y}).y;
+  };
+  const float banner = float(Resolve<Core::IAdsMediator>().BannerHeight());
+  ASSERT_GT(banner, 0);
+  const float above = bottom();
+  EXPECT_GE(above, banner + float(Screen::SafeArea().Min.y));
+  Resolve<Core::Wallet>().NonConsumables.Change(Core::NonConsumableType::NoAds, true);
+  Drive("wait 0.2");
+  EXPECT_LT(bottom(), above - banner + 1) << "the window reaches the bottom of the safe area";
+}
+
 /// On the farm, with the meta page of the menu.
 class MetaMenuTest : public DebugTools {
  protected:
@@ -163,6 +189,41 @@ TEST_F(MetaMenuTest, ABurstOfTapsOnTheHomePageBuildsTheNextTaskAndTopsUpTheStars
   EXPECT_EQ(Progress().CurrentLocation.CompletedTasks.size(), 2u) << "nothing is built under a popup";
 }
 
+TEST_F(MetaMenuTest, InAnEventsModeABurstBuildsTheEventsTaskWithItsStarsAndTheMenuLeavesTheLeagueToo) {
+  auto& events = Resolve<Zovavod::TimeLimitedEventsProgress>();
+  const auto& items = Resolve<Zovavod::TimeLimitedEventsConfig>().Events.Items;
+  events.AddEventProgress("wildwest", *std::ranges::find(items, "wildwest", &Zovavod::EventConfigItemData::Id), true);
+  events.SetLocationProgress("wildwest",
+                             {.Id = "wildwest", .State = Zovavod::LocationState::InProgress, .IsIntroShown = true});
+  events.GetEventProgress("wildwest").CompletedTutorials = {Zovavod::TutorName::TUTOR_MODE_DEMO_HOME_TASKS};
+  events.CurrentEvent.Set("wildwest");
+  Drive("quit\nuntil-farm 30");
+
+  auto& wallet = Resolve<Core::Wallet>();
+  wallet.Set(Zovavod::EventCurrencyType::Wildwest, 0, "test");
+  const int stars = Stars();
+  std::vector<std::string> sources;
+  const Disposable changes =
+      wallet.OnChanged().Subscribe([&](const auto& change) { sources.push_back(change.Source); });
+  const std::string first = Resolve<Zovavod::TasksController>().GetEventTasks("wildwest").front().Id;
+  Drive("tap 270 420\ntap 270 420\nwait 8\nuntil-farm 10");
+  EXPECT_THAT(Resolve<Zovavod::TimeLimitedEventsProgress>().GetEventProgress("wildwest").CurrentLocation.CompletedTasks,
+              ElementsAre(first));
+  EXPECT_EQ(wallet.Currencies.Get(Zovavod::EventCurrencyType::Wildwest).Value(), 0) << "the whole cost was added";
+  EXPECT_EQ(Stars(), stars) << "the regular stars are not the mode's";
+  EXPECT_THAT(sources, testing::Contains("debug"));
+
+  Drive("key f8\nwait 0.2");
+  std::vector<std::string> labels;
+  for (const auto& control : GUITools::LastPassControls()) labels.push_back(control.Label);
+  const auto at = [&](std::string_view label) { return std::ranges::find(labels, label) - labels.begin(); };
+  EXPECT_LT(at("X0.1"), at("Reset E-mail TLO")) << "the time scale comes before the offers";
+  ASSERT_LT(at("Go to Regular Mode"), std::ssize(labels));
+  wallet.Set(Zovavod::CurrencyType::SpaceLeaguePoints, 40, "test");
+  Drive("menu Go to Regular Mode\nwait 1");
+  EXPECT_EQ(wallet.Currencies.Get(Zovavod::CurrencyType::SpaceLeaguePoints).Value(), 0) << "the league is ended";
+}
+
 TEST_F(MetaMenuTest, ThePreviewShowsAFinishedAreaAndStepsThroughItsCutsceneFromMarkerToMarker) {
   LocationsPreview::Open();
   Drive("wait 0.5");
@@ -225,14 +286,15 @@ TEST_F(MetaMenuTest, ThePreviewShowsAFinishedAreaAndStepsThroughItsCutsceneFromM
   Drive("wait 0.5\nuntil Play 5");
 }
 
-// The menu's controls are no nodes, so these two tap where they lie when it is scrolled to its end.
+// The menu's controls are no nodes, so these two tap where they lie when it is scrolled to its end, which is above the
+// ad banner.
 constexpr const char* OpenMenu = "until-level\nkey f8\nwait 0.1";
 constexpr const char* ScrollToTheEnd = "swipe 14 500 14 -9000\nwait 0.1";
 
 TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
   Drive(OpenMenu);
   Drive(ScrollToTheEnd);
-  Drive("tap 200 750\nwait 0.1\ntap 200 902\nwait 0.1\ntap 480 979\ntype 0");
+  Drive("tap 200 683\nwait 0.1\ntap 200 835\nwait 0.1\ntap 480 912\ntype 0");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
   Drive("restart\nuntil-level");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
@@ -241,11 +303,11 @@ TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
 TEST_F(DebugTools, ASnapshotBringsTheProfileBack) {
   Drive(OpenMenu);
   Drive(ScrollToTheEnd);
-  Drive("tap 200 1085");
+  Drive("tap 200 1018");
   Drive(ScrollToTheEnd);
-  Drive("tap 350 1088\ntype start\ntap 75 1088");
+  Drive("tap 350 1021\ntype start\ntap 75 1021");
   Resolve<Core::CommonProfile>().RateUsAccepted.Set(true);
-  Drive("focus off\nfocus on\ntap 200 900");
+  Drive("focus off\nfocus on\ntap 200 833");
   EXPECT_TRUE(Host::Current().IsQuitRequested());
   Drive("restart\nuntil-level");
   EXPECT_FALSE(Resolve<Core::CommonProfile>().RateUsAccepted.Value());

@@ -1,5 +1,7 @@
 #include "tools/debug/gui/immediate_gui.hpp"
 
+#include <algorithm>
+
 #include <imgui.h>
 #include <imgui_freetype.h>
 #include <imgui_internal.h>
@@ -141,11 +143,11 @@ Disposable ImmediateGui::Add(std::function<void()> draw) {
   });
 }
 
-Rect ImmediateGui::SafeArea() {
+Rect ImmediateGui::SafeArea(int bottomPixels) {
   const Rect area = Screen::SafeArea();
   const float height = float(Screen::Size().y);
-  return {Vec2(area.Min.x, height - area.Max.y) / PixelsPerUnit(),
-          Vec2(area.Max.x, height - area.Min.y) / PixelsPerUnit()};
+  const float bottom = std::min(area.Min.y + float(std::max(bottomPixels, 0)), area.Max.y);
+  return {Vec2(area.Min.x, height - area.Max.y) / PixelsPerUnit(), Vec2(area.Max.x, height - bottom) / PixelsPerUnit()};
 }
 
 Vec2 ImmediateGui::ScreenPoint(Vec2 point) {

@@ -23,8 +23,8 @@ class ImmediateGui final : public Overlay {
 
   /// Draws in every pass, in the order of adding. What `draw` throws is logged and ends only its own part of the pass.
   Disposable Add(std::function<void()> draw);
-  /// The screen's safe area in GUI units, from the top left.
-  static Rect SafeArea();
+  /// The screen's safe area in GUI units, from the top left, less so many pixels at its bottom.
+  static Rect SafeArea(int bottomPixels = 0);
   /// A point in GUI units from the top left, in the screen's pixels from the bottom left.
   static Vec2 ScreenPoint(Vec2 point);
 

@@ -75,13 +75,7 @@ DebugEntryResult MetaMenu::Draw(Utilities::Prefs&) {
     } else {
       result = mode == Mode::Event ? DrawEventMode() : DrawSpaceMode();
       if (result == DebugEntryResult::Nothing && Button("Go to Regular Mode")) {
-        if (mode == Mode::Space) {
-          GoToRegularMode();
-        } else {
-          _levelProgress.StayOnRepeat = false;
-          UnfinishAllLocations();
-          _progress.Save();
-        }
+        GoToRegularMode();
         result = DebugEntryResult::Close;
       }
     }
@@ -93,6 +87,15 @@ DebugEntryResult MetaMenu::Draw(Utilities::Prefs&) {
     const int pressed = ButtonRow({"X0.1", "X0.5", "X1", "X2", "X5"});
     if (pressed >= 0) {
       Time::SetScale(Scales[pressed]);
+      result = DebugEntryResult::Close;
+    }
+  }
+  {
+    const Disposable section = BeginSection("LTO:");
+    if (Button("Reset E-mail TLO") && result == DebugEntryResult::Nothing) {
+      auto& lto = _farm.Resolve<LtoProfile>();
+      lto.ShowEmailCollectorLto.Set(true);
+      lto.Save();
       result = DebugEntryResult::Close;
     }
   }
@@ -208,15 +211,6 @@ DebugEntryResult MetaMenu::DrawEveryMode() {
         _farm.Resolve<Zovavod::ZovavodPassCurrency>().TryAdd(*horseshoes, "debug");
         return DebugEntryResult::Close;
       }
-    }
-  }
-  {
-    const Disposable section = BeginSection("LTO:");
-    if (Button("Reset E-mail TLO")) {
-      auto& lto = _farm.Resolve<LtoProfile>();
-      lto.ShowEmailCollectorLto.Set(true);
-      lto.Save();
-      return DebugEntryResult::Close;
     }
   }
   return DebugEntryResult::Nothing;

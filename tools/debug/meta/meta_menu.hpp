@@ -92,7 +92,7 @@ class MetaMenu final : public Object, public IDebugEntry, public IInitializable 
   DebugEntryResult DrawSpaceMode();
   /// The event mode's area, all of whose tasks but the last are bought.
   void FinishEventLocation(const std::string& eventId);
-  /// The rows of every mode: cards, the season pass's horseshoes, the e-mail offer.
+  /// The rows of every mode before the time scale: cards and the season pass's horseshoes.
   DebugEntryResult DrawEveryMode();
   /// Adds the number the text holds, when it is above 0.
   void AddToWallet(const std::string& currency, const std::string& text);

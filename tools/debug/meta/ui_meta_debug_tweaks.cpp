@@ -5,6 +5,8 @@
 #include "engine/async/time.hpp"
 #include "engine/base/log.hpp"
 #include "engine/input/input.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -22,7 +24,8 @@ using namespace Zovavod;
 
 UIMetaDebugTweaks::UIMetaDebugTweaks(TasksController& tasks, LocationsManager& locations, IMainScreen& mainScreen,
                                      MetaProgress& progress, MetaCurrency& stars, PopupsController& popups,
-                                     Core::PanelHelper& panels, SpaceLeagueProgress& spaceLeague, DebugMenu& menu)
+                                     Core::PanelHelper& panels, SpaceLeagueProgress& spaceLeague, DebugMenu& menu,
+                                     TimeLimitedEventsProgress& events, TimeLimitedEventsCurrency& eventStars)
     : _tasks(tasks),
       _locations(locations),
       _mainScreen(mainScreen),
@@ -32,6 +35,8 @@ UIMetaDebugTweaks::UIMetaDebugTweaks(TasksController& tasks, LocationsManager& l
       _panels(panels),
       _spaceLeague(spaceLeague),
       _menu(menu),
+      _events(events),
+      _eventStars(eventStars),
       _clickDisposable(FrameLoop::Current().Every(FramePhase::Update, [this] { Tick(); })) {}
 
 void UIMetaDebugTweaks::Tick() {
@@ -63,15 +68,18 @@ void UIMetaDebugTweaks::OnDoubleClicked(int count) {
   if (IsHomeAtRest()) ConstructNextBuilding(count > 2).Forget();
 }
 
-Task<> UIMetaDebugTweaks::ConstructNextBuilding(bool speedUp) {
-  if (_isConstructionInProgress) co_return;
-  const std::vector<TaskSetup> tasks = _tasks.GetCurrentTasks();
-  RegularLocationController* location = _locations.RegularLocation();
+std::vector<TaskSetup> UIMetaDebugTweaks::OpenTasks(const std::string& event) const {
+  return event.empty() ? _tasks.GetCurrentTasks() : _tasks.GetEventTasks(event);
+}
+
+template <class Location>
+Task<> UIMetaDebugTweaks::Build(Location* location, std::string event, bool speedUp) {
+  const std::vector<TaskSetup> tasks = OpenTasks(event);
   if (tasks.empty() || !location) co_return;
   const TaskSetup& first = tasks.front();
-  if (!first.CostInStars.IsCoveredBy(_stars.StarsAmount().Value()))
-    _stars.AddStars(first.CostInStars.Stars(), "DebugMenu");
-  if (!_tasks.BuyTask(first.Id)) co_return;
+  IMetaCurrency& stars = event.empty() ? static_cast<IMetaCurrency&>(_stars) : _eventStars;
+  if (!first.CostInStars.IsCoveredBy(stars.StarsAmount().Value())) stars.AddStars(first.CostInStars.Stars(), "debug");
+  if (!(event.empty() ? _tasks.BuyTask(first.Id) : _tasks.BuyEventTask(event, first.Id))) co_return;
 
   _isConstructionInProgress = true;
   const float scale = Time::Scale();
@@ -85,12 +93,23 @@ Task<> UIMetaDebugTweaks::ConstructNextBuilding(bool speedUp) {
     co_await location->PlayConstruction(_tasks.LastBoughtBuildingId);
     std::vector<std::string> ids;
     for (const TaskSetup& task : tasks) ids.push_back(task.Id);
-    _progress.SetLastAvailableTaskIds(std::move(ids));
-    if (_tasks.GetCurrentTasks().empty()) co_await location->PlayCutscene(false);
+    IMetaProgress& progress = event.empty() ? static_cast<IMetaProgress&>(_progress) : _events;
+    progress.SetLastAvailableTaskIds(std::move(ids));
+    if (OpenTasks(event).empty()) co_await location->PlayCutscene(false);
   } catch (const std::exception& error) {
     Log::Error(fmt::format("The debug build of the next task failed: {}", error.what()));
   }
   co_await _mainScreen.ShowCurrentPage(true);
+}
+
+Task<> UIMetaDebugTweaks::ConstructNextBuilding(bool speedUp) {
+  if (_isConstructionInProgress) co_return;
+  std::string event = _events.CurrentEvent.Value();
+  if (event.empty()) {
+    co_await Build(_locations.RegularLocation(), std::move(event), speedUp);
+  } else {
+    co_await Build(_locations.EventLocation(), std::move(event), speedUp);
+  }
 }
 
 }  // namespace Kelvane::Tools
