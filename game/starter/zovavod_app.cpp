@@ -159,7 +159,10 @@ Task<ZovavodApp::Step> ZovavodApp::PlayLevelEditor(LevelEditorArgs args) {
       co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {}};
     case LevelEditorResult::TestLevel:
       co_return Step{.Where = Screen::Level,
-                     .Args = {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = outcome.Args.Json},
+                     .Args = {.Level = TokenArgs::Preview,
+                              .Source = LevelSource::AutoStart,
+                              .Json = outcome.Args.Json,
+                              .PreviewNumber = outcome.Args.LevelNumber},
                      .EditorArgs = {}};
     case LevelEditorResult::Exit:
       co_return StepTo(Screen::Level, LevelSource::MainScreen, ZovavodResult{});

@@ -13,11 +13,30 @@
 #include "engine/ui/controls/text_field.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "tools/level_editor/level_editor_shop.hpp"
+#include "tools/level_editor/modes_config.hpp"
 #include "tools/level_editor/tilemap_editor.hpp"
 
 namespace Kelvane::Tools {
 
 using namespace Zovavod;
+
+namespace {
+
+/// The end of a path that a label has room for, from the folder's own name up; "…/" stands for what is left out.
+std::string ShortPath(const std::filesystem::path& path) {
+  constexpr size_t Room = 20;
+  std::string shown;
+  for (auto part = path.end(); part != path.begin();) {
+    --part;
+    const std::string name = part->string();
+    if (name.empty() || name == "/") continue;
+    if (!shown.empty() && shown.size() + name.size() + 1 > Room) return "…/" + shown;
+    shown = shown.empty() ? name : name + "/" + shown;
+  }
+  return path.is_absolute() ? "/" + shown : shown;
+}
+
+}  // namespace
 
 void FileSelector::Describe(Type<FileSelector>& type) {
   type.Bases<Component, IBeginable>();
@@ -39,13 +58,15 @@ void FileSelector::Describe(Type<FileSelector>& type) {
 }
 
 void FileSelector::Construct(LevelEditorFolder& folder, LevelEditorShop& shop, TilemapEditor& tiles,
-                             Core::CommonConfig& config, Core::IPanelOf<Core::InfoPanel>& infoPopup) {
+                             Core::CommonConfig& config, Core::IPanelOf<Core::InfoPanel>& infoPopup,
+                             ModesConfig& modes) {
   _files.emplace(Host::Current().Preferences(), folder.Path);
   _folder = &folder;
   _shop = &shop;
   _tiles = &tiles;
   _config = &config;
   _infoPopup = &infoPopup;
+  _modes = &modes;
 }
 
 void FileSelector::Begin() {
@@ -68,18 +89,26 @@ void FileSelector::Begin() {
     Try([this] {
       _files->RenameFilesAccordingToPattern();
       UpdateLevelInfo();
+      const int count = _files->GetIndexAndTotalNumberOfFiles().second;
+      ShowProblem(count == 0 ? "There are no levels to number"
+                             : fmt::format("The levels are numbered {} to {}", Core::LevelPacks::LevelName(1),
+                                           Core::LevelPacks::LevelName(count)))
+          .Forget();
     });
   }));
   Own(_archiveButton->OnClick().Subscribe([this] {
     Try([this] {
-      _files->GenerateArchives("common", _config->LevelsPackSize);
-      ShowProblem("The packs are in Archives/common").Forget();
+      const std::string pack = PackName(_modes->CurrentModeType);
+      _files->GenerateArchives(pack, _config->LevelsPackSize);
+      ShowProblem(fmt::format("The packs are in Archives/{}", pack)).Forget();
     });
   }));
   Own(_screenshotButton->OnClick().Subscribe(
       [this] { Try([this] { _shop->TakeScreenshots(_files->ScreenshotRequests()); }); }));
   UpdateLevelInfo();
 }
+
+std::string FileSelector::FileName() const { return _fileName->GetText(); }
 
 bool FileSelector::IsEditingText() const { return _fileName->IsFocused() || _tilesName->IsFocused(); }
 
@@ -103,7 +132,7 @@ void FileSelector::UpdateLevelInfo() {
   _nextFileButton->GetNode().SetActive(open);
   _folderOptionsPanel->SetActive(_folder->FolderOptionsOpened);
   const std::string name = _files->LastFileName();
-  _levelFolderLabel->SetText("Folder: " + _files->LastDirectoryPath().string());
+  _levelFolderLabel->SetText("Folder: " + ShortPath(_files->LastDirectoryPath()));
   _levelFileLabel->SetText(name.empty() ? "file not selected" : name);
   if (!name.empty()) {
     _fileName->SetText(name);

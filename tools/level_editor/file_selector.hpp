@@ -24,6 +24,7 @@ namespace Kelvane::Tools {
 
 class LevelEditorShop;
 class TilemapEditor;
+struct ModesConfig;
 
 /// The folder that the level editor was started with.
 struct LevelEditorFolder {
@@ -44,10 +45,12 @@ class FileSelector final : public Component, public Core::IBeginable {
 
   static void Describe(Type<FileSelector>& type);
   void Construct(LevelEditorFolder& folder, LevelEditorShop& shop, TilemapEditor& tiles, Core::CommonConfig& config,
-                 Core::IPanelOf<Core::InfoPanel>& infoPopup);
+                 Core::IPanelOf<Core::InfoPanel>& infoPopup, ModesConfig& modes);
 
   void Begin() override;
   bool IsEditingText() const;
+  /// The name of the file that Save writes.
+  std::string FileName() const;
   LevelFilesManager& Files() { return *_files; }
 
   /// The document of the file that the editor opens with: the last one, or the first of the folder.
@@ -85,6 +88,7 @@ class FileSelector final : public Component, public Core::IBeginable {
   TilemapEditor* _tiles = nullptr;
   Core::CommonConfig* _config = nullptr;
   Core::IPanelOf<Core::InfoPanel>* _infoPopup = nullptr;
+  ModesConfig* _modes = nullptr;
 };
 
 }  // namespace Kelvane::Tools

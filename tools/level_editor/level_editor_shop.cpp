@@ -1,7 +1,9 @@
 #include "tools/level_editor/level_editor_shop.hpp"
 
 #include <algorithm>
+#include <cctype>
 
+#include "core/levels/level_packs.hpp"
 #include "core/levels/level_provider_service.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"
@@ -39,6 +41,14 @@ std::optional<int> ParseCount(std::string_view text, int most) {
   const auto value = Strings::Parse<int>(text);
   if (!value) return std::nullopt;
   return std::clamp(*value, 0, most);
+}
+
+/// A tutorial as the designer reads it: "Swipe animal" for TUTOR_SWIPE_ANIMAL.
+std::string TutorLabel(std::string_view name) {
+  if (name.starts_with("TUTOR_")) name.remove_prefix(std::string_view("TUTOR_").size());
+  std::string label = Strings::Replace(Strings::ToLower(name), "_", " ");
+  if (!label.empty()) label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+  return label;
 }
 
 }  // namespace
@@ -107,6 +117,7 @@ void LevelEditorShop::Begin() {
     if (!WriteDocument()) return;
     _player->ClearSavedLevel();
     _player->Save(/*immediately=*/true);
+    _args->LevelNumber = Core::LevelPacks::LevelNumberOf(_files->FileName()).value_or(0);
     Finish(LevelEditorResult::TestLevel);
   }));
   Own(_width->OnEndEdit().Subscribe([this](const std::string& text) { SetWidth(text); }));
@@ -128,8 +139,7 @@ void LevelEditorShop::Begin() {
   Own(_minus->OnClick().Subscribe([this] { Zoom(+1); }));
   Own(_schemeButton->OnClick().Subscribe([this] { ToggleViewState(); }));
   Own(_tutorDropDown->ValueChanged().Subscribe([this](int index) {
-    if (const auto name = ParseEnum<TutorName>(_tutorDropDown->Options().at(index)))
-      _writer->CurrentInfo().TutorName = *name;
+    if (index >= 0 && index < std::ssize(_tutors)) _writer->CurrentInfo().TutorName = _tutors[index];
   }));
   Own(_levelTypeDropdown->ValueChanged().Subscribe([this](int index) {
     if (const auto type = ParseEnum<LevelType>(_levelTypeDropdown->Options().at(index)))
@@ -156,11 +166,12 @@ Task<> LevelEditorShop::Open() {
   _farmerLevel = tags.AI;
   _wolfLevel = !tags.AI && tags.Bloodsucker;
   SetValueText();
-  UiHelper::InitDropDownWithEnum(*_tutorDropDown, info.TutorName, 1000);
+  _tutors = UiHelper::InitDropDownWithEnum(*_tutorDropDown, info.TutorName, 1000, TutorLabel);
   UiHelper::InitDropDownWithEnum(*_levelTypeDropdown, info.LevelType, INT32_MAX);
   Own(_props->OnCreated().Subscribe([this](const Prop& prop) { OnPropCreated(prop); }));
   Own(_props->OnDeleted().Subscribe([this](const Prop& prop) { OnPropRemoved(prop); }));
   UpdateSize();
+  _opened = true;
 }
 
 bool LevelEditorShop::IsEditingText() const {
@@ -257,6 +268,9 @@ void LevelEditorShop::RotateContent(Direction direction) {
 void LevelEditorShop::Zoom(float change) { _cameraSize->SetOrthographicSize(_cameraSize->OrthographicSize() + change); }
 
 void LevelEditorShop::SetModeType(ModeTypes mode) {
+  // The editor opens again in the new mode on the level as it stands, saved or not; its tiles are read while the
+  // brushes are still those of the old mode.
+  if (_opened) _args->Json = _writer->GetLevelJson(_props->Props());
   _modesConfig->CurrentModeType = mode;
   const std::string id = DescriptionOf(mode);
   if (IsEventMode(mode)) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "core/modules/module_token.hpp"
 #include "engine/scene/component.hpp"
 #include "game/data/levels/prop.hpp"
 #include "game/data/modules/module_tokens.hpp"
+#include "game/data/tutorials/tutor_name.hpp"
 
 namespace Kelvane {
 class Button;
@@ -74,7 +77,7 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
   void OffsetAllContent(Zovavod::Direction direction);
   void MirrorContent(Zovavod::Direction direction);
   void RotateContent(Zovavod::Direction direction);
-  /// Opens the editor again in that mode, on the document as it was last written.
+  /// Opens the editor again in that mode, on the level as it stands.
   void SetModeType(ModeTypes mode);
   void ToggleViewState();
   /// Brings the camera nearer, or further, by so much of its size, never nearer than its size component allows.
@@ -131,6 +134,10 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
   Zovavod::TimeLimitedEventsProgress* _events = nullptr;
   Zovavod::SpaceLeagueProgress* _spaceLeague = nullptr;
   Core::LevelProviderService* _levels = nullptr;
+  /// The tutorials that the tutorial field offers, in its order.
+  std::vector<Zovavod::TutorName> _tutors;
+  /// Whether the document is on the field, so that the field is the document.
+  bool _opened = false;
   bool _schematic = false;
   Quat _originalRotation{1, 0, 0, 0};
   /// Which value the value field edits: the farmer's hits, or a time.

@@ -1,7 +1,5 @@
 #include "tools/level_editor/level_validator.hpp"
 
-#include <filesystem>
-
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/info_panel.hpp"
 #include "engine/describe/json.hpp"
@@ -10,6 +8,7 @@
 #include "tools/level_editor/level_editor_prop_view.hpp"
 #include "tools/level_editor/level_info_writer.hpp"
 #include "tools/level_editor/prop_creator.hpp"
+#include "tools/level_editor/props_selector.hpp"
 
 namespace Kelvane::Tools {
 
@@ -60,9 +59,7 @@ std::vector<std::string> LevelValidator::ValidateAllAnimalsHasPair() const {
   for (const Count& count : counts) {
     if (count.Count % 2 == 0) continue;
     const PropInfo& info = _propsSetup.Setup->GetPropInfo(PropType::Animal, count.VariantType);
-    errors.push_back(fmt::format("{} {} has odd count: {}",
-                                 std::filesystem::path(info.PropViewData.Address()).filename().string(),
-                                 NameOf(count.SkinName), count.Count));
+    errors.push_back(fmt::format("{} has odd count: {}", PropLabel(info, count.SkinName), count.Count));
   }
   return errors;
 }

@@ -23,6 +23,8 @@ enum class ModeTypes {
 void DescribeEnum(Enum<ModeTypes>& values);
 
 inline bool IsEventMode(ModeTypes mode) { return mode >= ModeTypes::Wildwest; }
+/// The track whose levels the mode edits, and so the name of their packs: "common", "repeat" or the event's id.
+std::string PackName(ModeTypes mode);
 
 /// The editor's mode, which lasts while the app runs, across the editor's starts. The look, the props and the brushes
 /// of a mode are those that the game loads for it.

@@ -34,10 +34,6 @@ Prop MakeProp(PropType type, const PropInfo& info, SkinName skin) {
           .IsActive = true};
 }
 
-std::string NameOfView(const PropInfo& info) {
-  return std::filesystem::path(info.PropViewData.Address()).filename().string();
-}
-
 std::vector<Entry> EntriesOf(const PropsSourceSetup& setup, PropType type) {
   std::vector<Entry> entries;
   const auto add = [&](const PropInfo& info, SkinName skin, std::string label, const auto& picture) {
@@ -47,28 +43,35 @@ std::vector<Entry> EntriesOf(const PropsSourceSetup& setup, PropType type) {
     case PropType::Animal:
       for (const AnimalInfo& info : setup.AnimalSetup) {
         for (const Skin& skin : info.AnimalSkins)
-          add(info, skin.SkinName, fmt::format("{} {}", NameOfView(info), static_cast<int>(skin.SkinName)),
-              skin.Portrait);
+          add(info, skin.SkinName, PropLabel(info, skin.SkinName), skin.Portrait);
       }
       break;
     case PropType::Cart:
-      for (const CartInfo& info : setup.CartSetup) add(info, SkinName::Default, NameOfView(info), info.StackTexture);
+      for (const CartInfo& info : setup.CartSetup) add(info, SkinName::Default, PropLabel(info), info.StackTexture);
       break;
     case PropType::AI:
-      for (const AIInfo& info : setup.AISetup) add(info, SkinName::Default, NameOfView(info), info.StackTexture);
+      for (const AIInfo& info : setup.AISetup) add(info, SkinName::Default, PropLabel(info), info.StackTexture);
       break;
     case PropType::Bloodsucker:
       for (const BloodsuckerInfo& info : setup.BloodsuckerSetup)
-        add(info, SkinName::Default, NameOfView(info), Asset<Sprite>());
+        add(info, SkinName::Default, PropLabel(info), Asset<Sprite>());
       break;
     default:
-      for (const PropInfo& info : setup.BarrierSetup) add(info, SkinName::Default, NameOfView(info), Asset<Sprite>());
+      for (const PropInfo& info : setup.BarrierSetup) add(info, SkinName::Default, PropLabel(info), Asset<Sprite>());
       break;
   }
   return entries;
 }
 
 }  // namespace
+
+std::string PropLabel(const PropInfo& info) {
+  return std::filesystem::path(info.PropViewData.Address()).filename().string();
+}
+
+std::string PropLabel(const PropInfo& info, SkinName skin) {
+  return fmt::format("{} {}", PropLabel(info), static_cast<int>(skin));
+}
 
 void PropsSelectorElement::Describe(Type<PropsSelectorElement>& type) {
   type.Bases<Component>();

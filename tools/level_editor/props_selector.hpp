@@ -19,11 +19,16 @@ class Text;
 
 namespace Kelvane::Zovavod {
 class PropsSetupProvider;
+struct PropInfo;
 }  // namespace Kelvane::Zovavod
 
 namespace Kelvane::Tools {
 
 class PropCreator;
+
+/// What the props list calls a variant: the name of its view, and for an animal its skin's number, as "hen 3".
+std::string PropLabel(const Zovavod::PropInfo& info);
+std::string PropLabel(const Zovavod::PropInfo& info, Zovavod::SkinName skin);
 
 /// One entry of the props list: the prop that a click on the field places, and how many stand there.
 class PropsSelectorElement final : public Component {

@@ -9,26 +9,32 @@
 
 namespace Kelvane::Tools::UiHelper {
 
-/// Tints one of the editor's brushes, props or tabs green while it is chosen, and white otherwise.
+/// Tints one of the editor's brushes, props or tabs green while it is chosen, and white otherwise. The green is light
+/// enough for the label on it to be read.
 inline void ShowChosen(Button& button, bool chosen) {
-  Zovavod::ButtonExtensions::ToggleColor(button, chosen ? Color{0, 1, 0, 1} : Color{1, 1, 1, 1});
+  Zovavod::ButtonExtensions::ToggleColor(button, chosen ? Color{0.55f, 1, 0.45f, 1} : Color{1, 1, 1, 1});
 }
 
-/// Fills a dropdown with the names of an enumeration's members below `maxValue`, in the order of their values, and
-/// shows the current one, or the first when it is not among them. Announces nothing.
+/// Fills a dropdown with the members of an enumeration below `maxValue`, in the order of their values, each shown by
+/// its name or by what `label` makes of its name, and shows the current one, or the first when it is not among them.
+/// Announces nothing. Gives the members in the order of the options.
 template <DescribedEnum T>
-void InitDropDownWithEnum(Dropdown& dropdown, T currentValue, int64_t maxValue) {
+std::vector<T> InitDropDownWithEnum(Dropdown& dropdown, T currentValue, int64_t maxValue,
+                                    std::string (*label)(std::string_view name) = nullptr) {
   std::vector<EnumMember> members = EnumOf<T>().Members;
   std::ranges::sort(members, {}, &EnumMember::Number);
   std::vector<std::string> options;
+  std::vector<T> values;
   int selected = 0;
   for (const EnumMember& member : members) {
     if (member.Number >= maxValue) break;
     if (member.Number == static_cast<int64_t>(currentValue)) selected = static_cast<int>(options.size());
-    options.emplace_back(member.Name);
+    options.emplace_back(label ? label(member.Name) : std::string(member.Name));
+    values.push_back(static_cast<T>(member.Number));
   }
   dropdown.SetOptions(std::move(options));
   dropdown.SetValue(selected);
+  return values;
 }
 
 }  // namespace Kelvane::Tools::UiHelper

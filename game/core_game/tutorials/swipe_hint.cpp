@@ -2,6 +2,7 @@
 
 #include "engine/async/time.hpp"
 #include "game/core_game/movement/free_animals.hpp"
+#include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
@@ -25,13 +26,14 @@ void SwipeHintProcessor::ShowHint() {
 
 SwipeHintWaiter::SwipeHintWaiter(CommonLevelsProgress& levelsProgress, BalanceConfig& balanceConfig,
                                  ILevelState& levelState, RuntimeManager& runtimeManager, TutorDisplay& tutorDisplay,
-                                 SwipeHintProcessor& processor, IEventsListener& events)
+                                 SwipeHintProcessor& processor, IEventsListener& events, LevelExit& exit)
     : _levelsProgress(levelsProgress),
       _balanceConfig(balanceConfig),
       _levelState(levelState),
       _runtimeManager(runtimeManager),
       _tutorDisplay(tutorDisplay),
-      _processor(processor) {
+      _processor(processor),
+      _exit(exit) {
   _restarts = events.On(GameEventType::ANIMAL_SWIPE).Subscribe([this] { _idleSeconds = 0; });
 }
 
@@ -46,7 +48,7 @@ void SwipeHintWaiter::Tick() {
 }
 
 bool SwipeHintWaiter::IsTutorLevel() const {
-  return _levelsProgress.GetCurrentPackName() == Core::DefaultLevelsName::Common &&
+  return !_exit.IsPreview() && _levelsProgress.GetCurrentPackName() == Core::DefaultLevelsName::Common &&
          float(_levelsProgress.LevelsPassed().Value()) < _balanceConfig.HandMaxLevel;
 }
 

@@ -11,6 +11,7 @@ class CollisionDetector;
 class CommonLevelsProgress;
 class ILevelStack;
 class ILevelState;
+class LevelExit;
 class RuntimeManager;
 class TutorDisplay;
 
@@ -34,12 +35,13 @@ class SwipeHintProcessor {
   TutorDisplay& _tutorDisplay;
 };
 
-/// In the first levels, asks for a hint once after each swipe, when the player has done nothing for a while.
+/// In the first levels of the campaign, though not in a tried document, asks for a hint once after each swipe, when
+/// the player has done nothing for a while.
 class SwipeHintWaiter final : public Core::IBeginable, public ITickable {
  public:
   SwipeHintWaiter(CommonLevelsProgress& levelsProgress, BalanceConfig& balanceConfig, ILevelState& levelState,
                   RuntimeManager& runtimeManager, TutorDisplay& tutorDisplay, SwipeHintProcessor& processor,
-                  IEventsListener& events);
+                  IEventsListener& events, LevelExit& exit);
 
   void Begin() override { _idleSeconds = 0; }
   void Tick() override;
@@ -53,6 +55,7 @@ class SwipeHintWaiter final : public Core::IBeginable, public ITickable {
   RuntimeManager& _runtimeManager;
   TutorDisplay& _tutorDisplay;
   SwipeHintProcessor& _processor;
+  LevelExit& _exit;
   /// Nothing while it waits for the next swipe.
   std::optional<float> _idleSeconds;
   Disposable _restarts;

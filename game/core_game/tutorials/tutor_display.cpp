@@ -4,6 +4,7 @@
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/hud/boosters_ui.hpp"
 #include "game/core_game/hud/core_ui.hpp"
+#include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/tutorials/tutor_list.hpp"
@@ -43,14 +44,15 @@ std::shared_ptr<Movable> FindMovable(const LevelInfo& level, int64_t id) {
 
 TutorDisplay::TutorDisplay(TutorList& tutorList, TutorialProgress& progress, GamePointer& pointer,
                            TutorMessage& message, ILevelState& levelState, GameModulesProfile& modulesProfile,
-                           IEventsListener& events)
+                           IEventsListener& events, LevelExit& exit)
     : _tutorList(tutorList),
       _progress(progress),
       _pointer(pointer),
       _message(message),
       _levelState(levelState),
       _modulesProfile(modulesProfile),
-      _events(events) {}
+      _events(events),
+      _exit(exit) {}
 
 void TutorDisplay::Construct(BoosterActivator& boosterActivator, CoreUI& coreUI, BoostersUI& boostersUI,
                              LevelTimer& levelTimer) {
@@ -119,6 +121,8 @@ void TutorDisplay::HideCurrentTutor() {
 void TutorDisplay::Reset() {
   HideCurrentTutor();
   _runs.clear();
+  // A tried document shows only the tutorial that it names.
+  if (_exit.IsPreview()) return;
   for (const TutorScenario* scenario : _tutorList.IndependentTutors()) {
     if (!_progress.IsCompleted(scenario->Name)) _runs.push_back({*scenario, Origin::Independent});
   }

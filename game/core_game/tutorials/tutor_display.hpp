@@ -13,6 +13,7 @@ class BoostersUI;
 class CoreUI;
 class GamePointer;
 class ILevelState;
+class LevelExit;
 class LevelTimer;
 class TutorialProgress;
 class TutorList;
@@ -25,7 +26,7 @@ class TutorMessage;
 class TutorDisplay final : public IInitializable, public Core::IBeginable, public ITickable, public IDisposable {
  public:
   TutorDisplay(TutorList& tutorList, TutorialProgress& progress, GamePointer& pointer, TutorMessage& message,
-               ILevelState& levelState, GameModulesProfile& modulesProfile, IEventsListener& events);
+               ILevelState& levelState, GameModulesProfile& modulesProfile, IEventsListener& events, LevelExit& exit);
   void Construct(BoosterActivator& boosterActivator, CoreUI& coreUI, BoostersUI& boostersUI, LevelTimer& levelTimer);
   static void Describe(Type<TutorDisplay>& type);
 
@@ -90,6 +91,7 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
   ILevelState& _levelState;
   GameModulesProfile& _modulesProfile;
   IEventsListener& _events;
+  LevelExit& _exit;
   CoreUI* _coreUI = nullptr;
 
   std::list<Run> _runs;

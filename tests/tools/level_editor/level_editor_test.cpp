@@ -104,5 +104,17 @@ TEST_F(LevelEditor, DrawsALevelOfEveryShippedSizeThatIsSavedAsDrawnAndWonByTheSo
   }
 }
 
+TEST_F(LevelEditor, ATriedLevelIsTitledByItsFileAndTeachesOnlyWhatItNames) {
+  const auto shipped = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/levels/common";
+  Json level = Json::parse(LevelFiles::ReadText(shipped / "Level_7.json"));
+  level.erase("TutorName");
+  Drive(fmt::format("write levels/Level_7.json {}", level.dump()));
+  Open();
+  Drive("tap MainPanel/Test\nuntil-level\nwait 8");
+  EXPECT_THAT(Drive("ui")["nodes"],
+              testing::Contains(testing::Truly([](const Json& node) { return node["text"] == "Level 7"; })));
+  EXPECT_FALSE(Drive("visible TutorPointer")["visible"].get<bool>()) << "no hand shows the first levels' swipe";
+}
+
 }  // namespace
 }  // namespace Kelvane::Tools
