@@ -17,6 +17,9 @@ namespace {
 
 using namespace Zovavod;
 
+// The level editor is in a development build only.
+#if ZOVAVOD_DEVELOPMENT
+
 /// The level editor at 1280 by 800 on a folder of its own, worked by the mouse and the keys.
 class LevelEditor : public GameTest {
  protected:
@@ -115,6 +118,8 @@ TEST_F(LevelEditor, ATriedLevelIsTitledByItsFileAndTeachesOnlyWhatItNames) {
               testing::Contains(testing::Truly([](const Json& node) { return node["text"] == "Level 7"; })));
   EXPECT_FALSE(Drive("visible TutorPointer")["visible"].get<bool>()) << "no hand shows the first levels' swipe";
 }
+
+#endif
 
 }  // namespace
 }  // namespace Kelvane::Tools
