@@ -1,6 +1,9 @@
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "core/config/common_config.hpp"
+#include "core/profile/profile_section.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/describe/json.hpp"
 #include "game/data/collections/collections_progress.hpp"
@@ -92,8 +95,12 @@ void ReadConfig(std::string_view bytes) {
     ReadJson(meta, bytes.substr(1), JsonMode::Config);
   }
   for (const char* quality : {"Common", "Legendary", ""}) collections.GetDuplicates(quality);
-  for (const Collections::CollectionConfigData& collection : collections.Collections)
+  for (const Collections::CollectionConfigData& collection : collections.Collections) {
     collections.FindCollection(collection.Id);
+    for (const Collections::CollectionReward& reward : collection.Rewards)
+      if (reward.Amount < 0 || reward.Amount > Core::MostSavedCount)
+        throw std::logic_error("a set's reward takes from the player or overflows the sums");
+  }
   RunGenerators(collections, meta);
 }
 

@@ -77,10 +77,10 @@ void ReadConfig(std::string_view bytes) {
     for (const Core::ProgressChestModel& chest : *chests)
       if (chest.Capacity < 1) throw std::logic_error("a chest opens at no points");
   const std::optional<std::vector<Core::DailyGiftModel>> gifts = Core::ReadRemoteList<Core::DailyGiftModel>(
-      remote, Core::DailyGiftProcessor::ConfigFeatureId, [](const Core::DailyGiftModel&) { return true; });
+      remote, Core::DailyGiftProcessor::ConfigFeatureId, [](const Core::DailyGiftModel& m) { return m.Time >= 1; });
   if (gifts) {
     for (const Core::DailyGiftModel& gift : *gifts) {
-      if (!(gift.Time >= 0) || gift.Time > 366.0f * 24 * 3600) throw std::logic_error("a gift waits an absurd time");
+      if (!(gift.Time >= 1) || gift.Time > 366.0f * 24 * 3600) throw std::logic_error("a gift waits an absurd time");
       Core::AppendItemPayouts(products, gift.Items, /*replace=*/false);
     }
   }

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
     std::cerr << "Usage: zovavod-fuzz --target=levels|manifests|packs|saves|rich-text|locations|location-configs|"
                  "campaigns|plugin-answers|sdk|bundles|notifications|rates|ledgers|collections-configs|"
                  "collections-sources|collections-saves|event-configs|event-saves|league-configs|league-saves|"
-                 "pass-campaigns|pass-configs|pass-saves|daily-configs|daily-saves CORPUS "
+                 "pass-campaigns|pass-configs|pass-saves|rewards-bar-configs|rewards-bar-saves|daily-configs|"
+                 "daily-saves|level-folders CORPUS "
                  "[options]\n";
     std::exit(2);
   }

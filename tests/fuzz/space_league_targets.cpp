@@ -1,10 +1,17 @@
+#include <algorithm>
+#include <functional>
 #include <random>
+#include <stdexcept>
 
+#include "core/profile/profile_section.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/async/clock.hpp"
+#include "engine/async/frame_loop.hpp"
 #include "engine/describe/json.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/space_league/space_league_config_provider.hpp"
+#include "game/meta/space_league/space_league_timer.hpp"
 #include "tests/fuzz/fuzz_target.hpp"
 
 namespace Kelvane::Fuzz {
@@ -88,6 +95,8 @@ Texts ProgressSeeds() {
 /// As the profile reads it: a value that does not read costs only itself, what is read saves and reads again, and a
 /// board that is read serves the next provider.
 void ReadProgress(std::string_view bytes) {
+  static ManualClock clock;
+  static FrameLoop loop{clock};
   SpaceLeagueProgress progress;
   ReadJson(progress, bytes, JsonMode::SaveReading);
   const std::string saved = WriteJson(progress, JsonMode::Save);
@@ -100,11 +109,25 @@ void ReadProgress(std::string_view bytes) {
   if (WriteJson(again, JsonMode::Save) != saved) throw std::logic_error("a save changes as it is read back");
   if (progress.MissedLeaderboardEvents.Value() < 0) throw std::logic_error("a counter is below 0");
   if (progress.UnsettledPrize && progress.UnsettledPrize->Round < 0) throw std::logic_error("a round is below 0");
+  if (progress.CachedLeaderboardConfig) {
+    for (const LeaderboardItemData& row : progress.CachedLeaderboardConfig->Items) {
+      if (row.Points < 0 || row.Points > Core::MostSavedCount) throw std::logic_error("a row's points out of range");
+      for (const LeaderboardRewardData& reward : row.Rewards)
+        if (reward.Count < 0 || reward.Count > Core::MostSavedCount)
+          throw std::logic_error("a prize's count overflows");
+    }
+  }
   SpaceLeagueConfig config;
   ReadJson(config, ShippedConfig(), JsonMode::Config);
-  const SpaceLeagueConfigProvider provider(config, progress);
+  SpaceLeagueConfigProvider provider(config, progress);
   if (provider.LeaderboardConfig().Items.empty() && !config.LeaderboardConfig.Items.empty())
     throw std::logic_error("an empty board stayed in place of the document's");
+  if (!std::ranges::is_sorted(provider.LeaderboardConfig().Items, std::greater(), &LeaderboardItemData::Points))
+    throw std::logic_error("a board is not read from its top");
+  // The saved round's end is counted to from the clock, which must not overflow.
+  const SpaceLeagueTimer timer(provider, progress);
+  timer.IsExpired();
+  timer.GetRemainingSeconds();
 }
 
 }  // namespace
