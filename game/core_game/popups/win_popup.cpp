@@ -12,6 +12,7 @@
 #include "game/data/levels/daily_level.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
+#include "game/data/space_league/space_league_currency.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -36,9 +37,11 @@ void WinPopup::Describe(Type<WinPopup>& type) {
 
 void WinPopup::Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress,
                          Core::CommonProfile& commonProfile, InGameNavigationProvider& navigation,
-                         LevelModeRules& modeRules, Core::CommonConfig& commonConfig) {
+                         LevelModeRules& modeRules, Core::CommonConfig& commonConfig,
+                         SpaceLeagueCurrency& leaguePoints) {
   _modeRules = &modeRules;
   _commonConfig = &commonConfig;
+  _leaguePoints = &leaguePoints;
   _zovavodArgs = &zovavodArgs;
   _levelsProgress = &levelsProgress;
   _commonProfile = &commonProfile;
@@ -50,7 +53,7 @@ void WinPopup::Initialize() {
   _titleText->SetText(_localizer->Translate(_titleKey));
   const std::optional<DateTime> day = _zovavodArgs->DailyDay;
   _messageText->SetText(day ? TranslateDailyDay(*_localizer, _dailyBodyKey, *day)
-                            : _localizer->Translate(_bodyKey, WonLevelNumber()));
+                            : _localizer->Translate(_bodyKey, WonLevelNumber(), _leaguePoints->WinPoints()));
   // The mode's own star: an event mode's, the league's points in space, else the farm's; a daily level pays none.
   const std::string icon = day ? _dailyIcon : StarIcon(*_commonConfig, _modeRules->Stars());
   if (_star && !icon.empty()) _star->SetSprite(icon);

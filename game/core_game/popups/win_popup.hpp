@@ -20,6 +20,7 @@ namespace Kelvane::Zovavod {
 
 class InGameNavigationProvider;
 class LevelModeRules;
+class SpaceLeagueCurrency;
 struct TokenArgs;
 
 /// Celebrates a cleared level with the star of the mode it belongs to, or a daily level with the calendar and its day.
@@ -28,7 +29,8 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
  public:
   static void Describe(Type<WinPopup>& type);
   void Construct(TokenArgs& zovavodArgs, CommonLevelsProgress& levelsProgress, Core::CommonProfile& commonProfile,
-                 InGameNavigationProvider& navigation, LevelModeRules& modeRules, Core::CommonConfig& commonConfig);
+                 InGameNavigationProvider& navigation, LevelModeRules& modeRules, Core::CommonConfig& commonConfig,
+                 SpaceLeagueCurrency& leaguePoints);
 
   void Configure(std::function<void()> onContinue) { _onContinue = std::move(onContinue); }
 
@@ -41,7 +43,7 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
   void OnPromoResult(Core::CampaignResult result);
 
   std::string _titleKey = "popup.win.title.zovavod";
-  /// Its text takes the level's number.
+  /// Its text takes the level's number, and in the space league the points that the win paid.
   std::string _bodyKey = "popup.win.subtitle.meta.zovavod";
   /// Its text takes the day's number and its month's name.
   std::string _dailyBodyKey = "daily.challenge.win.message";
@@ -62,6 +64,7 @@ class WinPopup final : public BaseGenericPopup<WinResult> {
   InGameNavigationProvider* _navigation = nullptr;
   LevelModeRules* _modeRules = nullptr;
   Core::CommonConfig* _commonConfig = nullptr;
+  SpaceLeagueCurrency* _leaguePoints = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

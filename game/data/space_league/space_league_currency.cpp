@@ -15,7 +15,9 @@ ReadOnlyReactiveProperty<int> SpaceLeagueCurrency::StarsAmount() const {
   return _wallet.Currencies.Get(CurrencyType::SpaceLeaguePoints);
 }
 
-void SpaceLeagueCurrency::AddStars(const std::string& source) { AddStars(_config.IncreasePointsCount, source); }
+int SpaceLeagueCurrency::WinPoints() const { return _config.IncreasePointsCount; }
+
+void SpaceLeagueCurrency::AddStars(const std::string& source) { AddStars(WinPoints(), source); }
 
 void SpaceLeagueCurrency::AddStars(int amount, const std::string& source) {
   _wallet.Add(CurrencyType::SpaceLeaguePoints, amount, source);

@@ -14,6 +14,8 @@ class SpaceLeagueCurrency final : public IMetaCurrency {
 
   std::string Currency() const override;
   ReadOnlyReactiveProperty<int> StarsAmount() const override;
+  /// What a won level pays.
+  int WinPoints() const;
   /// Adds the configured points for a won level.
   void AddStars(const std::string& source) override;
   void AddStars(int amount, const std::string& source) override;

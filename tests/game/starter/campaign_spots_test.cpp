@@ -1,3 +1,6 @@
+#include <map>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/campaigns/tovrik_initializer.hpp"
@@ -35,6 +38,26 @@ class CampaignSpotsTest : public GameTest {
 
   size_t _seen = 0;
 };
+
+TEST_F(CampaignSpotsTest, EveryProductTheStoreSellsHasANameInBothLanguages) {
+  const Json campaigns = Drive("asset streaming/Tovrik/campaigns.json")["document"];
+  const Json& prices = campaigns["store"]["prices"];
+  std::map<std::string, Json> texts;
+  for (const char* language : {"en", "de"})
+    texts[language] = Drive(fmt::format("asset texts/{}/offers.json", language))["document"];
+  int sold = 0;
+  for (const Json& campaign : campaigns["campaigns"]) {
+    for (const Json& product : campaign.value("products", Json::array())) {
+      if (!prices.contains(product["id"].get<std::string>())) continue;
+      ++sold;
+      const std::string title = product["payout"].value("title", "");
+      EXPECT_FALSE(title.empty()) << product["id"] << " of " << campaign["name"];
+      for (const auto& [language, document] : texts)
+        EXPECT_TRUE(title.empty() || document.contains(title)) << title << " in " << language;
+    }
+  }
+  EXPECT_GT(sold, 10);
+}
 
 TEST_F(CampaignSpotsTest, AnInstallAsksForConsentOnceAndEveryLaterStartTellsTheTimeAway) {
   Drive("until-level");

@@ -47,6 +47,11 @@ TEST_F(SpaceLevelRules, AWinPaysLeaguePointsInPlaceOfStarsAndReportsTheLeaguesLe
   for (const auto& scene : World::Current().Scenes()) star = star ? star : scene->Root().Find("SpaceWinPopup/Star");
   ASSERT_TRUE(star);
   EXPECT_EQ(star->RequireComponent<Image>().SpriteAddress(), "icons/rocket") << "the win shows the league's points";
+  std::string message;
+  const Json screen = Drive("ui");
+  for (const Json& node : screen["nodes"])
+    if (node["path"].get<std::string>().ends_with("SpaceWinPopup/Body/Message")) message = node["text"];
+  EXPECT_EQ(message, "Level 1 complete\n+10 league points") << "the win says what it paid";
   EXPECT_EQ(Balance(CurrencyType::SpaceLeaguePoints), 10);
   EXPECT_EQ(Balance(CurrencyType::Star), _stars);
   EXPECT_THAT(Events("space_level_completed"), ElementsAre(Json{{"level_number", "1"}}));
