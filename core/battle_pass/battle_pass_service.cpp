@@ -26,6 +26,9 @@ namespace {
 
 constexpr std::string_view ServiceName = "BattlePassService";
 
+/// The wallet's mark of a pass's start, which set its currency to 0.
+std::string StartMark(const std::string& id) { return "season_pass_start/" + id; }
+
 /// A whole number from a number or a text that holds one; nothing for anything else or a value outside an int.
 std::optional<int64_t> WholeNumber(const Json& value) {
   if (value.is_number_integer()) return value.get<int64_t>();
@@ -98,6 +101,8 @@ void BattlePassService::Describe(Type<BattlePassService>& type) {
 Task<> BattlePassService::InitializeAsync() {
   _watchingCurrencies.clear();
   SettleUnsettledClaims();
+  // Passes saved before the wallet marked their start.
+  for (const auto& [id, pass] : _battlePassProfile.PassEntries) _walletSave.DoneOnce.insert(StartMark(id));
   if (!Tovrik::TovrikManager::Initialized()) return {};
   // A copy: a pass's processing may bring the SDK's list up to date.
   const std::vector<std::shared_ptr<Tovrik::LtoInfo>> offers = Tovrik::TovrikManager::Lto::GetActiveLtoOffers();
@@ -177,7 +182,13 @@ std::pair<bool, BattlePassInfo*> BattlePassService::AddOrUpdateBattlePass(DateTi
   if (currency != BattlePassInfo::PassCurrency)
     throw ArgumentError(fmt::format("[{}] The currency {} is not the pass currency", LogTag(), currency));
   TryInterruptOldActiveBattlePasses(id);
-  _wallet.Set(currency, 0, LogTag());
+  // Once for each pass, with the mark in the same write: a pass that a lost save makes again keeps the balance.
+  if (_walletSave.DoneOnce.insert(StartMark(id)).second) {
+    _wallet.Set(currency, 0, LogTag());
+  } else {
+    LogWarning(fmt::format("The pass {} is made again, as its save was lost: its {} {} stay", id, Balance(currency),
+                           currency));
+  }
   BattlePassInfo& pass = _battlePassProfile.PassEntries.try_emplace(id, id, currency, start, end).first->second;
   return {false, &pass};
 }

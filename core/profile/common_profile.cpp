@@ -78,6 +78,7 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("ViewedLimitedTimeOffer", &CommonProfile::ViewedLimitedTimeOffer);
   type.Field("ViewedNews", &CommonProfile::ViewedNews);
   type.Field("TakenNewsGifts", &CommonProfile::TakenNewsGifts);
+  type.Field("DoneOnce", &CommonProfile::DoneOnce);
   type.Field("ConsentGivenEventSent", &CommonProfile::ConsentGivenEventSent);
   type.Field("Env", &CommonProfile::Env);
   type.Field("MistplayUser", &CommonProfile::MistplayUser);

@@ -94,6 +94,10 @@ class CommonProfile final : public ProfileSection {
   ReactiveCollection<std::string> ViewedNews;
   /// The news's gifts that have paid.
   Names TakenNewsGifts;
+  /// What is done once for good with a change of the wallet, and written with it: the welcome's cards of collections,
+  /// a set's reward, a season pass's start that sets its currency to 0. A feature whose own save is lost or damaged
+  /// finds them here and does none of them again.
+  Names DoneOnce;
   ReactiveProperty<bool> ConsentGivenEventSent;
   ReactiveProperty<Tovrik::Environment> Env{Tovrik::Environment::Staging};
 

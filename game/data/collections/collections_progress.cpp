@@ -19,6 +19,7 @@ void UnsettledCollectionsPayout::Describe(Type<UnsettledCollectionsPayout>& type
   type.Field("Source", &UnsettledCollectionsPayout::Source);
   type.Field("Currencies", &UnsettledCollectionsPayout::Currencies);
   type.Field("Cards", &UnsettledCollectionsPayout::Cards);
+  type.Field("Mark", &UnsettledCollectionsPayout::Mark);
 }
 
 void CollectionsProgress::Describe(Type<CollectionsProgress>& type) {

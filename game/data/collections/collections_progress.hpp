@@ -39,6 +39,9 @@ struct UnsettledCollectionsPayout {
   std::string Source;
   std::vector<PayoutCurrency> Currencies;
   std::vector<PayoutCard> Cards;
+  /// For a payout made once for good: its mark in the wallet's `DoneOnce`, written with it, which tells whether the
+  /// wallet holds it.
+  std::string Mark;
 };
 
 /// What card collections keep beside the wallet, which holds the owned cards, the tokens and the wild cards.

@@ -69,6 +69,7 @@ Task<> CollectionsManager::InitializeAsync() {
                    _services.Meta.LoadingTask(), _services.WalletSave.WaitForSection());
   // A payout that a kill cut short is mended before anything reads the wallet's cards.
   _payouts.SettleUnsettled();
+  KeepWhatTheWalletMarks();
   co_await DecideIntroFlowStatus();
   _initialized.TrySetResult();
 }
@@ -85,6 +86,33 @@ Task<> CollectionsManager::DecideIntroFlowStatus() {
   progress.Save();
 }
 
+void CollectionsManager::KeepWhatTheWalletMarks() {
+  CollectionsProgress& progress = _services.Progress;
+  Core::CommonProfile::Names& done = _services.WalletSave.DoneOnce;
+  bool restored = false;
+  // A save from before the wallet marked what was paid marks it now.
+  if (progress.IsIntroFlowDone) {
+    done.insert(std::string(CollectionsPayouts::IntroMark));
+  } else if (done.contains(std::string(CollectionsPayouts::IntroMark))) {
+    Log::Warning("[Collections] the collections' save lost the welcome, whose cards the wallet holds: it stays given");
+    progress.IsIntroFlowDone = restored = true;
+  }
+  for (const Collections::CollectionConfigData& collection : _services.Config.Collections) {
+    const std::string mark = CollectionsPayouts::RewardMark(collection.Id);
+    if (progress.IsCollectionFinished(collection.Id)) {
+      done.insert(mark);
+    } else if (done.contains(mark)) {
+      Log::Warning(
+          fmt::format("[Collections] the collections' save lost the claim of {}, whose reward the wallet holds: "
+                      "it stays claimed",
+                      collection.Id));
+      progress.SetLocationFinished(collection.Id);
+      restored = true;
+    }
+  }
+  if (restored) progress.Save();
+}
+
 bool CollectionsManager::CanStartIntoFlow() const {
   return _services.Content.CanUseCollections() && !_services.Progress.IsIntroFlowDone;
 }
@@ -99,9 +127,17 @@ Task<> CollectionsManager::ApplyIntroFlowCards() {
     co_return;
   }
   const CollectionsPayouts::Snapshot before = _payouts.TakeSnapshot();
-  const CollectionRewardData reward = _services.AppliedRewards.GenerateCardsByGenerator(id, 1, "default");
-  _payouts.RecordPaid(Difference(before, _payouts.TakeSnapshot(), "default"),
-                      [this] { _services.Progress.IsIntroFlowDone = true; });
+  CollectionRewardData reward;
+  // The cards and the wallet's mark of them are written together.
+  _services.Wallet.ChangeWallet(
+      [&] {
+        reward = _services.AppliedRewards.GenerateCardsByGenerator(id, 1, "default");
+        _services.WalletSave.DoneOnce.insert(std::string(CollectionsPayouts::IntroMark));
+      },
+      "default");
+  UnsettledCollectionsPayout paid = Difference(before, _payouts.TakeSnapshot(), "default");
+  paid.Mark = CollectionsPayouts::IntroMark;
+  _payouts.RecordPaid(std::move(paid), [this] { _services.Progress.IsIntroFlowDone = true; });
   SendIntoShowedEvent();
   co_await _services.Popups.ShowCollectionIntroPopup();
   if (!reward.Cards.empty()) co_await _services.Popups.ShowClaimCardsOnlyPopup({reward});
@@ -164,7 +200,8 @@ CollectionState CollectionsManager::GetCollectionState(const std::string& collec
 std::vector<BonusRewardData> CollectionsManager::ClaimCollectionRewards(const std::string& collectionId) {
   std::vector<BonusRewardData> rewards =
       AppliedRewardsProvider::CreateCollectionRewards(_services.Content.GetCollectionReward(collectionId));
-  UnsettledCollectionsPayout payout{.Source = std::string(Collections::CollectionTransactionSource::SetCompleted)};
+  UnsettledCollectionsPayout payout{.Source = std::string(Collections::CollectionTransactionSource::SetCompleted),
+                                    .Mark = CollectionsPayouts::RewardMark(collectionId)};
   for (const BonusRewardData& reward : rewards) {
     // What names no currency, such as coins, pays nothing.
     if (reward.Type == BonusType::None || reward.Type == BonusType::NoAds || reward.Type == BonusType::Coins ||

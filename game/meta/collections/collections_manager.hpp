@@ -92,6 +92,9 @@ class CollectionsManager final : public Object, public IInitializable {
  private:
   Task<> InitializeAsync();
   Task<> DecideIntroFlowStatus();
+  /// What the wallet's save marks as paid once stays paid when the collections' save has lost it, and what the
+  /// collections' save holds is marked.
+  void KeepWhatTheWalletMarks();
   void SendIntoShowedEvent();
 
   Services _services;

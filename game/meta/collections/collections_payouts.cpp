@@ -53,6 +53,7 @@ void CollectionsPayouts::FillBefore(UnsettledCollectionsPayout& payout, const Sn
 }
 
 bool CollectionsPayouts::IsUnpaid(const UnsettledCollectionsPayout& payout) const {
+  if (!payout.Mark.empty()) return !_walletSave.DoneOnce.contains(payout.Mark);
   for (const PayoutCurrency& currency : payout.Currencies)
     if (Balance(currency.Currency) != currency.Before) return false;
   for (const PayoutCard& card : payout.Cards)
@@ -69,6 +70,7 @@ void CollectionsPayouts::Apply(const UnsettledCollectionsPayout& payout) {
           if (currency.Change != 0)
             _wallet.Add(currency.Currency, currency.Change, currency.Source.empty() ? payout.Source : currency.Source);
         if (!cards.empty()) _wallet.SetItems(cards, payout.Source);
+        if (!payout.Mark.empty()) _walletSave.DoneOnce.insert(payout.Mark);
       },
       payout.Source);
 }

@@ -22,9 +22,14 @@ namespace Kelvane::Zovavod {
 
 /// Pays what collections pay so that a kill at any moment neither loses it nor pays it twice. The collections' save
 /// is written first, with the payout and the wallet's values before it; then the wallet changes and is written; then
-/// the record is dropped. A start that finds the record while the wallet still holds the values before it pays again.
+/// the record is dropped. A start that finds the record while the wallet still holds the values before it pays again;
+/// a payout made once for good, the welcome's cards or a set's reward, is told by its mark in the wallet instead.
 class CollectionsPayouts {
  public:
+  /// The marks in the wallet's `DoneOnce` of the welcome's cards and of a set's reward.
+  static constexpr std::string_view IntroMark = "collections_intro";
+  static std::string RewardMark(const std::string& collection) { return "collection_reward/" + collection; }
+
   /// What the wallet holds of the token and wild-card currencies and of every configured set.
   struct Snapshot {
     std::map<std::string, int> Currencies;
@@ -58,7 +63,7 @@ class CollectionsPayouts {
 
   /// At start: pays again a recorded payout that the wallet did not keep, and ends its record.
   void SettleUnsettled();
-  /// Whether the wallet still holds every value of the record's "before".
+  /// Whether the wallet lacks the record's mark, or still holds every value of its "before" when it has none.
   bool IsUnpaid(const UnsettledCollectionsPayout& payout) const;
 
  private:

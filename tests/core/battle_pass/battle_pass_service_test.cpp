@@ -445,6 +445,25 @@ TEST_F(BattlePassSaveTest, ASavedRewardAmountThatDoesNotReadTakesTheOffersAgainB
   }
 }
 
+TEST_F(BattlePassSaveTest, APassMadeAgainFromALostSaveKeepsItsHorseshoesAndANewPassStartsAtNothing) {
+  BattlePassService& service = Start();
+  service.InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}), Tracks(2));
+  _wallet->Add("horseShoe", 7, "level");
+  ASSERT_TRUE(_container->Resolve<CommonProfile>().SaveNow());
+  for (const std::string_view lost : {R"({"PassEntries": {"winter": {"Id": "win)", "not a save"}) {
+    SCOPED_TRACE(lost);
+    Files::WriteAtomically(ProfileService::ProfilesDirectory() / "BattlePass.json", std::string(lost));
+    BattlePassService& again = Start();
+    TakeErrors();
+    ASSERT_EQ(again.GetBattlePassInfo("winter"), nullptr);
+    again.InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}), Tracks(2));
+    ASSERT_NE(again.GetBattlePassInfo("winter"), nullptr);
+    EXPECT_EQ(_wallet->Currencies.Get("horseShoe").Value(), 7);
+  }
+  _service->InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}, "spring"), Tracks(2));
+  EXPECT_EQ(_wallet->Currencies.Get("horseShoe").Value(), 0);
+}
+
 TEST_F(BattlePassSaveTest, ADamagedPassCostsOnlyItself) {
   Files::WriteAtomically(ProfileService::ProfilesDirectory() / "BattlePass.json", R"({
     "PassEntries": {

@@ -117,6 +117,25 @@ TEST_F(CollectionsFlow, ACompletedSetPaysItsRewardsOnceAndIsFinished) {
   EXPECT_TRUE(Progress().IsCollectionFinished("farmland"));
 }
 
+TEST_F(CollectionsFlow, ALostOrDamagedSaveOfCollectionsNeitherWelcomesAgainNorPaysAClaimedSetAgain) {
+  OpenFarm(20);
+  Drive("collections complete farmland\ncollections claim farmland");
+  const int hints = Balance("hint");
+  for (const std::string_view lost : {R"({"Version": "5.0.0", "IsIntroFlowDone": tr)",
+                                      R"({"Version": "5.0.0", "IsIntroFlowDone": "yes", "FinishedCollections": 7})"}) {
+    SCOPED_TRACE(lost);
+    Drive(fmt::format("quit\nwrite profiles/CollectionsProgress.json {}\nrestart\nuntil Play\nwait 3", lost));
+    TakeErrors();
+    EXPECT_TRUE(Progress().IsIntroFlowDone);
+    EXPECT_TRUE(Progress().IsCollectionFinished("farmland"));
+    EXPECT_FALSE(Progress().IsCollectionFinished("tools"));
+    EXPECT_THROW(Drive("collections claim farmland"), Error);
+    EXPECT_EQ(Balance("hint"), hints);
+    EXPECT_EQ(Owned("farmland"), 9);
+    EXPECT_EQ(Events("cards_start_screen_shown").size(), 1U) << "welcomed once";
+  }
+}
+
 TEST_F(CollectionsFlow, TheBarTurnsTokensIntoWildCardsThatBuyMissingCards) {
   OpenFarm(25);
   auto& payouts = Resolve<CollectionsManager>().Payouts();
