@@ -4,10 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/panels/panel.hpp"
+#include "core/panels/panel_interface.hpp"
+#include "engine/di/container.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/inspection.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/meta/common/grayscale.hpp"
+#include "game/popups/popups_table.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
@@ -109,10 +113,38 @@ void TapMenu(Session& session, const std::string& label, [[maybe_unused]] Json& 
 #endif
 }
 
+Task<> LoadAndShow(Core::IPanel* loader) {
+  const Ref<Core::Panel> panel = co_await loader->LoadAnyPanel();
+  co_await panel->ShowAsync();
+}
+
+/// Shows the popup that the current module binds under that key or id, as it stands in the table of every popup,
+/// with nothing of its own to show: a look at a template in the running game.
+void ShowPopup(Session& session, const std::string& name, Json& answer) {
+  session.Game();
+  Container* module = World::Current().ActiveScene().GetContainer();
+  if (!module || !module->IsStarted()) throw Error("No module is on the screen");
+  Core::IPanel* loader = nullptr;
+  for (const Zovavod::PopupDeclaration& popup : module->Resolve<Zovavod::PopupsTable>().Popups()) {
+    if (NameOf(popup.Key) != name && popup.Id != name) continue;
+    loader = module->TryResolve<Core::IPanel>(popup.Id);
+    if (!loader) continue;
+    answer["id"] = popup.Id;
+    break;
+  }
+  if (!loader) throw Error(fmt::format("This module has no popup {}", name));
+  const Task<> shown = LoadAndShow(loader);
+  if (!session.RunUntil([&] { return shown.IsCompleted(); }, Driver::Patience)) {
+    throw Error(fmt::format("The popup {} was not shown within {} s", name, Driver::Patience));
+  }
+  if (shown.Status() != TaskStatus::Succeeded) throw Error(fmt::format("The popup {} failed to show", name));
+}
+
 }  // namespace
 
 void AddInterfaceCommands(Driver& driver, Session& session) {
   driver.Add("until", [&](Arguments& arguments, Json&) { Until(session, arguments); });
+  driver.Add("popup", [&](Arguments& arguments, Json& answer) { ShowPopup(session, arguments.Word(), answer); });
   driver.Add("tap", [&](Arguments& arguments, Json&) { Tap(session, arguments); });
   driver.Add("menu", [&](Arguments& arguments, Json& answer) { TapMenu(session, arguments.Rest(), answer); });
   driver.Add("ui", [&](Arguments&, Json& answer) {
