@@ -1,5 +1,7 @@
 #include "game/data/levels/level_info.hpp"
 
+#include "engine/base/log.hpp"
+#include "engine/describe/enum_info.hpp"
 #include "engine/describe/type.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/level_validation.hpp"
@@ -58,11 +60,18 @@ void LevelInfo::Describe(Type<LevelInfo>& type) {
 }
 
 void LevelInfo::OnDeserialized() {
+  if (!EnumOf<Zovavod::TutorName>().Find(static_cast<int64_t>(TutorName))) {
+    Log::Warning(fmt::format("A level names tutorial {}, which the game does not have, so it starts none",
+                             static_cast<int>(TutorName)));
+    TutorName = TutorName::NONE;
+  }
   if (PaddockFullRect) {
     const auto& [upLeft, lowRight] = *PaddockFullRect;
     std::vector<Vector2i>& ground = GridData[GridLayerType::PaddockGround][GridLayerBrushId::Paddock];
     ground.clear();
-    if (!HasValidSize() || !Bounds().Contains(upLeft) || !Bounds().Contains(lowRight))
+    if (!HasValidSize())
+      throw InvalidLevelError(fmt::format("The level's size {} by {} is out of range", LevelSize.X, LevelSize.Y));
+    if (!Bounds().Contains(upLeft) || !Bounds().Contains(lowRight))
       throw InvalidLevelError("The paddock is off the field");
     for (int x = upLeft.X; x <= lowRight.X; ++x) {
       for (int y = lowRight.Y; y <= upLeft.Y; ++y) ground.push_back({x, y});

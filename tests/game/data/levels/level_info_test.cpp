@@ -1,8 +1,10 @@
 #include "game/data/levels/level_info.hpp"
 
+#include "engine/base/log.hpp"
 #include "engine/describe/json.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/levels/direction_turns.hpp"
+#include "game/data/levels/level_validation.hpp"
 #include "game/data/levels/math_functions.hpp"
 #include "tests/support/level_sketch.hpp"
 
@@ -26,6 +28,34 @@ TEST(LevelInfo, ReadsADocumentAndWritesItBackWithoutItsZeros) {
   ASSERT_EQ(level.Movables.size(), 2);
   EXPECT_EQ(level.Movables[0]->StartPosition, Vec3(1.1f, 0, -2));
   EXPECT_EQ(WriteJson(level, JsonMode::Level), document);
+}
+
+TEST(LevelInfo, SaysWhatIsWrongWithItsSizeOrItsPaddock) {
+  const std::pair<std::string, std::string> cases[]{
+      {R"({"LevelSize":{"X":0,"Y":36},"paddock":{"upLeftCorn":{"X":2,"Y":5},"lowRightCorn":{"X":3,"Y":4}}})",
+       "The level's size 0 by 36 is out of range"},
+      {R"({"LevelSize":{"X":20,"Y":41},"paddock":{"upLeftCorn":{"X":2,"Y":5},"lowRightCorn":{"X":3,"Y":4}}})",
+       "The level's size 20 by 41 is out of range"},
+      {R"({"paddock":{"upLeftCorn":{"X":2,"Y":50},"lowRightCorn":{"X":3,"Y":4}}})", "The paddock is off the field"},
+  };
+  for (const auto& [document, fault] : cases) {
+    try {
+      FromJson<LevelInfo>(document, JsonMode::Level);
+      ADD_FAILURE() << document << " was read";
+    } catch (const InvalidLevelError& error) {
+      EXPECT_EQ(error.what(), fault);
+    }
+  }
+}
+
+TEST(LevelInfo, ATutorialThatTheGameDoesNotHaveIsLoggedAndNoneStarts) {
+  std::vector<std::string> warnings;
+  const Disposable hook = Log::AddHook([&](LogChannel channel, std::string_view message) {
+    if (channel == LogChannel::Warning) warnings.emplace_back(message);
+  });
+  EXPECT_EQ(FromJson<LevelInfo>(R"({"TutorName":20})", JsonMode::Level).TutorName, TutorName::TUTOR_MOVE_BACKWARDS);
+  EXPECT_EQ(FromJson<LevelInfo>(R"({"TutorName":999})", JsonMode::Level).TutorName, TutorName::NONE);
+  EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("tutorial 999")));
 }
 
 TEST(LevelInfo, AcceptsAFootprintAsAVector) {
