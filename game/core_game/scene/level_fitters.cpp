@@ -45,6 +45,8 @@ void LevelFieldFitter::Resize(const LevelInfo& level) {
 void LevelFieldFitter::FitField(const LevelInfo& level) {
   const Vec2 size(level.LevelSize.X, level.LevelSize.Y);
   const Vec2 standard = _standardFieldAspect;
+  // Scenery drawn for the standard height cannot be stretched to a taller level, so it stands as it is.
+  if (size.y > standard.y) return;
   const float scale = size.x / standard.x;
   _field->BgParent->SetLocalScale(Vec3(scale));
   _field->BgParent->SetLocalPosition(
