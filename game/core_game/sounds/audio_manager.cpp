@@ -9,6 +9,10 @@
 namespace Kelvane::Zovavod {
 namespace {
 
+/// From the field's spawn to when the voices begin to fade in, and how long they take to reach their full volume.
+constexpr float FadeInDelay = 1;
+constexpr float FadeInSeconds = 0.5f;
+
 float DrawPause() { return Random::Sound().Range(3.f, 10.f); }
 
 }  // namespace
@@ -26,10 +30,22 @@ void AudioManager::Restart() {
   for (auto& [type, variant] : _variants) {
     variant.Sounds = _propsSetup.Setup->AnimalSetup.at(type).PropSounds;
     variant.SecondsToNextCall = DrawPause();
+    variant.Source.SetVolume(0);
   }
+  // While the sounds are off the voices stay silent for the level.
+  _secondsToFadeIn = IsMuted(_profile.Sounds.Value()) ? std::nullopt : std::optional(FadeInDelay);
+}
+
+float AudioManager::VoiceVolume(int variant) const {
+  const auto voice = _variants.find(variant);
+  return voice == _variants.end() ? 0 : voice->second.Source.Volume();
 }
 
 void AudioManager::Tick() {
+  if (_secondsToFadeIn && (*_secondsToFadeIn -= Time::Delta()) <= 0) {
+    _secondsToFadeIn.reset();
+    for (auto& [type, variant] : _variants) variant.Source.FadeTo(1, FadeInSeconds).Forget();
+  }
   for (auto& [type, variant] : _variants) {
     variant.SecondsToNextCall -= Time::Delta();
     if (variant.SecondsToNextCall > 0) continue;

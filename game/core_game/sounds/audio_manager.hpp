@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/di/lifecycle.hpp"
 #include "game/core_game/sounds/sound_setups.hpp"
@@ -15,12 +16,15 @@ namespace Kelvane::Zovavod {
 class ILevelState;
 class PropsSetupProvider;
 
-/// The background of animal voices: now and then one animal of each variant on the field calls out.
+/// The background of animal voices: now and then one animal of each variant on the field calls out. The voices come
+/// in softly a moment after the field is spawned.
 class AudioManager final : public ITickable {
  public:
   AudioManager(ILevelState& levelState, PropsSetupProvider& propsSetup, Core::CommonProfile& profile);
 
   void Tick() override;
+  /// Of the voice of a variant on the field; 0 for one that is not.
+  float VoiceVolume(int variant) const;
 
  private:
   /// The one voice of a variant.
@@ -37,6 +41,8 @@ class AudioManager final : public ITickable {
   PropsSetupProvider& _propsSetup;
   Core::CommonProfile& _profile;
   std::map<int, CommonAnimalAudio> _variants;
+  /// Until the voices, silent since the field was spawned, begin to fade in; none while they are not to.
+  std::optional<float> _secondsToFadeIn;
   Disposable _restarts;
 };
 

@@ -18,7 +18,7 @@ void SoundsInstaller::Describe(Type<SoundsInstaller>& type) {
 
 void SoundsInstaller::InstallBindings(Container& container) {
   container.BindValue(*_commonSounds);
-  container.Bind<AudioManager>().As<ITickable>();
+  container.Bind<AudioManager>().Also<ITickable>();
   container.Bind<MovableFeedbackFactory>();
   container.Bind<GameSoundsDisabler>().As<IInitializable>();
 }
