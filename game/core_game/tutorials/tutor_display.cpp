@@ -1,6 +1,7 @@
 #include "game/core_game/tutorials/tutor_display.hpp"
 
 #include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/hud/boosters_ui.hpp"
 #include "game/core_game/hud/core_ui.hpp"
@@ -212,9 +213,17 @@ void TutorDisplay::Show(Run& run) {
 }
 
 bool TutorDisplay::IsAlreadyCompleted(const Tutor& step) const {
-  if (step.Action.CompleteType != GameEventType::ANIMAL_SWIPE || !step.Action.ExactAmount) return false;
-  const auto animal = FindMovable(*_levelState.CurrentLevel(), step.Action.CompleteAmount);
-  return !animal || !IsStatic(animal->State());
+  const CompleteAction& action = step.Action;
+  if (action.CompleteType != GameEventType::ANIMAL_SWIPE || action.CompleteAmount < 0 || !action.ExactAmount)
+    return false;
+  const auto animal = FindMovable(*_levelState.CurrentLevel(), action.CompleteAmount);
+  if (!animal || !IsStatic(animal->State())) return true;
+  // One that stands still, but not where it began along either of the field's axes, has been moved already, as a
+  // shuffle moves it.
+  const Vec3 moved = glm::abs(animal->Position - animal->StartPosition);
+  if (moved.x <= 0.1f || moved.z <= 0.1f) return false;
+  Log::Info("ALREADY COMPLETED");
+  return true;
 }
 
 }  // namespace Kelvane::Zovavod

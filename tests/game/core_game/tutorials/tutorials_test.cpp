@@ -1,9 +1,12 @@
+#include "engine/base/log.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/tutorials/tutor_display.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/core_game/tutorials/tutor_views.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/levels/movable.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -153,6 +156,20 @@ TEST_F(Tutorials, AStepThatIsAlreadyDoneLeavesTheDisplayFree) {
   Drive("move 2\nuntil TutorMessage/Words\nmove 0 Left\nwait 0.8\nmove 3 Up\nwait 2");
   EXPECT_FALSE(Resolve<TutorDisplay>().HasActiveTutor());
   Drive("until TutorPointer/Hand 10");
+}
+
+TEST_F(Tutorials, AStepForAnAnimalThatStandsElsewhereThanItBeganIsDoneAlready) {
+  Open(3);
+  std::vector<std::string> lines;
+  const Disposable hook = Log::AddHook([&](LogChannel, std::string_view line) { lines.emplace_back(line); });
+  // Animal 0, which the level's second step waits for, stands still where a shuffle could have put it.
+  const auto& movables = Resolve<ILevelState>().CurrentLevel()->Movables;
+  const auto animal = std::ranges::find(movables, 0, [](const auto& movable) { return movable->Id; });
+  ASSERT_NE(animal, movables.end());
+  (*animal)->Position += Vec3(0.5f, 0, 0.5f);
+  Drive("move 2\nwait 3");
+  EXPECT_THAT(lines, testing::Contains("ALREADY COMPLETED"));
+  EXPECT_EQ(Bubble(), "");
 }
 
 TEST_F(Tutorials, TappingTheTimerExplainsItForAWhile) {
