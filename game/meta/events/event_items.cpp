@@ -169,7 +169,8 @@ void UIAreasPageEventItem::UpdateState() {
                                (locked && _itemData.HasPreviewLevels));
   if (_levelLockedView)
     _levelLockedView->SetActive(locked && (_itemData.UnlockLevel > 0 || _itemData.RestoreLevel > 0));
-  if (_lockIndicator) _lockIndicator->SetActive(plainLock);
+  // The lock stands beside the buy button: a mode that its free levels leave playable is not locked.
+  if (_lockIndicator) _lockIndicator->SetActive(plainLock && !_itemData.HasPreviewLevels);
   if (_viewButtonView) _viewButtonView->SetActive(_state == UIMainScreenAreasPageItemState::Completed);
   UpdateProgressBars();
 }

@@ -17,6 +17,7 @@
 #include "engine/base/strings.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/analytics/event_mode_analytics_events.hpp"
 #include "game/audio/sound_tables.hpp"
@@ -69,6 +70,8 @@ void UITimeLimitedEventsHomePage::Describe(Type<UITimeLimitedEventsHomePage>& ty
   type.Field("_buyButton", &UITimeLimitedEventsHomePage::_buyButton);
   type.Field("_areaButton", &UITimeLimitedEventsHomePage::_areaButton);
   type.Field("_backToDefaultButton", &UITimeLimitedEventsHomePage::_backToDefaultButton);
+  type.Field("_tasksSign", &UITimeLimitedEventsHomePage::_tasksSign);
+  type.Field("_tasksSigns", &UITimeLimitedEventsHomePage::_tasksSigns);
 }
 
 void UITimeLimitedEventsHomePage::Construct(LocationsManager& locationsManager, TasksController& tasksController,
@@ -132,6 +135,8 @@ Task<> UITimeLimitedEventsHomePage::Initialize() {
   if (!_stars) throw NullReferenceError(fmt::format("{} has no HomeStarsPart", GetNode().Path()));
   co_await SetupLevelButton();
   SetupAreaButton();
+  if (const auto sign = _tasksSigns.find(EventId()); _tasksSign && sign != _tasksSigns.end())
+    _tasksSign->SetSprite(sign->second);
   _disposables += StarsPanel().ClickButton().Subscribe([this](StarsPanelSourceType source) {
     if (source == StarsPanelSourceType::HomePage && IsInteractable()) OnStarsPanelClick().Forget();
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -7,6 +8,10 @@
 #include "game/data/events/event_types.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/meta/home/ui_base_home_page.hpp"
+
+namespace Kelvane {
+class Image;
+}  // namespace Kelvane
 
 namespace Kelvane::Core {
 class AnalyticsService;
@@ -115,6 +120,9 @@ class UITimeLimitedEventsHomePage final : public UIBaseHomePage {
   Ref<HomePageAreaButton> _areaButton;
   Ref<TleButton> _tleButton;
   Ref<BackToDefaultModeButton> _backToDefaultButton;
+  /// The tasks button's picture, and each mode's own for it.
+  Ref<Image> _tasksSign;
+  std::map<std::string, std::string> _tasksSigns;
 
   LocationsManager* _locationsManager = nullptr;
   TasksController* _tasksController = nullptr;

@@ -161,6 +161,8 @@ TEST_F(EventHomePage, TheModesOwnStarIsOnItsCounterItsPricesAndTheStarsThatFly) 
   Enter({.Passed = 1, .Stars = 7});
   constexpr std::string_view modeStar = "sprites/ui/wildwest_star";
   EXPECT_THAT(Sprites("Stars", "Icon"), ElementsAre(modeStar));
+  EXPECT_THAT(Sprites("Area", "Sign"), ElementsAre("sprites/meta/tasks/wildwest/saloon_3"))
+      << "the tasks are the mode's";
   Drive("until-farm 10\ntap Area\nuntil LocationTasksPopup/Close 10");
   const std::vector<std::string> prices = Sprites("TaskRow", "Star");
   EXPECT_THAT(prices, testing::SizeIs(3));
