@@ -15,6 +15,7 @@
 #include "game/ui/widgets/button_shake_animation.hpp"
 #include "game/ui/widgets/event_system_tracker.hpp"
 #include "game/ui/widgets/local_rotate.hpp"
+#include "game/ui/widgets/mode_look.hpp"
 #include "game/ui/widgets/slider_visuals.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
 #include "game/ui/widgets/ui_counter.hpp"
@@ -26,7 +27,7 @@ namespace Kelvane::Zovavod {
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<AppSplash, SpinnerPanel, SettingsPanel, ZovavodGDPRPanel>();
   registry.Add<BoosterBadge, ButtonShakeAnimation>();
-  registry.Add<ButtonClickScale, ButtonClickShake, ImageTextButton, SwitchToggle, LocalRotate>();
+  registry.Add<ButtonClickScale, ButtonClickShake, ImageTextButton, SwitchToggle, LocalRotate, ModeLook>();
   registry.Add<SliderImageFill, SliderRadialHandleRotate, uiCounter, UIDialogsParent, UIMenu>();
   registry.Add<AutoShowPopupSoundHandler, EventSystemTracker, VideoPlayerFocusProcessor>();
   registry.Add<CenteredGridLayoutGroup, ExpandWidthToMaxLayout, RawImageTileToHeightMatcher>();
