@@ -74,7 +74,7 @@ class ZovavodPassProgressUpdaterScroller final : public Core::BaseBattlePassProg
  private:
   void PlayFillSound(int valueToSet, int valueToLevelUp);
   Task<> OpenAfterPostprocess(Ref<Core::BattlePassScrollItem> item, int stage, bool completes);
-  static void Open(Core::BattlePassScrollItem& item, bool withAnimation);
+  void Open(Core::BattlePassScrollItem& item, bool withAnimation) const;
   Task<> ReloadRowsLater();
 
   float _scrollDuration = 0.25f;

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/battle_pass/panel/product_item.hpp"
 #include "core/battle_pass/panel/scroll_view.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/components.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/offers/battle_pass/pass_scroll.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -38,8 +40,8 @@ class PassUpdatersTest : public SceneTest {
   PassUpdatersTest() {
     RegisterInterfaceComponents(_world.Registry());
     _world.Registry()
-        .Add<PartialList, Core::BattlePassScrollItem, ZovavodPassProgressUpdaterLevelCounter,
-             ZovavodPassProgressUpdaterScroller>();
+        .Add<PartialList, Core::BattlePassScrollItem, ZovavodPassScrollItem, Core::BattlePassProductItem,
+             ZovavodPassProgressUpdaterLevelCounter, ZovavodPassProgressUpdaterScroller>();
   }
 
   Core::BattlePassUserInfo At(int level, int currency) {
@@ -105,6 +107,36 @@ TEST_F(PassUpdatersTest, AStageWithoutItsRowOnScreenIsWalkedPastAndTheRowsThereO
     EXPECT_EQ(row->State, BattlePassItemState::Opened);
     EXPECT_FLOAT_EQ(row->Progress(), 1);
   }
+}
+
+TEST_F(PassUpdatersTest, ARewardClaimedWhileItsFilledRowStillOpensStaysClaimed) {
+  Node& root = Build(R"({"components": {"PartialList": {}, "ZovavodPassProgressUpdaterScroller": {"_scrollView": "#",
+                           "_itemFillDuration": 0.05, "_scrollDuration": 0, "_scrollSingleDuration": 0}},
+      "children": [{"name": "Row", "components": {"ZovavodPassScrollItem": {"_progressSlider": "#Bar",
+                                                                            "_markerObj": "#Marker"}},
+                    "children": [{"name": "Bar", "components": {"Slider": {}}}, {"name": "Marker"},
+                                 {"name": "Free", "components": {"BattlePassProductItem": {}}},
+                                 {"name": "Paid", "components": {"BattlePassProductItem": {}}}]}]})");
+  auto& list = root.RequireComponent<PartialList>();
+  auto& row = root.Find("Row")->RequireComponent<ZovavodPassScrollItem>();
+  row.FreeItem =
+      Ref<Core::BattlePassProductItem>(root.Find("Row/Free")->RequireComponent<Core::BattlePassProductItem>());
+  row.PaidItem =
+      Ref<Core::BattlePassProductItem>(root.Find("Row/Paid")->RequireComponent<Core::BattlePassProductItem>());
+  list.Rows = {Ref<Core::BattlePassScrollItem>(row)};
+  const std::vector<Core::BattlePassStage> stages(2);
+  Core::BattlePassUserInfo info = At(0, 0);
+  list.Initialize(&stages, &info);
+  auto& scroller = root.RequireComponent<ZovavodPassProgressUpdaterScroller>();
+  scroller.Initialize(&info, {5, 5});
+  // The walk ends with the row's fill, and the panel takes taps again while the row opens.
+  RunUntilCompleted(scroller.UpdateTo(0, 1));
+  info.CollectedFreeTierStages.push_back(0);
+  row.SetProductState(false, BattlePassProductItemState::Claimed, true);
+  RunSeconds(1);
+  EXPECT_EQ(row.State, BattlePassItemState::Opened);
+  EXPECT_EQ(row.Item(false)->State(), BattlePassProductItemState::Claimed);
+  EXPECT_EQ(row.Item(true)->State(), BattlePassProductItemState::Available);
 }
 
 TEST_F(PassUpdatersTest, ThirtyStagesReachedTogetherAreWalkedInSecondsAndAllOpen) {
