@@ -97,7 +97,17 @@ std::vector<BonusRewardData> AppliedRewardsProvider::CreateCollectionRewards(
 
 CollectionRewardData AppliedRewardsProvider::GenerateCardsByGenerator(const std::string& generatorId, int iterations,
                                                                       const std::string& source) {
-  const Collections::GenerationResult result = _collectionsService.Generate(generatorId, iterations, source);
+  return RewardOf(_collectionsService.Generate(generatorId, iterations, source));
+}
+
+std::pair<Collections::GenerationResult, int> AppliedRewardsProvider::DrawCardsByGenerator(
+    const std::string& generatorId, int iterations) const {
+  Collections::GenerationResult result = _collectionsService.Draw({{generatorId, iterations}});
+  const int tokens = _collectionsService.CountDuplicateTokens(result);
+  return {std::move(result), tokens};
+}
+
+CollectionRewardData AppliedRewardsProvider::RewardOf(const Collections::GenerationResult& result) const {
   return _rewardClaimer.GetCollectionReward(Collections::ToCollectionData(result));
 }
 

@@ -8,6 +8,7 @@
 #include "core/battle_pass/battle_pass_profile.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 #include "game/data/collections/collection_reward_data.hpp"
+#include "libs/collections/collection_records.hpp"
 #include "libs/collections/collections_config.hpp"
 
 namespace Kelvane::Collections {
@@ -52,6 +53,11 @@ class AppliedRewardsProvider {
   /// Runs the generator, which pays the cards, and gives them as one card reward.
   CollectionRewardData GenerateCardsByGenerator(const std::string& generatorId, int iterations,
                                                 const std::string& source);
+  /// What the generator would give, without paying it, and the tokens that its duplicates are worth.
+  std::pair<Collections::GenerationResult, int> DrawCardsByGenerator(const std::string& generatorId,
+                                                                     int iterations) const;
+  /// A drawn or generated result as one card reward.
+  CollectionRewardData RewardOf(const Collections::GenerationResult& result) const;
   /// False for a reference without the generator prefix or without runs.
   bool TryGenerateCollectionReward(const CollectionGeneratorData& generator, const std::string& source,
                                    CollectionRewardData& reward);

@@ -93,6 +93,12 @@ GenerationResult CollectionsService::Generate(const std::string& generatorId, in
 
 GenerationResult CollectionsService::Generate(const std::vector<GeneratorRequest>& generators,
                                               const std::string& source) {
+  GenerationResult result = Draw(generators);
+  PayOut(result, source);
+  return result;
+}
+
+GenerationResult CollectionsService::Draw(const std::vector<GeneratorRequest>& generators) const {
   WorkingData working;
   const std::vector<ICollectionGenerator*> registered = Generators();
   for (const auto& [id, iterations] : generators) {
@@ -121,8 +127,11 @@ GenerationResult CollectionsService::Generate(const std::vector<GeneratorRequest
     std::vector<CollectionItemInfo>& infos = result[collection];
     for (const auto& [card, tally] : cards) infos.push_back({card, tally.Unique, tally.Duplicate});
   }
-  if (result.empty()) return result;
+  return result;
+}
 
+void CollectionsService::PayOut(const GenerationResult& result, const std::string& source) {
+  if (result.empty()) return;
   const int tokens = CountDuplicateTokens(result);
   if (tokens >= 1) {
     _wallet.Add(WireNameOf(CollectionsCurrencyType::DuplicateToken), tokens,
@@ -136,7 +145,6 @@ GenerationResult CollectionsService::Generate(const std::vector<GeneratorRequest
     }
   }
   _wallet.SetItems(adds, source);
-  return result;
 }
 
 int CollectionsService::CountDuplicateTokens(const GenerationResult& result) const {

@@ -34,6 +34,10 @@ class CollectionsService final : public Core::Service {
   GenerationResult Generate(const std::string& generatorId, int iterations, const std::string& source);
   /// Runs the requests in order; what one run gives is seen by the later runs through `contains`, not in the wallet.
   GenerationResult Generate(const std::vector<GeneratorRequest>& generators, const std::string& source);
+  /// What `Generate` would give, drawn afresh, without paying it.
+  GenerationResult Draw(const std::vector<GeneratorRequest>& generators) const;
+  /// Pays the wallet a drawn result's cards and its duplicates' tokens.
+  void PayOut(const GenerationResult& result, const std::string& source);
   /// Without generating anything.
   int GetCardsCountByGenerator(const std::string& generatorId, int iterations);
 

@@ -110,7 +110,8 @@ void CollectionsCommand(Session& session, Arguments& arguments, Json& answer) {
     const CollectionState state =
         manager.GetCollectionState(collection, true, int(cards.size() - missing.size()), int(cards.size()));
     if (state != CollectionState::Completed) throw Error(fmt::format("Set {} is not completed", collection));
-    answer["rewards"] = manager.ClaimCollectionRewards(collection).size();
+    const std::optional<std::vector<BonusRewardData>> rewards = manager.ClaimCollectionRewards(collection);
+    answer["rewards"] = rewards ? rewards->size() : 0;
   } else {
     throw ArgumentError("collections complete|claim SET, collections tokens N, bar, or exchange SET CARD");
   }

@@ -1,5 +1,9 @@
 #include "game/data/boosters/currency_type.hpp"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "engine/base/errors.hpp"
 #include "engine/describe/enum_info.hpp"
 
@@ -20,29 +24,33 @@ void DescribeEnum(Enum<CurrencyType>& values) {
   values.Add(CurrencyType::CollectionDuplicateToken, "CollectionDuplicateToken", {}, "collection_duplicate");
 }
 
+namespace {
+
+/// The bonuses that a currency counts, with their currency.
+constexpr std::array<std::pair<BonusType, CurrencyType>, 9> CountedBonuses{{
+    {BonusType::Hint, CurrencyType::Hint},
+    {BonusType::Shuffle, CurrencyType::Shuffle},
+    {BonusType::Revive, CurrencyType::Revive},
+    {BonusType::AdditionalCell, CurrencyType::AdditionalCell},
+    {BonusType::NightLamp, CurrencyType::NightLamp},
+    {BonusType::TimerClock, CurrencyType::TimerClock},
+    {BonusType::CollectionCards, CurrencyType::CollectionCards},
+    {BonusType::CollectionWildCard, CurrencyType::WildCard},
+    {BonusType::CollectionDuplicateToken, CurrencyType::CollectionDuplicateToken},
+}};
+
+}  // namespace
+
+bool IsCounted(BonusType bonusType) {
+  return std::ranges::find(CountedBonuses, bonusType, &std::pair<BonusType, CurrencyType>::first) !=
+         CountedBonuses.end();
+}
+
 CurrencyType ToCurrency(BonusType bonusType) {
-  switch (bonusType) {
-    case BonusType::Hint:
-      return CurrencyType::Hint;
-    case BonusType::Shuffle:
-      return CurrencyType::Shuffle;
-    case BonusType::Revive:
-      return CurrencyType::Revive;
-    case BonusType::AdditionalCell:
-      return CurrencyType::AdditionalCell;
-    case BonusType::NightLamp:
-      return CurrencyType::NightLamp;
-    case BonusType::TimerClock:
-      return CurrencyType::TimerClock;
-    case BonusType::CollectionCards:
-      return CurrencyType::CollectionCards;
-    case BonusType::CollectionWildCard:
-      return CurrencyType::WildCard;
-    case BonusType::CollectionDuplicateToken:
-      return CurrencyType::CollectionDuplicateToken;
-    default:
-      throw ArgumentError(fmt::format("bonusType is out of range: {}", NameOf(bonusType)));
-  }
+  const auto found = std::ranges::find(CountedBonuses, bonusType, &std::pair<BonusType, CurrencyType>::first);
+  if (found == CountedBonuses.end())
+    throw ArgumentError(fmt::format("bonusType is out of range: {}", NameOf(bonusType)));
+  return found->second;
 }
 
 }  // namespace Kelvane::Zovavod

@@ -21,6 +21,8 @@ enum class CurrencyType {
 };
 void DescribeEnum(Enum<CurrencyType>& values);
 
+/// Whether a currency counts the bonus; coins, no-ads, an event and the pass are counted by none.
+bool IsCounted(BonusType bonusType);
 /// The currency that counts a bonus. A bonus that is not counted is an error.
 CurrencyType ToCurrency(BonusType bonusType);
 

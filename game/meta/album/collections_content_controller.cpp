@@ -36,6 +36,8 @@ void CollectionsContentController::Describe(Type<CollectionsContentController>& 
   type.Field("_bottomScrollButton", &CollectionsContentController::_bottomScrollButton);
   type.Field("_scrollByButtonsDuration", &CollectionsContentController::_scrollByButtonsDuration);
   type.Field("_lockedCollectionInfoTextKey", &CollectionsContentController::_lockedCollectionInfoTextKey);
+  type.Field("_claimNotSavedTitleKey", &CollectionsContentController::_claimNotSavedTitleKey);
+  type.Field("_claimNotSavedTextKey", &CollectionsContentController::_claimNotSavedTextKey);
   type.Field("_tooltipArea", &CollectionsContentController::_tooltipArea);
   type.Field("_tooltipOffsetY", &CollectionsContentController::_tooltipOffsetY);
   type.Field("_viewportRect", &CollectionsContentController::_viewportRect);
@@ -201,10 +203,14 @@ void CollectionsContentController::CheckViewed() {
 
 void CollectionsContentController::OnItemClicked(UICollectionItem* item) {
   if (!item || !_collectionsPage || !_collectionsPage->IsInteractable()) return;
+  // A tap while a set's claim or popup is under way, such as the second of a double tap, opens nothing more.
+  if (_isItemFlowRunning) return;
   ItemClicked(item->Data()).Forget();
 }
 
 Task<> CollectionsContentController::ItemClicked(CollectionItemUIData data) {
+  _isItemFlowRunning = true;
+  const Disposable running([this] { _isItemFlowRunning = false; });
   _audio->PlaySound(UiSounds::Click).Forget();
   const std::string id = data.Info.Id;
   switch (data.Info.State) {
@@ -214,15 +220,21 @@ Task<> CollectionsContentController::ItemClicked(CollectionItemUIData data) {
       break;
     case CollectionState::Completed: {
       const bool usedWildCard = _progress->UsedWildCards.contains(id);
-      if (_progress->FinishedCollections.empty()) _analytics->LogEvent(FirstCollectionCompletedEvent(id, usedWildCard));
-      _analytics->LogEvent(
-          CollectionCompletedEvent(id, static_cast<int>(_progress->FinishedCollections.size()) + 1, usedWildCard));
-      std::vector<BonusRewardData> rewards = _manager->ClaimCollectionRewards(id);
+      const int finishedBefore = static_cast<int>(_progress->FinishedCollections.size());
+      const std::optional<std::vector<BonusRewardData>> rewards = _manager->ClaimCollectionRewards(id);
+      if (!rewards) {
+        // Nothing was paid, and the set stays completed for a later claim.
+        co_await _popups->ShowAlert(_localizer->Translate(_claimNotSavedTitleKey),
+                                    _localizer->Translate(_claimNotSavedTextKey), /*smallTitle=*/true);
+        break;
+      }
+      if (finishedBefore == 0) _analytics->LogEvent(FirstCollectionCompletedEvent(id, usedWildCard));
+      _analytics->LogEvent(CollectionCompletedEvent(id, finishedBefore + 1, usedWildCard));
       _notifications->UpdateCollectionNotifications(id);
       CollectionItemUIData updated = UpdateCollectionUIData(id);
       _claimRewards.OnNext(id);
       if (UICollectionItem* tile = TryGetVisibleItem(id)) co_await tile->UpdateState(updated);
-      co_await _popups->ShowClaimCollectionRewardsPopup(id, std::move(rewards));
+      co_await _popups->ShowClaimCollectionRewardsPopup(id, *rewards);
       co_await _tovrik->RequestCampaign(std::string("set_completed"));
       co_await ShowSet(std::move(updated));
       break;

@@ -95,6 +95,9 @@ class CollectionsContentController final : public Component, public IRecyclingLi
   Ref<Button> _bottomScrollButton;
   float _scrollByButtonsDuration = 0.3f;
   std::string _lockedCollectionInfoTextKey = "collection.locked.info.zovavod";
+  /// The alert of a claim that could not be saved, and so paid nothing.
+  std::string _claimNotSavedTitleKey = "popup.saves.failed.title";
+  std::string _claimNotSavedTextKey = "collection.claim.not.saved.zovavod";
   Ref<RectTransform> _tooltipArea;
   float _tooltipOffsetY = 0;
   Ref<RectTransform> _viewportRect;
@@ -118,6 +121,8 @@ class CollectionsContentController final : public Component, public IRecyclingLi
   Disposable _scrollDisposable;
   UIBaseCollectionsPage* _collectionsPage = nullptr;
   bool _isScrollerTweening = false;
+  /// A set's claim or popup runs from a tap.
+  bool _isItemFlowRunning = false;
   bool _alreadyScrolled = false;
   float _lastPosition = -1;
   Subject<std::pair<std::string, ExchangeCardResult>> _unlockedCard;

@@ -22,6 +22,7 @@
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/popups/claim/reward_view.hpp"
+#include "libs/utilities/widgets/input_utility.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -212,6 +213,8 @@ Task<> UICollectionItem::UpdateState(CollectionItemUIData itemData) {
   const CollectionState previous = std::exchange(_lastState, _data.Info.State);
   const CollectionState state = _data.Info.State;
   UpdateBadge();
+  // No tap reaches the album while the tile changes face, however the change ends.
+  const Disposable input = Utilities::InputUtility::DisableEventSystem();
   if (state != previous) {
     if (state == CollectionState::Completed && _progressBar)
       co_await _progressBar->SetProgress(_data.Info.Progress, /*instantly=*/false);

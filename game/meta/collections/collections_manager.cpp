@@ -30,21 +30,15 @@
 namespace Kelvane::Zovavod {
 namespace {
 
-/// The cards and tokens that came into the wallet between the two snapshots.
-UnsettledCollectionsPayout Difference(const CollectionsPayouts::Snapshot& before,
-                                      const CollectionsPayouts::Snapshot& after, const std::string& source) {
+/// What a drawn result pays: its new cards and the tokens of its duplicates.
+UnsettledCollectionsPayout PayoutOf(const Collections::GenerationResult& drawn, int tokens, const std::string& source) {
   UnsettledCollectionsPayout payout{.Source = source};
-  for (const auto& [currency, balance] : after.Currencies) {
-    const int was = Utilities::SafeGetValue(before.Currencies, currency);
-    if (balance != was) payout.Currencies.push_back({currency, was, balance - was});
-  }
-  for (const auto& [collection, bits] : after.Sets) {
-    const uint32_t was = Utilities::SafeGetValue(before.Sets, collection);
-    for (const EnumMember& card : EnumOf<CardType>().Members) {
-      const auto bit = static_cast<uint32_t>(card.Number);
-      if ((bits & bit) && !(was & bit)) payout.Cards.push_back({collection, std::string(card.WireName), was});
-    }
-  }
+  if (tokens >= 1)
+    payout.Currencies.push_back({WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken), 0, tokens,
+                                 std::string(Collections::CollectionTransactionSource::Duplicates)});
+  for (const auto& [collection, cards] : drawn)
+    for (const Collections::CollectionItemInfo& card : cards)
+      if (card.UniquesCount > 0) payout.Cards.push_back({collection, card.Name, 0});
   return payout;
 }
 
@@ -60,7 +54,7 @@ CollectionsManager::CollectionsManager(CollectionsProgress& progress, Collection
                                        Core::CommonProfile& walletSave)
     : _services{progress, config, wallet,      player, content, boosters,  popups,    appliedRewards,
                 meta,     user,   spaceLeague, levels, events,  analytics, locations, walletSave},
-      _payouts(wallet, walletSave, progress, config) {}
+      _payouts(wallet, walletSave, progress) {}
 
 void CollectionsManager::Initialize() { InitializeAsync().Forget(); }
 
@@ -121,23 +115,18 @@ Task<> CollectionsManager::ApplyIntroFlowCards() {
   const std::string id =
       UserIntroFlowStatusExt::GetIntroFlowGeneratorId(_services.Progress.UserIntroFlowStatus, _services.Meta);
   if (id.empty() || _services.Progress.IsIntroFlowDone) co_return;
-  // The cards and the flag reach the disk together, or the flow runs again at the next start.
-  if (!_payouts.PrepareForPayout()) {
-    Log::Warning("[Collections] the intro cards wait: the wallet cannot be saved");
+  const auto [drawn, tokens] = _services.AppliedRewards.DrawCardsByGenerator(id, 1);
+  // The cards and the flag reach the disk together, or nothing is paid and the flow runs again at the next start.
+  CollectionsProgress& progress = _services.Progress;
+  UnsettledCollectionsPayout payout = PayoutOf(drawn, tokens, "default");
+  payout.Mark = CollectionsPayouts::IntroMark;
+  if (!_payouts.Pay(
+          std::move(payout), [&progress] { progress.IsIntroFlowDone = true; },
+          [&progress] { progress.IsIntroFlowDone = false; })) {
+    Log::Warning("[Collections] the intro cards wait: they cannot be saved");
     co_return;
   }
-  const CollectionsPayouts::Snapshot before = _payouts.TakeSnapshot();
-  CollectionRewardData reward;
-  // The cards and the wallet's mark of them are written together.
-  _services.Wallet.ChangeWallet(
-      [&] {
-        reward = _services.AppliedRewards.GenerateCardsByGenerator(id, 1, "default");
-        _services.WalletSave.DoneOnce.insert(std::string(CollectionsPayouts::IntroMark));
-      },
-      "default");
-  UnsettledCollectionsPayout paid = Difference(before, _payouts.TakeSnapshot(), "default");
-  paid.Mark = CollectionsPayouts::IntroMark;
-  _payouts.RecordPaid(std::move(paid), [this] { _services.Progress.IsIntroFlowDone = true; });
+  const CollectionRewardData reward = _services.AppliedRewards.RewardOf(drawn);
   SendIntoShowedEvent();
   co_await _services.Popups.ShowCollectionIntroPopup();
   if (!reward.Cards.empty()) co_await _services.Popups.ShowClaimCardsOnlyPopup({reward});
@@ -179,7 +168,7 @@ bool CollectionsManager::TryGetCollectionUIData(const Collections::CollectionCon
       .LevelNumber = config->LevelAvailable,
       .Rewards = {},
   };
-  for (const Collections::CollectionReward& reward : config->Rewards)
+  for (const Collections::CollectionReward& reward : _services.Content.GetCollectionReward(config->Id))
     item.Rewards.push_back({GetBonusType(reward.Type), reward.Amount});
   data = {.Info = std::move(item), .Source = std::move(source)};
   return true;
@@ -197,16 +186,23 @@ CollectionState CollectionsManager::GetCollectionState(const std::string& collec
   return CollectionState::InProgress;
 }
 
-std::vector<BonusRewardData> CollectionsManager::ClaimCollectionRewards(const std::string& collectionId) {
+std::optional<std::vector<BonusRewardData>> CollectionsManager::ClaimCollectionRewards(
+    const std::string& collectionId) {
+  const Collections::CollectionConfigData* config = _services.Config.FindCollection(collectionId);
+  const std::vector<Collections::CardOwnership> cards = Collections::CardsOf(_services.Wallet, collectionId);
+  const int collected = int(std::ranges::count_if(cards, &Collections::CardOwnership::Owned));
+  // A second tap, or one on a tile that shows an old state, claims nothing.
+  if (!config || cards.empty() ||
+      GetCollectionState(collectionId, _services.Player.CurrentLevel() >= config->LevelAvailable, collected,
+                         int(cards.size())) != CollectionState::Completed) {
+    Log::Warning(fmt::format("[Collections] The set {} is not completed: it has no rewards to claim", collectionId));
+    return std::nullopt;
+  }
   std::vector<BonusRewardData> rewards =
       AppliedRewardsProvider::CreateCollectionRewards(_services.Content.GetCollectionReward(collectionId));
   UnsettledCollectionsPayout payout{.Source = std::string(Collections::CollectionTransactionSource::SetCompleted),
                                     .Mark = CollectionsPayouts::RewardMark(collectionId)};
   for (const BonusRewardData& reward : rewards) {
-    // What names no currency, such as coins, pays nothing.
-    if (reward.Type == BonusType::None || reward.Type == BonusType::NoAds || reward.Type == BonusType::Coins ||
-        reward.Type == BonusType::TimeLimitedEvent || reward.Type == BonusType::ZovavodPass)
-      continue;
     const std::string currency = WireNameOf(ToCurrency(reward.Type));
     const auto same = std::ranges::find(payout.Currencies, currency, &PayoutCurrency::Currency);
     if (same != payout.Currencies.end()) {
@@ -215,13 +211,10 @@ std::vector<BonusRewardData> CollectionsManager::ClaimCollectionRewards(const st
       payout.Currencies.push_back({currency, 0, reward.Amount});
     }
   }
-  const bool wasFinished = _services.Progress.IsCollectionFinished(collectionId);
   const bool paid = _payouts.Pay(
       payout, [&] { _services.Progress.SetLocationFinished(collectionId); },
-      [&] {
-        if (!wasFinished) _services.Progress.FinishedCollections.erase(collectionId);
-      });
-  if (!paid) return {};
+      [&] { _services.Progress.FinishedCollections.erase(collectionId); });
+  if (!paid) return std::nullopt;
   return rewards;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,9 @@ class CollectionsManager final : public Object, public IInitializable {
   bool TryGetCollectionUIData(const std::string& collectionId, CollectionItemUIData& data) const;
   CollectionState GetCollectionState(const std::string& collectionId, bool isOpened, int collectedCards,
                                      int totalCardsCount) const;
-  /// Pays the set's rewards and marks it finished, both on disk together; nothing when that cannot be written.
-  std::vector<BonusRewardData> ClaimCollectionRewards(const std::string& collectionId);
+  /// Pays the rewards of a completed set and marks it finished, both on disk together, and gives what it paid;
+  /// nothing, with nothing paid, for a set that is not completed or when that cannot be written.
+  std::optional<std::vector<BonusRewardData>> ClaimCollectionRewards(const std::string& collectionId);
   /// Gives the intro cards once, then shows the intro and the cards.
   Task<> ApplyIntroFlowCards();
 

@@ -10,8 +10,8 @@
 namespace Kelvane::Zovavod {
 
 CollectionsPayouts::CollectionsPayouts(Core::Wallet& wallet, Core::CommonProfile& walletSave,
-                                       CollectionsProgress& progress, Collections::CollectionsConfig& config)
-    : _wallet(wallet), _walletSave(walletSave), _progress(progress), _config(config) {}
+                                       CollectionsProgress& progress)
+    : _wallet(wallet), _walletSave(walletSave), _progress(progress) {}
 
 int CollectionsPayouts::Balance(const std::string& currency) const {
   return _wallet.Currencies.IsCurrency(currency) ? _wallet.Currencies.Get(currency).Value() : 0;
@@ -29,27 +29,6 @@ bool CollectionsPayouts::PrepareForPayout() {
     if (!_progress.SaveNow()) return false;
   }
   return _walletSave.SaveNow();
-}
-
-CollectionsPayouts::Snapshot CollectionsPayouts::TakeSnapshot() const {
-  Snapshot snapshot;
-  for (const std::string& currency :
-       {WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken), WireNameOf(CurrencyType::WildCard)})
-    snapshot.Currencies[currency] = Balance(currency);
-  for (const Collections::CollectionConfigData& collection : _config.Collections)
-    snapshot.Sets[collection.Id] = Bits(collection.Id);
-  return snapshot;
-}
-
-void CollectionsPayouts::FillBefore(UnsettledCollectionsPayout& payout, const Snapshot& before) {
-  for (PayoutCurrency& currency : payout.Currencies) {
-    const auto found = before.Currencies.find(currency.Currency);
-    if (found != before.Currencies.end()) currency.Before = found->second;
-  }
-  for (PayoutCard& card : payout.Cards) {
-    const auto found = before.Sets.find(card.Collection);
-    if (found != before.Sets.end()) card.SetBefore = found->second;
-  }
 }
 
 bool CollectionsPayouts::IsUnpaid(const UnsettledCollectionsPayout& payout) const {
@@ -110,15 +89,6 @@ bool CollectionsPayouts::ExchangeWildCards(const std::vector<ExchangeCardResult>
         for (const ExchangeCardResult& card : cards) _progress.UsedWildCards.insert(card.Collection);
       },
       [&] { _progress.UsedWildCards = usedBefore; });
-}
-
-bool CollectionsPayouts::RecordPaid(UnsettledCollectionsPayout payout, const std::function<void()>& record) {
-  _progress.Unsettled = std::move(payout);
-  if (record) record();
-  const bool recorded = _progress.SaveNow();
-  if (!recorded) Log::Warning("[Collections] a payout is not on disk yet: the collections cannot be saved");
-  SettleOnceTheWalletIsSaved();
-  return recorded;
 }
 
 bool CollectionsPayouts::Pay(UnsettledCollectionsPayout payout, const std::function<void()>& record,

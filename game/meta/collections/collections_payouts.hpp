@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,10 +12,6 @@ namespace Kelvane::Core {
 class CommonProfile;
 class Wallet;
 }  // namespace Kelvane::Core
-
-namespace Kelvane::Collections {
-class CollectionsConfig;
-}  // namespace Kelvane::Collections
 
 namespace Kelvane::Zovavod {
 
@@ -30,26 +25,11 @@ class CollectionsPayouts {
   static constexpr std::string_view IntroMark = "collections_intro";
   static std::string RewardMark(const std::string& collection) { return "collection_reward/" + collection; }
 
-  /// What the wallet holds of the token and wild-card currencies and of every configured set.
-  struct Snapshot {
-    std::map<std::string, int> Currencies;
-    std::map<std::string, uint32_t> Sets;
-  };
-
-  CollectionsPayouts(Core::Wallet& wallet, Core::CommonProfile& walletSave, CollectionsProgress& progress,
-                     Collections::CollectionsConfig& config);
+  CollectionsPayouts(Core::Wallet& wallet, Core::CommonProfile& walletSave, CollectionsProgress& progress);
 
   /// Puts the wallet on disk as it is now, so that its values are the ones before the next payout. False when it
   /// cannot be written, or an earlier payout is still waiting for it.
   bool PrepareForPayout();
-  Snapshot TakeSnapshot() const;
-  /// The payout's values before, from the snapshot.
-  static void FillBefore(UnsettledCollectionsPayout& payout, const Snapshot& before);
-
-  /// Writes the record with what `record` changes in the progress, and ends it once the wallet is on disk. The wallet
-  /// must hold the payout already. False when the record could not be written; the payout stands all the same.
-  bool RecordPaid(UnsettledCollectionsPayout payout, const std::function<void()>& record);
-
   /// The whole of a payout that has not been made yet: false, with nothing changed, when it cannot be recorded.
   /// `undo` takes back what `record` did.
   bool Pay(UnsettledCollectionsPayout payout, const std::function<void()>& record, const std::function<void()>& undo);
@@ -75,7 +55,6 @@ class CollectionsPayouts {
   Core::Wallet& _wallet;
   Core::CommonProfile& _walletSave;
   CollectionsProgress& _progress;
-  Collections::CollectionsConfig& _config;
   Disposable _walletSaved;
 };
 

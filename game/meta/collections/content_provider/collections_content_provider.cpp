@@ -1,5 +1,7 @@
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 
+#include "engine/base/log.hpp"
+#include "game/data/boosters/currency_type.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/meta/assets/assets_provider.hpp"
@@ -59,7 +61,17 @@ Color CollectionsContentProvider::GetCardPreviewParticlesColor(CardParticlesColo
 std::vector<Collections::CollectionReward> CollectionsContentProvider::GetCollectionReward(
     const std::string& collectionId) const {
   const Collections::CollectionConfigData* config = _collectionsConfig.FindCollection(collectionId);
-  return config ? config->Rewards : std::vector<Collections::CollectionReward>();
+  std::vector<Collections::CollectionReward> rewards;
+  if (!config) return rewards;
+  for (const Collections::CollectionReward& reward : config->Rewards) {
+    if (IsCounted(GetBonusType(reward.Type))) {
+      rewards.push_back(reward);
+    } else if (_refusedRewards.insert(collectionId + "/" + reward.Type).second) {
+      Log::Warning(fmt::format("[Collections] The set {} leaves out its reward of {} {}: a set pays only currencies",
+                               collectionId, reward.Amount, reward.Type));
+    }
+  }
+  return rewards;
 }
 
 int CollectionsContentProvider::GetDuplicateCost(CardQualityType quality) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ class CollectionsContentProvider final : public Object {
   bool TryGetCardData(const std::string& collectionId, const std::string& cardId, CollectionCardSourceData& data) const;
   const FrameData* GetCardFrame(CardQualityType quality) const;
   Color GetCardPreviewParticlesColor(CardParticlesColorType type) const;
-  /// The set's configured rewards; empty for a set that the configuration does not list.
+  /// The set's configured rewards that a currency counts, which are all it pays; empty for a set that the
+  /// configuration does not list. A reward of another kind is left out, with a log line the first time.
   std::vector<Collections::CollectionReward> GetCollectionReward(const std::string& collectionId) const;
   /// Tokens that one duplicate of the quality yields.
   int GetDuplicateCost(CardQualityType quality) const;
@@ -66,6 +68,8 @@ class CollectionsContentProvider final : public Object {
   Collections::CollectionsConfig& _collectionsConfig;
   PlayerProgress& _playerProgress;
   MetaConfig& _metaConfig;
+  /// The set and kind of each reward left out and logged.
+  mutable std::set<std::string> _refusedRewards;
 };
 
 }  // namespace Kelvane::Zovavod

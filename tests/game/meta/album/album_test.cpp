@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 
 #include "core/panels/panel_helper.hpp"
@@ -104,6 +105,34 @@ TEST_F(AlbumTest, ASetShowsItsOwnedCardsAndMarksTheNewOnesOnlyOnce) {
   popup = Open("garden", result);
   EXPECT_FALSE(popup->Cards()->OpenedCards().at(2)->IsNewLabelShown());
   Drive("key escape\nwait 1");
+}
+
+TEST_F(AlbumTest, AClaimThatCannotBeSavedPaysNothingLogsNothingAndSaysSo) {
+  Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
+  Drive("collections complete farmland\ntap CollectionsItem\nwait 2");
+  const int hints = Wallet().Currencies.Get("hint").Value();
+  // As on a full disk: the collections' draft cannot be written.
+  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_CollectionsProgress.json";
+  std::filesystem::remove(draft);
+  std::filesystem::create_directory(draft);
+  // The game says that it cannot save, and the set's claim that it has not been paid.
+  Drive("tap CollectionsPage/Album/List/Content/TilesRow/farmland\nuntil ErrorPanel/Body/Close 10");
+  Drive("tap ErrorPanel/Body/Close\nuntil AlertPopup/Body/Ok 10");
+  EXPECT_EQ(Drive("visible ClaimCollectionRewardsPopup")["visible"], false);
+  EXPECT_TRUE(Events("first_set_completed").empty());
+  EXPECT_TRUE(Events("set_completed").empty());
+  EXPECT_EQ(Wallet().Currencies.Get("hint").Value(), hints);
+  EXPECT_FALSE(Resolve<CollectionsProgress>().IsCollectionFinished("farmland"));
+
+  // Once it can be saved, the set is claimed from its tile as ever, and reported once.
+  std::filesystem::remove(draft);
+  Drive("tap AlertPopup/Body/Ok\nwait 1");
+  Drive("tap CollectionsPage/Album/List/Content/TilesRow/farmland\nuntil ContinueButtonPopup/Claim 10");
+  EXPECT_GT(Wallet().Currencies.Get("hint").Value(), hints);
+  EXPECT_EQ(Events("first_set_completed").size(), 1U);
+  EXPECT_EQ(Events("set_completed").size(), 1U);
+  Drive("tap ContinueButtonPopup/Claim\nuntil CollectionPopup/Body/Close 10\nkey escape\nwait 1");
+  TakeErrors();
 }
 
 TEST_F(AlbumTest, AMissingCardHintsWithoutAWildCardAndIsChosenWithOne) {

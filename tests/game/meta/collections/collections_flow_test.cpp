@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "core/marketing/purchase_handler.hpp"
@@ -95,6 +97,27 @@ TEST_F(CollectionsFlow, TheIntroGivesItsCardsOnceWhenCollectionsOpenAndNeverAgai
   EXPECT_EQ(Events("cards_start_screen_shown").size(), 1U);
 }
 
+TEST_F(CollectionsFlow, IntroCardsThatCannotBeRecordedArePaidNeitherNowNorTwiceLater) {
+  OpenFarm(10);
+  // As on a full disk: the collections' draft cannot be written, while the wallet's can.
+  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_CollectionsProgress.json";
+  std::filesystem::remove(draft);
+  std::filesystem::create_directory(draft);
+  Drive("restart --level 20\nwait 10");
+  EXPECT_FALSE(Progress().IsIntroFlowDone);
+  EXPECT_EQ(Owned("farmland"), 0) << "nothing is paid that the collections cannot record";
+  EXPECT_TRUE(Events("cards_start_screen_shown").empty());
+  EXPECT_EQ(Drive("visible CollectionsIntroPopup")["visible"], false);
+  // The wallet's own write came through: a kill now must not find cards without their record.
+  Drive("quit");
+  std::filesystem::remove(draft);
+  Drive(fmt::format("restart --level 20\n{}\nuntil-farm 60", TakeTheWelcome));
+  EXPECT_TRUE(Progress().IsIntroFlowDone);
+  EXPECT_EQ(Owned("farmland"), 4);
+  EXPECT_EQ(Events("cards_start_screen_shown").size(), 1U);
+  TakeErrors();
+}
+
 TEST_F(CollectionsFlow, ACompletedSetPaysItsRewardsOnceAndIsFinished) {
   OpenFarm(25);
   auto& manager = Resolve<CollectionsManager>();
@@ -102,10 +125,17 @@ TEST_F(CollectionsFlow, ACompletedSetPaysItsRewardsOnceAndIsFinished) {
   EXPECT_EQ(manager.GetCollectionState("farmland", true, Owned("farmland"), 9), CollectionState::Completed);
   const int hints = Balance("hint");
 
-  const std::vector<BonusRewardData> paid = manager.ClaimCollectionRewards("farmland");
-  ASSERT_EQ(paid.size(), 2U) << "the card row is no reward of the claim";
-  EXPECT_EQ(paid[0].Type, BonusType::Hint);
+  const std::optional<std::vector<BonusRewardData>> paid = manager.ClaimCollectionRewards("farmland");
+  ASSERT_TRUE(paid);
+  // The card row is no reward of the claim, and no currency counts coins, which are refused.
+  ASSERT_EQ(paid->size(), 1U);
+  EXPECT_EQ((*paid)[0].Type, BonusType::Hint);
   EXPECT_EQ(Balance("hint"), hints + 2);
+  EXPECT_FALSE(manager.ClaimCollectionRewards("farmland")) << "a second claim";
+  EXPECT_EQ(Balance("hint"), hints + 2);
+  CollectionItemUIData shown;
+  ASSERT_TRUE(manager.TryGetCollectionUIData("farmland", shown));
+  EXPECT_EQ(shown.Info.Rewards.size(), 2U) << "the tile shows what the claim pays, its cards among it";
   EXPECT_TRUE(Progress().IsCollectionFinished("farmland"));
   EXPECT_TRUE(Progress().Unsettled.IsEmpty());
   EXPECT_EQ(manager.GetCollectionState("farmland", true, 9, 9), CollectionState::Finished);
