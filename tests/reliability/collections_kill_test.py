@@ -171,7 +171,8 @@ def claim_in_album(game, finished):
     for set_id in ALBUM_CLAIMS:
         if set_id in finished:
             continue
-        game(f"collections complete {set_id}", "wait 0.5", f"tap CollectionsPage/Album/List/Content/TilesRow/{set_id}",
+        # The tile takes no taps while it changes face.
+        game(f"collections complete {set_id}", "wait 1.5", f"tap CollectionsPage/Album/List/Content/TilesRow/{set_id}",
              "until ContinueButtonPopup/Claim 10", "tap ContinueButtonPopup/Claim")
         close_set(game)
 
