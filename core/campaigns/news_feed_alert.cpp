@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/creatives/news_feed_panel.hpp"
 #include "core/marketing/product_def.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
@@ -87,6 +88,8 @@ void NewsFeedAlert::UpdateAlertMarker(const Tovrik::ICampaign& campaign) {
   }
   int unseen = 0;
   for (const ProductDef& product : ConvertProducts(*mixed)) {
+    // What the news leave out is never seen there.
+    if (NewsEntryFault(product)) continue;
     if (product.Type == Tovrik::ProductType::NonConsumable && product.Payout && !product.Payout->empty() &&
         _wallet->NonConsumables.Get(product.Payout->front().Type).Value())
       continue;

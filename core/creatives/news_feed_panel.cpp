@@ -256,6 +256,14 @@ void NewsFeedItemTemplate::Describe(Type<NewsFeedItemTemplate>& type) {
   type.Field("Height", &NewsFeedItemTemplate::Height).Range(1, 3000);
 }
 
+std::optional<std::string> NewsEntryFault(const ProductDef& product) {
+  const Tovrik::ProductCreative* creative = CreativeOf(product);
+  if (!creative) return "[NewsFeed]: Creative for " + product.Id + " is null";
+  if (!creative->Resource) return "[NewsFeed]: Resource for " + product.Id + " is null";
+  if (creative->Resource->Url.empty()) return "[NewsFeed]: Resource URL for " + product.Id + " is null";
+  return std::nullopt;
+}
+
 void NewsFeedPanel::Describe(Type<NewsFeedPanel>& type) {
   type.Bases<CreativePanel>();
   type.Field("NewsFeedItemDefault", &NewsFeedPanel::NewsFeedItemDefault);
@@ -283,13 +291,8 @@ const NewsFeedItemTemplate& NewsFeedPanel::GetTemplate(ProductSource source) con
 void NewsFeedPanel::PrepareItemsForScroller() {
   _validatedProducts.clear();
   for (const ProductDef& product : Products()) {
-    const Tovrik::ProductCreative* creative = CreativeOf(product);
-    if (!creative) {
-      Log::Error("[NewsFeed]: Creative for " + product.Id + " is null");
-    } else if (!creative->Resource) {
-      Log::Error("[NewsFeed]: Resource for " + product.Id + " is null");
-    } else if (creative->Resource->Url.empty()) {
-      Log::Error("[NewsFeed]: Resource URL for " + product.Id + " is null");
+    if (const std::optional<std::string> fault = NewsEntryFault(product)) {
+      Log::Error(*fault);
     } else if (GetTemplate(product.Source).Template.empty()) {
       Log::Error("[NewsFeed]: Not found Item for " + product.Id);
     } else {
@@ -306,7 +309,7 @@ void NewsFeedPanel::Initialize() {
     list->SetSource(this);
   }
   if (_title) _title->SetText(_localizer->Translate(_titleKey));
-  PrepareItemsForScroller();
+  // The entries were sorted out as the arguments came, before every showing.
   CreateNews();
   StartAtTop().Forget();
   WatchReachability().Forget();

@@ -137,6 +137,10 @@ class NewsFeedItem : public Component {
   bool _initialized = false;
 };
 
+/// Why the news leave an entry out, naming it: no creative, no picture or no picture's address; nothing when the entry
+/// can be shown.
+std::optional<std::string> NewsEntryFault(const ProductDef& product);
+
 /// A row template and its height.
 struct NewsFeedItemTemplate {
   static void Describe(Type<NewsFeedItemTemplate>& type);

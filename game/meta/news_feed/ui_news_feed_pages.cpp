@@ -8,6 +8,7 @@
 #include "core/panels/error_panel.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "engine/di/container.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/analytics/game_analytics_events.hpp"
@@ -19,6 +20,7 @@ void UIBaseNewsFeedPage::Describe(Type<UIBaseNewsFeedPage>& type) {
   type.Bases<UIPurchasableScreenPage>();
   type.Field("_title", &UIBaseNewsFeedPage::_title);
   type.Field("_newsFeedContainer", &UIBaseNewsFeedPage::_newsFeedContainer);
+  type.Field("_raycaster", &UIBaseNewsFeedPage::_raycaster);
   type.Field("_titleKey", &UIBaseNewsFeedPage::_titleKey);
   type.Field("_errorPopupKey", &UIBaseNewsFeedPage::_errorPopupKey);
 }
@@ -71,6 +73,11 @@ void UIBaseNewsFeedPage::OnNavigated() {
 Task<> UIBaseNewsFeedPage::ShowErrorPopup() {
   const Ref<Core::ErrorPanel> panel = co_await _errorPanel->LoadPanel();
   co_await panel->ShowAndWaitForResult(Core::ErrorPanel::ErrorModel{.DescriptionKey = _errorPopupKey});
+}
+
+void UIBaseNewsFeedPage::SetInteractable(bool isInteractable) {
+  UIPurchasableScreenPage::SetInteractable(isInteractable);
+  if (CanvasGroup* raycaster = _raycaster.Get()) raycaster->Interactable = isInteractable;
 }
 
 void UIBaseNewsFeedPage::Hide() {

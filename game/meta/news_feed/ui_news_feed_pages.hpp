@@ -9,6 +9,7 @@
 #include "game/meta/main_screen/main_screen_page.hpp"
 
 namespace Kelvane {
+class CanvasGroup;
 class Container;
 class Text;
 }  // namespace Kelvane
@@ -42,6 +43,8 @@ class UIBaseNewsFeedPage : public UIPurchasableScreenPage {
   void Hide() override;
   void DeInitialize() override;
   void OnNavigated() override;
+  /// The page and the news on it take presses only while it is interactable: not while it slides.
+  void SetInteractable(bool isInteractable) override;
   virtual std::string CampaignName() const = 0;
   /// Closes the news panel as the player would by leaving the page.
   void CloseNewsFeed() { HideNewsFeed(); }
@@ -60,6 +63,7 @@ class UIBaseNewsFeedPage : public UIPurchasableScreenPage {
 
   Ref<Text> _title;
   Ref<RectTransform> _newsFeedContainer;
+  Ref<CanvasGroup> _raycaster;
   std::string _titleKey = "zovavod.news.title.zovavod";
   std::string _errorPopupKey = "no.internet.popover.subtitle.zovavod";
   Container* _container = nullptr;

@@ -11,14 +11,20 @@
 namespace Kelvane::Core {
 namespace {
 
-/// A news campaign of three entries, one of which takes the adverts away, and another campaign elsewhere.
+/// A news campaign of three entries, one of which takes the adverts away, an entry without a creative, which the news
+/// leave out, and another campaign elsewhere.
 constexpr std::string_view News = R"(campaigns {"campaigns": [
   {"name": "news", "type": "Mixed", "spots": ["newsfeed_open"], "screen": {"type": "Custom", "id": "default_news_feed"},
-   "products": [{"id": "spring", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}},
-                {"id": "autumn", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}},
-                {"id": "quiet", "type": "NonConsumable", "payout": {"items": [{"bonus": "noads", "count": 1}]}}]},
+   "products": [{"id": "spring", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]},
+                 "creative": {"title": "Spring", "resource": {"type": 0, "url": "images/spring_farm.png"}}},
+                {"id": "broken", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}},
+                {"id": "autumn", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]},
+                 "creative": {"title": "Autumn", "resource": {"type": 0, "url": "images/spring_farm.png"}}},
+                {"id": "quiet", "type": "NonConsumable", "payout": {"items": [{"bonus": "noads", "count": 1}]},
+                 "creative": {"title": "Quiet", "resource": {"type": 0, "url": "images/spring_farm.png"}}}]},
   {"name": "elsewhere", "type": "Mixed", "spots": ["other_news"], "screen": {"type": "Custom", "id": "default_news_feed"},
-   "products": [{"id": "one", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}}]}
+   "products": [{"id": "one", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]},
+                 "creative": {"title": "One", "resource": {"type": 0, "url": "images/spring_farm.png"}}}]}
 ]})";
 
 class NewsFeedAlertTest : public GameTest {
@@ -65,6 +71,21 @@ TEST_F(NewsFeedAlertTest, CountsTheEntriesNotSeenAndLeavesOutWhatIsOwned) {
   EXPECT_EQ(Count(alert), "1");
   EXPECT_TRUE(Marked(alert));
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(NewsFeedAlertTest, AnEntryThatTheNewsLeaveOutIsNotCountedAndIsLoggedOnceAShowing) {
+  NewsFeedAlert& alert = Alert();
+  for (const char* id : {"spring", "autumn", "quiet"}) Resolve<CommonProfile>().ViewedNews.Add(id);
+  EXPECT_FALSE(Marked(alert));
+  EXPECT_EQ(Count(alert), "0");
+
+  Drive("tap NewsItem\nwait 1.5\nvisible NewsFeedPanel/List/Content/NewsRow\nexpect visible == true");
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_EQ(std::ranges::count_if(errors,
+                                  [](const std::string& error) {
+                                    return error.find("[NewsFeed]: Creative for broken is null") != std::string::npos;
+                                  }),
+            1);
 }
 
 TEST_F(NewsFeedAlertTest, AnUpdateOfAnotherSpotsCampaignCountsNothing) {

@@ -1,0 +1,65 @@
+#include "core/creatives/news_feed_panel.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "game/meta/news_feed/ui_news_feed_pages.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+/// News of a gift that a video pays and of one that is given.
+constexpr std::string_view News =
+    R"(campaigns {"campaigns": [{"name": "news", "type": "Mixed", "spots": ["newsfeed_open"], )"
+    R"("screen": {"type": "Custom", "id": "default_news_feed"}, "products": [)"
+    R"({"id": "video", "type": "Rewarded", "count": 1, "payout": {"items": [{"bonus": "hint", "count": 1}]}, )"
+    R"("creative": {"title": "Video", "resource": {"type": 0, "url": "images/spring_farm.png"}}}, )"
+    R"({"id": "given", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}, )"
+    R"("creative": {"title": "Given", "resource": {"type": 0, "url": "images/spring_farm.png"}}}]}]})";
+
+class NewsPageTest : public GameTest {
+ protected:
+  void OpenNews() {
+    Drive("restart --level 20\nuntil-farm 60");
+    Drive(News);
+    Drive("tap NewsItem\nwait 1.5");
+  }
+
+  static Node& Root() { return World::Current().ActiveScene().Root(); }
+
+  /// The entries on show, by their products' ids.
+  static std::map<std::string, Core::NewsFeedItem*> Rows() {
+    std::map<std::string, Core::NewsFeedItem*> rows;
+    for (Core::NewsFeedItem* row : Root().GetComponentsInChildren<Core::NewsFeedItem>())
+      if (row->IsInitialized() && row->GetNode().IsActive()) rows[row->Product().Id] = row;
+    return rows;
+  }
+
+  static Node& Part(const Core::NewsFeedItem& row, std::string_view path) {
+    Node* node = row.GetNode().Find(path);
+    if (!node) throw std::runtime_error("no " + std::string(path) + " in a news row");
+    return *node;
+  }
+};
+
+TEST_F(NewsPageTest, TheVideoMarkShowsOnTheEntryThatAVideoPaysAlone) {
+  OpenNews();
+  const std::map<std::string, Core::NewsFeedItem*> rows = Rows();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_TRUE(Part(*rows.at("video"), "Card/AdMarker").IsActive());
+  EXPECT_FALSE(Part(*rows.at("given"), "Card/AdMarker").IsActive());
+}
+
+TEST_F(NewsPageTest, TheNewsTakeNoPressWhileThePageIsNotInteractable) {
+  OpenNews();
+  auto* page = Root().GetComponentInChildren<UIRegularNewsFeedPage>();
+  ASSERT_NE(page, nullptr);
+  const Button& action = Part(*Rows().at("given"), "Card/Action").RequireComponent<Button>();
+  EXPECT_TRUE(action.IsInteractable());
+  page->SetInteractable(false);
+  EXPECT_FALSE(action.IsInteractable());
+  page->SetInteractable(true);
+  EXPECT_TRUE(action.IsInteractable());
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
