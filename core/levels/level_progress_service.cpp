@@ -32,11 +32,14 @@ Task<LevelData> LevelProgressService::GetNextLevelData() {
 
   LevelsInfo& repeat = Track(Repeat);
   if (!repeat.IsFinished()) co_return LevelData{Repeat, repeat.CurrentLevelNumber()};
+  // The chain's first entry is the level due, which stays; once it is the round's last, the next comes from a new
+  // round behind it.
   if (repeat.RandomLevelsChain.size() < 2) {
-    StartShuffledRound();
+    if (repeat.RandomLevelsChain.empty()) AddShuffledRound();
+    AddShuffledRound();
     _profile.Save();
   }
-  co_return LevelData{Repeat, repeat.RandomLevelsChain.at(std::min<size_t>(1, repeat.RandomLevelsChain.size() - 1))};
+  co_return LevelData{Repeat, repeat.RandomLevelsChain.at(1)};
 }
 
 bool LevelProgressService::IsCommonLevelsMode() const { return !Track(Common).IsFinished() && !StayOnRepeat; }
@@ -47,7 +50,7 @@ int LevelProgressService::GetRepeatLevelNumber() {
     repeat.RandomLevelsChain.clear();
     return repeat.CurrentLevelNumber();
   }
-  if (repeat.RandomLevelsChain.empty()) StartShuffledRound();
+  if (repeat.RandomLevelsChain.empty()) AddShuffledRound();
   return repeat.RandomLevelsChain.front();
 }
 
@@ -100,11 +103,12 @@ LevelsInfo& LevelProgressService::Track(const std::string& tag) const { return _
 
 LevelsInfo& LevelProgressService::CurrentTrack() const { return Track(IsCommonLevelsMode() ? Common : Repeat); }
 
-void LevelProgressService::StartShuffledRound() {
+void LevelProgressService::AddShuffledRound() {
+  std::vector<int> round(std::max(Track(Repeat).LevelsCount, 1));
+  std::iota(round.begin(), round.end(), 1);
+  Random::Game().Shuffle(round);
   std::vector<int>& chain = Track(Repeat).RandomLevelsChain;
-  chain.resize(std::max(Track(Repeat).LevelsCount, 1));
-  std::iota(chain.begin(), chain.end(), 1);
-  Random::Game().Shuffle(chain);
+  chain.insert(chain.end(), round.begin(), round.end());
 }
 
 }  // namespace Kelvane::Core

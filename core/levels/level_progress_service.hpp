@@ -43,7 +43,8 @@ class LevelProgressService final : public Service {
   Task<> LoadTrack(std::string tag);
   LevelsInfo& Track(const std::string& tag) const;
   LevelsInfo& CurrentTrack() const;
-  void StartShuffledRound();
+  /// Puts a new round of every repeat level, shuffled, at the end of the chain.
+  void AddShuffledRound();
 
   CommonProfile& _profile;
   LevelLoadingService& _loading;

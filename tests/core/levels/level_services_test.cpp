@@ -221,5 +221,32 @@ TEST_F(LevelServices, TheCommonTrackIsFollowedByTheRepeatTrackAndThenByShuffledR
   EXPECT_TRUE(std::is_permutation(played.begin(), played.begin() + 60, played.begin() + 60));
 }
 
+TEST_F(LevelServices, AShuffledRoundIsPlayedWholeThoughTheGameAsksForTheNextLevelBeforeEach) {
+  LevelProgressService progress(_profile, _loading);
+  progress.Load().Forget();
+  Track("common").PassedLevels.Set(Track("common").LevelsCount);
+  const int count = Track("repeat").LevelsCount;
+  Track("repeat").PassedLevels.Set(count);
+
+  std::vector<int> played;
+  std::optional<int> announced;
+  for (int win = 0; win < 3 * count; ++win, progress.Increase()) {
+    // The farm, the spots and the win flow look ahead before a level is played.
+    const int next = Await(progress.GetNextLevelData()).Index;
+    const int now = Await(progress.GetLevelData()).Index;
+    EXPECT_EQ(Await(progress.GetNextLevelData()).Index, next) << "looking ahead again changes nothing";
+    if (announced) EXPECT_EQ(now, *announced) << "at win " << win;
+    announced = next;
+    played.push_back(now);
+  }
+  for (int round = 0; round < 3; ++round) {
+    std::vector<int> levels(played.begin() + round * count, played.begin() + (round + 1) * count);
+    std::ranges::sort(levels);
+    EXPECT_EQ(levels.front(), 1);
+    EXPECT_EQ(std::ranges::adjacent_find(levels), levels.end()) << "round " << round << " plays each level once";
+    EXPECT_EQ(levels.back(), count);
+  }
+}
+
 }  // namespace
 }  // namespace Kelvane::Core
