@@ -8,6 +8,7 @@
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/marketing/app_campaigns.hpp"
 #include "core/marketing/tovrik_config.hpp"
+#include "engine/host/host.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -76,6 +77,8 @@ std::shared_ptr<Tovrik::ICampaign> TovrikCampaigns::CampaignFor(const std::strin
 
 bool TovrikCampaigns::IsCampaignAvailable(const std::string& campaignName, const std::string& spot,
                                           const SpotParameters& customParams) const {
+  // The editor has no plugin to ask, so a campaign that runs stays available to the end.
+  if (Host::Current().Platform() == RuntimePlatform::Editor) return true;
   if (!Tovrik::TovrikManager::Initialized()) return false;
   return Tovrik::TovrikManager::IsCampaignAvailable(campaignName, spot,
                                                     ToCustomParams(CombineParams(spot, customParams)));

@@ -18,6 +18,9 @@ struct CampaignHandle {
   SpotParameters Parameters;
 };
 
+/// The `ScreenId` of the screen of the handle's campaign; empty without a handle, a campaign or a screen.
+std::string GetScreenIdFor(const CampaignHandle* handle);
+
 /// Finds and runs the campaigns of named spots.
 class ICampaignRunner {
  public:
