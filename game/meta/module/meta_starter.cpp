@@ -1,9 +1,12 @@
 #include "game/meta/module/meta_starter.hpp"
 
+#include "core/analytics/analytics_service.hpp"
+#include "game/analytics/meta_analytics_events.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
+#include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
@@ -14,7 +17,8 @@ namespace Kelvane::Zovavod {
 MetaStarter::MetaStarter(IMainScreen& mainScreen, MetaLocationsSwitcher& locationsSwitcher,
                          SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
                          LocationsConfigProvider& locationsConfig, PurchasesRewardClaimer& rewardClaimer,
-                         ISpaceLeagueTimer& spaceLeagueTimer, ILeaderboardProgress& leaderboardProgress)
+                         ISpaceLeagueTimer& spaceLeagueTimer, ILeaderboardProgress& leaderboardProgress,
+                         Core::AnalyticsService& analytics, MetaAnalyticsProgress& analyticsProgress)
     : _mainScreen(mainScreen),
       _locationsSwitcher(locationsSwitcher),
       _spaceLeagueProgress(spaceLeagueProgress),
@@ -22,7 +26,9 @@ MetaStarter::MetaStarter(IMainScreen& mainScreen, MetaLocationsSwitcher& locatio
       _locationsConfig(locationsConfig),
       _rewardClaimer(rewardClaimer),
       _spaceLeagueTimer(spaceLeagueTimer),
-      _leaderboardProgress(leaderboardProgress) {}
+      _leaderboardProgress(leaderboardProgress),
+      _analytics(analytics),
+      _analyticsProgress(analyticsProgress) {}
 
 bool MetaStarter::IsEventLocationTasksFinished(const std::string& eventId) {
   if (eventId.empty() || !_tleProgress.HasEventProgress(eventId)) return false;
@@ -54,6 +60,17 @@ Task<> MetaStarter::InitializeAsync() {
 void MetaStarter::Begin() {
   _claimingPermit = _rewardClaimer.AllowClaiming();
   _mainScreen.Show().Forget();
+  TrySendSkippedEvents().Forget();
+}
+
+Task<> MetaStarter::TrySendSkippedEvents() {
+  co_await _analyticsProgress.WaitForSection();
+  if (!_analyticsProgress.ClaimAreaChestRequested) co_return;
+  const int area = _analyticsProgress.ClaimChestAreaNumber;
+  _analytics.LogEvent(AreaChestClaimedEvent(area));
+  _analytics.LogEvent(AreaCompletedEvent(area));
+  _analyticsProgress.ResetClaimAreaChestRequest();
+  _analyticsProgress.Save();
 }
 
 }  // namespace Kelvane::Zovavod
