@@ -157,6 +157,30 @@ TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlay
   Drive("until-farm 10\ntap RegularHomePage/SafeArea/LtoLeft/Modes/Button\nwait 1\nuntil-farm 5");
 }
 
+#if ZOVAVOD_DEVELOPMENT
+// A development build reads the campaigns of the data folder, whose features the next start fetches.
+TEST_F(EventHomePage, AnOfferAtASpotThatNamesTheModeShowsAmongTheIcons) {
+  Enter({.Passed = 1});
+  const Json badge = {{"hasTimer", false}, {"labelText", "Offer"}};
+  const auto offer = [&badge](const char* name, const char* spot) {
+    return Json{{"name", name},
+                {"spot", spot},
+                {"start", "2000-01-01T00:00:00Z"},
+                {"end", "2037-01-01T00:00:00Z"},
+                {"badge", badge}};
+  };
+  const Json document = {
+      {"featuresDelay", 0.1},
+      {"features", {{"current", {{"lto_positions", R"({"left": ["{0}MainLto1"], "right": ["mainLto3"]})"}}}}},
+      {"offers", {offer("mode_offer", "wildwestMainLto1"), offer("farm_offer", "mainLto3")}}};
+  Drive("write streaming/Tovrik/campaigns.json " + document.dump() + "\nquit\nuntil-farm 30\nwait 1");
+  EXPECT_TRUE(Visible("EventHomePage/LtoLeft/wildwestMainLto1"));
+  EXPECT_TRUE(Visible("EventHomePage/LtoRight/mainLto3"));
+  // This plan has no news.
+  TakeErrors();
+}
+#endif
+
 TEST_F(EventHomePage, TheModesOwnStarIsOnItsCounterItsPricesAndTheStarsThatFly) {
   Enter({.Passed = 1, .Stars = 7});
   constexpr std::string_view modeStar = "sprites/ui/wildwest_star";
