@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "core/panels/error_panel.hpp"
+#include "core/panels/panel_helper.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/in_app_success_popup.hpp"
@@ -17,12 +19,22 @@ namespace Kelvane::Zovavod {
 
 PopupsController::PopupsController(Core::IPanelOf<Core::LoadingPanel>& blurTransfer,
                                    LocationViewStateInfo& locationViewStateInfo, Core::AudioService& audioService,
-                                   ZovavodPassPurchaseSuccessPopupProvider& zovavodPassSuccessPopupProvider)
+                                   ZovavodPassPurchaseSuccessPopupProvider& zovavodPassSuccessPopupProvider,
+                                   Core::PanelHelper& panelHelper,
+                                   Named<RectTransform, Core::Ids::SystemPopupsRootId> systemPopupsRoot)
     : _blurTransfer(blurTransfer),
+      _panelHelper(panelHelper),
+      _systemPopupsRoot(systemPopupsRoot.Value),
       _locationViewStateInfo(locationViewStateInfo),
       _audioService(audioService),
       _zovavodPassSuccessPopupProvider(zovavodPassSuccessPopupProvider) {
   _locationStates = _locationViewStateInfo.StateChanged().Subscribe([this] { CloseClaimRewardsPopups().Forget(); });
+}
+
+std::optional<Core::PanelParent> PopupsController::ClaimParent() const {
+  for (const Ref<Core::Panel>& panel : _panelHelper.Panels())
+    if (panel && panel->GetNode().IsUnder(_systemPopupsRoot.GetNode())) return Core::PanelParentType::System;
+  return std::nullopt;
 }
 
 void PopupsController::ThrowNoPopup(PopupsProviderKeys key) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/common/binding_ids.hpp"
 #include "core/marketing/campaign_result.hpp"
 #include "core/panels/popup.hpp"
 #include "engine/base/math.hpp"
+#include "engine/describe/injection.hpp"
 #include "engine/reactive/reactive_collection.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 #include "game/data/collections/exchange_card_result.hpp"
@@ -17,9 +19,14 @@
 #include "game/popups/popup_types.hpp"
 #include "game/popups/popups_provider.hpp"
 
+namespace Kelvane {
+class RectTransform;
+}  // namespace Kelvane
+
 namespace Kelvane::Core {
 class AudioService;
 class LoadingPanel;
+class PanelHelper;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
@@ -47,7 +54,9 @@ class PopupsController final : public Object {
   /// Closes the claims whenever the shown location gets busy.
   PopupsController(Core::IPanelOf<Core::LoadingPanel>& blurTransfer, LocationViewStateInfo& locationViewStateInfo,
                    Core::AudioService& audioService,
-                   ZovavodPassPurchaseSuccessPopupProvider& zovavodPassSuccessPopupProvider);
+                   ZovavodPassPurchaseSuccessPopupProvider& zovavodPassSuccessPopupProvider,
+                   Core::PanelHelper& panelHelper,
+                   Named<RectTransform, Core::Ids::SystemPopupsRootId> systemPopupsRoot);
 
   /// In the order they opened; a kind that is open twice is listed twice.
   const ReactiveCollection<PopupType>& ActivePopups() const { return _activePopups; }
@@ -174,12 +183,15 @@ class PopupsController final : public Object {
   };
 
   template <class TPopup>
-  Task<Ref<TPopup>> Load(PopupsProviderKeys key) {
+  Task<Ref<TPopup>> Load(PopupsProviderKeys key, std::optional<Core::PanelParent> parent = {}) {
     const auto provider = _popupsProvider.lock();
     auto* loader = provider ? provider->GetLoader<TPopup>(key) : nullptr;
     if (!loader) ThrowNoPopup(key);
-    return loader->LoadPanel();
+    return loader->LoadPanel(std::move(parent));
   }
+  /// The system's layer while a panel of it is on the screen, such as the calendar whose chest a claim shows, so that
+  /// the claim shows over it; else the popup's own.
+  std::optional<Core::PanelParent> ClaimParent() const;
   [[noreturn]] static void ThrowNoPopup(PopupsProviderKeys key);
   void UnregisterPopup(PopupType type);
   IZovavodPopup* TopPopup() const { return _popupStack.empty() ? nullptr : _popupStack.back().Popup.Get(); }
@@ -195,6 +207,8 @@ class PopupsController final : public Object {
                                            std::function<void(TPopup&, Ref<ContinueButtonPopup>)> setUp);
 
   Core::IPanelOf<Core::LoadingPanel>& _blurTransfer;
+  Core::PanelHelper& _panelHelper;
+  RectTransform& _systemPopupsRoot;
   LocationViewStateInfo& _locationViewStateInfo;
   Core::AudioService& _audioService;
   ZovavodPassPurchaseSuccessPopupProvider& _zovavodPassSuccessPopupProvider;

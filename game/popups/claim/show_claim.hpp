@@ -28,8 +28,9 @@ template <class TPopup>
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaim(
     PopupsProviderKeys key, ClaimSteps steps, std::function<void(TPopup&, Ref<ContinueButtonPopup>)> setUp) {
   if (steps.WaitForLocationChest) co_await TryWaitForLocationChest();
+  // The popup first, so that its buttons, which stand in the system's layer, come over it there too.
+  const Ref<TPopup> popup = co_await Load<TPopup>(key, ClaimParent());
   const Ref<ContinueButtonPopup> companion = co_await Load<ContinueButtonPopup>(PopupsProviderKeys::ContinueButton);
-  const Ref<TPopup> popup = co_await Load<TPopup>(key);
   setUp(*popup, companion);
   companion->Show();
   Disposable registration = RegisterPopup(PopupType::ClaimRewards, *popup);
