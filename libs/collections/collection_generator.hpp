@@ -61,7 +61,8 @@ class ICollectionGenerator {
                                   const CollectionsView& collections, const ContainedCards& contains) = 0;
 };
 
-/// A generator with its own kind of settings and arguments. It reads its table of settings once, at the first look-up.
+/// A generator with its own kind of settings and arguments: those it was given, or else its table of the meta
+/// configuration, which it reads at each look-up and keeps no pointer into.
 template <class Config, class Args>
   requires std::derived_from<Config, BaseGeneratorConfig> && std::derived_from<Args, BaseGeneratorArgs>
 class BaseGenerator : public ICollectionGenerator {
@@ -88,14 +89,13 @@ class BaseGenerator : public ICollectionGenerator {
   }
   using ICollectionGenerator::Generate;
 
-  /// The settings of the id; null when the table has none of this kind.
+  /// The settings of the id; null when the table has none of this kind. Valid until the table's document changes.
   const Config* GetConfig(const std::string& generatorId) {
-    if (!_hasConfigs) {
-      _generatorConfigs = GetGeneratorsConfig();
-      _hasConfigs = true;
-    }
-    const auto found = _generatorConfigs.find(generatorId);
-    return found == _generatorConfigs.end() ? nullptr : dynamic_cast<const Config*>(found->second);
+    // The meta configuration's table is read afresh each time, as the debug menu may replace its document.
+    const GeneratorConfigs read = _hasConfigs ? GeneratorConfigs() : GetGeneratorsConfig();
+    const GeneratorConfigs& table = _hasConfigs ? _generatorConfigs : read;
+    const auto found = table.find(generatorId);
+    return found == table.end() ? nullptr : dynamic_cast<const Config*>(found->second);
   }
 
  protected:

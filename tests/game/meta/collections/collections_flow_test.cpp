@@ -11,11 +11,13 @@
 #include "game/data/collections/collections_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_rewards_config.hpp"
+#include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "libs/collections/collections_purchase_handler.hpp"
+#include "libs/collections/collections_service.hpp"
 #include "libs/collections/collections_view.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -164,6 +166,23 @@ TEST_F(CollectionsFlow, ALostOrDamagedSaveOfCollectionsNeitherWelcomesAgainNorPa
     EXPECT_EQ(Owned("farmland"), 9);
     EXPECT_EQ(Events("cards_start_screen_shown").size(), 1U) << "welcomed once";
   }
+}
+
+TEST_F(CollectionsFlow, AGeneratorReadsItsSettingsAsTheMetaConfigurationHoldsThemNow) {
+  OpenFarm(25);
+  auto& service = Resolve<Collections::CollectionsService>();
+  MetaConfig& meta = Resolve<MetaConfig>();
+  GeneralCardGeneratorConfig common;
+  common.NewPlayersData = common.OldPlayersData = {{.CommonChance = 1}};
+  meta.GeneralGenerators = {{"debug", common}};
+  EXPECT_EQ(service.Generate("debug", 1, "test").size(), 1U);
+  // The debug menu's editor replaces the table, settings and all: the next draw reads the new ones.
+  GeneralCardGeneratorConfig none;
+  meta.GeneralGenerators = {{"debug", none}, {"other", common}};
+  EXPECT_TRUE(service.Generate("debug", 1, "test").empty());
+  EXPECT_EQ(service.Generate("other", 1, "test").size(), 1U);
+  meta.GeneralGenerators.clear();
+  EXPECT_TRUE(service.Generate("other", 1, "test").empty());
 }
 
 TEST_F(CollectionsFlow, TheBarTurnsTokensIntoWildCardsThatBuyMissingCards) {
