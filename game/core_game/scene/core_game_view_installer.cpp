@@ -10,6 +10,7 @@
 #include "game/core_game/movement/trajectory_follower.hpp"
 #include "game/core_game/scene/camera_helpers.hpp"
 #include "game/core_game/scene/core_game_view_controller.hpp"
+#include "game/core_game/scene/debug_visualizer.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -57,6 +58,7 @@ void CoreGameViewInstaller::InstallBindings(Container& container) {
   BindFromTree<TimeOfTheDayManager>(container, stage).As<ITimeOfTheDayManager>();
 
   BindFromTree<EffectPools>(container, stage);
+  BindFromTree<DebugVisualizer>(container, stage);
   container.BindInstance(_dustEffectSource);
   container.Bind<DustEffectSelector>();
   container.BindInstance(_idleSynchronizer);

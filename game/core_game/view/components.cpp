@@ -12,6 +12,7 @@
 #include "game/core_game/scene/camera_helpers.hpp"
 #include "game/core_game/scene/core_game_view_controller.hpp"
 #include "game/core_game/scene/core_game_view_installer.hpp"
+#include "game/core_game/scene/debug_visualizer.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
 #include "game/core_game/view/animal_animator.hpp"
 #include "game/core_game/view/in_game_view.hpp"
@@ -25,6 +26,7 @@ void RegisterLevelViewComponents(ComponentRegistry& registry) {
   registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter, CameraSizeDynamic,
                OnBecameVisibleHandler>();
   registry.Add<ShaderLightController, LightController, PointLight, TimeOfTheDayManager>();
+  registry.Add<DebugVisualizer>();
 
   registry.Add<BarrierView, AnimalInGameView, CartInGameView, FarmerInGameView, WolfInGameView, TransformFollower>();
   registry.Add<PropViewData, MovableViewData, AnimalViewData, ShockEffectReference, FaceTheViewer>();

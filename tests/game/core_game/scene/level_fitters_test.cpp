@@ -1,4 +1,5 @@
 #include "engine/scene/world.hpp"
+#include "game/core_game/scene/debug_visualizer.hpp"
 #include "game/core_game/scene/level_field.hpp"
 #include "tests/support/level_test.hpp"
 
@@ -26,6 +27,11 @@ TEST_F(LevelFitting, TheSceneryIsScaledWithTheWidthUnlessTheLevelIsTallerThanItI
 
   Open(FarmOfSize({30, 40}));
   EXPECT_FLOAT_EQ(Scenery().LocalScale().x, 1) << "the scenery stands as it is drawn";
+}
+
+TEST_F(LevelFitting, TheLevelBindsItsDebugMarker) {
+  Open(FarmOfSize({20, 36}));
+  EXPECT_EQ(&Resolve<DebugVisualizer>().GetNode(), World::Current().ActiveScene().Root().Find("DebugVisualizer"));
 }
 
 }  // namespace
