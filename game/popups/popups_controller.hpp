@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,12 +183,17 @@ class PopupsController final : public Object {
     Ref<IZovavodPopup> Popup;
   };
 
+  /// Under its loader's default parent unless given another.
   template <class TPopup>
   Task<Ref<TPopup>> Load(PopupsProviderKeys key, std::optional<Core::PanelParent> parent = {}) {
     const auto provider = _popupsProvider.lock();
     auto* loader = provider ? provider->GetLoader<TPopup>(key) : nullptr;
     if (!loader) ThrowNoPopup(key);
     return loader->LoadPanel(std::move(parent));
+  }
+  /// What comes before anything else at the start stands above everything.
+  static std::optional<Core::PanelParent> StartParent(bool isGameStart) {
+    return isGameStart ? std::optional<Core::PanelParent>(Core::PanelParentType::Overlay) : std::nullopt;
   }
   /// The system's layer while a panel of it is on the screen, such as the calendar whose chest a claim shows, so that
   /// the claim shows over it; else the popup's own.

@@ -112,8 +112,8 @@ void NoConnectionPopup::Configure(DownloadResult downloadResult, bool canClose) 
 }
 
 Task<DownloadResult> PopupsController::ShowAreaLoaderPopup(std::vector<std::string> keys, DownloadHandler handler,
-                                                           bool /*isGameStart*/) {
-  const Ref<AreaLoader> popup = co_await Load<AreaLoader>(PopupsProviderKeys::Loader);
+                                                           bool isGameStart) {
+  const Ref<AreaLoader> popup = co_await Load<AreaLoader>(PopupsProviderKeys::Loader, StartParent(isGameStart));
   popup->Configure(std::move(keys), std::move(handler));
   Disposable registration = RegisterPopup(PopupType::LoaderPopup, *popup);
   const PopupResult<DownloadResult> result = co_await popup->ShowAndWaitForResult();
@@ -123,7 +123,8 @@ Task<DownloadResult> PopupsController::ShowAreaLoaderPopup(std::vector<std::stri
 
 Task<PopupsController::PlainResult> PopupsController::ShowNoConnectionPopup(DownloadResult downloadResult,
                                                                             bool isGameStart) {
-  const Ref<NoConnectionPopup> popup = co_await Load<NoConnectionPopup>(PopupsProviderKeys::NoConnection);
+  const Ref<NoConnectionPopup> popup =
+      co_await Load<NoConnectionPopup>(PopupsProviderKeys::NoConnection, StartParent(isGameStart));
   popup->Configure(downloadResult, !isGameStart);
   Disposable registration = RegisterPopup(PopupType::NoConnection, *popup);
   const PopupResult<PlainResult> result = co_await popup->ShowAndWaitForResult();

@@ -1,11 +1,14 @@
 #include <set>
 
+#include "core/common/binding_ids.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/animation/timeline_player.hpp"
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/location_view_state.hpp"
@@ -29,6 +32,23 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 std::string HenYard() { return std::string(Assets::Current().ReadFile("locations/hen_yard.json")); }
+
+/// Whether the shown popup of that name stands under the layer above everything.
+bool OnTheOverlay(std::string_view name) {
+  const Node& overlay = World::Current()
+                            .ActiveScene()
+                            .GetContainer()
+                            ->Resolve<RectTransform>(std::string_view(Core::Ids::OverlayPopupsRootId))
+                            .GetNode();
+  bool found = false;
+  for (const auto& scene : World::Current().Scenes()) {
+    scene->Root().ForEach([&](Node& node) {
+      if (node.Name() != name || !node.IsActive()) return;
+      for (const Node* up = node.Parent(); up; up = up->Parent()) found = found || up == &overlay;
+    });
+  }
+  return found;
+}
 
 /// The hen yard's tasks, by their building steps.
 std::string TaskOf(std::string_view item) { return fmt::format("hen_yard.{}", item); }
@@ -270,6 +290,20 @@ TEST_F(Locations, TheAreaLoaderAdvisesAfterAWhileInSlowRegionsAndClosesWithTheDo
   }
 }
 
+TEST_F(Locations, AtTheGamesStartTheAreaLoaderStandsAboveEverything) {
+  Drive("restart --level 24\nuntil Play");
+  for (const bool isGameStart : {true, false}) {
+    const CompletionSource<DownloadResult> download;
+    const Task<DownloadResult> shown = Resolve<PopupsController>().ShowAreaLoaderPopup(
+        {"location_orchard"}, [download](auto, auto) { return download.GetTask(); }, isGameStart);
+    Drive("wait 1\nvisible AreaLoader\nexpect visible == true");
+    EXPECT_EQ(OnTheOverlay("AreaLoader"), isGameStart);
+    download.TrySetResult(DownloadResult::Success);
+    Drive("wait 1");
+    ASSERT_TRUE(shown.IsCompleted());
+  }
+}
+
 /// A catalogue whose areas, and the farm's documents when told, are not on the device until they have been downloaded,
 /// which works only when told.
 class RemoteAreas final : public IAssetCatalog {
@@ -306,6 +340,7 @@ TEST_F(DownloadedLocations, AtTheStartTheAreaIsDownloadedBehindTheLoaderUntilItC
   _catalog.Works = false;
   Drive("restart --level 24\nuntil NoConnectionPopup/Retry");
   EXPECT_EQ(Drive("visible NoConnectionPopup/Close")["visible"], false);
+  EXPECT_TRUE(OnTheOverlay("NoConnectionPopup"));
   _catalog.Works = true;
   Drive("tap NoConnectionPopup/Retry\nuntil Play");
   EXPECT_TRUE(_catalog.Downloaded.contains("location_hen_yard"));
