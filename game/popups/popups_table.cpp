@@ -12,6 +12,8 @@ void PopupsTable::Bind(Container& container, PopupModules module, std::optional<
     if (!reference.IsValid())
       throw ArgumentError(fmt::format("Popup {}: there is no template {}", NameOf(popup.Key), popup.Template));
     popup.Bind(container, reference, {popup.Layer, popup.Id});
+    // A started container starts nothing bound after it: the loader must be known to the panels before it shows.
+    if (container.IsStarted() && !popup.Id.empty()) container.Resolve<IInitializable>(popup.Id).Initialize();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/panels/panel_helper.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
@@ -329,6 +330,12 @@ TEST_F(SpacePopupsTest, TheFarmOffersTheWayInAndTurnsToTheSpaceLookWhenSpaceMode
   ASSERT_TRUE(newArea.IsCompleted());
   EXPECT_THROW(newArea.Result(), NullReferenceError);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such type NewArea in switch")));
+}
+
+TEST_F(LeaderboardPopupTest, ThePanelsKnowThatTheBoardIsUpWhenSpaceModeCameOnUnderTheOpenFarm) {
+  EXPECT_FALSE(Resolve<Core::PanelHelper>().IsAnyPopupShown());
+  Drive("popup SpaceLeaderboard\nwait 1");
+  EXPECT_TRUE(Resolve<Core::PanelHelper>().IsAnyPopupShown());
 }
 
 }  // namespace
