@@ -99,7 +99,7 @@ void BattlePassClaimRecord::Describe(Type<BattlePassClaimRecord>& type) {
   type.Field("PassId", &BattlePassClaimRecord::PassId);
   type.Field("Stage", &BattlePassClaimRecord::Stage).Range(0, MostSavedCount);
   type.Field("IsPaid", &BattlePassClaimRecord::IsPaid);
-  type.Field("WalletAfter", &BattlePassClaimRecord::WalletAfter);
+  type.Field("Count", &BattlePassClaimRecord::Count).Range(0, MostSavedCount);
 }
 
 void BattlePassProfile::Describe(Type<BattlePassProfile>& type) {

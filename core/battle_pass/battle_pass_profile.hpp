@@ -98,16 +98,16 @@ struct BattlePassInfo {
   BattlePassUserInfo UserInfo;
 };
 
-/// A claim whose collected mark is on disk while the wallet that holds its payout may not be yet: the balances the
-/// wallet had right after the payout. A start that finds the wallet short of them takes the mark back, so that the
-/// reward is claimed again rather than lost.
+/// A claim whose collected mark is on disk while the wallet that holds its payout may not be yet: the count that the
+/// wallet's count of paid claims reaches with the payout. A start that finds the wallet's count below it takes the mark
+/// back, so that the reward is claimed again rather than lost.
 struct BattlePassClaimRecord {
   static void Describe(Type<BattlePassClaimRecord>& type);
 
   std::string PassId;
   int Stage = 0;
   bool IsPaid = false;
-  std::map<std::string, int> WalletAfter;
+  int Count = 0;
 };
 
 /// Every season pass the player has been given, by id, and whether the panel has taught its first claim.

@@ -91,7 +91,7 @@ BattlePassService::BattlePassService(Wallet& wallet, CommonProfile& walletSave, 
       _analyticsService(analyticsService),
       _battlePassProfile(battlePassProfile),
       _battlePassConfig(battlePassConfig),
-      _walletSaved(_walletSave.OnSectionDidSave().Subscribe([this] { ForgetSettledClaims(); })) {}
+      _settlement(wallet, walletSave, std::string(PaidClaimsCounter)) {}
 
 void BattlePassService::Describe(Type<BattlePassService>& type) {
   type.Bases<Service>();
@@ -404,14 +404,18 @@ bool BattlePassService::MarkRewardCollected(const std::string& id, int stage, bo
   BattlePassInfo* pass = GetBattlePassInfo(id);
   if (!pass || !pass->IsReadyToCollect(stage, isPaid)) return false;
   (isPaid ? pass->UserInfo.CollectedPaidTierStages : pass->UserInfo.CollectedFreeTierStages).push_back(stage);
-  BattlePassClaimRecord record{.PassId = id, .Stage = stage, .IsPaid = isPaid};
-  for (const BattlePassStageRewardItem& item : payout)
-    if (_wallet.Currencies.IsCurrency(item.Type)) record.WalletAfter[item.Type] = Balance(item.Type);
-  if (!record.WalletAfter.empty()) _battlePassProfile.UnsettledClaims.push_back(std::move(record));
+  const bool paysWallet = std::ranges::any_of(
+      payout, [this](const BattlePassStageRewardItem& item) { return _wallet.Currencies.IsCurrency(item.Type); });
+  const int count = paysWallet ? _settlement.NextCount() : 0;
+  if (paysWallet)
+    _battlePassProfile.UnsettledClaims.push_back({.PassId = id, .Stage = stage, .IsPaid = isPaid, .Count = count});
   if (!_battlePassProfile.SaveNow()) LogWarning("The collected reward is not on disk yet");
-  // The record goes with the wallet's next write, this one or a later one when it fails now.
-  if (!_battlePassProfile.UnsettledClaims.empty() && !_walletSave.SaveNow())
-    LogWarning("The collected reward's payout is not on disk yet");
+  if (!paysWallet) return true;
+  // The payout is in the wallet already, and its count goes into the same write; the record goes with the wallet's
+  // next write, this one or a later one when it fails now.
+  _settlement.Pay(count, [] {}, "BattlePass");
+  _settlement.DropOnceSaved([this] { ForgetSettledClaims(); });
+  if (!_battlePassProfile.UnsettledClaims.empty()) LogWarning("The collected reward's payout is not on disk yet");
   return true;
 }
 
@@ -423,18 +427,22 @@ void BattlePassService::ForgetSettledClaims() {
 
 void BattlePassService::SettleUnsettledClaims() {
   if (_battlePassProfile.UnsettledClaims.empty()) return;
+  const int paidClaims = _wallet.Currencies.Get(std::string(PaidClaimsCounter)).Value();
   for (const BattlePassClaimRecord& claim : _battlePassProfile.UnsettledClaims) {
-    // The wallet is on disk either as it was before the payout or as it was right after it.
-    const bool paid = std::ranges::all_of(claim.WalletAfter,
-                                          [this](const auto& entry) { return Balance(entry.first) == entry.second; });
+    if (claim.Count == 0) {
+      // Nothing tells whether the wallet holds it: claiming it again could pay it twice.
+      LogWarning(fmt::format("The claim of stage {} of {} was recorded by an older version: it stays collected",
+                             claim.Stage, claim.PassId));
+      continue;
+    }
     BattlePassInfo* pass = GetBattlePassInfo(claim.PassId);
-    if (paid || !pass) continue;
+    if (paidClaims >= claim.Count || !pass) continue;
     LogWarning(fmt::format("The claim of stage {} of {} was cut short before its payout was saved: it waits again",
                            claim.Stage, claim.PassId));
     std::erase(claim.IsPaid ? pass->UserInfo.CollectedPaidTierStages : pass->UserInfo.CollectedFreeTierStages,
                claim.Stage);
   }
-  ForgetSettledClaims();
+  _settlement.DropOnceSaved([this] { ForgetSettledClaims(); });
 }
 
 BattlePassStageReward BattlePassService::GetRewardForStage(const std::vector<PayoutDef>& payouts,

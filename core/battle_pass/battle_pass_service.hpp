@@ -9,7 +9,7 @@
 #include "core/battle_pass/battle_pass_profile.hpp"
 #include "core/marketing/product_def.hpp"
 #include "core/services/service.hpp"
-#include "engine/base/disposable.hpp"
+#include "core/wallet/wallet_settlement.hpp"
 #include "engine/reactive/subject.hpp"
 #include "sdk/model/attributes.hpp"
 #include "sdk/model/lto_info.hpp"
@@ -28,6 +28,8 @@ class BattlePassService final : public Service {
  public:
   /// The keys of a pass offer's screen attributes and of its payouts.
   static constexpr std::string_view ScreenId = "default_battle_pass";
+  /// The wallet's count of paid claims, which `WalletSettlement` keeps.
+  static constexpr std::string_view PaidClaimsCounter = "battlePassPaidClaims";
   static constexpr std::string_view IdKey = "id";
   static constexpr std::string_view CurrencyKey = "currency";
   static constexpr std::string_view StagesKey = "stages";
@@ -102,11 +104,12 @@ class BattlePassService final : public Service {
   bool SetBattlePassFinished(const std::vector<std::string>& ids, bool markItemsAsCollected);
   /// Marks one reward collected, once its payout is in the wallet, and writes the section and then the wallet at once,
   /// so that a claim is never paid twice; false when the reward was not ready to collect. Until the wallet is on disk
-  /// the section keeps the wallet's balances of the payout, and a start that finds the wallet short of them makes the
-  /// reward claimable again.
+  /// the section keeps the claim's record with the count that the payout brings the wallet's count of paid claims to,
+  /// and a start that finds the wallet's count below it makes the reward claimable again.
   bool MarkRewardCollected(const std::string& id, int stage, bool isPaid,
                            const std::vector<BattlePassStageRewardItem>& payout = {});
-  /// Ends the claims that a kill cut short between the section's write and the wallet's.
+  /// Ends the claims that a kill cut short between the section's write and the wallet's. A record of an older version,
+  /// which names no count, keeps its reward collected, and is logged.
   void SettleUnsettledClaims();
 
   /// The reward of a stage from one track's payouts; a stage without a single payout of its own takes the nearest
@@ -139,7 +142,7 @@ class BattlePassService final : public Service {
   BattlePassConfig& _battlePassConfig;
   std::vector<std::string> _watchingCurrencies;
   Subject<> _battlePassUpdated;
-  Disposable _walletSaved;
+  WalletSettlement _settlement;
 };
 
 }  // namespace Kelvane::Core

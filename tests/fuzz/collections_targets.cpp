@@ -145,7 +145,7 @@ Texts ProgressSeeds() {
   progress.IsIntroFlowDone = true;
   progress.UserIntroFlowStatus = UserIntroFlowStatus::Old;
   progress.Unsettled = {
-      .Source = "default", .Currencies = {{"collection_duplicate", 4, 2}}, .Cards = {{"windmill", "card_9", 0}}};
+      .Source = "default", .Currencies = {{"collection_duplicate", 2}}, .Cards = {{"windmill", "card_9"}}, .Count = 3};
   return {WriteJson(progress, JsonMode::Save)};
 }
 

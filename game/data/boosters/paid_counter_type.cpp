@@ -6,6 +6,7 @@ void DescribeEnum(Enum<PaidCounterType>& values) {
   values.Add(PaidCounterType::LeagueRounds, "LeagueRounds", {}, "spaceLeagueClaimedRounds");
   values.Add(PaidCounterType::RewardsBarStages, "RewardsBarStages", {}, "rewardsBarPaidStages");
   values.Add(PaidCounterType::PassWrapUps, "PassWrapUps", {}, "zovavodPassPaidWrapUps");
+  values.Add(PaidCounterType::CollectionsPayouts, "CollectionsPayouts", {}, "collectionsPaidPayouts");
 }
 
 }  // namespace Kelvane::Zovavod

@@ -4,7 +4,6 @@ namespace Kelvane::Zovavod {
 
 void PayoutCurrency::Describe(Type<PayoutCurrency>& type) {
   type.Field("Currency", &PayoutCurrency::Currency);
-  type.Field("Before", &PayoutCurrency::Before).Range(-Core::MostSavedCount, Core::MostSavedCount);
   type.Field("Change", &PayoutCurrency::Change).Range(-Core::MostSavedCount, Core::MostSavedCount);
   type.Field("Source", &PayoutCurrency::Source);
 }
@@ -12,7 +11,6 @@ void PayoutCurrency::Describe(Type<PayoutCurrency>& type) {
 void PayoutCard::Describe(Type<PayoutCard>& type) {
   type.Field("Collection", &PayoutCard::Collection);
   type.Field("Card", &PayoutCard::Card);
-  type.Field("SetBefore", &PayoutCard::SetBefore);
 }
 
 void UnsettledCollectionsPayout::Describe(Type<UnsettledCollectionsPayout>& type) {
@@ -20,6 +18,7 @@ void UnsettledCollectionsPayout::Describe(Type<UnsettledCollectionsPayout>& type
   type.Field("Currencies", &UnsettledCollectionsPayout::Currencies);
   type.Field("Cards", &UnsettledCollectionsPayout::Cards);
   type.Field("Mark", &UnsettledCollectionsPayout::Mark);
+  type.Field("Count", &UnsettledCollectionsPayout::Count).Range(0, Core::MostSavedCount);
 }
 
 void CollectionsProgress::Describe(Type<CollectionsProgress>& type) {

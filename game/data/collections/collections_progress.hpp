@@ -10,24 +10,22 @@
 
 namespace Kelvane::Zovavod {
 
-/// A change of one currency that a payout makes, and the balance before it.
+/// A change of one currency that a payout makes.
 struct PayoutCurrency {
   static void Describe(Type<PayoutCurrency>& type);
 
   std::string Currency;
-  int Before = 0;
   int Change = 0;
   /// The wallet's change source of this currency; the payout's when empty.
   std::string Source;
 };
 
-/// A card that a payout grants, and its set's owned cards before it.
+/// A card that a payout grants.
 struct PayoutCard {
   static void Describe(Type<PayoutCard>& type);
 
   std::string Collection;
   std::string Card;
-  uint32_t SetBefore = 0;
 };
 
 /// A payout of collections that may not have reached the disk with the wallet yet. Empty once it has.
@@ -42,6 +40,8 @@ struct UnsettledCollectionsPayout {
   /// For a payout made once for good: its mark in the wallet's `DoneOnce`, written with it, which tells whether the
   /// wallet holds it.
   std::string Mark;
+  /// For any other: the wallet's count of paid payouts of collections once it holds this one.
+  int Count = 0;
 };
 
 /// What card collections keep beside the wallet, which holds the owned cards, the tokens and the wild cards.

@@ -34,11 +34,11 @@ namespace {
 UnsettledCollectionsPayout PayoutOf(const Collections::GenerationResult& drawn, int tokens, const std::string& source) {
   UnsettledCollectionsPayout payout{.Source = source};
   if (tokens >= 1)
-    payout.Currencies.push_back({WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken), 0, tokens,
+    payout.Currencies.push_back({WireNameOf(Collections::CollectionsCurrencyType::DuplicateToken), tokens,
                                  std::string(Collections::CollectionTransactionSource::Duplicates)});
   for (const auto& [collection, cards] : drawn)
     for (const Collections::CollectionItemInfo& card : cards)
-      if (card.UniquesCount > 0) payout.Cards.push_back({collection, card.Name, 0});
+      if (card.UniquesCount > 0) payout.Cards.push_back({collection, card.Name});
   return payout;
 }
 
@@ -208,7 +208,7 @@ std::optional<std::vector<BonusRewardData>> CollectionsManager::ClaimCollectionR
     if (same != payout.Currencies.end()) {
       same->Change = SaturatingAdd(same->Change, reward.Amount);
     } else {
-      payout.Currencies.push_back({currency, 0, reward.Amount});
+      payout.Currencies.push_back({currency, reward.Amount});
     }
   }
   const bool paid = _payouts.Pay(

@@ -4,6 +4,7 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
 #include "game/data/boosters/currency_type.hpp"
+#include "game/data/boosters/paid_counter_type.hpp"
 #include "libs/collections/collections_config.hpp"
 #include "libs/collections/collections_keys.hpp"
 
@@ -11,15 +12,13 @@ namespace Kelvane::Zovavod {
 
 CollectionsPayouts::CollectionsPayouts(Core::Wallet& wallet, Core::CommonProfile& walletSave,
                                        CollectionsProgress& progress)
-    : _wallet(wallet), _walletSave(walletSave), _progress(progress) {}
+    : _wallet(wallet),
+      _walletSave(walletSave),
+      _progress(progress),
+      _settlement(wallet, walletSave, PaidCounterType::CollectionsPayouts) {}
 
 int CollectionsPayouts::Balance(const std::string& currency) const {
   return _wallet.Currencies.IsCurrency(currency) ? _wallet.Currencies.Get(currency).Value() : 0;
-}
-
-uint32_t CollectionsPayouts::Bits(const std::string& collection) const {
-  const auto found = _walletSave.Collections.find(collection);
-  return found == _walletSave.Collections.end() ? 0 : found->second.Value();
 }
 
 bool CollectionsPayouts::PrepareForPayout() {
@@ -33,25 +32,27 @@ bool CollectionsPayouts::PrepareForPayout() {
 
 bool CollectionsPayouts::IsUnpaid(const UnsettledCollectionsPayout& payout) const {
   if (!payout.Mark.empty()) return !_walletSave.DoneOnce.contains(payout.Mark);
-  for (const PayoutCurrency& currency : payout.Currencies)
-    if (Balance(currency.Currency) != currency.Before) return false;
-  for (const PayoutCard& card : payout.Cards)
-    if (Bits(card.Collection) != card.SetBefore) return false;
-  return true;
+  if (payout.Count > 0) return _wallet.Currencies.Get(PaidCounterType::CollectionsPayouts).Value() < payout.Count;
+  // Nothing tells whether the wallet holds it: paying it again could pay it twice.
+  Log::Warning("[Collections] a payout recorded by an older version is not paid again: it names no count");
+  return false;
 }
 
 void CollectionsPayouts::Apply(const UnsettledCollectionsPayout& payout) {
   std::vector<Core::Wallet::CollectionItem> cards;
   for (const PayoutCard& card : payout.Cards) cards.push_back({card.Collection, card.Card, true});
-  _wallet.ChangeWallet(
-      [&] {
-        for (const PayoutCurrency& currency : payout.Currencies)
-          if (currency.Change != 0)
-            _wallet.Add(currency.Currency, currency.Change, currency.Source.empty() ? payout.Source : currency.Source);
-        if (!cards.empty()) _wallet.SetItems(cards, payout.Source);
-        if (!payout.Mark.empty()) _walletSave.DoneOnce.insert(payout.Mark);
-      },
-      payout.Source);
+  const auto pay = [&] {
+    for (const PayoutCurrency& currency : payout.Currencies)
+      if (currency.Change != 0)
+        _wallet.Add(currency.Currency, currency.Change, currency.Source.empty() ? payout.Source : currency.Source);
+    if (!cards.empty()) _wallet.SetItems(cards, payout.Source);
+    if (!payout.Mark.empty()) _walletSave.DoneOnce.insert(payout.Mark);
+  };
+  if (payout.Mark.empty()) {
+    _settlement.Pay(payout.Count, pay, payout.Source);
+  } else {
+    _wallet.ChangeWallet(pay, payout.Source);
+  }
 }
 
 bool CollectionsPayouts::GrantBarWildCard(int cost, int nextCost) {
@@ -62,8 +63,7 @@ bool CollectionsPayouts::GrantBarWildCard(int cost, int nextCost) {
   const int countBefore = _progress.LastProgressbarWildCardCount;
   return Pay(
       {.Source = "default",
-       .Currencies = {{tokens, 0, -cost, "default"},
-                      {WireNameOf(CurrencyType::WildCard), 0, 1, "ProgressBarWildCard"}}},
+       .Currencies = {{tokens, -cost, "default"}, {WireNameOf(CurrencyType::WildCard), 1, "ProgressBarWildCard"}}},
       [&] {
         _progress.CurrentWildCardsProgress = 0;
         _progress.LastProgressbarWildCardCount = nextCost;
@@ -77,10 +77,10 @@ bool CollectionsPayouts::GrantBarWildCard(int cost, int nextCost) {
 bool CollectionsPayouts::ExchangeWildCards(const std::vector<ExchangeCardResult>& cards) {
   const std::string wildCards = WireNameOf(CurrencyType::WildCard);
   if (cards.empty() || Balance(wildCards) < int(cards.size())) return false;
-  UnsettledCollectionsPayout payout{.Source = "default", .Currencies = {{wildCards, 0, -int(cards.size()), ""}}};
+  UnsettledCollectionsPayout payout{.Source = "default", .Currencies = {{wildCards, -int(cards.size()), ""}}};
   for (const ExchangeCardResult& card : cards) {
     if (_wallet.Collections.IsOwned(card.Collection, card.Item)) return false;
-    payout.Cards.push_back({card.Collection, card.Item, 0});
+    payout.Cards.push_back({card.Collection, card.Item});
   }
   const std::set<std::string> usedBefore = _progress.UsedWildCards;
   return Pay(
@@ -97,8 +97,7 @@ bool CollectionsPayouts::Pay(UnsettledCollectionsPayout payout, const std::funct
     Log::Warning("[Collections] nothing is paid: the wallet cannot be saved");
     return false;
   }
-  for (PayoutCurrency& currency : payout.Currencies) currency.Before = Balance(currency.Currency);
-  for (PayoutCard& card : payout.Cards) card.SetBefore = Bits(card.Collection);
+  if (payout.Mark.empty()) payout.Count = _settlement.NextCount();
   _progress.Unsettled = payout;
   if (record) record();
   if (!_progress.SaveNow()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/wallet/wallet_settlement.hpp"
 #include "engine/base/disposable.hpp"
 #include "game/data/collections/collections_progress.hpp"
 #include "game/data/collections/exchange_card_result.hpp"
@@ -15,10 +16,11 @@ class Wallet;
 
 namespace Kelvane::Zovavod {
 
-/// Pays what collections pay so that a kill at any moment neither loses it nor pays it twice. The collections' save
-/// is written first, with the payout and the wallet's values before it; then the wallet changes and is written; then
-/// the record is dropped. A start that finds the record while the wallet still holds the values before it pays again;
-/// a payout made once for good, the welcome's cards or a set's reward, is told by its mark in the wallet instead.
+/// Pays what collections pay so that a kill or a failing write at any moment neither loses it nor pays it twice. The
+/// collections' save is written first, with the payout and the count that it brings the wallet's count of paid payouts
+/// of collections to; then the wallet changes with that count and is written; then the record is dropped. A start that
+/// finds the record pays it while the wallet's count stands below it, whatever the balances did since; a payout made
+/// once for good, the welcome's cards or a set's reward, is told by its mark in the wallet instead.
 class CollectionsPayouts {
  public:
   /// The marks in the wallet's `DoneOnce` of the welcome's cards and of a set's reward.
@@ -43,18 +45,19 @@ class CollectionsPayouts {
 
   /// At start: pays again a recorded payout that the wallet did not keep, and ends its record.
   void SettleUnsettled();
-  /// Whether the wallet lacks the record's mark, or still holds every value of its "before" when it has none.
+  /// Whether the wallet lacks the record's mark, or its count of paid payouts stands below the record's. A record of
+  /// an older version, with neither, counts as paid, and is logged.
   bool IsUnpaid(const UnsettledCollectionsPayout& payout) const;
 
  private:
   void Apply(const UnsettledCollectionsPayout& payout);
   void SettleOnceTheWalletIsSaved();
   int Balance(const std::string& currency) const;
-  uint32_t Bits(const std::string& collection) const;
 
   Core::Wallet& _wallet;
   Core::CommonProfile& _walletSave;
   CollectionsProgress& _progress;
+  Core::WalletSettlement _settlement;
   Disposable _walletSaved;
 };
 

@@ -338,7 +338,7 @@ TEST_F(BattlePassServiceTest, TheServiceMakesPassesOfTheOffersWhoseCampaignShows
 class BattlePassSaveTest : public HostTest {
  protected:
   BattlePassSaveTest() {
-    for (const char* name : {"horseShoe", "hint"}) {
+    for (const char* name : {"horseShoe", "hint", "battlePassPaidClaims"}) {
       _world.Common.Currencies.emplace_back();
       _world.Common.Currencies.back().Name = name;
     }
@@ -400,28 +400,40 @@ TEST_F(BattlePassSaveTest, AClaimIsOnDiskWithItsPayoutAndAKillBetweenTheTwoWrite
   EXPECT_EQ(File()["PassEntries"]["winter"]["UserInfo"]["CollectedFreeTierStages"], Json::array({0}));
   EXPECT_EQ(File()["UnsettledClaims"], Json::array());
 
-  // The section written with the claim's record, and the wallet on disk before or after the payout.
-  const Json marked = [&] {
-    Json section = File();
-    section["UnsettledClaims"] = Json::array({{{"PassId", "winter"}, {"Stage", 0}, {"WalletAfter", {{"hint", 4}}}}});
-    return section;
-  }();
+  // The section written with the claim's record, and the wallet on disk before the payout, right after it, or after
+  // it once the player has spent it again, as when the record's clearing failed: only the wallet's count of paid claims
+  // tells them apart. A record of an older version names no count, and is never paid again.
+  const Json claim = {{"PassId", "winter"}, {"Stage", 0}, {"Count", 1}};
+  Json older = claim;
+  older.erase("Count");
+  older["WalletAfter"] = {{"hint", 4}};
   const Json wallet = File("Common");
   struct Case {
+    Json Record;
     int HintsOnDisk;
+    int PaidClaimsOnDisk;
     bool ClaimableAgain;
   };
-  for (const Case& kill : {Case{3, true}, Case{4, false}}) {
-    SCOPED_TRACE(kill.HintsOnDisk);
-    Write("BattlePass", marked);
+  for (const Case& kill :
+       {Case{claim, 3, 0, true}, Case{claim, 4, 1, false}, Case{claim, 3, 1, false}, Case{older, 3, 0, false}}) {
+    SCOPED_TRACE(kill.Record.dump() + " " + std::to_string(kill.HintsOnDisk));
+    Json section = File();
+    section["UnsettledClaims"] = Json::array({kill.Record});
+    Write("BattlePass", section);
     Json common = wallet;
     common["Wallet"]["hint"]["Value"] = kill.HintsOnDisk;
+    common["Wallet"]["battlePassPaidClaims"]["Value"] = kill.PaidClaimsOnDisk;
     Write("Common", common);
     BattlePassService& again = Start();
     again.SettleUnsettledClaims();
     EXPECT_EQ(again.GetBattlePassInfo("winter")->IsReadyToCollect(0, false), kill.ClaimableAgain);
     EXPECT_EQ(File()["UnsettledClaims"], Json::array());
     EXPECT_EQ(Hints(), kill.HintsOnDisk);
+    // Claimed again, it is paid and counted once more.
+    if (kill.ClaimableAgain) {
+      ASSERT_TRUE(again.MarkRewardCollected("winter", 0, false, {{"hint", 1}}));
+      EXPECT_EQ(File("Common")["Wallet"]["battlePassPaidClaims"]["Value"], 1);
+    }
   }
 }
 

@@ -207,6 +207,35 @@ TEST_F(CollectionsFlow, TheBarTurnsTokensIntoWildCardsThatBuyMissingCards) {
   EXPECT_TRUE(Progress().Unsettled.IsEmpty());
 }
 
+TEST_F(CollectionsFlow, ARecordedPayoutIsPaidOnlyWhileTheWalletsCountOfPaidPayoutsStandsBelowItsOwn) {
+  OpenFarm(25);
+  const auto startWith = [&](const Json& record) {
+    Drive("quit");
+    Json saved = Drive("file profiles/CollectionsProgress.json")["content"];
+    saved["Unsettled"] = record;
+    Drive(fmt::format("write profiles/CollectionsProgress.json {}\nrestart\nuntil Play\nwait 3", saved.dump()));
+  };
+  // The bar's wild card recorded with the count 1, as a kill before the wallet's write leaves it.
+  const Json wildCard = {
+      {"Source", "default"}, {"Count", 1}, {"Currencies", {{{"Currency", "wild_card"}, {"Change", 1}}}}};
+  startWith(wildCard);
+  EXPECT_EQ(Balance("wild_card"), 1);
+  EXPECT_TRUE(Progress().Unsettled.IsEmpty());
+  // The player spends it, and the same record is found again, as a failing write of collections leaves it: the
+  // balances are those before it once more, but the wallet counted it.
+  Wallet().Remove("wild_card", 1, "test");
+  startWith(wildCard);
+  EXPECT_EQ(Balance("wild_card"), 0) << "paid once";
+  EXPECT_TRUE(Progress().Unsettled.IsEmpty());
+  // One of an older version names no count: nothing tells whether the wallet holds it, and it is not paid again.
+  Json older = wildCard;
+  older.erase("Count");
+  older["Currencies"][0]["Before"] = 0;
+  startWith(older);
+  EXPECT_EQ(Balance("wild_card"), 0);
+  EXPECT_TRUE(Progress().Unsettled.IsEmpty());
+}
+
 TEST_F(CollectionsFlow, AnAreasChestPaysItsCardsWhenItIsBoughtAndShowsThem) {
   OpenFarm(25);
   const std::vector<BonusRewardData> chest = Resolve<AppliedRewardsProvider>().CreateChestRewards(
