@@ -50,11 +50,15 @@ OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleaner
 }
 
 void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner, const std::string& resultId,
-                    const std::string& campaignName) {
-  if (!commonProfile.SaveNow())
-    Log::Warning("The offer " + campaignName + " is completed before its last step is on disk");
-  Tovrik::TovrikManager::Lto::CompleteActiveLto(campaignName);
-  profileCleaner.ClearCacheForAsync(resultId).Forget();
+                    const std::string& campaignName, Disposable& pending) {
+  pending.Dispose();
+  const auto complete = [&profileCleaner, resultId, campaignName] {
+    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaignName);
+    profileCleaner.ClearCacheForAsync(resultId).Forget();
+  };
+  if (commonProfile.SaveNow()) return complete();
+  Log::Warning("The offer " + campaignName + " is completed once its last step is on disk");
+  pending = commonProfile.OnSectionDidSave().Take(1).Subscribe(complete);
 }
 
 void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
@@ -63,10 +67,8 @@ void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
   if (!opened.Kept) return;
   // An offer whose last product was kept but that a quit kept from completing is completed now, and shows no more.
   const std::vector<ProductDef> products = SoldProducts(campaign);
-  if (!products.empty() && IsAllPurchased(products, opened.ResultId)) {
-    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
-    _profileCleaner.ClearCacheForAsync(opened.ResultId).Forget();
-  }
+  if (!products.empty() && IsAllPurchased(products, opened.ResultId))
+    CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
 }
 
 std::vector<ProductDef> EndlessPromoProcessorBase::SoldProducts(const Tovrik::ICampaignWithProducts& campaign) {
@@ -128,7 +130,7 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
   }
 
   const bool allDone = IsAllPurchased(allProducts, *resultId);
-  if (allDone) CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign->Name);
+  if (allDone) CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign->Name, _completion);
   return allDone;
 }
 

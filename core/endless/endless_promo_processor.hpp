@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/marketing/campaign_steps.hpp"
+#include "engine/base/disposable.hpp"
 
 namespace Kelvane::Core {
 
@@ -25,12 +26,14 @@ struct OpenedBundleRecord {
 OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner,
                                     const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign);
 
-/// Ends a bundle offer whose last step is paid: the profile is written with the record at its last step, then the
-/// offer is completed, which the marketing SDK keeps at once, and only then is the record cleared. A quit before the
-/// completion leaves the finished record of this showing, which the offer's next opening completes; a record of an
-/// earlier showing is never carried into a later one.
+/// Ends a bundle offer whose last step is paid once the profile holds the record at its last step: the offer is
+/// completed, which the marketing SDK keeps at once, and only then is the record cleared. While the profile cannot be
+/// written the offer stays, and `pending` completes it after the profile's next write; a quit before that leaves on
+/// disk the record and the wallet as they were before the last step, which the offer shows again. A quit after the
+/// write and before the completion leaves the finished record of this showing, which the offer's next opening
+/// completes; a record of an earlier showing is never carried into a later one.
 void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner, const std::string& resultId,
-                    const std::string& campaignName);
+                    const std::string& campaignName, Disposable& pending);
 
 /// A creative that shows an endless offer's products: they are all its products but the bonus one that pays the
 /// stages of its progress bar.
@@ -82,6 +85,7 @@ class EndlessPromoProcessorBase : public IBonusProcessor {
   CommonProfile& _commonProfile;
   ProfileCleanerService& _profileCleaner;
   PurchaseHandler& _purchases;
+  Disposable _completion;
 };
 
 /// Products taken strictly in order: the step is the number of products taken.

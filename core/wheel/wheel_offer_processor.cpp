@@ -9,7 +9,6 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wheel/wheel_offer_constants.hpp"
 #include "engine/base/saturating.hpp"
-#include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
 
@@ -36,10 +35,8 @@ void WheelOfferProcessor::Initialize(const std::string& campaignName, const Tovr
   // A wheel shown again goes on where it stopped. One whose last spin was kept but whose offer a quit kept from
   // completing is completed now, and shows no more.
   const nlohmann::ordered_json* list = WheelSpinList(campaign);
-  if (list && opened.Record.CurrentStep >= static_cast<int>(list->size())) {
-    Tovrik::TovrikManager::Lto::CompleteActiveLto(campaign.Name);
-    _profileCleaner.ClearCacheForAsync(opened.ResultId).Forget();
-  }
+  if (list && opened.Record.CurrentStep >= static_cast<int>(list->size()))
+    CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
 }
 
 Task<> WheelOfferProcessor::ProcessPurchase(CreativePanel& creativePanel, const ProductDef&,
@@ -77,7 +74,7 @@ bool WheelOfferProcessor::ProcessPurchase(const Tovrik::ICampaign& campaign, Cam
     record.Progress.Set(0);
   const bool complete = record.CurrentStep >= static_cast<int>(list->size());
   if (complete)
-    CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign.Name);
+    CompleteBundle(_commonProfile, _profileCleaner, *resultId, campaign.Name, _completion);
   else
     _commonProfile.Save();
   return complete;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/marketing/campaign_steps.hpp"
+#include "engine/base/disposable.hpp"
 
 namespace Kelvane::Core {
 
@@ -30,6 +31,7 @@ class WheelOfferProcessor final : public IBonusProcessor {
  private:
   CommonProfile& _commonProfile;
   ProfileCleanerService& _profileCleaner;
+  Disposable _completion;
 };
 
 }  // namespace Kelvane::Core

@@ -15,6 +15,7 @@
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/saves/profile_service.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "core/vendors/vendor_drivers.hpp"
 #include "core/wallet/wallet.hpp"
@@ -39,10 +40,13 @@ class NoVideos final : public IInterstitialCampaigns, public IRewardedVideoProdu
 };
 
 /// The campaign runner over the stand-in marketing SDK, with all it is made with, for the tests of the offers that it
-/// drives. A purchase handler given is bound before the purchases are handed out, and so receives every one.
+/// drives, on the host's data folder, where its profile is written. A purchase handler given is bound before the
+/// purchases are handed out, and so receives every one.
 struct RunnerWorld {
   explicit RunnerWorld(IPurchaseHandler* handler = nullptr)
-      : Bound(handler && (App.BindInstance(*handler).As<IPurchaseHandler>(), true)) {}
+      : Bound(handler && (App.BindInstance(*handler).As<IPurchaseHandler>(), true)) {
+    Saves.Load().Forget();
+  }
 
   Tovrik::FakeTovrikPlatform& Sdk = Tovrik::FakeTovrikPlatform::Install();
   Container App;
@@ -52,6 +56,7 @@ struct RunnerWorld {
   TovrikConfig Config;
   CommonConfig Common;
   CommonProfile Profile;
+  ProfileService Saves{{&Profile}, Profile, History, nullptr};
   RemoteConfigService RemoteService{nullptr, {}};
   Wallet PlayerWallet{Common, Profile, RemoteService, std::vector<WalletEnumeration*>()};
   NetworkService Network;

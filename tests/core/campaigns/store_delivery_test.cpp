@@ -42,7 +42,6 @@ class StoreDeliveryTest : public HostTest {
     _world.App.BindInstance(_store).As<IStore>();
     _world.App.BindInstance(_wheel).As<IBonusProcessor>().WithId("wheel_offer_bundle");
     _world.Profile.BundleInfo.emplace();
-    _saves.Load().Forget();
     RunFrames();
   }
   ~StoreDeliveryTest() override { TovrikManager::Shutdown(); }
@@ -87,7 +86,6 @@ class StoreDeliveryTest : public HostTest {
   RunnerWorld _world{&_payments};
   MemoryStore _store;
   WheelOfferProcessor _wheel{_world.Profile, _world.Cleaner};
-  ProfileService _saves{{&_world.Profile}, _world.Profile, _world.History, nullptr};
 };
 
 TEST_F(StoreDeliveryTest, AnOrderAQuitCutShortIsPaidThroughItsOfferWhichCountsItsStep) {

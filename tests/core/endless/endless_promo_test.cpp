@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@ namespace {
 
 using namespace Tovrik;
 using enum CampaignResult;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -178,6 +180,31 @@ TEST_F(EndlessPromoTest, AnOfferWhoseLastProductAQuitKeptFromCompletingIsComplet
   (*_profile.BundleInfo)["spring#1"].CurrentStep = 1;
   _chain.Initialize("spring", *campaign);
   EXPECT_EQ(Record().CurrentStep, 1);
+}
+
+TEST_F(EndlessPromoTest, AnOfferWhoseLastStepCannotBeWrittenIsCompletedOnlyOnceItIs) {
+  const auto campaign = Chain({ProductOf<BonusProduct>("gift", std::nullopt), ProductOf<InAppProduct>("pack", "{}")});
+  Activate("spring", "home");
+  _chain.Initialize("spring", *campaign);
+  const std::vector<ProductDef> all = ConvertProducts(*campaign);
+  EXPECT_FALSE(_chain.ProcessPurchase(all, all[0], campaign, Applied));
+  // A folder where the profile's draft goes makes its writes fail: a kill now finds the record before its last step,
+  // which the offer must still be there to take again.
+  const std::filesystem::path draft = ProfileService::ProfilesDirectory() / "temp_Common.json";
+  std::filesystem::create_directories(draft);
+  EXPECT_TRUE(_chain.ProcessPurchase(all, all[1], campaign, Applied));
+  EXPECT_THAT(_sdk.Calls, IsEmpty());
+  EXPECT_EQ(Record().CurrentStep, 2);
+  // Opened again while the profile still cannot be written, it is not completed either.
+  _chain.Initialize("spring", *campaign);
+  EXPECT_THAT(_sdk.Calls, IsEmpty());
+  TakeErrors();
+  EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("spring is completed once its last step is on disk")));
+
+  std::filesystem::remove(draft);
+  _profile.Save(/*immediately=*/true);
+  EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer spring"));
+  EXPECT_FALSE(_profile.BundleInfo->contains("spring#1"));
 }
 
 TEST_F(EndlessPromoTest, AnOrderAQuitCutShortCountsAsTheStepItBoughtAndTheSumsSaturate) {
