@@ -58,10 +58,13 @@ void BindPanel(Container& container, const Ref<TPanel>& panel, PanelBinding how 
   if (!TryBindPanel<TPanel>(container, panel, how)) throw ArgumentError("Invalid panel can't be used as IPanel");
 }
 
-/// Replaces the loader under an id, and every loader of that panel class without one. The old loader is disposed.
+/// Replaces the loader under an id, and every loader of that panel class without one. The old loader stays in the
+/// container and is retired: a panel of it that is on the screen stays there until it hides.
 template <class TPanel>
 void RebindPanel(Container& container, const Utilities::AssetReference& reference, PanelBinding how) {
-  if (container.IsStarted() && container.Has<IDisposable>(how.Id)) container.Resolve<IDisposable>(how.Id).Dispose();
+  if (container.IsStarted() && container.Has<IPanel>(how.Id)) {
+    if (auto* old = dynamic_cast<PanelLoader*>(&container.Resolve<IPanel>(how.Id))) old->Retire();
+  }
   container.Unbind<IPanelOf<TPanel>>();
   for (const TypeId contract :
        {TypeIdOf<IPanelOf<TPanel>>(), TypeIdOf<IPanel>(), TypeIdOf<IInitializable>(), TypeIdOf<IDisposable>()}) {

@@ -49,6 +49,11 @@ void PanelLoader::Dispose() {
   if (std::exchange(_registered, false)) _helper->RemoveLoader(*this);
 }
 
+void PanelLoader::Retire() {
+  _retired = true;
+  SettleState();
+}
+
 Panel* PanelLoader::CurrentPanel() const { return _instances.empty() ? nullptr : _instances.back().Shown.Get(); }
 
 Task<> PanelLoader::ShowAtStart() {
@@ -126,6 +131,7 @@ void PanelLoader::SettleState() {
   // What is on the screen comes last, where it counts as the current panel.
   std::ranges::stable_partition(_instances, std::not_fn(isOnScreen));
   if (std::ranges::any_of(_instances, isOnScreen)) return _state.SetAndForceNotify(PanelLoaderState::Showing);
+  if (std::exchange(_retired, false)) return Dispose();
   if (_state.Value() == PanelLoaderState::Unloaded || _state.Value() == PanelLoaderState::Loading) return;
 
   const bool keep = !_instances.empty() || HasFlagFast(_options, PanelOptions::KeepInMemory);

@@ -30,6 +30,8 @@ class PanelLoader : public virtual IPanel, public Object, public IInitializable,
 
   void Initialize() override;
   void Dispose() override;
+  /// Disposes it now, or once the last of its panels has hidden: a loader replaced under its id leaves what it shows.
+  void Retire();
 
   Panel* CurrentPanel() const override;
   ReadOnlyReactiveProperty<PanelLoaderState> State() const override { return _state; }
@@ -80,6 +82,7 @@ class PanelLoader : public virtual IPanel, public Object, public IInitializable,
   /// By `PanelParentType`.
   std::array<Ref<Node>, 3> _layers;
   bool _registered = false;
+  bool _retired = false;
 };
 
 }  // namespace Kelvane::Core

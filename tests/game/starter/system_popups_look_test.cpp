@@ -1,8 +1,10 @@
 #include "core/common/binding_ids.hpp"
+#include "core/panels/panel_helper.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "engine/ui/graphics/box.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "engine/ui/inspection.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/offers/promo_panels.hpp"
@@ -53,6 +55,26 @@ TEST_F(SystemPopupsLookTest, TheSystemPopupsAndPromosTakeTheSpaceLookInSpaceOuts
   space.IsSpaceModeOn.Set(false);
   EXPECT_EQ(ExitPicture(), "sprites/figures/pig");
   EXPECT_FALSE(IsSpacePromo());
+}
+
+TEST_F(SystemPopupsLookTest, APopupThatIsUpStaysInItsLookUntilItHides) {
+  const auto shownPicture = [] {
+    const Node* icon = Inspection::FindVisible("ExitPopup/Picture/Icon");
+    return icon ? icon->RequireComponent<Image>().SpriteAddress() : "";
+  };
+  auto& panels = Resolve<Core::PanelHelper>();
+  Drive("key escape\nuntil ExitPopup/Cancel 10");
+  Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  Drive("wait 1");
+  EXPECT_EQ(shownPicture(), "sprites/figures/pig");
+  EXPECT_TRUE(panels.IsAnyPopupShown());
+
+  Drive("tap ExitPopup/Cancel\nwait 1");
+  EXPECT_EQ(shownPicture(), "");
+  EXPECT_FALSE(panels.IsAnyPopupShown());
+  EXPECT_EQ(Events("exit_popup_shown").at(0)["result"], "cancel");
+  Drive("key escape\nuntil ExitPopup/Cancel 10");
+  EXPECT_EQ(shownPicture(), "icons/alien");
 }
 
 }  // namespace
