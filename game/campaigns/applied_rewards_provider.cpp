@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "core/collections/collections_keys.hpp"
+#include "core/collections/collections_service.hpp"
 #include "core/config/common_config.hpp"
 #include "core/marketing/product_def.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/meta/reward_records.hpp"
 #include "game/data/space_league/space_league_records.hpp"
-#include "libs/collections/collections_keys.hpp"
-#include "libs/collections/collections_service.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/battle_pass/battle_pass_profile.hpp"
+#include "core/collections/collection_records.hpp"
+#include "core/collections/collections_config.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 #include "game/data/collections/collection_reward_data.hpp"
-#include "libs/collections/collection_records.hpp"
-#include "libs/collections/collections_config.hpp"
 
 namespace Kelvane::Collections {
 class CollectionsService;

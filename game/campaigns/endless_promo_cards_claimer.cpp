@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/collections/collections_keys.hpp"
+#include "core/collections/collections_purchase_handler.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/popups/popups_controller.hpp"
-#include "libs/collections/collections_keys.hpp"
-#include "libs/collections/collections_purchase_handler.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/collections_purchase_handler.hpp"
 #include "core/common/binding_ids.hpp"
 #include "core/config/common_config.hpp"
 #include "core/marketing/campaign_extensions.hpp"
@@ -14,7 +15,6 @@
 #include "game/data/collections/collection_reward_data.hpp"
 #include "game/data/collections/collection_types.hpp"
 #include "game/popups/popups_controller.hpp"
-#include "libs/collections/collections_purchase_handler.hpp"
 
 namespace Kelvane::Zovavod {
 

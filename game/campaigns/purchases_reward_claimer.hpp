@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/collections/collection_records.hpp"
 #include "core/marketing/purchase_handler.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 #include "game/data/collections/collection_reward_data.hpp"
-#include "libs/collections/collection_records.hpp"
 
 namespace Kelvane {
 class Container;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/collections_service.hpp"
 #include "core/config/config_service.hpp"
 #include "core/config/remote_config_service.hpp"
 #include "core/profile/common_profile.hpp"
@@ -13,7 +14,6 @@
 #include "game/data/collections/collection_reward_data.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_config.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
-#include "libs/collections/collections_service.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/collections/collections_config.hpp"
 #include "core/config/common_config.hpp"
 #include "core/profile/profile_section.hpp"
 #include "engine/assets/assets.hpp"
@@ -12,7 +13,6 @@
 #include "game/meta/collections/generators/general_card_generator.hpp"
 #include "game/meta/collections/generators/intro_flow_card_generators.hpp"
 #include "game/meta/collections/generators/location_complete_card_generator.hpp"
-#include "libs/collections/collections_config.hpp"
 #include "tests/fuzz/fuzz_target.hpp"
 
 namespace Kelvane::Fuzz {

@@ -28,7 +28,7 @@ class CheckLayersTest(unittest.TestCase):
             "game/core_game/level.cpp": '#include "game/core_game/level.hpp"\n#include "game/data/levels/info.hpp"\n',
             "game/meta/home.cpp": '#include "game/popups/popups_controller.hpp"\n',
             "game/core_game/hud.cpp": '#include "game/meta/collections/counters.hpp"\n',
-            "libs/collections/service.cpp": '#include "core/wallet/wallet.hpp"\n',
+            "core/collections/service.cpp": '#include "core/wallet/wallet.hpp"\n',
             "core/profile/profile.cpp": '#include "core/profile/profile.hpp"\n#include "engine/base/errors.hpp"\n',
             "core/campaigns/runner.cpp": '#include "core/marketing/product.hpp"\n#include "core/common/ids.hpp"\n',
             "core/app/installer.cpp": '#include "core/campaigns/runner.hpp"\n#include "core/wheel/offer.hpp"\n',
@@ -50,7 +50,7 @@ class CheckLayersTest(unittest.TestCase):
             ("core/shop/shop.cpp", '#include "core/common/ids.hpp"', "lies in no feature"),
             ("game/ui/widget.cpp", "#include <SDL2/SDL.h>", "may only be included by the engine"),
             ("game/meta/collections/manager.cpp", '#include "game/meta/home/page.hpp"', "meta/collections/ must not"),
-            ("libs/collections/service.cpp", '#include "game/data/levels/info.hpp"', "must not include game/"),
+            ("core/collections/service.cpp", '#include "game/data/levels/info.hpp"', "must not include game/"),
         ]
         for file, line, complaint in cases:
             with self.subTest(file=file, line=line):

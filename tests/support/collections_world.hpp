@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_service.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
 #include "core/modules/module_history.hpp"
@@ -14,8 +16,6 @@
 #include "core/wallet/wallet_enumerations.hpp"
 #include "engine/di/container.hpp"
 #include "game/data/collections/collection_types.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_service.hpp"
 #include "tests/support/fake_remote_config.hpp"
 #include "tests/support/host_test.hpp"
 

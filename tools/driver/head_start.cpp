@@ -1,5 +1,6 @@
 #include "tools/driver/head_start.hpp"
 
+#include "core/collections/collections_config.hpp"
 #include "core/levels/level_progress_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
@@ -12,7 +13,6 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/starter/progress_restorer.hpp"
-#include "libs/collections/collections_config.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Tools {

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/collections/collections_config.hpp"
 #include "core/config/wallet_settings.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 #include "game/data/collections/collection_types.hpp"
-#include "libs/collections/collections_config.hpp"
 
 namespace Kelvane::Zovavod {
 

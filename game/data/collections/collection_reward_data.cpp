@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/collections/collections_keys.hpp"
 #include "engine/describe/type.hpp"
-#include "libs/collections/collections_keys.hpp"
 
 namespace Kelvane::Zovavod {
 

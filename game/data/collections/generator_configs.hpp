@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/collection_generator.hpp"
 #include "engine/describe/type_fwd.hpp"
-#include "libs/collections/collection_generator.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -5,6 +5,9 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/audio/audio_service.hpp"
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_keys.hpp"
+#include "core/collections/collections_view.hpp"
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_helper.hpp"
@@ -28,9 +31,6 @@
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/popups/claim/reward_view.hpp"
 #include "game/popups/popups_controller.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_keys.hpp"
-#include "libs/collections/collections_view.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
 
 namespace Kelvane::Zovavod {

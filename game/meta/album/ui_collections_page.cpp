@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/analytics/analytics_service.hpp"
+#include "core/collections/collections_keys.hpp"
+#include "core/collections/collections_view.hpp"
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_helper.hpp"
@@ -36,8 +38,6 @@
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
-#include "libs/collections/collections_keys.hpp"
-#include "libs/collections/collections_view.hpp"
 
 namespace Kelvane::Zovavod {
 

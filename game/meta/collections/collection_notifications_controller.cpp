@@ -1,11 +1,11 @@
 #include "game/meta/collections/collection_notifications_controller.hpp"
 
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_keys.hpp"
+#include "core/collections/collections_view.hpp"
 #include "core/wallet/wallet.hpp"
 #include "game/data/collections/collections_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_keys.hpp"
-#include "libs/collections/collections_view.hpp"
 
 namespace Kelvane::Zovavod {
 

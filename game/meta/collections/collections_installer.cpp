@@ -1,6 +1,7 @@
 #include "game/meta/collections/collections_installer.hpp"
 
 #include "core/app/bindings.hpp"
+#include "core/collections/collections_installer.hpp"
 #include "core/wallet/wallet_enumerations.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
@@ -15,7 +16,6 @@
 #include "game/meta/collections/generators/intro_flow_card_generators.hpp"
 #include "game/meta/collections/generators/location_complete_card_generator.hpp"
 #include "game/meta/collections/popups/card_views.hpp"
-#include "libs/collections/collections_installer.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/analytics/analytics_service.hpp"
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_keys.hpp"
+#include "core/collections/collections_view.hpp"
 #include "core/common/user_info.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
@@ -22,9 +25,6 @@
 #include "game/meta/collections/collections_analytics_events.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/popups/popups_controller.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_keys.hpp"
-#include "libs/collections/collections_view.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,12 +1,12 @@
 #include "game/meta/collections/collections_payouts.hpp"
 
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_keys.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/boosters/paid_counter_type.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_keys.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/battle_pass/battle_pass_service.hpp"
+#include "core/collections/collections_keys.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
@@ -11,7 +12,6 @@
 #include "game/data/season_pass/zovavod_pass_config.hpp"
 #include "game/meta/season_pass/zovavod_pass_lto_handler.hpp"
 #include "game/popups/popups_controller.hpp"
-#include "libs/collections/collections_keys.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

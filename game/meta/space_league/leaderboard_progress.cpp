@@ -1,5 +1,6 @@
 #include "game/meta/space_league/leaderboard_progress.hpp"
 
+#include "core/collections/collections_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
@@ -15,7 +16,6 @@
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
-#include "libs/collections/collections_service.hpp"
 
 namespace Kelvane::Zovavod {
 

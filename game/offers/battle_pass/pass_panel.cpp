@@ -3,6 +3,7 @@
 #include "core/audio/audio_service.hpp"
 #include "core/battle_pass/panel/scroll_view.hpp"
 #include "core/battle_pass/panel/tooltip_item.hpp"
+#include "core/collections/collections_purchase_handler.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/marketing/campaign_result.hpp"
 #include "core/marketing/campaign_runner.hpp"
@@ -16,7 +17,6 @@
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/layout/screen_adaptation.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
-#include "libs/collections/collections_purchase_handler.hpp"
 
 namespace Kelvane::Zovavod {
 

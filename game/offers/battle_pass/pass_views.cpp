@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/battle_pass/panel/battle_pass_panel.hpp"
+#include "core/collections/collections_keys.hpp"
 #include "core/config/common_config.hpp"
 #include "core/creatives/battle_pass/reward_item.hpp"
 #include "engine/animation/tweens.hpp"
@@ -20,7 +21,6 @@
 #include "game/data/events/event_types.hpp"
 #include "game/data/season_pass/zovavod_pass_chest_handler.hpp"
 #include "game/popups/popups_controller.hpp"
-#include "libs/collections/collections_keys.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "libs/collections/collections_config.hpp"
+#include "core/collections/collections_config.hpp"
 #include "tools/debug/configs/config_section_drawer.hpp"
 
 namespace Kelvane::Tools {

@@ -1,13 +1,13 @@
 #include "tools/debug/meta/collections_entry.hpp"
 
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_keys.hpp"
+#include "core/collections/collections_view.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/collections/collections_progress.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_keys.hpp"
-#include "libs/collections/collections_view.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {

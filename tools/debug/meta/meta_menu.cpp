@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/collections/collections_keys.hpp"
 #include "core/levels/level_progress_service.hpp"
 #include "core/levels/level_provider_service.hpp"
 #include "core/profile/common_profile.hpp"
@@ -33,7 +34,6 @@
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
-#include "libs/collections/collections_keys.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {

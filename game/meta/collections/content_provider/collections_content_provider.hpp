@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/collections_config.hpp"
 #include "engine/async/task.hpp"
 #include "game/meta/collections/content_provider/collections_sources_config.hpp"
-#include "libs/collections/collections_config.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/collections/collections_view.hpp"
 #include "core/config/common_config.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/levels/player_progress.hpp"
-#include "libs/collections/collections_view.hpp"
 
 namespace Kelvane::Zovavod {
 

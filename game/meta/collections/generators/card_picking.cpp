@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/collections/collections_config.hpp"
 #include "core/config/common_config.hpp"
 #include "engine/base/log.hpp"
-#include "libs/collections/collections_config.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/collection_generator.hpp"
+#include "core/collections/collections_config.hpp"
 #include "engine/base/random.hpp"
 #include "game/data/collections/collection_types.hpp"
-#include "libs/collections/collection_generator.hpp"
-#include "libs/collections/collections_config.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,13 +1,13 @@
 #include "game/meta/collections/generators/general_card_generator.hpp"
 
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_view.hpp"
 #include "core/config/common_config.hpp"
 #include "engine/base/log.hpp"
 #include "engine/di/container.hpp"
 #include "game/data/collections/collections_progress.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_view.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Zovavod {

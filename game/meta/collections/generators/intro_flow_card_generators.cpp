@@ -1,13 +1,13 @@
 #include "game/meta/collections/generators/intro_flow_card_generators.hpp"
 
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_view.hpp"
 #include "core/config/common_config.hpp"
 #include "engine/di/container.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/collections/generators/card_picking.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_view.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

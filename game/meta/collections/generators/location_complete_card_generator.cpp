@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_view.hpp"
 #include "core/config/common_config.hpp"
 #include "engine/base/log.hpp"
 #include "engine/di/container.hpp"
@@ -10,8 +12,6 @@
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/collections/generators/card_picking.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_view.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,6 +1,8 @@
 #include "game/meta/popups/exchange/exchange_popups.hpp"
 
 #include "core/audio/audio_service.hpp"
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_keys.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
@@ -21,8 +23,6 @@
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/popups/exchange/exchange_list_views.hpp"
 #include "game/popups/popups_controller.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_keys.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

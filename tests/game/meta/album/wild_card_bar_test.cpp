@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/collections/collections_keys.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/controls/recycling_list.hpp"
@@ -12,7 +13,6 @@
 #include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/album/ui_collections_page.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
-#include "libs/collections/collections_keys.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,7 +1,7 @@
+#include "core/collections/collections_view.hpp"
 #include "game/meta/collections/generators/general_card_generator.hpp"
 #include "game/meta/collections/generators/intro_flow_card_generators.hpp"
 #include "game/meta/collections/generators/location_complete_card_generator.hpp"
-#include "libs/collections/collections_view.hpp"
 #include "tests/support/collections_world.hpp"
 
 namespace Kelvane::Zovavod {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/collections/collections_purchase_handler.hpp"
+#include "core/collections/collections_service.hpp"
+#include "core/collections/collections_view.hpp"
 #include "core/marketing/purchase_handler.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/assets/assets.hpp"
@@ -16,9 +19,6 @@
 #include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/popups/popups_controller.hpp"
-#include "libs/collections/collections_purchase_handler.hpp"
-#include "libs/collections/collections_service.hpp"
-#include "libs/collections/collections_view.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {

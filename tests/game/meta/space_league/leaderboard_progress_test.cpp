@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/collections/collections_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
@@ -9,7 +10,6 @@
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
-#include "libs/collections/collections_service.hpp"
 #include "tests/support/fake_remote_config.hpp"
 #include "tests/support/game_test.hpp"
 

@@ -1,7 +1,7 @@
-#include "libs/collections/collections_service.hpp"
+#include "core/collections/collections_service.hpp"
 
-#include "libs/collections/collections_keys.hpp"
-#include "libs/collections/collections_purchase_handler.hpp"
+#include "core/collections/collections_keys.hpp"
+#include "core/collections/collections_purchase_handler.hpp"
 #include "tests/support/collections_world.hpp"
 
 namespace Kelvane::Collections {

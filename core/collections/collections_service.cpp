@@ -1,12 +1,12 @@
-#include "libs/collections/collections_service.hpp"
+#include "core/collections/collections_service.hpp"
 
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_keys.hpp"
 #include "core/config/common_config.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
 #include "engine/di/container.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_keys.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Collections {

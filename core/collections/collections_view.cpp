@@ -1,7 +1,7 @@
-#include "libs/collections/collections_view.hpp"
+#include "core/collections/collections_view.hpp"
 
+#include "core/collections/collections_config.hpp"
 #include "core/wallet/wallet.hpp"
-#include "libs/collections/collections_config.hpp"
 
 namespace Kelvane::Collections {
 

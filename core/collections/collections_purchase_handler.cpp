@@ -1,8 +1,8 @@
-#include "libs/collections/collections_purchase_handler.hpp"
+#include "core/collections/collections_purchase_handler.hpp"
 
 #include <algorithm>
 
-#include "libs/collections/collections_keys.hpp"
+#include "core/collections/collections_keys.hpp"
 
 namespace Kelvane::Collections {
 

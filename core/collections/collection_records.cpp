@@ -1,4 +1,4 @@
-#include "libs/collections/collection_records.hpp"
+#include "core/collections/collection_records.hpp"
 
 namespace Kelvane::Collections {
 

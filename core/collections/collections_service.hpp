@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/collections/collection_generator.hpp"
+#include "core/collections/collection_records.hpp"
 #include "core/services/service.hpp"
-#include "libs/collections/collection_generator.hpp"
-#include "libs/collections/collection_records.hpp"
 
 namespace Kelvane::Core {
 class IModuleHistory;

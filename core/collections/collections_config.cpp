@@ -1,9 +1,9 @@
-#include "libs/collections/collections_config.hpp"
+#include "core/collections/collections_config.hpp"
 
+#include "core/collections/collections_keys.hpp"
 #include "core/profile/profile_section.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/type.hpp"
-#include "libs/collections/collections_keys.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Collections {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "core/collections/collection_records.hpp"
+#include "core/collections/collections_service.hpp"
 #include "core/marketing/purchase_handler.hpp"
 #include "core/services/service.hpp"
 #include "engine/base/disposable.hpp"
-#include "libs/collections/collection_records.hpp"
-#include "libs/collections/collections_service.hpp"
 
 namespace Kelvane::Collections {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "libs/collections/collection_generator.hpp"
+#include "core/collections/collection_generator.hpp"
 
 namespace Kelvane::Core {
 class Wallet;

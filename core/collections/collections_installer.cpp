@@ -1,9 +1,9 @@
-#include "libs/collections/collections_installer.hpp"
+#include "core/collections/collections_installer.hpp"
 
 #include "core/app/bindings.hpp"
-#include "libs/collections/collections_config.hpp"
-#include "libs/collections/collections_purchase_handler.hpp"
-#include "libs/collections/collections_service.hpp"
+#include "core/collections/collections_config.hpp"
+#include "core/collections/collections_purchase_handler.hpp"
+#include "core/collections/collections_service.hpp"
 
 namespace Kelvane::Collections {
 
