@@ -11,6 +11,7 @@
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/meta/areas/ui_areas_page.hpp"
+#include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
@@ -49,9 +50,11 @@ bool UIMainScreenPage::IsVisible() const { return GetNode().IsActiveSelf(); }
 
 void UIRewardTargetablePage::Describe(Type<UIRewardTargetablePage>& type) { type.Bases<UIMainScreenPage>(); }
 
-void UIRewardTargetablePage::Construct(IMainScreen& mainScreen, UiPointerTargets& pointerTargets) {
+void UIRewardTargetablePage::Construct(IMainScreen& mainScreen, UiPointerTargets& pointerTargets,
+                                       CollectionNotificationsController* notifications) {
   _mainScreen = &mainScreen;
   _pointerTargets = &pointerTargets;
+  _notifications = notifications;
 }
 
 void UIRewardTargetablePage::SetRewardsTarget(Ref<RectTransform> target, std::function<void()> customAction) {
@@ -75,7 +78,16 @@ void UIRewardTargetablePage::SetRewardsTarget(Ref<RectTransform> target, std::fu
   if (collections) {
     _pointerTargets->SetTargetPoint(UiPointerTargetType::Collections,
                                     &collections->GetNode().RequireComponent<RectTransform>());
-    _pointerTargets->SetTargetCustomAction(UiPointerTargetType::Collections, [collections] { collections->Shake(); });
+    // The album's item counts what waits in it as the cards land. The action may outlive the farm, and the item with
+    // it the module's counters.
+    const Ref<UIMainScreenMenuItem> item(collections);
+    const Ref<UIMainScreenCollectionMenuItem> counted(dynamic_cast<UIMainScreenCollectionMenuItem*>(collections));
+    _pointerTargets->SetTargetCustomAction(UiPointerTargetType::Collections,
+                                           [item, counted, notifications = _notifications] {
+                                             if (counted && notifications)
+                                               counted->SetCounter(notifications->TotalNotifications().Value());
+                                             if (item) item->Shake();
+                                           });
   }
 }
 

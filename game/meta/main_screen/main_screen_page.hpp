@@ -21,6 +21,7 @@ struct PurchaseInfo;
 
 namespace Kelvane::Zovavod {
 
+class CollectionNotificationsController;
 class IMainScreen;
 class PopupsController;
 class PurchasesRewardClaimer;
@@ -75,7 +76,8 @@ class UIMainScreenPage : public Component {
 class UIRewardTargetablePage : public UIMainScreenPage {
  public:
   static void Describe(Type<UIRewardTargetablePage>& type);
-  void Construct(IMainScreen& mainScreen, UiPointerTargets& pointerTargets);
+  void Construct(IMainScreen& mainScreen, UiPointerTargets& pointerTargets,
+                 CollectionNotificationsController* notifications);
 
   Task<> PlayShowAnimation(bool initialize) override;
   void OnNavigated() override;
@@ -93,6 +95,7 @@ class UIRewardTargetablePage : public UIMainScreenPage {
  private:
   IMainScreen* _mainScreen = nullptr;
   UiPointerTargets* _pointerTargets = nullptr;
+  CollectionNotificationsController* _notifications = nullptr;
   Ref<RectTransform> _lastRewardTarget;
   std::function<void()> _lastRewardAction;
 };

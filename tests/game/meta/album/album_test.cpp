@@ -8,6 +8,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/inspection.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/collections/collections_progress.hpp"
@@ -22,7 +23,9 @@
 #include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/collections/content_provider/collections_content_cache.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
+#include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "game/popups/popups_controller.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -105,6 +108,21 @@ TEST_F(AlbumTest, ASetShowsItsOwnedCardsAndMarksTheNewOnesOnlyOnce) {
   popup = Open("garden", result);
   EXPECT_FALSE(popup->Cards()->OpenedCards().at(2)->IsNewLabelShown());
   Drive("key escape\nwait 1");
+}
+
+TEST_F(AlbumTest, CardsThatLandOnTheAlbumsMenuItemShowWhatWaitsInTheAlbum) {
+  Node* node = Inspection::FindVisible("CollectionsItem");
+  ASSERT_TRUE(node);
+  auto& item = node->RequireComponent<UIMainScreenCollectionMenuItem>();
+  Give("garden", {"card_2", "card_5"});
+  const int waiting = Resolve<CollectionNotificationsController>().TotalNotifications().Value();
+  ASSERT_GT(waiting, 0);
+  // As it reads while a card exchange holds the album's count back.
+  item.SetCounter(0);
+
+  Resolve<UiPointerTargets>().GetTargetCustomAction(UiPointerTargetType::Collections)();
+  EXPECT_EQ(Drive("visible CollectionsItem/Count")["visible"], true);
+  EXPECT_EQ(node->Find("Count/Count")->RequireComponent<Text>().GetText(), std::to_string(waiting));
 }
 
 TEST_F(AlbumTest, AClaimThatCannotBeSavedPaysNothingLogsNothingAndSaysSo) {
