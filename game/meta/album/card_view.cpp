@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/meta/album/text_tooltip.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -122,7 +123,7 @@ void CardView::Configure(CardItemUIData data) {
     HideImage(_glow.Get());
     if (_lockInfoButton) {
       _lockInfoButton->GetNode().SetActive(true);
-      _disposables += _lockInfoButton->OnClick().Subscribe([this] { _lockClicked.OnNext(this); });
+      _disposables += _lockInfoButton->ButtonClicked().Subscribe([this](const auto&) { _lockClicked.OnNext(this); });
     }
     if (_description) {
       const auto channel = [](float value) { return std::round(std::clamp(value, 0.f, 1.f) * 255) / 255; };
@@ -142,10 +143,7 @@ void CardView::SetButtonInteractable(bool isOn) {
   if (_button) _button->Interactable = isOn;
 }
 
-Node* CardView::LockInfoButton() const {
-  if (_lockInfoButton) return &_lockInfoButton->GetNode();
-  return _root ? &_root->GetNode() : nullptr;
-}
+CollectionInfoButton* CardView::LockInfoButton() const { return _lockInfoButton.Get(); }
 
 bool CardView::IsNewLabelShown() const { return _newLabel && _newLabel->IsActiveSelf(); }
 

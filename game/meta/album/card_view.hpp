@@ -27,6 +27,8 @@ class ILocalizer;
 
 namespace Kelvane::Zovavod {
 
+class CollectionInfoButton;
+
 /// A card as the set popup shows it.
 struct CardItemUIData {
   CardItemData Info;
@@ -92,7 +94,8 @@ class CardView final : public Component {
   Observable<CardView*> LockClicked() const { return _lockClicked; }
   const CardItemUIData& Data() const { return _data; }
   RectTransform* Root() const { return _root.Get(); }
-  Node* LockInfoButton() const;
+  /// The lock button of a missing card.
+  CollectionInfoButton* LockInfoButton() const;
   bool IsNewLabelShown() const;
 
  protected:
@@ -112,7 +115,7 @@ class CardView final : public Component {
   Ref<ParallaxEffect> _parallaxEffect;
   Ref<Node> _newLabel;
   Ref<CardParticles> _frontParticles;
-  Ref<Button> _lockInfoButton;
+  Ref<CollectionInfoButton> _lockInfoButton;
   Color _descriptionLockedColor{0.45f, 0.36f, 0.26f, 1};
 
   Core::ILocalizer* _localizer = nullptr;

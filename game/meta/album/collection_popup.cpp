@@ -46,39 +46,68 @@ void CollectionProgressBar::Describe(Type<CollectionProgressBar>& type) {
   type.Bases<UICollectionItemProgressBar>();
   type.Field("_title", &CollectionProgressBar::_title);
   type.Field("_titleKey", &CollectionProgressBar::_titleKey);
+  type.Field("_chestInfoButton", &CollectionProgressBar::_chestInfoButton);
+  type.Field("_chestInfoTemplate", &CollectionProgressBar::_chestInfoTemplate);
+  type.Field("_chestInfoRoot", &CollectionProgressBar::_chestInfoRoot);
   type.Field("_rewardInfoButton", &CollectionProgressBar::_rewardInfoButton);
   type.Field("_cardsInfoButton", &CollectionProgressBar::_cardsInfoButton);
+  type.Field("_tooltip", &CollectionProgressBar::_tooltip);
+  type.Field("_tooltipArea", &CollectionProgressBar::_tooltipArea);
   type.Field("_cardsTooltipTextKey", &CollectionProgressBar::_cardsTooltipTextKey);
   type.Field("_rewardTooltipTextKey", &CollectionProgressBar::_rewardTooltipTextKey);
-  type.Field("_chestTooltipTextKey", &CollectionProgressBar::_chestTooltipTextKey);
 }
 
-void CollectionProgressBar::Initialize(const Core::ILocalizer& localizer, Core::AudioService& audio,
-                                       TextTooltip* tooltip, RectTransform* tooltipArea) {
+void CollectionProgressBar::Initialize(const Core::ILocalizer& localizer, Core::AudioService& audio) {
   _localizer = &localizer;
   _audio = &audio;
-  _tooltip = tooltip;
-  _tooltipArea = tooltipArea;
   _disposables.Clear();
   if (_title) _title->SetText(localizer.Translate(_titleKey));
+  if (_chestInfoButton)
+    _disposables += _chestInfoButton->ButtonClicked().Subscribe(
+        [this](const Ref<BaseTooltipButton>&) { ChestInfoClicked(_chestInfoButton).Forget(); });
   if (_rewardInfoButton)
-    _disposables += _rewardInfoButton->OnClick().Subscribe([this] {
-      ShowHint(_rewards.size() > 1 ? _chestTooltipTextKey : _rewardTooltipTextKey, _rewardInfoButton->GetNode());
-    });
+    _disposables += _rewardInfoButton->ButtonClicked().Subscribe(
+        [this](const Ref<BaseTooltipButton>&) { RewardInfoClicked(*_rewardInfoButton); });
   if (_cardsInfoButton)
-    _disposables +=
-        _cardsInfoButton->OnClick().Subscribe([this] { ShowHint(_cardsTooltipTextKey, _cardsInfoButton->GetNode()); });
+    _disposables += _cardsInfoButton->ButtonClicked().Subscribe(
+        [this](const Ref<BaseTooltipButton>&) { CardsInfoClicked(*_cardsInfoButton); });
 }
 
 void CollectionProgressBar::SetupReward(const std::vector<CollectionItemData::Reward>& rewards) {
   UICollectionItemProgressBar::SetupReward(rewards);
-  _rewards = rewards;
+  const bool chest = rewards.size() >= 2;
+  if (_chestInfoButton) _chestInfoButton->GetNode().SetActive(chest);
+  _rewards.clear();
+  if (chest)
+    for (const CollectionItemData::Reward& reward : rewards) _rewards.emplace_back(reward.type, reward.count);
 }
 
-void CollectionProgressBar::ShowHint(const std::string& key, Node& button) {
-  if (!_tooltip || !_localizer) return;
+void CollectionProgressBar::CardsInfoClicked(CollectionInfoButton& button) {
+  if (!_localizer || !_tooltip) return;
   _audio->PlaySound(UiSounds::Click).Forget();
-  _tooltip->Show(_localizer->Translate(key), _tooltipArea, button, 0);
+  if (_cardsTooltipText.empty()) _cardsTooltipText = _localizer->Translate(_cardsTooltipTextKey);
+  _tooltip->Show(_cardsTooltipText, _tooltipArea.Get(), button, 0);
+}
+
+void CollectionProgressBar::RewardInfoClicked(CollectionInfoButton& button) {
+  if (!_localizer || !_tooltip) return;
+  _audio->PlaySound(UiSounds::Click).Forget();
+  if (_rewardTooltipText.empty()) _rewardTooltipText = _localizer->Translate(_rewardTooltipTextKey);
+  _tooltip->Show(_rewardTooltipText, _tooltipArea.Get(), button, 0);
+}
+
+Task<> CollectionProgressBar::ChestInfoClicked(Ref<CollectionInfoButton> button) {
+  if (!button || !_chestInfoTemplate || !_chestInfoRoot) co_return;
+  _audio->PlaySound(UiSounds::Click).Forget();
+  button->SetButtonInteractive(false);
+  // A text tooltip of the bar gives way to the chest's.
+  if (_tooltip) _tooltip->Hide();
+  Node& node = Instantiate(*_chestInfoTemplate, *_chestInfoRoot);
+  const Ref<Node> tooltipNode(&node);
+  const Ref<ChestRewardsPopup> tooltip = node.GetComponent<ChestRewardsPopup>();
+  if (tooltip && tooltip->Initialize(button->PinPoint(), _rewards)) co_await tooltip->ShowAndWaitForHideAsync();
+  if (tooltipNode) tooltipNode->Destroy();
+  if (button) button->SetButtonInteractive(true);
 }
 
 void CardsContainer::Describe(Type<CardsContainer>& type) {
@@ -265,14 +294,18 @@ void CardsContainer::LockedCardClicked(CardView* card) {
     _exchangeButton = {};
     hidden->Dispose();
   });
-  if (auto* control = button.GetComponent<Button>())
-    _disposables += control->OnClick().Subscribe([this, ref = Ref<CardView>(card)] {
+  // The button takes its press once the tooltip has grown in, for as long as it lives.
+  const auto showed = [this, exchange = Ref<Node>(&button), ref = Ref<CardView>(card)] {
+    auto* control = exchange ? exchange->GetComponent<Button>() : nullptr;
+    if (!control) return;
+    control->Own(control->OnClick().Subscribe([this, ref] {
       _audio->PlaySound(UiSounds::Click).Forget();
       if (_tooltip) _tooltip->Hide();
       if (ref) _unlockedCard.OnNext(ref.Get());
-    });
+    }));
+  };
   _tooltip->Show(_localizer->Translate(_lockedCardInfoTextKey), _tooltipArea.Get(), *card->LockInfoButton(),
-                 _tooltipOffsetY, {Ref<Node>(&button)});
+                 _tooltipOffsetY, {Ref<Node>(&button)}, showed);
 }
 
 void CollectionPopup::Describe(Type<CollectionPopup>& type) {
@@ -315,8 +348,7 @@ void CollectionPopup::Configure(CollectionItemUIData data) {
   if (_headerText) _headerText->SetText(_localizer->Translate(_data.Source.DescriptionKey));
   if (state == CollectionState::InProgress) {
     if (_progressBar) {
-      _progressBar->Initialize(*_localizer, *_audio, _cardsContainer ? _cardsContainer->Tooltip() : nullptr,
-                               _cardsContainer ? _cardsContainer->TooltipArea() : nullptr);
+      _progressBar->Initialize(*_localizer, *_audio);
       _progressBar->SetProgress(_data.Info.Progress, /*instantly=*/true).Forget();
       _progressBar->SetupReward(_data.Info.Rewards);
     }

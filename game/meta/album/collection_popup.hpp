@@ -10,10 +10,12 @@
 #include "engine/async/cancellation.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/reactive/subject.hpp"
+#include "engine/scene/template.hpp"
 #include "game/data/collections/exchange_card_result.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/collections/collection_item_ui_data.hpp"
 #include "game/popups/base_generic_popup.hpp"
+#include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/popups/popup_button.hpp"
 
 namespace Kelvane {
@@ -29,6 +31,7 @@ class Wallet;
 namespace Kelvane::Zovavod {
 
 class CardView;
+class CollectionInfoButton;
 class CollectionNotificationsController;
 class CollectionsContentProvider;
 class CollectionsProgress;
@@ -53,36 +56,46 @@ class CollectionCompletedInfo final : public Component {
   std::string _titleKey = "collection.popup.completed.zovavod";
 };
 
-/// The set's bar in its popup, with the hints of its info buttons.
+/// A set's bar with its reward, in its popup and in the exchange list. A set of several rewards shows a chest, whose
+/// info button opens the tooltip of all of them; the bar's and a single reward's info buttons hint in text.
 class CollectionProgressBar final : public UICollectionItemProgressBar {
  public:
   static void Describe(Type<CollectionProgressBar>& type);
-  void Initialize(const Core::ILocalizer& localizer, Core::AudioService& audio, TextTooltip* tooltip,
-                  RectTransform* tooltipArea);
+  void Initialize(const Core::ILocalizer& localizer, Core::AudioService& audio);
   void SetupReward(const std::vector<CollectionItemData::Reward>& rewards) override;
   bool IsVisible() const { return GetNode().IsActiveSelf(); }
   void SetVisible(bool visible) { GetNode().SetActive(visible); }
+  /// The rewards that the chest's tooltip lists: none while the set has fewer than two.
+  const std::vector<ChestRewardPair>& ChestRewards() const { return _rewards; }
+  /// Where the chest's tooltip opens, for a bar in a list that would cut it off.
+  void SetChestInfoRoot(Ref<Node> root) { _chestInfoRoot = std::move(root); }
+
+  void CardsInfoClicked(CollectionInfoButton& button);
+  void RewardInfoClicked(CollectionInfoButton& button);
+  Task<> ChestInfoClicked(Ref<CollectionInfoButton> button);
 
  protected:
   void OnDestroy() override { _disposables.Clear(); }
 
  private:
-  void ShowHint(const std::string& key, Node& button);
-
   Ref<Text> _title;
   std::string _titleKey = "collection.progress.caption.zovavod";
-  Ref<Button> _rewardInfoButton;
-  Ref<Button> _cardsInfoButton;
+  Ref<CollectionInfoButton> _chestInfoButton;
+  Asset<Template> _chestInfoTemplate;
+  Ref<Node> _chestInfoRoot;
+  Ref<CollectionInfoButton> _rewardInfoButton;
+  Ref<CollectionInfoButton> _cardsInfoButton;
+  Ref<TextTooltip> _tooltip;
+  Ref<RectTransform> _tooltipArea;
   std::string _cardsTooltipTextKey = "collection.popup.cards.tooltip.zovavod";
   std::string _rewardTooltipTextKey = "collection.popup.reward.tooltip.zovavod";
-  std::string _chestTooltipTextKey = "collection.popup.chest.tooltip.zovavod";
 
   const Core::ILocalizer* _localizer = nullptr;
   Core::AudioService* _audio = nullptr;
-  TextTooltip* _tooltip = nullptr;
-  RectTransform* _tooltipArea = nullptr;
   DisposableSet _disposables;
-  std::vector<CollectionItemData::Reward> _rewards;
+  std::vector<ChestRewardPair> _rewards;
+  std::string _cardsTooltipText;
+  std::string _rewardTooltipText;
 };
 
 /// The grid of a set's cards, and the large preview of an owned one.

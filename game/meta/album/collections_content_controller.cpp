@@ -254,7 +254,7 @@ Task<> CollectionsContentController::ShowSet(CollectionItemUIData data) {
 void CollectionsContentController::OnItemLockClicked(UICollectionItem* item) {
   if (!item || !_collectionsPage || !_collectionsPage->IsInteractable()) return;
   TextTooltip* tooltip = _collectionsPage->Tooltip();
-  Node* button = item->LockInfoButton();
+  CollectionInfoButton* button = item->LockInfoButton();
   if (!tooltip || !button) return;
   tooltip->Show(_localizer->Translate(_lockedCollectionInfoTextKey, item->Data().Info.LevelNumber), _tooltipArea.Get(),
                 *button, _tooltipOffsetY);

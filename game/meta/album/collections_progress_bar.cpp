@@ -124,8 +124,10 @@ void CollectionsProgressBar::Initialize(Core::IPlatformNavigationStack& navigati
   _analyticsService = &analyticsService;
   _payouts = &payouts;
   _disposables.Clear();
-  if (_cardsInfoButton) _disposables += _cardsInfoButton->OnClick().Subscribe([this] { OnCardsButtonClick(); });
-  if (_setsInfoButton) _disposables += _setsInfoButton->OnClick().Subscribe([this] { OnSetsButtonClick(); });
+  if (_cardsInfoButton)
+    _disposables += _cardsInfoButton->ButtonClicked().Subscribe([this](const auto&) { OnCardsButtonClick(); });
+  if (_setsInfoButton)
+    _disposables += _setsInfoButton->ButtonClicked().Subscribe([this](const auto&) { OnSetsButtonClick(); });
   _totalCards = 0;
   for (const Collections::CollectionConfigData& collection : _collectionsConfig->Collections)
     _totalCards += int(Collections::CardsOf(*_wallet, collection.Id).size());
@@ -162,8 +164,8 @@ void CollectionsProgressBar::UpdateCollectionsInfo() {
   if (_cardsProgress) _cardsProgress->SetProgress(_claimedCards, _totalCards);
 }
 
-void CollectionsProgressBar::ShowTooltip(const std::string& text, Button& button) {
-  if (_tooltip) _tooltip->Show(text, _tooltipArea.Get(), button.GetNode(), 0);
+void CollectionsProgressBar::ShowTooltip(const std::string& text, CollectionInfoButton& button) {
+  if (_tooltip) _tooltip->Show(text, _tooltipArea.Get(), button, 0);
 }
 
 void CollectionsProgressBar::OnCardsButtonClick() {

@@ -31,6 +31,7 @@ class Wallet;
 
 namespace Kelvane::Zovavod {
 
+class CollectionInfoButton;
 class CollectionsPayouts;
 class CollectionsProgress;
 class MetaConfig;
@@ -121,13 +122,13 @@ class CollectionsProgressBar final : public Component {
   int Balance(const std::string& currency) const;
   /// Tokens of the current bar: its own once a wild card has been granted, else the configured count.
   int CurrentBarCount() const;
-  void ShowTooltip(const std::string& text, Button& button);
+  void ShowTooltip(const std::string& text, CollectionInfoButton& button);
 
   Ref<UIProgressBar> _progressBar;
   Ref<ProgressCounter> _setsProgress;
   Ref<ProgressCounter> _cardsProgress;
-  Ref<Button> _cardsInfoButton;
-  Ref<Button> _setsInfoButton;
+  Ref<CollectionInfoButton> _cardsInfoButton;
+  Ref<CollectionInfoButton> _setsInfoButton;
   std::string _setsTooltipKey = "zovavod.collection.bubble.sets.plurals.count";
   std::string _cardsTooltipKey = "zovavod.collection.bubble.cards.plurals.count";
   Ref<RectTransform> _tooltipArea;

@@ -14,7 +14,7 @@ namespace Kelvane::Zovavod {
 
 void RegisterAlbumComponents(ComponentRegistry& registry) {
   registry.Add<UIRegularCollectionsPage, UISpaceCollectionsPage, CollectionsContentController, TextTooltip,
-               CollectionsTutorialView>();
+               CollectionInfoButton, ExtendedCollectionInfoButton, CollectionsTutorialView>();
   registry.Add<CollectionsProgressBar, ProgressCounter, WildCardButton>();
   registry.Add<UICollectionItem, UICollectionItemsPack, UICollectionItemProgressBar, CollectionItemDecor,
                CollectionItemNotification>();

@@ -30,6 +30,17 @@ float WorldWidth(const RectTransform* rect) {
   return std::abs(corners[2].x - corners[0].x);
 }
 
+/// The rectangle's world corners as a rectangle.
+Rect WorldRect(const RectTransform& rect) {
+  const auto corners = rect.WorldCorners();
+  Rect bounds{Vec2(corners[0]), Vec2(corners[0])};
+  for (const Vec3& corner : corners) {
+    bounds.Min = glm::min(bounds.Min, Vec2(corner));
+    bounds.Max = glm::max(bounds.Max, Vec2(corner));
+  }
+  return bounds;
+}
+
 void PlaceAt(RectTransform* rect, float x, float y) {
   if (!rect) return;
   Node& node = rect->GetNode();
@@ -37,6 +48,11 @@ void PlaceAt(RectTransform* rect, float x, float y) {
 }
 
 }  // namespace
+
+void ExtendedCollectionInfoButton::Describe(Type<ExtendedCollectionInfoButton>& type) {
+  type.Bases<BaseTooltipButton>();
+  type.Field("_bottomPinPoint", &ExtendedCollectionInfoButton::_bottomPinPoint);
+}
 
 void TextTooltip::Describe(Type<TextTooltip>& type) {
   type.Bases<Component>();
@@ -50,6 +66,7 @@ void TextTooltip::Describe(Type<TextTooltip>& type) {
   type.Field("_text", &TextTooltip::_text);
   type.Field("_canvasGroup", &TextTooltip::_canvasGroup);
   type.Field("_topAsPriority", &TextTooltip::_topAsPriority);
+  type.Field("_useFittingY", &TextTooltip::_useFittingY);
 }
 
 void TextTooltip::Initialize() {
@@ -76,8 +93,28 @@ float TextTooltip::BoxCenterX(RelativePosition side, float left, float right, fl
   return x;
 }
 
-void TextTooltip::Show(std::string text, RectTransform* container, Node& button, float offsetY,
-                       std::vector<Ref<Node>> ignoreHide) {
+FitType TextTooltip::TryFitByPositionY(const Rect& area, const Rect& pin, float& y) {
+  const bool holds =
+      area.Min.x <= pin.Min.x && pin.Max.x <= area.Max.x && area.Min.y <= pin.Min.y && pin.Max.y <= area.Max.y;
+  if (holds) return FitType::None;
+  if (y > area.Max.y) {
+    y = area.Max.y;
+    return FitType::BottomY;
+  }
+  if (y < area.Min.y) {
+    y = area.Min.y;
+    return FitType::TopY;
+  }
+  return FitType::None;
+}
+
+const RectTransform* TextTooltip::PinOf(const BaseTooltipButton& button) {
+  if (const Ref<RectTransform> pin = button.PinPoint()) return pin.Get();
+  return button.GetNode().GetComponent<RectTransform>();
+}
+
+void TextTooltip::Show(std::string text, RectTransform* container, BaseTooltipButton& button, float offsetY,
+                       std::vector<Ref<Node>> ignoreHide, std::function<void()> showed) {
   if (_lastButton == &button) {
     Hide();
     return;
@@ -86,16 +123,17 @@ void TextTooltip::Show(std::string text, RectTransform* container, Node& button,
   _ignoreHide = std::move(ignoreHide);
   const CancellationToken token = _tokenSource.Renew();
   _disposable.Dispose();
-  Ref<Node> buttonRef(&button);
+  const Ref<BaseTooltipButton> buttonRef(&button);
   _disposable = FrameStreams::EveryFrame().Subscribe([this, buttonRef] {
-    if (Input::WasPointerPressed() && buttonRef && IsHideAllowed(*buttonRef)) Hide();
+    if (Input::WasPointerPressed() && buttonRef && IsHideAllowed(buttonRef->GetNode())) Hide();
   });
-  ShowAsync(std::move(text), Ref<RectTransform>(container), buttonRef, offsetY, token).Forget();
+  ShowAsync(std::move(text), Ref<RectTransform>(container), buttonRef, offsetY, std::move(showed), token).Forget();
 }
 
-Task<> TextTooltip::ShowAsync(std::string text, Ref<RectTransform> container, Ref<Node> button, float offsetY,
-                              CancellationToken token) {
+Task<> TextTooltip::ShowAsync(std::string text, Ref<RectTransform> container, Ref<BaseTooltipButton> button,
+                              float offsetY, std::function<void()> showed, CancellationToken token) {
   if (_root) _root->GetNode().SetLocalScale(Vec3(1));
+  if (container) SetContentWidth(container->Size().x);
   if (_text) _text->SetText(std::move(text));
   // The text is laid out by the end of the frame, and only then can it be measured.
   co_await Yield(FramePhase::EndOfFrame, token).UnlessCanceled();
@@ -103,12 +141,19 @@ Task<> TextTooltip::ShowAsync(std::string text, Ref<RectTransform> container, Re
   SetPosition(container.Get(), *button, offsetY);
   if (_root) _root->GetNode().SetLocalScale(Vec3(0));
   if (_canvasGroup) _canvasGroup->Alpha = 1;
-  if (_root) _showTween = Tweens::Scale(_root->GetNode(), 1, _showDuration).SetEase(Ease::OutBack);
+  if (!_root) co_return;
+  _showTween = Tweens::Scale(_root->GetNode(), 1, _showDuration).SetEase(Ease::OutBack);
+  if (showed) _showTween.OnComplete(std::move(showed));
 }
 
-void TextTooltip::SetPosition(const RectTransform* container, const Node& button, float offsetY) {
-  const Vec3 pin = button.Position();
+void TextTooltip::SetContentWidth(float width) {
+  if (_content) _content->SetWidth(width);
+}
+
+void TextTooltip::SetPosition(const RectTransform* container, const BaseTooltipButton& button, float offsetY) {
   const RectTransform* area = container ? container : &GetNode().RequireComponent<RectTransform>();
+  const RectTransform* pinPoint = PinOf(button);
+  if (!pinPoint) return;
   const auto corners = area->WorldCorners();
   const float left = corners[1].x;
   const float right = corners[2].x;
@@ -117,22 +162,39 @@ void TextTooltip::SetPosition(const RectTransform* container, const Node& button
   const float w = WorldWidth(_textArea.Get());
   const float a = WorldHeight(_topArrow.Get());
   const float b = WorldHeight(_bottomArrow.Get());
-  const float boxX = BoxCenterX(GetPositionRelativeToCenter(left, right, pin.x), left, right, w, pin.x);
-  const bool roomBelow = pin.y - (h + a) >= bottom;
-  PlaceAt(_root.Get(), pin.x, pin.y);
-  const bool below = roomBelow && !_topAsPriority;
+  float x = pinPoint->GetNode().Position().x;
+  float y = pinPoint->GetNode().Position().y;
+  FitType fit = FitType::None;
+  float needed = h + a;
+  if (_useFittingY) {
+    fit = TryFitByPositionY(WorldRect(*area), WorldRect(*pinPoint), y);
+    const auto* extended = dynamic_cast<const ExtendedCollectionInfoButton*>(&button);
+    if (fit == FitType::BottomY && extended && extended->BottomPinPoint()) {
+      const RectTransform& bottomPin = *extended->BottomPinPoint();
+      x = bottomPin.GetNode().Position().x;
+      y = bottomPin.GetNode().Position().y;
+      TryFitByPositionY(WorldRect(*area), WorldRect(bottomPin), y);
+    }
+    needed = 0;
+  }
+  const float boxX = BoxCenterX(GetPositionRelativeToCenter(left, right, x), left, right, w, x);
+  const bool roomBelow = y - needed >= bottom;
+  PlaceAt(_root.Get(), x, y);
+  const bool below = fit == FitType::BottomY || (roomBelow && !_topAsPriority);
   if (below) {
-    PlaceAt(_topArrow.Get(), pin.x, pin.y - a / 2 - offsetY);
-    PlaceAt(_content.Get(), boxX, pin.y - h / 2 - a - offsetY);
+    PlaceAt(_topArrow.Get(), x, y - a / 2 - offsetY);
+    PlaceAt(_content.Get(), boxX, y - h / 2 - a - offsetY);
   } else {
-    PlaceAt(_bottomArrow.Get(), pin.x, pin.y + b / 2 + offsetY);
-    PlaceAt(_content.Get(), boxX, pin.y + h / 2 + b + offsetY);
+    PlaceAt(_bottomArrow.Get(), x, y + b / 2 + offsetY);
+    PlaceAt(_content.Get(), boxX, y + h / 2 + b + offsetY);
   }
   if (_topArrow) _topArrow->GetNode().SetActive(below);
   if (_bottomArrow) _bottomArrow->GetNode().SetActive(!below);
 }
 
 bool TextTooltip::IsHideAllowed(const Node& button) const {
+  // Without an event system nothing can say what was tapped.
+  if (!EventSystem::Exists()) return false;
   const std::vector<Node*> hits = EventSystem::RaycastInterface(Input::PointerPosition());
   if (hits.empty()) return true;
   const Node* hit = hits.front();
@@ -140,7 +202,6 @@ bool TextTooltip::IsHideAllowed(const Node& button) const {
     if (ignored && (hit == ignored.Get() || hit->IsUnder(*ignored))) return false;
   return hit != &button && !hit->IsUnder(button);
 }
-
 void TextTooltip::Hide() {
   _showTween.Kill();
   _lastButton = nullptr;

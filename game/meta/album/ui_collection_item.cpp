@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
@@ -169,7 +170,8 @@ void UICollectionItem::Configure(Core::ILocalizer& localizer, const CollectionIt
     _isInitialized = true;
     if (_openButton) _buttonsDisposables += _openButton->OnClick().Subscribe([this] { OpenButtonClicked(); });
     if (_lockInfoButton)
-      _buttonsDisposables += _lockInfoButton->OnClick().Subscribe([this] { LockInfoButtonClicked(); });
+      _buttonsDisposables +=
+          _lockInfoButton->ButtonClicked().Subscribe([this](const auto&) { LockInfoButtonClicked(); });
   }
   Initialize(itemData).Forget();
 }
@@ -178,8 +180,6 @@ void UICollectionItem::OnDestroy() {
   _buttonsDisposables.Clear();
   Component::OnDestroy();
 }
-
-Node* UICollectionItem::LockInfoButton() const { return _lockInfoButton ? &_lockInfoButton->GetNode() : nullptr; }
 
 std::vector<CanvasGroup*> UICollectionItem::ProgressViews() const {
   std::vector<CanvasGroup*> views;
@@ -320,7 +320,7 @@ void UICollectionItem::ShowExchangeFx() {
 }
 
 void UICollectionItem::SetInteractable(bool isOn) {
-  if (_lockInfoButton) _lockInfoButton->Interactable = isOn;
+  if (_lockInfoButton) _lockInfoButton->SetButtonInteractive(isOn);
   if (_openButton) _openButton->Interactable = isOn;
 }
 

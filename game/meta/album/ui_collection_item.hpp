@@ -28,6 +28,7 @@ class ILocalizer;
 
 namespace Kelvane::Zovavod {
 
+class CollectionInfoButton;
 class CollectionNotificationsController;
 class CollectionsContentProvider;
 class UIProgressBar;
@@ -113,7 +114,7 @@ class UICollectionItem final : public Component {
   const CollectionItemUIData& Data() const { return _data; }
   bool HasData() const { return _hasData; }
   bool IsInitialized() const { return _isInitialized; }
-  Node* LockInfoButton() const;
+  CollectionInfoButton* LockInfoButton() const { return _lockInfoButton.Get(); }
   RectTransform* Content() const { return _content.Get(); }
 
  protected:
@@ -143,7 +144,7 @@ class UICollectionItem final : public Component {
   Ref<Text> _openButtonText;
   Ref<CollectionItemDecor> _decor;
   Ref<CollectionItemNotification> _notification;
-  Ref<Button> _lockInfoButton;
+  Ref<CollectionInfoButton> _lockInfoButton;
   Ref<ParticleSystem> _exchangeCompletedFx;
   std::string _lockedLevelKey = "collection.tile.locked.level.zovavod";
   std::string _openKey = "collection.tile.open.zovavod";

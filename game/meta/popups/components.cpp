@@ -18,7 +18,7 @@ void RegisterMetaPopupComponents(ComponentRegistry& registry) {
   registry.Add<NotEnoughStarsPopup, NotEnoughStarsButton, NewAreaPopup, AreaCompletedPopup>();
   registry.Add<PrepareToExchangeCardsPopup, ExchangeCardsPopup, ExchangeCardsInfoPopup, ExchangeWildCardPopup,
                ExchangeWildCardAnimationController>();
-  registry.Add<ExchangeCollectionItem, ExchangeCardItem>();
+  registry.Add<ExchangeCollectionItem, ExchangeCardItem, ExchangeHorizontalTooltip>();
 }
 
 }  // namespace Kelvane::Zovavod

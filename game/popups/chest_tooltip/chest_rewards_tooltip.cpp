@@ -217,7 +217,10 @@ void BaseTooltipButton::Describe(Type<BaseTooltipButton>& type) {
 }
 
 void BaseTooltipButton::Start() {
-  Own(GetNode().RequireComponent<Button>().OnClick().Subscribe([this] {
+  // Without a button of its own it is only a place that tooltips point at.
+  auto* button = GetNode().GetComponent<Button>();
+  if (!button) return;
+  Own(button->OnClick().Subscribe([this] {
     if (Input::TouchCount() <= 1) _buttonClicked.OnNext(this);
   }));
 }

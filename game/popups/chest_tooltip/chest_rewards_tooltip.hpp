@@ -132,7 +132,8 @@ class ChestRewardsPopup final : public Component {
   bool _listening = false;
 };
 
-/// The button of a chest that opens its tooltip. A tap of a second finger is ignored.
+/// The button of a chest that opens its tooltip. A tap of a second finger is ignored. Without a button on its node it
+/// only gives tooltips its pin point.
 class BaseTooltipButton : public Component {
  public:
   static void Describe(Type<BaseTooltipButton>& type);

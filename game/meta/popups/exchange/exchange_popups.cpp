@@ -18,6 +18,7 @@
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/meta/album/collections_progress_bar.hpp"
+#include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collections_page.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
@@ -198,6 +199,9 @@ void ExchangeCardsPopup::Describe(Type<ExchangeCardsPopup>& type) {
   type.Field("_lockedBubbleText", &ExchangeCardsPopup::_lockedBubbleText);
   type.Field("_wildCardsCount", &ExchangeCardsPopup::_wildCardsCount);
   type.Field("_wildCardBadgePlace", &ExchangeCardsPopup::_wildCardBadgePlace);
+  type.Field("_tooltip", &ExchangeCardsPopup::_tooltip);
+  type.Field("_tooltipArea", &ExchangeCardsPopup::_tooltipArea);
+  type.Field("_chestTooltipsRoot", &ExchangeCardsPopup::_chestTooltipsRoot);
   type.Field("_lockedBubbleKey", &ExchangeCardsPopup::_lockedBubbleKey);
 }
 
@@ -205,8 +209,9 @@ void ExchangeCardsPopup::Construct(Core::Wallet& wallet, PlayerProgress& playerP
                                    Core::CommonConfig& commonConfig, Collections::CollectionsConfig& collectionsConfig,
                                    CollectionsContentProvider& contentProvider, PopupsController& popupsController,
                                    BalanceConfig& balanceConfig, Core::AudioService& audioService,
-                                   IMainScreen& mainScreen) {
+                                   IMainScreen& mainScreen, CollectionsManager& collectionsManager) {
   _mainScreen = &mainScreen;
+  _collectionsManager = &collectionsManager;
   _wallet = &wallet;
   _playerProgress = &playerProgress;
   _commonConfig = &commonConfig;
@@ -234,6 +239,8 @@ void ExchangeCardsPopup::Initialize() {
   _selection =
       std::make_unique<ExchangeCardsSelection>(*_wallet, *_playerProgress, *_commonConfig, *_collectionsConfig);
   _ticked.clear();
+  _rows.clear();
+  if (_tooltip) _tooltip->Initialize();
   _message.Bind(_lockedBubble, {}, *_balanceConfig);
   _lockedBubbleText->SetText(_localizer->Translate(_lockedBubbleKey));
   _disposables += _selection->ChangeSelected().Subscribe([this](const auto& selected) { ChangeSelected(selected); });
@@ -275,14 +282,22 @@ void ExchangeCardsPopup::ShowRows() {
     node.SetActive(true);
     auto& view = node.RequireComponent<ExchangeCollectionItem>();
     view.Setup(*row, {.ContentProvider = *_contentProvider,
+                      .Manager = *_collectionsManager,
                       .Localizer = *_localizer,
+                      .Audio = *_audioService,
+                      .Tooltip = _tooltip.Get(),
+                      .TooltipArea = _tooltipArea.Get(),
+                      .ChestTooltipsRoot = _chestTooltipsRoot,
                       .IsSelected = [this](const std::string& set,
                                            const std::string& card) { return _selection->IsCardSelected(set, card); },
                       .IsWildCardsAvailable = [this] { return _selection->IsWildCardsAvailable(); }});
-    view.OnSelected([this, &view](ExchangeCardItem& cell) {
-      _audioService->PlaySound(UiSounds::Click).Forget();
-      if (!_selection->Toggle(cell.Collection(), cell.CardName())) view.ShowSelectionError(cell);
+    view.OnSelected([this](ExchangeCardItem& cell) {
+      if (_selection->Toggle(cell.Collection(), cell.CardName())) return;
+      // A refused tick is told in the row that shows the card.
+      for (const Ref<ExchangeCollectionItem>& each : _rows)
+        if (each) each->ShowSelectionError(cell);
     });
+    _rows.emplace_back(&view);
     _disposables += _selection->ChangeSelected().Subscribe([&view](const auto&) { view.Refresh(); });
   }
 }
@@ -307,6 +322,7 @@ Task<> ExchangeCardsPopup::OpenInfo() {
 
 void ExchangeCardsPopup::DeInitialize() {
   _message.Hide();
+  if (_tooltip) _tooltip->Hide();
   _disposables.Dispose();
   BaseGenericPopup::DeInitialize();
 }

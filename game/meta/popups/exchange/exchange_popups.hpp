@@ -14,6 +14,7 @@
 namespace Kelvane {
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Kelvane
 
@@ -31,6 +32,9 @@ namespace Kelvane::Zovavod {
 
 class BalanceConfig;
 class CollectionsContentProvider;
+class CollectionsManager;
+class ExchangeCollectionItem;
+class TextTooltip;
 class IMainScreen;
 class CollectionsProgress;
 class MetaConfig;
@@ -107,7 +111,7 @@ class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
   void Construct(Core::Wallet& wallet, PlayerProgress& playerProgress, Core::CommonConfig& commonConfig,
                  Collections::CollectionsConfig& collectionsConfig, CollectionsContentProvider& contentProvider,
                  PopupsController& popupsController, BalanceConfig& balanceConfig, Core::AudioService& audioService,
-                 IMainScreen& mainScreen);
+                 IMainScreen& mainScreen, CollectionsManager& collectionsManager);
   PopupResult<Core::Popup::Result> GetDefaultResult() const override { return {Core::Popup::Result::Close}; }
 
   /// The cards ticked, in tick order. They are the popup's choice only when it closes with its exchange button.
@@ -137,9 +141,10 @@ class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
   Ref<Text> _lockedBubbleText;
   Ref<Text> _wildCardsCount;
   Ref<Node> _wildCardBadgePlace;
+  Ref<TextTooltip> _tooltip;
+  Ref<RectTransform> _tooltipArea;
+  Ref<Node> _chestTooltipsRoot;
   std::string _lockedBubbleKey = "zovavod.collection.cards.select.card";
-  std::string _completeTheSetKey = "zovavod.collection.ui.complete.set";
-  std::string _dontHaveWildCardKey = "zovavod.collection.ui.dont.have.wild.card";
   Core::Wallet* _wallet = nullptr;
   PlayerProgress* _playerProgress = nullptr;
   Core::CommonConfig* _commonConfig = nullptr;
@@ -149,7 +154,9 @@ class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
   BalanceConfig* _balanceConfig = nullptr;
   Core::AudioService* _audioService = nullptr;
   IMainScreen* _mainScreen = nullptr;
+  CollectionsManager* _collectionsManager = nullptr;
   std::unique_ptr<ExchangeCardsSelection> _selection;
+  std::vector<Ref<ExchangeCollectionItem>> _rows;
   std::vector<ExchangeCardResult> _ticked;
   std::vector<std::function<void(int)>> _selectedChanged;
   ExchangeMessageBubble _message;

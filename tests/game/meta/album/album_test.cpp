@@ -24,6 +24,7 @@
 #include "game/meta/collections/content_provider/collections_content_cache.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
+#include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/game_test.hpp"
@@ -174,6 +175,33 @@ TEST_F(AlbumTest, AMissingCardHintsWithoutAWildCardAndIsChosenWithOne) {
   Drive("tap CollectionPopup/Tooltip/Root/Box/Extra/ExchangeButton\nwait 1");
   ASSERT_TRUE(result->IsCompleted());
   EXPECT_EQ(result->Result().Result, (ExchangeCardResult{.Collection = "garden", .Item = "card_4"}));
+}
+
+TEST_F(AlbumTest, ASetOfSeveralRewardsShowsThemAllInItsChestsTooltipAndOneRewardHintsInText) {
+  std::optional<Task<PopupResult<ExchangeCardResult>>> result;
+  Ref<CollectionPopup> popup = Open("farmland", result);
+  ASSERT_TRUE(popup);
+  Node& tooltips = *popup->GetNode().Find("ChestTooltips");
+  const auto icons = [&] { return tooltips.GetComponentsInChildren<ChestRewardIcon>().size(); };
+  ASSERT_TRUE(popup->GetNode().Find("SetBar/Reward/Chest")->IsActive());
+  Drive("tap CollectionPopup/SetBar/Reward/Chest\nwait 0.5");
+  EXPECT_EQ(icons(), DataOf("farmland").Info.Rewards.size());
+  EXPECT_GE(icons(), 2u);
+  EXPECT_FALSE(popup->Cards()->Tooltip()->IsShown()) << "the chest speaks for the reward";
+  Drive("tap CollectionPopup/Body/Title\nwait 0.5");
+  EXPECT_EQ(icons(), 0u) << "a tap anywhere closes it";
+  Drive("key escape\nwait 1");
+
+  // A set of one reward shows that reward and tells in words how to win it.
+  CollectionItemUIData one = DataOf("farmland");
+  one.Info.Rewards.resize(1);
+  result.emplace(Popups().ShowCollectionPopup(one));
+  Drive("until CollectionPopup/SetBar/Reward 10\nwait 1");
+  EXPECT_EQ(Drive("visible CollectionPopup/SetBar/Reward/Chest")["visible"], false);
+  Drive("tap CollectionPopup/SetBar/Reward\nwait 0.5");
+  EXPECT_EQ(Drive("visible CollectionPopup/Tooltip/Root/Box/Text")["visible"], true);
+  EXPECT_EQ(Drive("visible ChestRewardsTooltip")["visible"], false);
+  Drive("key escape\nwait 1");
 }
 
 TEST_F(AlbumTest, AnOwnedCardPreviewsAndGoesBackToItsPlace) {

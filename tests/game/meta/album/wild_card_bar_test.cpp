@@ -175,7 +175,9 @@ TEST_F(WildCardBarTest, TheExchangeBorrowsTheBadgeToCountTheWildCardsNotTickedAn
   EXPECT_NE(badge.GetNode().Parent(), home);
   EXPECT_TRUE(badge.IsGlowActive());
   EXPECT_FALSE(badge.Interactable());
-  Drive("tap ExchangeCardsPopup/Body/List/Content/farmland/Cards/Card1\nwait 0.3");
+  Drive(
+      "until ExchangeCardsPopup/Body/List/Content/farmland/Cards/Card1\ntap "
+      "ExchangeCardsPopup/Body/List/Content/farmland/Cards/Card1\nwait 0.3");
   EXPECT_EQ(Shown("WildCards/Counter/Count"), "1");
   Drive("tap ExchangeCardsPopup/Body/List/Content/farmland/Cards/Card2\nwait 0.3");
   EXPECT_EQ(Shown("WildCards/Counter/Count"), "0");

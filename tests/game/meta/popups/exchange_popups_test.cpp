@@ -22,7 +22,70 @@ class ExchangePopups : public GameTest {
   static std::string Cell(const std::string& set, int cell) {
     return fmt::format("ExchangeCardsPopup/Body/List/Content/{}/Cards/Card{}", set, cell);
   }
+  void Own(const std::string& set, int cards) {
+    std::vector<Core::Wallet::CollectionItem> items;
+    for (int card = 1; card <= cards; ++card) items.push_back({set, fmt::format("card_{}", card), true});
+    Wallet().SetItems(items, "test");
+  }
+  /// The shared tooltip's text, or nothing while it is hidden.
+  std::string Tooltip() {
+    if (!Drive("visible ExchangeCardsPopup/Tooltip/Root/Box/Text")["visible"].get<bool>()) return {};
+    return Text("ExchangeCardsPopup/Tooltip/Root/Box/Text");
+  }
+  std::string Text(std::string_view path) {
+    const Json answer = Drive("ui");
+    for (const Json& node : answer["nodes"])
+      if (node.value("path", "").ends_with(path)) return node.value("text", "");
+    return {};
+  }
 };
+
+TEST_F(ExchangePopups, ARefusedTickSaysThatNoWildCardIsLeftUntilTheNextTapOrForFiveSeconds) {
+  auto closed = Resolve<PopupsController>().ShowExchangeCardsPopup();
+  Drive(fmt::format("until {0}\ntap {0}\ntap {1}\ntap {2}\nwait 0.5", Cell("farmland", 1), Cell("farmland", 2),
+                    Cell("farmland", 3)));
+  EXPECT_EQ(Tooltip(), "You have no wild card left");
+  Drive("wait 4");
+  EXPECT_FALSE(Tooltip().empty());
+  Drive("wait 1");
+  EXPECT_TRUE(Tooltip().empty()) << "it goes after five seconds";
+  Drive(fmt::format("tap {}\nwait 0.5", Cell("farmland", 3)));
+  EXPECT_FALSE(Tooltip().empty());
+  Drive("tap ExchangeCardsPopup/Body/Message\nwait 0.3");
+  EXPECT_TRUE(Tooltip().empty()) << "a tap anywhere takes it down";
+  EXPECT_FALSE(closed.IsCompleted());
+}
+
+TEST_F(ExchangePopups, ASetOneTickFromCompleteAsksForItsLastCardAndARowShowsItsReward) {
+  // Two cards missing: ticking one points at the other.
+  Own("farmland", 7);
+  auto closed = Resolve<PopupsController>().ShowExchangeCardsPopup();
+  Drive(fmt::format("until {0}\ntap {0}\nwait 0.5", Cell("farmland", 1)));
+  EXPECT_EQ(Tooltip(), "This card completes the set!");
+  Drive(fmt::format("tap {}\nwait 0.5", Cell("farmland", 2)));
+  EXPECT_TRUE(Tooltip().empty()) << "the set is whole with both ticks";
+  // The row's bar counts the set's cards beside the chest of its two rewards.
+  EXPECT_EQ(Text("farmland/Body/Bar/Value"), "7/9");
+  // Its tooltip opens above the list, which would cut it off.
+  Drive("tap ExchangeCardsPopup/Body/List/Content/farmland/Body/Bar/Reward/Chest\nwait 0.5");
+  EXPECT_EQ(Drive("visible ExchangeCardsPopup/ChestTooltips/ChestRewardsTooltip")["visible"], true);
+  Drive("tap ExchangeCardsPopup/Body/Message\nwait 0.5");
+  EXPECT_EQ(Drive("visible ChestRewardsTooltip")["visible"], false);
+  Drive("tap ExchangeCardsPopup/Body/Close\nwait 1");
+  ASSERT_TRUE(closed.IsCompleted());
+
+  // One card missing: the row's own bubble asks for it until it is ticked.
+  Own("farmland", 8);
+  auto again = Resolve<PopupsController>().ShowExchangeCardsPopup();
+  const std::string bubble = "ExchangeCardsPopup/Body/List/Content/farmland/Bubble/Box/Text";
+  Drive(fmt::format("until {}\nwait 0.5", Cell("farmland", 1)));
+  EXPECT_EQ(Drive("visible " + bubble)["visible"], true);
+  Drive(fmt::format("tap {}\nwait 0.5", Cell("farmland", 1)));
+  EXPECT_EQ(Drive("visible " + bubble)["visible"], false);
+  Drive(fmt::format("tap {}\nwait 0.5", Cell("farmland", 1)));
+  EXPECT_EQ(Drive("visible " + bubble)["visible"], true);
+  Drive("tap ExchangeCardsPopup/Body/Close\nwait 1");
+}
 
 TEST_F(ExchangePopups, OnlyTheExchangeButtonChoosesTheTickedCardsInTickOrder) {
   auto& popups = Resolve<PopupsController>();
