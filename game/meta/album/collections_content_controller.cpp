@@ -18,9 +18,11 @@
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/album/ui_collections_page.hpp"
+#include "game/meta/areas/content_controller.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/collections_analytics_events.hpp"
 #include "game/meta/collections/collections_manager.hpp"
+#include "game/meta/collections/content_provider/collections_content_cache.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/popups/popups_controller.hpp"
 
@@ -34,6 +36,7 @@ void CollectionsContentController::Describe(Type<CollectionsContentController>& 
   type.Field("_cellsInRow", &CollectionsContentController::_cellsInRow);
   type.Field("_topScrollButton", &CollectionsContentController::_topScrollButton);
   type.Field("_bottomScrollButton", &CollectionsContentController::_bottomScrollButton);
+  type.Field("_scrollButtonsShowDuration", &CollectionsContentController::_scrollButtonsShowDuration).Range(0, 60);
   type.Field("_scrollByButtonsDuration", &CollectionsContentController::_scrollByButtonsDuration);
   type.Field("_lockedCollectionInfoTextKey", &CollectionsContentController::_lockedCollectionInfoTextKey);
   type.Field("_claimNotSavedTitleKey", &CollectionsContentController::_claimNotSavedTitleKey);
@@ -50,7 +53,9 @@ void CollectionsContentController::Construct(Core::ILocalizer& localizer, Core::
                                              CollectionsManager& manager, PopupsController& popups,
                                              CollectionsProgress& progress, PlayerProgress& player,
                                              CollectionNotificationsController& notifications,
-                                             CollectionsContentProvider& contentProvider) {
+                                             CollectionsContentProvider& contentProvider,
+                                             CollectionsContentCache& contentCache) {
+  _contentCache = &contentCache;
   _localizer = &localizer;
   _audio = &audio;
   _tovrik = &tovrik;
@@ -68,18 +73,21 @@ void CollectionsContentController::Initialize(UIBaseCollectionsPage& page) {
   if (_scroller) _scroller->SetSource(this);
   _disposables.Clear();
   if (_topScrollButton)
-    _disposables += _topScrollButton->OnClick().Subscribe([this] {
-      if (!_isScrollerTweening) ScrollByButton(0).Forget();
+    _disposables += _topScrollButton->Click().Subscribe([this] {
+      if (!_isScrollerTweening) ScrollByButton(0, _topScrollButton.Get(), _bottomScrollButton.Get()).Forget();
     });
   if (_bottomScrollButton)
-    _disposables += _bottomScrollButton->OnClick().Subscribe([this] {
-      if (!_isScrollerTweening) ScrollByButton(CellCount() - 1).Forget();
+    _disposables += _bottomScrollButton->Click().Subscribe([this] {
+      if (!_isScrollerTweening)
+        ScrollByButton(CellCount() - 1, _bottomScrollButton.Get(), _topScrollButton.Get()).Forget();
     });
 }
 
 void CollectionsContentController::DeInitialize() {
   _disposables.Clear();
   _scrollDisposable.Dispose();
+  for (AreasPageScrollButton* button : {_topScrollButton.Get(), _bottomScrollButton.Get()})
+    if (button) button->DeInitialize();
   if (_scroller) _scroller->SetSource(nullptr);
 }
 
@@ -91,15 +99,24 @@ void CollectionsContentController::Show() {
   for (const CollectionItemUIData& data : _itemsData)
     if (data.Info.LevelNumber <= level) _collectionsToShow.insert(data.Info.Id);
   if (_scroller) _scroller->ReloadData(0);
+  // The buttons start faded out; the list's first move shows them.
   _lastPosition = _scroller ? _scroller->Position() : 0;
-  ShowScrollButtons(false, CellCount() > 1);
+  for (AreasPageScrollButton* button : {_topScrollButton.Get(), _bottomScrollButton.Get()}) {
+    if (!button) continue;
+    button->GetNode().SetActive(true);
+    button->Initialize();
+  }
   _scrollDisposable = FrameStreams::EveryFrame().Subscribe([this] { OnScrolled(); });
   CheckViewed();
 }
 
 void CollectionsContentController::Hide() {
-  ShowScrollButtons(false, false);
   _scrollDisposable.Dispose();
+  for (AreasPageScrollButton* button : {_topScrollButton.Get(), _bottomScrollButton.Get()}) {
+    if (!button) continue;
+    button->GetNode().SetActive(false);
+    button->DeInitialize();
+  }
   _collectionsToShow.clear();
   if (_content) _content->SetActive(false);
 }
@@ -136,7 +153,7 @@ Node& CollectionsContentController::CellView(RecyclingList& list, int dataIndex)
     pack->Setup(
         row, [this](UICollectionItem* item) { OnItemClicked(item); },
         [this](UICollectionItem* item) { OnItemLockClicked(item); },
-        {*_localizer, *_notifications, *_audio, *_contentProvider});
+        {*_localizer, *_contentCache, *_notifications, *_audio, *_contentProvider});
   return view;
 }
 
@@ -169,17 +186,24 @@ void CollectionsContentController::OnScrolled() {
   CheckViewed();
   if (_isScrollerTweening) return;
   const float normalized = _scroller->ScrollRectNormalizedPosition();
-  if (normalized >= 0.995f)
-    ShowScrollButtons(false, true);
-  else if (normalized <= 0.005f)
-    ShowScrollButtons(true, false);
-  else
-    ShowScrollButtons(true, true);
+  if (normalized >= 0.995f) {
+    HideScrollButton(_topScrollButton.Get());
+    ShowScrollButton(_bottomScrollButton.Get());
+  } else if (normalized <= 0.005f) {
+    HideScrollButton(_bottomScrollButton.Get());
+    ShowScrollButton(_topScrollButton.Get());
+  } else {
+    ShowScrollButton(_topScrollButton.Get());
+    ShowScrollButton(_bottomScrollButton.Get());
+  }
 }
 
-void CollectionsContentController::ShowScrollButtons(bool top, bool bottom) {
-  if (_topScrollButton) _topScrollButton->GetNode().SetActive(top);
-  if (_bottomScrollButton) _bottomScrollButton->GetNode().SetActive(bottom);
+void CollectionsContentController::ShowScrollButton(AreasPageScrollButton* button) {
+  if (button) button->Show(_scrollButtonsShowDuration, /*force=*/false);
+}
+
+void CollectionsContentController::HideScrollButton(AreasPageScrollButton* button) {
+  if (button) button->Hide();
 }
 
 void CollectionsContentController::CheckViewed() {
@@ -270,11 +294,13 @@ Task<> CollectionsContentController::Jump(int row, float seconds, Ease ease) {
   if (_scroller) _scroller->Movement = movement;
 }
 
-Task<> CollectionsContentController::ScrollByButton(int row) {
+Task<> CollectionsContentController::ScrollByButton(int row, AreasPageScrollButton* hide, AreasPageScrollButton* show) {
   _isScrollerTweening = true;
-  ShowScrollButtons(row != 0, row == 0);
+  const Disposable done([this] { _isScrollerTweening = false; });
+  const Ref<AreasPageScrollButton> shown(show);
+  HideScrollButton(hide);
   co_await Jump(row, _scrollByButtonsDuration, Ease::InCubic);
-  _isScrollerTweening = false;
+  if (shown) shown->Show(_scrollButtonsShowDuration, /*force=*/true);
 }
 
 Task<> CollectionsContentController::ScrollToItemIndex(int row) {

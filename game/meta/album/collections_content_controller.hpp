@@ -28,6 +28,8 @@ class ILocalizer;
 namespace Kelvane::Zovavod {
 
 class CollectionNotificationsController;
+class AreasPageScrollButton;
+class CollectionsContentCache;
 class CollectionsContentProvider;
 class CollectionsManager;
 class CollectionsProgress;
@@ -45,7 +47,8 @@ class CollectionsContentController final : public Component, public IRecyclingLi
   void Construct(Core::ILocalizer& localizer, Core::AudioService& audio, TovrikServiceWrapper& tovrik,
                  Core::AnalyticsService& analytics, CollectionsManager& manager, PopupsController& popups,
                  CollectionsProgress& progress, PlayerProgress& player,
-                 CollectionNotificationsController& notifications, CollectionsContentProvider& contentProvider);
+                 CollectionNotificationsController& notifications, CollectionsContentProvider& contentProvider,
+                 CollectionsContentCache& contentCache);
 
   void Initialize(UIBaseCollectionsPage& page);
   void DeInitialize();
@@ -83,16 +86,19 @@ class CollectionsContentController final : public Component, public IRecyclingLi
   Task<> ShowSet(CollectionItemUIData data);
   void CheckViewed();
   void OnScrolled();
-  Task<> ScrollByButton(int row);
+  /// Hides one button, jumps to the row and then shows the other for a while.
+  Task<> ScrollByButton(int row, AreasPageScrollButton* hide, AreasPageScrollButton* show);
   Task<> Jump(int row, float seconds, Ease ease);
-  void ShowScrollButtons(bool top, bool bottom);
+  void ShowScrollButton(AreasPageScrollButton* button);
+  void HideScrollButton(AreasPageScrollButton* button);
 
   std::string _itemsPackTemplate = "templates/meta/collections/tiles_row";
   Ref<Node> _content;
   Ref<RecyclingList> _scroller;
   int _cellsInRow = 2;
-  Ref<Button> _topScrollButton;
-  Ref<Button> _bottomScrollButton;
+  Ref<AreasPageScrollButton> _topScrollButton;
+  Ref<AreasPageScrollButton> _bottomScrollButton;
+  float _scrollButtonsShowDuration = 2;
   float _scrollByButtonsDuration = 0.3f;
   std::string _lockedCollectionInfoTextKey = "collection.locked.info.zovavod";
   /// The alert of a claim that could not be saved, and so paid nothing.
@@ -114,6 +120,7 @@ class CollectionsContentController final : public Component, public IRecyclingLi
   PlayerProgress* _player = nullptr;
   CollectionNotificationsController* _notifications = nullptr;
   CollectionsContentProvider* _contentProvider = nullptr;
+  CollectionsContentCache* _contentCache = nullptr;
 
   std::vector<CollectionItemUIData> _itemsData;
   std::set<std::string> _collectionsToShow;

@@ -20,6 +20,7 @@
 #include "game/audio/sound_tables.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
+#include "game/meta/collections/content_provider/collections_content_cache.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/popups/claim/reward_view.hpp"
@@ -159,11 +160,12 @@ void UICollectionItem::Describe(Type<UICollectionItem>& type) {
   type.Field("_exchangeCompletedFx", &UICollectionItem::_exchangeCompletedFx);
 }
 
-void UICollectionItem::Configure(Core::ILocalizer& localizer, const CollectionItemUIData& itemData,
-                                 CollectionNotificationsController& notifications, Core::AudioService& audio,
-                                 CollectionsContentProvider& contentProvider) {
+void UICollectionItem::Configure(Core::ILocalizer& localizer, CollectionsContentCache& contentCache,
+                                 const CollectionItemUIData& itemData, CollectionNotificationsController& notifications,
+                                 Core::AudioService& audio, CollectionsContentProvider& contentProvider) {
   if (!_isInitialized) {
     _localizer = &localizer;
+    _contentCache = &contentCache;
     _notifications = &notifications;
     _audio = &audio;
     _contentProvider = &contentProvider;
@@ -292,6 +294,9 @@ Task<> UICollectionItem::Transit(std::vector<CanvasGroup*> hideItems, std::vecto
 void UICollectionItem::SetupDecor() {
   if (!_decor) return;
   const CollectionSourceData& source = _data.Source;
+  // The pictures come through the album's cache, which holds them until the album lets them go.
+  for (const Utilities::AssetReference* picture : {&source.DescriptionBackground, &source.Icon, &source.Background})
+    _contentCache->GetSpriteByReference(*picture);
   _decor->SetupDescription(source.DescriptionMaterial.Address, source.DescriptionBackground.Address);
   _decor->SetIcon(source.Icon.Address);
   _decor->SetCollectionBackground(source.Background.Address);
@@ -355,7 +360,8 @@ void UICollectionItemsPack::Setup(const std::vector<CollectionItemUIData>& items
       _disposables += item->Clicked().Subscribe(itemClicked);
       _disposables += item->LockClicked().Subscribe(itemLockClicked);
     }
-    item->Configure(services.Localizer, itemsData[i], services.Notifications, services.Audio, services.ContentProvider);
+    item->Configure(services.Localizer, services.ContentCache, itemsData[i], services.Notifications, services.Audio,
+                    services.ContentProvider);
     item->GetNode().SetName(itemsData[i].Info.Id);
     item->GetNode().SetActive(true);
   }

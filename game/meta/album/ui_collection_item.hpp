@@ -30,6 +30,7 @@ namespace Kelvane::Zovavod {
 
 class CollectionInfoButton;
 class CollectionNotificationsController;
+class CollectionsContentCache;
 class CollectionsContentProvider;
 class UIProgressBar;
 
@@ -99,9 +100,9 @@ class UICollectionItem final : public Component {
  public:
   static void Describe(Type<UICollectionItem>& type);
 
-  void Configure(Core::ILocalizer& localizer, const CollectionItemUIData& itemData,
-                 CollectionNotificationsController& notifications, Core::AudioService& audio,
-                 CollectionsContentProvider& contentProvider);
+  void Configure(Core::ILocalizer& localizer, CollectionsContentCache& contentCache,
+                 const CollectionItemUIData& itemData, CollectionNotificationsController& notifications,
+                 Core::AudioService& audio, CollectionsContentProvider& contentProvider);
   /// After a change of the set: the badge, and the face or the bar animated to the new state.
   Task<> UpdateState(CollectionItemUIData itemData);
   void Bounce();
@@ -154,6 +155,7 @@ class UICollectionItem final : public Component {
   float _bounceSeconds = 0.35f;
 
   Core::ILocalizer* _localizer = nullptr;
+  CollectionsContentCache* _contentCache = nullptr;
   CollectionNotificationsController* _notifications = nullptr;
   Core::AudioService* _audio = nullptr;
   CollectionsContentProvider* _contentProvider = nullptr;
@@ -174,6 +176,7 @@ class UICollectionItemsPack final : public Component {
 
   struct Services {
     Core::ILocalizer& Localizer;
+    CollectionsContentCache& ContentCache;
     CollectionNotificationsController& Notifications;
     Core::AudioService& Audio;
     CollectionsContentProvider& ContentProvider;

@@ -6,6 +6,8 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/inspection.hpp"
@@ -15,6 +17,7 @@
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/meta/album/card_view.hpp"
 #include "game/meta/album/collection_popup.hpp"
+#include "game/meta/album/collections_content_controller.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/album/ui_collections_page.hpp"
@@ -23,6 +26,7 @@
 #include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/collections/content_provider/collections_content_cache.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/popups/popups_controller.hpp"
@@ -244,6 +248,55 @@ TEST_F(AlbumTest, TheFirstSetsPicturesAreLoadedWhenTheAlbumIsFirstShown) {
   EXPECT_EQ(cache.CachedCount(), 0u);
   Drive("tap CollectionsItem\nwait 1");
   EXPECT_EQ(cache.CachedCount(), 4u * UIBaseCollectionsPage::CacheCollectionsCount);
+}
+
+TEST_F(AlbumTest, TheScrollButtonsFadeInWhileTheListMovesGoAfterAWhileAndJumpToTheEnds) {
+  Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
+  Drive("tap CollectionsItem\nwait 1.5");
+  auto* page = dynamic_cast<UIBaseCollectionsPage*>(Resolve<IMainScreen>().CurrentPage());
+  ASSERT_TRUE(page);
+  const auto alpha = [&](std::string_view button) {
+    return page->GetNode().Find(fmt::format("Album/{}", button))->RequireComponent<CanvasGroup>().Alpha;
+  };
+  EXPECT_EQ(alpha("Up"), 0);
+  EXPECT_EQ(alpha("Down"), 0) << "they wait for the list to move";
+  Drive("swipe 270 800 270 600\nwait 0.6");
+  EXPECT_EQ(alpha("Up"), 1);
+  EXPECT_EQ(alpha("Down"), 1);
+  // Once the list has come to rest, they go after two seconds.
+  Drive("wait 5");
+  EXPECT_EQ(alpha("Up"), 0);
+  EXPECT_EQ(alpha("Down"), 0);
+  Drive("swipe 270 800 270 700\nwait 0.6\ntap CollectionsPage/Album/Down\nwait 0.3");
+  EXPECT_LE(page->Content()->Scroller()->ScrollRectNormalizedPosition(), 0.005f);
+  Drive("wait 0.5");
+  EXPECT_EQ(alpha("Down"), 0);
+  EXPECT_EQ(alpha("Up"), 1) << "at the bottom the way back shows";
+  Drive("wait 2\ntap CollectionsPage/Album/Up\nwait 0.3");
+  EXPECT_EQ(Drive("errors")["errors"].size(), 0u);
+  EXPECT_LE(page->Content()->Scroller()->ScrollRectNormalizedPosition(), 0.005f) << "a faded button takes no tap";
+}
+
+TEST_F(AlbumTest, TilesTakeTheirPicturesThroughTheCacheWhichLetsGoOfThem) {
+  // A player with more open sets than the album loads the pictures of at first.
+  Drive("restart --level 100\nuntil-farm 60");
+  Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
+  Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_CARD);
+  auto& assets = Resolve<AssetsProvider>();
+  const int index = 2 * UIBaseCollectionsPage::CacheCollectionsCount + 1;
+  const CollectionItemUIData later = Resolve<CollectionsManager>().GetCollectionUIData().at(index);
+  ASSERT_NE(later.Info.State, CollectionState::Locked);
+  const std::string icon = later.Source.Icon.Address;
+  Drive("tap CollectionsItem\nwait 1.5");
+  auto* page = dynamic_cast<UIBaseCollectionsPage*>(Resolve<IMainScreen>().CurrentPage());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(assets.HoldsOf(icon), 0u) << "its set is not among the first pictures";
+  page->Content()->ScrollToItemIndex(index / 2).Forget();
+  Drive("wait 1");
+  ASSERT_TRUE(page->Content()->TryGetVisibleItem(later.Info.Id));
+  EXPECT_GE(assets.HoldsOf(icon), 1u);
+  Resolve<CollectionsContentCache>().Clear();
+  EXPECT_EQ(assets.HoldsOf(icon), 0u);
 }
 
 TEST_F(AlbumTest, TheArtCacheHoldsTheFirstSetsPicturesUntilItIsCleared) {
