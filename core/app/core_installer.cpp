@@ -23,8 +23,10 @@
 #include "core/audio/audio_config.hpp"
 #include "core/audio/audio_service.hpp"
 #include "core/battle_pass/battle_pass_config.hpp"
+#include "core/battle_pass/battle_pass_lto_template_provider.hpp"
 #include "core/battle_pass/battle_pass_profile.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
+#include "core/battle_pass/panel/battle_pass_panel.hpp"
 #include "core/campaigns/banner_filter_based_on_tovrik.hpp"
 #include "core/campaigns/hot_session_start_trigger.hpp"
 #include "core/campaigns/interstitial_campaigns.hpp"
@@ -147,6 +149,7 @@ void BindOutsideWorld(Container& container) {
 }
 
 void BindCampaigns(Container& container);
+void BindBattlePass(Container& container);
 void BindDailyFeatures(Container& container);
 
 void BindServices(Container& container) {
@@ -175,7 +178,7 @@ void BindCampaigns(Container& container) {
   BindService<ProfileCleanerService, TovrikInitializer, TransactionsTracker, TovrikServerTime, TovrikRemoteConfig>(
       container);
   BindService<TovrikService, TovrikCampaigns, HotSessionStartTrigger, BannerFilterBasedOnTovrik>(container);
-  BindService<BattlePassService>(container);
+  BindBattlePass(container);
   container.Bind<InterstitialCampaigns>().As<IInterstitialCampaigns>();
   container.Bind<RewardedVideoProducts>().As<IRewardedVideoProducts>();
   container.Bind<PurchaseHandler>().NonLazy();
@@ -188,6 +191,21 @@ void BindCampaigns(Container& container) {
   container.Bind<EndlessPromoChainProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoChainBundleId);
   container.Bind<WheelOfferProcessor>().As<IBonusProcessor>().WithId(Ids::WheelOfferBundleId);
   BindDailyFeatures(container);
+}
+
+/// The season pass, all in one place: its save, its configuration, the service that makes a pass of each offer whose
+/// campaign shows the screen `Ids::BattlePassId`, the panel under that id with its info panel, and the home page's
+/// widget for an offer whose badge asks for `Ids::BattlePassLtoTemplateId`.
+void BindBattlePass(Container& container) {
+  BindProfileSection<BattlePassProfile>(container);
+  BindConfigSection<BattlePassConfig>(container);
+  BindService<BattlePassService>(container);
+  container.Bind<BattlePassLtoTemplateProvider>().As<ILtoTemplateProvider>();
+  using Utilities::AssetReference;
+  BindPanel<BattlePassPanel>(container, AssetReference("templates/battle_pass/panel"),
+                             {PanelParentType::Game, Ids::BattlePassId});
+  BindPanel<Panel>(container, AssetReference("templates/battle_pass/info"),
+                   {PanelParentType::Game, Ids::BattlePassInfoId});
 }
 
 /// The daily challenge calendar with its month chests, the daily gift and the progress chest: each processor answers
@@ -223,9 +241,9 @@ void CoreInstaller::InstallBindings(Container& container) {
   BindSceneObjects(container);
   BindHelpers(container);
   BindOutsideWorld(container);
-  BindProfileSection<CommonProfile, AnalyticsProfile, BattlePassProfile, DailyChallengeProfile>(container);
+  BindProfileSection<CommonProfile, AnalyticsProfile, DailyChallengeProfile>(container);
   BindConfigSection<AudioConfig, CommonConfig, AnalyticsConfig, TovrikConfig, MaxMediatorConfig, SocialConfig,
-                    NotificationsConfig, AttributionConfig, BattlePassConfig>(container);
+                    NotificationsConfig, AttributionConfig>(container);
   BindServices(container);
 }
 

@@ -3,7 +3,6 @@
 #include "core/ads/ads_countdown_panel.hpp"
 #include "core/ads/banner_background.hpp"
 #include "core/ads/reward_load_error_popup.hpp"
-#include "core/battle_pass/panel/battle_pass_panel.hpp"
 #include "core/common/binding_ids.hpp"
 #include "core/consent/consent_platform.hpp"
 #include "core/consent/gdpr_panel.hpp"
@@ -79,8 +78,6 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/creatives/double_bonus"),
                               {Game, TovrikConfig::DoubleBonusPanel});
   BindPanel<StorePanel>(container, AssetReference("templates/store/store_panel"), {System, Ids::StoreId});
-  BindPanel<BattlePassPanel>(container, AssetReference("templates/battle_pass/panel"), {Game, Ids::BattlePassId});
-  BindPanel<Panel>(container, AssetReference("templates/battle_pass/info"), {Game, Ids::BattlePassInfoId});
   BindPanel<EndlessPromoChainPresenter>(container, AssetReference("templates/creatives/endless_chain"),
                                         {System, Ids::EndlessPromoChainBundleId});
   BindPanel<EndlessPromoIndependencePresenter>(container, AssetReference("templates/creatives/endless_independent"),

@@ -13,6 +13,7 @@
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
 #include "core/campaigns/tovrik_service.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/marketing/campaign_extensions.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/saves/profile_service.hpp"
@@ -118,7 +119,7 @@ void BattlePassService::ProcessLimitedTimeOffer(const Tovrik::LtoInfo& offer) {
   const std::optional<CampaignHandle> handle = _tovrikService.CampaignFor(offer.Spot, {}, /*silent=*/true);
   if (!handle || !handle->Campaign) return;
   const auto* campaign = dynamic_cast<const Tovrik::MixedCampaign*>(handle->Campaign.get());
-  if (!campaign || CampaignExtensions::GetScreenId(*campaign) != ScreenId) return;
+  if (!campaign || CampaignExtensions::GetScreenId(*campaign) != std::string_view(Ids::BattlePassId)) return;
   InitializeBattlePass(offer.StartTime, offer.EndTime, campaign->Screen.Attributes.value_or(Tovrik::AttributeMap()),
                        ConvertProducts(*campaign));
 }

@@ -26,10 +26,9 @@ class Wallet;
 /// their progress from the wallet, reports each stage reached and answers which rewards wait to be collected.
 class BattlePassService final : public Service {
  public:
-  /// The keys of a pass offer's screen attributes and of its payouts.
-  static constexpr std::string_view ScreenId = "default_battle_pass";
   /// The wallet's count of paid claims, which `WalletSettlement` keeps.
   static constexpr std::string_view PaidClaimsCounter = "battlePassPaidClaims";
+  /// The keys of a pass offer's screen attributes and of its payouts.
   static constexpr std::string_view IdKey = "id";
   static constexpr std::string_view CurrencyKey = "currency";
   static constexpr std::string_view StagesKey = "stages";

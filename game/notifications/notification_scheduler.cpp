@@ -9,7 +9,7 @@
 #include "engine/async/time.hpp"
 #include "engine/base/random.hpp"
 #include "game/data/levels/balance_config.hpp"
-#include "game/data/season_pass/zovavod_pass_config.hpp"
+#include "game/data/zovavod_pass/zovavod_pass_config.hpp"
 #include "game/notifications/notifications_profile.hpp"
 #include "game/notifications/user_actions_analysis_service.hpp"
 

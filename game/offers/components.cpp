@@ -1,7 +1,6 @@
 #include "game/offers/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
-#include "game/offers/battle_pass/components.hpp"
 #include "game/offers/boosters_promo_views.hpp"
 #include "game/offers/custom_endless_promo_chain_presenter.hpp"
 #include "game/offers/custom_endless_promo_independence_presenter.hpp"
@@ -11,7 +10,7 @@
 #include "game/offers/inter_inform_popup.hpp"
 #include "game/offers/promo_panels.hpp"
 #include "game/offers/system_skins.hpp"
-#include "game/offers/zovavod_pass_promo_views.hpp"
+#include "game/offers/zovavod_pass/components.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -20,15 +19,13 @@ void RegisterOffersComponents(ComponentRegistry& registry) {
   registry.Add<CustomEndlessPromoChainPresenter, CustomEndlessPromoIndependencePresenter,
                CustomEndlessPromoSuccessPopup, EndlessPromoTextAnimation, EndlessPromoRewardSwapAnimation>();
   registry.Add<PromoBoostersPanel, PromoNoAdsPanel, PromoTLEPanel, InterInformPopup>();
-  registry.Add<PromoZovavodPassPanel, ZovavodPassInAppPromoView, ZovavodPassSubscriptionPromoView,
-               ZovavodPassPromoCongratsPanel>();
   registry
       .Add<SingleRefillButton, SingleBoosterRefillPopup, SingleBoosterRefillWithFreePopup,
            RewardLimitedBoosterRefillPopup, FreeArrowClasses::ArrowController,
            FreeArrowClasses::ArrowAnimationController, Boosters::OneBoosterPromoView, Boosters::TwoBoostersPromoView>();
   registry.Add<Error::CustomErrorPanel, Error::ErrorPanelOkButton, Email::ZovavodEmailPopup,
                AdsCountdown::CustomAdsCountdownPanel, Rate::ZovavodRatePopup>();
-  RegisterPassPanelComponents(registry);
+  RegisterZovavodPassComponents(registry);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -6,15 +6,12 @@
 #include "core/audio/common_sounds.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/marketing/price_info.hpp"
-#include "core/social/social_service.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/type.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
-#include "game/campaigns/purchases_reward_claimer.hpp"
-#include "game/offers/zovavod_pass_promo_views.hpp"
 #include "game/popups/claim/reward_view.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
@@ -219,62 +216,6 @@ void PromoTLEPanel::ArgumentsUpdated() {
   if (_icon) _icon->SetSprite(data->Icon);
   if (_text) _text->SetText(_localizer->Translate(data->LocKey));
   if (_buttonText) _buttonText->SetText(_localizer->Translate(_buttonTextKey));
-}
-
-// Season pass
-
-void PromoZovavodPassPanel::Describe(Type<PromoZovavodPassPanel>& type) {
-  type.Bases<BasePromoPanel>();
-  type.Field("_button", &PromoZovavodPassPanel::_button);
-  type.Field("_title", &PromoZovavodPassPanel::_title);
-  type.Field("_subscriptionView", &PromoZovavodPassPanel::_subscriptionView);
-  type.Field("_inAppView", &PromoZovavodPassPanel::_inAppView);
-  type.Field("_titleKey", &PromoZovavodPassPanel::_titleKey);
-}
-
-void PromoZovavodPassPanel::Initialize() {
-  _rewardClaimer->IsZovavodPassClaimingAllowed = true;
-  if (_title) _title->SetText(_localizer->Translate(_titleKey));
-  BasePromoPanel::Initialize();
-}
-
-void PromoZovavodPassPanel::DeInitialize() {
-  _rewardClaimer->IsZovavodPassClaimingAllowed = false;
-  if (_subscriptionView) _subscriptionView->Release();
-  if (_inAppView) _inAppView->Release();
-  _viewSubscriptions.Clear();
-  BasePromoPanel::DeInitialize();
-}
-
-const Core::ProductDef& PromoZovavodPassPanel::GetPurchaseProduct() const {
-  const Core::ProductDef* found = nullptr;
-  int count = 0;
-  for (const Core::ProductDef& product : Products()) {
-    if (!product.Purchasable()) continue;
-    found = &product;
-    ++count;
-  }
-  if (count != 1) throw Error("Not active BattlePass requires one purchasable product");
-  return *found;
-}
-
-void PromoZovavodPassPanel::ArgumentsUpdated() {
-  BasePromoPanel::ArgumentsUpdated();
-  _viewSubscriptions.Clear();
-  const bool isSubscription = Campaign() && Campaign()->Type == Tovrik::CampaignType::Subscription;
-  if (_subscriptionView) _subscriptionView->SetVisible(isSubscription);
-  if (_inAppView) _inAppView->SetVisible(!isSubscription);
-  const auto take = [this] { OnPromoClicked().Forget(); };
-  if (isSubscription && _subscriptionView) {
-    ZovavodPassSubscriptionPromoView& view = *_subscriptionView;
-    _viewSubscriptions.Add(view.ActivateClicked().Subscribe(take));
-    _viewSubscriptions.Add(view.PrivacyClicked().Subscribe([this] { _socialService->OpenPrivacyPolicy(); }));
-    _viewSubscriptions.Add(view.TermsClicked().Subscribe([this] { _socialService->OpenTermsOfUse(); }));
-    view.Setup(GetPurchaseProduct(), *_localizer);
-  } else if (_inAppView) {
-    _viewSubscriptions.Add(_inAppView->ActivateClicked().Subscribe(take));
-    _inAppView->Setup(*_localizer);
-  }
 }
 
 }  // namespace Kelvane::Zovavod

@@ -18,15 +18,11 @@ namespace Kelvane::Core {
 class AudioService;
 class ILocalizer;
 class PriceList;
-class SocialService;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 
 class PopupsController;
-class PurchasesRewardClaimer;
-class ZovavodPassInAppPromoView;
-class ZovavodPassSubscriptionPromoView;
 
 /// A promo inside a game popup (pause, win, tasks). It never grants: a tap raises the buy click with the campaign's
 /// first product. When that step fails, the host popup steps aside for the error panel and comes back when it closes;
@@ -144,36 +140,6 @@ class PromoTLEPanel final : public BasePromoPanel {
   Ref<Text> _buttonText;
   TimeLimitedEventsPromoSetup _tleSetup;
   std::string _buttonTextKey = "zovavod.modes.screen.promo.try.button";
-};
-
-/// The season pass's paid track, in the look of its campaign: as a subscription with its price and legal links, or as
-/// a purchase from the store. While it is open, a purchase that it makes is thanked for with the pass's success popup.
-class PromoZovavodPassPanel final : public BasePromoPanel {
- public:
-  static void Describe(Type<PromoZovavodPassPanel>& type);
-  void Construct(PurchasesRewardClaimer& rewardClaimer, Core::SocialService& socialService) {
-    _rewardClaimer = &rewardClaimer;
-    _socialService = &socialService;
-  }
-
-  /// The campaign's one store product; throws unless there is exactly one.
-  const Core::ProductDef& GetPurchaseProduct() const;
-
- protected:
-  void Initialize() override;
-  void DeInitialize() override;
-  void ArgumentsUpdated() override;
-  std::vector<Button*> OfferButtons() const override { return {_button.Get()}; }
-
- private:
-  Ref<Button> _button;
-  Ref<Text> _title;
-  Ref<ZovavodPassSubscriptionPromoView> _subscriptionView;
-  Ref<ZovavodPassInAppPromoView> _inAppView;
-  std::string _titleKey = "zovavod.pass.title";
-  PurchasesRewardClaimer* _rewardClaimer = nullptr;
-  Core::SocialService* _socialService = nullptr;
-  DisposableSet _viewSubscriptions;
 };
 
 }  // namespace Kelvane::Zovavod

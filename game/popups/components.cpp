@@ -10,7 +10,7 @@
 #include "game/popups/common_rewarded_screen.hpp"
 #include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
-#include "game/popups/zovavod_pass_success_popup.hpp"
+#include "game/popups/zovavod_pass/success_popup.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -12,7 +12,7 @@
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/in_app_success_popup.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
-#include "game/popups/zovavod_pass_success_popup.hpp"
+#include "game/popups/zovavod_pass/success_popup.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
 
 namespace Kelvane::Zovavod {

@@ -32,7 +32,6 @@
 #include "game/meta/space_league/leaderboard/leaderboard_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/offers/promo_panels.hpp"
-#include "game/offers/zovavod_pass_promo_views.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
@@ -41,7 +40,6 @@
 #include "game/popups/popups_controller.hpp"
 #include "game/popups/popups_table.hpp"
 #include "game/popups/rewarded_error_popup.hpp"
-#include "game/popups/zovavod_pass_success_popup.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "game/ui/panels/settings_panel.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
@@ -157,19 +155,6 @@ void BindPromos(Container& container) {
                                       {Game, "boosters_screen_promo"});
   Core::BindPanel<PromoNoAdsPanel>(container, AssetReference("templates/promos/no_ads"), {Game, "no_ads_screen_promo"});
   Core::BindPanel<PromoTLEPanel>(container, AssetReference("templates/promos/modes"), {Game, "modes_screen_promo"});
-  Core::BindPanel<PromoZovavodPassPanel>(container, AssetReference("templates/promos/zovavod_pass"),
-                                         {Game, "zovavod_pass_screen_promo"});
-}
-
-/// The season pass's congratulation on an offer, which its campaigns show by its screen id, and the thanks for its
-/// paid track, which the reward claimer shows in any module.
-void BindZovavodPassPopups(Container& container) {
-  using Utilities::AssetReference;
-  Core::BindPanel<ZovavodPassPromoCongratsPanel>(container, AssetReference("templates/promos/zovavod_pass_congrats"),
-                                                 {System, "zovavod_pass_congrats"});
-  container.Bind<ZovavodPassPurchaseSuccessPopupProvider>();
-  Core::BindPanel<ZovavodPassPurchaseSuccessPopup>(container, AssetReference("templates/popups/zovavod_pass_success"),
-                                                   {System, ZovavodPassPurchaseSuccessPopupProvider::DefaultPopupId});
 }
 
 /// The notice that an interstitial ad comes next, which the interstitial step finds by its id.
@@ -258,7 +243,6 @@ void PopupsInstaller::InstallBindings(Container& container) {
   container.BindValue(PopupsTable(Popups));
   BindTabBar(container);
   BindPromos(container);
-  BindZovavodPassPopups(container);
   BindInterInform(container);
   container.Bind<PopupsController>();
   container.Bind<RequestCampaignHelper>();

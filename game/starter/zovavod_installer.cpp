@@ -52,10 +52,6 @@
 #include "game/data/offers/lto_profile.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_config.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
-#include "game/data/season_pass/zovavod_pass_accrual.hpp"
-#include "game/data/season_pass/zovavod_pass_chest_handler.hpp"
-#include "game/data/season_pass/zovavod_pass_config.hpp"
-#include "game/data/season_pass/zovavod_pass_currency.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -63,11 +59,8 @@
 #include "game/meta/assets/meta_data_installer.hpp"
 #include "game/meta/collections/collections_installer.hpp"
 #include "game/meta/events/areas_tabs_provider.hpp"
-#include "game/meta/offers/battle_pass_lto_template_provider.hpp"
 #include "game/meta/offers/lto_animations_manager.hpp"
 #include "game/meta/offers/time_limited_event_lto_provider.hpp"
-#include "game/meta/season_pass/zovavod_pass_lto_handler.hpp"
-#include "game/meta/season_pass/zovavod_pass_wrap_up.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/notifications/notification_scheduler.hpp"
@@ -77,6 +70,7 @@
 #include "game/starter/deep_links_handler.hpp"
 #include "game/starter/max_mediator_manager.hpp"
 #include "game/starter/progress_restorer.hpp"
+#include "game/starter/zovavod_pass_installer.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
 
 namespace Kelvane::Zovavod {
@@ -88,13 +82,11 @@ void BindSections(Container& container) {
   Core::BindProfileSection<MetaAnalyticsProgress, MetaLocationsCache>(container);
   Core::BindProfileSection<TutorProgress, FtueProfile, MetaTutorialProgress>(container);
   Core::BindProfileSection<LtoProfile>(container);
-  Core::BindProfileSection<ZovavodPassWrapUpProfile>(container);
   Core::BindProfileSection<RewardsProgressBarProfile>(container);
   Core::BindConfigSection<RewardsProgressBarConfig>(container);
   Core::BindConfigSection<TutorialConfig, BalanceConfig, BoostersConfig, MetaConfig, TimeLimitedEventsConfig>(
       container);
-  Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig, ZovavodPassConfig>(
-      container);
+  Core::BindConfigSection<LocationsRewardsConfig, RestorerConfig, CustomMaxMediatorConfig>(container);
   Core::BindConfigSection<CustomAnalyticsConfig, SpaceLeagueConfig>(container);
   Core::BindProfileSection<NotificationsProfile>(container);
   Core::BindProfileSection<AnalyticsProfile>(container);
@@ -131,15 +123,6 @@ void BindCampaigns(Container& container) {
   container.Bind<AppliedRewardsProvider>();
   container.Bind<LtoAnimationsManager>();
   container.Bind<TimeLimitedEventLtoProvider>();
-  container.Bind<BattlePassLtoTemplateProvider>().As<Core::ILtoTemplateProvider>();
-  container.Bind<ZovavodPassLtoHandler>();
-  container.Bind<ZovavodPassWrapUp>();
-}
-
-void BindSeasonPass(Container& container) {
-  container.Bind<ZovavodPassChestHandler>().NonLazy();
-  container.Bind<ZovavodPassCurrency>().NonLazy();
-  container.Bind<ZovavodPassAccrual>();
 }
 
 void BindLinks(Container& container) {
@@ -163,7 +146,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   BindCurrencies(container);
   BindAudio(container);
   BindCampaigns(container);
-  BindSeasonPass(container);
+  BindZovavodPass(container);
   BindLinks(container);
   BindGameAnalyticsEvents(container);
   BindMetaAnalyticsEvents(container);

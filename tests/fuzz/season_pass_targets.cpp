@@ -6,14 +6,15 @@
 
 #include "core/battle_pass/battle_pass_config.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
+#include "core/common/binding_ids.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/async/clock.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/temporary_folder.hpp"
-#include "game/data/season_pass/zovavod_pass_config.hpp"
-#include "game/data/season_pass/zovavod_pass_extension.hpp"
+#include "game/data/zovavod_pass/zovavod_pass_config.hpp"
+#include "game/data/zovavod_pass/zovavod_pass_extension.hpp"
 #include "tests/fuzz/fuzz_target.hpp"
 #include "tests/support/runner_world.hpp"
 
@@ -30,7 +31,7 @@ Texts CampaignSeeds() {
   if (document.is_object() && document.contains("campaigns")) {
     for (const Json& campaign : document["campaigns"]) {
       const Json screen = campaign.value("screen", Json::object());
-      if (screen.value("id", "") != Core::BattlePassService::ScreenId) continue;
+      if (screen.value("id", "") != std::string_view(Core::Ids::BattlePassId)) continue;
       Json seed{{"attributes", screen.value("attributes", Json::object())}, {"products", Json::array()}};
       for (const Json& product : campaign.value("products", Json::array()))
         seed["products"].push_back(product.value("payout", Json::object()).value("items", Json::array()));

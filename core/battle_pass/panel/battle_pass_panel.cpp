@@ -11,11 +11,12 @@
 #include "core/battle_pass/battle_pass_config.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/battle_pass/panel/product_item.hpp"
+#include "core/battle_pass/panel/reward_claimer_view.hpp"
 #include "core/battle_pass/panel/scroll_view.hpp"
 #include "core/battle_pass/panel/tooltip_item.hpp"
 #include "core/battle_pass/panel/tutorial_view.hpp"
+#include "core/common/binding_ids.hpp"
 #include "core/common/platform_navigation_stack.hpp"
-#include "core/creatives/battle_pass/reward_claimer_view.hpp"
 #include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/marketing/purchase_handler.hpp"
@@ -233,7 +234,7 @@ void BattlePassPanel::UpdateTimerLabel() {
 Task<> BattlePassPanel::ShowInfoPanel(std::string source) {
   HideAndClearLastOpenedTooltip();
   _analytics->LogEvent(BattlePassTutorShowedEvent(source));
-  auto& loader = _container->Resolve<IPanelOf<Panel>>(InfoPanelId);
+  auto& loader = _container->Resolve<IPanelOf<Panel>>(Ids::BattlePassInfoId);
   const Ref<Panel> panel = co_await loader.LoadPanel();
   if (panel) co_await panel->ShowAndWaitForHideAsync();
 }

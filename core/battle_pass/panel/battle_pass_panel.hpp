@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/battle_pass/battle_pass_profile.hpp"
-#include "core/creatives/battle_pass/progress_processor.hpp"
+#include "core/battle_pass/panel/progress_processor.hpp"
 #include "core/creatives/creative_panel.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/base/date_time.hpp"
@@ -42,8 +42,6 @@ class BattlePassPanel : public CreativePanel {
   static constexpr const char* InfoPopupSourceTutor = "first_open";
   static constexpr const char* InfoPopupSourceProgressBar = "progress_bar";
   static constexpr const char* InfoPopupSourceButton = "i_button";
-  /// The id the info panel is bound under.
-  static constexpr const char* InfoPanelId = "default_battle_pass_info";
 
   static void Describe(Type<BattlePassPanel>& type);
   void Construct(BattlePassService& battlePassService, AnalyticsService& analytics,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/creatives/battle_pass/progress_processor.hpp"
+#include "core/battle_pass/panel/progress_processor.hpp"
 #include "engine/scene/ref.hpp"
 
 namespace Kelvane::Core {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/creatives/battle_pass/progress_processor.hpp"
+#include "core/battle_pass/panel/progress_processor.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/reactive/reactive_property.hpp"
 #include "engine/scene/ref.hpp"

@@ -5,7 +5,7 @@
 
 #include "core/battle_pass/battle_pass_profile.hpp"
 #include "core/battle_pass/panel/product_item.hpp"
-#include "core/creatives/battle_pass/progress_processor.hpp"
+#include "core/battle_pass/panel/progress_processor.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"

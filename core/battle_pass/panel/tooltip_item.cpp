@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/battle_pass/panel/reward_item.hpp"
 #include "core/config/common_config.hpp"
-#include "core/creatives/battle_pass/reward_item.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"

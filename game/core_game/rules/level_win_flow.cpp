@@ -19,7 +19,7 @@
 #include "game/data/levels/daily_level.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "game/data/meta/meta_currency.hpp"
-#include "game/data/season_pass/zovavod_pass_accrual.hpp"
+#include "game/data/zovavod_pass/zovavod_pass_accrual.hpp"
 #include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {

@@ -4,7 +4,7 @@
 #include "core/notifications/notification_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/describe/enum_info.hpp"
-#include "game/data/season_pass/zovavod_pass_config.hpp"
+#include "game/data/zovavod_pass/zovavod_pass_config.hpp"
 
 namespace Kelvane::Zovavod {
 

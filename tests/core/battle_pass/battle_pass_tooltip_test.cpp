@@ -1,5 +1,5 @@
+#include "core/battle_pass/panel/reward_item.hpp"
 #include "core/battle_pass/panel/tooltip_item.hpp"
-#include "core/creatives/battle_pass/reward_item.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/components.hpp"

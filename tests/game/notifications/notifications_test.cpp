@@ -4,7 +4,7 @@
 #include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
-#include "game/data/season_pass/zovavod_pass_config.hpp"
+#include "game/data/zovavod_pass/zovavod_pass_config.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/notifications/notifications_profile.hpp"
 #include "tests/support/game_test.hpp"

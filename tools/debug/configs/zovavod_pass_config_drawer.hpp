@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/battle_pass/battle_pass_config.hpp"
-#include "game/data/season_pass/zovavod_pass_config.hpp"
+#include "game/data/zovavod_pass/zovavod_pass_config.hpp"
 #include "tools/debug/configs/config_section_drawer.hpp"
 
 namespace Kelvane::Tools {

@@ -3,8 +3,8 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/meta/home/ui_base_home_page.hpp"
-#include "game/meta/season_pass/zovavod_pass_lto_handler.hpp"
-#include "game/meta/season_pass/zovavod_pass_wrap_up.hpp"
+#include "game/meta/zovavod_pass/zovavod_pass_lto_handler.hpp"
+#include "game/meta/zovavod_pass/zovavod_pass_wrap_up.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,0 +1,178 @@
+#include "game/offers/zovavod_pass/pass_updaters.hpp"
+
+#include <fmt/format.h>
+
+#include "core/battle_pass/panel/product_item.hpp"
+#include "core/battle_pass/panel/scroll_view.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/components.hpp"
+#include "engine/ui/controls/slider.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "game/offers/zovavod_pass/pass_scroll.hpp"
+#include "tests/support/scene_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using Core::BattlePassItemState;
+using Core::BattlePassProductItemState;
+
+/// A list with a row for some stages only, as a recycling list has for the rows on screen.
+class PartialList final : public Core::BaseBattlePassScrollView {
+ public:
+  static void Describe(Type<PartialList>& type) { type.Bases<Core::BaseBattlePassScrollView>(); }
+
+  Task<> ScrollTo(int, float) override { co_return; }
+  Core::BattlePassScrollItem* GetItem(int stageIndex) override {
+    return stageIndex < static_cast<int>(Rows.size()) && Rows[stageIndex] ? Rows[stageIndex].Get() : nullptr;
+  }
+
+  std::vector<Ref<Core::BattlePassScrollItem>> Rows;
+
+ protected:
+  void OnInitialize() override {}
+  void OnCleanup() override {}
+};
+
+class PassUpdatersTest : public SceneTest {
+ protected:
+  PassUpdatersTest() {
+    RegisterInterfaceComponents(_world.Registry());
+    _world.Registry()
+        .Add<PartialList, Core::BattlePassScrollItem, ZovavodPassScrollItem, Core::BattlePassProductItem,
+             ZovavodPassProgressUpdaterLevelCounter, ZovavodPassProgressUpdaterScroller>();
+  }
+
+  Core::BattlePassUserInfo At(int level, int currency) {
+    Core::BattlePassUserInfo info;
+    info.LastViewedInternalPassLevel.Set(level);
+    info.LastViewedInternalProgressCount.Set(currency);
+    return info;
+  }
+
+  ZovavodPassProgressUpdaterLevelCounter& Counter() {
+    Node& root = Build(R"({"components": {"ZovavodPassProgressUpdaterLevelCounter": {
+        "_progressCounterLabel": "#Value", "_levelCounterLabel": "#Level", "_progressSlider": "#Bar"}},
+      "children": [{"name": "Value", "components": {"Text": {}}}, {"name": "Level", "components": {"Text": {}}},
+                   {"name": "Bar", "components": {"Slider": {}}}]})");
+    return root.RequireComponent<ZovavodPassProgressUpdaterLevelCounter>();
+  }
+  std::string TextOf(Node& root, std::string_view name) { return root.Find(name)->RequireComponent<Text>().GetText(); }
+};
+
+TEST_F(PassUpdatersTest, TheHeaderBarEndsAtTheShareCollectedOfTheStageInProgressTheFirstOneToo) {
+  const struct {
+    int Currency, Level;
+    float Bar;
+    std::string Value, Number;
+  } cases[] = {{4, 0, 0.4f, "4/10", "1"}, {3, 1, 0.3f, "3/10", "2"}, {0, 3, 1, "", "3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Value);
+    ZovavodPassProgressUpdaterLevelCounter& counter = Counter();
+    Core::BattlePassUserInfo info = At(0, 0);
+    counter.Initialize(&info, {10, 10, 10});
+    RunUntilCompleted(counter.UpdateTo(c.Currency, c.Level));
+    RunFrames(2);
+    EXPECT_NEAR(counter.Bar(), c.Bar, 1e-4);
+    EXPECT_EQ(TextOf(counter.GetNode(), "Value"), c.Value);
+    EXPECT_EQ(TextOf(counter.GetNode(), "Level"), c.Number);
+  }
+}
+
+TEST_F(PassUpdatersTest, AStageWithoutItsRowOnScreenIsWalkedPastAndTheRowsThereOpen) {
+  Node& root = Build(R"({"components": {"PartialList": {}, "ZovavodPassProgressUpdaterScroller": {"_scrollView": "#",
+                           "_itemFillDuration": 0.05, "_scrollDuration": 0, "_scrollSingleDuration": 0}},
+      "children": [{"name": "Row0", "components": {"BattlePassScrollItem": {"_progressSlider": "#Bar"}},
+                    "children": [{"name": "Bar", "components": {"Slider": {}}}]},
+                   {"name": "Row2", "components": {"BattlePassScrollItem": {"_progressSlider": "#Bar"}},
+                    "children": [{"name": "Bar", "components": {"Slider": {}}}]}]})");
+  auto& list = root.RequireComponent<PartialList>();
+  auto& first = root.Find("Row0")->RequireComponent<Core::BattlePassScrollItem>();
+  auto& third = root.Find("Row2")->RequireComponent<Core::BattlePassScrollItem>();
+  first.Index = 0;
+  third.Index = 2;
+  // Stage 1's row is off screen.
+  list.Rows = {Ref<Core::BattlePassScrollItem>(first), {}, Ref<Core::BattlePassScrollItem>(third)};
+  const std::vector<Core::BattlePassStage> stages(4);
+  Core::BattlePassUserInfo info = At(0, 1);
+  list.Initialize(&stages, &info);
+  auto& scroller = root.RequireComponent<ZovavodPassProgressUpdaterScroller>();
+  scroller.Initialize(&info, {5, 5, 5, 5});
+  RunUntilCompleted(scroller.UpdateTo(2, 3));
+  RunSeconds(2);
+  // The walk went on past the missing row, to the end of stage 3.
+  for (auto* row : {&first, &third}) {
+    SCOPED_TRACE(row->Index);
+    EXPECT_EQ(row->State, BattlePassItemState::Opened);
+    EXPECT_FLOAT_EQ(row->Progress(), 1);
+  }
+}
+
+TEST_F(PassUpdatersTest, ARewardClaimedWhileItsFilledRowStillOpensStaysClaimed) {
+  Node& root = Build(R"({"components": {"PartialList": {}, "ZovavodPassProgressUpdaterScroller": {"_scrollView": "#",
+                           "_itemFillDuration": 0.05, "_scrollDuration": 0, "_scrollSingleDuration": 0}},
+      "children": [{"name": "Row", "components": {"ZovavodPassScrollItem": {"_progressSlider": "#Bar",
+                                                                            "_markerObj": "#Marker"}},
+                    "children": [{"name": "Bar", "components": {"Slider": {}}}, {"name": "Marker"},
+                                 {"name": "Free", "components": {"BattlePassProductItem": {}}},
+                                 {"name": "Paid", "components": {"BattlePassProductItem": {}}}]}]})");
+  auto& list = root.RequireComponent<PartialList>();
+  auto& row = root.Find("Row")->RequireComponent<ZovavodPassScrollItem>();
+  row.FreeItem =
+      Ref<Core::BattlePassProductItem>(root.Find("Row/Free")->RequireComponent<Core::BattlePassProductItem>());
+  row.PaidItem =
+      Ref<Core::BattlePassProductItem>(root.Find("Row/Paid")->RequireComponent<Core::BattlePassProductItem>());
+  list.Rows = {Ref<Core::BattlePassScrollItem>(row)};
+  const std::vector<Core::BattlePassStage> stages(2);
+  Core::BattlePassUserInfo info = At(0, 0);
+  list.Initialize(&stages, &info);
+  auto& scroller = root.RequireComponent<ZovavodPassProgressUpdaterScroller>();
+  scroller.Initialize(&info, {5, 5});
+  // The walk ends with the row's fill, and the panel takes taps again while the row opens.
+  RunUntilCompleted(scroller.UpdateTo(0, 1));
+  info.CollectedFreeTierStages.push_back(0);
+  row.SetProductState(false, BattlePassProductItemState::Claimed, true);
+  RunSeconds(1);
+  EXPECT_EQ(row.State, BattlePassItemState::Opened);
+  EXPECT_EQ(row.Item(false)->State(), BattlePassProductItemState::Claimed);
+  EXPECT_EQ(row.Item(true)->State(), BattlePassProductItemState::Available);
+}
+
+TEST_F(PassUpdatersTest, ThirtyStagesReachedTogetherAreWalkedInSecondsAndAllOpen) {
+  ZovavodPassProgressUpdaterLevelCounter& counter = Counter();
+  Core::BattlePassUserInfo info = At(0, 0);
+  counter.Initialize(&info, std::vector<int>(30, 10));
+  const Task<> header = counter.UpdateTo(0, 30);
+  RunSeconds(3);
+  EXPECT_TRUE(header.IsCompleted());
+  EXPECT_EQ(TextOf(counter.GetNode(), "Level"), "30");
+  EXPECT_FLOAT_EQ(counter.Bar(), 1);
+
+  Node& root =
+      Build(R"({"components": {"PartialList": {}, "ZovavodPassProgressUpdaterScroller": {"_scrollView": "#"}}})");
+  auto& list = root.RequireComponent<PartialList>();
+  std::vector<Core::BattlePassScrollItem*> rows;
+  for (int stage = 0; stage < 30; ++stage) {
+    Node& row = root.CreateChild(fmt::format("Row{}", stage));
+    auto& item = row.AddComponent<Core::BattlePassScrollItem>();
+    item.Index = stage;
+    rows.push_back(&item);
+    list.Rows.emplace_back(item);
+  }
+  const std::vector<Core::BattlePassStage> stages(30);
+  list.Initialize(&stages, &info);
+  auto& scroller = root.RequireComponent<ZovavodPassProgressUpdaterScroller>();
+  scroller.Initialize(&info, std::vector<int>(30, 10));
+  const Task<> walk = scroller.UpdateTo(0, 30);
+  RunSeconds(6);
+  EXPECT_TRUE(walk.IsCompleted());
+  // The rows the list raced past opened at once, the last ones after their fill.
+  for (int stage = 0; stage < 30; ++stage) {
+    SCOPED_TRACE(stage);
+    EXPECT_EQ(rows[stage]->State, BattlePassItemState::Opened);
+  }
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
