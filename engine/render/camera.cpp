@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/host/screen.hpp"
+#include "engine/render/gpu/render_target.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/roster.hpp"
 
@@ -48,14 +49,33 @@ void Camera::Describe(Type<Camera>& type) {
   type.Field("FocalLength", &Camera::FocalLength);
   type.Field("GateFit", &Camera::Fit);
   type.Field("LensShift", &Camera::LensShift);
+  type.Property("TargetSize", &Camera::TargetSize, &Camera::SetTargetSize);
 }
 
 Camera* Camera::Main() {
   Camera* main = nullptr;
   for (Camera* camera : Roster<Camera>::All()) {
-    if (camera->RenderType == CameraRenderType::Base) main = camera;
+    if (camera->RenderType == CameraRenderType::Base && !camera->_target) main = camera;
   }
   return main;
+}
+
+void Camera::SetTargetSize(IVec2 size) {
+  size = glm::clamp(size, 0, MostTargetPixels);
+  if (size == TargetSize()) return;
+  _target =
+      size.x > 0 && size.y > 0 ? std::make_shared<RenderTarget>(size, RenderTargetOptions{.HasDepth = true}) : nullptr;
+}
+
+IVec2 Camera::TargetSize() const { return _target ? _target->Size() : IVec2{0}; }
+
+std::shared_ptr<Texture> Camera::TargetTexture() const { return _target ? _target->Picture() : nullptr; }
+
+IVec2 Camera::PixelSize() const { return _target ? _target->Size() : Screen::Size(); }
+
+float Camera::Aspect() const {
+  const Vec2 pixels = PixelSize();
+  return pixels.y > 0 ? pixels.x / pixels.y : Screen::Aspect();
 }
 
 RenderView Camera::View() const {
@@ -68,18 +88,18 @@ RenderView Camera::View() const {
     projection[2][1] = -projection[2][1];
   }
   const Mat4 eye = glm::translate(Mat4(1), GetNode().Position()) * glm::mat4_cast(GetNode().Rotation());
-  return {eye, projection, Screen::Size()};
+  return {eye, projection, PixelSize()};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Vec3 seen = glm::inverse(GetNode().Rotation()) * (world - GetNode().Position());
   const Rect window = WindowAt(seen.z);
-  return {(Vec2(seen) - window.Min) / window.Size() * Vec2(Screen::Size()), seen.z};
+  return {(Vec2(seen) - window.Min) / window.Size() * Vec2(PixelSize()), seen.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   const Rect window = WindowAt(screen.z);
-  const Vec3 seen{window.Min + Vec2(screen) / Vec2(Screen::Size()) * window.Size(), screen.z};
+  const Vec3 seen{window.Min + Vec2(screen) / Vec2(PixelSize()) * window.Size(), screen.z};
   return GetNode().Position() + GetNode().Rotation() * seen;
 }
 
@@ -97,24 +117,24 @@ Rect Camera::WindowAt(float distance) const {
 }
 
 Vec2 Camera::HalfSizeAt(float distance) const {
-  if (IsOrthographic) return {OrthographicSize * Screen::Aspect(), OrthographicSize};
+  if (IsOrthographic) return {OrthographicSize * Aspect(), OrthographicSize};
   if (!IsPhysical) {
     const float height = distance * std::tan(glm::radians(FieldOfView) / 2);
-    return {height * Screen::Aspect(), height};
+    return {height * Aspect(), height};
   }
   const Vec2 sensor = distance * SensorSize / (2 * FocalLength);
-  const bool wider = Screen::Aspect() > sensor.x / sensor.y;
+  const bool wider = Aspect() > sensor.x / sensor.y;
   switch (Fit) {
     case GateFit::None:
       return sensor;
     case GateFit::Fill:
-      return wider ? Vec2(sensor.x, sensor.x / Screen::Aspect()) : Vec2(sensor.y * Screen::Aspect(), sensor.y);
+      return wider ? Vec2(sensor.x, sensor.x / Aspect()) : Vec2(sensor.y * Aspect(), sensor.y);
     case GateFit::Overscan:
-      return wider ? Vec2(sensor.y * Screen::Aspect(), sensor.y) : Vec2(sensor.x, sensor.x / Screen::Aspect());
+      return wider ? Vec2(sensor.y * Aspect(), sensor.y) : Vec2(sensor.x, sensor.x / Aspect());
     case GateFit::Vertical:
-      return {sensor.y * Screen::Aspect(), sensor.y};
+      return {sensor.y * Aspect(), sensor.y};
     case GateFit::Horizontal:
-      return {sensor.x, sensor.x / Screen::Aspect()};
+      return {sensor.x, sensor.x / Aspect()};
   }
   return sensor;
 }

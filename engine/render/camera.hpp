@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/lighting.hpp"
@@ -7,6 +8,9 @@
 #include "engine/scene/box_collider.hpp"
 
 namespace Kelvane {
+
+class RenderTarget;
+class Texture;
 
 /// A base camera starts the picture afresh. An overlay camera draws only as part of a base camera's stack.
 enum class CameraRenderType { Base, Overlay };
@@ -23,8 +27,20 @@ class Camera final : public Component {
  public:
   static void Describe(Type<Camera>& type);
 
-  /// The base camera that was enabled last, if there is one.
+  /// The base camera that was enabled last, if there is one, of those that draw on the screen.
   static Camera* Main();
+  /// The sides of a picture that a camera may draw into.
+  static constexpr int MostTargetPixels = 4096;
+
+  /// Draws into a picture of that many pixels, which an image of the interface may show, in place of the screen: then
+  /// it is never the main camera, and its canvases lie on that picture. {0, 0} draws on the screen.
+  void SetTargetSize(IVec2 size);
+  IVec2 TargetSize() const;
+  /// What it draws into; null while it draws on the screen. It is there whether or not anything is drawn.
+  std::shared_ptr<Texture> TargetTexture() const;
+  RenderTarget* Target() const { return _target.get(); }
+  /// The pixels it draws on: its picture's, or the screen's.
+  IVec2 PixelSize() const;
 
   RenderView View() const;
   bool Sees(Layer layer) const { return CullingMask & MaskOf(layer); }
@@ -71,6 +87,9 @@ class Camera final : public Component {
  private:
   /// Half the width and height of the view at that distance.
   Vec2 HalfSizeAt(float distance) const;
+  float Aspect() const;
+
+  std::shared_ptr<RenderTarget> _target;
 };
 
 }  // namespace Kelvane

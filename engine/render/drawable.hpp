@@ -36,7 +36,7 @@ class Overlay : public Component {
   virtual int SortingOrder() const = 0;
   /// Nothing that is drawn before it shows through.
   virtual bool CoversScreen() const { return false; }
-  /// On the bound target, which has the size of the screen.
+  /// On the bound target, which has the size of the screen or, for a camera that draws into a picture, of that.
   virtual void Draw() = 0;
 
  protected:

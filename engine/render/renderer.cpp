@@ -99,6 +99,10 @@ std::shared_ptr<Texture> Renderer::CopyLastFrame() {
 RenderTarget& Renderer::DrawFrame() {
   _frameNumber = Time::FrameCount();
   Portrait::PaintPending(_queue);
+  // Their pictures are shown by what the screen draws.
+  for (const Camera* camera : Roster<Camera>::All()) {
+    if (camera->Target()) DrawIntoPicture(*camera);
+  }
   ScreenSized(_frame, {.HasDepth = true});
   const std::vector<const Camera*> passes = Passes();
   std::vector<std::vector<Overlay*>> overlays;
@@ -183,6 +187,13 @@ void Renderer::DrawBase(const Camera& camera) {
   }
   Paint(drawables, camera.Light);
   if (smooth) _samples->CopyTo(*_frame);
+}
+
+void Renderer::DrawIntoPicture(const Camera& camera) {
+  _queue.Begin(camera.View(), *camera.Target());
+  Gpu::Clear(camera.Background);
+  Paint(DrawablesOn(camera.CullingMask & (LiveLayers | SceneryLayers)), camera.Light);
+  for (Overlay* overlay : OverlaysOf(&camera)) overlay->Draw();
 }
 
 void Renderer::DrawStacked(const Camera& camera) {

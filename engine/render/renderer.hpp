@@ -15,7 +15,8 @@ class Camera;
 class Drawable;
 
 /// Draws the main camera, its stack and the overlays into a frame of the screen's size, leaving out what lies under an
-/// overlay that covers the screen. There is one at a time, and it touches the graphics context only when asked to draw.
+/// overlay that covers the screen, after the cameras that draw into pictures of their own. There is one at a time, and
+/// it touches the graphics context only when asked to draw.
 class Renderer {
  public:
   Renderer();
@@ -53,6 +54,8 @@ class Renderer {
 
   void DrawBase(const Camera& camera);
   void DrawStacked(const Camera& camera);
+  /// Its world and its overlays, in one pass.
+  void DrawIntoPicture(const Camera& camera);
   Scenery SceneryOf(const Camera& camera, const RenderView& view);
   void Paint(const std::vector<Drawable*>& drawables, const Lighting& lighting);
 

@@ -43,6 +43,12 @@ std::vector<const Camera*> CamerasInDrawOrder() {
   return cameras;
 }
 
+/// Where the canvas is drawn: on the screen or on its camera's picture.
+Vec2 PixelsOf(const Canvas& canvas) {
+  const Camera* camera = canvas.TargetCamera();
+  return Vec2(camera ? camera->PixelSize() : Screen::Size());
+}
+
 }  // namespace
 
 Painter::Brush BrushOf(const Node& node) {
@@ -86,7 +92,7 @@ const Canvas& Canvas::Root() const {
 
 float Canvas::ScaleFactor() const {
   const Canvas& root = Root();
-  const Vec2 factors = Vec2(Screen::Size()) / root.ReferenceResolution;
+  const Vec2 factors = PixelsOf(root) / root.ReferenceResolution;
   if (root.ScaleMode == CanvasScaling::FitWhole) return std::min(factors.x, factors.y);
   // Blended on a logarithmic scale, so that a match of one half sits as far from either factor by ratio.
   const float match = std::clamp(root.Match, 0.f, 1.f);
@@ -95,7 +101,7 @@ float Canvas::ScaleFactor() const {
 
 Placement Canvas::ScreenPlacement() const {
   const float factor = ScaleFactor();
-  return {Vec2(Screen::Size()) / 2.f, {factor, 0}, {0, factor}};
+  return {PixelsOf(*this) / 2.f, {factor, 0}, {0, factor}};
 }
 
 Camera* Canvas::TargetCamera() const { return (WorldCamera ? WorldCamera : Root().WorldCamera).Get(); }
@@ -114,7 +120,7 @@ void Canvas::OnDisable() {
 void Canvas::Fit() {
   if (!IsRoot()) return;
   Node& node = GetNode();
-  const Vec2 screen = Screen::Size();
+  const Vec2 screen = PixelsOf(*this);
   const Vec2 size = screen / ScaleFactor();
   node.GetOrAddComponent<RectTransform>().SetSize(size);
   if (!WorldCamera) return;
@@ -143,13 +149,14 @@ bool Canvas::CoversScreen() const { return DrawsItself() && ScreenCover::AnyIn(*
 void Canvas::Draw() {
   if (!DrawsItself()) return;
   _list.Clear();
-  _list.SetView({Vec2(0), Screen::Size()});
+  const Vec2 pixels = PixelsOf(*this);
+  _list.SetView({Vec2(0), pixels});
   Painter painter(_list);
   PaintTree(GetNode(), InheritedBrush(GetNode()), painter);
   _list.EndElement();
   if (!_renderer) _renderer = SharedRenderer();
   _list.SettleEffects();
-  _renderer->Draw(_list, Screen::Size());
+  _renderer->Draw(_list, pixels);
 }
 
 void Canvas::PaintTree(const Node& node, Painter::Brush brush, Painter& painter) {

@@ -58,8 +58,8 @@ void BundledCreative::Initialize() {
 Camera* BundledCreative::GetCamera() const { return _camera.Get(); }
 
 std::shared_ptr<Texture> BundledCreative::RenderTexture() const {
-  // The engine draws every camera to the screen, so a creative's camera has no picture of its own to show elsewhere.
-  return nullptr;
+  const Camera* camera = _camera.Get();
+  return camera ? camera->TargetTexture() : nullptr;
 }
 
 void CreativeControls::Describe(Type<CreativeControls>& type) {

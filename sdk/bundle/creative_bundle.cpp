@@ -25,6 +25,8 @@ std::set<std::string, std::less<>>& Allowed() {
       "RectTransform", "CanvasGroup", "RectMask", "HitArea", "Box", "Image", "Text", "LayoutElement", "RowLayout",
       "ColumnLayout", "GridLayout", "Button", "anchor", "at", "pivot", "size", "box", "radius", "image", "tint", "text",
       "font", "font-size",
+      // A creative that draws itself: its camera and the canvas that it sees.
+      "Camera", "Canvas",
       // A node's own keys.
       "name", "active", "position", "rotation", "scale", "components", "children"};
   return allowed;
@@ -86,7 +88,27 @@ class Vetting {
       if (name == "Image" && fields.is_object() && fields.contains("Sprite"))
         fields["Sprite"] = Picture(fields["Sprite"], path);
       if (name == "Animator") Animations(fields, path);
+      if (name == "Camera") Camera(fields, path);
     }
+  }
+
+  /// A camera draws the creative into a picture of its own, never on the game's screen; its picture counts with the
+  /// bundle's own.
+  void Camera(const Json& fields, const std::string& path) {
+    const auto size = fields.is_object() ? fields.find("TargetSize") : fields.end();
+    const auto side = [](const Json& value) {
+      return value.is_number_integer() && value.get<long long>() >= 1 &&
+             value.get<long long>() <= PictureLimits::MaxSide;
+    };
+    if (size == fields.end() || !size->is_array() || size->size() != 2 || !side((*size)[0]) || !side((*size)[1]))
+      throw AssetError(
+          fmt::format("node {}: a camera of a creative bundle draws into a picture of its own: its "
+                      "\"TargetSize\" is two sides of 1 to {} pixels",
+                      path, PictureLimits::MaxSide));
+    _pixels += (*size)[0].get<long long>() * (*size)[1].get<long long>();
+    if (_pixels > CreativeBundle::MostPixels)
+      throw AssetError(
+          fmt::format("node {}: the cameras' pictures make more than {} pixels", path, CreativeBundle::MostPixels));
   }
 
   /// An animator plays only the interface's own animations.
@@ -116,6 +138,7 @@ class Vetting {
   const std::set<std::string, std::less<>>& _pictures;
   std::string _folder;
   size_t _nodes = 0;
+  long long _pixels = 0;
 };
 
 /// The characters of every text in the document, as a reader sees them: a multi-byte character counts once.

@@ -2,11 +2,14 @@
 #include "engine/host/files.hpp"
 #include "engine/host/temporary_folder.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "sdk/bundle/bundled_creative.hpp"
 #include "sdk/components.hpp"
 #include "sdk/lto/limited_time_offer_base.hpp"
 #include "sdk/lto/lto_views.hpp"
@@ -245,6 +248,48 @@ TEST_F(LtoBadgeTest, ABundledLayoutFillsTheHolderWhateverItsOwnSizeAndGoesWithTh
   RunFrames();
   EXPECT_EQ(badge.View(), nullptr);
   EXPECT_EQ(badge.GetNode().Find("Content/Holder")->Children().size(), 0u);
+}
+
+TEST_F(LtoBadgeTest, ACreativeThatDrawsItselfShowsItsCamerasPictureOnTheBadgeAwayFromTheScreen) {
+  Files::WriteAtomically(_content.Path() / "creatives" / "scene.json", R"({
+    "name": "Scene", "components": { "Zestro.BundledCreative": {} },
+    "children": [
+      { "name": "Eye", "components": { "Camera": { "TargetSize": [120, 60], "Background": "#00000000" } } },
+      { "name": "Face", "components": { "Canvas": { "Camera": "#Eye", "ReferenceResolution": [240, 120] } },
+        "children": [{ "name": "Ring", "anchor": "fill", "components": { "HitArea": {} } }] }
+    ]
+  })");
+  LtoInfo offer = Offer();
+  offer.BadgeCreative.Resource =
+      CreativeResource{.Type = CreativeResource::ArtifactType::Bundle,
+                       .Url = "file://" + (_content.Path() / "creatives" / "scene.json").string()};
+  _platform.Offers = {offer};
+  Start();
+  TestBadge& badge = Badge();
+  RunFrames(3);
+  auto* view = dynamic_cast<LtoBundleView*>(badge.View());
+  ASSERT_NE(view, nullptr);
+  auto* drawn = dynamic_cast<LtoRenderTextureView*>(view->CurrentView());
+  ASSERT_NE(drawn, nullptr);
+  const Ref<Node> scene = view->Instance();
+  ASSERT_TRUE(scene);
+  const auto& eye = scene->Find("Eye")->RequireComponent<Camera>();
+  const Image& picture = drawn->GetNode().RequireComponent<Image>();
+  ASSERT_TRUE(eye.TargetTexture());
+  EXPECT_EQ(picture.RawTexture, eye.TargetTexture());
+  EXPECT_TRUE(picture.IsEnabled());
+  EXPECT_FLOAT_EQ(drawn->AspectRatio(), 2);
+  // It stands apart, on the creatives' layer, and leaves the screen to the game's camera.
+  EXPECT_NE(Camera::Main(), &eye);
+  EXPECT_EQ(scene->Find("Face/Ring")->GetLayer(), static_cast<Layer>(Zestro::BundledCreative::BundlesLayer));
+  EXPECT_EQ(scene->Find("Face")->RequireComponent<RectTransform>().Size(), Vec2(240, 120));
+  EXPECT_FALSE(scene->Find("Face/Ring")->RequireComponent<HitArea>().IsEnabled());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  Announce({});
+  RunFrames();
+  EXPECT_EQ(badge.View(), nullptr);
+  EXPECT_FALSE(scene);
 }
 
 TEST_F(LtoBadgeTest, NoPictureAndNoDefaultLeavesTheBadgeHidden) {

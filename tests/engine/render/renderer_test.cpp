@@ -10,6 +10,7 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/tilemap.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace Kelvane {
@@ -73,6 +74,40 @@ TEST_F(RendererTest, AStackedCameraDrawsOverItsBase) {
   EXPECT_EQ(SeenAt(Vec3(0)), Blue);
   overlay.ClearDepth = false;
   EXPECT_EQ(SeenAt(Vec3(0)), Red);
+}
+
+TEST_F(RendererTest, ACameraThatDrawsIntoAPictureLeavesTheScreenToTheMainOneAndTheInterfaceShowsThePicture) {
+  // Far off, as a creative stands, with a camera of its own.
+  Build(R"({"model": "test/blob", "skin": 2, "position": [500, 0, 0]})");
+  auto& eye = Build(R"({"position": [500, 20, 0], "rotation": [90, 0, 0],
+    "components": {"Camera": {"Background": "#FF0000", "TargetSize": [40, 20]}}})")
+                  .RequireComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), _camera);
+  ASSERT_TRUE(eye.TargetTexture());
+  EXPECT_EQ(eye.TargetTexture()->Size(), IVec2(40, 20));
+  EXPECT_FLOAT_EQ(eye.VisibleSize().x, 2 * eye.VisibleSize().y);
+  EXPECT_NEAR(glm::distance(eye.WorldToScreenPoint({500, 0, 0}), Vec3(20, 10, 20)), 0, 1e-3);
+
+  EXPECT_EQ(_renderer.Photograph().At({50, 50}), Green);
+  const Bitmap picture = eye.Target()->Read();
+  EXPECT_EQ(picture.At({20, 10}), Blue);
+  EXPECT_EQ(picture.At({1, 1}), Red);
+
+  auto& image = Build(R"({"components": {"Canvas": {"ReferenceResolution": [100, 100]}},
+    "children": [{"name": "Picture", "anchor": "fill", "components": {"Image": {}}}]})")
+                    .Find("Picture")
+                    ->RequireComponent<Image>();
+  image.RawTexture = eye.TargetTexture();
+  RunFrames();
+  // Kept to its proportions, across the middle of the screen.
+  EXPECT_EQ(_renderer.Photograph().At({50, 50}), Blue);
+  EXPECT_EQ(_renderer.Photograph().At({2, 30}), Red);
+  EXPECT_EQ(_renderer.Photograph().At({2, 2}), Green);
+
+  // Without a picture it is a camera of the screen again.
+  eye.SetTargetSize({0, 0});
+  EXPECT_FALSE(eye.TargetTexture());
+  EXPECT_EQ(Camera::Main(), &eye);
 }
 
 TEST_F(RendererTest, ManyModelsCostNoMoreDrawCallsThanOneAndSceneryIsDrawnOnlyWhenItChanges) {

@@ -204,9 +204,18 @@ TEST_F(CreativeBundleTest, AnAnimatorPlaysOnlyTheInterfacesAnimations) {
 
 TEST_F(CreativeBundleTest, CreativesStandApartOnTheirOwnLayerAndTakeNoPresses) {
   constexpr std::string_view Creative = R"({"components": {"Zestro.BundledCreative": {}}, "children": [
-    {"name": "Eye", "components": {"Camera": {}}}, {"name": "Face", "components": {"HitArea": {}}}]})";
-  // Bundles may not bring cameras, which would take the game's screen; the game's own creatives may.
-  EXPECT_THROW(CreativeBundle::Read(Creative, "scene"), AssetError);
+    {"name": "Eye", "components": {"Camera": {"TargetSize": [64, 32]}}}, {"name": "Face", "components": {"HitArea": {}}}]})";
+  // A bundle's camera draws into a picture of its own, never on the game's screen.
+  EXPECT_TRUE(CreativeBundle::Read(Creative, "scene"));
+  // Nor may its pictures, the cameras' with its own, go beyond a bundle's pixels.
+  for (const std::string cameras :
+       {R"("Camera": {})", R"("Camera": {"TargetSize": [0, 32]})", R"("Camera": {"TargetSize": [4097, 32]})",
+        R"("Camera": {"TargetSize": [4096, 4096]}, "Camera#2": {"TargetSize": [4096, 4096]},
+           "Camera#3": {"TargetSize": [1, 1]})"}) {
+    SCOPED_TRACE(cameras);
+    EXPECT_THROW(CreativeBundle::Read(R"({"components": {"Zestro.BundledCreative": {}, )" + cameras + "}}", "scene"),
+                 AssetError);
+  }
   const int layer = Zestro::BundledCreative::BundlesLayer;
   const int counter = Zestro::BundledCreative::CreativeCounter;
   std::vector<float> places;
@@ -216,6 +225,8 @@ TEST_F(CreativeBundleTest, CreativesStandApartOnTheirOwnLayerAndTakeNoPresses) {
     auto& creative = *node.GetComponent<Zestro::BundledCreative>();
     EXPECT_EQ(creative.RenderTexture(), nullptr);
     creative.Initialize();
+    ASSERT_TRUE(creative.RenderTexture());
+    EXPECT_EQ(creative.RenderTexture()->Size(), IVec2(64, 32));
     const int used = std::clamp(asked, 0, 30);
     EXPECT_EQ(creative.GetCamera()->CullingMask, LayerMask{1} << used);
     EXPECT_EQ(creative.GetCamera()->FarClip, 150);
@@ -246,6 +257,8 @@ class BundleStorageTest : public CreativeBundleTest {
 TEST_F(BundleStorageTest, OnlyACreativeForAPanelIsKeptAndTheShippedOnesServeAsDefaults) {
   _server.Serve("/offer.zip", Archive({{"creative.json", std::string(Offer)}, {"back.png", Png(3)}}));
   _server.Serve("/scene.zip", R"({"components": {"Zestro.BundledCreative": {}}})");
+  _server.Serve("/drawn.zip", R"({"components": {"Zestro.BundledCreative": {}},
+    "children": [{"name": "Eye", "components": {"Camera": {"TargetSize": [64, 64]}}}]})");
   _server.Serve("/plain.zip", R"({"components": {"Button": {}}})");
   _server.Serve("/outside.zip", R"({"extends": "templates/popups/win"})");
   auto storage = std::make_shared<BundleRemoteStorage>(_cache.Path() / "bundles", _content.Path(), &_scene.Root());
@@ -255,7 +268,9 @@ TEST_F(BundleStorageTest, OnlyACreativeForAPanelIsKeptAndTheShippedOnesServeAsDe
   EXPECT_TRUE(offer.Value()->MainCarries<Zestro::BundledTemplate>());
   EXPECT_TRUE(storage->IsCachedOnDisk(_server.Url("/offer.zip")));
 
-  // One that draws itself needs a picture of its own, which no camera gives here.
+  // One that draws itself needs a camera with a picture of its own.
+  EXPECT_EQ(Load(*storage, _server.Url("/drawn.zip")).Code(), StorageResultCode::Success);
+  EXPECT_TRUE(storage->IsCachedOnDisk(_server.Url("/drawn.zip")));
   for (const std::string path : {"/scene.zip", "/plain.zip", "/outside.zip"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(Load(*storage, _server.Url(path)).Code(), StorageResultCode::InvalidAssetError);
