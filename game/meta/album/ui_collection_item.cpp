@@ -215,9 +215,9 @@ Task<> UICollectionItem::UpdateState(CollectionItemUIData itemData) {
   const CollectionState previous = std::exchange(_lastState, _data.Info.State);
   const CollectionState state = _data.Info.State;
   UpdateBadge();
+  // No tap reaches the album while the tile changes, however the change ends.
+  const Disposable input = Utilities::InputUtility::DisableEventSystem();
   if (state != previous) {
-    // No tap reaches the album while the tile changes face, however the change ends.
-    const Disposable input = Utilities::InputUtility::DisableEventSystem();
     if (state == CollectionState::Completed && _progressBar)
       co_await _progressBar->SetProgress(_data.Info.Progress, /*instantly=*/false);
     co_await TransitState(state, /*instantly=*/false);

@@ -3,6 +3,7 @@
 
 #include "core/panels/panel_helper.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/input/event_system.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
@@ -275,6 +276,37 @@ TEST_F(AlbumTest, TheScrollButtonsFadeInWhileTheListMovesGoAfterAWhileAndJumpToT
   Drive("wait 2\ntap CollectionsPage/Album/Up\nwait 0.3");
   EXPECT_EQ(Drive("errors")["errors"].size(), 0u);
   EXPECT_LE(page->Content()->Scroller()->ScrollRectNormalizedPosition(), 0.005f) << "a faded button takes no tap";
+}
+
+TEST_F(AlbumTest, ATileTakesNoTapWhileItsBarOrItsFaceChangesHoweverTheChangeEnds) {
+  Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
+  Drive("tap CollectionsItem\nwait 1.5");
+  auto* page = dynamic_cast<UIBaseCollectionsPage*>(Resolve<IMainScreen>().CurrentPage());
+  ASSERT_TRUE(page);
+  UICollectionItem* tile = page->Content()->TryGetVisibleItem("farmland");
+  ASSERT_TRUE(tile);
+  const auto locked = [] { return EventSystem::Current().IsLocked(); };
+  // A card more: only the bar counts up.
+  Give("farmland", {"card_9"});
+  Drive("wait 0.1");
+  EXPECT_TRUE(locked());
+  Drive("wait 1");
+  EXPECT_FALSE(locked());
+  // The last cards: the bar fills, then the face turns to the claim.
+  Drive("collections complete farmland\nwait 0.1");
+  EXPECT_TRUE(locked());
+  Drive("wait 0.5");
+  EXPECT_TRUE(locked()) << "the face is still turning";
+  Drive("wait 2");
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(tile->Data().Info.State, CollectionState::Completed);
+  // A tile that goes while it changes gives taps back.
+  Give("harvest", {"card_1"});
+  Drive("wait 0.1");
+  ASSERT_TRUE(locked());
+  page->Content()->TryGetVisibleItem("harvest")->GetNode().Destroy();
+  Drive("wait 1");
+  EXPECT_FALSE(locked());
 }
 
 TEST_F(AlbumTest, TilesTakeTheirPicturesThroughTheCacheWhichLetsGoOfThem) {
