@@ -14,8 +14,8 @@ namespace Kelvane::Tovrik {
 
 void RegisterSdkComponents(ComponentRegistry& registry) {
   if (registry.Find("TovrikPresenter")) return;
-  registry
-      .Add<TovrikPresenter, TexturePresenter, LtoTextureView, LtoBundleView, LtoRenderTextureView, LtoTemplateView>();
+  registry.Add<TovrikPresenter, TexturePresenter, BundlePresenter, LtoTextureView, LtoBundleView, LtoRenderTextureView,
+               LtoTemplateView>();
   // The utility library has a safe area of the same short name.
   registry.AddAs<CanvasSafeArea>("TovrikCanvasSafeArea");
 

@@ -4,9 +4,12 @@
 #include "engine/async/waits.hpp"
 #include "engine/render/gpu/texture.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/template.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "sdk/bundle/bundled_creative.hpp"
+#include "sdk/bundle/creative_bundle.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {
@@ -17,6 +20,14 @@ void SetAlpha(Graphic& graphic, float alpha) { graphic.Tint = graphic.Tint.WithA
 
 /// The button's own picture, or none.
 Graphic* ImageOf(Button& button) { return button.GetNode().GetComponent<Image>(); }
+
+/// The content of kind T, or none; other content is the caller's fault.
+template <class T>
+T ContentOf(Creative creative, std::string_view presenter) {
+  if (std::holds_alternative<std::monostate>(creative)) return nullptr;
+  if (auto* content = std::get_if<T>(&creative)) return std::move(*content);
+  throw Error(fmt::format("{} can't show a creative of another kind", presenter));
+}
 
 }  // namespace
 
@@ -70,6 +81,7 @@ Task<> BasePresenter::Hide() {
   co_await FadePresenter(1, 0, _disappearTime, _fadeTaskToken->Token());
   if (_fadeTaskToken) co_return;
   GetNode().SetActive(false);
+  HidePostprocessor();
 }
 
 Task<> BasePresenter::FadePresenter(float from, float to, float time, CancellationToken token) {
@@ -135,6 +147,10 @@ void TexturePresenter::Describe(Type<TexturePresenter>& type) {
   type.Field("_opacityParts", &TexturePresenter::_opacityParts);
 }
 
+void TexturePresenter::SetCreative(Tovrik::Creative creative) {
+  _creative = ContentOf<std::shared_ptr<Texture>>(std::move(creative), "TexturePresenter");
+}
+
 void TexturePresenter::PrepareForShow(const CampaignScreen& screen) {
   // The image keeps the picture's proportions inside its rectangle.
   if (Image* image = _image.Get()) {
@@ -142,6 +158,53 @@ void TexturePresenter::PrepareForShow(const CampaignScreen& screen) {
     image->KeepAspect = true;
   }
   BasePresenter::PrepareForShow(screen);
+}
+
+void BundlePresenter::Describe(Type<BundlePresenter>& type) {
+  type.Bases<BasePresenter>();
+  type.Field("_parent", &BundlePresenter::_parent);
+}
+
+void BundlePresenter::SetCreative(Tovrik::Creative creative) {
+  _creative = ContentOf<std::shared_ptr<const CreativeBundle>>(std::move(creative), "BundlePresenter");
+}
+
+Zestro::CreativeControls* BundlePresenter::Data() const {
+  Node* instance = _instance.Get();
+  return instance ? instance->GetComponent<Zestro::CreativeControls>() : nullptr;
+}
+
+Button* BundlePresenter::CloseButton() const {
+  const Zestro::CreativeControls* data = Data();
+  return data ? data->CloseButton() : nullptr;
+}
+
+std::vector<Button*> BundlePresenter::ItemsButtons() const {
+  const Zestro::CreativeControls* data = Data();
+  return data ? Alive(data->ItemsButtons()) : std::vector<Button*>();
+}
+
+std::vector<Graphic*> BundlePresenter::ColoredParts() const {
+  const Zestro::CreativeControls* data = Data();
+  return data ? Alive(data->ColoredParts()) : std::vector<Graphic*>();
+}
+
+std::vector<Graphic*> BundlePresenter::OpacityParts() const {
+  const Zestro::CreativeControls* data = Data();
+  return data ? Alive(data->OpacityParts()) : std::vector<Graphic*>();
+}
+
+void BundlePresenter::PrepareForShow(const CampaignScreen& screen) {
+  if (Node* instance = _instance.Get()) instance->Destroy();
+  _instance = nullptr;
+  Node* parent = _parent ? _parent.Get() : &GetNode();
+  if (_creative) _instance = &Instantiate(_creative->MainObject(), *parent);
+  BasePresenter::PrepareForShow(screen);
+}
+
+void BundlePresenter::HidePostprocessor() {
+  if (Node* instance = _instance.Get()) instance->Destroy();
+  _instance = nullptr;
 }
 
 }  // namespace Kelvane::Tovrik

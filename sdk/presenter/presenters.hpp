@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "engine/async/cancellation.hpp"
@@ -16,14 +17,26 @@ class Button;
 class CanvasGroup;
 class Graphic;
 class Image;
+class Node;
 class Texture;
 }  // namespace Kelvane
 
+namespace Kelvane::Zestro {
+class CreativeControls;
+}  // namespace Kelvane::Zestro
+
 namespace Kelvane::Tovrik {
+
+class CreativeBundle;
 
 enum class PresenterState { Hidden, Appearing, Shown, Disappearing };
 
-/// A view that shows one picture creative on the SDK's overlay.
+/// What a presenter shows, which decides what the overlay loads for it: a picture, a creative bundle, or nothing.
+enum class CreativeKind { Texture, Bundle, None };
+/// A creative's content: none, a picture or a creative bundle.
+using Creative = std::variant<std::monostate, std::shared_ptr<Texture>, std::shared_ptr<const CreativeBundle>>;
+
+/// A view that shows one creative on the SDK's overlay.
 class IPresenter {
  public:
   virtual ~IPresenter() = default;
@@ -31,7 +44,9 @@ class IPresenter {
   virtual Observable<int> OnItemClicked() const = 0;
   /// Whether the user asked.
   virtual Observable<bool> OnCloseRequested() const = 0;
-  virtual void SetCreative(std::shared_ptr<Texture> creative) = 0;
+  virtual CreativeKind Kind() const = 0;
+  /// None, or content of its kind; any other is an error.
+  virtual void SetCreative(Creative creative) = 0;
   virtual Task<> Show(CampaignScreen screen) = 0;
   virtual Task<> Hide() = 0;
 };
@@ -85,6 +100,16 @@ class BasePresenter : public Component, public IPresenter {
   virtual std::vector<Graphic*> OpacityParts() const = 0;
   virtual void PrepareForShow(const CampaignScreen& screen);
   virtual void PrepareForHide();
+  /// Once it has faded out and gone inactive.
+  virtual void HidePostprocessor() {}
+
+  template <class T>
+  static std::vector<T*> Alive(const std::vector<Ref<T>>& refs) {
+    std::vector<T*> alive;
+    for (const Ref<T>& ref : refs)
+      if (T* target = ref.Get()) alive.push_back(target);
+    return alive;
+  }
 
  private:
   Task<> FadePresenter(float from, float to, float time, CancellationToken token);
@@ -105,7 +130,8 @@ class TexturePresenter final : public BasePresenter {
  public:
   static void Describe(Type<TexturePresenter>& type);
 
-  void SetCreative(std::shared_ptr<Texture> creative) override { _creative = std::move(creative); }
+  CreativeKind Kind() const override { return CreativeKind::Texture; }
+  void SetCreative(Tovrik::Creative creative) override;
   const std::shared_ptr<Texture>& Creative() const { return _creative; }
 
  protected:
@@ -116,20 +142,40 @@ class TexturePresenter final : public BasePresenter {
   void PrepareForShow(const CampaignScreen& screen) override;
 
  private:
-  template <class T>
-  static std::vector<T*> Alive(const std::vector<Ref<T>>& refs) {
-    std::vector<T*> alive;
-    for (const Ref<T>& ref : refs)
-      if (T* target = ref.Get()) alive.push_back(target);
-    return alive;
-  }
-
   Ref<Image> _image;
   Ref<Button> _close;
   std::vector<Ref<Button>> _itemsButtons;
   std::vector<Ref<Graphic>> _coloredParts;
   std::vector<Ref<Graphic>> _opacityParts;
   std::shared_ptr<Texture> _creative;
+};
+
+/// A creative bundle whose main object is made under its parent for each showing, with the close button, item buttons
+/// and tinted parts of its controls.
+class BundlePresenter final : public BasePresenter {
+ public:
+  static void Describe(Type<BundlePresenter>& type);
+
+  CreativeKind Kind() const override { return CreativeKind::Bundle; }
+  void SetCreative(Tovrik::Creative creative) override;
+  const std::shared_ptr<const CreativeBundle>& Creative() const { return _creative; }
+  /// The main object as shown, while it is.
+  Node* Instance() const { return _instance.Get(); }
+
+ protected:
+  Button* CloseButton() const override;
+  std::vector<Button*> ItemsButtons() const override;
+  std::vector<Graphic*> ColoredParts() const override;
+  std::vector<Graphic*> OpacityParts() const override;
+  void PrepareForShow(const CampaignScreen& screen) override;
+  void HidePostprocessor() override;
+
+ private:
+  Zestro::CreativeControls* Data() const;
+
+  Ref<Node> _parent;
+  Ref<Node> _instance;
+  std::shared_ptr<const CreativeBundle> _creative;
 };
 
 }  // namespace Kelvane::Tovrik

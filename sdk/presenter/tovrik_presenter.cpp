@@ -12,6 +12,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "sdk/bundle/bundled_creative.hpp"
 #include "sdk/components.hpp"
 #include "sdk/presenter/canvas_safe_area.hpp"
 #include "sdk/tovrik_manager.hpp"
@@ -24,7 +25,8 @@ struct TovrikPresenter::ShowRecord {
   bool CloseAfterClick = false;
   PresentCallbacks Callbacks;
   std::shared_ptr<PresenterController> Controller;
-  std::optional<TextureHandle> ContentDisposer;
+  /// Lets the loaded content go.
+  Disposable ContentDisposer;
   DisposableSet Listening;
 };
 
@@ -41,6 +43,7 @@ void TovrikPresenter::Describe(Type<TovrikPresenter>& type) {
   type.Bases<Component>();
   type.Field("_defaultFullScreenPresenter", &TovrikPresenter::_defaultFullScreenPresenter);
   type.Field("_defaultPopoverPresenter", &TovrikPresenter::_defaultPopoverPresenter);
+  type.Field("_bundlePresenter", &TovrikPresenter::_bundlePresenter);
 }
 
 TovrikPresenter& TovrikPresenter::BuildDefaultPresenter(Node& root) {
@@ -60,10 +63,11 @@ TovrikPresenter& TovrikPresenter::BuildDefaultPresenter(Node& root) {
 
 void TovrikPresenter::Initialize(TovrikPlatformAPI& api) {
   _api = &api;
-  if (!_defaultFullScreenPresenter || !_defaultPopoverPresenter)
+  if (!_defaultFullScreenPresenter || !_defaultPopoverPresenter || !_bundlePresenter)
     throw Error(fmt::format("{}: TovrikPresenter lacks a default presenter", PresenterPath));
   SetCustomFullscreenPresenter(*_defaultFullScreenPresenter, true);
   SetCustomPopoverPresenter(*_defaultPopoverPresenter, true);
+  SetCustomBundlePresenter(*_bundlePresenter, true);
 }
 
 void TovrikPresenter::SetCustomFullscreenPresenter(IPresenter& presenter, bool instantiateComponents) {
@@ -72,6 +76,10 @@ void TovrikPresenter::SetCustomFullscreenPresenter(IPresenter& presenter, bool i
 
 void TovrikPresenter::SetCustomPopoverPresenter(IPresenter& presenter, bool instantiateComponents) {
   SetCustomPresenter(Slot::Popover, &presenter, instantiateComponents);
+}
+
+void TovrikPresenter::SetCustomBundlePresenter(IPresenter& presenter, bool instantiateComponents) {
+  SetCustomPresenter(Slot::Bundle, &presenter, instantiateComponents);
 }
 
 void TovrikPresenter::SetCustomPresenter(Slot slot, IPresenter* presenter, bool instantiateComponents) {
@@ -100,6 +108,7 @@ Task<std::shared_ptr<PresenterController>> TovrikPresenter::SwapPresenter(
 }
 
 PresenterController* TovrikPresenter::SelectPresenterFor(const CampaignScreen& screen) const {
+  if (screen.Type == ScreenType::Bundle) return _bundleTemplatePresenter.get();
   if (screen.Type != ScreenType::Image) return nullptr;
   return screen.IsFullScreen() ? _fullScreenPresenter.get() : _popoverPresenter.get();
 }
@@ -114,12 +123,30 @@ std::pair<IPresenter*, std::string> TovrikPresenter::GetCreativeUrl(const ICampa
 
 bool TovrikPresenter::HasDefaultCreative(const ICampaignWithCreative& campaign) const {
   const auto [presenter, url] = GetCreativeUrl(campaign);
-  return presenter && TovrikManager::Storage::HasDefaultCreative(url);
+  if (!presenter) return false;
+  switch (presenter->Kind()) {
+    case CreativeKind::Texture:
+      return TovrikManager::Storage::HasDefaultCreative(url);
+    case CreativeKind::Bundle:
+      return TovrikManager::Storage::HasDefaultBundle(url);
+    case CreativeKind::None:
+      return false;
+  }
+  return false;
 }
 
 bool TovrikPresenter::IsRemoteCreativeDownloaded(const ICampaignWithCreative& campaign) const {
   const auto [presenter, url] = GetCreativeUrl(campaign);
-  return presenter && TovrikManager::Storage::ImageIsCached(url);
+  if (!presenter) return false;
+  switch (presenter->Kind()) {
+    case CreativeKind::Texture:
+      return TovrikManager::Storage::ImageIsCached(url);
+    case CreativeKind::Bundle:
+      return TovrikManager::Storage::BundleIsCached(url);
+    case CreativeKind::None:
+      return false;
+  }
+  return false;
 }
 
 void TovrikPresenter::Show(std::shared_ptr<const ICampaignWithCreative> campaign, double timeout, bool closeAfterClick,
@@ -145,17 +172,13 @@ Task<> TovrikPresenter::ShowAsync(std::shared_ptr<const ICampaignWithCreative> c
     if (record->ShowId != _showCounter) co_return;
   }
   const CampaignScreen& screen = campaign->Screen;
-  if (screen.Type == ScreenType::Bundle) {
-    // Creative bundles carry code and scenes of their own, which this overlay does not run.
-    Notify(callbacks.Failed, std::string("Failed to load bundle with reason: creative bundles are not supported"));
-    co_return;
-  }
   PresenterController* controller = SelectPresenterFor(screen);
   if (!controller) {
     Notify(callbacks.Failed, fmt::format("Can't find suitable presenter for screen {}", NameOf(screen.Type)));
     co_return;
   }
-  record->Controller = controller == _fullScreenPresenter.get() ? _fullScreenPresenter : _popoverPresenter;
+  for (const Slot slot : {Slot::FullScreen, Slot::Popover, Slot::Bundle})
+    if (SlotOf(slot).get() == controller) record->Controller = SlotOf(slot);
   const bool isPortrait = _api->IsPortrait();
   std::string url = isPortrait ? screen.PortraitUrl : screen.LandscapeUrl;
   if (url.empty()) {
@@ -164,20 +187,53 @@ Task<> TovrikPresenter::ShowAsync(std::shared_ptr<const ICampaignWithCreative> c
     co_return;
   }
 
-  TextureHandle handle = co_await TovrikManager::Storage::LoadImage(std::move(url), timeout);
-  if (record->ShowId != _showCounter) co_return;  // the handle goes with this frame
-  if (!handle.Value()) {
-    Notify(callbacks.Failed, fmt::format("Failed to load image with reason: {}", NameOf(handle.Code())));
-    co_return;
-  }
-  record->Controller->Presenter().SetCreative(handle.Value());
-  record->ContentDisposer.emplace(std::move(handle));
+  if (!co_await LoadCreative(std::move(url), timeout, record)) co_return;
 
   Subscribe(record);
   Notify(callbacks.Shown);
   _showingPresenter = record->Controller;
   _shownAsPortrait = isPortrait;
   co_await record->Controller->Show(screen);
+}
+
+Task<bool> TovrikPresenter::LoadCreative(std::string url, double timeout, std::shared_ptr<ShowRecord> record) {
+  const PresentCallbacks& callbacks = record->Callbacks;
+  IPresenter& presenter = record->Controller->Presenter();
+  switch (presenter.Kind()) {
+    case CreativeKind::Texture: {
+      auto handle =
+          std::make_shared<TextureHandle>(co_await TovrikManager::Storage::LoadImage(std::move(url), timeout));
+      if (record->ShowId != _showCounter) co_return false;  // the handle goes with this frame
+      if (!handle->Value()) {
+        Notify(callbacks.Failed, fmt::format("Failed to load image with reason: {}", NameOf(handle->Code())));
+        co_return false;
+      }
+      presenter.SetCreative(handle->Value());
+      record->ContentDisposer = Disposable([handle] { handle->Dispose(); });
+      co_return true;
+    }
+    case CreativeKind::Bundle: {
+      auto handle =
+          std::make_shared<BundleHandle>(co_await TovrikManager::Storage::LoadBundle(std::move(url), timeout));
+      if (record->ShowId != _showCounter) co_return false;
+      if (!handle->Value()) {
+        Notify(callbacks.Failed, fmt::format("Failed to load bundle with reason: {}", NameOf(handle->Code())));
+        co_return false;
+      }
+      if (!handle->Value()->MainCarries<Zestro::BundledTemplate>()) {
+        handle->Dispose();
+        Notify(callbacks.Failed,
+               std::string("Failed to load bundle because don't have BundledTemplate on main game object"));
+        co_return false;
+      }
+      presenter.SetCreative(handle->Value());
+      record->ContentDisposer = Disposable([handle] { handle->Dispose(); });
+      co_return true;
+    }
+    case CreativeKind::None:
+      co_return true;
+  }
+  co_return true;
 }
 
 void TovrikPresenter::Subscribe(const std::shared_ptr<ShowRecord>& record) {
@@ -213,10 +269,9 @@ void TovrikPresenter::OnPresenterClosed(ShowRecord& record, bool byUser) {
 }
 
 void TovrikPresenter::Dispose(ShowRecord& record) {
-  if (record.ContentDisposer) record.ContentDisposer->Dispose();
-  record.ContentDisposer.reset();
+  record.ContentDisposer.Dispose();
   record.Listening.Clear();
-  if (record.Controller) record.Controller->Presenter().SetCreative(nullptr);
+  if (record.Controller) record.Controller->Presenter().SetCreative({});
   if (record.ShowId == _showCounter) _showingPresenter.reset();
   std::erase_if(_records, [&record](const std::shared_ptr<ShowRecord>& held) { return held.get() == &record; });
 }

@@ -29,8 +29,9 @@ struct PresentCallbacks {
   std::function<void(bool byUser)> Closed;
 };
 
-/// The SDK's own overlay for campaign creatives: one full-screen and one popover picture slot, one campaign at a time,
-/// closed on request or when the screen turns under it. It lasts the run under the SDK's host object. Main thread only.
+/// The SDK's own overlay for campaign creatives: a full-screen and a popover picture slot and a slot of creative
+/// bundles, one campaign at a time, closed on request or when the screen turns under it. It lasts the run under the
+/// SDK's host object. Main thread only.
 class TovrikPresenter final : public Component {
  public:
   static void Describe(Type<TovrikPresenter>& type);
@@ -45,6 +46,7 @@ class TovrikPresenter final : public Component {
   /// takes a copy of the presenter's node, which is destroyed when the slot is replaced again.
   void SetCustomFullscreenPresenter(IPresenter& presenter, bool instantiateComponents);
   void SetCustomPopoverPresenter(IPresenter& presenter, bool instantiateComponents);
+  void SetCustomBundlePresenter(IPresenter& presenter, bool instantiateComponents);
 
   /// Starts showing and returns at once; the outcome comes through the callbacks.
   void Show(std::shared_ptr<const ICampaignWithCreative> campaign, double timeout, bool closeAfterClick,
@@ -61,6 +63,7 @@ class TovrikPresenter final : public Component {
   PresenterController* ShowingPresenter() const { return _showingPresenter.get(); }
   PresenterController& FullScreenSlot() const { return *_fullScreenPresenter; }
   PresenterController& PopoverSlot() const { return *_popoverPresenter; }
+  PresenterController& BundleSlot() const { return *_bundleTemplatePresenter; }
 
   Kelvane::Canvas* Canvas = nullptr;
   CanvasSafeArea* SafeArea = nullptr;
@@ -70,7 +73,7 @@ class TovrikPresenter final : public Component {
 
  private:
   struct ShowRecord;
-  enum class Slot { FullScreen, Popover };
+  enum class Slot { FullScreen, Popover, Bundle };
 
   void SetCustomPresenter(Slot slot, IPresenter* presenter, bool instantiateComponents);
   Task<> ReplaceSlot(Slot slot, IPresenter* presenter, bool instantiateComponents);
@@ -78,21 +81,27 @@ class TovrikPresenter final : public Component {
                                                            IPresenter* newPresenter, bool instantiateComponents);
   Task<> ShowAsync(std::shared_ptr<const ICampaignWithCreative> campaign, double timeout,
                    std::shared_ptr<ShowRecord> record);
+  /// Puts the creative into the record's presenter; false once it has failed or been superseded.
+  Task<bool> LoadCreative(std::string url, double timeout, std::shared_ptr<ShowRecord> record);
   void Subscribe(const std::shared_ptr<ShowRecord>& record);
   void OnPresenterClicked(ShowRecord& record, int itemIndex);
   void OnPresenterClosed(ShowRecord& record, bool byUser);
   void Dispose(ShowRecord& record);
   void LogStale(const ShowRecord& record, std::string_view handler) const;
   std::shared_ptr<PresenterController>& SlotOf(Slot slot) {
-    return slot == Slot::FullScreen ? _fullScreenPresenter : _popoverPresenter;
+    return slot == Slot::FullScreen ? _fullScreenPresenter
+           : slot == Slot::Popover  ? _popoverPresenter
+                                    : _bundleTemplatePresenter;
   }
 
   Ref<TexturePresenter> _defaultFullScreenPresenter;
   Ref<TexturePresenter> _defaultPopoverPresenter;
+  Ref<BundlePresenter> _bundlePresenter;
   TovrikPlatformAPI* _api = nullptr;
   std::shared_ptr<PresenterController> _showingPresenter;
   std::shared_ptr<PresenterController> _fullScreenPresenter;
   std::shared_ptr<PresenterController> _popoverPresenter;
+  std::shared_ptr<PresenterController> _bundleTemplatePresenter;
   /// The shown creatives that are not yet disposed.
   std::vector<std::shared_ptr<ShowRecord>> _records;
   bool _shownAsPortrait = true;

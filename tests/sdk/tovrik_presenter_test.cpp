@@ -7,6 +7,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "tests/sdk/sdk_test.hpp"
 
 namespace Kelvane::Tovrik {
@@ -23,10 +24,29 @@ class TovrikPresenterTest : public SdkTest {
   TovrikPresenterTest() {
     std::filesystem::create_directories(_content.Path() / "creatives");
     Bitmap(IVec2{600, 300}, PixelFormat::Rgba, 200).SavePng(_content.Path() / "creatives" / "offer.png");
+    // A layout for the overlay, and a creative that draws itself, which only a badge shows.
+    Files::WriteAtomically(_content.Path() / "creatives" / "layout.json", R"({
+      "name": "Layout", "anchor": "fill",
+      "components": { "Zestro.BundledTemplate": {},
+                      "Zestro.CreativeControls": { "_closeButton": "#Close", "_itemsButtons": ["#Buy"],
+                                                   "_coloredParts": ["#Back"] } },
+      "children": [
+        { "name": "Back", "anchor": "fill", "components": { "Image": {} } },
+        { "name": "Buy", "size": [400, 160], "components": { "Image": {}, "Button": {} } },
+        { "name": "Close", "anchor": "top-right", "size": [100, 100], "components": { "Image": {}, "Button": {} } }
+      ]
+    })");
+    Files::WriteAtomically(_content.Path() / "creatives" / "scene.json", R"({
+      "components": { "Zestro.BundledCreative": {} },
+      "children": [{ "name": "Eye", "components": { "Camera": { "TargetSize": [64, 64] } } }]
+    })");
     _platform.CurrentText = R"({"on": true})";
   }
 
-  std::string Picture() const { return "file://" + (_content.Path() / "creatives" / "offer.png").string(); }
+  std::string Picture() const { return Creative("offer.png"); }
+  std::string Creative(std::string_view name) const {
+    return "file://" + (_content.Path() / "creatives" / name).string();
+  }
 
   /// A bonus campaign of two products whose picture is the one on the device.
   static std::shared_ptr<BonusCampaign> Campaign(std::string url, float opacity = 60, float closeAfter = 0) {
@@ -146,8 +166,18 @@ TEST_F(TovrikPresenterTest, EveryFailureIsReportedOnceAndShowsNothing) {
   const std::vector<Case> cases = {
       {"no slot", [](BonusCampaign& c) { c.Screen.Type = ScreenType::NoUI; }, true,
        "Can't find suitable presenter for screen NoUI"},
-      {"bundle", [](BonusCampaign& c) { c.Screen.Type = ScreenType::Bundle; }, true,
-       "Failed to load bundle with reason: creative bundles are not supported"},
+      {"drawn bundle",
+       [this](BonusCampaign& c) {
+         c.Screen.Type = ScreenType::Bundle;
+         c.Screen.PortraitUrl = Creative("scene.json");
+       },
+       true, "Failed to load bundle because don't have BundledTemplate on main game object"},
+      {"missing bundle",
+       [this](BonusCampaign& c) {
+         c.Screen.Type = ScreenType::Bundle;
+         c.Screen.PortraitUrl = Creative("gone.json");
+       },
+       true, "Failed to load bundle with reason: NoDefaultAsset"},
       {"no address", [](BonusCampaign& c) { c.Screen.PortraitUrl.clear(); }, true,
        "Creative url for Bonus is empty. isPortrait=True"},
       {"landscape", [](BonusCampaign&) {}, false, "Creative url for Bonus is empty. isPortrait=False"},
@@ -172,6 +202,33 @@ TEST_F(TovrikPresenterTest, EveryFailureIsReportedOnceAndShowsNothing) {
     EXPECT_FALSE(Active(TovrikManager::Presenter().PopoverSlot()));
     TakeErrors();
   }
+}
+
+TEST_F(TovrikPresenterTest, ABundleShowsItsLayoutInItsSlotWiresItsButtonsAndGoesWhenItCloses) {
+  Start();
+  TovrikPresenter& overlay = TovrikManager::Presenter();
+  auto campaign = Campaign(Creative("layout.json"));
+  campaign->Screen.Type = ScreenType::Bundle;
+  campaign->Screen.Color = {0, 0, 1, 1};
+  Present(campaign);
+  RunSeconds(0.4f);
+  EXPECT_THAT(_heard, ElementsAre("shown"));
+  ASSERT_EQ(overlay.ShowingPresenter(), &overlay.BundleSlot());
+  auto& presenter = dynamic_cast<BundlePresenter&>(overlay.BundleSlot().Presenter());
+  const Ref<Node> layout = presenter.Instance();
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->Parent()->Name(), "SafeAreaBundle");
+  EXPECT_EQ(layout->Find("Back")->RequireComponent<Image>().Tint, (Color{0, 0, 1, 1}));
+  EXPECT_TRUE(TovrikManager::IsRemoteCreativeDownloaded(*campaign));
+
+  layout->Find("Buy")->RequireComponent<Button>().OnPointerClick({});
+  layout->Find("Close")->RequireComponent<Button>().OnPointerClick({});
+  RunSeconds(0.4f);
+  EXPECT_THAT(_heard, ElementsAre("shown", "clicked 0", "closed by user"));
+  EXPECT_EQ(overlay.ShowingPresenter(), nullptr);
+  EXPECT_FALSE(layout);
+  EXPECT_FALSE(presenter.GetNode().IsActiveSelf());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(TovrikPresenterTest, ANewerRequestRefusedWhileFadingInAndSupersedingOnceShown) {
