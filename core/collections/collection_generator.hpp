@@ -18,12 +18,10 @@ namespace Kelvane::Collections {
 
 class CollectionsConfig;
 
-/// Base of every generator's settings.
+/// Base of every generator's settings. The debug menu's editor of each kind is the development tools'.
 class BaseGeneratorConfig {
  public:
   virtual ~BaseGeneratorConfig() = default;
-  /// The settings' editor in the debug menu; nothing by default.
-  virtual void DrawConfig() {}
 };
 
 /// Base of what a generator reads from the game before a run.

@@ -26,6 +26,7 @@
 #include "tools/debug/configs/collections_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/configs_entry.hpp"
+#include "tools/debug/configs/meta_config_drawer.hpp"
 #include "tools/debug/configs/rewards_progress_bar_config_drawer.hpp"
 #include "tools/debug/configs/space_league_config_drawer.hpp"
 #include "tools/debug/configs/time_limited_events_config_drawer.hpp"
@@ -141,6 +142,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<CollectionsConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<MetaConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<TimeLimitedEventsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<SpaceLeagueConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<ZovavodPassConfigDrawer>().As<IConfigSectionDrawer>();

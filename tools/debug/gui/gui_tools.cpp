@@ -93,6 +93,11 @@ Disposable BeginList(const char* name, int rows) {
   });
 }
 
+Disposable Indent(float width) {
+  ImGui::Indent(width);
+  return Disposable([width] { ImGui::Unindent(width); });
+}
+
 Disposable BeginSection(const std::string& title) {
   const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
   ImGui::BeginGroup();

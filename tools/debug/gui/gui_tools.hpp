@@ -48,6 +48,8 @@ Disposable BeginSection(const std::string& title = {});
 Disposable BeginId(std::string_view id);
 Disposable BeginDisabled(bool disabled = true);
 
+/// Moves the controls drawn during its life to the right.
+Disposable Indent(float width);
 /// Puts the next control beside the last.
 void SameRow();
 void Label(std::string_view text, Color color = {});

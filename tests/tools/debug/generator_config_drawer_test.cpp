@@ -1,0 +1,63 @@
+#include <algorithm>
+
+#include "engine/host/screen.hpp"
+#include "tests/support/scene_test.hpp"
+#include "tools/debug/configs/meta_config_drawer.hpp"
+#include "tools/debug/gui/gui_tools.hpp"
+#include "tools/debug/gui/immediate_gui.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+using namespace Zovavod;
+using testing::Contains;
+using Tier = GeneralCardGeneratorConfig::GenerateData;
+
+TEST(GeneratorConfigDrawer, LabelsEachTierByTheOpenSetsItSpansUpToTheNext) {
+  const std::vector<Tier> tiers{{.CollectionsRequired = 0}, {.CollectionsRequired = 3}, {.CollectionsRequired = 6}};
+  EXPECT_EQ(MetaConfigDrawer::TierLabel(tiers, 0), "from 0 to 2 (inclusive):");
+  EXPECT_EQ(MetaConfigDrawer::TierLabel(tiers, 1), "from 3 to 5 (inclusive):");
+  EXPECT_EQ(MetaConfigDrawer::TierLabel(tiers, 2), "from 6 to ∞:");
+}
+
+/// Draws one generator's settings in the debug menu's window.
+class GeneratorConfigDrawerTest : public SceneTest {
+ protected:
+  GeneratorConfigDrawerTest() { Screen::Resize({int(ImmediateGui::Width), 1400}); }
+  ~GeneratorConfigDrawerTest() override { Screen::Resize(Screen::DefaultSize); }
+
+  template <class Config>
+  std::vector<std::string> Labels(Config& config) {
+    const Disposable drawing = _scene.Root().GetOrAddComponent<ImmediateGui>().Add([&] {
+      const Disposable window = GUITools::BeginWindow("Test", ImmediateGui::SafeArea());
+      MetaConfigDrawer::DrawConfig(config);
+    });
+    RunFrames(3);
+    std::vector<std::string> labels;
+    for (const GUITools::DrawnControl& control : GUITools::LastPassControls()) labels.push_back(control.Label);
+    return labels;
+  }
+};
+
+TEST_F(GeneratorConfigDrawerTest, EachGeneratorShowsItsOwnFields) {
+  GeneralCardGeneratorConfig general;
+  general.NewPlayersData = {Tier{}};
+  general.OldPlayersData = {Tier{}, Tier{}};
+  const std::vector<std::string> tiers = Labels(general);
+  EXPECT_EQ(std::ranges::count(tiers, "-"), 3) << "one a tier";
+  EXPECT_EQ(std::ranges::count(tiers, "+"), 2) << "one a group";
+  EXPECT_EQ(std::ranges::count(tiers, "DuplicateLegendaryChance"), 3);
+
+  IntroFlowNewCardGeneratorConfig intro;
+  intro.Data.CustomCards.push_back({.CollectionId = "farmland", .GuaranteedIssueCards = {"card_2", "card_5"}});
+  const std::vector<std::string> custom = Labels(intro);
+  EXPECT_THAT(custom, Contains("CommonCardsPerLocation"));
+  EXPECT_THAT(custom, Contains("Collection ID:"));
+  EXPECT_EQ(std::ranges::count(custom, "-"), 3) << "the entry and its two cards";
+
+  LocationCompleteCardGeneratorConfig location;
+  EXPECT_EQ(std::ranges::count(Labels(location), "LegendaryCount"), 2) << "old players and new";
+}
+
+}  // namespace
+}  // namespace Kelvane::Tools

@@ -1,0 +1,143 @@
+#include "tools/debug/configs/meta_config_drawer.hpp"
+
+#include <fmt/format.h>
+
+#include "libs/utilities/prefs.hpp"
+#include "tools/debug/gui/gui_tools.hpp"
+#include "tools/debug/gui/object_editor.hpp"
+
+namespace Kelvane::Tools {
+namespace {
+
+using namespace GUITools;
+using namespace Zovavod;
+
+/// The indent of a tier's fields under its row.
+constexpr float TierIndent = 22;
+
+bool DrawTiers(const std::string& title, std::vector<GeneralCardGeneratorConfig::GenerateData>& tiers) {
+  bool edited = false;
+  const Disposable section = BeginSection(title);
+  for (size_t index = 0; index < tiers.size(); ++index) {
+    const Disposable id = BeginId(std::to_string(index));
+    if (Button("-", EditButtonSize)) {
+      tiers.erase(tiers.begin() + std::ptrdiff_t(index));
+      --index;
+      edited = true;
+      continue;
+    }
+    SameRow();
+    Label(MetaConfigDrawer::TierLabel(tiers, index));
+    const Disposable indent = Indent(TierIndent);
+    const Disposable box = BeginSection();
+    edited |= DrawSimpleFields(Reflect(tiers[index]));
+  }
+  if (Button("+", EditButtonSize)) {
+    tiers.emplace_back();
+    edited = true;
+  }
+  return edited;
+}
+
+bool DrawIntroFlow(IntroFlowGenerateData& data) {
+  bool edited = false;
+  {
+    const Disposable section = BeginSection("Generate data:");
+    edited |= DrawSimpleFields(Reflect(data), {"CustomCards"});
+  }
+  const Disposable section = BeginSection("Custom cards");
+  for (size_t index = 0; index < data.CustomCards.size(); ++index) {
+    const Disposable id = BeginId(std::to_string(index));
+    IntroFlowGenerateData::CollectionData& entry = data.CustomCards[index];
+    if (Button("-", EditButtonSize)) {
+      data.CustomCards.erase(data.CustomCards.begin() + std::ptrdiff_t(index));
+      --index;
+      edited = true;
+      continue;
+    }
+    SameRow();
+    edited |= DrawTextField("Collection ID:", entry.CollectionId);
+    const Disposable cards = BeginSection("Cards");
+    for (size_t card = 0; card < entry.GuaranteedIssueCards.size(); ++card) {
+      const Disposable cardId = BeginId(std::to_string(card));
+      if (Button("-", EditButtonSize)) {
+        entry.GuaranteedIssueCards.erase(entry.GuaranteedIssueCards.begin() + std::ptrdiff_t(card));
+        --card;
+        edited = true;
+        continue;
+      }
+      SameRow();
+      edited |= DrawTextField("", entry.GuaranteedIssueCards[card], 0);
+    }
+    if (Button("+", EditButtonSize)) {
+      entry.GuaranteedIssueCards.emplace_back();
+      edited = true;
+    }
+  }
+  if (Button("+", EditButtonSize)) {
+    data.CustomCards.emplace_back();
+    edited = true;
+  }
+  return edited;
+}
+
+}  // namespace
+
+std::string MetaConfigDrawer::TierLabel(const std::vector<GeneralCardGeneratorConfig::GenerateData>& tiers,
+                                        size_t index) {
+  const std::string to = index + 1 < tiers.size()
+                             ? fmt::format("{0} (inclusive)", tiers[index + 1].CollectionsRequired - 1)
+                             : std::string("∞");
+  return fmt::format("from {0} to {1}:", tiers[index].CollectionsRequired, to);
+}
+
+bool MetaConfigDrawer::DrawConfig(GeneralCardGeneratorConfig& config) {
+  bool edited = DrawTiers("Old Players:", config.OldPlayersData);
+  edited |= DrawTiers("New Players:", config.NewPlayersData);
+  return edited;
+}
+
+bool MetaConfigDrawer::DrawConfig(IntroFlowNewCardGeneratorConfig& config) { return DrawIntroFlow(config.Data); }
+
+bool MetaConfigDrawer::DrawConfig(IntroFlowOldCardGeneratorConfig& config) { return DrawIntroFlow(config.Data); }
+
+bool MetaConfigDrawer::DrawConfig(LocationCompleteCardGeneratorConfig& config) {
+  bool edited = false;
+  {
+    const Disposable section = BeginSection("Old Players:");
+    edited |= DrawSimpleFields(Reflect(config.OldPlayersData));
+  }
+  const Disposable section = BeginSection("New Players:");
+  edited |= DrawSimpleFields(Reflect(config.NewPlayersData));
+  return edited;
+}
+
+template <class Config>
+bool MetaConfigDrawer::DrawTable(Utilities::Prefs& prefs, const std::string& name,
+                                 std::map<std::string, Config>& table) {
+  const Disposable id = BeginId(name);
+  if (!IsFolded(name, prefs)) return false;
+  bool edited = false;
+  const Disposable indent = Indent(TierIndent);
+  for (auto& [generator, config] : table) {
+    const Disposable generatorId = BeginId(generator);
+    const std::string key = name + "." + generator + ".Visible";
+    const bool open = DrawFoldout(generator, prefs.GetBool(key));
+    prefs.SetBool(key, open);
+    if (!open) continue;
+    edited |= DrawConfig(config);
+  }
+  return edited;
+}
+
+bool MetaConfigDrawer::Draw(Utilities::Prefs& prefs, MetaConfig& config) {
+  bool edited = DrawSimpleFields(Reflect(config), {"GeneralGenerators", "IntroFlowNewGenerators",
+                                                   "IntroFlowOldGenerators", "LocationCompleteGenerators"});
+  edited |= DrawTable(prefs, "GeneralGenerators", config.GeneralGenerators);
+  edited |= DrawTable(prefs, "IntroFlowNewGenerators", config.IntroFlowNewGenerators);
+  edited |= DrawTable(prefs, "IntroFlowOldGenerators", config.IntroFlowOldGenerators);
+  edited |= DrawTable(prefs, "LocationCompleteGenerators", config.LocationCompleteGenerators);
+  return edited;
+}
+
+}  // namespace Kelvane::Tools
