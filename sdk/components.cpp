@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.hpp"
 #include "sdk/bundle/arc_layout_group.hpp"
+#include "sdk/bundle/bundle_localization.hpp"
 #include "sdk/bundle/bundled_creative.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
 #include "sdk/bundle/product_places.hpp"
@@ -31,10 +32,13 @@ void RegisterSdkComponents(ComponentRegistry& registry) {
   registry.AddAs<ProductItemView>("Tovrik.ProductItemView");
   registry.AddAs<ProductPlaceView>("Tovrik.ProductPlaceView");
   registry.AddAs<ProductsContainer>("Tovrik.ProductsContainer");
+  registry.AddAs<BundleLocalization>("Tovrik.BundleLocalization");
+  registry.AddAs<BundleLocalizationCache>("Tovrik.BundleLocalizationCache");
   for (const char* name :
        {"Zestro.BundledTemplate", "Zestro.BundledCreative", "Zestro.CreativeControls",
         "Zestro.UniversalElementsContainer", "ArcLayoutGroup", "Tovrik.BundledTemplate", "Tovrik.BundledCreative",
-        "Tovrik.CreativeControls", "Tovrik.ProductItemView", "Tovrik.ProductPlaceView", "Tovrik.ProductsContainer"})
+        "Tovrik.CreativeControls", "Tovrik.ProductItemView", "Tovrik.ProductPlaceView", "Tovrik.ProductsContainer",
+        "Tovrik.BundleLocalization", "Tovrik.BundleLocalizationCache"})
     CreativeBundle::Allow(name);
 }
 

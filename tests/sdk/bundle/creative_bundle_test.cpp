@@ -11,6 +11,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "sdk/bundle/bundle_localization.hpp"
 #include "sdk/bundle/bundled_creative.hpp"
 #include "sdk/components.hpp"
 #include "sdk/storage/bundle_storage.hpp"
@@ -239,6 +240,28 @@ TEST_F(CreativeBundleTest, CreativesStandApartOnTheirOwnLayerAndTakeNoPresses) {
   EXPECT_THAT(places, ElementsAre(500, 520, 540));
   EXPECT_EQ(Zestro::BundledCreative::CreativeCounter, counter + 3);
   Zestro::BundledCreative::BundlesLayer = layer;
+}
+
+TEST_F(CreativeBundleTest, ABundleCarriesTheLocalesItIsMeantForAndItsTextsForTheToolsThatBuildIt) {
+  const struct {
+    const char* Fields;
+    std::vector<std::string> Locales;
+  } cases[] = {
+      {R"({"_compatibleWithAnyLocales": true, "_excludeLocales": ["de", ""]})", {"en", "fr"}},
+      {R"({"_compatibleWithAnyLocales": true})", {"en", "de", "fr"}},
+      {R"({"_includeLocales": ["de", "", "en"], "_excludeLocales": ["en"]})", {"de", "en"}},
+      {R"({})", {}},
+  };
+  for (const auto& [fields, locales] : cases) {
+    SCOPED_TRACE(fields);
+    const std::string document = fmt::format(
+        R"({{"components": {{"Zestro.BundledTemplate": {{}}, "Tovrik.BundleLocalization": {},
+            "Tovrik.BundleLocalizationCache": {{"LocalizeReferences": ["offer.title"]}}}}}})",
+        fields);
+    const Node& node = Instantiate(CreativeBundle::Read(document, "offer")->MainObject(), _scene.Root());
+    EXPECT_EQ(node.RequireComponent<BundleLocalization>().GetAvailableLocales({"en", "de", "", "fr"}), locales);
+    EXPECT_THAT(node.RequireComponent<BundleLocalizationCache>().LocalizeReferences, ElementsAre("offer.title"));
+  }
 }
 
 /// The storage of bundles, over a loopback server.
