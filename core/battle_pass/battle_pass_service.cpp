@@ -401,20 +401,33 @@ bool BattlePassService::SetBattlePassFinished(const std::vector<std::string>& id
 }
 
 bool BattlePassService::MarkRewardCollected(const std::string& id, int stage, bool isPaid,
-                                            const std::vector<BattlePassStageRewardItem>& payout) {
+                                            const std::vector<BattlePassStageRewardItem>& payout,
+                                            const std::function<void()>& payMore) {
   BattlePassInfo* pass = GetBattlePassInfo(id);
   if (!pass || !pass->IsReadyToCollect(stage, isPaid)) return false;
-  (isPaid ? pass->UserInfo.CollectedPaidTierStages : pass->UserInfo.CollectedFreeTierStages).push_back(stage);
-  const bool paysWallet = std::ranges::any_of(
+  std::vector<int>& collected =
+      isPaid ? pass->UserInfo.CollectedPaidTierStages : pass->UserInfo.CollectedFreeTierStages;
+  collected.push_back(stage);
+  const bool paidBefore = std::ranges::any_of(
       payout, [this](const BattlePassStageRewardItem& item) { return _wallet.Currencies.IsCurrency(item.Type); });
+  const bool paysWallet = paidBefore || payMore;
   const int count = paysWallet ? _settlement.NextCount() : 0;
   if (paysWallet)
     _battlePassProfile.UnsettledClaims.push_back({.PassId = id, .Stage = stage, .IsPaid = isPaid, .Count = count});
-  if (!_battlePassProfile.SaveNow()) LogWarning("The collected reward is not on disk yet");
+  if (!_battlePassProfile.SaveNow()) {
+    if (payMore && !paidBefore) {
+      // Nothing is paid yet, and nothing may be without its record on disk: the reward waits to be claimed again.
+      collected.pop_back();
+      _battlePassProfile.UnsettledClaims.pop_back();
+      LogWarning(fmt::format("The claim of stage {} of {} cannot be saved: it waits", stage, id));
+      return false;
+    }
+    LogWarning("The collected reward is not on disk yet");
+  }
   if (!paysWallet) return true;
-  // The payout is in the wallet already, and its count goes into the same write; the record goes with the wallet's
-  // next write, this one or a later one when it fails now.
-  _settlement.Pay(count, [] {}, "BattlePass");
+  // The campaign's payout is in the wallet already; the rest and the count go into the same change, and so into the
+  // same write. The record goes with the wallet's next write, this one or a later one when it fails now.
+  _settlement.Pay(count, payMore ? payMore : [] {}, "BattlePass");
   _settlement.DropOnceSaved([this] { ForgetSettledClaims(); });
   if (!_battlePassProfile.UnsettledClaims.empty()) LogWarning("The collected reward's payout is not on disk yet");
   return true;

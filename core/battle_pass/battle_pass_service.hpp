@@ -101,12 +101,15 @@ class BattlePassService final : public Service {
   /// it is on disk.
   bool SetBattlePassFinished(const std::string& id, bool markItemsAsCollected);
   bool SetBattlePassFinished(const std::vector<std::string>& ids, bool markItemsAsCollected);
-  /// Marks one reward collected, once its payout is in the wallet, and writes the section and then the wallet at once,
-  /// so that a claim is never paid twice; false when the reward was not ready to collect. Until the wallet is on disk
-  /// the section keeps the claim's record with the count that the payout brings the wallet's count of paid claims to,
-  /// and a start that finds the wallet's count below it makes the reward claimable again.
+  /// Marks one reward collected, once its campaign's payout is in the wallet, and writes the section and then the
+  /// wallet at once, so that a claim is never paid twice; `payMore` pays the rest (the game's cards) in the wallet's
+  /// change that settles the claim. False when the reward was not ready to collect, or when it pays nothing before its
+  /// mark and its mark cannot be written: then nothing is paid and it waits. Until the wallet is on disk the section
+  /// keeps the claim's record with the count that the payout brings the wallet's count of paid claims to, and a start
+  /// that finds the wallet's count below it makes the reward claimable again.
   bool MarkRewardCollected(const std::string& id, int stage, bool isPaid,
-                           const std::vector<BattlePassStageRewardItem>& payout = {});
+                           const std::vector<BattlePassStageRewardItem>& payout = {},
+                           const std::function<void()>& payMore = {});
   /// Ends the claims that a kill cut short between the section's write and the wallet's. A record of an older version,
   /// which names no count, keeps its reward collected, and is logged.
   void SettleUnsettledClaims();

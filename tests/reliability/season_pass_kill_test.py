@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Kills the game again and again inside the season pass's money paths, and checks what the next start finds:
-- claims: the player taps the rewards of the stages reached in the pass panel; every reward marked collected is in the
-  wallet once, and every one not marked is not;
+- claims: the player taps the rewards of the stages reached in the pass panel, those that pay cards alone last, each
+  from the panel opened again after the popup of its cards; every reward marked collected is in the wallet once, its
+  cards too, and every one not marked is not. In a third of these runs the wallet cannot be written from the first tap
+  on, and in another third the pass's section cannot while the cards are claimed;
 - the golden pass: the player buys it from its promo in the stand-in store; every order the store charged is paid once
   and none lost;
 - the season's end: a season that has ended pays what the player left in it; the rewards left are in the wallet once,
@@ -37,6 +39,12 @@ HINTS_LEFT = 4
 # Enough horseshoes for the first four stages, and the rewards of theirs that go into the wallet.
 HORSESHOES = 7
 CLAIMS = ["Stage1/Free", "Stage1/Paid", "Stage2/Free", "Stage2/Paid", "Stage3/Paid", "Stage4/Free"]
+# The rewards of those stages that pay cards alone.
+CARD_CLAIMS = ["Stage3/Free", "Stage4/Paid"]
+GENERATOR = "collection_generator_"
+# A duplicate card of the quality that the album's first sets give as duplicates pays this many tokens; the first
+# sets give no legendary duplicates.
+DUPLICATE = "collection_duplicate"
 # What a new player owns before the wallet has saved an item.
 WALLET = {"hint": 3, "shuffle": 3, "star": 0, "lamp": 3}
 GOLD = "zovavod_pass_gold"
@@ -136,6 +144,26 @@ def paid_by_marks(data):
     return paid
 
 
+def cards_by_marks(data):
+    """The cards that the collected marks of the pass say the player has had: one a run of the shipped generator."""
+    entry = pass_entry(data)
+    stages, user = entry.get("Stages", []), entry.get("UserInfo", {})
+    tracks = (("CollectedFreeTierStages", "FreeProduct"), ("CollectedPaidTierStages", "PaidProduct"))
+    return sum(int(payout["Quantity"])
+               for track, product in tracks
+               for stage in user.get(track, [])
+               for payout in stages[stage][product]["Payouts"] if payout["Type"].startswith(GENERATOR))
+
+
+def cards_held(data, tokens_a_duplicate):
+    """The cards in the wallet: those owned, and the duplicates that its tokens count."""
+    common = section(data, "Common")
+    owned = sum(bin(held.get("Value", 0)).count("1") for held in common.get("Collections", {}).values())
+    tokens = common.get("Wallet", {}).get(DUPLICATE, {}).get("Value", 0)
+    assert tokens % tokens_a_duplicate == 0, f"{tokens} tokens are no whole number of duplicates"
+    return owned + tokens // tokens_a_duplicate
+
+
 class Claims:
     """The panel's claims, from a farm whose pass has reached four stages and been opened once."""
 
@@ -156,15 +184,33 @@ class Claims:
         assert pass_entry(self.seed).get("UserInfo", {}).get("LastOpenedStage", {}).get("Value") == 4, \
             "The pass did not reach its fourth stage"
         self.before = {item: balance(self.seed, item, starting) for item, starting in WALLET.items()}
+        config = read_asset(driver, "Configs/CollectionsConfig.json")
+        self.tokens_a_duplicate = next(entry["count"] for entry in config["Duplicates"] if entry["quality"] == "Common")
+        self.cards_before = cards_held(self.seed, self.tokens_a_duplicate)
 
     def run(self, driver, data, kill, delay, aims):
+        # The claims share out the kills by thirds, and each third of theirs writes in its own way.
+        failing = (None, "Common", "BattlePass")[kill // 3 % 3]
         game = Driver.headless(driver, data, "--utc", IN_SEASON, "--seed", kill)
-        steps = ["until-farm 60", "link zovavod://open_spot_battle_pass_winter", "until ZovavodPass/Frame/Close 20",
-                 "wait 1"]
+        # The panel opens at the stage in progress, and is dragged back to the first.
+        opened = ["link zovavod://open_spot_battle_pass_winter", "until ZovavodPass/Frame/Close 20", "wait 1",
+                  "swipe 270 450 270 1100", "wait 1.5"]
+        # The message that a save failed, where it shows, is closed.
+        told = ["tap ErrorPanel/Body/Ok"] if failing else []
+        steps = ["until-farm 60", *opened, *([lambda: block(data, "Common")] if failing == "Common" else [])]
+        start = len(steps)
         for claim in CLAIMS:
-            steps += [f"tap ZovavodPass/Frame/{claim}", "wait 0.3"]
+            steps += [f"tap ZovavodPass/Frame/{claim}", "wait 0.3", *told]
+        for claim in CARD_CLAIMS:
+            steps += [*([lambda: block(data, "BattlePass")] if failing == "BattlePass" else []),
+                      f"tap ZovavodPass/Frame/{claim}", "wait 1",
+                      *([lambda: unblock(data, "BattlePass")] if failing == "BattlePass" else []), *told,
+                      "until ContinueButtonPopup/Continue 5", "tap ContinueButtonPopup/Continue", "until-farm 10",
+                      *opened]
         # The killer starts at the first tap.
-        until_killed(game, data, delay, aims, steps + ["wait 3"], start=4)
+        until_killed(game, data, delay * 3, aims, steps + ["wait 3"], start=start)
+        unblock(data, "Common")
+        unblock(data, "BattlePass")
         errors = settle(driver, data, IN_SEASON)
         assert not errors, f"Kill {kill}: {errors}"
         assert not section(data, "BattlePass").get("UnsettledClaims"), f"Kill {kill}: a claim is still unsettled"
@@ -173,6 +219,8 @@ class Claims:
             now = balance(data, item, self.before[item])
             assert now == self.before[item] + marked[item], \
                 f"Kill {kill}: {now - self.before[item]} {item} in the wallet, {marked[item]} by the marks"
+        cards, due = cards_held(data, self.tokens_a_duplicate) - self.cards_before, cards_by_marks(data)
+        assert cards == due, f"Kill {kill}: {cards} cards in the wallet, {due} by the marks"
         user = pass_entry(data)["UserInfo"]
         return len(user["CollectedFreeTierStages"]) + len(user["CollectedPaidTierStages"])
 
@@ -301,7 +349,7 @@ def main():
             for name, outcome in pool.map(one, rounds):
                 done[name].append(outcome)
         print(f"{len(done['Claims'])} kills inside claims, {sum(done['Claims'])} rewards marked collected in all, "
-              f"each in the wallet once")
+              f"each in the wallet once, its cards too")
         print(f"{len(done['Purchase'])} kills inside purchases of the golden pass, {sum(done['Purchase'])} charged, "
               f"each paid once")
         print(f"{len(done['WrapUp'])} kills in the season's wrap-up, {sum(done['WrapUp'])} after it had paid; every "

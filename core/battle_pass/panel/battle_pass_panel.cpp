@@ -365,7 +365,8 @@ void BattlePassPanel::CompleteClaim(const PendingClaim& claim) {
   const std::string& id = _battlePassInfo->Id;
   // The mark and the wallet holding the payout are written at once, so that a kill can neither pay it twice nor lose
   // it.
-  if (!_battlePassService->MarkRewardCollected(id, claim.Level, claim.IsPaid, claim.RewardItems)) return;
+  const std::function<void()> pay = _claimerView ? _claimerView->PaymentOf(claim.RewardItems) : nullptr;
+  if (!_battlePassService->MarkRewardCollected(id, claim.Level, claim.IsPaid, claim.RewardItems, pay)) return;
   SaveStageRewards(const_cast<BattlePassStageReward&>(StageReward(claim.IsPaid, claim.Level)), claim.RewardItems);
   BattlePassScrollItem* item = _scrollView->GetItem(claim.Level);
   if (item) item->SetProductState(claim.IsPaid, BattlePassProductItemState::Claimed, true);

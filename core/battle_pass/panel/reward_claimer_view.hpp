@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -17,6 +18,9 @@ class BattlePassRewardClaimerView : public Component {
 
   /// Once, when the panel opens.
   virtual void Initialize() {}
+  /// What a claim of these items pays into the wallet besides its campaign's payout (the game's cards), to run in the
+  /// one change of the wallet that settles the claim; nothing when the campaign pays it all.
+  virtual std::function<void()> PaymentOf(const std::vector<BattlePassStageRewardItem>& /*rewards*/) { return {}; }
   /// The claimed reward's view and the items that the claim granted.
   virtual void Claim(BattlePassProductItem& /*item*/, const std::vector<BattlePassStageRewardItem>& /*rewards*/) {}
 };

@@ -211,10 +211,21 @@ void ZovavodPassRewardClaimerView::Initialize() {
   }
 }
 
+std::function<void()> ZovavodPassRewardClaimerView::PaymentOf(
+    const std::vector<Core::BattlePassStageRewardItem>& rewards) {
+  _paid.clear();
+  _paidCardsOnly = false;
+  if (std::ranges::none_of(rewards, [](const Core::BattlePassStageRewardItem& item) { return IsCards(item.Type); }))
+    return {};
+  return [this, rewards] { _paidCardsOnly = RewardsToShow(_appliedRewardsProvider, rewards, _paid); };
+}
+
 void ZovavodPassRewardClaimerView::Claim(Core::BattlePassProductItem& item,
                                          const std::vector<Core::BattlePassStageRewardItem>& rewards) {
-  std::vector<BonusRewardData> bonusesToShow;
-  const bool cardsOnly = RewardsToShow(_appliedRewardsProvider, rewards, bonusesToShow);
+  std::vector<BonusRewardData> bonusesToShow = std::exchange(_paid, {});
+  // A claim without cards paid nothing here: it shows what its campaign paid.
+  const bool cardsOnly =
+      bonusesToShow.empty() ? RewardsToShow(nullptr, rewards, bonusesToShow) : std::exchange(_paidCardsOnly, false);
   if (!cardsOnly) {
     const RewardViewSource* icons = _rewardIcons ? &*_rewardIcons : nullptr;
     std::vector<std::pair<std::string, int>> shown;

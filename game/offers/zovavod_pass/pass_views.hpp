@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,8 @@ class ZovavodPassRewardClaimerView final : public Core::BattlePassRewardClaimerV
                  AppliedRewardsProvider& appliedRewardsProvider, Core::CommonConfig& config);
 
   void Initialize() override;
+  /// The claim's cards, drawn and paid when the panel settles the claim, and kept for its `Claim` to show.
+  std::function<void()> PaymentOf(const std::vector<Core::BattlePassStageRewardItem>& rewards) override;
   void Claim(Core::BattlePassProductItem& item, const std::vector<Core::BattlePassStageRewardItem>& rewards) override;
 
  protected:
@@ -116,6 +119,9 @@ class ZovavodPassRewardClaimerView final : public Core::BattlePassRewardClaimerV
   AppliedRewardsProvider* _appliedRewardsProvider = nullptr;
   Core::CommonConfig* _config = nullptr;
   std::unique_ptr<NodePool> _rewardsPool;
+  /// What the last payment gave, to be shown, and whether it gave cards alone.
+  std::vector<BonusRewardData> _paid;
+  bool _paidCardsOnly = false;
   std::optional<Disposable> _successPopupOff;
   CancellationSource _cancellationToken;
 };

@@ -1,5 +1,7 @@
 #include "core/battle_pass/battle_pass_service.hpp"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -434,6 +436,59 @@ TEST_F(BattlePassSaveTest, AClaimIsOnDiskWithItsPayoutAndAKillBetweenTheTwoWrite
       ASSERT_TRUE(again.MarkRewardCollected("winter", 0, false, {{"hint", 1}}));
       EXPECT_EQ(File("Common")["Wallet"]["battlePassPaidClaims"]["Value"], 1);
     }
+  }
+}
+
+TEST_F(BattlePassSaveTest, AClaimThatPaysOnlyWhatTheGameAddsIsRecordedWithItsMarkAndPaidInTheWalletsChange) {
+  // The game's cards stand in as two hints, which the claim's payment adds; the campaign pays nothing of the wallet.
+  const std::vector<BattlePassStageRewardItem> cards = {{"collection_generator_general", 1}};
+  int payments = 0;
+  const auto pay = [&] {
+    ++payments;
+    _wallet->Add("hint", 2, "cards");
+  };
+  const auto blocked = [] { return ProfileService::ProfilesDirectory() / "temp_BattlePass.json"; };
+  BattlePassService& service = Start();
+  service.InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}), Tracks(2));
+  const int before = Hints();
+
+  // A mark that cannot be written pays nothing, and the reward waits.
+  std::filesystem::create_directories(blocked());
+  EXPECT_FALSE(service.MarkRewardCollected("winter", 0, false, cards, pay));
+  std::filesystem::remove(blocked());
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Can't save section BattlePass")));
+  EXPECT_EQ(payments, 0);
+  EXPECT_TRUE(service.GetBattlePassInfo("winter")->IsReadyToCollect(0, false));
+  EXPECT_TRUE(Profile().UnsettledClaims.empty());
+
+  // Written, the payment and the count go into the wallet's one write, and the record goes after it.
+  ASSERT_TRUE(service.MarkRewardCollected("winter", 0, false, cards, pay));
+  EXPECT_EQ(payments, 1);
+  EXPECT_EQ(File("Common")["Wallet"]["hint"]["Value"], before + 2);
+  EXPECT_EQ(File("Common")["Wallet"]["battlePassPaidClaims"]["Value"], 1);
+  EXPECT_EQ(File()["UnsettledClaims"], Json::array());
+  Json walletBefore = File("Common");
+  walletBefore["Wallet"]["hint"]["Value"] = before;
+  walletBefore["Wallet"]["battlePassPaidClaims"]["Value"] = 0;
+  const Json marked = File();
+
+  // A kill before the wallet's write finds the mark with its record, and the reward waits again, unpaid; after it,
+  // the reward stays collected and paid once.
+  for (const bool walletWritten : {false, true}) {
+    SCOPED_TRACE(walletWritten);
+    Json section = marked;
+    section["UnsettledClaims"] = Json::array({{{"PassId", "winter"}, {"Stage", 0}, {"Count", 1}}});
+    Write("BattlePass", section);
+    Json common = walletBefore;
+    if (walletWritten) {
+      common["Wallet"]["hint"]["Value"] = before + 2;
+      common["Wallet"]["battlePassPaidClaims"]["Value"] = 1;
+    }
+    Write("Common", common);
+    BattlePassService& again = Start();
+    again.SettleUnsettledClaims();
+    EXPECT_EQ(again.GetBattlePassInfo("winter")->IsReadyToCollect(0, false), !walletWritten);
+    EXPECT_EQ(Hints(), walletWritten ? before + 2 : before);
   }
 }
 
