@@ -85,6 +85,20 @@ class LtoBadgeTest : public SdkTest {
 
   static LtoTextureView* Picture(TestBadge& badge) { return dynamic_cast<LtoTextureView*>(badge.View()); }
 
+  /// Starts with an offer whose badge is this bundle, and gives the badge once it shows.
+  TestBadge& ShowBundle(std::string_view name, std::string_view document) {
+    const std::filesystem::path file = _content.Path() / "creatives" / name;
+    Files::WriteAtomically(file, std::string(document));
+    LtoInfo offer = Offer();
+    offer.BadgeCreative.Resource =
+        CreativeResource{.Type = CreativeResource::ArtifactType::Bundle, .Url = "file://" + file.string()};
+    _platform.Offers = {offer};
+    Start();
+    TestBadge& badge = Badge();
+    RunFrames(3);
+    return badge;
+  }
+
   TemporaryFolder _content, _data;
   Host _device{{.DataFolder = _data.Path(), .AssetFolder = _content.Path()}};
 };
@@ -219,18 +233,10 @@ TEST_F(LtoBadgeTest, AFailedRetryKeepsTheDefaultAndTriesNoMore) {
 }
 
 TEST_F(LtoBadgeTest, ABundledLayoutFillsTheHolderWhateverItsOwnSizeAndGoesWithTheOffer) {
-  Files::WriteAtomically(_content.Path() / "creatives" / "layout.json", R"({
+  TestBadge& badge = ShowBundle("layout.json", R"({
     "name": "Layout", "anchor": "top-left", "size": [40, 30], "scale": 2,
     "components": { "Zestro.BundledTemplate": {} }, "children": [{ "name": "Back", "size": [10, 10] }]
   })");
-  LtoInfo offer = Offer();
-  offer.BadgeCreative.Resource =
-      CreativeResource{.Type = CreativeResource::ArtifactType::Bundle,
-                       .Url = "file://" + (_content.Path() / "creatives" / "layout.json").string()};
-  _platform.Offers = {offer};
-  Start();
-  TestBadge& badge = Badge();
-  RunFrames(3);
   auto* view = dynamic_cast<LtoBundleView*>(badge.View());
   ASSERT_NE(view, nullptr);
   ASSERT_NE(view->CurrentView(), nullptr);
@@ -251,7 +257,7 @@ TEST_F(LtoBadgeTest, ABundledLayoutFillsTheHolderWhateverItsOwnSizeAndGoesWithTh
 }
 
 TEST_F(LtoBadgeTest, ACreativeThatDrawsItselfShowsItsCamerasPictureOnTheBadgeAwayFromTheScreen) {
-  Files::WriteAtomically(_content.Path() / "creatives" / "scene.json", R"({
+  TestBadge& badge = ShowBundle("scene.json", R"({
     "name": "Scene", "components": { "Zestro.BundledCreative": {} },
     "children": [
       { "name": "Eye", "components": { "Camera": { "TargetSize": [120, 60], "Background": "#00000000" } } },
@@ -259,14 +265,6 @@ TEST_F(LtoBadgeTest, ACreativeThatDrawsItselfShowsItsCamerasPictureOnTheBadgeAwa
         "children": [{ "name": "Ring", "anchor": "fill", "components": { "HitArea": {} } }] }
     ]
   })");
-  LtoInfo offer = Offer();
-  offer.BadgeCreative.Resource =
-      CreativeResource{.Type = CreativeResource::ArtifactType::Bundle,
-                       .Url = "file://" + (_content.Path() / "creatives" / "scene.json").string()};
-  _platform.Offers = {offer};
-  Start();
-  TestBadge& badge = Badge();
-  RunFrames(3);
   auto* view = dynamic_cast<LtoBundleView*>(badge.View());
   ASSERT_NE(view, nullptr);
   auto* drawn = dynamic_cast<LtoRenderTextureView*>(view->CurrentView());
