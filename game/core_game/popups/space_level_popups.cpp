@@ -1,6 +1,7 @@
 #include "game/core_game/popups/space_level_popups.hpp"
 
 #include "core/localization/localizer.hpp"
+#include "engine/base/log.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/popups/popups_controller.hpp"
 
@@ -31,9 +32,15 @@ void SpaceRestartPopup::Initialize() {
 Task<> SpacePausePopup::ShowRestartPopup() {
   TemporaryHide();
   _result = {PauseResult::Restart};
-  const PopupResult<Core::Popup::Result> answer = co_await _popups->ShowSpaceRestartPopup(_onRestart);
+  Core::Popup::Result answer = Core::Popup::Result::Close;
+  try {
+    answer = (co_await _popups->ShowSpaceRestartPopup(_onRestart)).Result;
+  } catch (const std::exception&) {
+    // A confirmation that cannot show leaves the pause to the player, not a level paused behind nothing.
+    Log::Exception(std::current_exception());
+  }
   // Confirmed, the restart has run from the confirmation's button, and the pause stays aside as the level goes.
-  if (answer.Result != Core::Popup::Result::Ok) Restore();
+  if (answer != Core::Popup::Result::Ok) Restore();
 }
 
 void SpaceLoseRestartPopup::Describe(Type<SpaceLoseRestartPopup>& type) {

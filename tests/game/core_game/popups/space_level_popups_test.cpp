@@ -1,9 +1,11 @@
 #include "game/core_game/popups/space_level_popups.hpp"
 
+#include "core/panels/panel_bindings.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/popups/popups_controller.hpp"
+#include "game/popups/popups_provider.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -99,6 +101,19 @@ TEST_F(SpaceLevelPopupsTest, ThePauseStepsAsideForTheConfirmationAndComesBackWhe
   Drive("until SpaceRestartPopup/Body/Buttons/Restart\ntap SpaceRestartPopup/Body/Buttons/Restart\nwait 1");
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(Drive("visible SpacePausePopup/Body/Continue").at("visible"), false);
+}
+
+TEST_F(SpaceLevelPopupsTest, APauseWhoseConfirmationCannotShowComesBack) {
+  Core::RebindPanel<SpaceRestartPopup>(Resolve<Container>(), Utilities::AssetReference("templates/missing"),
+                                       {.Id = SpacePopupsKeys::Restart});
+  int restarts = 0;
+  const Task<PopupResult<PauseResult>> pause =
+      Resolve<PopupsController>().ShowPause({}, [&restarts] { ++restarts; }, {});
+  Drive("until SpacePausePopup/Body/WaysOut/Restart\ntap SpacePausePopup/Body/WaysOut/Restart\nwait 1");
+  Drive("until SpacePausePopup/Body/WaysOut/Restart 5");
+  EXPECT_EQ(restarts, 0);
+  EXPECT_FALSE(pause.IsCompleted());
+  Drive("forget-errors");
 }
 
 }  // namespace
