@@ -34,30 +34,6 @@ bool IsRunnable(const RewardsProgressBarStage& stage) {
   return stage.StageTargetAmount >= 1 && !stage.StageRewards.empty();
 }
 
-/// What moving to the next stage changes, to go back to when the move cannot be written.
-struct BarPlace {
-  explicit BarPlace(const RewardsProgressBarProfile& profile)
-      : IsCompleted(profile.IsCompleted),
-        Progress(profile.CurrentProgress),
-        Pending(profile.AmountToAdd),
-        Index(profile.CurrentStageIndex),
-        Stage(profile.CurrentProgressBarStage) {}
-
-  void Restore(RewardsProgressBarProfile& profile) const {
-    profile.IsCompleted = IsCompleted;
-    profile.CurrentProgress = Progress;
-    profile.AmountToAdd = Pending;
-    profile.CurrentStageIndex = Index;
-    profile.CurrentProgressBarStage = Stage;
-  }
-
-  bool IsCompleted;
-  int Progress;
-  int Pending;
-  int Index;
-  std::optional<RewardsProgressBarStage> Stage;
-};
-
 }  // namespace
 
 void RewardsProgressBarService::Describe(Type<RewardsProgressBarService>& type) {
@@ -155,12 +131,12 @@ RewardsProgressBarService::StagePayout RewardsProgressBarService::CollectCurrent
     grant.Amounts[*currency] += reward.Amount;
   }
   // The next stage with the record of this payout is on disk before anything is paid.
-  const BarPlace place(_profile);
+  const RewardsProgressBarPlace place = _profile.Place();
   payout.IsCompleted = !TryGetNextStage();
   _profile.UnsettledGrant = grant;
   if (!_profile.SaveNow()) {
     Log::Warning("RewardsProgressBar: a stage is not paid yet, as the bar's progress cannot be saved");
-    place.Restore(_profile);
+    _profile.SetPlace(place);
     _profile.UnsettledGrant.reset();
     return {};
   }

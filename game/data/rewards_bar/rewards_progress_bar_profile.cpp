@@ -22,6 +22,20 @@ void RewardsProgressBarUnsettledGrant::Describe(Type<RewardsProgressBarUnsettled
   type.Field("Count", &RewardsProgressBarUnsettledGrant::Count).Range(0, Core::MostSavedCount);
 }
 
+void RewardsProgressBarPlace::Describe(Type<RewardsProgressBarPlace>& type) {
+  type.Field("IsCompleted", &RewardsProgressBarPlace::IsCompleted);
+  type.Field("CurrentProgress", &RewardsProgressBarPlace::CurrentProgress).Range(0, Core::MostSavedCount);
+  type.Field("AmountToAdd", &RewardsProgressBarPlace::AmountToAdd).Range(0, Core::MostSavedCount);
+  type.Field("CurrentStageIndex", &RewardsProgressBarPlace::CurrentStageIndex).Range(0, Core::MostSavedCount);
+  type.Field("CurrentProgressBarStage", &RewardsProgressBarPlace::CurrentProgressBarStage);
+}
+
+void RewardsProgressBarSetAsideWindow::Describe(Type<RewardsProgressBarSetAsideWindow>& type) {
+  type.Field("ExpiringTime", &RewardsProgressBarSetAsideWindow::ExpiringTime);
+  type.Field("IsActive", &RewardsProgressBarSetAsideWindow::IsActive);
+  type.Field("Place", &RewardsProgressBarSetAsideWindow::Place);
+}
+
 void RewardsProgressBarProfile::Describe(Type<RewardsProgressBarProfile>& type) {
   type.Bases<ProfileSection>();
   type.Field("IsActive", &RewardsProgressBarProfile::IsActive);
@@ -33,6 +47,7 @@ void RewardsProgressBarProfile::Describe(Type<RewardsProgressBarProfile>& type) 
   type.Field("CurrentProgressBarStage", &RewardsProgressBarProfile::CurrentProgressBarStage);
   type.Field("CurrentTimerData", &RewardsProgressBarProfile::CurrentTimerData);
   type.Field("UnsettledGrant", &RewardsProgressBarProfile::UnsettledGrant);
+  type.Field("SetAsideWindow", &RewardsProgressBarProfile::SetAsideWindow);
 }
 
 bool RewardsProgressBarProfile::IsTimeLimitedEventCurrent() const {
@@ -46,6 +61,22 @@ void RewardsProgressBarProfile::SetAmountToAdd(int amountToAdd) {
 void RewardsProgressBarProfile::IncreaseCurrentProgress() {
   CurrentProgress += AmountToAdd;
   AmountToAdd = 0;
+}
+
+RewardsProgressBarPlace RewardsProgressBarProfile::Place() const {
+  return {.IsCompleted = IsCompleted,
+          .CurrentProgress = CurrentProgress,
+          .AmountToAdd = AmountToAdd,
+          .CurrentStageIndex = CurrentStageIndex,
+          .CurrentProgressBarStage = CurrentProgressBarStage};
+}
+
+void RewardsProgressBarProfile::SetPlace(const RewardsProgressBarPlace& place) {
+  IsCompleted = place.IsCompleted;
+  CurrentProgress = place.CurrentProgress;
+  AmountToAdd = place.AmountToAdd;
+  CurrentStageIndex = place.CurrentStageIndex;
+  CurrentProgressBarStage = place.CurrentProgressBarStage;
 }
 
 void RewardsProgressBarProfile::ResetProgress() {

@@ -36,6 +36,27 @@ struct RewardsProgressBarUnsettledGrant {
   int Count = 0;
 };
 
+/// Where the bar stands in a window: its stage, its progress and what is pending, or that it is completed.
+struct RewardsProgressBarPlace {
+  static void Describe(Type<RewardsProgressBarPlace>& type);
+
+  bool IsCompleted = false;
+  int CurrentProgress = 0;
+  int AmountToAdd = 0;
+  int CurrentStageIndex = 0;
+  std::optional<RewardsProgressBarStage> CurrentProgressBarStage;
+};
+
+/// A window that a turn of the clock ended: the Unix second, UTC, at which it ends, whether it ran, and the bar's place
+/// in it. It comes back if the clock reads that window again, so that a clock put right keeps what the bar had.
+struct RewardsProgressBarSetAsideWindow {
+  static void Describe(Type<RewardsProgressBarSetAsideWindow>& type);
+
+  int64_t ExpiringTime = 0;
+  bool IsActive = false;
+  RewardsProgressBarPlace Place;
+};
+
 /// The player's rewards bar: the window as last computed, the current stage and its progress, the amount won levels
 /// left to move onto the bar, and the countdown. Most changes are written with the other sections; a stage's payout
 /// writes the section at once.
@@ -59,6 +80,8 @@ class RewardsProgressBarProfile final : public Core::ProfileSection {
   void SetProgressBarActive(bool active) { IsActive = active; }
   void SetCurrentTimerEventTime(int64_t seconds) { CurrentTimerEventTime = seconds; }
   void SetCurrentTimerData(RewardsProgressBarTimerSaveData data) { CurrentTimerData = data; }
+  RewardsProgressBarPlace Place() const;
+  void SetPlace(const RewardsProgressBarPlace& place);
 
   bool IsActive = false;
   bool IsCompleted = false;
@@ -69,6 +92,7 @@ class RewardsProgressBarProfile final : public Core::ProfileSection {
   std::optional<RewardsProgressBarStage> CurrentProgressBarStage;
   std::optional<RewardsProgressBarTimerSaveData> CurrentTimerData;
   std::optional<RewardsProgressBarUnsettledGrant> UnsettledGrant;
+  std::optional<RewardsProgressBarSetAsideWindow> SetAsideWindow;
 
  private:
   bool IsTimeLimitedEventCurrent() const;

@@ -1,6 +1,9 @@
 #include "game/meta/rewards_bar/rewards_progress_bar_meta_manager.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_config.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
@@ -47,9 +50,29 @@ void RewardsProgressBarMetaManager::SetAmountToAdd(int amount) { _profile.SetAmo
 bool RewardsProgressBarMetaManager::TryGetNextStage() { return _service.TryGetNextStage(); }
 
 void RewardsProgressBarMetaManager::ResetProgressBarTimer() {
-  // Still completed here, so that a completed bar waits for the next opening.
-  ComputeSchedule();
-  _service.ResetToFirstStage();
+  // A window that ended by the clock is set aside with the bar as it stood: a clock that was turned forward and is put
+  // right reads it again, and takes it back. A place is moved, never copied, so that no stage of a window pays twice.
+  std::optional<RewardsProgressBarSetAsideWindow> aside;
+  if (_timer.CurrentState() == RewardsProgressBarTimerState::Finished && _profile.CurrentTimerData)
+    aside = RewardsProgressBarSetAsideWindow{.ExpiringTime = _profile.CurrentTimerData->ExpiringTime,
+                                             .IsActive = _profile.IsActive,
+                                             .Place = _profile.Place()};
+  const std::optional<RewardsProgressBarSetAsideWindow> back =
+      aside ? std::exchange(_profile.SetAsideWindow, aside) : std::nullopt;
+  const int64_t left = back ? back->ExpiringTime - _timer.CalculateExpiringTime(/*seconds=*/0) : 0;
+  if (left >= 1 && left <= LongestRewardsProgressBarCountdown(_config.ConfigData)) {
+    Log::Warning(
+        fmt::format("RewardsProgressBar: the clock reads again the window that ends in {} s: the bar is back "
+                    "on stage {} at {}",
+                    left, back->Place.CurrentStageIndex, back->Place.CurrentProgress));
+    _profile.SetPlace(back->Place);
+    _profile.SetProgressBarActive(back->IsActive);
+    _profile.SetCurrentTimerEventTime(left);
+  } else {
+    // Still completed here, so that a completed bar waits for the next opening.
+    ComputeSchedule();
+    _service.ResetToFirstStage();
+  }
   _timer.StopTimer(/*reset=*/true);
   _timer.StartTimer();
   _profile.Save();

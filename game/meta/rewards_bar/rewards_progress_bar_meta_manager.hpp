@@ -42,7 +42,8 @@ class RewardsProgressBarMetaManager final : public IInitializable {
   void SetAmountToAdd(int amount);
 
   bool TryGetNextStage();
-  /// The window computed again, the bar back on its first stage and the countdown started again.
+  /// The window computed again, the bar back on its first stage and the countdown started again; or, after a window
+  /// that the clock ended, the window set aside before it, when the clock reads that window again.
   void ResetProgressBarTimer();
   /// True while a window runs, with the seconds left of it; otherwise the seconds until the next one opens.
   bool IsTimeToStartEvent(int64_t& timerTotalSeconds) const;

@@ -2,6 +2,7 @@
 
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_config.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_schedule.hpp"
@@ -40,13 +41,15 @@ void RewardsProgressBarTimer::StartTimer() {
   StartInternal();
 }
 
-int64_t RewardsProgressBarTimer::Remaining() {
+int64_t RewardsProgressBarTimer::Remaining() const {
   const int64_t longest = LongestRewardsProgressBarCountdown(_config.ConfigData);
-  if (GetRemainingSeconds() > longest) {
-    _expiringTime = CalculateExpiringTime(longest);
-    SaveTimerData();
-  }
-  return GetRemainingSeconds();
+  const int64_t left = GetRemainingSeconds();
+  if (left <= longest) return left;
+  Log::Warning(
+      fmt::format("RewardsProgressBar: the countdown ends {} s from now, more than the schedule's longest of {} "
+                  "s: the clock has been turned, and it ends",
+                  left, longest));
+  return 0;
 }
 
 void RewardsProgressBarTimer::StartInternal() {

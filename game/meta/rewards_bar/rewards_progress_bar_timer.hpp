@@ -19,8 +19,9 @@ struct RewardsProgressBarTimerData {
 };
 
 /// The countdown of the bar's window on the farm, in UTC seconds, ticking once a second. It continues a saved
-/// countdown, and saves its state and end into the bar's section whenever it starts, stops or finishes. A clock turned
-/// back never makes it longer than the schedule's longest countdown: its end comes closer and is saved so.
+/// countdown, and saves its state and end into the bar's section whenever it starts, stops or finishes. A countdown
+/// longer than the schedule's longest belongs to a clock that has been turned since it was computed: it finishes, and
+/// its owner computes the window again from the clock.
 class RewardsProgressBarTimer final : public IDisposable {
  public:
   RewardsProgressBarTimer(RewardsProgressBarProfile& profile, const RewardsProgressBarConfig& config)
@@ -43,8 +44,8 @@ class RewardsProgressBarTimer final : public IDisposable {
  private:
   void StartInternal();
   void Tick();
-  /// The seconds left, within the longest countdown.
-  int64_t Remaining();
+  /// The seconds left; none once they are more than the longest countdown.
+  int64_t Remaining() const;
   void Send(RewardsProgressBarTimerState state);
   void SaveTimerData();
 

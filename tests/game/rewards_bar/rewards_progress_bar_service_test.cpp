@@ -32,7 +32,7 @@ std::string Saved(int index, int progress, int pending, Json more = Json::object
             {"CurrentProgress", progress},
             {"AmountToAdd", pending},
             {"CurrentProgressBarStage", config["ConfigData"]["ProgressBarStages"][std::min(index, 3)]},
-            {"CurrentTimerData", {{"TimerState", 1}, {"ExpiringTime", 4000000000}}}};
+            {"CurrentTimerData", {{"TimerState", 1}, {"ExpiringTime", 1728600000}}}};
   save.update(more);
   return "write profiles/RewardsProgressBarProfile.json " + save.dump();
 }
@@ -152,6 +152,36 @@ TEST_F(RewardsProgressBarServiceTest, AStageWhoseMoveCannotBeWrittenWaitsAndIsPa
   Resolve<RewardsProgressBarService>().CheckProgress();
   EXPECT_EQ(profile.CurrentStageIndex, 1);
   EXPECT_EQ(Wallet("hint"), 4);
+}
+
+TEST_F(RewardsProgressBarServiceTest, AClockTurnedAndPutRightGivesTheBarBackItsWindowAsItStood) {
+  // 8 of the second stage, in the window that ends on Thursday.
+  StartOn(Saved(1, 8, 0));
+  // Each turn: the clock moved on or back by so many seconds, and the bar that the farm has then.
+  constexpr int64_t Year = 365 * 86400;
+  // On a Thursday afternoon of 2047, within a day of a window's end, where no window counts as running.
+  constexpr int64_t To2047 = 1111 * 604800 + 6 * 86400 + 15 * 3600;
+  const struct {
+    int64_t Seconds;
+    bool IsActive;
+    int Stage;
+    int Progress;
+  } turns[] = {{Year, true, 0, 0}, {-Year, true, 1, 8},   {-Year, true, 0, 0},
+               {Year, true, 1, 8}, {To2047, false, 0, 0}, {-To2047, true, 1, 8}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.Seconds);
+    Drive(fmt::format("clock {}\nwait 3", turn.Seconds));
+    const RewardsProgressBarProfile& profile = Resolve<RewardsProgressBarProfile>();
+    EXPECT_EQ(profile.IsActive, turn.IsActive);
+    EXPECT_EQ(profile.CurrentStageIndex, turn.Stage);
+    EXPECT_EQ(profile.CurrentProgress, turn.Progress);
+  }
+  // Put right, the window ends when it did, and so after a restart.
+  EXPECT_EQ(Resolve<RewardsProgressBarProfile>().CurrentTimerData->ExpiringTime, 1728600000);
+  RewardsProgressBarProfile& again = StartOn("");
+  EXPECT_EQ(again.CurrentStageIndex, 1);
+  EXPECT_EQ(again.CurrentProgress, 8);
+  EXPECT_EQ(Wallet("hint"), 3);
 }
 
 }  // namespace

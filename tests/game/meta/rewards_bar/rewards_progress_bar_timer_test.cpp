@@ -59,8 +59,7 @@ TEST_F(RewardsProgressBarTimerTest, ACountdownThatEndedWhileTheGameWasClosedFini
   EXPECT_EQ(again.CurrentValue(), 3600);
 }
 
-TEST_F(RewardsProgressBarTimerTest, AClockTurnedBackNeverMakesTheCountdownLongerThanAWindowOrAWeek) {
-  constexpr int64_t Week = 7 * 86400;
+TEST_F(RewardsProgressBarTimerTest, AClockTurnedBackWithinAWeekStretchesTheCountdownAndFurtherEndsIt) {
   _profile.CurrentTimerData = RewardsProgressBarTimerSaveData{.TimerState = Running, .ExpiringTime = Now() + 3 * 86400};
   _timer.StartTimer();
   EXPECT_EQ(_timer.CurrentValue(), 3 * 86400);
@@ -68,10 +67,7 @@ TEST_F(RewardsProgressBarTimerTest, AClockTurnedBackNeverMakesTheCountdownLonger
   const struct {
     std::chrono::seconds Back;
     int64_t Left;
-  } cases[] = {{std::chrono::hours(5), 3 * 86400 + 5 * 3600 - 1},
-               {std::chrono::days(2), 5 * 86400 + 5 * 3600 - 2},
-               {std::chrono::days(365), Week},
-               {std::chrono::days(3), Week}};
+  } cases[] = {{std::chrono::hours(5), 3 * 86400 + 5 * 3600 - 1}, {std::chrono::days(2), 5 * 86400 + 5 * 3600 - 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Back.count());
     _clock.SetUtc(Time::UtcNow() - c.Back);
@@ -79,19 +75,24 @@ TEST_F(RewardsProgressBarTimerTest, AClockTurnedBackNeverMakesTheCountdownLonger
     EXPECT_EQ(_seen.back().Seconds, c.Left);
     EXPECT_EQ(_seen.back().State, Running);
   }
-  // The shortened end is saved, so a start after it counts on from there; the clock put right ends the window.
-  EXPECT_EQ(_profile.CurrentTimerData->ExpiringTime, Now() + Week);
-  _clock.SetUtc(Time::UtcNow() + std::chrono::days(370));
+  // Longer than a week is left of no window the schedule has: the countdown ends, keeping its end for its owner.
+  const int64_t end = _profile.CurrentTimerData->ExpiringTime;
+  _clock.SetUtc(Time::UtcNow() - std::chrono::days(3));
   RunSeconds(1);
   EXPECT_EQ(_seen.back().State, Finished);
+  EXPECT_EQ(_profile.CurrentTimerData->TimerState, Finished);
+  EXPECT_EQ(_profile.CurrentTimerData->ExpiringTime, end);
+  EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("more than the schedule's longest of 604800 s")));
 
-  // Saved before the clock went back a year, a countdown starts within a window's length.
+  // A saved countdown further off than a window of ten days ends at its start.
   _config.ConfigData.EventTime = 10 * 86400;
-  _profile.CurrentTimerData = RewardsProgressBarTimerSaveData{.TimerState = Running, .ExpiringTime = Now() + 86400};
-  _clock.SetUtc(Time::UtcNow() - std::chrono::days(365));
-  RewardsProgressBarTimer again{_profile, _config};
-  again.StartTimer();
-  EXPECT_EQ(again.CurrentValue(), 10 * 86400);
+  for (const int64_t left : {int64_t{10 * 86400 + 1}, int64_t{253'402'300'799}}) {
+    _profile.CurrentTimerData = RewardsProgressBarTimerSaveData{.TimerState = Running, .ExpiringTime = Now() + left};
+    RewardsProgressBarTimer again{_profile, _config};
+    again.StartTimer();
+    EXPECT_EQ(again.CurrentState(), Finished);
+  }
+  TakeWarnings();
 }
 
 }  // namespace
