@@ -8,7 +8,9 @@
 #include "core/levels/level_provider_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/levels_info.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/base/strings.hpp"
+#include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -81,7 +83,7 @@ ProgressRestorer::ProgressRestorer(Core::UserInfo& userInfo, Core::CommonProfile
                                    PlayerProgress& playerProgress, RestorerConfig& config, MetaProgress& metaProgress,
                                    MetaCurrency& metaCurrency, Core::LevelProviderService& levelProvider,
                                    LocationsConfigProvider& locationsConfig, LaunchSourceHelper& launchSourceHelper,
-                                   Core::AnalyticsService& analytics)
+                                   Core::AnalyticsService& analytics, Core::Wallet& wallet)
     : _userInfo(userInfo),
       _commonProfile(commonProfile),
       _playerProgress(playerProgress),
@@ -91,7 +93,8 @@ ProgressRestorer::ProgressRestorer(Core::UserInfo& userInfo, Core::CommonProfile
       _levelProvider(levelProvider),
       _locationsConfig(locationsConfig),
       _launchSourceHelper(launchSourceHelper),
-      _analytics(analytics) {}
+      _analytics(analytics),
+      _wallet(wallet) {}
 
 int ProgressRestorer::PassedLevels() const {
   if (!_commonProfile.LevelsInfo) return 0;
@@ -145,8 +148,9 @@ int ProgressRestorer::GetLevelByLocation() const {
   // A purchase that a kill cut short has its task saved as bought and its stars not yet taken; the farm takes them
   // when it starts, and until then they would count as the stars of one more level won.
   const UnsettledPurchase& unsettled = _metaProgress.Unsettled;
-  if (!unsettled.TaskId.empty() && current.IsTaskCompleted(unsettled.TaskId) && stars == unsettled.StarsBefore)
-    stars -= std::min(unsettled.Cost.Stars(), unsettled.StarsBefore);
+  const int paid = _wallet.Currencies.Get(PaidCounterType::TaskPurchases).Value();
+  if (!unsettled.TaskId.empty() && current.IsTaskCompleted(unsettled.TaskId) && !unsettled.IsPaid(paid))
+    stars -= std::clamp(unsettled.Cost.Stars(), 0, std::max(stars, 0));
   return std::min(levels, levels + stars - open - ahead);
 }
 

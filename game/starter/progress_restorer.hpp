@@ -15,6 +15,7 @@ class AnalyticsService;
 class CommonProfile;
 class LevelProviderService;
 class UserInfo;
+class Wallet;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
@@ -63,7 +64,7 @@ class ProgressRestorer {
   ProgressRestorer(Core::UserInfo& userInfo, Core::CommonProfile& commonProfile, PlayerProgress& playerProgress,
                    RestorerConfig& config, MetaProgress& metaProgress, MetaCurrency& metaCurrency,
                    Core::LevelProviderService& levelProvider, LocationsConfigProvider& locationsConfig,
-                   LaunchSourceHelper& launchSourceHelper, Core::AnalyticsService& analytics);
+                   LaunchSourceHelper& launchSourceHelper, Core::AnalyticsService& analytics, Core::Wallet& wallet);
 
   Task<> Initialize();
   /// Ends once this start's restore has run.
@@ -91,6 +92,7 @@ class ProgressRestorer {
   LocationsConfigProvider& _locationsConfig;
   LaunchSourceHelper& _launchSourceHelper;
   Core::AnalyticsService& _analytics;
+  Core::Wallet& _wallet;
   CompletionSource<> _restored;
 };
 

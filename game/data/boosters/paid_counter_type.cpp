@@ -7,6 +7,7 @@ void DescribeEnum(Enum<PaidCounterType>& values) {
   values.Add(PaidCounterType::RewardsBarStages, "RewardsBarStages", {}, "rewardsBarPaidStages");
   values.Add(PaidCounterType::PassWrapUps, "PassWrapUps", {}, "zovavodPassPaidWrapUps");
   values.Add(PaidCounterType::CollectionsPayouts, "CollectionsPayouts", {}, "collectionsPaidPayouts");
+  values.Add(PaidCounterType::TaskPurchases, "TaskPurchases", {}, "farmPaidTaskPurchases");
 }
 
 }  // namespace Kelvane::Zovavod

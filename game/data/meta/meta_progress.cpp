@@ -22,7 +22,7 @@ void LocationProgressModel::Describe(Type<LocationProgressModel>& type) {
 
 void UnsettledPurchase::Describe(Type<UnsettledPurchase>& type) {
   type.Field("TaskId", &UnsettledPurchase::TaskId);
-  type.Field("StarsBefore", &UnsettledPurchase::StarsBefore).Range(0, Core::MostSavedCount);
+  type.Field("Count", &UnsettledPurchase::Count).Range(0, Core::MostSavedCount);
   type.Field("Cost", &UnsettledPurchase::Cost);
   type.Field("Chest", &UnsettledPurchase::Chest);
 }

@@ -38,13 +38,16 @@ struct LocationProgressModel {
   bool IsIntroShown = false;
 };
 
-/// A bought task whose stars may not be on disk yet: the balance before it was paid for, and its price. Empty once the
-/// balance is saved too.
+/// A bought task whose stars may not be on disk yet: the count that paying for it brings the wallet's count of task
+/// purchases to, and its price. Empty once the balance is saved too. A record of an older version names no count.
 struct UnsettledPurchase {
   static void Describe(Type<UnsettledPurchase>& type);
+  /// Whether the wallet, whose count of task purchases stands at `paid`, holds the payment: a record of an older
+  /// version cannot tell, and is taken as held, so that its stars are never taken twice.
+  bool IsPaid(int paid) const { return Count < 1 || paid >= Count; }
 
   std::string TaskId;
-  int StarsBefore = 0;
+  int Count = 0;
   StarPrice Cost;
   /// The area's chest, when the purchase finished the area: it is paid with the stars, in the same write.
   std::vector<BonusRewardData> Chest;

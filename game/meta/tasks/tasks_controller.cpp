@@ -102,13 +102,12 @@ bool TasksController::BuyTask(const std::string& taskId) {
   const LocationProgressModel& current = _progress.CurrentLocation;
   // A save may hold a task as bought already; it is not paid for twice.
   if (!task || current.IsTaskCompleted(taskId) || !task->CostInStars.IsCoveredBy(StarsBalance())) return false;
-  // One purchase at a time waits for the wallet to reach the disk: its record holds one balance.
+  // One purchase at a time waits for the wallet to reach the disk: a new record would take the place of its own.
   if (!_progress.Unsettled.TaskId.empty() && !_common.SaveNow()) {
     Log::Warning(fmt::format("Task {} is not bought: the wallet cannot be saved", taskId));
     return false;
   }
 
-  const int balanceBefore = StarsBalance();
   LocationProgressModel bought = current;
   bought.CompletedTasks.push_back(taskId);
   const bool done =
@@ -122,7 +121,7 @@ bool TasksController::BuyTask(const std::string& taskId) {
       done && !wasFinished ? _appliedRewards.CreateChestRewards(_rewards.Data.GetRewardsByLocationId(location->Id))
                            : std::vector<BonusRewardData>();
 
-  // The progress is written first and says what the balance was, so that a kill or a failed write before the wallet
+  // The progress is written first with the record of the payment, so that a kill or a failed write before the wallet
   // is on disk too is mended by the next start. A purchase that cannot be recorded charges nothing.
   const LocationProgressModel before = current;
   const std::vector<std::string> finishedBefore = _progress.FinishedLocations;
@@ -130,7 +129,7 @@ bool TasksController::BuyTask(const std::string& taskId) {
   _progress.SetLocationProgress(bought);
   _progress.SetLastBoughtTaskId(taskId);
   if (done) _progress.SetLocationFinished(location->Id);
-  _progress.Unsettled = {.TaskId = taskId, .StarsBefore = balanceBefore, .Cost = task->CostInStars, .Chest = chest};
+  _progress.Unsettled = {.TaskId = taskId, .Count = _settlement.NextCount(), .Cost = task->CostInStars, .Chest = chest};
   if (!_progress.SaveNow()) {
     Log::Warning(fmt::format("Task {} is not bought: the farm's progress cannot be saved", taskId));
     _progress.SetLocationProgress(before);
@@ -140,12 +139,15 @@ bool TasksController::BuyTask(const std::string& taskId) {
     return false;
   }
 
-  _stars.TryDecreaseStars(task->CostInStars.Stars(), "default");
-  if (!chest.empty()) {
+  // The stars, the chest and the count that the record names go into the wallet in one change.
+  const auto pay = [&] {
+    _stars.TryDecreaseStars(task->CostInStars.Stars(), "default");
+    if (chest.empty()) return;
     _appliedRewards.SetRewards(AppliedRewardSource::LocationChest, chest);
     ApplyChestRewards(chest, /*isMode=*/false);
-    _analyticsProgress.SetClaimAreaChestRequest(areaNumber);
-  }
+  };
+  _settlement.Pay(_progress.Unsettled.Count, pay, "default");
+  if (!chest.empty()) _analyticsProgress.SetClaimAreaChestRequest(areaNumber);
   _progress.SettleOnceTheWalletIsSaved();
   LastBoughtBuildingId = task->IdItem;
   const int levelNumber = std::clamp(_levels.CurrentLevelNumber(), 0, std::max(_levels.GetLevelsCount(), 0));
@@ -158,10 +160,10 @@ bool TasksController::BuyEventTask(const std::string& eventId, const std::string
   const LocationSetup* location = EventLocation(eventId);
   const TaskSetup* task = location ? location->GetTaskSetupById(taskId) : nullptr;
   EventProgressData& record = _events.GetEventProgress(eventId);
-  const int balanceBefore = _eventStars.StarsAmount().Value();
+  const int balance = _eventStars.StarsAmount().Value();
   const auto offered = GetEventTasks(eventId);
   const bool isOffered = std::ranges::any_of(offered, [&](const TaskSetup& each) { return each.Id == taskId; });
-  if (!task || !isOffered || !task->CostInStars.IsCoveredBy(balanceBefore)) return false;
+  if (!task || !isOffered || !task->CostInStars.IsCoveredBy(balance)) return false;
   if (!record.Unsettled.TaskId.empty() && !_common.SaveNow()) {
     Log::Warning(fmt::format("Task {} of {} is not bought: the wallet cannot be saved", taskId, eventId));
     return false;
@@ -180,23 +182,25 @@ bool TasksController::BuyEventTask(const std::string& eventId, const std::string
       done && !record.IsLocationFinished ? _appliedRewards.CreateChestRewards(_eventStars.EventConfig().RewardChest)
                                          : std::vector<BonusRewardData>();
 
-  // As for the regular areas: the progress is written first, with the balance it was bought from.
+  // As for the regular areas: the progress is written first, with the record of the payment.
   const EventProgressData before = record;
   record.CurrentLocation = bought;
   record.LastBoughtTaskId = taskId;
   if (done) record.IsLocationFinished = true;
-  record.Unsettled = {.TaskId = taskId, .StarsBefore = balanceBefore, .Cost = task->CostInStars, .Chest = chest};
+  record.Unsettled = {.TaskId = taskId, .Count = _settlement.NextCount(), .Cost = task->CostInStars, .Chest = chest};
   if (!_events.SaveNow()) {
     Log::Warning(fmt::format("Task {} of {} is not bought: the mode's progress cannot be saved", taskId, eventId));
     record = before;
     return false;
   }
 
-  _eventStars.TryDecreaseStars(task->CostInStars.Stars(), "default");
-  if (!chest.empty()) {
+  const auto pay = [&] {
+    _eventStars.TryDecreaseStars(task->CostInStars.Stars(), "default");
+    if (chest.empty()) return;
     _appliedRewards.SetRewards(AppliedRewardSource::ModeChest, chest);
     ApplyChestRewards(chest, /*isMode=*/true);
-  }
+  };
+  _settlement.Pay(record.Unsettled.Count, pay, "default");
   _events.SettleOnceTheWalletIsSaved(eventId);
   LastBoughtBuildingId = task->IdItem;
   const std::string mode = Strings::ToLower(eventId);
@@ -207,43 +211,57 @@ bool TasksController::BuyEventTask(const std::string& eventId, const std::string
   return true;
 }
 
-void TasksController::SettleUnsettledEventPurchases() {
-  for (auto& [eventId, record] : _events.Progressions) {
-    const UnsettledPurchase unsettled = record.Unsettled;
-    if (unsettled.TaskId.empty()) continue;
-    // The mode's currency as its record kept it when the mode was entered.
-    const EventCurrencyType currency =
-        record.ConfigItemData ? record.ConfigItemData->CurrencyType : EventCurrencyType{};
-    if (currency != EventCurrencyType{} && _wallet.Currencies.IsCurrency(currency) &&
-        record.CurrentLocation.IsTaskCompleted(unsettled.TaskId) &&
-        _wallet.Currencies.Get(currency).Value() == unsettled.StarsBefore) {
-      _wallet.Remove(currency, std::min(unsettled.Cost.Stars(), unsettled.StarsBefore), "default");
-      if (!unsettled.Chest.empty()) {
-        std::vector<BonusRewardData> chest = unsettled.Chest;
-        _appliedRewards.GenerateCards(chest, DescriptionOf(AppliedRewardSource::ModeChest));
-        ApplyChestRewards(chest, /*isMode=*/true);
-      }
-    }
-    _events.SettleOnceTheWalletIsSaved(eventId);
+void TasksController::SettlePurchase(const UnsettledPurchase& unsettled, const std::string& eventId) {
+  const EventProgressData* record = eventId.empty() ? nullptr : &_events.Progressions.at(eventId);
+  const LocationProgressModel& location = record ? record->CurrentLocation : _progress.CurrentLocation;
+  if (unsettled.Count < 1) {
+    // Nothing tells whether the wallet holds it: taking its stars again could take them twice.
+    Log::Warning(
+        fmt::format("Task {} {} was bought by an older version, whose record names no count: its stars are "
+                    "not taken again",
+                    unsettled.TaskId, eventId.empty() ? "of the farm" : "of " + eventId));
+    return;
   }
+  // The mode's currency as its record kept it when the mode was entered.
+  const EventCurrencyType eventCurrency =
+      record && record->ConfigItemData ? record->ConfigItemData->CurrencyType : EventCurrencyType{};
+  if (!location.IsTaskCompleted(unsettled.TaskId)) return;
+  if (record && (eventCurrency == EventCurrencyType{} || !_wallet.Currencies.IsCurrency(eventCurrency))) return;
+  const auto pay = [&] {
+    if (record) {
+      const int held = _wallet.Currencies.Get(eventCurrency).Value();
+      _wallet.Remove(eventCurrency, std::clamp(unsettled.Cost.Stars(), 0, std::max(held, 0)), "default");
+    } else {
+      _stars.TryDecreaseStars(std::clamp(unsettled.Cost.Stars(), 0, std::max(StarsBalance(), 0)), "default");
+    }
+    if (unsettled.Chest.empty()) return;
+    // The cards that the kill took are drawn again, as none of them had been shown.
+    const AppliedRewardSource source = record ? AppliedRewardSource::ModeChest : AppliedRewardSource::LocationChest;
+    std::vector<BonusRewardData> chest = unsettled.Chest;
+    _appliedRewards.GenerateCards(chest, DescriptionOf(source));
+    ApplyChestRewards(chest, /*isMode=*/record != nullptr);
+  };
+  if (_settlement.Pay(unsettled.Count, pay, "default"))
+    Log::Warning(fmt::format("Task {} {} was bought before a kill or a failed write kept its stars: they are taken now",
+                             unsettled.TaskId, eventId.empty() ? "of the farm" : "of " + eventId));
 }
 
 void TasksController::SettleUnsettledPurchase() {
-  SettleUnsettledEventPurchases();
-  const UnsettledPurchase& unsettled = _progress.Unsettled;
-  if (unsettled.TaskId.empty()) return;
-  // The balance that was saved before the purchase is still the one on disk; any later one has been paid.
-  // The chest's boosters are in the wallet too, so they were lost with the stars' payment or saved with it.
-  if (_progress.CurrentLocation.IsTaskCompleted(unsettled.TaskId) && StarsBalance() == unsettled.StarsBefore) {
-    _stars.TryDecreaseStars(std::min(unsettled.Cost.Stars(), unsettled.StarsBefore), "default");
-    if (!unsettled.Chest.empty()) {
-      // The cards that the kill took are drawn again, as none of them had been shown.
-      std::vector<BonusRewardData> chest = unsettled.Chest;
-      _appliedRewards.GenerateCards(chest, DescriptionOf(AppliedRewardSource::LocationChest));
-      ApplyChestRewards(chest, /*isMode=*/false);
+  // Every record of the regular game and of the modes, in the order of their counts, which one count of the wallet
+  // reaches in turn.
+  std::vector<std::pair<UnsettledPurchase, std::string>> waiting;
+  if (!_progress.Unsettled.TaskId.empty()) waiting.emplace_back(_progress.Unsettled, "");
+  for (const auto& [eventId, record] : _events.Progressions)
+    if (!record.Unsettled.TaskId.empty()) waiting.emplace_back(record.Unsettled, eventId);
+  std::ranges::sort(waiting, std::ranges::less(), [](const auto& each) { return each.first.Count; });
+  for (const auto& [unsettled, eventId] : waiting) SettlePurchase(unsettled, eventId);
+  for (const auto& [unsettled, eventId] : waiting) {
+    if (eventId.empty()) {
+      _progress.SettleOnceTheWalletIsSaved();
+    } else {
+      _events.SettleOnceTheWalletIsSaved(eventId);
     }
   }
-  _progress.SettleOnceTheWalletIsSaved();
 }
 
 int TasksController::GetAvailableTasksAmount() {

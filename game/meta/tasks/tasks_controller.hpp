@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/wallet/wallet_settlement.hpp"
 #include "game/data/boosters/bonus_type.hpp"
+#include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/locations_source.hpp"
 
@@ -27,6 +29,7 @@ class TimeLimitedEventsCurrency;
 class MetaProgress;
 class SpaceLeagueProgress;
 class TimeLimitedEventsProgress;
+struct UnsettledPurchase;
 
 /// The rules of tasks: which show, which the stars pay for, and what buying one does.
 class TasksController {
@@ -49,7 +52,8 @@ class TasksController {
         _appliedRewards(appliedRewards),
         _common(common),
         _eventStars(eventStars),
-        _wallet(wallet) {}
+        _wallet(wallet),
+        _settlement(wallet, common, PaidCounterType::TaskPurchases) {}
 
   /// The tasks that are not bought and whose blocking tasks all are, in the location's order.
   static std::vector<TaskSetup> GetTasks(const LocationSetup& location, const std::vector<std::string>& completedTasks);
@@ -71,7 +75,7 @@ class TasksController {
   /// chest.
   bool BuyEventTask(const std::string& eventId, const std::string& taskId);
   /// Takes the stars of a purchase that was saved without its new balance, in the regular game and in every event
-  /// mode. Run before anything shows the stars.
+  /// mode, while the wallet's count of task purchases stands below its record's. Run before anything shows the stars.
   void SettleUnsettledPurchase();
 
   /// The shown tasks that the stars pay for, which is also recorded.
@@ -91,7 +95,8 @@ class TasksController {
   const LocationSetup* CurrentLocation() const;
   const LocationSetup* EventLocation(const std::string& eventId) const;
   int StarsBalance() const;
-  void SettleUnsettledEventPurchases();
+  /// Pays the purchase that a record names, unless the wallet holds it; the record of the regular game has no event.
+  void SettlePurchase(const UnsettledPurchase& unsettled, const std::string& eventId);
 
   MetaProgress& _progress;
   MetaCurrency& _stars;
@@ -107,6 +112,7 @@ class TasksController {
   Core::CommonProfile& _common;
   TimeLimitedEventsCurrency& _eventStars;
   Core::Wallet& _wallet;
+  Core::WalletSettlement _settlement;
 };
 
 }  // namespace Kelvane::Zovavod

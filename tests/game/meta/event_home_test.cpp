@@ -148,6 +148,35 @@ TEST_F(EventTasks, AreSettledWhenTheWalletReachesTheDiskLaterAndNotPaidAgainWhen
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to save section Common")));
 }
 
+TEST_F(EventTasks, AreNotChargedAgainWhenTheRecordOutlivesThePaymentAndTheStarsComeBack) {
+  Enter();
+  Record().CurrentLocation.CompletedTasks = {"wildwest.well", "wildwest.stable"};
+  SetEventStars(2);
+  const int hints = Hints();
+  Drive("focus off\nfocus on");
+  const std::filesystem::path profiles = _session.DataFolder() / "profiles";
+  const auto draft = [&](std::string_view section) { return profiles / fmt::format("temp_{}.json", section); };
+
+  // The wallet misses the disk at the purchase, and the mode's progress misses it as the record goes.
+  std::filesystem::create_directory(draft("Common"));
+  ASSERT_TRUE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
+  std::filesystem::create_directory(draft("TimeLimitedEventsProgress"));
+  std::filesystem::remove(draft("Common"));
+  SetEventStars(2);
+  Drive("focus off\nfocus on");
+  Leave();
+  Drive("quit");
+  std::filesystem::remove(draft("TimeLimitedEventsProgress"));
+  for (int start = 0; start < 2; ++start) {
+    Drive("until Play");
+    EXPECT_EQ(EventStars(), 2) << start;
+    EXPECT_EQ(Hints(), hints + 2) << start;
+    EXPECT_TRUE(Record().Unsettled.TaskId.empty()) << start;
+    Drive("quit");
+  }
+  TakeErrors();
+}
+
 TEST(EventSounds, TheFirstRecordOfExactlyTheIdNamesTheMusic) {
   EventSoundsConfig config;
   config._items = {{"wildwest", "AmbientMusicCategory.Wildwest"},

@@ -2,6 +2,7 @@
 #include "core/wallet/wallet.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/currency_type.hpp"
+#include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_rewards_config.hpp"
 #include "game/data/meta/meta_progress.hpp"
@@ -104,19 +105,34 @@ TEST_F(TasksPopup, APurchaseKilledBeforeItsBalanceWasSavedIsPaidOnceAtTheNextSta
   OpenFarm();
   const std::string area = Progress().CurrentLocation.Id;
   const TaskSetup task = Resolve<TasksController>().GetCurrentTasks().front();
-  const std::string progress =
-      fmt::format(R"({{"Version":"5.0.0","CurrentLocation":{{"Id":"{}","State":"InProgress","CompletedTasks":["{}"]}},)"
-                  R"("LastBoughtTaskId":"{}","Unsettled":{{"TaskId":"{}","StarsBefore":{},"Cost":{}}}}})",
-                  area, task.Id, task.Id, task.Id, 40, task.CostInStars.Stars());
-  for (const auto& [balance, expected] :
-       {std::pair{40, 40 - task.CostInStars.Stars()}, {40 - task.CostInStars.Stars(), 40 - task.CostInStars.Stars()}}) {
-    SCOPED_TRACE(balance);
-    SetStars(balance);
-    Drive(fmt::format("wait 0.1\nquit\nwrite profiles/MetaProgress.json {}\nrestart --level 30\nuntil Play", progress));
-    EXPECT_EQ(Stars(), expected);
+  const int cost = task.CostInStars.Stars();
+  const auto progress = [&](std::string_view record) {
+    return fmt::format(
+        R"({{"Version":"5.0.0","CurrentLocation":{{"Id":"{}","State":"InProgress","CompletedTasks":["{}"]}},)"
+        R"("LastBoughtTaskId":"{}","Unsettled":{{"TaskId":"{}","Cost":{},{}}}}})",
+        area, task.Id, task.Id, task.Id, cost, record);
+  };
+  // The record on disk with the wallet's count of task purchases on disk below it or at it, whatever the balance:
+  // after a failing write of the wallet and then of the record's clearing, the player may have earned the stars back.
+  // A record of an older version names only the balance before, and takes nothing.
+  const struct {
+    std::string Record;
+    int PaidOnDisk;
+    int Expected;
+  } kills[] = {{R"("Count":1)", 0, 40 - cost},
+               {R"("Count":1)", 1, 40},
+               {R"("Count":2)", 1, 40 - cost},
+               {R"("StarsBefore":40)", 0, 40}};
+  for (const auto& kill : kills) {
+    SCOPED_TRACE(kill.Record + " " + std::to_string(kill.PaidOnDisk));
+    SetStars(40);
+    Resolve<Core::Wallet>().Set(PaidCounterType::TaskPurchases, kill.PaidOnDisk, "test");
+    Drive(fmt::format("wait 0.1\nquit\nwrite profiles/MetaProgress.json {}\nrestart --level 30\nuntil Play",
+                      progress(kill.Record)));
+    EXPECT_EQ(Stars(), kill.Expected);
     EXPECT_TRUE(Progress().Unsettled.TaskId.empty());
     Drive("restart --level 30\nuntil Play");
-    EXPECT_EQ(Stars(), expected) << "paid twice";
+    EXPECT_EQ(Stars(), kill.Expected) << "paid twice";
   }
 }
 
@@ -129,9 +145,9 @@ TEST_F(TasksPopup, TheChestOfAnAreaWhosePurchaseWasKilledIsPaidWithItsStarsOnce)
   const TaskSetup last = area.Tasks.back();
   const std::string progress = fmt::format(
       R"({{"Version":"5.0.0","CurrentLocation":{{"Id":"{}","State":"Built","CompletedTasks":[{}]}},)"
-      R"("FinishedLocations":["{}"],"LastBoughtTaskId":"{}","Unsettled":{{"TaskId":"{}","StarsBefore":{},"Cost":{},)"
+      R"("FinishedLocations":["{}"],"LastBoughtTaskId":"{}","Unsettled":{{"TaskId":"{}","Count":{},"Cost":{},)"
       R"("Chest":[{{"Type":"Hint","Amount":2}}]}}}})",
-      area.Id, completed, area.Id, last.Id, last.Id, 40, last.CostInStars.Stars());
+      area.Id, completed, area.Id, last.Id, last.Id, 1, last.CostInStars.Stars());
   const int hints = Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint);
   SetStars(40);
   Drive(fmt::format("wait 0.1\nquit\nwrite profiles/MetaProgress.json {}\nrestart --level 30\nuntil Play", progress));

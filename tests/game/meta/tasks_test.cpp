@@ -185,6 +185,34 @@ TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletRe
   EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("Failed to save section Common")));
 }
 
+TEST_F(Tasks, APurchaseWhoseRecordOutlivesItsPaymentIsChargedOnceWhateverTheBalanceDoesAfter) {
+  OpenFarm();
+  const TaskSetup task = Controller().GetCurrentTasks().front();
+  // Enough for the start's recount of the stars to leave them as they are.
+  SetStars(40);
+  Drive("focus off\nfocus on");
+  const std::filesystem::path profiles = _session.DataFolder() / "profiles";
+  const auto draft = [&](std::string_view section) { return profiles / fmt::format("temp_{}.json", section); };
+
+  // The wallet cannot be written while the task is bought, and then the farm's progress cannot be as the record goes.
+  std::filesystem::create_directory(draft("Common"));
+  ASSERT_TRUE(Controller().BuyTask(task.Id));
+  std::filesystem::create_directory(draft("MetaProgress"));
+  std::filesystem::remove(draft("Common"));
+  // Levels won bring the stars back to what they were before the purchase.
+  SetStars(40);
+  Drive("focus off\nfocus on\nquit");
+  std::filesystem::remove(draft("MetaProgress"));
+  for (int start = 0; start < 2; ++start) {
+    Drive("until Play");
+    EXPECT_EQ(Stars(), 40) << start;
+    EXPECT_TRUE(Progress().CurrentLocation.IsTaskCompleted(task.Id)) << start;
+    EXPECT_TRUE(Progress().Unsettled.TaskId.empty()) << start;
+    Drive("quit");
+  }
+  TakeErrors();
+}
+
 TEST_F(Tasks, TheStarsAreMendedSoThatTheLevelsLeftPayForEveryTaskLeft) {
   OpenFarm();
   auto& levels = Resolve<Core::CommonProfile>().LevelsInfo->at("common");

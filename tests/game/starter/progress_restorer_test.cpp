@@ -7,6 +7,7 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/base/strings.hpp"
 #include "game/data/boosters/currency_type.hpp"
+#include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -89,12 +90,15 @@ TEST_F(Restore, APurchaseCutShortBeforeItsStarsWereTakenCountsNoLevelMore) {
   LocationProgressModel bought = progress.CurrentLocation;
   bought.CompletedTasks.push_back(task.Id);
   progress.SetLocationProgress(bought);
-  progress.Unsettled = {.TaskId = task.Id, .StarsBefore = 5, .Cost = task.CostInStars};
+  progress.Unsettled = {.TaskId = task.Id, .Count = 1, .Cost = task.CostInStars};
   EXPECT_EQ(Restorer().GetLevelByLocation(), 5) << "the stars are still to be taken";
 
-  // Once the balance moved, the purchase was paid and its record is only late to go.
+  // Once the wallet counts the purchase, it was paid and its record is only late to go, whatever the balance did since.
+  Resolve<Core::Wallet>().Set(PaidCounterType::TaskPurchases, 1, "test");
   Resolve<Core::Wallet>().Set(CurrencyType::Star, 5 - task.CostInStars.Stars(), "test");
   EXPECT_EQ(Restorer().GetLevelByLocation(), 5);
+  Resolve<Core::Wallet>().Set(CurrencyType::Star, 5, "test");
+  EXPECT_EQ(Restorer().GetLevelByLocation(), 5 + task.CostInStars.Stars());
 }
 
 TEST_F(Restore, TheFarmPutsBackOnlyLevelsThatTheSaveHasLost) {
