@@ -22,7 +22,10 @@ void ProfileCleanerService::Describe(Type<ProfileCleanerService>& type) {
 }
 
 void ProfileCleanerService::OnOfferFinished(const Tovrik::LtoInfo& offer) {
-  if (offer.EndTime > Time::UtcNow() || !_commonProfile.BundleInfo) return;
+  if (offer.EndTime > Time::UtcNow()) return;
+  // Over, it can be offered no more.
+  if (_commonProfile.DoneOnce.erase(CompletedOfferMark(offer.GetOfferKey()))) _commonProfile.Save();
+  if (!_commonProfile.BundleInfo) return;
   std::vector<std::string> ids;
   for (const auto& [id, bundle] : *_commonProfile.BundleInfo) {
     if (bundle.Spot != offer.Spot) continue;

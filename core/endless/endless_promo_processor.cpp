@@ -38,6 +38,11 @@ OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleaner
     if (found->second.IsOf(key)) return {.ResultId = *resultId, .Record = found->second, .Kept = true};
     profileCleaner.Forget(*resultId);
   }
+  const bool completed = !key.empty() && commonProfile.DoneOnce.contains(CompletedOfferMark(key));
+  if (completed)
+    Log::Warning("The offer " + campaignName +
+                 " was completed, but the marketing plugin did not keep it: it is "
+                 "completed again");
   BundleDataModel record;
   record.Spot = (*offer)->Spot;
   record.ScreenId = CampaignExtensions::GetScreenId(campaign);
@@ -46,13 +51,19 @@ OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleaner
     if (product.Source == ProductSource::RewardedVideo) record.RewardCounterIds.insert(product.Id);
   BundleDataModel& created = (*commonProfile.BundleInfo)[*resultId] = std::move(record);
   commonProfile.Save();
-  return {.ResultId = *resultId, .Record = created};
+  return {.ResultId = *resultId, .Record = created, .WasCompleted = completed};
 }
 
 void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner, const std::string& resultId,
                     const std::string& campaignName, Disposable& pending) {
   pending.Dispose();
-  const auto complete = [&profileCleaner, resultId, campaignName] {
+  const auto complete = [&commonProfile, &profileCleaner, resultId, campaignName] {
+    // Marked in the write that begins the record's clear, before the plugin may lose the completion.
+    if (commonProfile.BundleInfo) {
+      if (const auto found = commonProfile.BundleInfo->find(resultId);
+          found != commonProfile.BundleInfo->end() && !found->second.OfferKey.empty())
+        commonProfile.DoneOnce.insert(CompletedOfferMark(found->second.OfferKey));
+    }
     Tovrik::TovrikManager::Lto::CompleteActiveLto(campaignName);
     profileCleaner.ClearCacheForAsync(resultId).Forget();
   };
@@ -64,6 +75,8 @@ void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profile
 void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
                                            const Tovrik::ICampaignWithProducts& campaign) {
   const OpenedBundleRecord opened = OpenBundleRecord(_commonProfile, _profileCleaner, campaignName, campaign);
+  if (opened.WasCompleted)
+    return CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
   if (!opened.Kept) return;
   // An offer whose last product was kept but that a quit kept from completing is completed now, and shows no more.
   const std::vector<ProductDef> products = SoldProducts(campaign);

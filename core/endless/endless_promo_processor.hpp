@@ -22,6 +22,9 @@ struct OpenedBundleRecord {
   BundleDataModel& Record;
   /// The record was there already, of this showing.
   bool Kept = false;
+  /// The game completed this showing and cleared its record, and the marketing plugin offers it still: it is to be
+  /// completed again, and the new record pays nothing.
+  bool WasCompleted = false;
 };
 OpenedBundleRecord OpenBundleRecord(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner,
                                     const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign);

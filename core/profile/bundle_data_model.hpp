@@ -27,6 +27,10 @@ struct BundleDataModel {
   bool IsOf(const std::string& offerKey) const { return OfferKey.empty() || OfferKey == offerKey; }
 };
 
+/// The mark in `CommonProfile::DoneOnce` of a showing of an offer that the game has completed, kept in the write that
+/// clears its record: a marketing plugin that could not keep the completion would offer it whole again.
+inline std::string CompletedOfferMark(const std::string& offerKey) { return "offer_completed/" + offerKey; }
+
 /// What older versions saved in place of a `BundleDataModel`.
 struct EndlessPromoDataResult {
   static void Describe(Type<EndlessPromoDataResult>& type);

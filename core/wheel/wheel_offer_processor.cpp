@@ -31,6 +31,8 @@ WheelOfferProcessor::WheelOfferProcessor(CommonProfile& commonProfile, ProfileCl
 
 void WheelOfferProcessor::Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) {
   const OpenedBundleRecord opened = OpenBundleRecord(_commonProfile, _profileCleaner, campaignName, campaign);
+  if (opened.WasCompleted)
+    return CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
   if (!opened.Kept) return;
   // A wheel shown again goes on where it stopped. One whose last spin was kept but whose offer a quit kept from
   // completing is completed now, and shows no more.

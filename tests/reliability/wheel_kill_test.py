@@ -13,13 +13,15 @@ import threading
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from driver import Driver, Gone
+from driver import Driver, Gone, block_write, unblock_write
 
 LEVEL = 24
 # Inside the wheel offer's dates.
 UTC = "2027-01-08T12:00:00Z"
 CAMPAIGN = "lucky_wheel"
 RECORD = "lucky_wheel_2027"
+# The drafts whose folders make the writes of the profile and of the plugin's file fail.
+PROFILE, PLUGIN = "profiles/temp_Common.json", "tovrik/temp_plugin.json"
 
 
 def plan(campaigns):
@@ -51,12 +53,14 @@ def read(data, name):
 
 
 def standing(data, held):
-    """The boosters owned (`held` where the wallet has not written them), the spins counted and the sectors marked
-    taken."""
+    """The boosters owned (`held` where the wallet has not written them), the spins counted, the sectors marked taken
+    and whether the wheel was completed."""
     common = read(data, "profiles/Common.json")
     wallet = held | {name: entry["Value"] for name, entry in common.get("Wallet", {}).items()}
     record = (common.get("BundleInfo") or {}).get(RECORD)
-    completed = CAMPAIGN in read(data, "tovrik/plugin.json").get("completedOffers", [])
+    # The plugin keeps the offer completed, or else the game's mark does, which completes it again when next shown.
+    completed = CAMPAIGN in read(data, "tovrik/plugin.json").get("completedOffers", []) or any(
+        mark.startswith("offer_completed/") and f"_{CAMPAIGN}_" in mark for mark in common.get("DoneOnce", []))
     if record:
         return wallet, record.get("CurrentStep", 0), record.get("Progress", {}).get("Value", 0), completed
     return wallet, None, 0, completed
@@ -75,11 +79,16 @@ def expected(spins, base, done):
 
 
 def start_anew(data):
-    """Forgets a wheel spun whole, so that its offer runs again from its first spin."""
+    """Forgets a wheel spun whole, in the plugin and in the game's mark of its completion, so that its offer runs again
+    from its first spin."""
     file = data / "tovrik" / "plugin.json"
     state = json.loads(file.read_bytes())
     state["completedOffers"] = [name for name in state.get("completedOffers", []) if name != CAMPAIGN]
     file.write_text(json.dumps(state))
+    file = data / "profiles" / "Common.json"
+    common = json.loads(file.read_bytes())
+    common["DoneOnce"] = [mark for mark in common.get("DoneOnce", []) if not mark.startswith("offer_completed/")]
+    file.write_text(json.dumps(common))
 
 
 def settle(driver, data, seed, held):
@@ -101,22 +110,41 @@ def settle(driver, data, seed, held):
     return standing(data, held)
 
 
-def spin_until_killed(game, delay):
-    """Opens the wheel and spins it, killed `delay` seconds of real time after the tap; a video is watched to its end
-    and the store confirms. Gives how many seconds of the game's time the spin had run when the kill came, or None for
-    a kill before the tap."""
+def turn_the_failing_write(data):
+    """The profile can be written, and the plugin's file cannot."""
+    unblock_write(data, PROFILE)
+    block_write(data, PLUGIN)
+
+
+def close_errors(game):
+    """Closes the message that a save failed, where it shows."""
+    while game.ask("visible ErrorPanel/Body/Ok").get("tappable"):
+        game.ask("tap ErrorPanel/Body/Ok")
+        game.ask("wait 1")
+
+
+def spin_until_killed(game, delay, turn=None):
+    """Opens the wheel and spins it, killed `delay` seconds of real time after the tap, and `turn` run the given
+    seconds after it; a video is watched to its end and the store confirms. Gives how many seconds of the game's time
+    the spin had run when the kill came, or None for a kill before the tap."""
     ran = None
     try:
         if not game.ask("until-farm 120")["ok"]:
             raise AssertionError(game.ask("errors"))
         game.ask("wait 2")
+        close_errors(game)
         game.ask("store confirm")
         game.ask("ads fill")
         game.ask("link zovavod://open_spot_mainLto5")
+        game.ask("wait 1")
+        close_errors(game)
         killer = threading.Timer(delay, game.process.kill)
+        turner = turn and threading.Timer(turn[0], turn[1])
         for design in ("Classic", "Golden"):
             if game.ask(f"until LuckyWheel/{design}/Spin 5")["ok"]:
                 killer.start()
+                if turner:
+                    turner.start()
                 game.ask(f"tap LuckyWheel/{design}/Spin")
                 ran = 0
                 if game.ask("until PlaceholderAd/Close 2")["ok"]:
@@ -134,6 +162,10 @@ def spin_until_killed(game, delay):
             game.ask("wait 30")
     except Gone:
         game.end()
+    if turner:
+        turner.cancel()
+        if turner.is_alive():
+            turner.join()
     return ran
 
 
@@ -153,10 +185,21 @@ def main():
         first.ask("quit")
         first.end()
         base, _, _, _ = settle(options.driver, data, 0, held)
-        before = interrupted = wheels = turning = 0
+        before = interrupted = wheels = turning = failing_runs = failing_wheels = 0
         for kill in range(options.kills):
+            failing = kill % 3 == 1
+            if failing:
+                block_write(data, PROFILE)
             game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
-            ran = spin_until_killed(game, chance.uniform(0, 0.3))
+            if failing:
+                # Through the spin and the wheel's turning, which the completion of a last spin follows.
+                delay = chance.uniform(0.5, 6)
+                ran = spin_until_killed(game, delay, (chance.uniform(0, delay), lambda: turn_the_failing_write(data)))
+                unblock_write(data, PROFILE)
+                unblock_write(data, PLUGIN)
+                failing_runs += 1
+            else:
+                ran = spin_until_killed(game, chance.uniform(0, 0.3))
             # The wheel turns for about four seconds after its step is paid.
             turning += ran is not None and 0 < ran < 4.2
             wallet, step, taken, completed = settle(options.driver, data, kill, held)
@@ -169,15 +212,17 @@ def main():
             # A wheel whose last spin was kept is completed when it is next opened.
             assert completed or done >= len(spins) or taken == want_taken, f"Round {kill}: sectors {taken:b} taken, {want_taken:b} won"
             interrupted += done == before
+            failing_wheels += failing and done >= len(spins) > before
             before = 0 if completed else done
             if completed:
                 wheels += 1
                 base = wallet
                 start_anew(data)
         golden = len(read(data, "store/ledger.json").get("charged", []))
-        print(f"{options.kills} kills: {interrupted} before the spin was counted, {turning} while the wheel turned; "
-              f"{wheels} wheels spun whole, {golden} golden spins charged by the store; every counted spin paid its "
-              "sector once, none paid twice, none paid lost")
+        print(f"{options.kills} kills, {failing_runs} while writes failed and {failing_wheels} of these at a wheel's last "
+              f"spin: {interrupted} before the spin was counted, {turning} while the wheel turned; {wheels} wheels spun "
+              f"whole, {golden} golden spins charged by the store; every counted spin paid its sector once, none paid "
+              "twice, none paid lost")
 
 
 if __name__ == "__main__":

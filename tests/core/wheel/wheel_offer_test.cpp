@@ -357,6 +357,22 @@ TEST_F(WheelOfferProcessorTest, TheLastSpinIsKeptBeforeTheOfferIsCompletedAndIts
   EXPECT_FALSE(_profile.BundleInfo->contains("wheel#1"));
 }
 
+TEST_F(WheelOfferProcessorTest, AWheelWhoseCompletionTheSdkDidNotKeepIsCompletedAgainAndNotOfferedWhole) {
+  const auto campaign = Wheel(R"([{"product_index": 0, "bonus_reward_index": 1}])");
+  Activate();
+  _processor.Initialize("wheel", *campaign);
+  EXPECT_TRUE(_processor.ProcessPurchase(*campaign, Applied));
+  RunFrames();
+  ASSERT_FALSE(_profile.BundleInfo->contains("wheel#1"));
+  // The SDK could not keep the completion: the offer is active still, and shows again.
+  _sdk.Calls.clear();
+  _processor.Initialize("wheel", *campaign);
+  EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer wheel"));
+  RunFrames();
+  EXPECT_FALSE(_profile.BundleInfo->contains("wheel#1"));
+  EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("did not keep it")));
+}
+
 TEST_F(WheelOfferProcessorTest, TheFinishedRecordOfAnEarlierShowingNeverCarriesIntoANewOne) {
   const auto campaign = Wheel(R"([{"product_index": 0, "bonus_reward_index": 1}])");
   Activate();
