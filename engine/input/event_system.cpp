@@ -8,7 +8,6 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
-#include "engine/ui/canvas.hpp"
 
 namespace Kelvane {
 namespace {
@@ -48,6 +47,11 @@ void Send(const Ref<Node>& node, void (Handler::*message)(const Pointer&), Point
     const Scope::Entry entry(component->GetScope(), component.get());
     RunAndLogFailure([&] { (dynamic_cast<Handler&>(*component).*message)(pointer); });
   }
+}
+
+EventSystem::InterfaceHits& GivenInterfaceHits() {
+  static EventSystem::InterfaceHits hits = nullptr;
+  return hits;
 }
 
 }  // namespace
@@ -101,10 +105,10 @@ void EventSystem::BreakLock() {
   if (IsLocked()) _locks->erase(_locks->begin());
 }
 
+void EventSystem::SetInterfaceHits(InterfaceHits hits) { GivenInterfaceHits() = hits; }
+
 std::vector<Node*> EventSystem::RaycastInterface(Vec2 pixel) {
-  std::vector<Node*> hits;
-  for (const Canvas* canvas : Canvas::InDrawOrder())
-    std::ranges::copy(canvas->Raycast(pixel), std::back_inserter(hits));
+  std::vector<Node*> hits = GivenInterfaceHits() ? GivenInterfaceHits()(pixel) : std::vector<Node*>{};
   std::ranges::reverse(hits);
   return hits;
 }

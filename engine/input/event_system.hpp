@@ -43,6 +43,10 @@ class EventSystem {
 
   /// The interface's nodes that catch a press on that pixel, the front one first.
   static std::vector<Node*> RaycastInterface(Vec2 pixel);
+  /// What draws the interface gives its nodes under a pixel, the back one first. The canvases, which stand above
+  /// the input, give this; until then no press reaches the interface.
+  using InterfaceHits = std::vector<Node*> (*)(Vec2 pixel);
+  static void SetInterfaceHits(InterfaceHits hits);
   /// The node whose handlers a press on that pixel would reach.
   Node* HandlerAt(Vec2 pixel) const;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/host/screen.hpp"
+#include "engine/input/event_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/roster.hpp"
@@ -48,6 +50,16 @@ Vec2 PixelsOf(const Canvas& canvas) {
   const Camera* camera = canvas.TargetCamera();
   return Vec2(camera ? camera->PixelSize() : Screen::Size());
 }
+
+std::vector<Node*> InterfaceHits(Vec2 pixel) {
+  std::vector<Node*> hits;
+  for (const Canvas* canvas : Canvas::InDrawOrder())
+    std::ranges::copy(canvas->Raycast(pixel), std::back_inserter(hits));
+  return hits;
+}
+
+// The event system stands below the interface, so the canvases give it their hits as the program starts.
+[[maybe_unused]] const bool interfaceHitsGiven = (EventSystem::SetInterfaceHits(&InterfaceHits), true);
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "engine/host/md5.hpp"
 #include "engine/host/zip.hpp"
 #include "engine/scene/node_document.hpp"
-#include "sdk/storage/picture_limits.hpp"
+#include "sdk/bundle/picture_limits.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {

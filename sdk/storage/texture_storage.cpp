@@ -1,7 +1,7 @@
 #include "sdk/storage/texture_storage.hpp"
 
 #include "engine/render/gpu/texture.hpp"
-#include "sdk/storage/picture_limits.hpp"
+#include "sdk/bundle/picture_limits.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {

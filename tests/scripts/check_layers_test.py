@@ -49,7 +49,9 @@ class CheckLayersTest(unittest.TestCase):
             ("core/components.cpp", '#include "core/app/components.hpp"', "lies in no feature of the framework's"),
             ("core/shop/shop.cpp", '#include "core/common/ids.hpp"', "lies in no feature"),
             ("game/ui/widget.cpp", "#include <SDL2/SDL.h>", "may only be included by the engine"),
-            ("game/meta/collections/manager.cpp", '#include "game/meta/home/page.hpp"', "meta/collections/ must not"),
+            ("game/meta/collections/manager.cpp", '#include "game/meta/home/page.hpp"', "farm's collections/ must not"),
+            ("game/meta/home/page.cpp", '#include "game/meta/areas/page.hpp"', "farm's home/ must not include areas/"),
+            ("game/meta/installer.cpp", '#include "game/meta/home/page.hpp"', "lies in no feature of the farm's"),
             ("core/collections/service.cpp", '#include "game/data/levels/info.hpp"', "must not include game/"),
         ]
         for file, line, complaint in cases:
@@ -57,6 +59,21 @@ class CheckLayersTest(unittest.TestCase):
                 output = check({file: line + "\n"})
                 self.assertIn(f"{file}:1: ", output)
                 self.assertIn(complaint, output)
+
+    def test_subfolders_without_an_order_include_in_one_direction(self):
+        self.assertEqual(check({
+            "engine/ui/canvas.cpp": '#include "engine/input/event_system.hpp"\n',
+            "engine/runtime/engine.cpp": '#include "engine/ui/canvas.hpp"\n#include "engine/input/event_system.hpp"\n',
+        }), "")
+        output = check({
+            "engine/ui/canvas.cpp": '#include "engine/input/event_system.hpp"\n',
+            "engine/input/event_system.cpp": '#include "engine/scene/node.hpp"\n',
+            "engine/scene/node.cpp": '#include "engine/ui/canvas.hpp"\n',
+        })
+        for file, other in [("engine/ui/canvas.cpp", "input/"), ("engine/input/event_system.cpp", "scene/"),
+                            ("engine/scene/node.cpp", "ui/")]:
+            self.assertIn(f"{file}:1: engine/{file.split('/')[1]}/ must not include {other}: input/, scene/, ui/ include "
+                          "one another in a circle", output)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-#include "sdk/storage/picture_limits.hpp"
+#include "sdk/bundle/picture_limits.hpp"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/box.hpp"
-#include "engine/ui/text/text_painter.hpp"
+#include "engine/ui/graphics/text_painter.hpp"
 
 namespace Kelvane {
 namespace {

@@ -21,12 +21,12 @@
 #include "game/data/boosters/currency_type.hpp"
 #include "game/data/collections/collection_types.hpp"
 #include "game/data/collections/collections_progress.hpp"
+#include "game/events/meta_events_listener.hpp"
 #include "game/meta/album/card_view.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/collections_analytics_events.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
-#include "game/meta/module/meta_events_listener.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 

@@ -9,6 +9,7 @@
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/album/ui_collections_page.hpp"
+#include "game/meta/common/collection_item_notification.hpp"
 
 namespace Kelvane::Zovavod {
 

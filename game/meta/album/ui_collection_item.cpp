@@ -40,22 +40,6 @@ constexpr const char* RewardsChestSprite = "sprites/chests/icon#2";
 
 }  // namespace
 
-void CollectionItemNotification::Describe(Type<CollectionItemNotification>& type) {
-  type.Bases<Component>();
-  type.Field("_root", &CollectionItemNotification::_root);
-  type.Field("_notificationsCountText", &CollectionItemNotification::_notificationsCountText);
-}
-
-std::string CollectionItemNotification::CounterText(int value) {
-  // 100 still reads as a number; only what lies past it is cut short.
-  return value > 100 ? "99+" : std::to_string(value);
-}
-
-void CollectionItemNotification::SetCounter(int value) {
-  if (_root) _root->SetActive(value > 0);
-  if (value > 0 && _notificationsCountText) _notificationsCountText->SetText(CounterText(value));
-}
-
 void CollectionItemDecor::Describe(Type<CollectionItemDecor>& type) {
   type.Bases<Component>();
   type.Field("_descriptionText", &CollectionItemDecor::_descriptionText);

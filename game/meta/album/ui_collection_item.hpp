@@ -11,6 +11,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/meta/collections/collection_item_ui_data.hpp"
+#include "game/meta/common/collection_item_notification.hpp"
 
 namespace Kelvane {
 class Button;
@@ -36,19 +37,6 @@ class UIProgressBar;
 
 /// Collected and total cards of a set.
 using CollectionProgress = decltype(CollectionItemData::Progress);
-
-/// A red badge with a count: hidden at 0, "99+" past 100.
-class CollectionItemNotification final : public Component {
- public:
-  static void Describe(Type<CollectionItemNotification>& type);
-  void SetCounter(int value);
-  /// What the badge reads for a count.
-  static std::string CounterText(int value);
-
- private:
-  Ref<Node> _root;
-  Ref<Text> _notificationsCountText;
-};
 
 /// A tile's name, icon and backgrounds.
 class CollectionItemDecor final : public Component {

@@ -3,9 +3,9 @@
 #include "engine/scene/component_registry.hpp"
 #include "game/meta/areas/areas_content_controller.hpp"
 #include "game/meta/areas/content_controller.hpp"
+#include "game/meta/areas/event_items.hpp"
+#include "game/meta/areas/events_content_controller.hpp"
 #include "game/meta/areas/ui_areas_page.hpp"
-#include "game/meta/events/event_items.hpp"
-#include "game/meta/events/events_content_controller.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/ref.hpp"
 #include "engine/ui/controls/recycling_list.hpp"
 #include "game/data/events/event_types.hpp"
-#include "game/meta/events/areas_page_records.hpp"
+#include "game/meta/areas/areas_page_records.hpp"
 
 namespace Kelvane {
 class Button;

@@ -105,7 +105,7 @@ class AreasPageTabItem final : public Component {
 
 /// The areas page: the regular areas and the event modes, two tabs over one list area. It chooses the tab to open,
 /// scrolls to the current area, logs each opening, and unlocks a mode that a payout has just granted.
-class UIBaseAreasPage : public UIPurchasableScreenPage, public IAreasPage {
+class UIBaseAreasPage : public UIPurchasableScreenPage, public IAreasPage, public IAreasTabsPage {
  public:
   static void Describe(Type<UIBaseAreasPage>& type);
   void Construct(Core::ILocalizer& localizer, Core::CommonProfile& commonProfile, Zovavod::MetaProgress& metaProgress,
@@ -129,8 +129,7 @@ class UIBaseAreasPage : public UIPurchasableScreenPage, public IAreasPage {
   void SetInteractable(bool isInteractable) override { UIMainScreenPage::SetInteractable(isInteractable); }
   bool IsInteractable() const override { return UIMainScreenPage::IsInteractable(); }
 
-  /// Before navigating here: read at the next show.
-  void SetInitialTab(AreasTabType tab, OpeningTabSource source, bool scrollToTopOnce);
+  void SetInitialTab(AreasTabType tab, OpeningTabSource source, bool scrollToTopOnce) override;
   /// While the page is current.
   Task<> ShowTab(AreasTabType type, OpeningTabSource source, bool scrollToTopOnce);
   void ChangeTab(AreasTabType type, OpeningTabSource source);
@@ -142,7 +141,7 @@ class UIBaseAreasPage : public UIPurchasableScreenPage, public IAreasPage {
   AreasContentController* AreasContent() const { return _areasContent.Get(); }
   /// Lets the reward claimer go on; the hold was taken when a payout granted a mode.
   void UnpauseClaiming() { _claimPause.Dispose(); }
-  void KeepClaimPause(Disposable pause) { _claimPause = std::move(pause); }
+  void KeepClaimPause(Disposable pause) override { _claimPause = std::move(pause); }
 
   MetaModuleToken& Token() const override { return *_token; }
   Core::CommonProfile& CommonProfile() const override { return *_commonProfile; }

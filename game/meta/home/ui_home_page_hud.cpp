@@ -3,8 +3,8 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
+#include "game/meta/common/home_stars_panel.hpp"
 #include "game/meta/common/screen_offsets.hpp"
-#include "game/meta/home/home_stars_panel.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -17,12 +17,12 @@
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
+#include "game/events/meta_events_listener.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
 #include "game/meta/home/buttons/home_page_rank_button.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
-#include "game/meta/module/meta_events_listener.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 #include "game/popups/popups_controller.hpp"
 

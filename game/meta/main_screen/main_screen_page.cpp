@@ -10,7 +10,6 @@
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/meta/areas/ui_areas_page.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/ui_main_screen_menu.hpp"
@@ -153,7 +152,7 @@ void UIPurchasableScreenPage::TryGetTimeLimitedEvent(const Core::PurchaseInfo&, 
 }
 
 void UIPurchasableScreenPage::HandOverClaimPause() {
-  auto* areas = dynamic_cast<UIBaseAreasPage*>(MainScreen().GetPage(MainScreenPageType::Areas));
+  auto* areas = dynamic_cast<IAreasTabsPage*>(MainScreen().GetPage(MainScreenPageType::Areas));
   if (areas) areas->KeepClaimPause(_rewardClaimer->PauseClaiming());
 }
 
@@ -162,7 +161,7 @@ void UIPurchasableScreenPage::ShowEventsPage(OpeningTabSource source) { ShowEven
 Task<> UIPurchasableScreenPage::ShowEventsPageAsync(OpeningTabSource source) {
   SetInteractable(false);
   if (_tutorialController) _tutorialController->Reset();
-  if (auto* areas = dynamic_cast<UIBaseAreasPage*>(MainScreen().GetPage(MainScreenPageType::Areas)))
+  if (auto* areas = dynamic_cast<IAreasTabsPage*>(MainScreen().GetPage(MainScreenPageType::Areas)))
     areas->SetInitialTab(AreasTabType::Modes, source, false);
   co_await MainScreen().NavigateToPage(MainScreenPageType::Areas);
   // A row of pages without the areas stays where it is, and so must answer taps again.

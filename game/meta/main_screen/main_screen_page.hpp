@@ -100,6 +100,16 @@ class UIRewardTargetablePage : public UIMainScreenPage {
   std::function<void()> _lastRewardAction;
 };
 
+/// The areas page as the other pages send the player to its modes tab.
+class IAreasTabsPage {
+ public:
+  virtual ~IAreasTabsPage() = default;
+  /// Before navigating there: read at the next show.
+  virtual void SetInitialTab(AreasTabType tab, OpeningTabSource source, bool scrollToTopOnce) = 0;
+  /// Holds a claim's pause until the mode that the claim grants is unlocked.
+  virtual void KeepClaimPause(Disposable pause) = 0;
+};
+
 /// A page that opens the areas page on its modes tab when a payout grants an event mode.
 class UIPurchasableScreenPage : public UIRewardTargetablePage {
  public:

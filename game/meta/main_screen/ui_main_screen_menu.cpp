@@ -12,7 +12,7 @@
 #include "engine/ui/layout/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
-#include "game/meta/album/ui_collection_item.hpp"
+#include "game/meta/common/collection_item_notification.hpp"
 #include "game/meta/common/screen_offsets.hpp"
 #include "game/ui/widgets/button_shake_animation.hpp"
 

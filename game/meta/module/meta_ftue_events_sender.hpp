@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/analytics/ftue_events_sender.hpp"
-#include "game/meta/module/meta_events_listener.hpp"
+#include "game/events/meta_events_listener.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -2,10 +2,10 @@
 #include <utility>
 
 #include "game/meta/popups/area_popups.hpp"
-#include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/popups/tle_completed_popup.hpp"
 #include "game/meta/space_league/leaderboard/leaderboard_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
+#include "game/meta/tasks_popup/not_enough_stars_popup.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 

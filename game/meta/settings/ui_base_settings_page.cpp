@@ -17,7 +17,7 @@
 #include "game/analytics/meta_analytics_events.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/meta/module/meta_events_listener.hpp"
+#include "game/events/meta_events_listener.hpp"
 #include "game/meta/settings/settings_section.hpp"
 
 namespace Kelvane::Zovavod {

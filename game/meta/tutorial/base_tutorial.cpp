@@ -4,7 +4,7 @@
 
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
-#include "game/meta/module/meta_events_listener.hpp"
+#include "game/events/meta_events_listener.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,4 +1,4 @@
-#include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/common/home_stars_panel.hpp"
 
 #include "engine/async/waits.hpp"
 #include "engine/scene/node.hpp"

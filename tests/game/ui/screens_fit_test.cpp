@@ -15,8 +15,8 @@
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
 #include "game/meta/chest/chest_popup.hpp"
-#include "game/meta/popups/not_enough_stars_popup.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
+#include "game/meta/tasks_popup/not_enough_stars_popup.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/level_test.hpp"
 

@@ -25,7 +25,7 @@
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
 #include "game/data/zovavod_pass/zovavod_pass_currency.hpp"
-#include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/common/home_stars_panel.hpp"
 #include "game/meta/home/ui_regular_home_page.hpp"
 #include "game/meta/home/ui_space_home_page.hpp"
 #include "game/meta/locations/location_controllers.hpp"

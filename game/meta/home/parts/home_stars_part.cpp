@@ -12,7 +12,7 @@
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
-#include "game/meta/home/home_stars_panel.hpp"
+#include "game/meta/common/home_stars_panel.hpp"
 #include "game/meta/home/ui_base_home_page.hpp"
 #include "game/meta/home/ui_home_page_hud.hpp"
 

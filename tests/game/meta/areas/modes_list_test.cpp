@@ -1,4 +1,4 @@
-#include "game/meta/events/modes_list.hpp"
+#include "game/meta/areas/modes_list.hpp"
 
 #include <memory>
 #include <string>
@@ -12,9 +12,9 @@
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
+#include "game/meta/areas/areas_events_state_service.hpp"
+#include "game/meta/areas/event_items.hpp"
 #include "game/meta/areas/ui_areas_page.hpp"
-#include "game/meta/events/areas_events_state_service.hpp"
-#include "game/meta/events/event_items.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,4 +1,4 @@
-#include "game/meta/events/events_content_controller.hpp"
+#include "game/meta/areas/events_content_controller.hpp"
 
 #include <algorithm>
 
@@ -28,10 +28,10 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/modules/module_tokens.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/areas/areas_events_state_service.hpp"
+#include "game/meta/areas/event_items.hpp"
 #include "game/meta/areas/ui_areas_page.hpp"
 #include "game/meta/assets/meta_assets_updater.hpp"
-#include "game/meta/events/areas_events_state_service.hpp"
-#include "game/meta/events/event_items.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"

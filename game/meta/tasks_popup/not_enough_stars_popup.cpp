@@ -1,4 +1,4 @@
-#include "game/meta/popups/not_enough_stars_popup.hpp"
+#include "game/meta/tasks_popup/not_enough_stars_popup.hpp"
 
 #include "core/config/common_config.hpp"
 #include "core/localization/localizer.hpp"
@@ -7,7 +7,7 @@
 #include "engine/ui/graphics/text.hpp"
 #include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/meta/meta_currency.hpp"
-#include "game/meta/module/meta_events_listener.hpp"
+#include "game/events/meta_events_listener.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 

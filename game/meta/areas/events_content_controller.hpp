@@ -11,7 +11,7 @@
 #include "engine/reactive/subject.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/meta/areas/content_controller.hpp"
-#include "game/meta/events/modes_list.hpp"
+#include "game/meta/areas/modes_list.hpp"
 
 namespace Kelvane {
 class RectTransform;

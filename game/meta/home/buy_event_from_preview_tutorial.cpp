@@ -1,4 +1,4 @@
-#include "game/meta/tutorial/buy_event_from_preview_tutorial.hpp"
+#include "game/meta/home/buy_event_from_preview_tutorial.hpp"
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/profile/common_profile.hpp"

@@ -1,4 +1,4 @@
-#include "game/meta/events/modes_list.hpp"
+#include "game/meta/areas/modes_list.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/locations_source.hpp"
-#include "game/meta/events/areas_events_state_service.hpp"
+#include "game/meta/areas/areas_events_state_service.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/meta/tutorial/tutorial_manager.hpp"
+#include "game/meta/module/tutorial_manager.hpp"
 
 #include "engine/describe/type.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/meta/module/meta_events_listener.hpp"
-#include "game/meta/tutorial/buy_event_from_preview_tutorial.hpp"
+#include "game/events/meta_events_listener.hpp"
+#include "game/meta/home/buy_event_from_preview_tutorial.hpp"
 #include "game/meta/tutorial/meta_tutorial_steps.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
 

@@ -1,19 +1,20 @@
-#include "game/meta/meta_installer.hpp"
+#include "game/meta/module/meta_installer.hpp"
 
 #include "engine/render/camera.hpp"
+#include "game/events/meta_events_listener.hpp"
+#include "game/meta/areas/areas_events_state_service.hpp"
 #include "game/meta/camera/meta_camera_stack.hpp"
 #include "game/meta/collections/collections_installer.hpp"
-#include "game/meta/events/areas_events_state_service.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/locations/meta_location_view_provider.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/meta/locations/space_location_view.hpp"
 #include "game/meta/main_screen/navigator_input.hpp"
 #include "game/meta/module/meta_camera_provider.hpp"
-#include "game/meta/module/meta_events_listener.hpp"
 #include "game/meta/module/meta_ftue_events_sender.hpp"
 #include "game/meta/module/meta_navigation_provider.hpp"
 #include "game/meta/module/meta_starter.hpp"
+#include "game/meta/module/tutorial_manager.hpp"
 #include "game/meta/rewards_bar/rewards_progress_bar_meta_manager.hpp"
 #include "game/meta/rewards_bar/rewards_progress_bar_timer.hpp"
 #include "game/meta/space_league/leaderboard_progress.hpp"
@@ -23,7 +24,6 @@
 #include "game/meta/tasks/meta_locations_data.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
-#include "game/meta/tutorial/tutorial_manager.hpp"
 
 namespace Kelvane::Zovavod {
 void MetaInstaller::Describe(Type<MetaInstaller>& type) {

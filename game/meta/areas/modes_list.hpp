@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/marketing/product_def.hpp"
-#include "game/meta/events/areas_page_records.hpp"
+#include "game/meta/areas/areas_page_records.hpp"
 
 namespace Kelvane::Core {
 class CommonProfile;

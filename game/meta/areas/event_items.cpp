@@ -1,4 +1,4 @@
-#include "game/meta/events/event_items.hpp"
+#include "game/meta/areas/event_items.hpp"
 
 #include <algorithm>
 #include <cmath>

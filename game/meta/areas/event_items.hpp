@@ -9,7 +9,7 @@
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
-#include "game/meta/events/areas_page_records.hpp"
+#include "game/meta/areas/areas_page_records.hpp"
 
 namespace Kelvane {
 class Button;

@@ -1,4 +1,4 @@
-#include "game/meta/events/areas_events_state_service.hpp"
+#include "game/meta/areas/areas_events_state_service.hpp"
 
 #include <algorithm>
 

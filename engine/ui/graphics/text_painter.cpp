@@ -1,4 +1,4 @@
-#include "engine/ui/text/text_painter.hpp"
+#include "engine/ui/graphics/text_painter.hpp"
 
 namespace Kelvane {
 namespace {
