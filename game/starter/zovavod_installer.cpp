@@ -59,7 +59,6 @@
 #include "game/meta/areas/areas_tabs_provider.hpp"
 #include "game/meta/assets/meta_data_installer.hpp"
 #include "game/meta/collections/collections_installer.hpp"
-#include "game/meta/areas/areas_tabs_provider.hpp"
 #include "game/meta/offers/lto_animations_manager.hpp"
 #include "game/meta/offers/time_limited_event_lto_provider.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"

@@ -18,12 +18,12 @@
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/album/ui_collections_page.hpp"
-#include "game/meta/areas/content_controller.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/collections_analytics_events.hpp"
 #include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/collections/content_provider/collections_content_cache.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
+#include "game/meta/common/areas_page_scroll_button.hpp"
 #include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/recycling_list.hpp"
 #include "game/data/events/event_types.hpp"
 #include "game/meta/areas/areas_page_records.hpp"
+#include "game/meta/common/areas_page_scroll_button.hpp"
 
 namespace Kelvane {
 class Button;
@@ -31,38 +32,6 @@ namespace Kelvane::Zovavod {
 class IAreasPage;
 struct LocationPopupSetupsSource;
 struct LocationsSource;
-
-/// A fading button that jumps to one end of a list, and hides itself a while after it showed.
-class AreasPageScrollButton final : public Component {
- public:
-  static void Describe(Type<AreasPageScrollButton>& type);
-  void Construct(Core::ILocalizer& localizer, Core::AudioService& audioService);
-
-  Observable<> Click() const;
-  void Initialize();
-  void DeInitialize();
-  /// A shown button keeps its timer unless `force`.
-  void Show(float duration, bool force);
-  void Hide();
-  bool IsShown() const { return _showed; }
-
- private:
-  Task<> ShowAsync(float duration, bool force);
-  Task<> PlayFade(bool isShowing, bool instantly);
-
-  Ref<Button> _button;
-  Ref<Text> _text;
-  std::string _textKey;
-  Ref<CanvasGroup> _canvasGroup;
-  float _fadeTimeSec = 0.4f;
-
-  Core::ILocalizer* _localizer = nullptr;
-  Core::AudioService* _audioService = nullptr;
-  CancellationSource _tokenSource;
-  CancellationSource _fadeTokenSource;
-  Disposable _disposable;
-  bool _showed = false;
-};
 
 enum class PageState { Content = 0, Preview = 1 };
 
