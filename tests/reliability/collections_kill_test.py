@@ -6,8 +6,8 @@ bar's payout by itself) and the cards bought with them, and the chests of finish
 start must find every payout either whole or not made at all: the intro's cards with its mark, each finished set's
 reward in the wallet, none twice, every token either still there, in a wild card or in a card bought with one, every
 star either still there or in a bought task, and two cards for every finished area, none drawn twice. When every set
-has been claimed the player starts afresh. In every fourth round the wallet cannot be written, as on a full disk,
-until the kill."""
+has been claimed the player starts afresh. In every fourth round the wallet or the collections' own save cannot be
+written, as on a full disk, until the kill, and so in the first start of some players, while the intro pays."""
 
 import argparse
 import json
@@ -239,6 +239,12 @@ def check_stars(data, ledger, earned):
                                      f"{farm.read(data, 'MetaProgress').get('Unsettled')}")
 
 
+def block(draft):
+    """As on a full disk: the save's draft cannot be written."""
+    draft.unlink(missing_ok=True)
+    draft.mkdir()
+
+
 def fresh_player(data):
     """A new player at the collections' level, whom the farm's and the album's tutorials have taught."""
     for entry in (data / "profiles").glob("*") if (data / "profiles").exists() else []:
@@ -263,6 +269,8 @@ def main():
         hints_before, players, claims, failing, inside, intros, chests = None, 1, 0, 0, 0, 0, 0
         tokens_given, killed, earned, in_chest, areas, albums, bars = False, 0, None, 0, 0, 0, 0
         wallet_draft = data / "profiles" / "temp_Common.json"
+        progress_draft = data / "profiles" / "temp_CollectionsProgress.json"
+        intros_failing = 0
         for kill in range(options.kills + 1):
             # A kill between a payout's record and the wallet's write leaves the record for this start to settle.
             left = {"progress": read(data, "CollectionsProgress"), "hint": balance(data, "hint", None)}
@@ -280,7 +288,12 @@ def main():
                 hint = next(entry for entry in read_asset(options.driver, "Configs/Common.json")["Currencies"]
                             if entry["Name"] == "hint")
                 hints_before = hint.get("Default", 0)
-                # The intro runs on the farm's first show; the kill comes while it may be paying.
+                # The intro runs on the farm's first show; the kill comes while it may be paying, and for some players
+                # while the wallet or the collections' save cannot be written.
+                failing_draft = chance.choice([None, wallet_draft, progress_draft])
+                if failing_draft:
+                    block(failing_draft)
+                    intros_failing += 1
                 threading.Timer(chance.uniform(0.3, 3), game.process.kill).start()
                 killed += 1
                 try:
@@ -288,6 +301,9 @@ def main():
                         game.ask("wait 1")
                 except Gone:
                     game.end()
+                for draft in (wallet_draft, progress_draft):
+                    if draft.is_dir():
+                        draft.rmdir()
                 continue
             try:
                 finished = check_start(game, data, hints_before, left, tokens_given)
@@ -322,8 +338,8 @@ def main():
                 hints_before, players, tokens_given, earned = None, players + 1, False, None
                 continue
             if kill % 4 == 3:
-                wallet_draft.unlink(missing_ok=True)
-                wallet_draft.mkdir()
+                # The wallet in one such round, the collections' own save, which holds the claims' records, in the next.
+                block(wallet_draft if kill % 8 == 3 else progress_draft)
                 failing += 1
             killed += 1
             # Some rounds claim in the album, and the kill comes while its popups may show; in others it comes while
@@ -341,11 +357,13 @@ def main():
                 threading.Timer(chance.uniform(1, 9) if album else chance.uniform(0.5, 4) if bar else
                                 chance.uniform(0.02, 0.4), game.process.kill).start()
                 claim_until_killed(game, finished, chance, album, bar)
-            if wallet_draft.is_dir():
-                wallet_draft.rmdir()
+            for draft in (wallet_draft, progress_draft):
+                if draft.is_dir():
+                    draft.rmdir()
         print(f"{killed} kills, {inside} of them inside a payout of collections, {in_chest} inside a chest's, "
               f"{albums} in rounds that claim in the album, {bars} while the album's bar filled and {failing} while "
-              f"the wallet could not be written; {players} players, {intros} starts after the intro, up to {claims} "
+              f"the wallet or the collections' save could not be written; {players} players, {intros_failing} of "
+              f"whose intros could not write one of them, {intros} starts after the intro, up to {claims} "
               f"sets claimed and {chests} areas' chests paid by one; every intro, reward, card, wild card and star "
               f"paid once")
 
