@@ -120,8 +120,21 @@ void BattlePassService::ProcessLimitedTimeOffer(const Tovrik::LtoInfo& offer) {
   if (!handle || !handle->Campaign) return;
   const auto* campaign = dynamic_cast<const Tovrik::MixedCampaign*>(handle->Campaign.get());
   if (!campaign || CampaignExtensions::GetScreenId(*campaign) != std::string_view(Ids::BattlePassId)) return;
-  InitializeBattlePass(offer.StartTime, offer.EndTime, campaign->Screen.Attributes.value_or(Tovrik::AttributeMap()),
-                       ConvertProducts(*campaign));
+  const Tovrik::AttributeMap attributes = campaign->Screen.Attributes.value_or(Tovrik::AttributeMap());
+  InitializeBattlePass(offer.StartTime, offer.EndTime, attributes, ConvertProducts(*campaign));
+  const auto id = attributes.find(std::string(IdKey));
+  if (id == attributes.end()) return;
+  const std::string passId = AttributeText(id->second);
+  _offerOfPass[passId] = offer.CampaignName;
+  // A season that has been wrapped up has nothing more to show on the farm.
+  if (const BattlePassInfo* pass = GetBattlePassInfo(passId); pass && pass->IsFinished) CompleteOfferOf(passId);
+}
+
+void BattlePassService::CompleteOfferOf(const std::string& id) {
+  const auto offer = _offerOfPass.find(id);
+  if (offer == _offerOfPass.end() || !Tovrik::TovrikManager::Initialized()) return;
+  Log::Info(fmt::format("[{}] The pass {} is finished: its offer {} is completed", ServiceName, id, offer->second));
+  Tovrik::TovrikManager::Lto::CompleteActiveLto(offer->second);
 }
 
 void BattlePassService::InitializeBattlePass(DateTime start, DateTime end, const Tovrik::AttributeMap& attributes,
@@ -397,7 +410,10 @@ bool BattlePassService::SetBattlePassFinished(const std::vector<std::string>& id
     if (markItemsAsCollected) pass->MarkOpenedItemsAsCollected();
     pass->IsFinished = true;
   }
-  return _battlePassProfile.SaveNow();
+  if (!_battlePassProfile.SaveNow()) return false;
+  // Once it is finished for good; else the next start does it.
+  for (const std::string& id : ids) CompleteOfferOf(id);
+  return true;
 }
 
 bool BattlePassService::MarkRewardCollected(const std::string& id, int stage, bool isPaid,

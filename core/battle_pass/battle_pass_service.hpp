@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -134,6 +135,8 @@ class BattlePassService final : public Service {
   void MendUnreadRewards(const std::vector<ProductDef>& products, BattlePassInfo& pass) const;
   void WatchCurrency(const std::string& currency);
   void ForgetSettledClaims();
+  /// Completes the offer of a finished pass, which takes its widget off the farm.
+  void CompleteOfferOf(const std::string& id);
   int Balance(const std::string& currency) const;
 
   Wallet& _wallet;
@@ -143,6 +146,8 @@ class BattlePassService final : public Service {
   BattlePassProfile& _battlePassProfile;
   BattlePassConfig& _battlePassConfig;
   std::vector<std::string> _watchingCurrencies;
+  /// The offer that made each pass, by the pass's id, as the SDK has told of them in this run.
+  std::map<std::string, std::string> _offerOfPass;
   Subject<> _battlePassUpdated;
   WalletSettlement _settlement;
 };

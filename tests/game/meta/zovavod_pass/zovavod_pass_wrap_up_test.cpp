@@ -55,6 +55,19 @@ class ZovavodPassWrapUpTest : public GameTest {
   }
 };
 
+TEST_F(ZovavodPassWrapUpTest, AWrappedUpSeasonLeavesTheFarmForGoodAndTheNextOneStays) {
+  // The spring season has interrupted the winter one, whose offer still runs for a day.
+  Drive(
+      "clock 5270400\nrestart\nuntil ContinueButtonPopup/Continue 60\ntap ContinueButtonPopup/Continue\n"
+      "until ClaimRewardsPopup 60\nuntil ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\n"
+      "until-farm 60\nwait 2");
+  EXPECT_FALSE(Drive("visible battle_pass_winter")["visible"]);
+  EXPECT_TRUE(Drive("visible battle_pass_spring")["visible"]);
+  Drive("restart\nuntil-farm 60\nwait 2");
+  EXPECT_FALSE(Drive("visible battle_pass_winter")["visible"]);
+  EXPECT_TRUE(Drive("visible battle_pass_spring")["visible"]);
+}
+
 TEST_F(ZovavodPassWrapUpTest, PaidOnceWhenTheWalletFailsFromItsPopupOn) { PayWhileWritesFail(false); }
 
 TEST_F(ZovavodPassWrapUpTest, PaidOnceWhenTheWalletFailsFromTheStart) { PayWhileWritesFail(true); }
