@@ -23,6 +23,7 @@
 #include "game/data/collections/collections_progress.hpp"
 #include "game/events/meta_events_listener.hpp"
 #include "game/meta/album/card_view.hpp"
+#include "game/meta/album/exchange_button.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/collections/collection_notifications_controller.hpp"
 #include "game/meta/collections/collections_analytics_events.hpp"
@@ -294,18 +295,20 @@ void CardsContainer::LockedCardClicked(CardView* card) {
     _exchangeButton = {};
     hidden->Dispose();
   });
+  auto* exchange = button.GetComponent<ExchangeButton>();
+  if (exchange) exchange->Initialize(*_localizer);
   // The button takes its press once the tooltip has grown in, for as long as it lives.
-  const auto showed = [this, exchange = Ref<Node>(&button), ref = Ref<CardView>(card)] {
-    auto* control = exchange ? exchange->GetComponent<Button>() : nullptr;
-    if (!control) return;
-    control->Own(control->OnClick().Subscribe([this, ref] {
+  const auto showed = [this, exchange = Ref<ExchangeButton>(exchange), ref = Ref<CardView>(card)] {
+    if (!exchange) return;
+    exchange->Own(exchange->Clicked().Subscribe([this, ref] {
       _audio->PlaySound(UiSounds::Click).Forget();
       if (_tooltip) _tooltip->Hide();
       if (ref) _unlockedCard.OnNext(ref.Get());
     }));
   };
   _tooltip->Show(_localizer->Translate(_lockedCardInfoTextKey), _tooltipArea.Get(), *card->LockInfoButton(),
-                 _tooltipOffsetY, {Ref<Node>(&button)}, showed);
+                 _tooltipOffsetY,
+                 {Ref<Node>(exchange && exchange->ButtonObject() ? exchange->ButtonObject() : &button)}, showed);
 }
 
 void CollectionPopup::Describe(Type<CollectionPopup>& type) {

@@ -6,6 +6,7 @@
 #include "game/meta/album/collections_content_controller.hpp"
 #include "game/meta/album/collections_progress_bar.hpp"
 #include "game/meta/album/collections_tutorial_view.hpp"
+#include "game/meta/album/exchange_button.hpp"
 #include "game/meta/album/text_tooltip.hpp"
 #include "game/meta/album/ui_collection_item.hpp"
 #include "game/meta/album/ui_collections_page.hpp"
@@ -20,7 +21,7 @@ void RegisterAlbumComponents(ComponentRegistry& registry) {
   registry.Add<UICollectionItem, UICollectionItemsPack, UICollectionItemProgressBar, CollectionItemDecor,
                CollectionItemNotification>();
   registry.Add<CollectionPopup, CollectionCloseButton, CollectionCompletedInfo, CollectionProgressBar, CardsContainer,
-               CardView, CardParticles, ParallaxEffect, CollectionsInfo>();
+               CardView, CardParticles, ParallaxEffect, CollectionsInfo, ExchangeButton>();
 }
 
 }  // namespace Kelvane::Zovavod
