@@ -278,8 +278,8 @@ void UIBaseHomePage::ShowLevelButton(HomePageLevelButtonType type, std::string t
   button->SetVisible(true);
   _levelButtonDisposable = button->Clicked().Subscribe([this] { OnLevelButtonClick(LevelSource::MainScreen); });
   _currentLevelButton = button;
-  _pointerTargets->SetTargetCustomAction(UiPointerTargetType::HomeLevelButton, [button] { button->Shake(); });
-  SetRewardsTarget(_levelButtonTarget, [button] { button->Shake(); });
+  _pointerTargets->SetTargetCustomAction(UiPointerTargetType::HomeLevelButton, UiPointerTargets::ShakeOf(*button));
+  SetRewardsTarget(_levelButtonTarget, UiPointerTargets::ShakeOf(*button));
 }
 
 void UIBaseHomePage::ShakeLevelButton() {

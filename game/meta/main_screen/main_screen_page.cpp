@@ -70,7 +70,7 @@ void UIRewardTargetablePage::SetRewardsTarget(Ref<RectTransform> target, std::fu
   if (UIMainScreenMenuItem* areas = _mainScreen->GetMenuItemByType(MainScreenPageType::Areas)) {
     _pointerTargets->SetTargetPoint(UiPointerTargetType::TimeLimitedEvent,
                                     &areas->GetNode().RequireComponent<RectTransform>());
-    _pointerTargets->SetTargetCustomAction(UiPointerTargetType::TimeLimitedEvent, [areas] { areas->Shake(); });
+    _pointerTargets->SetTargetCustomAction(UiPointerTargetType::TimeLimitedEvent, UiPointerTargets::ShakeOf(*areas));
   }
   UIMainScreenMenuItem* collections = _mainScreen->GetMenuItemByType(MainScreenPageType::Collections);
   if (!collections) collections = _mainScreen->GetMenuItemByType(MainScreenPageType::Home);
@@ -93,7 +93,7 @@ void UIRewardTargetablePage::SetRewardsTarget(Ref<RectTransform> target, std::fu
 void UIRewardTargetablePage::SetHomeItemRewardsTarget() {
   UIMainScreenMenuItem* home = _mainScreen->GetMenuItemByType(MainScreenPageType::Home);
   if (!home) return;
-  SetRewardsTarget(&home->GetNode().RequireComponent<RectTransform>(), [home] { home->Shake(); });
+  SetRewardsTarget(&home->GetNode().RequireComponent<RectTransform>(), UiPointerTargets::ShakeOf(*home));
 }
 
 void UIRewardTargetablePage::RestoreLastRewardsTarget() {

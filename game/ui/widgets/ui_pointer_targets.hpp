@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/scene/ref.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 
@@ -43,6 +44,13 @@ class UiPointerTargets {
   using CustomAction = std::function<void()>;
 
   static UiPointerTargetType GetBonusTargetType(BonusType bonusType);
+  /// Shakes the control while it lives: a landing may come after its page has gone.
+  template <class Shaken>
+  static CustomAction ShakeOf(Shaken& control) {
+    return [control = Ref<Shaken>(control)] {
+      if (control) control->Shake();
+    };
+  }
   /// The converter of targets that another camera draws.
   static PositionConverter SeenBy(Camera& systemCamera);
 

@@ -131,6 +131,17 @@ TEST_F(AlbumTest, CardsThatLandOnTheAlbumsMenuItemShowWhatWaitsInTheAlbum) {
   EXPECT_EQ(node->Find("Count/Count")->RequireComponent<Text>().GetText(), std::to_string(waiting));
 }
 
+TEST_F(AlbumTest, WhatLandsOnTheFarmsControlsAfterTheFarmHasGoneDoesNothing) {
+  std::vector<UiPointerTargets::CustomAction> landings;
+  for (const UiPointerTargetType type : {UiPointerTargetType::HintButton, UiPointerTargetType::TimeLimitedEvent,
+                                         UiPointerTargetType::Collections, UiPointerTargetType::HomeLevelButton}) {
+    landings.push_back(Resolve<UiPointerTargets>().GetTargetCustomAction(type));
+    ASSERT_TRUE(landings.back()) << static_cast<int>(type);
+  }
+  Drive("tap Play\nuntil-level 30");
+  for (const UiPointerTargets::CustomAction& landing : landings) landing();
+}
+
 TEST_F(AlbumTest, AClaimThatCannotBeSavedPaysNothingLogsNothingAndSaysSo) {
   Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
   Drive("collections complete farmland\ntap CollectionsItem\nwait 2");
