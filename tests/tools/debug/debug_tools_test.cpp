@@ -294,7 +294,7 @@ constexpr const char* ScrollToTheEnd = "swipe 14 500 14 -9000\nwait 0.1";
 TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
   Drive(OpenMenu);
   Drive(ScrollToTheEnd);
-  Drive("tap 200 683\nwait 0.1\ntap 200 835\nwait 0.1\ntap 480 912\ntype 0");
+  Drive("tap 200 683\nwait 0.1\ntap 200 835\nwait 0.1\nmenu UnusedAssetLifetimeSeconds\ntype 0");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
   Drive("restart\nuntil-level");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);

@@ -11,7 +11,13 @@ using namespace GUITools;
 using Core::AudioPropertyContainer;
 using Core::CategorySettings;
 
-bool DrawFold(Utilities::Prefs& folds, const std::string& key, const std::string& title) {
+/// How far the folds of the categories and of their sounds, and what each shows, lie to the right.
+constexpr float CategoryIndent = 15;
+constexpr float SoundIndent = 45;
+constexpr float FieldsIndent = 10;
+
+bool DrawFold(Utilities::Prefs& folds, const std::string& key, const std::string& title, float indent) {
+  const Disposable shift = Indent(indent);
   const bool open = DrawFoldout(title, folds.GetBool(key));
   folds.SetBool(key, open);
   return open;
@@ -38,11 +44,17 @@ void AudioConfigDrawer::MatchTables(Core::AudioConfig& config, const Core::Sound
 
 bool AudioConfigDrawer::Draw(Utilities::Prefs&, Core::AudioConfig& config) {
   if (_tables && !std::exchange(_matched, true)) MatchTables(config, *_tables);
-  bool edited = DrawSimpleFields(Reflect(config), {"CategorySettings"});
+  bool edited = false;
+  {
+    const Disposable section = BeginSection("Default sound properties");
+    edited |= DrawSimpleFields(Reflect(config), {"CategorySettings"});
+  }
   const Disposable section = BeginSection("Categories configs");
   for (CategorySettings& category : config.CategorySettings) {
     const Disposable id = BeginId(category.Category);
-    if (DrawFold(_folds, category.Category, category.Category)) edited |= DrawCategory(category);
+    if (!DrawFold(_folds, category.Category, category.Category, CategoryIndent)) continue;
+    const Disposable fields = Indent(CategoryIndent + FieldsIndent);
+    edited |= DrawCategory(category);
   }
   return edited;
 }
@@ -56,7 +68,9 @@ bool AudioConfigDrawer::DrawCategory(CategorySettings& category) {
   const Disposable section = BeginSection("Sounds collection");
   for (AudioPropertyContainer& sound : category.SoundPropertyContainers) {
     const Disposable id = BeginId(sound.Name);
-    if (!DrawFold(_folds, Core::SoundKey(category.Category, sound.Name).Text, sound.Name)) continue;
+    const std::string key = Core::SoundKey(category.Category, sound.Name).Text;
+    if (!DrawFold(_folds, key, sound.Name, SoundIndent - CategoryIndent - FieldsIndent)) continue;
+    const Disposable fields = Indent(SoundIndent - CategoryIndent);
     edited |= DrawSimpleFields(Reflect(sound), {"Name", "Provider"});
     edited |= DrawSimpleFields(Reflect(sound.Provider));
   }
