@@ -11,7 +11,7 @@ void PopupsTable::Bind(Container& container, PopupModules module, std::optional<
     const Utilities::AssetReference reference(popup.Template);
     if (!reference.IsValid())
       throw ArgumentError(fmt::format("Popup {}: there is no template {}", NameOf(popup.Key), popup.Template));
-    popup.Bind(container, reference, {popup.Layer, popup.Id});
+    popup.Bind(container, reference, {popup.Layer, popup.Id, popup.Options});
     // A started container starts nothing bound after it: the loader must be known to the panels before it shows.
     if (container.IsStarted() && !popup.Id.empty()) container.Resolve<IInitializable>(popup.Id).Initialize();
   }

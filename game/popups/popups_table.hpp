@@ -40,12 +40,14 @@ struct PopupDeclaration {
   Core::PanelParentType Layer;
   PopupModules Modules;
   Binder Bind;
+  Core::PanelOptions Options = Core::PanelOptions::None;
 };
 
 /// A line of the table: `TPopup` is the class on the template's root.
 template <class TPopup>
 constexpr PopupDeclaration Declare(PopupsProviderKeys key, std::string_view id, std::string_view templateAddress,
-                                   Core::PanelParentType layer, PopupModules modules) {
+                                   Core::PanelParentType layer, PopupModules modules,
+                                   Core::PanelOptions options = Core::PanelOptions::None) {
   return {key,
           id,
           templateAddress,
@@ -53,7 +55,8 @@ constexpr PopupDeclaration Declare(PopupsProviderKeys key, std::string_view id, 
           modules,
           [](Container& container, const Utilities::AssetReference& reference, Core::PanelBinding how) {
             Core::BindPanel<TPopup>(container, reference, how);
-          }};
+          },
+          options};
 }
 
 /// Every popup of the game. It is bound for the whole app, and each module's installer and provider take theirs from

@@ -32,6 +32,7 @@
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/meta/tasks_popup/not_enough_stars_popup.hpp"
 #include "game/offers/promo_panels.hpp"
+#include "game/offers/zovavod_pass/promo_views.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
@@ -91,7 +92,9 @@ constexpr PopupDeclaration Popups[] = {
     // Over the chest or the claim that it serves.
     Declare<ContinueButtonPopup>(Key::ContinueButton, "ContinueButton", "templates/popups/continue_button", System,
                                  Every),
-    Declare<ClaimRewardsPopup>(Key::ClaimRewards, "ClaimRewards", "templates/popups/claim_rewards", Game, Every),
+    // Ready before its first claim, and kept between claims.
+    Declare<ClaimRewardsPopup>(Key::ClaimRewards, "ClaimRewards", "templates/popups/claim_rewards", Game, Every,
+                               Core::PanelOptions::PreloadAtStart | Core::PanelOptions::KeepInMemory),
     Declare<ClaimComebackRewardsPanel>(Key::ClaimComebackRewards, "ClaimComebackRewards",
                                        "templates/popups/claim_comeback_rewards", Game, Every),
     Declare<ClaimCardsOnlyPopup>(Key::ClaimCardsOnly, "ClaimCardsOnly", "templates/meta/collections/claim_cards_only",
@@ -205,6 +208,8 @@ constexpr LookedPanel LookedPanels[] = {
     Look<PromoNoAdsPanel>("templates/promos/no_ads", "templates/popups/space/no_ads_promo", Game,
                           "no_ads_screen_promo"),
     Look<PromoTLEPanel>("templates/promos/modes", "templates/popups/space/modes_promo", Game, "modes_screen_promo"),
+    Look<PromoZovavodPassPanel>("templates/promos/zovavod_pass", "templates/popups/space/zovavod_pass_promo", Game,
+                                ZovavodPassScreens::Promo),
 };
 
 }  // namespace

@@ -23,16 +23,31 @@ void BindZovavodPass(Container& container) {
   container.Bind<ZovavodPassAccrual>();
   container.Bind<ZovavodPassLtoHandler>();
   container.Bind<ZovavodPassWrapUp>();
-  // The paid track's promo in the pause, win and tasks popups, by its campaigns' screen id.
+  // The paid track's promo in the pause, win and tasks popups, by its campaigns' screen id; the space league's look
+  // takes its place while space mode is on.
   Core::BindPanel<PromoZovavodPassPanel>(container, AssetReference("templates/promos/zovavod_pass"),
-                                         {Game, "zovavod_pass_screen_promo"});
-  // The congratulation on an offer, which its campaigns show by its screen id, and the thanks for the paid track,
-  // which the reward claimer shows in any module.
-  Core::BindPanel<ZovavodPassPromoCongratsPanel>(container, AssetReference("templates/promos/zovavod_pass_congrats"),
-                                                 {System, "zovavod_pass_congrats"});
+                                         {Game, ZovavodPassScreens::Promo});
+  // The creatives that the pass's campaigns show by their screen ids: a season's start in its looks, and the golden
+  // pass in a popup of its own.
+  using Congrats = ZovavodPassPromoCongratsPanel;
+  const std::string_view congrats = "templates/promos/zovavod_pass_congrats";
+  Core::BindPanel<Congrats>(container, AssetReference(congrats), {System, ZovavodPassScreens::Congrats});
+  Core::BindPanel<Congrats>(container, AssetReference(congrats), {System, ZovavodPassScreens::StartedVoza});
+  Core::BindPanel<Congrats>(container, AssetReference("templates/promos/zovavod_pass_started_christmas"),
+                            {System, ZovavodPassScreens::StartedChristmas});
+  Core::BindPanel<Congrats>(container, AssetReference("templates/promos/zovavod_pass_started_valentine"),
+                            {System, ZovavodPassScreens::StartedValentine});
+  Core::BindPanel<PromoZovavodPassPanel>(container, AssetReference("templates/promos/zovavod_pass_popup"),
+                                         {System, ZovavodPassScreens::PurchaseVoza});
+  Core::BindPanel<PromoZovavodPassPanel>(container, AssetReference("templates/promos/zovavod_pass_popup_special"),
+                                         {System, ZovavodPassScreens::PurchaseSpecial});
+  // The thanks for the paid track, which the reward claimer shows in any module, in the look a season names.
   container.Bind<ZovavodPassPurchaseSuccessPopupProvider>();
-  Core::BindPanel<ZovavodPassPurchaseSuccessPopup>(container, AssetReference("templates/popups/zovavod_pass_success"),
+  const std::string_view success = "templates/popups/zovavod_pass_success";
+  Core::BindPanel<ZovavodPassPurchaseSuccessPopup>(container, AssetReference(success),
                                                    {System, ZovavodPassPurchaseSuccessPopupProvider::DefaultPopupId});
+  Core::BindPanel<ZovavodPassPurchaseSuccessPopup>(container, AssetReference(success),
+                                                   {System, ZovavodPassPurchaseSuccessPopupProvider::VozaPopupId});
 }
 
 }  // namespace Kelvane::Zovavod

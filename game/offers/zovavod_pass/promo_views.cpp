@@ -32,6 +32,15 @@ void SetTexts(Text* message, const std::string& messageKey, Text* button, const 
   if (button) button->SetText(localizer.Translate(buttonKey));
 }
 
+/// Under the button's own text, the price shows once the store has told it; its placeholder would read "Buy".
+void ShowPrice(Text* price, const Core::ProductDef& product, Core::PriceList* prices, DisposableSet& disposables) {
+  if (!price || !prices) return;
+  disposables.Add(prices->PriceOf(product.Id).Subscribe([price](const Core::PriceInfo& info) {
+    price->GetNode().SetActive(!info.IsoCurrencyCode.empty());
+    price->SetText(info.GetPriceString(&price->GetFont()));
+  }));
+}
+
 }  // namespace
 
 void BaseZovavodPassPromoView::Describe(Type<BaseZovavodPassPromoView>& type) { type.Bases<Component>(); }
@@ -43,15 +52,18 @@ void ZovavodPassInAppPromoView::Describe(Type<ZovavodPassInAppPromoView>& type) 
   type.Field("_message", &ZovavodPassInAppPromoView::_message);
   type.Field("_activateButton", &ZovavodPassInAppPromoView::_activateButton);
   type.Field("_buttonText", &ZovavodPassInAppPromoView::_buttonText);
+  type.Field("_priceText", &ZovavodPassInAppPromoView::_priceText);
   type.Field("_messageKey", &ZovavodPassInAppPromoView::_messageKey);
   type.Field("_buttonKey", &ZovavodPassInAppPromoView::_buttonKey);
 }
 
 Observable<> ZovavodPassInAppPromoView::ActivateClicked() { return Requested(_activateClicked); }
 
-void ZovavodPassInAppPromoView::Setup(Core::ILocalizer& localizer) {
+void ZovavodPassInAppPromoView::Setup(Core::ILocalizer& localizer, const Core::ProductDef* purchasableProduct) {
   _disposables.Clear();
   _disposables.Add(Forward(_activateButton.Get(), _activateClicked));
+  if (_priceText) _priceText->GetNode().SetActive(false);
+  if (purchasableProduct) ShowPrice(_priceText.Get(), *purchasableProduct, _prices, _disposables);
   SetTexts(_message.Get(), _messageKey, _buttonText.Get(), _buttonKey, localizer);
 }
 
@@ -76,14 +88,7 @@ Observable<> ZovavodPassSubscriptionPromoView::TermsClicked() { return Requested
 void ZovavodPassSubscriptionPromoView::Setup(const Core::ProductDef& purchasableProduct, Core::ILocalizer& localizer) {
   _disposables.Clear();
   _disposables.Add(Forward(_purchaseControlView.Get(), _activateClicked));
-  if (_priceText && _prices) {
-    Text* price = _priceText.Get();
-    // Under the button's own text, the price shows once the store has told it; its placeholder would read "Buy".
-    _disposables.Add(_prices->PriceOf(purchasableProduct.Id).Subscribe([price](const Core::PriceInfo& info) {
-      price->GetNode().SetActive(!info.IsoCurrencyCode.empty());
-      price->SetText(info.GetPriceString(&price->GetFont()));
-    }));
-  }
+  ShowPrice(_priceText.Get(), purchasableProduct, _prices, _disposables);
   _disposables.Add(Forward(_privacyPolicyButton.Get(), _privacyClicked));
   _disposables.Add(Forward(_termsOfUseButton.Get(), _termsClicked));
   SetTexts(_message.Get(), _messageKey, _buttonText.Get(), _buttonKey, localizer);
@@ -154,7 +159,9 @@ void PromoZovavodPassPanel::ArgumentsUpdated() {
     view.Setup(GetPurchaseProduct(), *_localizer);
   } else if (_inAppView) {
     _viewSubscriptions.Add(_inAppView->ActivateClicked().Subscribe(take));
-    _inAppView->Setup(*_localizer);
+    const std::vector<Core::ProductDef>& products = Products();
+    const auto purchasable = std::ranges::find_if(products, &Core::ProductDef::Purchasable);
+    _inAppView->Setup(*_localizer, purchasable == products.end() ? nullptr : &*purchasable);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/creatives/creative_panel.hpp"
 #include "engine/base/disposable.hpp"
@@ -26,6 +27,20 @@ namespace Kelvane::Zovavod {
 
 class PurchasesRewardClaimer;
 
+/// The screen ids under which the pass's creatives are bound, which its campaigns name.
+namespace ZovavodPassScreens {
+/// The promo in the pause, win and tasks popups' promo slots.
+inline constexpr std::string_view Promo = "zovavod_pass_screen_promo";
+/// A season has begun, in its looks.
+inline constexpr std::string_view Congrats = "zovavod_pass_congrats";
+inline constexpr std::string_view StartedVoza = "zovavod_pass_started_promo_voza";
+inline constexpr std::string_view StartedChristmas = "zovavod_pass_started_promo_christmas";
+inline constexpr std::string_view StartedValentine = "zovavod_pass_started_promo_valentine";
+/// The golden pass in a popup of its own, in its looks.
+inline constexpr std::string_view PurchaseVoza = "zovavod_pass_popup_voza";
+inline constexpr std::string_view PurchaseSpecial = "zovavod_pass_popup_special";
+}  // namespace ZovavodPassScreens
+
 /// One look of the season pass's promo. It only shows its texts and reports presses; its panel decides what they do.
 class BaseZovavodPassPromoView : public Component {
  public:
@@ -39,19 +54,24 @@ class ZovavodPassInAppPromoView final : public BaseZovavodPassPromoView {
  public:
   static void Describe(Type<ZovavodPassInAppPromoView>& type);
 
+  void Construct(Core::PriceList& prices) { _prices = &prices; }
+
   /// One value per press, once somebody has asked for it; a press before that is not remembered.
   Observable<> ActivateClicked();
-  void Setup(Core::ILocalizer& localizer);
+  /// With the store's product, its price shows under the button's text.
+  void Setup(Core::ILocalizer& localizer, const Core::ProductDef* purchasableProduct = nullptr);
   void Release() { _disposables.Clear(); }
 
  private:
   Ref<Text> _message;
   Ref<Button> _activateButton;
   Ref<Text> _buttonText;
+  Ref<Text> _priceText;
   std::string _messageKey = "zovavod.pass.screen.inapp.promo";
   std::string _buttonKey = "activate";
   std::optional<Subject<>> _activateClicked;
   DisposableSet _disposables;
+  Core::PriceList* _prices = nullptr;
 };
 
 /// The pass as a subscription: a line of text, the subscribe button with its price, and the two legal links that a

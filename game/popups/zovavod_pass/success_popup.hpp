@@ -24,6 +24,7 @@ class ZovavodPassPurchaseSuccessPopup final : public BaseGenericPopup<Core::Popu
 class ZovavodPassPurchaseSuccessPopupProvider {
  public:
   static constexpr std::string_view DefaultPopupId = "zovavod_pass_success_popup";
+  static constexpr std::string_view VozaPopupId = "zovavod_pass_success_popup_voza";
 
   explicit ZovavodPassPurchaseSuccessPopupProvider(Container& container) : _container(container) {}
 
