@@ -54,7 +54,7 @@ void CommonConfig::Describe(Type<CommonConfig>& type) {
   type.Field("LevelsLink", &Self::LevelsLink).Remote(LevelsLinkFeature);
   type.Field("LevelsPackSize", &Self::LevelsPackSize);
   type.Field("LevelsLoadTimeout", &Self::LevelsLoadTimeout);
-  type.Field("GoogleConsentTimeout", &Self::GoogleConsentTimeout).Remote(GoogleConsentTimeoutFeature);
+  type.Field("GoogleConsentTimeout", &Self::GoogleConsentTimeout).Range(0, 60).Remote(GoogleConsentTimeoutFeature);
   type.Field("FreeMemoryAlertCount", &Self::FreeMemoryAlertCount).Remote(FreeMemoryAlertCountFeature);
   type.Field("FreeMemoryAlertAlertDelayIOS", &Self::FreeMemoryAlertAlertDelayIOS);
   type.Field("RemoteCurrencyRatesUrl", &Self::RemoteCurrencyRatesUrl).Remote(RemoteCurrencyRatesUrlFeature);

@@ -23,6 +23,18 @@ std::optional<Scalar> ReadScalar(const IRemoteConfig& remote, const ScalarType& 
   return name ? std::optional<Scalar>(ParseMember(type, *name)) : std::nullopt;
 }
 
+/// A number outside the field's range is refused, as a document's would be.
+void RequireWithin(const FieldInfo& field, const Scalar& scalar) {
+  if (!field.Limits) return;
+  const std::optional<double> number = std::holds_alternative<int64_t>(scalar) ? double(std::get<int64_t>(scalar))
+                                       : std::holds_alternative<double>(scalar)
+                                           ? std::optional(std::get<double>(scalar))
+                                           : std::nullopt;
+  if (number && !(*number >= field.Limits->Min && *number <= field.Limits->Max)) {
+    throw ArgumentError(fmt::format("{} is outside {} to {}", *number, field.Limits->Min, field.Limits->Max));
+  }
+}
+
 /// Replaces a value by a document's. One that does not fit leaves the value as it was.
 void ReplaceFromJson(const ValueType& type, void* value, const std::string& text) {
   const std::string before = WriteJson(type, value, JsonMode::Config);
@@ -77,6 +89,7 @@ bool RemoteConfigService::TryApply(const FieldInfo& field, void* section) const 
   const std::string& key = field.RemoteProperty->Id;
   if (const auto* scalarType = dynamic_cast<const ScalarType*>(&type)) {
     const std::optional<Scalar> scalar = ReadScalar(*_remote, *scalarType, key);
+    if (scalar) RequireWithin(field, *scalar);
     if (scalar) field.Edit(section, [&](void* value) { scalarType->Set(value, *scalar); });
     return scalar.has_value();
   }
@@ -85,6 +98,7 @@ bool RemoteConfigService::TryApply(const FieldInfo& field, void* section) const 
     const auto& holder = type.As<HolderType>();
     if (const auto* element = dynamic_cast<const ScalarType*>(&holder.Element())) {
       const std::optional<Scalar> scalar = ReadScalar(*_remote, *element, key);
+      if (scalar) RequireWithin(field, *scalar);
       if (scalar)
         field.Edit(section,
                    [&](void* value) { holder.Edit(value, [&](void* inner) { element->Set(inner, *scalar); }); });

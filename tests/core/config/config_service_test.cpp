@@ -10,6 +10,7 @@ namespace Kelvane::Core {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -21,12 +22,16 @@ class Tuning final : public ConfigSection {
     type.Field("Count", &Tuning::Count).Remote("count");
     type.Field("Blur", &Tuning::Blur).Remote("blur");
     type.Field("Steps", &Tuning::Steps).Remote("steps", /*alwaysUpdate=*/true);
+    type.Field("Timeout", &Tuning::Timeout).Range(0, 60).Remote("timeout");
+    type.Field("Delay", &Tuning::Delay).Range(0, 5).Remote("delay");
   }
   void OnConfigUpdated() override { ++Updates; }
 
   int Count = 0;
   BlurMode Blur = BlurMode::None;
   std::vector<int> Steps{1};
+  int Timeout = 10;
+  float Delay = 0.5f;
   int Updates = 0;
 };
 
@@ -77,6 +82,24 @@ TEST_F(ConfigTest, ARemoteValueOfTheWrongFormChangesNothing) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to convert to BlurMode (Blur)"), HasSubstr("(Steps)")));
   EXPECT_EQ(_tuning.Count, 5);
   EXPECT_THAT(_tuning.Steps, ElementsAre(1));
+}
+
+TEST_F(ConfigTest, ARemoteNumberOutsideItsFieldsRangeKeepsTheValueThatWasThere) {
+  for (const auto& [timeout, delay, expectedTimeout, expectedDelay] :
+       std::vector<std::tuple<int64_t, double, int, float>>{
+           {100'000, -1, 10, 0.5f}, {-5, 7.5, 10, 0.5f}, {60, 5, 60, 5}, {0, 0, 0, 0}}) {
+    SCOPED_TRACE(timeout);
+    _tuning.Timeout = 10;
+    _tuning.Delay = 0.5f;
+    _remote.Values = {{"timeout", timeout}, {"delay", delay}};
+    RemoteConfigService(&_remote, {&_tuning}).Load().Forget();
+    EXPECT_EQ(_tuning.Timeout, expectedTimeout);
+    EXPECT_EQ(_tuning.Delay, expectedDelay);
+    const size_t refused = (expectedTimeout != timeout) + (expectedDelay != float(delay));
+    const auto errors = TakeErrors();
+    EXPECT_EQ(errors.size(), refused);
+    if (refused) EXPECT_THAT(errors, Contains(AllOf(HasSubstr("(Timeout)"), HasSubstr("is outside 0 to 60"))));
+  }
 }
 
 TEST(BuildInfo, NoRecordChangesTheCompiledBuildType) {
