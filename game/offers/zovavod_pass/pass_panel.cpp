@@ -98,6 +98,8 @@ void ZovavodPassTutorialView::ShowHand(RectTransform& rectForHand) {
   Core::BattlePassTutorialView::ShowHand(rectForHand);
   if (!_tutorialPointer) return;
   Node& pointer = _tutorialPointer->GetNode();
+  // Over the raised copy of the reward that it points at.
+  if (pointer.Parent()) pointer.SetSiblingIndex(static_cast<int>(pointer.Parent()->Children().size()) - 1);
   const Vec3 local = pointer.Parent() ? pointer.Parent()->InverseTransformPoint(rectForHand.GetNode().Position())
                                       : rectForHand.GetNode().Position();
   _tutorialPointer->Show(local, 0, false);

@@ -36,6 +36,19 @@ class SeasonPassPanelTest : public GameTest {
   }
 };
 
+TEST_F(SeasonPassPanelTest, TheFirstClaimsHandIsDrawnOverTheRewardItRaises) {
+  Drive(
+      "clock 71971200\nrestart --level 24\nuntil-farm\nwait 2\nlink zovavod://open_spot_battle_pass_winter\n"
+      "until ZovavodPassInfo/Body/Ok\nwait 1.5\ntap ZovavodPassInfo/Body/Ok\nuntil ZovavodPass/Tooltip/Label\nwait "
+      "0.5");
+  Node* raised = Inspection::FindVisible("ZovavodPass/Tutorial/Free");
+  Node* hand = Inspection::FindVisible("ZovavodPass/Tutorial/Pointer");
+  ASSERT_TRUE(raised && hand);
+  ASSERT_EQ(raised->Parent(), hand->Parent());
+  // A later sibling is drawn over an earlier one.
+  EXPECT_GT(hand->SiblingIndex(), raised->SiblingIndex());
+}
+
 TEST_F(SeasonPassPanelTest, AClaimIsMarkedCollectedExactlyWhenItsPayoutArrived) {
   OpenTaught();
   // The second stage takes 2 horseshoes; its free reward is a shuffle and its pass reward 20 stars.
