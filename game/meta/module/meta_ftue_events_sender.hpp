@@ -5,16 +5,20 @@
 
 namespace Kelvane::Zovavod {
 
-/// Reports a new player's first look at the farm, first play from it and first visit to the settings, each once.
+class LtoProfile;
+
+/// Reports a new player's first look at the farm, first play from it, first visit to the settings and first offer
+/// opened, each once.
 class MetaFtueEventsSender final : public FtueEventsSender {
  public:
   MetaFtueEventsSender(Core::AnalyticsService& analytics, MetaEventsListener& events, FtueProfile& profile,
-                       Core::UserInfo& userInfo)
-      : FtueEventsSender(analytics, events, profile, userInfo) {}
+                       Core::UserInfo& userInfo, LtoProfile& ltoProfile)
+      : FtueEventsSender(analytics, events, profile, userInfo), _ltoProfile(ltoProfile) {}
 
  private:
-  /// The first offer looked at is reported with the offers, which the game does not have yet.
   void SubscribeSteps() override;
+
+  LtoProfile& _ltoProfile;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -96,9 +96,13 @@ TEST_F(OfferIconsTest, OpeningAnOfferMarksItViewedOnceAndPutsItsDotOut) {
   EXPECT_FALSE(Drive("visible LtoLeft/Alert")["visible"]);
   EXPECT_TRUE(Drive("visible LtoRight/Alert")["visible"]);
   EXPECT_THAT(Drive("journal tovrik-plugin")["lines"].dump(), testing::HasSubstr("campaign_closed"));
+  // A new player's first offer opened is reported once, with its spot.
+  EXPECT_THAT(Events("ftue_badge_tapped"), testing::ElementsAre(Json{{"type", "mainLto1"}}));
 
   Drive("tap LtoLeft/mainLto1\nuntil DoubleBonusPanel/Close 5\nwait 1\ntap DoubleBonusPanel/Close\nwait 1");
   EXPECT_THAT(Resolve<LtoProfile>().AlreadyViewedOffers, SizeIs(1));
+  Drive("tap LtoRight/mainLto3\nwait 2");
+  EXPECT_THAT(Events("ftue_badge_tapped"), SizeIs(1));
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
