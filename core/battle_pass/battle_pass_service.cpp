@@ -20,6 +20,7 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
+#include "libs/utilities/collections.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -29,6 +30,10 @@ constexpr std::string_view ServiceName = "BattlePassService";
 
 /// The wallet's mark of a pass's start, which set its currency to 0.
 std::string StartMark(const std::string& id) { return "season_pass_start/" + id; }
+/// The wallet's mark of a paid claim of a stage on one track.
+std::string ClaimMark(const std::string& id, int stage, bool isPaid) {
+  return fmt::format("season_pass_claim/{}/{}/{}", id, isPaid ? "paid" : "free", stage);
+}
 
 /// A whole number from a number or a text that holds one; nothing for anything else or a value outside an int.
 std::optional<int64_t> WholeNumber(const Json& value) {
@@ -443,7 +448,14 @@ bool BattlePassService::MarkRewardCollected(const std::string& id, int stage, bo
   if (!paysWallet) return true;
   // The campaign's payout is in the wallet already; the rest and the count go into the same change, and so into the
   // same write. The record goes with the wallet's next write, this one or a later one when it fails now.
-  _settlement.Pay(count, payMore ? payMore : [] {}, "BattlePass");
+  // The claim's mark goes with them, so that a section that could not be written still finds it claimed.
+  _settlement.Pay(
+      count,
+      [&] {
+        _walletSave.DoneOnce.insert(ClaimMark(id, stage, isPaid));
+        if (payMore) payMore();
+      },
+      "BattlePass");
   _settlement.DropOnceSaved([this] { ForgetSettledClaims(); });
   if (!_battlePassProfile.UnsettledClaims.empty()) LogWarning("The collected reward's payout is not on disk yet");
   return true;
@@ -456,6 +468,7 @@ void BattlePassService::ForgetSettledClaims() {
 }
 
 void BattlePassService::SettleUnsettledClaims() {
+  CollectClaimsTheWalletHolds();
   if (_battlePassProfile.UnsettledClaims.empty()) return;
   const int paidClaims = _wallet.Currencies.Get(std::string(PaidClaimsCounter)).Value();
   for (const BattlePassClaimRecord& claim : _battlePassProfile.UnsettledClaims) {
@@ -473,6 +486,27 @@ void BattlePassService::SettleUnsettledClaims() {
                claim.Stage);
   }
   _settlement.DropOnceSaved([this] { ForgetSettledClaims(); });
+}
+
+void BattlePassService::CollectClaimsTheWalletHolds() {
+  bool found = false;
+  for (auto& [id, pass] : _battlePassProfile.PassEntries) {
+    for (int stage = 0; stage < static_cast<int>(pass.Stages.size()); ++stage) {
+      for (const bool isPaid : {false, true}) {
+        std::vector<int>& collected =
+            isPaid ? pass.UserInfo.CollectedPaidTierStages : pass.UserInfo.CollectedFreeTierStages;
+        if (!_walletSave.DoneOnce.contains(ClaimMark(id, stage, isPaid)) || Utilities::Contains(collected, stage))
+          continue;
+        LogWarning(
+            fmt::format("The claim of stage {} of {} is paid in the wallet, but its mark was not saved: it stays "
+                        "collected",
+                        stage, id));
+        collected.push_back(stage);
+        found = true;
+      }
+    }
+  }
+  if (found && !_battlePassProfile.SaveNow()) _battlePassProfile.Save();
 }
 
 BattlePassStageReward BattlePassService::GetRewardForStage(const std::vector<PayoutDef>& payouts,

@@ -112,7 +112,8 @@ class BattlePassService final : public Service {
                            const std::vector<BattlePassStageRewardItem>& payout = {},
                            const std::function<void()>& payMore = {});
   /// Ends the claims that a kill cut short between the section's write and the wallet's. A record of an older version,
-  /// which names no count, keeps its reward collected, and is logged.
+  /// which names no count, keeps its reward collected, and is logged. A claim whose mark the wallet's save holds, with
+  /// its payout and count, stays collected though the section lost it.
   void SettleUnsettledClaims();
 
   /// The reward of a stage from one track's payouts; a stage without a single payout of its own takes the nearest
@@ -137,6 +138,8 @@ class BattlePassService final : public Service {
   void ForgetSettledClaims();
   /// Completes the offer of a finished pass, which takes its widget off the farm.
   void CompleteOfferOf(const std::string& id);
+  /// Marks collected again each reward whose claim the wallet's save holds and the section does not.
+  void CollectClaimsTheWalletHolds();
   int Balance(const std::string& currency) const;
 
   Wallet& _wallet;

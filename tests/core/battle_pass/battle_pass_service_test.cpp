@@ -439,6 +439,29 @@ TEST_F(BattlePassSaveTest, AClaimIsOnDiskWithItsPayoutAndAKillBetweenTheTwoWrite
   }
 }
 
+TEST_F(BattlePassSaveTest, AClaimWhoseSectionCannotBeWrittenWhileTheWalletCanIsNotClaimableAgainAfterAKill) {
+  BattlePassService& service = Start();
+  service.InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}), Tracks(2));
+  ASSERT_TRUE(Profile().SaveNow());
+  const std::filesystem::path blocked = ProfileService::ProfilesDirectory() / "temp_BattlePass.json";
+  std::filesystem::create_directories(blocked);
+  // The campaign's payout is in the wallet when the claim is marked, and the wallet reaches the disk with it.
+  _wallet->Add("hint", 1, "claim");
+  ASSERT_TRUE(service.MarkRewardCollected("winter", 0, false, {{"hint", 1}}));
+  EXPECT_EQ(File("Common")["Wallet"]["hint"]["Value"], Hints());
+  EXPECT_NE(File()["PassEntries"]["winter"]["UserInfo"]["CollectedFreeTierStages"], Json::array({0}));
+
+  // Killed then: the section on disk has neither the mark nor the record, and the wallet's save tells.
+  BattlePassService& again = Start();
+  std::filesystem::remove(blocked);
+  TakeErrors();
+  again.SettleUnsettledClaims();
+  EXPECT_FALSE(again.GetBattlePassInfo("winter")->IsReadyToCollect(0, false));
+  EXPECT_TRUE(again.GetBattlePassInfo("winter")->IsReadyToCollect(0, true)) << "only that claim";
+  EXPECT_EQ(File()["PassEntries"]["winter"]["UserInfo"]["CollectedFreeTierStages"], Json::array({0}));
+  EXPECT_FALSE(again.MarkRewardCollected("winter", 0, false, {{"hint", 1}}));
+}
+
 TEST_F(BattlePassSaveTest, AClaimThatPaysOnlyWhatTheGameAddsIsRecordedWithItsMarkAndPaidInTheWalletsChange) {
   // The game's cards stand in as two hints, which the claim's payment adds; the campaign pays nothing of the wallet.
   const std::vector<BattlePassStageRewardItem> cards = {{"collection_generator_general", 1}};
