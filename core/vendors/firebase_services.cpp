@@ -53,7 +53,7 @@ void CrashlyticsController::SetCustomKey(const std::string& key, const std::stri
 
 void CrashlyticsController::HandleException(const std::exception_ptr& failure, const std::string& log) {
   if (!Available()) {
-    _pendingExceptions.emplace_back(failure, log);
+    if (_pendingExceptions.size() < MostPendingExceptions) _pendingExceptions.emplace_back(failure, log);
     return;
   }
   if (!log.empty()) _firebase.Sdk().CrashLog(log);

@@ -32,9 +32,12 @@ class FirebaseInitializer final : public Service {
 };
 
 /// The crash handler. Until the crash reporter is there it keeps the custom keys (the latest value of each) and the
-/// exceptions (in order); it sends them once it starts with the reporter available.
+/// exceptions (in order, the first so many of them); it sends them once it starts with the reporter available.
 class CrashlyticsController final : public Service, public ICrashHandler {
  public:
+  /// Without the reporter a run that fails again and again would otherwise hold every failure until it ends.
+  static constexpr size_t MostPendingExceptions = 100;
+
   CrashlyticsController(FirebaseInitializer& firebase, UserInfo& user) : _firebase(firebase), _user(user) {}
   static void Describe(Type<CrashlyticsController>& type);
   std::string LogTag() const override { return "Crashlytics"; }

@@ -74,6 +74,8 @@ TEST_F(FirebaseServicesTest, WithoutTheFamilyTheReporterIsReadyAndKeepsCollectin
   _crash.HandleException(std::make_exception_ptr(Error("kept")), "note");
   EXPECT_EQ(_crash.PendingKeys(), 1u);
   EXPECT_EQ(_crash.PendingExceptions(), 1u);
+  for (int failure = 0; failure < 1000; ++failure) _crash.HandleException(std::make_exception_ptr(Error("again")), "");
+  EXPECT_EQ(_crash.PendingExceptions(), CrashlyticsController::MostPendingExceptions) << "the collection is bounded";
   EXPECT_THAT(ReadJournal("crash-reports"), IsEmpty());
 }
 
