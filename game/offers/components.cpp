@@ -18,7 +18,7 @@ void RegisterOffersComponents(ComponentRegistry& registry) {
   using namespace EndlessPromo;
   registry.Add<CustomEndlessPromoChainPresenter, CustomEndlessPromoIndependencePresenter,
                CustomEndlessPromoSuccessPopup, EndlessPromoTextAnimation, EndlessPromoRewardSwapAnimation>();
-  registry.Add<PromoBoostersPanel, PromoNoAdsPanel, PromoTLEPanel, InterInformPopup>();
+  registry.Add<PromoBoostersPanel, PromoNoAdsPanel, PromoTLEPanel, InterInformPopup, CustomBundleCreativePanel>();
   registry
       .Add<SingleRefillButton, SingleBoosterRefillPopup, SingleBoosterRefillWithFreePopup,
            RewardLimitedBoosterRefillPopup, FreeArrowClasses::ArrowController,

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/popups/claim/reward_view.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
@@ -216,6 +217,20 @@ void PromoTLEPanel::ArgumentsUpdated() {
   if (_icon) _icon->SetSprite(data->Icon);
   if (_text) _text->SetText(_localizer->Translate(data->LocKey));
   if (_buttonText) _buttonText->SetText(_localizer->Translate(_buttonTextKey));
+}
+
+// Bundle creative
+
+void CustomBundleCreativePanel::Describe(Type<CustomBundleCreativePanel>& type) {
+  type.Bases<Core::BundleCreativePanel>();
+}
+
+void CustomBundleCreativePanel::Construct(AppliedRewardsProvider& rewardsProvider) {
+  _rewardsProvider = &rewardsProvider;
+}
+
+std::pair<std::string, int> CustomBundleCreativePanel::FilterProductData(std::string type, int amount) {
+  return _rewardsProvider ? _rewardsProvider->FilterProductData(type, amount) : std::pair(std::move(type), amount);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/creatives/bundle_creative_panel.hpp"
 #include "core/creatives/creative_panel.hpp"
 #include "game/data/boosters/bonus_type.hpp"
 #include "game/data/events/event_types.hpp"
@@ -22,6 +23,7 @@ class PriceList;
 
 namespace Kelvane::Zovavod {
 
+class AppliedRewardsProvider;
 class PopupsController;
 
 /// A promo inside a game popup (pause, win, tasks). It never grants: a tap raises the buy click with the campaign's
@@ -140,6 +142,19 @@ class PromoTLEPanel final : public BasePromoPanel {
   Ref<Text> _buttonText;
   TimeLimitedEventsPromoSetup _tleSetup;
   std::string _buttonTextKey = "zovavod.modes.screen.promo.try.button";
+};
+
+/// The game's bundle creative: a card generator's payout shows as the "collection_cards" item with its cards.
+class CustomBundleCreativePanel final : public Core::BundleCreativePanel {
+ public:
+  static void Describe(Type<CustomBundleCreativePanel>& type);
+  void Construct(AppliedRewardsProvider& rewardsProvider);
+
+ protected:
+  std::pair<std::string, int> FilterProductData(std::string type, int amount) override;
+
+ private:
+  AppliedRewardsProvider* _rewardsProvider = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -14,7 +14,7 @@ namespace Kelvane::Tovrik {
 namespace {
 
 /// The game's named art that a bundle may show: its icons and its interface's sprites.
-constexpr std::string_view ArtPrefixes[]{"icons/", "sprites/ui/"};
+constexpr std::string_view ArtPrefixes[]{"icons/", "sprites/ui/", "sprites/collections/"};
 constexpr std::string_view PictureKinds[]{".png", ".webp"};
 /// The game's interface animations that a bundle's animators may play.
 constexpr std::string_view AnimationPrefix = "clips/ui/";

@@ -11,8 +11,8 @@ namespace Kelvane::Tovrik {
 
 /// A creative bundle: a scene document, `creative.json`, with the pictures it shows, packed in a zip archive; or the
 /// document alone. Its nodes may use only the components and node keys that bundles are allowed, and every picture it
-/// names is either one of its own or one of the game's icons and interface sprites ("icons/coin", "sprites/ui/close"):
-/// no path leads out of the bundle.
+/// names is either one of its own or one of the game's icons, interface sprites and card pictures ("icons/coin",
+/// "sprites/ui/close", "sprites/collections/cards"): no path leads out of the bundle.
 class CreativeBundle {
  public:
   /// The main object's file inside an archive.

@@ -2,6 +2,7 @@
 
 #include "core/profile/common_profile.hpp"
 #include "engine/assets/assets.hpp"
+#include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -21,6 +22,10 @@ constexpr std::string_view Plan = R"({"campaigns": [
    "screen": {"type": "Bundle", "portraitUrl": "single_offer.json", "landscapeUrl": "single_offer.json"},
    "products": [{"id": "pack", "type": "Consumable",
                  "payout": {"items": [{"bonus": "hint", "count": 3}, {"bonus": "shuffle", "count": 2}, {"bonus": "lamp", "count": 1}]}}]},
+  {"name": "cards_pack", "type": "InApp", "spots": ["cards_spot"],
+   "screen": {"type": "Bundle", "portraitUrl": "single_offer.json", "landscapeUrl": "single_offer.json"},
+   "products": [{"id": "pack", "type": "Consumable",
+                 "payout": {"items": [{"bonus": "hint", "count": 3}, {"bonus": "collection_generator_general", "count": 2}]}}]},
   {"name": "nowhere", "type": "Bonus", "spots": ["nowhere_spot"], "screen": {"type": "Custom", "id": "no_such_panel"},
    "products": [{"id": "lost", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}}]},
   {"name": "shop", "type": "Mixed", "spots": ["shop_spot"], "screen": {"type": "Custom", "id": "default_store"},
@@ -87,18 +92,28 @@ TEST_F(CreativeCampaignsTest, ASentAddressEndsTheEmailCampaignApplied) {
 }
 
 TEST_F(CreativeCampaignsTest, AShippedBundleShowsItsProductWithItsItems) {
-  const Task<CampaignResult> request = Request("pack_spot");
-  Drive("until SingleOffer/Buy");
-  const Json ui = Drive("ui");
-  int items = 0;
-  for (const Json& node : ui["nodes"])
-    if (node["path"].get<std::string>().find("SingleOffer/Card/Items/") != std::string::npos &&
-        node["path"].get<std::string>().ends_with("/Amount"))
-      ++items;
-  EXPECT_EQ(items, 3);
-  Drive("tap SingleOffer/Card/Close\nwait 2");
-  ASSERT_TRUE(request.IsCompleted());
-  EXPECT_EQ(request.Result(), CampaignResult::Declined);
+  struct Case {
+    std::string Spot;
+    std::vector<std::string> Amounts;
+  };
+  // A card generator shows as the cards item, with the cards that it deals.
+  const std::string cards =
+      std::to_string(Resolve<AppliedRewardsProvider>().FilterProductData("collection_generator_general", 2).second);
+  for (const Case& shown : {Case{"pack_spot", {"3", "2", "1"}}, Case{"cards_spot", {"3", cards}}}) {
+    SCOPED_TRACE(shown.Spot);
+    const Task<CampaignResult> request = Request(shown.Spot);
+    Drive("until SingleOffer/Buy");
+    const Json ui = Drive("ui");
+    std::vector<std::string> amounts;
+    for (const Json& node : ui["nodes"])
+      if (node["path"].get<std::string>().find("SingleOffer/Card/Items/") != std::string::npos &&
+          node["path"].get<std::string>().ends_with("/Amount"))
+        amounts.push_back(node["text"]);
+    EXPECT_EQ(amounts, shown.Amounts);
+    Drive("tap SingleOffer/Card/Close\nwait 2");
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_EQ(request.Result(), CampaignResult::Declined);
+  }
 }
 
 TEST_F(CreativeCampaignsTest, TheStoreChargesNothingAndPaysOnlyWhatWasBought) {
