@@ -23,8 +23,10 @@ std::optional<Scalar> ReadScalar(const IRemoteConfig& remote, const ScalarType& 
   return name ? std::optional<Scalar>(ParseMember(type, *name)) : std::nullopt;
 }
 
-/// A number outside the field's range is refused, as a document's would be.
-void RequireWithin(const FieldInfo& field, const Scalar& scalar) {
+/// A number outside the field's range, or one that its type cannot hold, is refused, as a document's would be.
+void RequireWithin(const FieldInfo& field, const ScalarType& type, const Scalar& scalar) {
+  if (const auto* integer = std::get_if<int64_t>(&scalar); integer && !type.Holds(*integer))
+    throw ArgumentError(fmt::format("{} is out of range", *integer));
   if (!field.Limits) return;
   const std::optional<double> number = std::holds_alternative<int64_t>(scalar) ? double(std::get<int64_t>(scalar))
                                        : std::holds_alternative<double>(scalar)
@@ -89,7 +91,7 @@ bool RemoteConfigService::TryApply(const FieldInfo& field, void* section) const 
   const std::string& key = field.RemoteProperty->Id;
   if (const auto* scalarType = dynamic_cast<const ScalarType*>(&type)) {
     const std::optional<Scalar> scalar = ReadScalar(*_remote, *scalarType, key);
-    if (scalar) RequireWithin(field, *scalar);
+    if (scalar) RequireWithin(field, *scalarType, *scalar);
     if (scalar) field.Edit(section, [&](void* value) { scalarType->Set(value, *scalar); });
     return scalar.has_value();
   }
@@ -98,7 +100,7 @@ bool RemoteConfigService::TryApply(const FieldInfo& field, void* section) const 
     const auto& holder = type.As<HolderType>();
     if (const auto* element = dynamic_cast<const ScalarType*>(&holder.Element())) {
       const std::optional<Scalar> scalar = ReadScalar(*_remote, *element, key);
-      if (scalar) RequireWithin(field, *scalar);
+      if (scalar) RequireWithin(field, *element, *scalar);
       if (scalar)
         field.Edit(section,
                    [&](void* value) { holder.Edit(value, [&](void* inner) { element->Set(inner, *scalar); }); });

@@ -18,13 +18,6 @@ const FieldInfo* FindFieldIgnoringCase(const TypeInfo& type, std::string_view ke
   return field == type.Fields.end() ? nullptr : &*field;
 }
 
-bool Fits(const ScalarType& type, int64_t number) {
-  if (type.IsUnsigned && number < 0) return false;
-  if (type.Bytes == sizeof(int64_t)) return true;
-  const int64_t limit = int64_t{1} << (type.Bytes * 8 - (type.IsUnsigned ? 0 : 1));
-  return number >= -limit && number < limit;
-}
-
 /// Builds a document as the parser's own builder does, and refuses one that is nested too deeply. The parser's
 /// callback could count the depth too, but it searches the whole parent of every finished object, so a long list of
 /// objects would take quadratic time.
@@ -201,7 +194,7 @@ int64_t JsonReader::ReadInteger(const ScalarType& type, const Json& json) const 
     if (real == std::trunc(real) && std::abs(real) < 0x1p63) number = static_cast<int64_t>(real);
   }
   if (!number) Fail("expected a whole number");
-  if (!Fits(type, *number)) Fail("the number is out of range");
+  if (!type.Holds(*number)) Fail("the number is out of range");
   if (Mode.Lenient && type.Members && !type.Members->Find(*number)) {
     Fail(fmt::format("{} is not a {}", *number, type.Id->Name()));
   }

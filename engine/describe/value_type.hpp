@@ -50,6 +50,13 @@ class ScalarType : public ValueType {
   virtual Scalar Get(const void* value) const = 0;
   /// Takes the alternative that `Get` gives. An integer is cut to the low bits that fit.
   virtual void Set(void* value, const Scalar& scalar) const = 0;
+  /// Whether an integer fits the type without being cut.
+  bool Holds(int64_t number) const {
+    if (IsUnsigned && number < 0) return false;
+    if (Bytes >= sizeof(int64_t)) return true;
+    const int64_t limit = int64_t{1} << (Bytes * 8 - (IsUnsigned ? 0 : 1));
+    return number >= -limit && number < limit;
+  }
 
   size_t Bytes = 0;
   bool IsUnsigned = false;

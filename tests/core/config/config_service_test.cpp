@@ -64,7 +64,7 @@ TEST_F(ConfigTest, ABadDocumentIsReportedByItsPlaceAlone) {
 }
 
 TEST_F(ConfigTest, LaterRemotePassesTouchOnlyWhatUpdatesAlways) {
-  _remote.Values = {{"count", int64_t{4'294'967'297}}, {"blur", "DetailBlur"}, {"steps", "[2, 3]"}};
+  _remote.Values = {{"count", int64_t{1}}, {"blur", "DetailBlur"}, {"steps", "[2, 3]"}};
   _remoteService.Load().Forget();
   EXPECT_EQ(_tuning.Count, 1);
   EXPECT_EQ(_tuning.Blur, BlurMode::DetailBlur);
@@ -100,6 +100,20 @@ TEST_F(ConfigTest, ARemoteNumberOutsideItsFieldsRangeKeepsTheValueThatWasThere) 
     EXPECT_EQ(errors.size(), refused);
     if (refused) EXPECT_THAT(errors, Contains(AllOf(HasSubstr("(Timeout)"), HasSubstr("is outside 0 to 60"))));
   }
+}
+
+TEST_F(ConfigTest, ARemoteIntegerThatItsFieldCannotHoldKeepsTheValueThatWasThere) {
+  for (const int64_t count : {int64_t{4'294'967'297}, int64_t{2'147'483'648}, int64_t{-2'147'483'649}}) {
+    SCOPED_TRACE(count);
+    _tuning.Count = 7;
+    _remote.Values = {{"count", count}};
+    RemoteConfigService(&_remote, {&_tuning}).Load().Forget();
+    EXPECT_EQ(_tuning.Count, 7);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("(Count)"), HasSubstr("out of range"))));
+  }
+  _remote.Values = {{"count", int64_t{2'147'483'647}}};
+  RemoteConfigService(&_remote, {&_tuning}).Load().Forget();
+  EXPECT_EQ(_tuning.Count, 2'147'483'647);
 }
 
 TEST(BuildInfo, NoRecordChangesTheCompiledBuildType) {
