@@ -13,6 +13,9 @@ namespace Kelvane::Core {
 /// The most that a save may hold in a count, which keeps the sums of counts far from overflowing. Give a counting
 /// field `.Range(0, MostSavedCount)`; a save that holds more keeps the default.
 inline constexpr double MostSavedCount = 1'000'000'000;
+/// The last second of the year 9999, the latest moment that a save may hold in Unix seconds. Give a time field
+/// `.Range(0, LatestSavedTime)`.
+inline constexpr double LatestSavedTime = 253'402'300'799;
 
 /// Base of a part of the player's save, kept in "profiles/<Name>.json". Its described fields are what is saved.
 class ProfileSection : public Object {

@@ -13,7 +13,7 @@ int PassedRegularLevels(const Core::CommonProfile& common) {
 
 void RewardsProgressBarTimerSaveData::Describe(Type<RewardsProgressBarTimerSaveData>& type) {
   type.Field("TimerState", &RewardsProgressBarTimerSaveData::TimerState);
-  type.Field("ExpiringTime", &RewardsProgressBarTimerSaveData::ExpiringTime);
+  type.Field("ExpiringTime", &RewardsProgressBarTimerSaveData::ExpiringTime).Range(0, Core::LatestSavedTime);
 }
 
 void RewardsProgressBarUnsettledGrant::Describe(Type<RewardsProgressBarUnsettledGrant>& type) {
@@ -31,7 +31,7 @@ void RewardsProgressBarPlace::Describe(Type<RewardsProgressBarPlace>& type) {
 }
 
 void RewardsProgressBarSetAsideWindow::Describe(Type<RewardsProgressBarSetAsideWindow>& type) {
-  type.Field("ExpiringTime", &RewardsProgressBarSetAsideWindow::ExpiringTime);
+  type.Field("ExpiringTime", &RewardsProgressBarSetAsideWindow::ExpiringTime).Range(0, Core::LatestSavedTime);
   type.Field("IsActive", &RewardsProgressBarSetAsideWindow::IsActive);
   type.Field("Place", &RewardsProgressBarSetAsideWindow::Place);
 }

@@ -5,13 +5,6 @@
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod {
-namespace {
-
-/// The last second of the year 9999: a round that a save says ends later has no end to count to.
-constexpr double LatestRoundEnd = 253'402'300'799;
-
-}  // namespace
-
 void LeaderboardRewardData::Describe(Type<LeaderboardRewardData>& type) {
   type.Field("Booster", &LeaderboardRewardData::Booster);
   type.Field("Count", &LeaderboardRewardData::Count).Range(0, Core::MostSavedCount);
@@ -32,7 +25,7 @@ void LeaderboardData::Describe(Type<LeaderboardData>& type) {
 
 void SpaceLeagueTimerSaveData::Describe(Type<SpaceLeagueTimerSaveData>& type) {
   type.Field("State", &SpaceLeagueTimerSaveData::State);
-  type.Field("ExpireUnixTime", &SpaceLeagueTimerSaveData::ExpireUnixTime).Range(0, LatestRoundEnd);
+  type.Field("ExpireUnixTime", &SpaceLeagueTimerSaveData::ExpireUnixTime).Range(0, Core::LatestSavedTime);
 }
 
 void UnsettledLeaguePrize::Describe(Type<UnsettledLeaguePrize>& type) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/describe/json.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 
 namespace Kelvane::Zovavod {
@@ -20,6 +21,23 @@ TEST(RewardsProgressBarProfileTest, AWinReplacesThePendingAmountUnlessAnEventMod
   profile.IncreaseCurrentProgress();
   EXPECT_EQ(profile.CurrentProgress, 7);
   EXPECT_FALSE(profile.HasAmountToAdd());
+}
+
+TEST(RewardsProgressBarProfileTest, ASavedEndOfTheBarsWindowOutsideTheYears0To9999CostsOnlyItself) {
+  for (const char* end : {"-9223372036854775808", "9223372036854775807", "253402300800"}) {
+    RewardsProgressBarProfile profile;
+    const std::vector<std::string> skipped =
+        ReadJson(profile,
+                 fmt::format(R"({{"CurrentProgress": 48, "CurrentTimerData": {{"TimerState": 1, "ExpiringTime": {0}}},
+                        "SetAsideWindow": {{"ExpiringTime": {0}, "IsActive": true}}}})",
+                             end),
+                 JsonMode::SaveReading);
+    EXPECT_EQ(skipped.size(), 2u) << end;
+    EXPECT_EQ(profile.CurrentProgress, 48) << end;
+    ASSERT_TRUE(profile.CurrentTimerData && profile.SetAsideWindow) << end;
+    EXPECT_EQ(profile.CurrentTimerData->ExpiringTime, 0) << end;
+    EXPECT_EQ(profile.SetAsideWindow->ExpiringTime, 0) << end;
+  }
 }
 
 }  // namespace
