@@ -79,14 +79,13 @@ void UIRewardTargetablePage::SetRewardsTarget(Ref<RectTransform> target, std::fu
                                     &collections->GetNode().RequireComponent<RectTransform>());
     // The album's item counts what waits in it as the cards land. The action may outlive the farm, and the item with
     // it the module's counters.
-    const Ref<UIMainScreenMenuItem> item(collections);
     const Ref<UIMainScreenCollectionMenuItem> counted(dynamic_cast<UIMainScreenCollectionMenuItem*>(collections));
-    _pointerTargets->SetTargetCustomAction(UiPointerTargetType::Collections,
-                                           [item, counted, notifications = _notifications] {
-                                             if (counted && notifications)
-                                               counted->SetCounter(notifications->TotalNotifications().Value());
-                                             if (item) item->Shake();
-                                           });
+    _pointerTargets->SetTargetCustomAction(
+        UiPointerTargetType::Collections,
+        [counted, notifications = _notifications, shake = UiPointerTargets::ShakeOf(*collections)] {
+          if (counted && notifications) counted->SetCounter(notifications->TotalNotifications().Value());
+          shake();
+        });
   }
 }
 
