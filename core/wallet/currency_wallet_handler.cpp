@@ -3,6 +3,7 @@
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/saturating.hpp"
 #include "libs/utilities/collections.hpp"
 
@@ -76,9 +77,16 @@ ReactiveProperty<int>& CurrencyWalletHandler::Access(const WalletId& currency) {
 }
 
 std::optional<int> CurrencyWalletHandler::TryGetRemoteValue(const std::string& currency) const {
-  const std::optional<int64_t> value =
-      _remote && _remoteReady ? _remote->TryGetInteger("default_" + currency + "_count") : std::nullopt;
-  return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+  const std::string key = "default_" + currency + "_count";
+  const std::optional<int64_t> value = _remote && _remoteReady ? _remote->TryGetInteger(key) : std::nullopt;
+  if (!value) return std::nullopt;
+  // Whatever a save could not hold either is refused, not cut down to a balance that nobody meant.
+  if (*value < 0 || double(*value) > MostSavedCount) {
+    Log::Error(fmt::format("The remote starting balance {} = {} is outside 0 to {}, so {} starts at its default", key,
+                           *value, MostSavedCount, currency));
+    return std::nullopt;
+  }
+  return static_cast<int>(*value);
 }
 
 void CurrencyWalletHandler::SendChanges(const WalletId& currency, int value) {

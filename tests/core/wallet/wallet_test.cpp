@@ -69,6 +69,20 @@ TEST_F(WalletTest, ARemoteStartingBalanceNeverReplacesWhatWasEarnedAndIsNotAsked
   EXPECT_EQ(_wallet->Currencies.Get("coin").Value(), 30);
 }
 
+TEST_F(WalletTest, ARemoteStartingBalanceThatASaveCouldNotHoldIsRefused) {
+  _remoteService.Load().Forget();
+  for (const auto& [remote, balance] : std::vector<std::pair<int64_t, int>>{
+           {-5, 5}, {4'294'967'297, 5}, {2'000'000'000, 5}, {1'000'000'000, 1'000'000'000}, {0, 0}}) {
+    SCOPED_TRACE(remote);
+    _profile.Wallet.Clear();
+    _profile.UsedCurrencies.clear();
+    _remote.Values = {{"default_coin_count", remote}};
+    Restart();
+    EXPECT_EQ(_wallet->Currencies.Get("coin").Value(), balance);
+    EXPECT_EQ(TakeErrors().size(), balance == remote ? 0u : 1u);
+  }
+}
+
 TEST_F(WalletTest, EveryCacheThatARunLeftIsAppliedAtTheNextStart) {
   _wallet->BeginTransactionsCaching();
   EXPECT_THROW(_wallet->BeginTransactionsCaching(), Error);
