@@ -47,15 +47,20 @@ void CommonConfig::Describe(Type<CommonConfig>& type) {
   type.Field("PhonePopupCanvasRes", &Self::PhonePopupCanvasRes);
   type.Field("PhoneScreenCanvasRes", &Self::PhoneScreenCanvasRes);
   type.Field("NewsFeedInteractAlert", &Self::NewsFeedInteractAlert).Remote(NewsFeedInteractAlertFeature);
-  type.Field("NewsFeedImpressionDelay", &Self::NewsFeedImpressionDelay).Remote(NewsFeedImpressionDelayFeature);
+  type.Field("NewsFeedImpressionDelay", &Self::NewsFeedImpressionDelay)
+      .Range(0, 60)
+      .Remote(NewsFeedImpressionDelayFeature);
   type.Field("NewsFeedCreativeLoadTimeout", &Self::NewsFeedCreativeLoadTimeout)
+      .Range(0, 120)
       .Remote(NewsFeedCreativeLoadTimeoutFeature);
   type.Field("NewsFeedStorageHandlerLimit", &Self::NewsFeedStorageHandlerLimit);
   type.Field("LevelsLink", &Self::LevelsLink).Remote(LevelsLinkFeature);
   type.Field("LevelsPackSize", &Self::LevelsPackSize);
   type.Field("LevelsLoadTimeout", &Self::LevelsLoadTimeout);
   type.Field("GoogleConsentTimeout", &Self::GoogleConsentTimeout).Range(0, 60).Remote(GoogleConsentTimeoutFeature);
-  type.Field("FreeMemoryAlertCount", &Self::FreeMemoryAlertCount).Remote(FreeMemoryAlertCountFeature);
+  // Megabytes. Start-up waits behind the alert until that much is free, so a threshold beyond any phone's free space
+  // would keep every player out.
+  type.Field("FreeMemoryAlertCount", &Self::FreeMemoryAlertCount).Range(0, 10'240).Remote(FreeMemoryAlertCountFeature);
   type.Field("FreeMemoryAlertAlertDelayIOS", &Self::FreeMemoryAlertAlertDelayIOS);
   type.Field("RemoteCurrencyRatesUrl", &Self::RemoteCurrencyRatesUrl).Remote(RemoteCurrencyRatesUrlFeature);
 }

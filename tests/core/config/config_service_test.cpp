@@ -116,6 +116,26 @@ TEST_F(ConfigTest, ARemoteIntegerThatItsFieldCannotHoldKeepsTheValueThatWasThere
   EXPECT_EQ(_tuning.Count, 2'147'483'647);
 }
 
+TEST_F(ConfigTest, ACommonRemoteNumberThatWouldLockPlayersOutOrNeverTimeOutIsRefused) {
+  TypeOf<CommonConfig>();
+  CommonConfig config;
+  _remote.Values = {{"free_memory_alert_count", int64_t{500'000}},
+                    {"news_feed_impression_delay", -1.0},
+                    {"news_feed_creative_load_timeout", 1e9},
+                    {"google_consent_timeout", int64_t{86'400}}};
+  RemoteConfigService(&_remote, {&config}).Load().Forget();
+  EXPECT_EQ(config.FreeMemoryAlertCount, 0);
+  EXPECT_EQ(config.NewsFeedImpressionDelay, 1);
+  EXPECT_EQ(config.NewsFeedCreativeLoadTimeout, 10);
+  EXPECT_EQ(config.GoogleConsentTimeout, 10);
+  EXPECT_EQ(TakeErrors().size(), 4u);
+
+  _remote.Values = {{"free_memory_alert_count", int64_t{300}}, {"news_feed_impression_delay", 2.5}};
+  RemoteConfigService(&_remote, {&config}).Load().Forget();
+  EXPECT_EQ(config.FreeMemoryAlertCount, 300);
+  EXPECT_EQ(config.NewsFeedImpressionDelay, 2.5f);
+}
+
 TEST(BuildInfo, NoRecordChangesTheCompiledBuildType) {
   const BuildInfo good = BuildInfo::Parse(R"({"BUILD_TYPE": "Release", "SUBMODULES": "a\\nb|"})");
   EXPECT_TRUE(good.IsValid);
