@@ -9,6 +9,7 @@
 #include "core/app/core_installer.hpp"
 #include "core/app/panel_components.hpp"
 #include "core/audio/audio_invoker.hpp"
+#include "core/battle_pass/battle_pass_lto.hpp"
 #include "core/battle_pass/panel/battle_pass_panel.hpp"
 #include "core/battle_pass/panel/product_item.hpp"
 #include "core/battle_pass/panel/progress_processors.hpp"
@@ -61,6 +62,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<EndlessPromoProgressPanel, EndlessPromoTooltipItem, EndlessPromoChainPresenter,
                EndlessPromoIndependencePresenter, SuccessPopup>();
   registry.Add<AnimatorViewComponent, ButtonViewComponent, ExtraPanelsViewComponent>();
+  registry.Add<BattlePassLto>();
   registry.Add<BattlePassRewardItem, BattlePassRewardClaimerView, BattlePassProductItem, BattlePassScrollItem,
                BattlePassScrollView, BattlePassTooltipItem, BattlePassTutorialView, BattlePassPanel>();
   registry.Add<BattlePassProgressUpdaterLevelCounter, BattlePassProgressUpdaterScroller, BattlePassProgressProcessor>();

@@ -120,16 +120,22 @@ Task<> BattlePassService::InitializeAsync() {
   return {};
 }
 
+std::optional<std::string> BattlePassService::PassIdOf(const Tovrik::ICampaign* campaign) {
+  const auto* mixed = dynamic_cast<const Tovrik::MixedCampaign*>(campaign);
+  if (!mixed || CampaignExtensions::GetScreenId(*mixed) != std::string_view(Ids::BattlePassId)) return std::nullopt;
+  if (!mixed->Screen.Attributes) return "";
+  const auto id = mixed->Screen.Attributes->find(std::string(IdKey));
+  return id == mixed->Screen.Attributes->end() ? "" : AttributeText(id->second);
+}
+
 void BattlePassService::ProcessLimitedTimeOffer(const Tovrik::LtoInfo& offer) {
   const std::optional<CampaignHandle> handle = _tovrikService.CampaignFor(offer.Spot, {}, /*silent=*/true);
-  if (!handle || !handle->Campaign) return;
-  const auto* campaign = dynamic_cast<const Tovrik::MixedCampaign*>(handle->Campaign.get());
-  if (!campaign || CampaignExtensions::GetScreenId(*campaign) != std::string_view(Ids::BattlePassId)) return;
-  const Tovrik::AttributeMap attributes = campaign->Screen.Attributes.value_or(Tovrik::AttributeMap());
-  InitializeBattlePass(offer.StartTime, offer.EndTime, attributes, ConvertProducts(*campaign));
-  const auto id = attributes.find(std::string(IdKey));
-  if (id == attributes.end()) return;
-  const std::string passId = AttributeText(id->second);
+  if (!handle || !PassIdOf(handle->Campaign.get())) return;
+  const auto& campaign = dynamic_cast<const Tovrik::MixedCampaign&>(*handle->Campaign);
+  const Tovrik::AttributeMap attributes = campaign.Screen.Attributes.value_or(Tovrik::AttributeMap());
+  InitializeBattlePass(offer.StartTime, offer.EndTime, attributes, ConvertProducts(campaign));
+  const std::string passId = *PassIdOf(&campaign);
+  if (passId.empty()) return;
   _offerOfPass[passId] = offer.CampaignName;
   // A season that has been wrapped up has nothing more to show on the farm.
   if (const BattlePassInfo* pass = GetBattlePassInfo(passId); pass && pass->IsFinished) CompleteOfferOf(passId);

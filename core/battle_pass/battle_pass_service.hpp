@@ -121,6 +121,8 @@ class BattlePassService final : public Service {
   BattlePassStageReward GetRewardForStage(const std::vector<PayoutDef>& payouts, int stageIndex) const;
   static std::vector<BattlePassStageRewardItem> GetItemsFromPayout(const PayoutDef& payout);
   static const ProductDef* GetBonusProductOrNullByIndex(const std::vector<ProductDef>& products, int index);
+  /// The id that a pass campaign names (empty when it names none), or nothing for a campaign that is no pass.
+  static std::optional<std::string> PassIdOf(const Tovrik::ICampaign* campaign);
   /// Null for an absent optional key; throws `ArgumentError` for an absent required one.
   static const Tovrik::AttributeValue* GetAttribute(const Tovrik::AttributeMap& attributes, std::string_view key,
                                                     bool isOptional);

@@ -5,10 +5,8 @@
 #include "core/battle_pass/battle_pass_profile.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
-#include "core/common/binding_ids.hpp"
 #include "core/levels/level_loading_service.hpp"
 #include "core/levels/level_provider_service.hpp"
-#include "core/marketing/campaign_extensions.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"
@@ -258,9 +256,7 @@ void SpotCustomParamsController::SubscribeToZovavodPassParams() {
 
 bool SpotCustomParamsController::PassOfferChanged(const Tovrik::LtoInfo& offer) {
   const std::shared_ptr<Tovrik::ICampaign> campaign = _campaigns.CampaignFor(offer.Spot, {}, /*silent=*/true);
-  if (!dynamic_cast<const Tovrik::MixedCampaign*>(campaign.get()) ||
-      Core::CampaignExtensions::GetScreenId(*campaign) != std::string_view(Core::Ids::BattlePassId))
-    return false;
+  if (!Core::BattlePassService::PassIdOf(campaign.get())) return false;
   UpdateZovavodPassParamsAsync().Forget();
   return true;
 }
