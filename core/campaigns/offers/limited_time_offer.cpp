@@ -111,7 +111,8 @@ Task<> LimitedTimeOffer::OfferAddedAsync(std::shared_ptr<Tovrik::LtoInfo> offer)
 
 void LimitedTimeOffer::CheckConditionForAlert(const Tovrik::LtoInfo& offer) {
   const std::shared_ptr<Tovrik::ICampaign> campaign = _tovrikCampaigns->CampaignFor(offer.Spot, {}, true);
-  if (!campaign || campaign->Type != Tovrik::CampaignType::Mixed) return;
+  // A mixed campaign of either kind: an offer's is of the limited-time one.
+  if (!dynamic_cast<const Tovrik::MixedCampaign*>(campaign.get())) return;
   const std::optional<std::string> id = CampaignExtensions::TryGetResultIdAttribute(*campaign);
   if (!id || !_commonProfile->BundleInfo || !_commonProfile->BundleInfo->contains(*id)) return;
   if (_commonProfile->DeleteInfo && _commonProfile->DeleteInfo->contains(*id)) return;
