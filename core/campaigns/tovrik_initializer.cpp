@@ -1,12 +1,18 @@
 #include "core/campaigns/tovrik_initializer.hpp"
 
 #include "core/common/build_info.hpp"
+#include "core/config/common_config.hpp"
 #include "core/config/config_service.hpp"
 #include "core/marketing/main_thread_relay.hpp"
 #include "core/marketing/tovrik_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/saves/profile_service.hpp"
+#include "core/widgets/canvas_fitting.hpp"
+#include "engine/di/container.hpp"
 #include "engine/host/host.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/canvas.hpp"
+#include "sdk/presenter/tovrik_presenter.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -46,9 +52,22 @@ Task<> TovrikInitializer::InitializeAsync() {
   }));
   TovrikManager::Initialize(settings);
   TovrikManager::TrackAppLaunch();
+  FitPresenterCanvas();
   AddDisposer(RelayToMainThread(TovrikManager::OnSessionChanged(), [this](int session) { _session.Set(session); }));
   _session.Set(TovrikManager::SessionNumber());
   return {};
+}
+
+void TovrikInitializer::FitPresenterCanvas() {
+  // The overlay is built only where there is a scene.
+  if (!TovrikManager::Root()) return;
+  Tovrik::TovrikPresenter& presenter = TovrikManager::Presenter();
+  presenter.GetNode().GetOrAddComponent<CanvasRefResolutionApplier>().Construct(_container.Resolve<ConfigService>(),
+                                                                                _container.Resolve<CommonConfig>());
+  if (Canvas* canvas = presenter.Canvas) {
+    canvas->Order = _config.CanvasSortingOrder;
+    canvas->ScaleMode = CanvasScaling::FitWhole;
+  }
 }
 
 }  // namespace Kelvane::Core

@@ -3,6 +3,10 @@
 #include "core/common/user_info.hpp"
 #include "core/services/service.hpp"
 
+namespace Kelvane {
+class Container;
+}  // namespace Kelvane
+
 namespace Kelvane::Tovrik {
 class TovrikEditorMoq;
 }  // namespace Kelvane::Tovrik
@@ -17,8 +21,8 @@ class TovrikConfig;
 class TovrikInitializer final : public Service, public UserInfo::IUserIdProvider, public UserInfo::ISessionProvider {
  public:
   /// Without a data source the SDK's emulation answers no campaigns.
-  TovrikInitializer(CommonProfile& profile, TovrikConfig& config, Tovrik::TovrikEditorMoq* moq)
-      : _profile(profile), _config(config), _moq(moq) {}
+  TovrikInitializer(CommonProfile& profile, TovrikConfig& config, Container& container, Tovrik::TovrikEditorMoq* moq)
+      : _profile(profile), _config(config), _container(container), _moq(moq) {}
   static void Describe(Type<TovrikInitializer>& type);
   std::string LogTag() const override { return "Tovrik"; }
 
@@ -29,9 +33,12 @@ class TovrikInitializer final : public Service, public UserInfo::IUserIdProvider
 
  private:
   Task<> InitializeAsync() override;
+  /// Gives the SDK's overlay the order of the settings and the app's canvas sizes for this kind of device.
+  void FitPresenterCanvas();
 
   CommonProfile& _profile;
   TovrikConfig& _config;
+  Container& _container;
   Tovrik::TovrikEditorMoq* _moq;
   ReactiveProperty<int> _session{-1};
 };

@@ -4,6 +4,7 @@
 #include "core/marketing/tovrik_config.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/di/container.hpp"
 #include "tests/support/fake_tovrik_platform.hpp"
 #include "tests/support/host_test.hpp"
 
@@ -69,7 +70,8 @@ class TovrikInitializerTest : public HostTest {
 
   CommonProfile _profile;
   TovrikConfig _config;
-  TovrikInitializer _initializer{_profile, _config, nullptr};
+  Container _container;
+  TovrikInitializer _initializer{_profile, _config, _container, nullptr};
 };
 
 TEST_F(TovrikInitializerTest, TheUserIsTheSdksClientOrElseTheDevice) {

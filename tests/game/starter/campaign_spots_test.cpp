@@ -6,8 +6,13 @@
 #include "core/campaigns/tovrik_initializer.hpp"
 #include "core/common/user_info.hpp"
 #include "core/marketing/campaign_runner.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "core/widgets/canvas_fitting.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/canvas.hpp"
+#include "sdk/presenter/tovrik_presenter.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -81,6 +86,14 @@ TEST_F(CampaignSpotsTest, TheSdkStartsWithTheServicesAndGivesTheUserAndTheSessio
   EXPECT_EQ(Resolve<Core::UserInfo>().Id, Tovrik::TovrikManager::ClientId());
   EXPECT_EQ(Resolve<Core::TovrikInitializer>().Session().Value(), Tovrik::TovrikManager::SessionNumber());
   EXPECT_GE(Tovrik::TovrikManager::SessionNumber(), 1);
+}
+
+TEST_F(CampaignSpotsTest, TheSdksOverlayTakesTheOrderOfItsSettingsAndTheAppsCanvasSizes) {
+  Drive("until-level");
+  const Tovrik::TovrikPresenter& presenter = Tovrik::TovrikManager::Presenter();
+  ASSERT_TRUE(presenter.Canvas);
+  EXPECT_EQ(presenter.Canvas->Order, Resolve<Core::TovrikConfig>().CanvasSortingOrder);
+  EXPECT_TRUE(presenter.GetNode().GetComponent<Core::CanvasRefResolutionApplier>());
 }
 
 TEST_F(CampaignSpotsTest, APlayerAwayForAWeekIsGivenTheComebackGift) {
