@@ -25,6 +25,7 @@
 #include "core/battle_pass/battle_pass_config.hpp"
 #include "core/battle_pass/battle_pass_lto_template_provider.hpp"
 #include "core/battle_pass/battle_pass_profile.hpp"
+#include "core/battle_pass/battle_pass_promo_panel_provider.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/battle_pass/panel/battle_pass_panel.hpp"
 #include "core/campaigns/banner_filter_based_on_tovrik.hpp"
@@ -195,7 +196,8 @@ void BindCampaigns(Container& container) {
 
 /// The season pass, all in one place: its save, its configuration, the service that makes a pass of each offer whose
 /// campaign shows the screen `Ids::BattlePassId`, the panel under that id with its info panel, and the home page's
-/// widget for an offer whose badge asks for `Ids::BattlePassLtoTemplateId`.
+/// widget for an offer whose badge asks for `Ids::BattlePassLtoTemplateId`, and the pass's promo under
+/// `Ids::BattlePassPromoId`.
 void BindBattlePass(Container& container) {
   BindProfileSection<BattlePassProfile>(container);
   BindConfigSection<BattlePassConfig>(container);
@@ -206,6 +208,9 @@ void BindBattlePass(Container& container) {
                              {PanelParentType::Game, Ids::BattlePassId});
   BindPanel<Panel>(container, AssetReference("templates/battle_pass/info"),
                    {PanelParentType::Game, Ids::BattlePassInfoId});
+  BindPanel<CreativePanel>(container, AssetReference("templates/battle_pass/promo"),
+                           {PanelParentType::System, Ids::BattlePassPromoId});
+  container.Bind<BattlePassPromoPanelProvider>();
 }
 
 /// The daily challenge calendar with its month chests, the daily gift and the progress chest: each processor answers
