@@ -137,5 +137,17 @@ TEST_F(TextTooltipTest, ItSaysWhenItHasGrownInAndATapOnWhatItIgnoresLeavesItUp) 
   EXPECT_FALSE(showed);
 }
 
+TEST_F(TextTooltipTest, WithoutAnEventSystemNoTapCanSayWhatWasTappedSoNoneHidesIt) {
+  Place(/*fitting=*/false, /*topFirst=*/false);
+  ShowAt("Low");
+  // A second event system takes over as the current one, and leaves none when it goes.
+  {
+    const EventSystem passing;
+  }
+  ASSERT_FALSE(EventSystem::Exists());
+  Tap("Elsewhere");
+  EXPECT_TRUE(_tooltip->IsShown());
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
