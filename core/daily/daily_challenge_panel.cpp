@@ -3,6 +3,7 @@
 #include "core/daily/daily_challenge_calendar.hpp"
 #include "core/daily/daily_challenge_progress.hpp"
 #include "core/daily/daily_challenge_service.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/scene/node.hpp"
 
 namespace Kelvane::Core {
@@ -44,7 +45,12 @@ void DailyChallengePanel::OnChanged() {
 }
 
 void DailyChallengePanel::ClaimChest() {
-  if (GetNode().IsActive()) _processor->GetGiftIfAvailable().Forget();
+  if (GetNode().IsActive()) ClaimChestOnceShown().Forget();
+}
+
+Task<> DailyChallengePanel::ClaimChestOnceShown() {
+  co_await WaitUntil([this] { return State().Value() != PanelState::Showing; });
+  if (State().Value() == PanelState::Show && GetNode().IsActive()) co_await _processor->GetGiftIfAvailable();
 }
 
 Button* DailyChallengePanel::GetPlayButton() const { return _calendar ? _calendar->GetPlayButton() : nullptr; }

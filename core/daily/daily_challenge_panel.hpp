@@ -31,6 +31,9 @@ class DailyChallengePanel : public Popup {
   Button* GetPlayButton() const;
 
  private:
+  /// The chest's popup opens once the calendar has grown in, so that the two never grow in over each other.
+  Task<> ClaimChestOnceShown();
+
   Ref<DailyChallengeCalendarController> _calendar;
   Ref<DailyChallengeProgressController> _chestProgress;
   DailyChallengeProcessor* _processor = nullptr;
