@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <imgui.h>
+
 #include "engine/host/screen.hpp"
 #include "tests/support/scene_test.hpp"
 #include "tools/debug/configs/meta_config_drawer.hpp"
@@ -47,6 +49,8 @@ TEST_F(GeneratorConfigDrawerTest, EachGeneratorShowsItsOwnFields) {
   EXPECT_EQ(std::ranges::count(tiers, "-"), 3) << "one a tier";
   EXPECT_EQ(std::ranges::count(tiers, "+"), 2) << "one a group";
   EXPECT_EQ(std::ranges::count(tiers, "DuplicateLegendaryChance"), 3);
+  // The last tier's "∞" is drawn, though the game's fonts have no such sign.
+  EXPECT_NE(ImGui::GetIO().Fonts->Fonts[0]->FindGlyphNoFallback(0x221E), nullptr);
 
   IntroFlowNewCardGeneratorConfig intro;
   intro.Data.CustomCards.push_back({.CollectionId = "farmland", .GuaranteedIssueCards = {"card_2", "card_5"}});

@@ -1,6 +1,10 @@
 #include "tools/debug/gui/immediate_gui.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
 
 #include <imgui.h>
 #include <imgui_freetype.h>
@@ -63,18 +67,47 @@ constexpr std::pair<ImGuiKey, std::string_view> KeyNames[] = {{ImGuiKey_Tab, "ta
 
 float PixelsPerUnit() { return Screen::SafeArea().Size().x / ImmediateGui::Width; }
 
+/// Strokes a lemniscate across the rectangle of the atlas, as a bold sign of infinity.
+void DrawInfinity(unsigned char* pixels, int stride, const ImFontAtlasCustomRect& rect) {
+  constexpr int Samples = 240;
+  const float halfWidth = rect.Width * 0.5f;
+  const float stroke = FontSize * FontDetail * 0.085f;
+  const float reach = halfWidth - stroke;
+  std::vector<Vec2> curve;
+  for (int sample = 0; sample < Samples; ++sample) {
+    const float t = 2 * std::numbers::pi_v<float> * float(sample) / Samples;
+    const float spread = 1 + std::sin(t) * std::sin(t);
+    curve.emplace_back(reach * std::cos(t) / spread, reach * std::sin(t) * std::cos(t) / spread * 1.3f);
+  }
+  const Vec2 middle(halfWidth, rect.Height * 0.5f);
+  for (int y = 0; y < rect.Height; ++y) {
+    for (int x = 0; x < rect.Width; ++x) {
+      const Vec2 at = Vec2(float(x) + 0.5f, float(y) + 0.5f) - middle;
+      float nearest = std::numeric_limits<float>::max();
+      for (const Vec2& point : curve) nearest = std::min(nearest, glm::distance(at, point));
+      const float cover = std::clamp(stroke / 2 + 0.5f - nearest, 0.f, 1.f);
+      pixels[(rect.Y + y) * stride + rect.X + x] = static_cast<unsigned char>(cover * 255);
+    }
+  }
+}
+
 Bitmap BuildFont(ImFontAtlas& atlas) {
   std::string font = Assets::Current().ReadFile("fonts/body.woff");
   ImFontConfig config;
   config.FontDataOwnedByAtlas = false;
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-  atlas.AddFontFromMemoryTTF(font.data(), int(font.size()), FontSize * FontDetail, &config);
+  const float pixels = FontSize * FontDetail;
+  ImFont* body = atlas.AddFontFromMemoryTTF(font.data(), int(font.size()), pixels, &config);
+  // The game's fonts have no sign of infinity, which the tools' texts use; it is drawn on the baseline's math axis.
+  const int infinity = atlas.AddCustomRectFontGlyph(body, 0x221E, int(pixels * 0.62f), int(pixels * 0.34f),
+                                                    pixels * 0.72f, ImVec2(pixels * 0.05f, pixels * 0.39f));
 
-  unsigned char* pixels = nullptr;
+  unsigned char* texels = nullptr;
   IVec2 size;
-  atlas.GetTexDataAsAlpha8(&pixels, &size.x, &size.y);
+  atlas.GetTexDataAsAlpha8(&texels, &size.x, &size.y);
+  DrawInfinity(texels, size.x, *atlas.GetCustomRectByIndex(infinity));
   Bitmap bitmap(size, PixelFormat::Grey);
-  std::copy_n(pixels, bitmap.Bytes().size(), bitmap.Bytes().begin());
+  std::copy_n(texels, bitmap.Bytes().size(), bitmap.Bytes().begin());
   return bitmap;
 }
 
