@@ -68,10 +68,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry
       .Add<HomeStarsPart, HomeLevelGlowPart, HomeLocationViewPart, HomeTutorialTargetsPart, HomeCollectionsIntroPart>();
   registry.Add<HomeZovavodPassPart, ZovavodPassLto, ZovavodPassLtoRewardsTooltip>();
-  registry.Add<RegularRewardsProgressBarView, SpaceLeagueRewardsProgressBarView, RewardsProgressBarProgressPanel,
-               RewardsProgressBarTaskIconPanel, RewardsProgressBarRewardIconPanel, RewardsProgressBarTimerPanel,
-               RewardsProgressBarInfoButton, RewardsProgressBarTooltipButton, RewardsProgressBarTaskMessagePanel,
-               RewardsProgressBarMessageContainer, RewardsProgressBarIncreaseProgressView>();
+  registry
+      .Add<RegularRewardsProgressBarView, SpaceLeagueRewardsProgressBarView, RewardsProgressBarProgressPanel,
+           RewardsProgressBarTaskIconPanel, RewardsProgressBarRewardIconPanel, RewardsProgressBarTimerPanel,
+           RewardsProgressBarInfoButton, RewardsProgressBarTooltipButton, RewardsProgressBarTaskMessagePanel,
+           RewardsProgressBarMessageContainer, RewardsProgressBarIncreaseProgressView, IncreaseProgressEffectView>();
   registry.Add<HomeDailyPart>();
   registry.Add<MetaLimitedTimeOffer, TimeLimitedEventMetaLimitedTimeOffer, ExtendedLimitedTimeOffersContainer>();
   registry.Add<UIRegularNewsFeedPage, UISpaceNewsFeedPage, UITimeLimitedEventsNewsFeedPage>();

@@ -244,6 +244,29 @@ Task<> RewardsProgressBarMessageContainer::ShowAndWaitForHideAsync(Vec2 position
 
 // The flight
 
+void IncreaseProgressEffectView::Describe(Type<IncreaseProgressEffectView>& type) {
+  type.Bases<Component>();
+  type.Field("_icon", &IncreaseProgressEffectView::_icon);
+  type.Field("_shineBG", &IncreaseProgressEffectView::_shineBG);
+  type.Field("_flareStart", &IncreaseProgressEffectView::_flareStart);
+  type.Field("_final", &IncreaseProgressEffectView::_final);
+}
+
+RectTransform& IncreaseProgressEffectView::IconTransform() const {
+  return _icon->GetNode().RequireComponent<RectTransform>();
+}
+
+void IncreaseProgressEffectView::SetIcon(const std::string& sprite) { _icon->SetSprite(sprite); }
+
+void IncreaseProgressEffectView::PlayStart() {
+  if (_shineBG) _shineBG->Play();
+  if (_flareStart) _flareStart->Play();
+}
+
+void IncreaseProgressEffectView::PlayFinal() {
+  if (_final) _final->Play();
+}
+
 void RewardsProgressBarIncreaseProgressView::Describe(Type<RewardsProgressBarIncreaseProgressView>& type) {
   type.Bases<Component>();
   type.Field("_flyingElementsRoot", &RewardsProgressBarIncreaseProgressView::_flyingElementsRoot);
@@ -265,12 +288,17 @@ Task<> RewardsProgressBarIncreaseProgressView::PlayIncreaseProgress(RewardsProgr
   std::vector<Task<>> flights;
   for (const IncreaseProgressEffectViewData& data : *effects) {
     Node& element = Instantiate(_config->Template, _flyingElementsRoot->GetNode());
+    auto* view = element.GetComponent<IncreaseProgressEffectView>();
+    if (!view) {
+      element.Destroy();
+      continue;
+    }
     const Vec3 start = origin.Position() + origin.WorldScale() * data.StartOffset;
     const Vec3 from{start.x, start.y, to.z};
     element.SetPosition(from);
-    element.SetLocalScale(Vec3(0));
-    if (auto icon = element.GetComponent<Image>(); icon && !data.Icon.empty()) icon->SetSprite(data.Icon);
-    flights.push_back(PlayEffect(Ref<Node>(element), data, from, to));
+    view->IconTransform().GetNode().SetLocalScale(Vec3(0));
+    if (!data.Icon.empty()) view->SetIcon(data.Icon);
+    flights.push_back(PlayEffect(Ref<IncreaseProgressEffectView>(*view), data, from, to));
   }
   co_await WhenAll(std::move(flights));
 }
@@ -281,28 +309,41 @@ Task<> RewardsProgressBarIncreaseProgressView::PlaySoundEffect(std::string key, 
   _audio->PlaySound(key).Forget();
 }
 
-Task<> RewardsProgressBarIncreaseProgressView::PlayEffect(Ref<Node> element, IncreaseProgressEffectViewData data,
-                                                          Vec3 from, Vec3 to) {
+Task<> RewardsProgressBarIncreaseProgressView::PlayFinalEffect(Ref<IncreaseProgressEffectView> view, float delay) {
+  co_await Delay(delay);
+  if (view) view->PlayFinal();
+}
+
+Task<> RewardsProgressBarIncreaseProgressView::DelayedDestroy(Ref<Node> element, float delay) {
+  co_await Delay(delay);
+  if (element) element->Destroy();
+}
+
+Task<> RewardsProgressBarIncreaseProgressView::PlayEffect(Ref<IncreaseProgressEffectView> view,
+                                                          IncreaseProgressEffectViewData data, Vec3 from, Vec3 to) {
   co_await Delay(data.StartDelay);
-  if (!element) co_return;
+  if (!view) co_return;
   PlaySoundEffect(_config->StartSoundFx, data.StartSoundDelay).Forget();
-  co_await Tweens::Scale(*element, 1, data.StartScaleDuration).AsTask().UnlessCanceled();
+  view->PlayStart();
+  Node& icon = view->IconTransform().GetNode();
+  co_await Tweens::Scale(icon, 1, data.StartScaleDuration).AsTask().UnlessCanceled();
   co_await Delay(data.MoveDelay);
-  if (!element) co_return;
-  Node& node = *element;
-  const Vec3 startScale = node.LocalScale();
+  if (!view) co_return;
+  Node& node = view->GetNode();
+  const Vec3 startScale = icon.LocalScale();
   const Task<> move = Tweens::Value(node, 0.f, 1.f, data.Duration, [&node, data, from, to](float t) {
                         const float s = data.SpeedCurve.Evaluate(t);
                         node.SetPosition({from.x + (to.x - from.x) * s + data.MoveXCurve.Evaluate(t),
                                           from.y + (to.y - from.y) * s, to.z});
                       }).AsTask();
-  const Task<> shrink = Tweens::Value(node, 0.f, 1.f, data.Duration, [&node, data, startScale](float t) {
-                          node.SetLocalScale(startScale * (1 - data.ScaleCurve.Evaluate(t)));
+  const Task<> shrink = Tweens::Value(node, 0.f, 1.f, data.Duration, [&icon, data, startScale](float t) {
+                          icon.SetLocalScale(startScale * (1 - data.ScaleCurve.Evaluate(t)));
                         }).AsTask();
   const Task<> haptic = _haptic ? _haptic->PerformHaptic(HapticPlacement::RewardProgressBarIncrease) : Task<>();
-  co_await WhenAll(move, shrink, haptic, PlaySoundEffect(_config->EndSoundFx, data.FinalSoundDelay)).UnlessCanceled();
-  co_await Delay(data.DestroyDelay);
-  if (element) element->Destroy();
+  co_await WhenAll(move, shrink, PlayFinalEffect(view, data.FinalEffectDelay), haptic,
+                   PlaySoundEffect(_config->EndSoundFx, data.FinalSoundDelay))
+      .UnlessCanceled();
+  if (view) DelayedDestroy(Ref<Node>(view->GetNode()), data.DestroyDelay).Forget();
 }
 
 }  // namespace Kelvane::Zovavod

@@ -20,6 +20,7 @@ class Box;
 class CanvasGroup;
 class Graphic;
 class Image;
+class ParticleSystem;
 class RectTransform;
 class Text;
 }  // namespace Kelvane
@@ -157,7 +158,28 @@ class RewardsProgressBarMessageContainer final : public Component {
   const Core::ILocalizer* _localizer = nullptr;
 };
 
-/// The icons that fly from the farm's origin into the bar when it fills.
+/// One icon on its way into the bar: its picture, the shine and the flare that it starts with, and the burst of its
+/// arrival.
+class IncreaseProgressEffectView final : public Component {
+ public:
+  static void Describe(Type<IncreaseProgressEffectView>& type);
+
+  /// The picture's, which pops up at the start and shrinks on the way.
+  RectTransform& IconTransform() const;
+  void SetIcon(const std::string& sprite);
+  /// Starts the shine and the flare.
+  void PlayStart();
+  void PlayFinal();
+
+ private:
+  Ref<Image> _icon;
+  Ref<ParticleSystem> _shineBG;
+  Ref<ParticleSystem> _flareStart;
+  Ref<ParticleSystem> _final;
+};
+
+/// The icons that fly from the farm's origin into the bar when it fills. A template without the icon's view makes
+/// nothing fly.
 class RewardsProgressBarIncreaseProgressView final : public Component {
  public:
   static void Describe(Type<RewardsProgressBarIncreaseProgressView>& type);
@@ -166,8 +188,10 @@ class RewardsProgressBarIncreaseProgressView final : public Component {
   Task<> PlayIncreaseProgress(RewardsProgressBarTask task);
 
  private:
-  Task<> PlayEffect(Ref<Node> element, IncreaseProgressEffectViewData data, Vec3 from, Vec3 to);
+  Task<> PlayEffect(Ref<IncreaseProgressEffectView> view, IncreaseProgressEffectViewData data, Vec3 from, Vec3 to);
   Task<> PlaySoundEffect(std::string key, float delay);
+  Task<> PlayFinalEffect(Ref<IncreaseProgressEffectView> view, float delay);
+  Task<> DelayedDestroy(Ref<Node> element, float delay);
 
   Ref<RectTransform> _flyingElementsRoot;
   Asset<RewardsProgressBarIncreaseProgressViewConfig> _config;
