@@ -1,6 +1,7 @@
 #include "core/campaigns/tovrik_service.hpp"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -32,6 +33,7 @@
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/di/container.hpp"
+#include "engine/host/host.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
@@ -125,9 +127,9 @@ Task<> TovrikService::InitializeAsync() {
           .Skip(1)
           .Where([](NetworkService::NetworkState state) { return state == NetworkService::NetworkState::Reachable; })
           .Subscribe([](NetworkService::NetworkState) { SyncSdk(); }));
-  AddDisposer(_facade.OnEventFired()
-                  .Where([](EngineEventType event) { return event == EngineEventType::FocusGain; })
-                  .Subscribe([this](EngineEventType) { FocusGainedHandler(); }));
+  // The app's own focus, which a running campaign does not hold back as it does the facade's.
+  AddDisposer(
+      Host::Current().OnFocusChanged().Where(std::identity()).Subscribe([this](bool) { FocusGainedHandler(); }));
   if (_mediator) {
     AddDisposer(_mediator->OnBannerEvent().Subscribe([](const AdShowResult& result) {
       if (result.State == AdShowState::Closed) return;

@@ -415,18 +415,22 @@ TEST_F(TovrikServiceTest, ABonusThatRequiresADeepLinkPaysOnlyWhenTheGameIsOpened
 TEST_F(TovrikServiceTest, ARegainedFocusSyncsUnlessACampaignRunsAndTheAbsenceWasShort) {
   StartSession();
   const auto syncs = [&] { return std::ranges::count(_sdk.Calls, std::string("Sync")); };
-  _facade.Events.OnNext(EngineEventType::FocusGain);
+  // The app's focus itself: a running campaign holds the facade's focus events back.
+  const auto regainAfter = [&](std::optional<int> secondsAway) {
+    _host.SetFocused(false);
+    if (secondsAway) _profile.PauseTime = Time::UtcNow() - std::chrono::seconds(*secondsAway);
+    _host.SetFocused(true);
+  };
+  regainAfter(std::nullopt);
   EXPECT_EQ(syncs(), 1);
 
   CompletionSource<CampaignResult> showing;
   _steps.Outcomes["inter"] = [showing] { return showing.GetTask(); };
   _sdk.Campaigns["levelOpened"] = Make<InterstitialCampaign>("inter");
   const Task<CampaignResult> run = _service.RequestCampaign("levelOpened");
-  _profile.PauseTime = Time::UtcNow() - std::chrono::seconds(60);
-  _facade.Events.OnNext(EngineEventType::FocusGain);
+  regainAfter(60);
   EXPECT_EQ(syncs(), 1);
-  _profile.PauseTime = Time::UtcNow() - std::chrono::seconds(61);
-  _facade.Events.OnNext(EngineEventType::FocusGain);
+  regainAfter(61);
   EXPECT_EQ(syncs(), 2);
   showing.TrySetResult(None);
 }
