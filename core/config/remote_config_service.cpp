@@ -37,15 +37,17 @@ void RequireWithin(const FieldInfo& field, const ScalarType& type, const Scalar&
   }
 }
 
-/// Replaces a value by a document's. One that does not fit leaves the value as it was.
+/// Replaces a value by a document's. One that does not fit, or holds a number outside its field's range, leaves the
+/// value as it was.
 void ReplaceFromJson(const ValueType& type, void* value, const std::string& text) {
   const std::string before = WriteJson(type, value, JsonMode::Config);
   const auto replace = [&](const std::string& document, JsonMode mode) {
     if (type.Kind == ValueKind::Record && type.As<TypeInfo>().ResetToDefault) type.As<TypeInfo>().ResetToDefault(value);
-    ReadJson(type, value, document, mode);
+    return ReadJson(type, value, document, mode);
   };
   try {
-    replace(text, {.Replace = true});
+    const std::vector<std::string> skipped = replace(text, {.Replace = true, .Lenient = true});
+    if (!skipped.empty()) throw ArgumentError(fmt::format("{}", fmt::join(skipped, "; ")));
   } catch (...) {
     replace(before, JsonMode::Config);
     throw;

@@ -10,11 +10,13 @@ constexpr double Levels = 100'000;
 }  // namespace
 
 void ComebackLocalNotificationModel::Describe(Type<ComebackLocalNotificationModel>& type) {
-  type.Field("time", &ComebackLocalNotificationModel::Time);
-  type.Field("daily_limit", &ComebackLocalNotificationModel::DailyLimit);
+  type.Field("time", &ComebackLocalNotificationModel::Time).Range(1, Day);
+  type.Field("daily_limit", &ComebackLocalNotificationModel::DailyLimit).Range(0, 100);
 }
 
-void RevivesLimited::Describe(Type<RevivesLimited>& type) { type.Field("level_limit", &RevivesLimited::LevelLimit); }
+void RevivesLimited::Describe(Type<RevivesLimited>& type) {
+  type.Field("level_limit", &RevivesLimited::LevelLimit).Range(0, 1000);
+}
 
 void BalanceConfig::Describe(Type<BalanceConfig>& type) {
   type.Bases<ConfigSection>();

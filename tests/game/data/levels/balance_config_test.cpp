@@ -49,5 +49,38 @@ TEST_F(BalanceConfigTest, ARemoteTunableThatWouldSpoilTheLevelsKeepsItsValue) {
   }
 }
 
+// A record comes whole, with its own defaults for what it leaves out; one with a number out of range is refused.
+TEST_F(BalanceConfigTest, ARemoteRecordReplacesTheOneThereWasUnlessANumberOfItIsOutOfRange) {
+  struct Case {
+    std::string Document;
+    int LevelLimit;
+    int Time;
+    int DailyLimit;
+  };
+  for (const auto& [document, levelLimit, time, dailyLimit] : std::vector<Case>{
+           {R"({"level_limit": 5})", 5, 60, 2},
+           {R"({"level_limit": -3})", 3, 1, 7},
+           {R"({"level_limit": 1000000})", 3, 1, 7},
+       }) {
+    SCOPED_TRACE(document);
+    _config = BalanceConfig();
+    _config.RevivesByRewardLimited.LevelLimit = 3;
+    _config.ComebackLocal = {.Time = 1, .DailyLimit = 7};
+    const bool isSound = levelLimit != 3;
+    _remote.Values = {{"revives_by_reward_limited", document},
+                      {"comeback_local", isSound ? R"({"time": 60})" : R"({"time": -5, "daily_limit": 4})"}};
+    Core::RemoteConfigService(&_remote, {&_config}).Load().Forget();
+    EXPECT_EQ(_config.RevivesByRewardLimited.LevelLimit, levelLimit);
+    EXPECT_EQ(_config.ComebackLocal.Time, time);
+    EXPECT_EQ(_config.ComebackLocal.DailyLimit, dailyLimit);
+    const auto errors = TakeErrors();
+    if (isSound) {
+      EXPECT_THAT(errors, IsEmpty());
+    } else {
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("(ComebackLocal)"), HasSubstr("(RevivesByRewardLimited)")));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
