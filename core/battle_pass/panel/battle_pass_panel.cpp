@@ -133,6 +133,15 @@ void BattlePassPanel::HandleError(const std::string& message) {
   Hide();
 }
 
+Task<std::string> BattlePassPanel::PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign,
+                                                   float timeout, CancellationToken token) {
+  if (const std::optional<std::string> id = BattlePassService::PassIdOf(campaign.get())) {
+    const BattlePassInfo* pass = _battlePassService->GetBattlePassInfo(*id);
+    if (pass && (!pass->IsActive() || pass->IsFinished)) co_return fmt::format("The season pass {} is over", *id);
+  }
+  co_return co_await CreativePanel::PrepareCreative(std::move(campaign), timeout, std::move(token));
+}
+
 void BattlePassPanel::Initialize() {
   CreativePanel::Initialize();
   _failed = false;
@@ -263,6 +272,14 @@ Task<> BattlePassPanel::StartInitialDisplaySequence() {
 }
 
 Task<> BattlePassPanel::RunTutorial() {
+  // The first reward that it teaches has been collected already, as a pass's section lost beside the wallet's marks
+  // can leave it: there is nothing to claim, so nothing to teach.
+  const std::vector<int>& collected = _battlePassInfo->UserInfo.CollectedFreeTierStages;
+  if (std::ranges::find(collected, 0) != collected.end()) {
+    _battlePassProfile->IsTutorialFinished = true;
+    _battlePassProfile->Save();
+    co_return;
+  }
   std::optional<Disposable> input = Utilities::InputUtility::DisableEventSystem();
   const CancellationToken token = _cancellationTokenSource.Token();
   if (_battlePassInfo->UserInfo.LastViewedInternalPassLevel.Value() != 1) {

@@ -36,7 +36,8 @@ enum class TooltipPivotType;
 
 /// The full-screen panel of one season pass, shown by its campaign: the stages with a free and a paid reward each,
 /// the progress since the pass was last shown, the countdown, the info panel and the first-open tutorial. A tap on a
-/// reached reward claims it through the campaign; any other tap explains the reward.
+/// reached reward claims it through the campaign; any other tap explains the reward. A pass that is over shows no
+/// panel, whatever leads to its campaign.
 class BattlePassPanel : public CreativePanel {
  public:
   static constexpr const char* InfoPopupSourceTutor = "first_open";
@@ -79,6 +80,10 @@ class BattlePassPanel : public CreativePanel {
   virtual std::vector<BattlePassStageRewardItem> GetStageRewards(const BattlePassStageReward& stageReward);
   /// A tap on a reward's info button: its items in the tooltip.
   virtual void ElementInfoClicked(bool isPaid, int level);
+
+  /// Refuses a pass that has ended, was replaced by a newer one or has been wrapped up: its rewards are the wrap-up's.
+  Task<std::string> PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout,
+                                    CancellationToken token) override;
 
  protected:
   void Initialize() override;

@@ -1,6 +1,9 @@
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/battle_pass/panel/battle_pass_panel.hpp"
+#include "core/battle_pass/panel/product_item.hpp"
+#include "core/battle_pass/panel/scroll_view.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/async/time.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/inspection.hpp"
 #include "tests/support/game_test.hpp"
@@ -103,6 +106,41 @@ TEST_F(SeasonPassPanelTest, ACampaignWithoutItsPassOrItsTwoProductsOpensNothingA
   // The shipped campaign opens the pass again.
   Drive("link zovavod://open_spot_battle_pass_winter\nuntil ZovavodPass/Frame/Close");
   EXPECT_EQ(Events("battle_pass_opened").size(), opened + 1);
+}
+
+TEST_F(SeasonPassPanelTest, APassThatIsOverOpensNothingWhateverLeadsToItsSpot) {
+  OpenTaught();
+  Drive("tap ZovavodPass/Frame/Close\nwait 1");
+  Core::BattlePassInfo& pass = *Resolve<Core::BattlePassService>().GetBattlePassInfo(PassId);
+  const size_t opened = Events("battle_pass_opened").size();
+  const DateTime end = pass.EndDate;
+  const std::function<void(bool)> overs[] = {
+      [&](bool over) { pass.IsFinished = over; },
+      [&](bool over) { pass.IsInterrupted = over; },
+      [&](bool over) { pass.EndDate = over ? Time::UtcNow() - std::chrono::hours(1) : end; },
+  };
+  for (const auto& over : overs) {
+    over(true);
+    Drive("link zovavod://open_spot_battle_pass_winter\nwait 2");
+    EXPECT_EQ(Inspection::FindVisible("ZovavodPass"), nullptr);
+    EXPECT_EQ(Events("battle_pass_opened").size(), opened);
+    over(false);
+  }
+  Drive("link zovavod://open_spot_battle_pass_winter\nuntil ZovavodPass/Frame/Close");
+  EXPECT_EQ(Events("battle_pass_opened").size(), opened + 1);
+}
+
+TEST_F(SeasonPassPanelTest, AFirstRewardCollectedAlreadyIsShownCollectedAndTaughtNoMore) {
+  Drive("clock 71971200\nrestart --level 24\nuntil-farm\nwait 2");
+  // Its mark survived in the wallet's save while the pass's section, with the tutorial's, was lost.
+  User().CollectedFreeTierStages.push_back(0);
+  Drive(
+      "link zovavod://open_spot_battle_pass_winter\nuntil ZovavodPassInfo/Body/Ok\nwait 1.5\ntap "
+      "ZovavodPassInfo/Body/Ok\nwait 6");
+  EXPECT_EQ(Inspection::FindVisible("ZovavodPass/Tutorial/Free"), nullptr);
+  EXPECT_TRUE(Resolve<Core::BattlePassProfile>().IsTutorialFinished);
+  EXPECT_EQ(Panel().ScrollView()->GetItem(0)->FreeItem->State(), Core::BattlePassProductItemState::Claimed);
+  EXPECT_EQ(Panel().ScrollView()->GetItem(0)->PaidItem->State(), Core::BattlePassProductItemState::Available);
 }
 
 }  // namespace
