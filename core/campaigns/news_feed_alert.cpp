@@ -63,7 +63,8 @@ void NewsFeedAlert::WatchNonConsumable(const std::string& name) {
 
 void NewsFeedAlert::UpdateSpot(std::string spot) {
   _newsFeedSpot = std::move(spot);
-  UpdateAlertMarker();
+  // Before the session the campaigns are not known; the badge counts once it starts.
+  if (_tovrikService && _tovrikService->SessionStarted()) UpdateAlertMarker();
 }
 
 void NewsFeedAlert::UpdateAlertMarker() {

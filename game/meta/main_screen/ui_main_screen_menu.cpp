@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/campaigns/news_feed_alert.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/tweens.hpp"
@@ -12,6 +13,7 @@
 #include "engine/ui/layout/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/common/collection_item_notification.hpp"
 #include "game/meta/common/screen_offsets.hpp"
 #include "game/ui/widgets/button_shake_animation.hpp"
@@ -144,6 +146,7 @@ void UIMainScreenMenu::Describe(Type<UIMainScreenMenu>& type) {
   type.Field("_selectDuration", &UIMainScreenMenu::_selectDuration);
   type.Field("_iphoneOffset", &UIMainScreenMenu::_iphoneOffset);
   type.Field("_skinner", &UIMainScreenMenu::_skinner);
+  type.Field("_newsFeedAlert", &UIMainScreenMenu::_newsFeedAlert);
 }
 
 void UIMainScreenCollectionMenuItem::Describe(Type<UIMainScreenCollectionMenuItem>& type) {
@@ -155,7 +158,22 @@ void UIMainScreenCollectionMenuItem::SetCounter(int count) {
   if (_notificationItem) _notificationItem->SetCounter(count);
 }
 
-void UIMainScreenMenu::Construct(Core::ILocalizer& localizer) { _localizer = &localizer; }
+void UIMainScreenMenu::Construct(Core::ILocalizer& localizer, SpaceLeagueProgress* spaceLeagueProgress) {
+  _localizer = &localizer;
+  _spaceLeagueProgress = spaceLeagueProgress;
+}
+
+std::string UIMainScreenMenu::NewsFeedSpotOf(MainScreenPageSkinType skinType, bool isSpaceModeOn) {
+  switch (skinType) {
+    case MainScreenPageSkinType::SpaceLeague:
+      return "newsfeed_space_open";
+    case MainScreenPageSkinType::TimeLimitedEvent:
+      return isSpaceModeOn ? "newsfeed_space_open" : "newsfeed_open";
+    case MainScreenPageSkinType::Regular:
+      break;
+  }
+  return "newsfeed_open";
+}
 
 std::string UIMainScreenMenu::GetItemLabelKey(MainScreenPageType type) {
   switch (type) {
@@ -200,6 +218,10 @@ void UIMainScreenMenu::Setup(MainScreenPageSkinType skinType, MainScreenPageType
     if (item == _menuItems.end()) continue;
     (*item)->Disable();
     _menuItems.erase(item);
+  }
+  if (Core::NewsFeedAlert* alert = _newsFeedAlert.Get()) {
+    std::string spot = NewsFeedSpotOf(skinType, _spaceLeagueProgress && _spaceLeagueProgress->IsSpaceModeOn.Value());
+    if (spot != alert->Spot()) alert->UpdateSpot(std::move(spot));
   }
   if (_skinner) _skinner->SetSkin(skinType);
   for (const Ref<UIMainScreenMenuItem>& item : _menuItems) item->SetSkin(skinType);

@@ -24,9 +24,12 @@ class Text;
 
 namespace Kelvane::Core {
 class ILocalizer;
-}
+class NewsFeedAlert;
+}  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
+
+class SpaceLeagueProgress;
 
 class ButtonShakeAnimation;
 class CollectionItemNotification;
@@ -130,12 +133,13 @@ class UIMainScreenMenuHighlight {
 class UIMainScreenMenu final : public Component, public IInitializable, public IDisposable {
  public:
   static void Describe(Type<UIMainScreenMenu>& type);
-  void Construct(Core::ILocalizer& localizer);
+  void Construct(Core::ILocalizer& localizer, SpaceLeagueProgress* spaceLeagueProgress);
 
   void Initialize() override;
   void Dispose() override;
 
-  /// Drops the excluded pages' items for good, takes the skin, selects an item and waits below the screen.
+  /// Drops the excluded pages' items for good, takes the skin and its news spot, selects an item and waits below the
+  /// screen.
   void Setup(MainScreenPageSkinType skinType, MainScreenPageType selectedItemType,
              const std::vector<MainScreenPageType>& excludedPages);
   void SelectItem(MainScreenPageType itemType);
@@ -153,6 +157,8 @@ class UIMainScreenMenu final : public Component, public IInitializable, public I
   RectTransform& GetRect() const;
 
   static std::string GetItemLabelKey(MainScreenPageType type);
+  /// The spot whose news the badge counts: the one that the news page of that skin opens.
+  static std::string NewsFeedSpotOf(MainScreenPageSkinType skinType, bool isSpaceModeOn);
 
  private:
   std::vector<Ref<UIMainScreenMenuItem>> _menuItems;
@@ -165,8 +171,10 @@ class UIMainScreenMenu final : public Component, public IInitializable, public I
   float _selectDuration = 0.3f;
   float _iphoneOffset = -50;
   Ref<UIMainScreenMenuSkinner> _skinner;
+  Ref<Core::NewsFeedAlert> _newsFeedAlert;
 
   Core::ILocalizer* _localizer = nullptr;
+  SpaceLeagueProgress* _spaceLeagueProgress = nullptr;
   UIMainScreenMenuItem* _selectedItem = nullptr;
   UIMainScreenMenuHighlight _highlight;
   Subject<MainScreenPageType> _itemClicked;

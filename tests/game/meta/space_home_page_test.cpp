@@ -18,6 +18,7 @@
 #include "game/meta/locations/space_location_controller.hpp"
 #include "game/meta/locations/space_location_view.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/ui_main_screen_menu.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -150,6 +151,36 @@ TEST_F(SpaceHomePage, TheSpaceBaseIsLetGoOfWhenTheFarmEndsHoweverOftenItIsVisite
     EXPECT_EQ(assets.HoldsOf(base), 1u) << "back on the farm";
   }
 }
+
+#if ZOVAVOD_DEVELOPMENT
+// The news page of the league opens the space spot's news, and so the menu's badge counts those. A development build
+// reads the campaigns of the data folder.
+TEST_F(SpaceHomePage, TheNewsBadgeCountsTheNewsOfTheLeaguesSpot) {
+  const auto news = [](const char* name, const char* spot, std::vector<const char*> entries) {
+    Json products = Json::array();
+    for (const char* id : entries) {
+      products.push_back(
+          {{"id", id},
+           {"type", "Bonus"},
+           {"payout", {{"items", {{{"bonus", "hint"}, {"count", 1}}}}}},
+           {"creative", {{"title", id}, {"resource", {{"type", 0}, {"url", "images/spring_farm.png"}}}}}});
+    }
+    return Json{{"name", name},
+                {"type", "Mixed"},
+                {"spots", {spot}},
+                {"screen", {{"type", "Custom"}, {"id", "default_news_feed"}}},
+                {"products", products}};
+  };
+  const Json document = {{"campaigns",
+                          {news("farm_news", "newsfeed_open", {"spring"}),
+                           news("league_news", "newsfeed_space_open", {"rocket", "comet", "moon"})}}};
+  EnterSpace();
+  Drive("write streaming/Tovrik/campaigns.json " + document.dump() + "\nquit\nuntil-farm 30\nwait 1");
+  UIMainScreenMenuItem* item = Resolve<IMainScreen>().GetMenuItemByType(MainScreenPageType::NewsFeed);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetNode().Find("NewsAlert/Count")->RequireComponent<Text>().GetText(), "3");
+}
+#endif
 
 }  // namespace
 }  // namespace Kelvane::Zovavod
