@@ -130,8 +130,7 @@ class UIBaseAreasPage : public UIPurchasableScreenPage, public IAreasPage, publi
   bool IsInteractable() const override { return UIMainScreenPage::IsInteractable(); }
 
   void SetInitialTab(AreasTabType tab, OpeningTabSource source, bool scrollToTopOnce) override;
-  /// While the page is current.
-  Task<> ShowTab(AreasTabType type, OpeningTabSource source, bool scrollToTopOnce);
+  Task<> ShowTab(AreasTabType type, OpeningTabSource source, bool scrollToTopOnce) override;
   void ChangeTab(AreasTabType type, OpeningTabSource source);
   AreasTabType CurrentTab() const;
   /// The tab that a first show picks by itself.

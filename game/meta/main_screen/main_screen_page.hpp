@@ -106,6 +106,8 @@ class IAreasTabsPage {
   virtual ~IAreasTabsPage() = default;
   /// Before navigating there: read at the next show.
   virtual void SetInitialTab(AreasTabType tab, OpeningTabSource source, bool scrollToTopOnce) = 0;
+  /// While the page is current.
+  virtual Task<> ShowTab(AreasTabType type, OpeningTabSource source, bool scrollToTopOnce) = 0;
   /// Holds a claim's pause until the mode that the claim grants is unlocked.
   virtual void KeepClaimPause(Disposable pause) = 0;
 };

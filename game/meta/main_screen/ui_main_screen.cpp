@@ -133,8 +133,7 @@ Task<> UIMainScreen::Show() {
   _links->TryProcessDeepLink();
   if (_launchSourceHelper->ShowModesOnStart) {
     _launchSourceHelper->ShowModesOnStart = false;
-    _bottomMenu->SelectItem(MainScreenPageType::Areas);
-    co_await _pageNavigator.NavigateTo(MainScreenPageType::Areas);
+    co_await ShowModes(OpeningTabSource::Tabbar);
   }
   OnScreenShown();
 }
@@ -225,6 +224,15 @@ Task<> UIMainScreen::ReplacePages() {
   const std::vector<MainScreenPageType> hidden = WithoutPage(excluded, pages);
   _pageNavigator.SetupPages(std::move(pages), InitialPageType);
   _bottomMenu->Setup(skin, InitialPageType, hidden);
+}
+
+Task<> UIMainScreen::ShowModes(OpeningTabSource source) {
+  auto* areas = dynamic_cast<IAreasTabsPage*>(GetPage(MainScreenPageType::Areas));
+  if (areas && CurrentPage() && CurrentPage()->PageType() == MainScreenPageType::Areas)
+    co_return co_await areas->ShowTab(AreasTabType::Modes, source, /*scrollToTopOnce=*/false);
+  if (areas) areas->SetInitialTab(AreasTabType::Modes, source, /*scrollToTopOnce=*/false);
+  _bottomMenu->SelectItem(MainScreenPageType::Areas);
+  co_await _pageNavigator.NavigateTo(MainScreenPageType::Areas);
 }
 
 UIMainScreenMenuItem* UIMainScreen::GetMenuItemByType(MainScreenPageType type) const {

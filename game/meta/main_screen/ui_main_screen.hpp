@@ -6,6 +6,7 @@
 #include "core/audio/sound_table.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/scene/component.hpp"
+#include "game/data/events/event_types.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page_navigator.hpp"
 #include "game/meta/main_screen/navigator_input.hpp"
@@ -64,6 +65,9 @@ class UIMainScreen final : public Component, public IMainScreen {
   void PlayThemeMusic(std::string eventId) override { PlayThemeMusicAsync(std::move(eventId)).Forget(); }
   Task<> PlayThemeMusicAsync(std::string eventId) override;
   Task<> StopThemeMusicAsync(std::string eventId) override;
+
+  /// The areas page on its modes tab: switched there when it is on screen, else reached with that tab.
+  Task<> ShowModes(OpeningTabSource source);
 
   MainScreenPageSkinType GetCurrentSkinType() const;
   /// The pages that this player cannot have yet.

@@ -3,6 +3,7 @@
 #include "core/wallet/wallet.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -103,6 +104,16 @@ TEST_F(ModesTab, WithoutNetworkTheErrorPopupRetriesTheCampaignAndClosingItBuysNo
   EXPECT_TRUE(Resolve<Core::Wallet>().NonConsumables.Get("christmas").Value());
   EXPECT_TRUE(Resolve<TimeLimitedEventsProgress>().IsEventOpened("christmas"));
   EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().IsClaimingPaused());
+}
+
+// A finished mode sends the player, once the farm has come in, to the modes that are left: on their tab, whichever tab
+// the page showed last.
+TEST_F(ModesTab, TheFarmThatAFinishedModeLeadsBackToOpensTheAreasPageOnItsModes) {
+  Drive("tap AreasPage/Tabs/AreasTab\nuntil AreasPage/Areas/Page/List 5\ntap HomeItem\nuntil-farm 10");
+  Resolve<LaunchSourceHelper>().ShowModesOnStart = true;
+  Drive("tap Play\nuntil-level\nplay\nuntil Continue 20\ntap Continue\nuntil AreasPage/Modes/Page/List 30");
+  EXPECT_EQ(Drive("visible AreasPage/Areas/Page/List")["visible"], false);
+  EXPECT_FALSE(Resolve<LaunchSourceHelper>().ShowModesOnStart);
 }
 
 }  // namespace
