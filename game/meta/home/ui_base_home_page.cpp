@@ -90,6 +90,8 @@ Task<> UIBaseHomePage::Initialize() {
     if (event == Core::EngineEventType::Resumed && IsInteractable() && GetNode().IsActive()) OnResumedInternal();
     if (event == Core::EngineEventType::FocusGain && IsInteractable()) OnFocusGainInternal();
   });
+  // The e-mail collector's offer follows its flag at once.
+  _disposables += _ltoProfile->ShowEmailCollectorLto.Changes().Subscribe([this](bool) { TriggerLto(); });
   _pointerTargets->SetTargetPoint(UiPointerTargetType::HomeLevelButton, _levelButtonTarget);
   _analyticsHelper->LogUserProperties().Forget();
   _parts.clear();

@@ -10,6 +10,7 @@
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
+#include "game/data/offers/lto_profile.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"
@@ -65,6 +66,11 @@ TEST_F(ZovavodAppTest, EachResultLeadsToItsModule) {
   EXPECT_EQ(_campaigns.LastParameters["victoryMainScreenOpened"].at("hintAvailable"), Core::SpotValue(false));
   // The e-mail collector is offered until the player has closed it.
   EXPECT_EQ(_campaigns.LastParameters["mainScreenOpenedTrigger"].at("show_email_collector_lto"), Core::SpotValue(true));
+  // Closed, it is asked for again at once, so that its offer goes.
+  Resolve<LtoProfile>().ShowEmailCollectorLto.Set(false);
+  Drive("wait 0.1");
+  EXPECT_EQ(_campaigns.LastParameters["mainScreenOpenedTrigger"].at("show_email_collector_lto"),
+            Core::SpotValue(false));
 
   Drive("tap Play\n wait 4");
   EXPECT_EQ(Resolve<TokenArgs>().Level, 6);
