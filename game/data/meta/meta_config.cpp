@@ -31,8 +31,12 @@ void MetaConfig::Describe(Type<MetaConfig>& type) {
   type.Bases<ConfigSection>();
   type.Field("DefaultStarsAccrual", &MetaConfig::DefaultStarsAccrual);
   type.Field("LevelButtonAnimationDelay", &MetaConfig::LevelButtonAnimationDelay)
-      .Remote("mainscreen_for_level_animation");
-  type.Field("ProgressbarWildCardCount", &MetaConfig::ProgressbarWildCardCount).Remote("progressbar_wildcard_count");
+      .Remote("mainscreen_for_level_animation")
+      .Range(0, 60);
+  // Below 1 the shipped count stands in (OnConfigLoaded).
+  type.Field("ProgressbarWildCardCount", &MetaConfig::ProgressbarWildCardCount)
+      .Remote("progressbar_wildcard_count")
+      .Range(0, 1000);
   type.Field("ShowLoaderProgress", &MetaConfig::ShowLoaderProgress).Remote("loader_real_progress");
   type.Field("LocationsConfig", &MetaConfig::LocationsConfig).Remote("first_areas");
   type.Field("IntroFlowNewGeneratorId", &MetaConfig::IntroFlowNewGeneratorId);
