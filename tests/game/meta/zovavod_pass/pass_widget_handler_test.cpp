@@ -1,10 +1,34 @@
+#include <stdexcept>
+
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/async/waits.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
+#include "game/data/modules/module_tokens.hpp"
+#include "game/meta/home/parts/home_zovavod_pass_part.hpp"
 #include "game/meta/zovavod_pass/zovavod_pass_lto_handler.hpp"
+#include "game/ui/flying/flying_elements_animator.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
+
+Task<> FailAfterAWhile() {
+  co_await Delay(0.3f);
+  throw std::runtime_error("the flight broke");
+}
+
+/// Flights that break on their way.
+class BrokenFlights final : public IFlyingElementsAnimator {
+ public:
+  Task<> PlayFly(Ref<Node>, FlyingElementType, Vec3, Vec3, int, std::function<void()>, Ref<Node>,
+                 std::string) override {
+    return FailAfterAWhile();
+  }
+  Task<> Move(Ref<Node>, Vec3, Vec3, FlyConfig, Ref<Node>) override { return FailAfterAWhile(); }
+};
 
 constexpr std::string_view Winter = "zovavod_pass_winter";
 
@@ -15,6 +39,15 @@ class PassWidgetHandler : public GameTest {
 
   Core::BattlePassInfo& Pass() { return *Resolve<Core::BattlePassService>().GetBattlePassInfo(std::string(Winter)); }
   ZovavodPassLtoHandler& Handler() { return Resolve<ZovavodPassLtoHandler>(); }
+  /// The pass's steps of the farm after a won level.
+  Task<> PlayProgressAfterAWin() {
+    auto* part = World::Current().ActiveScene().Root().GetComponentInChildren<HomeZovavodPassPart>();
+    if (!part) throw std::runtime_error("The farm has no season pass part");
+    return part->PlayProgress({.Args = &_win});
+  }
+  static bool InputBlocked() { return EventSystem::Current().IsLocked(); }
+
+  TokenArgs _win{.Level = 25, .Source = LevelSource::WinScreen};
   void SetHorseshoes(int count) { Resolve<Core::Wallet>().Set("horseShoe", count, "test"); }
   void Shown(int stage, int rest) {
     Pass().UserInfo.LastViewedExternalPassLevel.Set(stage);
@@ -51,6 +84,36 @@ TEST_F(PassWidgetHandler, TheWaitingRewardsCountAChestOfModesAsTheOneModeItPaysN
   merged = Handler().GetAvailableItemsMerged(std::string(Winter));
   EXPECT_FALSE(merged.contains("wildwest"));
   EXPECT_EQ(merged["christmas"], 1) << "once the wild west is held, the chest pays Christmas";
+}
+
+TEST_F(PassWidgetHandler, InputWaitsForTheWidgetsAfterAWinAndIsFreeOnceTheyAreDone) {
+  SetHorseshoes(3);
+  const Task<> progress = PlayProgressAfterAWin();
+  Drive("wait 0.2");
+  EXPECT_TRUE(InputBlocked()) << "while the horseshoes fly";
+  ASSERT_TRUE(_session.RunUntil([&] { return progress.IsCompleted(); }, 10));
+  progress.Result();
+  EXPECT_FALSE(InputBlocked());
+}
+
+/// Flights that break on their way into the widget.
+class PassWidgetHandlerWithBrokenFlights : public PassWidgetHandler {
+ protected:
+  PassWidgetHandlerWithBrokenFlights() {
+    Replace<IFlyingElementsAnimator>(_flights);
+    Drive("restart --level 24\nuntil-farm 60");
+  }
+  BrokenFlights _flights;
+};
+
+TEST_F(PassWidgetHandlerWithBrokenFlights, AFailingAnimationOfTheWidgetsFreesInputAndTellsTheFarm) {
+  SetHorseshoes(3);
+  const Task<> progress = PlayProgressAfterAWin();
+  Drive("wait 0.1");
+  EXPECT_TRUE(InputBlocked());
+  ASSERT_TRUE(_session.RunUntil([&] { return progress.IsCompleted(); }, 10));
+  EXPECT_THROW(progress.Result(), std::runtime_error);
+  EXPECT_FALSE(InputBlocked());
 }
 
 }  // namespace
