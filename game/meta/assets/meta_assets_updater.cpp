@@ -3,20 +3,19 @@
 #include "engine/async/waits.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
-#include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 
 namespace Kelvane::Zovavod {
 
 MetaAssetsUpdater::MetaAssetsUpdater(AssetsProvider& assetsProvider, MetaProgress& metaProgress,
-                                     LocationsConfigProvider& locationsConfigProvider, MetaConfig& metaConfig,
-                                     TimeLimitedEventsConfig& tleConfig)
+                                     LocationsConfigProvider& locationsConfigProvider,
+                                     TimeLimitedEventsConfig& tleConfig, ICardSetsContent* cardSets)
     : _assetsProvider(assetsProvider),
       _metaProgress(metaProgress),
       _locationsConfigProvider(locationsConfigProvider),
-      _metaConfig(metaConfig),
-      _tleConfig(tleConfig) {}
+      _tleConfig(tleConfig),
+      _cardSets(cardSets) {}
 
 Task<> MetaAssetsUpdater::DownloadConfigs() {
   const auto config = LocationsConfigProvider::LoadConfig();
@@ -43,12 +42,11 @@ Task<> MetaAssetsUpdater::RunResources() {
 }
 
 Task<> MetaAssetsUpdater::TryDownloadNextCollections() {
-  if (!_metaConfig.CollectionsEnabled || _isCollectionsDownloading) co_return;
+  if (!_cardSets || !_cardSets->IsCollectionsEnabled() || _isCollectionsDownloading) co_return;
   _isCollectionsDownloading = true;
   // However the run ends, a later one may start.
   const Disposable done([this] { _isCollectionsDownloading = false; });
-  // There are no card sets yet, so there are no labels to fetch.
-  const std::vector<std::string> labels;
+  const std::vector<std::string> labels = _cardSets->GetKeysToDownload(/*isPreDownloading=*/true);
   for (const std::string& label : labels) {
     co_await WaitWhilePaused();
     co_await _assetsProvider.TryDownload(label);

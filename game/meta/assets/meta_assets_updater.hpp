@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/task.hpp"
 
@@ -9,18 +10,26 @@ namespace Kelvane::Zovavod {
 
 class AssetsProvider;
 class LocationsConfigProvider;
-class MetaConfig;
 class MetaProgress;
 class TimeLimitedEventsConfig;
 
-/// Fetches the farm's content ahead of need: the locations documents at start, then in the background the next locked
-/// location and an event's location. Background downloads that have not started wait while it is paused, which a
-/// switch to a location does while it downloads in front of the player.
+/// The card sets as the farm's downloads see them.
+class ICardSetsContent {
+ public:
+  virtual ~ICardSetsContent() = default;
+  virtual bool IsCollectionsEnabled() const = 0;
+  /// The group labels of the sets whose content must be on the device, or soon will, when pre-downloading.
+  virtual std::vector<std::string> GetKeysToDownload(bool isPreDownloading) const = 0;
+};
+
+/// Fetches the farm's content ahead of need: the locations documents at start, then in the background the card sets
+/// that the player will soon reach, the next locked location and an event's location. Background downloads that have
+/// not started wait while it is paused, which a switch to a location does while it downloads in front of the player.
 class MetaAssetsUpdater final : public Object {
  public:
   MetaAssetsUpdater(AssetsProvider& assetsProvider, MetaProgress& metaProgress,
-                    LocationsConfigProvider& locationsConfigProvider, MetaConfig& metaConfig,
-                    TimeLimitedEventsConfig& tleConfig);
+                    LocationsConfigProvider& locationsConfigProvider, TimeLimitedEventsConfig& tleConfig,
+                    ICardSetsContent* cardSets);
 
   /// The documents of every source and of the popups, side by side.
   Task<> DownloadConfigs();
@@ -46,8 +55,8 @@ class MetaAssetsUpdater final : public Object {
   AssetsProvider& _assetsProvider;
   MetaProgress& _metaProgress;
   LocationsConfigProvider& _locationsConfigProvider;
-  MetaConfig& _metaConfig;
   TimeLimitedEventsConfig& _tleConfig;
+  ICardSetsContent* _cardSets;
   bool _isCollectionsDownloading = false;
 };
 

@@ -53,8 +53,10 @@ void BindCollections(Container& container) {
       .As<Collections::ICollectionGenerator, LocationCompleteCardGenerator>()
       .NonLazy();
   // The document is read when the provider is first asked for, once every asset is in place.
-  container.BindFactory<CollectionsContentProvider>(
-      [](Container& self) { return self.Create<CollectionsContentProvider>(LoadSources()); });
+  container
+      .BindFactory<CollectionsContentProvider>(
+          [](Container& self) { return self.Create<CollectionsContentProvider>(LoadSources()); })
+      .Also<ICardSetsContent>();
   container.Bind<CollectionsContentCache>();
   container.Bind<CollectionCardViews>().As<ICardViewsSource>();
   container.Bind<CollectionsManager>().Also<IInitializable>().NonLazy();

@@ -309,7 +309,8 @@ TEST_F(Locations, AtTheGamesStartTheAreaLoaderStandsAboveEverything) {
 class RemoteAreas final : public IAssetCatalog {
  public:
   Task<std::optional<int64_t>> GetDownloadSize(std::string key) override {
-    const bool remote = key.starts_with("location_") || (key.starts_with("meta/") && !ConfigsArrive);
+    const bool remote = key.starts_with("location_") || (key.starts_with("meta/") && !ConfigsArrive) ||
+                        (key.starts_with("collection_") && SetsAreRemote);
     return FromResult(std::optional<int64_t>(remote && !Downloaded.contains(key) ? 100 : 0));
   }
   Task<> Download(std::string key, std::function<void(float)> progress) override {
@@ -327,6 +328,7 @@ class RemoteAreas final : public IAssetCatalog {
   std::set<std::string> Downloaded;
   bool Works = true;
   bool ConfigsArrive = true;
+  bool SetsAreRemote = false;
   int Downloads = 0;
 };
 
@@ -346,6 +348,15 @@ TEST_F(DownloadedLocations, AtTheStartTheAreaIsDownloadedBehindTheLoaderUntilItC
   EXPECT_TRUE(_catalog.Downloaded.contains("location_hen_yard"));
   EXPECT_EQ(Yard().LocationId(), "hen_yard");
   EXPECT_FALSE(Resolve<MetaAssetsUpdater>().IsPaused);
+}
+
+// The first two card sets are always wanted, and the others once the player is a few levels from them.
+TEST_F(DownloadedLocations, TheCardSetsThatThePlayerWillSoonReachAreFetchedInTheBackgroundAtTheStart) {
+  _catalog.SetsAreRemote = true;
+  Drive("restart --level 24\nuntil Play\nwait 1");
+  EXPECT_TRUE(_catalog.Downloaded.contains("collection_farmland"));
+  EXPECT_TRUE(_catalog.Downloaded.contains("collection_harvest"));
+  EXPECT_FALSE(Resolve<MetaAssetsUpdater>().IsCollectionsDownloading());
 }
 
 TEST_F(DownloadedLocations, AFirstStartWhoseDocumentsDoNotComePlaysTheShippedAreas) {

@@ -7,6 +7,7 @@
 
 #include "core/collections/collections_config.hpp"
 #include "engine/async/task.hpp"
+#include "game/meta/assets/meta_assets_updater.hpp"
 #include "game/meta/collections/content_provider/collections_sources_config.hpp"
 
 namespace Kelvane::Zovavod {
@@ -17,7 +18,7 @@ class PlayerProgress;
 
 /// Whether collections can be used now, where the art of sets and cards comes from, and which sets' content must be
 /// on the device. It keeps nothing: every answer is worked out at the call.
-class CollectionsContentProvider final : public Object {
+class CollectionsContentProvider final : public Object, public ICardSetsContent {
  public:
   /// The first sets of the configuration whose content is always wanted.
   static constexpr int DownloadAlwaysCount = 2;
@@ -29,7 +30,7 @@ class CollectionsContentProvider final : public Object {
                              Collections::CollectionsConfig& collectionsConfig, PlayerProgress& playerProgress,
                              MetaConfig& metaConfig);
 
-  bool IsCollectionsEnabled() const;
+  bool IsCollectionsEnabled() const override;
   /// The player's level has reached "show_collections_from_level".
   bool IsCollectionsOpened() const;
   bool CanUseCollections() const { return IsCollectionsEnabled() && IsCollectionsOpened(); }
@@ -52,7 +53,7 @@ class CollectionsContentProvider final : public Object {
   bool IsCollectionCached(const std::string& collectionId) const;
   /// Group labels in configuration order: the first sets, and those that the level (with the offset when
   /// pre-downloading) has reached.
-  std::vector<std::string> GetKeysToDownload(bool isPreDownloading) const;
+  std::vector<std::string> GetKeysToDownload(bool isPreDownloading) const override;
   bool IsCurrentCollectionsCachedSync() const;
   Task<bool> IsCurrentCollectionsCached() const;
   /// Behind the area loader, with the retry of the no-connection popup.
