@@ -22,7 +22,7 @@ void MetaCurrency::TryDecreaseStars(int amount, const std::string& source) {
 
 void MetaCurrency::ResetStars(const std::string& source) { _wallet.Set(CurrencyType::Star, 0, source); }
 
-void MetaCurrency::SetStarsDebug(int amount) { _wallet.Set(CurrencyType::Star, amount, "debug"); }
+void MetaCurrency::SetStarsDebug(int amount) { _wallet.Set(CurrencyType::Star, amount, "DebugMenu"); }
 
 std::string StarIcon(const Core::CommonConfig& config, const IMetaCurrency& stars) {
   const Core::CurrencySettings* settings = config.GetCurrencySettings(stars.Currency());

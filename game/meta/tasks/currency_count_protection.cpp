@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/profile/common_profile.hpp"
 #include "core/profile/profile_section.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
 #include "game/data/boosters/currency_type.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/meta/locations_config_provider.hpp"
@@ -20,7 +22,12 @@ void CurrencyCountProtection::Initialize() {
 }
 
 void CurrencyCountProtection::ProtectionAgainstLackOfStars() {
-  if (_events.CurrentEvent.Value().empty()) RecountRegular();
+  const std::string& eventId = _events.CurrentEvent.Value();
+  if (eventId.empty()) {
+    RecountRegular();
+  } else {
+    RecountEvent(eventId);
+  }
 }
 
 void CurrencyCountProtection::RecountRegular() {
@@ -45,6 +52,20 @@ void CurrencyCountProtection::RecountRegular() {
     return;
   }
   if (target != balance) _wallet.Set(CurrencyType::Star, int(target), "recount");
+}
+
+void CurrencyCountProtection::RecountEvent(const std::string& eventId) {
+  // A mode whose levels have not been loaded yet has not been played through.
+  if (!_profile.LevelsInfo->contains(eventId) || !_levels.AllEventLevelsPassed(eventId)) return;
+  int64_t need = 0;
+  for (const TaskSetup& task : _tasks.GetEventAllNonCompletedTasks(eventId)) need += task.CostInStars.Stars();
+  if (need > Core::MostSavedCount) {
+    Log::Warning(fmt::format("The stars' recount of the mode {} to {} is refused: a wallet holds at most {}", eventId,
+                             need, int64_t(Core::MostSavedCount)));
+    return;
+  }
+  const int balance = _eventStars.StarsAmount().Value();
+  if (balance != need) _eventStars.AddStars(int(need) - balance, "recount");
 }
 
 }  // namespace Kelvane::Zovavod

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/marketing/purchase_handler.hpp"
+#include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
@@ -12,6 +13,7 @@
 #include "game/meta/home/buttons/tle_buttons.hpp"
 #include "game/meta/main_screen/event_sounds_config.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/meta/tasks/currency_count_protection.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -76,6 +78,37 @@ TEST_F(EventTasks, AreBoughtWithTheModesStarsAndTheLastPaysTheModesChestOnce) {
   EXPECT_EQ(Hints(), hints + 2);
   EXPECT_EQ(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::ModeChest).size(), 1u);
   EXPECT_TRUE(Controller().GetEventTasks("wildwest").empty());
+  Leave();
+}
+
+TEST_F(EventTasks, StarsBecomeWhatTheOpenTasksCostOnceTheModesLevelsAreAllPlayed) {
+  Enter();
+  auto& track = (*Resolve<Core::CommonProfile>().LevelsInfo)["wildwest"];
+  track.LevelsCount = 10;
+  const int stars = Stars();
+  struct Case {
+    std::string Name;
+    int Passed;
+    std::vector<std::string> Bought;
+    int Stars;
+    int Expected;
+  };
+  const std::vector<Case> cases{
+      {"levels left to play: nothing is counted", 9, {}, 1, 1},
+      {"too few are raised to the open tasks' cost", 10, {}, 1, 4},
+      {"too many are lowered to it", 10, {}, 9, 4},
+      {"only the tasks not bought count", 10, {"wildwest.saloon"}, 0, 2},
+      {"an area built costs nothing more", 10, {"wildwest.saloon", "wildwest.well", "wildwest.stable"}, 3, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    track.PassedLevels.Set(test.Passed);
+    Record().CurrentLocation.CompletedTasks = test.Bought;
+    SetEventStars(test.Stars);
+    Resolve<CurrencyCountProtection>().ProtectionAgainstLackOfStars();
+    EXPECT_EQ(EventStars(), test.Expected);
+    EXPECT_EQ(Stars(), stars) << "the farm's stars are the regular game's";
+  }
   Leave();
 }
 

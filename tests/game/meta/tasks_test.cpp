@@ -13,6 +13,7 @@
 #include "game/data/meta/locations_rewards_config.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
+#include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -262,6 +263,16 @@ TEST_F(Tasks, TheStarsAreMendedSoThatTheLevelsLeftPayForEveryTaskLeft) {
     Resolve<CurrencyCountProtection>().ProtectionAgainstLackOfStars();
     EXPECT_EQ(Stars(), test.Expected);
   }
+}
+
+TEST_F(Tasks, TheDebugSettingOfTheStarsIsRecordedAsTheDebugMenus) {
+  OpenFarm();
+  std::vector<std::string> sources;
+  const Disposable changes =
+      Resolve<Core::Wallet>().OnChanged().Subscribe([&](const auto& change) { sources.push_back(change.Source); });
+  Resolve<MetaCurrency>().SetStarsDebug(0);
+  EXPECT_EQ(Stars(), 0);
+  EXPECT_THAT(sources, ElementsAre("DebugMenu"));
 }
 
 TEST_F(Tasks, TheStarsRecountAddsUpCountsFromDocumentsWithoutOverflowing) {
