@@ -128,8 +128,8 @@ Task<> BattlePassProgressUpdaterScroller::UpdateTo(int newCurrencyValue, int new
     if (row) {
       row->SetProgress(1);
       row->SetItemState(BattlePassItemState::Opened);
-      row->SetProductState(false, BattlePassProductItemState::Available, false);
-      row->SetProductState(true, BattlePassProductItemState::Available, false);
+      row->SetProductState(false, _scrollView->OpenedProductState(idx, /*isPaid=*/false), false);
+      row->SetProductState(true, _scrollView->OpenedProductState(idx, /*isPaid=*/true), false);
     }
     _currentLevel.Set(current + 1);
     _currentCurrency.Set(-1);

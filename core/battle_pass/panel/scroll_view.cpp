@@ -137,19 +137,24 @@ BattlePassScrollItem* BaseBattlePassScrollView::GetItem(int stageIndex) {
   return _items.at(static_cast<size_t>(stageIndex)).Get();
 }
 
-BattlePassProductItemState BaseBattlePassScrollView::ProductState(int stageIndex,
-                                                                  const std::vector<int>& collected) const {
+BattlePassProductItemState BaseBattlePassScrollView::ProductState(int stageIndex, bool isPaid) const {
   if (stageIndex >= _userInfo->LastViewedInternalPassLevel.Value()) return BattlePassProductItemState::Unavailable;
+  return OpenedProductState(stageIndex, isPaid);
+}
+
+BattlePassProductItemState BaseBattlePassScrollView::OpenedProductState(int stageIndex, bool isPaid) const {
+  if (!_userInfo) return BattlePassProductItemState::Available;
+  const std::vector<int>& collected = isPaid ? _userInfo->CollectedPaidTierStages : _userInfo->CollectedFreeTierStages;
   return std::ranges::find(collected, stageIndex) != collected.end() ? BattlePassProductItemState::Claimed
                                                                      : BattlePassProductItemState::Available;
 }
 
 BattlePassProductItemState BaseBattlePassScrollView::GetFreeProductState(int stageIndex) const {
-  return ProductState(stageIndex, _userInfo->CollectedFreeTierStages);
+  return ProductState(stageIndex, /*isPaid=*/false);
 }
 
 BattlePassProductItemState BaseBattlePassScrollView::GetPaidProductState(int stageIndex) const {
-  return ProductState(stageIndex, _userInfo->CollectedPaidTierStages);
+  return ProductState(stageIndex, /*isPaid=*/true);
 }
 
 float BaseBattlePassScrollView::GetProgressFor(int level, int activeLevel, int activeProgress, int progressToLevelUp) {

@@ -107,6 +107,8 @@ class BaseBattlePassScrollView : public Component {
   virtual BattlePassScrollItem* GetItem(int stageIndex);
   virtual BattlePassProductItemState GetFreeProductState(int stageIndex) const;
   virtual BattlePassProductItemState GetPaidProductState(int stageIndex) const;
+  /// Of a reward whose stage has been reached: claimed once it is collected, so that no reward is offered twice.
+  BattlePassProductItemState OpenedProductState(int stageIndex, bool isPaid) const;
 
   const std::vector<BattlePassStage>& Stages() const { return *_stages; }
   BattlePassUserInfo& UserInfo() const { return *_userInfo; }
@@ -126,7 +128,7 @@ class BaseBattlePassScrollView : public Component {
   void ItemTapped(bool isPaid, int stageIndex) { _itemClicked.OnNext({isPaid, stageIndex}); }
   void InfoTapped(bool isPaid, int stageIndex) { _infoClicked.OnNext({isPaid, stageIndex}); }
   void ScrollMoved(Vec2 velocity) { _scrollChanged.OnNext(velocity); }
-  BattlePassProductItemState ProductState(int stageIndex, const std::vector<int>& collected) const;
+  BattlePassProductItemState ProductState(int stageIndex, bool isPaid) const;
 
   std::vector<Ref<BattlePassScrollItem>> _items;
 

@@ -213,17 +213,10 @@ Task<> ZovavodPassProgressUpdaterScroller::OpenAfterPostprocess(Ref<Core::Battle
 
 void ZovavodPassProgressUpdaterScroller::Open(Core::BattlePassScrollItem& item, bool withAnimation) const {
   // A row opens after its fill, and its reward may have been claimed meanwhile: that one stays claimed.
-  const auto state = [this, &item](bool isPaid) {
-    if (!_userInfo) return Core::BattlePassProductItemState::Available;
-    const std::vector<int>& collected =
-        isPaid ? _userInfo->CollectedPaidTierStages : _userInfo->CollectedFreeTierStages;
-    return std::ranges::find(collected, item.Index) != collected.end() ? Core::BattlePassProductItemState::Claimed
-                                                                       : Core::BattlePassProductItemState::Available;
-  };
   item.SetProgress(1);
   item.SetItemState(Core::BattlePassItemState::Opened);
-  item.SetProductState(false, state(false), withAnimation);
-  item.SetProductState(true, state(true), withAnimation);
+  item.SetProductState(false, _scrollView->OpenedProductState(item.Index, /*isPaid=*/false), withAnimation);
+  item.SetProductState(true, _scrollView->OpenedProductState(item.Index, /*isPaid=*/true), withAnimation);
 }
 
 Task<> ZovavodPassProgressUpdaterScroller::ReloadRowsLater() {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/battle_pass/panel/product_item.hpp"
+#include "core/battle_pass/panel/progress_processor.hpp"
+#include "core/battle_pass/panel/progress_updaters.hpp"
 #include "core/battle_pass/panel/scroll_view.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
@@ -31,7 +33,7 @@ class PartialList final : public Core::BaseBattlePassScrollView {
   std::vector<Ref<Core::BattlePassScrollItem>> Rows;
 
  protected:
-  void OnInitialize() override {}
+  void OnInitialize() override { _items = Rows; }
   void OnCleanup() override {}
 };
 
@@ -41,7 +43,8 @@ class PassUpdatersTest : public SceneTest {
     RegisterInterfaceComponents(_world.Registry());
     _world.Registry()
         .Add<PartialList, Core::BattlePassScrollItem, ZovavodPassScrollItem, Core::BattlePassProductItem,
-             ZovavodPassProgressUpdaterLevelCounter, ZovavodPassProgressUpdaterScroller>();
+             ZovavodPassProgressUpdaterLevelCounter, ZovavodPassProgressUpdaterScroller,
+             Core::BattlePassProgressUpdaterScroller>();
   }
 
   Core::BattlePassUserInfo At(int level, int currency) {
@@ -137,6 +140,39 @@ TEST_F(PassUpdatersTest, ARewardClaimedWhileItsFilledRowStillOpensStaysClaimed) 
   EXPECT_EQ(row.State, BattlePassItemState::Opened);
   EXPECT_EQ(row.Item(false)->State(), BattlePassProductItemState::Claimed);
   EXPECT_EQ(row.Item(true)->State(), BattlePassProductItemState::Available);
+}
+
+TEST_F(PassUpdatersTest, ARowThatOpensShowsARewardCollectedAlreadyAsClaimed) {
+  // The framework's walk and the game's, each over a row whose free reward a lost section's mark has collected.
+  for (const std::string_view scroller :
+       {R"("ZovavodPassProgressUpdaterScroller": {"_scrollView": "#", "_itemFillDuration": 0.05})",
+        R"("BattlePassProgressUpdaterScroller": {"_scrollView": "#", "_duration": 0.05})"}) {
+    SCOPED_TRACE(scroller);
+    Node& root = Build(fmt::format(R"({{"components": {{"PartialList": {{}}, {}}},
+        "children": [{{"name": "Row", "components": {{"BattlePassScrollItem": {{"_progressSlider": "#Bar"}}}},
+                      "children": [{{"name": "Bar", "components": {{"Slider": {{}}}}}},
+                                   {{"name": "Free", "components": {{"BattlePassProductItem": {{}}}}}},
+                                   {{"name": "Paid", "components": {{"BattlePassProductItem": {{}}}}}}]}}]}})",
+                                   scroller));
+    auto& list = root.RequireComponent<PartialList>();
+    auto& row = root.Find("Row")->RequireComponent<Core::BattlePassScrollItem>();
+    row.FreeItem =
+        Ref<Core::BattlePassProductItem>(root.Find("Row/Free")->RequireComponent<Core::BattlePassProductItem>());
+    row.PaidItem =
+        Ref<Core::BattlePassProductItem>(root.Find("Row/Paid")->RequireComponent<Core::BattlePassProductItem>());
+    list.Rows = {Ref<Core::BattlePassScrollItem>(row)};
+    const std::vector<Core::BattlePassStage> stages(2);
+    Core::BattlePassUserInfo info = At(0, 0);
+    info.CollectedFreeTierStages.push_back(0);
+    list.Initialize(&stages, &info);
+    auto& updater = *root.GetComponent<Core::BaseBattlePassProgressUpdater>();
+    updater.Initialize(&info, {5, 5});
+    RunUntilCompleted(updater.UpdateTo(0, 1));
+    RunSeconds(1);
+    EXPECT_EQ(row.State, BattlePassItemState::Opened);
+    EXPECT_EQ(row.Item(false)->State(), BattlePassProductItemState::Claimed);
+    EXPECT_EQ(row.Item(true)->State(), BattlePassProductItemState::Available);
+  }
 }
 
 TEST_F(PassUpdatersTest, ThirtyStagesReachedTogetherAreWalkedInSecondsAndAllOpen) {
