@@ -145,10 +145,7 @@ void LocationTasksPopup::Initialize() {
 
   _locationTasksPanel->Initialize(*_localizer, *_audio, _tasksData, StarIcon(*_commonConfig, *_stars));
   SetPointerTargets();
-  if (PromoSlot* promo = _promoHolder.Get()) {
-    KeepWhileShown(promo->Open());
-    promo->AddPromo("task_screen_promo").Forget();
-  }
+  if (PromoSlot* promo = _promoHolder.Get()) KeepWhileShown(promo->Open());
   KeepWhileShown(_locationTasksPanel->TaskState().Subscribe([this](const TaskStateData& task) {
     if (task.State == TaskViewState::Hidden) _locationTasksPanel->DestroyTask(task.Id);
     if (task.State == TaskViewState::Purchased) BuyTask(task).Forget();
@@ -207,7 +204,11 @@ bool LocationTasksPopup::IsTutorialShowing() const {
 
 Task<> LocationTasksPopup::Showing() {
   _eventsListener->OnTasksPopupShowing();
-  _closeButton->SetActive(!_showChest && !IsTutorialShowing());
+  // The tutorial's step begins with the popup's showing. Neither it nor the chest's own showing is interrupted by a
+  // promo, and neither can be left.
+  const bool mayLeave = !_showChest && !IsTutorialShowing();
+  _closeButton->SetActive(mayLeave);
+  if (PromoSlot* promo = _promoHolder.Get(); promo && mayLeave) promo->AddPromo("task_screen_promo").Forget();
   co_await ConfigureProgress(/*decrease=*/_showChest, /*instantly=*/true);
   SetButtonInteractable(false);
 }

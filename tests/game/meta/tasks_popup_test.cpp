@@ -11,6 +11,7 @@
 #include "game/meta/tasks_popup/task_view_data.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/game_test.hpp"
+#include "tests/support/scripted_campaigns.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -210,6 +211,28 @@ TEST_F(TasksPopup, TheAreaCompletedPopupGoesByItselfAndAClosedOneLeavesNoTimerBe
   Drive("wait 1.5");
   ASSERT_TRUE(second.IsCompleted());
   EXPECT_EQ(second.Result().Result, Core::Popup::Result::Close);
+}
+
+class TasksPopupPromo : public TasksPopup {
+ protected:
+  TasksPopupPromo() { Replace<Core::ICampaignRunner>(_campaigns); }
+  Core::ScriptedCampaigns _campaigns;
+};
+
+TEST_F(TasksPopupPromo, IsAskedForInAnOpeningThePlayerMayLeaveAndNotWhileTheAreasCompletionShows) {
+  OpenFarm();
+  auto& popups = Resolve<PopupsController>();
+  for (const bool showChest : {false, true}) {
+    SCOPED_TRACE(showChest);
+    _campaigns.Asked.clear();
+    const auto shown = popups.ShowLocationTasksPopup(showChest, {}, {}, false, false);
+    // The completion's showing closes by itself.
+    Drive("wait 3");
+    EXPECT_EQ(std::ranges::count(_campaigns.Asked, "task_screen_promo"), showChest ? 0 : 1);
+    if (!showChest) Drive("tap LocationTasksPopup/Close\nwait 1");
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(shown.Result().Result, showChest ? LocationTasksResult::GetChestRewards : LocationTasksResult::Close);
+  }
 }
 
 }  // namespace
