@@ -283,19 +283,22 @@ void RewardsProgressBarIncreaseProgressView::Setup(Ref<RectTransform> flyingElem
 Task<> RewardsProgressBarIncreaseProgressView::PlayIncreaseProgress(RewardsProgressBarTask task) {
   const std::vector<IncreaseProgressEffectViewData>* effects = _config->TryGetEffectViewData(task);
   if (!effects || !_origin || _config->Template.empty()) co_return;
-  const Vec3 to = _flyingElementsRoot->GetNode().Position();
+  // The icons fly in the root's space, whose units are the canvas's, as the offsets and the sideways curves are
+  // written; the destination is the root itself.
+  Node& root = _flyingElementsRoot->GetNode();
+  const Vec3 to{0};
   const Node& origin = _origin->GetNode();
   std::vector<Task<>> flights;
   for (const IncreaseProgressEffectViewData& data : *effects) {
-    Node& element = Instantiate(_config->Template, _flyingElementsRoot->GetNode());
+    Node& element = Instantiate(_config->Template, root);
     auto* view = element.GetComponent<IncreaseProgressEffectView>();
     if (!view) {
       element.Destroy();
       continue;
     }
-    const Vec3 start = origin.Position() + origin.WorldScale() * data.StartOffset;
+    const Vec3 start = root.InverseTransformPoint(origin.Position() + origin.WorldScale() * data.StartOffset);
     const Vec3 from{start.x, start.y, to.z};
-    element.SetPosition(from);
+    element.SetLocalPosition(from);
     view->IconTransform().GetNode().SetLocalScale(Vec3(0));
     if (!data.Icon.empty()) view->SetIcon(data.Icon);
     flights.push_back(PlayEffect(Ref<IncreaseProgressEffectView>(*view), data, from, to));
@@ -333,8 +336,8 @@ Task<> RewardsProgressBarIncreaseProgressView::PlayEffect(Ref<IncreaseProgressEf
   const Vec3 startScale = icon.LocalScale();
   const Task<> move = Tweens::Value(node, 0.f, 1.f, data.Duration, [&node, data, from, to](float t) {
                         const float s = data.SpeedCurve.Evaluate(t);
-                        node.SetPosition({from.x + (to.x - from.x) * s + data.MoveXCurve.Evaluate(t),
-                                          from.y + (to.y - from.y) * s, to.z});
+                        node.SetLocalPosition({from.x + (to.x - from.x) * s + data.MoveXCurve.Evaluate(t),
+                                               from.y + (to.y - from.y) * s, to.z});
                       }).AsTask();
   const Task<> shrink = Tweens::Value(node, 0.f, 1.f, data.Duration, [&icon, data, startScale](float t) {
                           icon.SetLocalScale(startScale * (1 - data.ScaleCurve.Evaluate(t)));

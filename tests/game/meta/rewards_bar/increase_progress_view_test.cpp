@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/render/particle_system.hpp"
@@ -13,13 +15,13 @@
 namespace Kelvane::Zovavod {
 namespace {
 
-/// A flight of one icon: it pops up in 0.1 s and flies for 1 s; its burst comes 0.3 s into the flight, and it goes
-/// 0.5 s after it. The cows fly in a template that has no icon's view.
+/// A flight of one icon: it pops up in 0.1 s and flies for 1 s, 40 units of the canvas aside at its middle; its burst
+/// comes 0.3 s into the flight, and it goes 0.5 s after it. The cows fly in a template that has no icon's view.
 constexpr std::string_view Config = R"({
   "Effects": {
     "AnimalsAmount": [{"StartDelay": 0, "MoveDelay": 0, "StartScaleDuration": 0.1, "Duration": 1,
       "FinalEffectDelay": 0.3, "FinalSoundDelay": 0.3, "DestroyDelay": 0.5, "Icon": "sprites/portraits/sheep",
-      "SpeedCurve": [[0, 0], [1, 1]], "ScaleCurve": [[0, 0], [1, 1]], "MoveXCurve": [[0, 0], [1, 0]]}]
+      "SpeedCurve": [[0, 0], [1, 1]], "ScaleCurve": [[0, 0], [1, 1]], "MoveXCurve": [[0, 0], [0.5, 40], [1, 0]]}]
   },
   "Template": "templates/meta/rewards_bar/flying_icon"
 })";
@@ -62,6 +64,7 @@ TEST_F(IncreaseProgressViewTest, TheIconShinesAtItsStartBurstsAtItsDelayIntoTheF
     return view.GetNode().Find(std::string("FlyingIcon/") + std::string(name))->RequireComponent<ParticleSystem>();
   };
   Drive("wait 0.05");
+  const Vec3 from = view.GetNode().Find("FlyingIcon")->LocalPosition();
   EXPECT_TRUE(part("Shine").HasParticles());
   EXPECT_TRUE(part("Flare").HasParticles());
   EXPECT_FALSE(part("Final").HasParticles());
@@ -71,7 +74,14 @@ TEST_F(IncreaseProgressViewTest, TheIconShinesAtItsStartBurstsAtItsDelayIntoTheF
   Drive("wait 0.1");
   EXPECT_TRUE(part("Final").HasParticles());
   EXPECT_FALSE(flight.IsCompleted());
-  Drive("wait 0.7");
+  // On its way to the root, and aside by the curve in the canvas's units, as the offsets are written.
+  Drive("wait 0.15");
+  const Vec3 at = view.GetNode().Find("FlyingIcon")->LocalPosition();
+  EXPECT_GT(at.x, from.x + 10);
+  EXPECT_LE(at.x, from.x + 40.5f);
+  EXPECT_GT(std::abs(at.y), 0);
+  EXPECT_LT(std::abs(at.y), std::abs(from.y));
+  Drive("wait 0.55");
   EXPECT_TRUE(flight.IsCompleted());
   EXPECT_TRUE(view.GetNode().Find("FlyingIcon")) << "its burst lives out its time";
   Drive("wait 0.6");
