@@ -8,6 +8,7 @@
 #include "engine/scene/world.hpp"
 #include "game/data/modules/module_tokens.hpp"
 #include "game/meta/home/parts/home_zovavod_pass_part.hpp"
+#include "game/meta/zovavod_pass/zovavod_pass_lto.hpp"
 #include "game/meta/zovavod_pass/zovavod_pass_lto_handler.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "tests/support/game_test.hpp"
@@ -46,6 +47,14 @@ class PassWidgetHandler : public GameTest {
     return part->PlayProgress({.Args = &_win});
   }
   static bool InputBlocked() { return EventSystem::Current().IsLocked(); }
+  /// The sequence asked for while no widget is there, which the widget plays as it comes back.
+  Task<> PlayDeferredAfterAWin() {
+    const Ref<ZovavodPassLto> widget = Handler().Views().at(0);
+    Handler().RemoveView(*widget);
+    const Task<> asked = Handler().ShowAnimationAndUpdateValues(Ref<Node>(widget->GetNode().GetScene().Root()));
+    if (!asked.IsCompleted()) throw std::runtime_error("The sequence did not wait for a widget");
+    return Handler().AddView(widget);
+  }
 
   TokenArgs _win{.Level = 25, .Source = LevelSource::WinScreen};
   void SetHorseshoes(int count) { Resolve<Core::Wallet>().Set("horseShoe", count, "test"); }
@@ -87,13 +96,16 @@ TEST_F(PassWidgetHandler, TheWaitingRewardsCountAChestOfModesAsTheOneModeItPaysN
 }
 
 TEST_F(PassWidgetHandler, InputWaitsForTheWidgetsAfterAWinAndIsFreeOnceTheyAreDone) {
-  SetHorseshoes(3);
-  const Task<> progress = PlayProgressAfterAWin();
-  Drive("wait 0.2");
-  EXPECT_TRUE(InputBlocked()) << "while the horseshoes fly";
-  ASSERT_TRUE(_session.RunUntil([&] { return progress.IsCompleted(); }, 10));
-  progress.Result();
-  EXPECT_FALSE(InputBlocked());
+  for (const bool deferred : {false, true}) {
+    SCOPED_TRACE(deferred ? "played when the widget comes" : "played by the farm");
+    SetHorseshoes(deferred ? 6 : 3);
+    const Task<> progress = deferred ? PlayDeferredAfterAWin() : PlayProgressAfterAWin();
+    Drive("wait 0.2");
+    EXPECT_TRUE(InputBlocked()) << "while the horseshoes fly";
+    ASSERT_TRUE(_session.RunUntil([&] { return progress.IsCompleted(); }, 10));
+    progress.Result();
+    EXPECT_FALSE(InputBlocked());
+  }
 }
 
 /// Flights that break on their way into the widget.
@@ -107,13 +119,16 @@ class PassWidgetHandlerWithBrokenFlights : public PassWidgetHandler {
 };
 
 TEST_F(PassWidgetHandlerWithBrokenFlights, AFailingAnimationOfTheWidgetsFreesInputAndTellsTheFarm) {
-  SetHorseshoes(3);
-  const Task<> progress = PlayProgressAfterAWin();
-  Drive("wait 0.1");
-  EXPECT_TRUE(InputBlocked());
-  ASSERT_TRUE(_session.RunUntil([&] { return progress.IsCompleted(); }, 10));
-  EXPECT_THROW(progress.Result(), std::runtime_error);
-  EXPECT_FALSE(InputBlocked());
+  for (const bool deferred : {false, true}) {
+    SCOPED_TRACE(deferred ? "played when the widget comes" : "played by the farm");
+    SetHorseshoes(deferred ? 6 : 3);
+    const Task<> progress = deferred ? PlayDeferredAfterAWin() : PlayProgressAfterAWin();
+    Drive("wait 0.1");
+    EXPECT_TRUE(InputBlocked());
+    ASSERT_TRUE(_session.RunUntil([&] { return progress.IsCompleted(); }, 10));
+    EXPECT_THROW(progress.Result(), std::runtime_error);
+    EXPECT_FALSE(InputBlocked());
+  }
 }
 
 }  // namespace
