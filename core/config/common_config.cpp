@@ -37,6 +37,7 @@ void CommonConfig::Describe(Type<CommonConfig>& type) {
   type.Field("Currencies", &Self::Currencies);
   type.Field("Collections", &Self::Collections);
   type.Field("NonConsumables", &Self::NonConsumables);
+  type.Field("SubscriptionIcon", &Self::SubscriptionIcon);
   type.Field("Hints", &Self::Hints);
   type.Field("AcceptableLoadingTime", &Self::AcceptableLoadingTime).Range(0, 20);
   type.Field("DebugLoadingDelay", &Self::DebugLoadingDelay).Range(0, 5);

@@ -56,6 +56,8 @@ class CommonConfig final : public ConfigSection {
   std::vector<CurrencySettings> Currencies;
   std::vector<CollectionsSettings> Collections;
   std::vector<NonConsumablesSettings> NonConsumables{{{.Name = "noads"}}};
+  /// The icon of a subscription wherever its product is listed.
+  Utilities::AssetReference SubscriptionIcon;
 
   std::vector<HintInfo> Hints;
   /// A module that loads faster than this gets the blurred screen in place of a hint.

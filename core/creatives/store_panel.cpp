@@ -20,6 +20,7 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_tweens.hpp"
 #include "libs/utilities/text.hpp"
 
 namespace Kelvane::Core {
@@ -235,6 +236,7 @@ void StorePanel::Describe(Type<StorePanel>& type) {
   type.Field("_titleKey", &StorePanel::_titleKey);
   type.Field("_closeAfterPurchaseToggle", &StorePanel::_closeAfterPurchaseToggle);
   type.Field("_closeAfterPurchase", &StorePanel::_closeAfterPurchase);
+  type.Field("_viewPortCanvasGroup", &StorePanel::_viewPortCanvasGroup);
 }
 
 void StorePanel::Construct(PriceList& prices, CommonConfig& commonConfig, CommonProfile& commonProfile,
@@ -293,7 +295,7 @@ std::vector<StoreBonusData> StorePanel::GetProductBonuses(const ProductDef& prod
       }
       break;
     case Tovrik::ProductType::Subscription:
-      bonuses.push_back({"", "", std::nullopt});
+      bonuses.push_back({"", _commonConfig->SubscriptionIcon.Address, std::nullopt});
       break;
     default:
       throw ArgumentError("Type");
@@ -321,6 +323,12 @@ void StorePanel::Initialize() {
   CreativePanel::Initialize();
   PrepareItemsForScroller();
   if (_title) _title->SetText(_localizer->Translate(_titleKey));
+  if (CanvasGroup* viewPort = _viewPortCanvasGroup.Get()) {
+    // Each opening fades in from the template's alpha again.
+    if (!_viewPortAlpha) _viewPortAlpha = viewPort->Alpha;
+    viewPort->Alpha = *_viewPortAlpha;
+    _tween = Tweens::Fade(*viewPort, 1, ViewPortFadeTime);
+  }
   _createdItems = 0;
   if (RecyclingList* list = _scroller.Get()) {
     KeepWhileShown(list->CellWillRecycle().Subscribe([](const std::pair<Node*, int>& cell) {
@@ -396,6 +404,7 @@ void StorePanel::DeInitialize() {
   }
   _currentProduct.reset();
   _createdItems = 0;
+  _tween.Kill();
   CreativePanel::DeInitialize();
 }
 

@@ -8,12 +8,14 @@
 #include "core/creatives/creative_panel.hpp"
 #include "core/marketing/price_info.hpp"
 #include "engine/animation/curve.hpp"
+#include "engine/animation/tween.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/ui/controls/recycling_list.hpp"
 #include "engine/ui/controls/toggle.hpp"
 
 namespace Kelvane {
 class Button;
+class CanvasGroup;
 class Image;
 class Text;
 }  // namespace Kelvane
@@ -126,6 +128,8 @@ struct StoreItemTemplate {
 /// A product that no row fits, or that shows no bonus, is left out.
 class StorePanel final : public CreativePanel, public IRecyclingListSource {
  public:
+  static constexpr float ViewPortFadeTime = 0.5f;
+
   static void Describe(Type<StorePanel>& type);
   void Construct(PriceList& prices, CommonConfig& commonConfig, CommonProfile& commonProfile, AudioService& audio,
                  ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel);
@@ -162,6 +166,10 @@ class StorePanel final : public CreativePanel, public IRecyclingListSource {
   /// Optional: lets the player choose whether the store closes after a purchase.
   Ref<Toggle> _closeAfterPurchaseToggle;
   bool _closeAfterPurchase = true;
+  /// Optional: faded in to full each time the store opens.
+  Ref<CanvasGroup> _viewPortCanvasGroup;
+  std::optional<float> _viewPortAlpha;
+  Tween _tween;
   PriceList* _prices = nullptr;
   CommonConfig* _commonConfig = nullptr;
   CommonProfile* _commonProfile = nullptr;

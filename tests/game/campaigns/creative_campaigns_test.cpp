@@ -1,7 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include "core/config/common_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/inspection.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "tests/support/game_test.hpp"
@@ -173,6 +177,31 @@ TEST_F(CreativeCampaignsTest, TheStoreListsWhatItCanShowInTheCampaignsOrder) {
   Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\nwait 2");
   ASSERT_TRUE(request.IsCompleted());
   EXPECT_EQ(request.Result(), CampaignResult::Applied);
+}
+
+TEST_F(CreativeCampaignsTest, TheStoreFadesItsListInAndShowsASubscriptionWithTheSubscriptionIcon) {
+  Drive("campaigns " +
+        Json::parse(R"({"campaigns": [{"name": "pass_shop", "type": "Subscription", "spots": ["shop_spot"],
+    "screen": {"type": "Custom", "id": "default_store"},
+    "products": [{"id": "season", "type": "Subscription", "payout": {"title": "Season pass", "items": []}}]}],
+    "offers": [], "store": {"currency": "EUR", "prices": {"season": "2.99"}}})")
+            .dump());
+  const Task<CampaignResult> request = Request("shop_spot");
+  Drive("until StorePanel/Close");
+  const auto alpha = [] {
+    const Node* panel = Inspection::FindVisible("StorePanel");
+    return panel ? panel->Find("Body/List")->RequireComponent<CanvasGroup>().Alpha : -1.f;
+  };
+  EXPECT_LT(alpha(), 1) << "the list fades in as the store opens";
+  Drive("wait 1");
+  EXPECT_EQ(alpha(), 1);
+  const Node* icon = Inspection::FindVisible("StoreRow1/Offer1/Icon");
+  ASSERT_TRUE(icon) << "a subscription shows one bonus, its icon";
+  const std::string& expected = Resolve<Core::CommonConfig>().SubscriptionIcon.Address;
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(icon->RequireComponent<Image>().SpriteAddress(), expected);
+  EXPECT_EQ(Inspection::FindVisible("StoreRow1/Offer1/Count"), nullptr) << "and no amount";
+  TakeErrors();
 }
 
 TEST_F(CreativeCampaignsTest, AStoreWithAToggleStaysOpenAfterAPurchaseWhileThePlayerHasSwitchedItOff) {
