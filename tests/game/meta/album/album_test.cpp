@@ -262,6 +262,13 @@ TEST_F(AlbumTest, TheFirstSetsPicturesAreLoadedWhenTheAlbumIsFirstShown) {
   EXPECT_EQ(cache.CachedCount(), 4u * UIBaseCollectionsPage::CacheCollectionsCount);
 }
 
+TEST_F(AlbumTest, TheInfoPopupCountsAsAnOpenPopupOfTheAlbumWhileItIsUp) {
+  Drive("tap CollectionsItem\nuntil CollectionsInfo/Body/Got 10");
+  EXPECT_TRUE(Popups().ActivePopups().Contains(PopupType::Collection));
+  Drive("tap CollectionsInfo/Body/Got\nwait 1");
+  EXPECT_FALSE(Popups().HasAnyActivePopup());
+}
+
 TEST_F(AlbumTest, TheScrollButtonsFadeInWhileTheListMovesGoAfterAWhileAndJumpToTheEnds) {
   Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
   Drive("tap CollectionsItem\nwait 1.5");
