@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/audio/audio_service.hpp"
+#include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/levels/level_provider_service.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "engine/async/waits.hpp"
@@ -23,6 +24,12 @@
 #include "game/navigation/tips_tag_provider.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+constexpr const char* MainScreenOpenedSpot = "mainScreenOpened";
+constexpr const char* NewsFeedParam = "newsFeed";
+
+}  // namespace
 
 MetaNavigationProvider::MetaNavigationProvider(IMainScreen& mainScreen, Core::PanelHelper& panels,
                                                TutorialController* tutorial, TimeLimitedEventsProgress& events,
@@ -30,7 +37,7 @@ MetaNavigationProvider::MetaNavigationProvider(IMainScreen& mainScreen, Core::Pa
                                                MetaLocationsSwitcher& locationsSwitcher,
                                                Core::LevelProviderService& levels, TipsTagProvider& tipsTags,
                                                Core::AnalyticsService& analytics, MetaModuleToken& token,
-                                               SpaceLeagueProgress& spaceLeague)
+                                               SpaceLeagueProgress& spaceLeague, Core::TovrikCampaigns& campaigns)
     : _mainScreen(mainScreen),
       _panels(panels),
       _tutorial(tutorial),
@@ -42,7 +49,8 @@ MetaNavigationProvider::MetaNavigationProvider(IMainScreen& mainScreen, Core::Pa
       _tipsTags(tipsTags),
       _analytics(analytics),
       _token(token),
-      _spaceLeague(spaceLeague) {}
+      _spaceLeague(spaceLeague),
+      _campaigns(campaigns) {}
 
 Task<> MetaNavigationProvider::WaitForScreen() {
   // The news stay up, and their campaign runs, for as long as their page is shown: a link away closes them.
@@ -64,6 +72,8 @@ Task<> MetaNavigationProvider::GoTo(NavigationRequest request) {
       co_return co_await OpenSettingsPage(true);
     case Target::MainScreen:
       co_await WaitForScreen();
+      // The home page's campaign may answer the link that led to it.
+      _campaigns.SetParam(MainScreenOpenedSpot, NewsFeedParam, request.Link);
       co_return co_await _mainScreen.NavigateToPage(MainScreenPageType::Home);
     case Target::AreasPage:
       co_await WaitForScreen();

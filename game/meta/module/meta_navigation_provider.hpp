@@ -9,6 +9,7 @@ class AnalyticsService;
 class AudioService;
 class LevelProviderService;
 class PanelHelper;
+class TovrikCampaigns;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
@@ -30,7 +31,8 @@ class MetaNavigationProvider final : public NavigationProvider, public IEventLoc
                          TimeLimitedEventsProgress& events, TimeLimitedEventsConfig& eventsConfig,
                          Core::AudioService& audio, MetaLocationsSwitcher& locationsSwitcher,
                          Core::LevelProviderService& levels, TipsTagProvider& tipsTags,
-                         Core::AnalyticsService& analytics, MetaModuleToken& token, SpaceLeagueProgress& spaceLeague);
+                         Core::AnalyticsService& analytics, MetaModuleToken& token, SpaceLeagueProgress& spaceLeague,
+                         Core::TovrikCampaigns& campaigns);
 
   Task<> GoToEventLocation(std::string eventId, CancellationToken cancellation) override;
 
@@ -56,6 +58,7 @@ class MetaNavigationProvider final : public NavigationProvider, public IEventLoc
   Core::AnalyticsService& _analytics;
   MetaModuleToken& _token;
   SpaceLeagueProgress& _spaceLeague;
+  Core::TovrikCampaigns& _campaigns;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -1,4 +1,5 @@
 #include "core/app/bindings.hpp"
+#include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/common/ads_mediator.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/panels/error_panel.hpp"
@@ -158,6 +159,17 @@ TEST_F(ZovavodAppTest, OnlyLinksOfOurSchemeAreFollowed) {
   Drive("link https://open_spot_stranger\n link zovavod://open_spot_cards\n wait 0.1");
   EXPECT_THAT(Asked(), ElementsAre("session_start", "mainScreenOpenedTrigger", "cards"));
   EXPECT_THAT(Events("deeplink_open"), SizeIs(1));
+}
+
+TEST_F(ZovavodAppTest, AnInternalLinkThatNamesNoPageShowsTheHomePageAndIsLeftForItsCampaign) {
+  Drive("wait 4");
+  Pass(1);
+  Finish({ZovavodResultType::Home});
+  Resolve<LinkNavigatorInstruction>().NavigateTo("zovavod://promo123", /*isInternal=*/true);
+  Drive("wait 1");
+  const Core::SpotParameters params = Resolve<Core::TovrikCampaigns>().CombineParams("mainScreenOpened", {});
+  ASSERT_TRUE(params.contains("newsFeed"));
+  EXPECT_EQ(std::get<std::string>(params.at("newsFeed")), "zovavod://promo123");
 }
 
 TEST(LinkNavigatorInstruction, TheFirstCommandWordDecides) {
