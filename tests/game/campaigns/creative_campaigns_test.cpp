@@ -8,6 +8,7 @@
 #include "engine/ui/inspection.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
+#include "game/ui/widgets/last_clicks_provider.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -223,6 +224,42 @@ TEST_F(CreativeCampaignsTest, AStoreWithAToggleStaysOpenAfterAPurchaseWhileThePl
   EXPECT_FALSE(request.IsCompleted());
   EXPECT_EQ(Drive("visible StorePanel/Body/Close")["visible"], true);
   EXPECT_EQ(Drive("visible ClaimRewardsPopup")["visible"], true) << "The row was taken";
+  TakeErrors();
+}
+
+TEST_F(CreativeCampaignsTest, ACreativeSoundsOnlyWhenItOpensByItself) {
+  // The gift, with the sound of a popup that opens by itself; it is also asked as the season pass closes.
+  _installers.push_back([](Container&) {
+    Json gift = Json::parse(Assets::Current().ReadFile("templates/creatives/double_bonus.json"), nullptr, true, true);
+    gift["components"]["AutoShowPopupSoundHandler"] = {{"_popup", "#"}, {"_sound", "CollectionsSounds.ReturnCard"}};
+    Assets::Current().Provide("templates/creatives/double_bonus.json", gift.dump());
+  });
+  Json plan = Json::parse(Plan);
+  plan["campaigns"][0]["spots"].push_back("battle_pass_closed");
+  Drive("restart\nuntil-level\ncampaigns " + plan.dump());
+  const auto sounds = [this] {
+    int played = 0;
+    const Json journal = Drive("journal sounds");
+    for (const Json& line : journal["lines"])
+      played += line["event"] == "play" && line["clip"] == "sounds/collections/return_card";
+    return played;
+  };
+  const struct {
+    std::string Spot, Tapped;
+    bool Sound;
+  } cases[] = {
+      {"gift_spot", "", true},
+      {"gift_spot", "pack_spot", true},
+      {"gift_spot", "gift_spot", false},
+      {"battle_pass_closed", "", false},
+  };
+  for (const auto& test : cases) {
+    Resolve<LastClicksProvider>().SetLastSpotName(test.Tapped);
+    const int before = sounds();
+    const Task<CampaignResult> request = Request(test.Spot);
+    Drive("until DoubleBonusPanel/Close\nwait 1\ntap DoubleBonusPanel/Close\nwait 1");
+    EXPECT_EQ(sounds() > before, test.Sound) << test.Spot << " after a tap at '" << test.Tapped << "'";
+  }
   TakeErrors();
 }
 
