@@ -1,6 +1,7 @@
 #include "game/ui/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/ui/flying/finished_building_particles.hpp"
 #include "game/ui/layout/screen_adaptation.hpp"
 #include "game/ui/loading/app_splash.hpp"
 #include "game/ui/loading/spinner_panel.hpp"
@@ -26,7 +27,7 @@ namespace Kelvane::Zovavod {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<AppSplash, SpinnerPanel, SettingsPanel, ZovavodGDPRPanel>();
-  registry.Add<BoosterBadge, ButtonShakeAnimation>();
+  registry.Add<BoosterBadge, ButtonShakeAnimation, FinishedBuildingParticles>();
   registry.Add<ButtonClickScale, ButtonClickShake, ImageTextButton, SwitchToggle, LocalRotate, ModeLook>();
   registry.Add<SliderImageFill, SliderRadialHandleRotate, uiCounter, UIDialogsParent, UIMenu>();
   registry.Add<AutoShowPopupSoundHandler, EventSystemTracker, VideoPlayerFocusProcessor>();

@@ -1,7 +1,9 @@
 #include "core/audio/audio_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/scene/template.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
+#include "game/ui/components.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "tests/support/interface_test.hpp"
 
@@ -14,6 +16,8 @@ constexpr const char* Sounds = R"({"CategorySettings": [{"Category": "Fly", "Sou
 class FlyingElementsTest : public InterfaceTest {
  protected:
   FlyingElementsTest() {
+    // The shipped views carry the game's own components.
+    RegisterUiComponents(_world.Registry());
     ReadJson(_soundConfig, Sounds, JsonMode::Config);
     _audio.Load().Forget();
     _assets.Provide("test/dot.json", R"({"name": "Dot"})");
@@ -170,6 +174,19 @@ TEST_F(FlyingElementsTest, TheShippedFlightsReadAndHaveTheirViews) {
     EXPECT_NO_THROW(Instantiate(config.ViewTemplate.Address, *_canvas)) << NameOf(type);
     EXPECT_FALSE(config.StartSoundFx.empty()) << NameOf(type);
   }
+}
+
+TEST_F(FlyingElementsTest, ABuildingsDustIsBornEverNearerItsCentreUntilItComesFromItAlone) {
+  Node& dust = Instantiate("templates/meta/flying/dust", *_canvas);
+  const ParticleSystem* trail = dust.GetComponentInChildren<ParticleSystem>();
+  ASSERT_NE(trail, nullptr);
+  const float radius = trail->Radius;
+  ASSERT_GT(radius, 0);
+  RunSeconds(0.5f);
+  EXPECT_GT(trail->Radius, 0);
+  EXPECT_LT(trail->Radius, radius);
+  RunSeconds(0.6f);
+  EXPECT_EQ(trail->Radius, 0);
 }
 
 }  // namespace
