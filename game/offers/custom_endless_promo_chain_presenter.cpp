@@ -223,6 +223,7 @@ Task<> CustomEndlessPromoChainPresenter::WaitForPurchasedAnimation(Tovrik::IProd
   if (items.empty() && !cards) co_return;
   Task<> flight;
   if (!items.empty() && _flyingParent && !(cards && _cardsClaimer->IsCardsOnly())) {
+    Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
     flight = Claiming().PlayClaimingWithInterval(Ref<RectTransform>(place->Transform()), 1, std::move(items),
                                                  _flyingParent, ItemsInterval, token);
   }

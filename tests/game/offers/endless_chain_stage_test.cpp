@@ -56,5 +56,20 @@ TEST_F(EndlessChainStageTest, APlainStageShowsItsRewardAndAChestStageItsChestWit
   EXPECT_TRUE(Tappable("EndlessChain/Info"));
 }
 
+TEST_F(EndlessChainStageTest, ABoughtPlacesRewardsFlyOutWithTheRewardSoundAsTheStagesDo) {
+  Drive("clock 71971200\nrestart --level 24\nuntil-farm\nwait 2");
+  OpenChain();
+  const auto rewardSounds = [this] {
+    int played = 0;
+    const Json journal = Drive("journal sounds");
+    for (const Json& line : journal["lines"]) played += line["event"] == "play" && line["clip"] == "sounds/ui/reward";
+    return played;
+  };
+  const int before = rewardSounds();
+  // The gift's hint flies out of its place, and the stage that it fills pays its own reward.
+  Drive("tap EndlessChain/Place1/Items/Buy\nwait 3");
+  EXPECT_EQ(rewardSounds() - before, 2);
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
