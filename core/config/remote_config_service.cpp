@@ -1,6 +1,7 @@
 #include "core/config/remote_config_service.hpp"
 
 #include "core/config/config_service.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/describe/json.hpp"
 
@@ -37,17 +38,17 @@ void RequireWithin(const FieldInfo& field, const ScalarType& type, const Scalar&
   }
 }
 
-/// Replaces a value by a document's. One that does not fit, or holds a number outside its field's range, leaves the
-/// value as it was.
-void ReplaceFromJson(const ValueType& type, void* value, const std::string& text) {
+/// Replaces a value by a document's, and gives the entries of its lists and maps that were left out: each entry that
+/// does not read, or holds a number outside its field's range, costs only itself. A record comes whole, so one whose
+/// own field does not read, like a document that does not fit, leaves the value as it was.
+std::vector<std::string> ReplaceFromJson(const ValueType& type, void* value, const std::string& text) {
   const std::string before = WriteJson(type, value, JsonMode::Config);
   const auto replace = [&](const std::string& document, JsonMode mode) {
     if (type.Kind == ValueKind::Record && type.As<TypeInfo>().ResetToDefault) type.As<TypeInfo>().ResetToDefault(value);
     return ReadJson(type, value, document, mode);
   };
   try {
-    const std::vector<std::string> skipped = replace(text, {.Replace = true, .Lenient = true});
-    if (!skipped.empty()) throw ArgumentError(fmt::format("{}", fmt::join(skipped, "; ")));
+    return replace(text, {.Replace = true, .LenientEntries = true});
   } catch (...) {
     replace(before, JsonMode::Config);
     throw;
@@ -110,8 +111,11 @@ bool RemoteConfigService::TryApply(const FieldInfo& field, void* section) const 
     }
   }
   const std::optional<std::string> document = _remote->TryGetText(key);
-  if (document) field.Edit(section, [&](void* value) { ReplaceFromJson(type, value, *document); });
-  return document.has_value();
+  if (!document) return false;
+  std::vector<std::string> leftOut;
+  field.Edit(section, [&](void* value) { leftOut = ReplaceFromJson(type, value, *document); });
+  for (const std::string& entry : leftOut) Log::Error(fmt::format("Left out of {} ({}): {}", key, field.Key, entry));
+  return true;
 }
 
 }  // namespace Kelvane::Core

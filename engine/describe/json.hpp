@@ -31,6 +31,9 @@ struct JsonMode {
   /// For outside input: a value that does not read, or lies outside its field's range, keeps what the member held and
   /// is noted in `JsonReader::Skipped`, and the rest reads on. A list or map drops such an item.
   bool Lenient = false;
+  /// Only a list or map drops an item that does not read, or lies outside its range, and reads on. A record's own field
+  /// that does not fails the record.
+  bool LenientEntries = false;
 
   /// Saves and remote values.
   static const JsonMode Save;
@@ -70,8 +73,8 @@ class JsonReader {
   std::vector<std::string> Skipped;
 
  private:
-  /// Runs `read`; in a lenient mode a failure is noted instead, and gives false.
-  bool Tolerate(FunctionRef<void()> read);
+  /// Runs `read`; in a lenient mode a failure is noted instead, and gives false. An entry is an item of a list or map.
+  bool Tolerate(FunctionRef<void()> read, bool entry);
   void ReadAt(std::string step, const ValueType& type, void* value, const Json& json);
   Scalar ReadScalar(const ScalarType& type, const Json& json) const;
   int64_t ReadInteger(const ScalarType& type, const Json& json) const;

@@ -9,6 +9,9 @@
 namespace Kelvane {
 namespace {
 
+/// Outside input has its numbers held to their fields' ranges, and its enum numbers to the enum's members.
+bool ChecksOutsideInput(const JsonMode& mode) { return mode.Lenient || mode.LenientEntries; }
+
 /// Deeper documents are refused, because copying and walking them would overflow the stack.
 constexpr int DeepestNesting = 128;
 
@@ -110,7 +113,7 @@ void JsonReader::Read(const ValueType& type, void* value, const Json& json) {
     default: {
       const auto& scalar = type.As<ScalarType>();
       const Scalar read = ReadScalar(scalar, json);
-      if (Mode.Lenient && _range && (scalar.Kind == ValueKind::Integer || scalar.Kind == ValueKind::Real)) {
+      if (ChecksOutsideInput(Mode) && _range && (scalar.Kind == ValueKind::Integer || scalar.Kind == ValueKind::Real)) {
         const double number = scalar.Kind == ValueKind::Real ? std::get<double>(read) : double(std::get<int64_t>(read));
         if (!(number >= _range->Min && number <= _range->Max)) {
           Fail(fmt::format("{} is outside {} to {}", json.dump(), _range->Min, _range->Max));
@@ -126,8 +129,8 @@ void JsonReader::Fail(std::string_view problem) const {
   throw JsonError(fmt::format("at {}: {}", fmt::join(_path, "/"), problem));
 }
 
-bool JsonReader::Tolerate(FunctionRef<void()> read) {
-  if (!Mode.Lenient) {
+bool JsonReader::Tolerate(FunctionRef<void()> read, bool entry) {
+  if (!Mode.Lenient && !(entry && Mode.LenientEntries)) {
     read();
     return true;
   }
@@ -195,7 +198,7 @@ int64_t JsonReader::ReadInteger(const ScalarType& type, const Json& json) const 
   }
   if (!number) Fail("expected a whole number");
   if (!type.Holds(*number)) Fail("the number is out of range");
-  if (Mode.Lenient && type.Members && !type.Members->Find(*number)) {
+  if (ChecksOutsideInput(Mode) && type.Members && !type.Members->Find(*number)) {
     Fail(fmt::format("{} is not a {}", *number, type.Id->Name()));
   }
   return *number;
@@ -209,8 +212,8 @@ void JsonReader::ReadRecord(ObjectRef record, const Json& json) {
     if (!field && !Mode.Strict) field = FindFieldIgnoringCase(record.Type, key);
     if (field) {
       const RangeScope range(_range, field->Limits ? &*field->Limits : nullptr);
-      Tolerate(
-          [&] { field->Edit(record.Address, [&](void* value) { ReadAt(key, field->GetType(), value, member); }); });
+      Tolerate([&] { field->Edit(record.Address, [&](void* value) { ReadAt(key, field->GetType(), value, member); }); },
+               /*entry=*/false);
     } else if (Mode.Strict && key != "$type") {
       Fail(fmt::format("{} has no field \"{}\"", record.Type.Name(), key));
     }
@@ -222,9 +225,11 @@ void JsonReader::ReadList(const ListType& type, void* list, const Json& json) {
   if (!json.is_null() && !json.is_array()) Fail("expected an array");
   type.Clear(list);
   for (size_t index = 0; index < json.size(); ++index) {
-    Tolerate([&] {
-      type.Append(list, [&](void* item) { ReadAt(std::to_string(index), type.Element(), item, json[index]); });
-    });
+    Tolerate(
+        [&] {
+          type.Append(list, [&](void* item) { ReadAt(std::to_string(index), type.Element(), item, json[index]); });
+        },
+        /*entry=*/true);
   }
 }
 
@@ -236,7 +241,8 @@ void JsonReader::ReadMap(const MapType& type, void* map, const Json& json) {
       const RangeScope range(_range, nullptr);
       ReadAt(key, type.Key(), newKey, Json(key));
     };
-    Tolerate([&] { type.Put(map, readKey, [&](void* value) { ReadAt(key, type.Element(), value, member); }); });
+    Tolerate([&] { type.Put(map, readKey, [&](void* value) { ReadAt(key, type.Element(), value, member); }); },
+             /*entry=*/true);
   }
 }
 

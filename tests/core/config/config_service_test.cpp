@@ -76,12 +76,22 @@ TEST_F(ConfigTest, LaterRemotePassesTouchOnlyWhatUpdatesAlways) {
   EXPECT_THAT(_tuning.Steps, ElementsAre(4));
 }
 
-TEST_F(ConfigTest, ARemoteValueOfTheWrongFormChangesNothing) {
-  _remote.Values = {{"count", int64_t{5}}, {"blur", "detailblur"}, {"steps", R"([7, "x"])"}};
+TEST_F(ConfigTest, ARemoteValueOfTheWrongFormChangesNothingAndAnEntryOfADocumentCostsOnlyItself) {
+  _remote.Values = {{"count", int64_t{5}}, {"blur", "detailblur"}, {"steps", R"([7, "x", 8])"}};
   _remoteService.Load().Forget();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to convert to BlurMode (Blur)"), HasSubstr("(Steps)")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("Failed to convert to BlurMode (Blur)"),
+                          AllOf(HasSubstr("Left out of steps (Steps)"), HasSubstr("at 1: expected a whole number"))));
   EXPECT_EQ(_tuning.Count, 5);
-  EXPECT_THAT(_tuning.Steps, ElementsAre(1));
+  EXPECT_THAT(_tuning.Steps, ElementsAre(7, 8));
+
+  // A document that is no list at all, or no document, leaves the list as it was.
+  for (const char* document : {R"({"a": 1})", "[1,", "3"}) {
+    _remote.Values = {{"steps", document}};
+    RemoteConfigService(&_remote, {&_tuning}).Load().Forget();
+    EXPECT_THAT(_tuning.Steps, ElementsAre(7, 8)) << document;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("(Steps)"))) << document;
+  }
 }
 
 TEST_F(ConfigTest, ARemoteNumberOutsideItsFieldsRangeKeepsTheValueThatWasThere) {
