@@ -4,10 +4,13 @@
 #include <array>
 
 #include "core/analytics/analytics_service.hpp"
+#include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/common/user_info.hpp"
 #include "core/levels/level_provider_service.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/levels_info.hpp"
+#include "core/profile/profile_section.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/strings.hpp"
 #include "game/data/boosters/paid_counter_type.hpp"
@@ -20,6 +23,9 @@
 
 namespace Kelvane::Zovavod {
 namespace {
+
+/// The session's start spot carries it, true when this start put levels back.
+constexpr std::string_view ProgressReturnedParam = "progress_returned";
 
 std::optional<Crypto::Bytes> FromHex(std::string_view text) {
   if (text.size() % 2 != 0) return std::nullopt;
@@ -60,7 +66,7 @@ std::optional<std::string> QueryValue(std::string_view query, std::string_view n
 
 void RestoreItem::Describe(Type<RestoreItem>& type) {
   type.Field("id", &RestoreItem::ClientId);
-  type.Field("lvl", &RestoreItem::Level);
+  type.Field("lvl", &RestoreItem::Level).Range(0, Core::MostSavedCount);
 }
 
 void RestoreInfo::Describe(Type<RestoreInfo>& type) { type.Field("items", &RestoreInfo::Items); }
@@ -83,7 +89,8 @@ ProgressRestorer::ProgressRestorer(Core::UserInfo& userInfo, Core::CommonProfile
                                    PlayerProgress& playerProgress, RestorerConfig& config, MetaProgress& metaProgress,
                                    MetaCurrency& metaCurrency, Core::LevelProviderService& levelProvider,
                                    LocationsConfigProvider& locationsConfig, LaunchSourceHelper& launchSourceHelper,
-                                   Core::AnalyticsService& analytics, Core::Wallet& wallet)
+                                   Core::AnalyticsService& analytics, Core::Wallet& wallet,
+                                   Core::TovrikCampaigns& campaigns, Core::TovrikConfig& tovrikConfig)
     : _userInfo(userInfo),
       _commonProfile(commonProfile),
       _playerProgress(playerProgress),
@@ -94,7 +101,9 @@ ProgressRestorer::ProgressRestorer(Core::UserInfo& userInfo, Core::CommonProfile
       _locationsConfig(locationsConfig),
       _launchSourceHelper(launchSourceHelper),
       _analytics(analytics),
-      _wallet(wallet) {}
+      _wallet(wallet),
+      _campaigns(campaigns),
+      _tovrikConfig(tovrikConfig) {}
 
 int ProgressRestorer::PassedLevels() const {
   if (!_commonProfile.LevelsInfo) return 0;
@@ -168,7 +177,10 @@ int ProgressRestorer::GetLevelByDeepLink(std::string_view clientId) {
 
 void ProgressRestorer::TrySavePassedLevels(int level, RestoreSource source) {
   const int passed = PassedLevels();
-  if (passed >= level) return;
+  // Campaigns of the session's start can tell a player whose progress support has just put back.
+  const bool restores = level > passed;
+  _campaigns.SetParam(_tovrikConfig.SessionStartedEvent, std::string(ProgressReturnedParam), restores);
+  if (!restores) return;
   _analytics.LogEvent(ProgressRestoredEvent(passed, level, source));
   if (!_commonProfile.LevelsInfo) _commonProfile.LevelsInfo.emplace();
   Core::LevelsInfo& common = (*_commonProfile.LevelsInfo)[Core::DefaultLevelsName::Common];

@@ -14,6 +14,8 @@ namespace Kelvane::Core {
 class AnalyticsService;
 class CommonProfile;
 class LevelProviderService;
+class TovrikCampaigns;
+class TovrikConfig;
 class UserInfo;
 class Wallet;
 }  // namespace Kelvane::Core
@@ -64,7 +66,8 @@ class ProgressRestorer {
   ProgressRestorer(Core::UserInfo& userInfo, Core::CommonProfile& commonProfile, PlayerProgress& playerProgress,
                    RestorerConfig& config, MetaProgress& metaProgress, MetaCurrency& metaCurrency,
                    Core::LevelProviderService& levelProvider, LocationsConfigProvider& locationsConfig,
-                   LaunchSourceHelper& launchSourceHelper, Core::AnalyticsService& analytics, Core::Wallet& wallet);
+                   LaunchSourceHelper& launchSourceHelper, Core::AnalyticsService& analytics, Core::Wallet& wallet,
+                   Core::TovrikCampaigns& campaigns, Core::TovrikConfig& tovrikConfig);
 
   Task<> Initialize();
   /// Ends once this start's restore has run.
@@ -93,6 +96,8 @@ class ProgressRestorer {
   LaunchSourceHelper& _launchSourceHelper;
   Core::AnalyticsService& _analytics;
   Core::Wallet& _wallet;
+  Core::TovrikCampaigns& _campaigns;
+  Core::TovrikConfig& _tovrikConfig;
   CompletionSource<> _restored;
 };
 

@@ -1,7 +1,10 @@
 #include "game/starter/progress_restorer.hpp"
 
+#include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/common/user_info.hpp"
+#include "core/config/remote_config_service.hpp"
 #include "core/levels/level_provider_service.hpp"
+#include "core/marketing/tovrik_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/profile/levels_info.hpp"
 #include "core/wallet/wallet.hpp"
@@ -13,6 +16,7 @@
 #include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "tests/support/fake_remote_config.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -48,6 +52,13 @@ class Restore : public GameTest {
   }
 
   ProgressRestorer& Restorer() { return Resolve<ProgressRestorer>(); }
+  /// What the session's start spot tells its campaigns.
+  std::optional<Core::SpotValue> ProgressReturned() {
+    const Core::SpotParameters params =
+        Resolve<Core::TovrikCampaigns>().CombineParams(Resolve<Core::TovrikConfig>().SessionStartedEvent, {});
+    const auto found = params.find("progress_returned");
+    return found == params.end() ? std::nullopt : std::optional(found->second);
+  }
   int Passed() { return (*Resolve<Core::CommonProfile>().LevelsInfo)["common"].PassedLevels.Value(); }
   std::string& PendingLink() { return Resolve<LaunchSourceHelper>().LastDeepLinkParam; }
   std::string UserId() { return Resolve<Core::UserInfo>().Id; }
@@ -156,10 +167,25 @@ TEST_F(Restore, ARestoreAboveThePassedLevelsIsSavedAndReported) {
   EXPECT_FALSE(Resolve<PlayerProgress>().AddedCell) << "the unfinished level was of another number";
   EXPECT_THAT(Events("progress_restored"),
               testing::ElementsAre(Json{{"from_level", "29"}, {"to_level", "40"}, {"source", "config"}}));
+  EXPECT_EQ(ProgressReturned(), Core::SpotValue(true));
 
   Restorer().Initialize().Forget();
   Drive("wait 0.1");
   EXPECT_EQ(Events("progress_restored").size(), 1u) << "nothing more to put back";
+  EXPECT_EQ(ProgressReturned(), Core::SpotValue(false));
+}
+
+TEST_F(Restore, ARemoteLevelOutsideWhatASaveHoldsCostsOnlyItsOwnPlayer) {
+  Start();
+  auto& config = Resolve<RestorerConfig>();
+  Core::FakeRemoteConfig remote;
+  remote.Values = {{"restore_by_level", R"({"items": [{"id": "a", "lvl": -5}, {"id": "b", "lvl": 4000000000},
+                                                      {"id": "c", "lvl": 40}]})"}};
+  Core::RemoteConfigService(&remote, {&config}).Load().Forget();
+  EXPECT_EQ(ProgressRestorer::GetLevelByClientId(config.RestoreInfo, "a"), 0);
+  EXPECT_EQ(ProgressRestorer::GetLevelByClientId(config.RestoreInfo, "b"), 0);
+  EXPECT_EQ(ProgressRestorer::GetLevelByClientId(config.RestoreInfo, "c"), 40);
+  EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
 }  // namespace
