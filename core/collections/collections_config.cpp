@@ -14,12 +14,12 @@ void DescribeEnum(Enum<CollectionsCurrencyType>& values) {
 
 void CollectionReward::Describe(Kelvane::Type<CollectionReward>& type) {
   type.Field("Type", &CollectionReward::Type);
-  type.Field("Amount", &CollectionReward::Amount);
+  type.Field("Amount", &CollectionReward::Amount).Range(0, Core::MostSavedCount);
 }
 
 void CollectionConfigData::Describe(Kelvane::Type<CollectionConfigData>& type) {
   type.Field("collection_id", &CollectionConfigData::Id);
-  type.Field("level_available", &CollectionConfigData::LevelAvailable);
+  type.Field("level_available", &CollectionConfigData::LevelAvailable).Range(0, Core::MostSavedCount);
   type.Field("collection_rewards", &CollectionConfigData::Rewards);
   type.OnDeserialized(&CollectionConfigData::DropRewardsOutOfRange);
 }
@@ -35,14 +35,16 @@ void CollectionConfigData::DropRewardsOutOfRange() {
 
 void DuplicateConfigData::Describe(Kelvane::Type<DuplicateConfigData>& type) {
   type.Field("quality", &DuplicateConfigData::Id);
-  type.Field("count", &DuplicateConfigData::Count);
+  type.Field("count", &DuplicateConfigData::Count).Range(0, Core::MostSavedCount);
 }
 
 void CollectionsConfig::Describe(Kelvane::Type<CollectionsConfig>& type) {
   type.Bases<ConfigSection>();
   type.Field("Collections", &CollectionsConfig::Collections).Remote("collections_config");
   type.Field("Duplicates", &CollectionsConfig::Duplicates).Remote("duplicate_config");
-  type.Field("ShowCollectionsLevel", &CollectionsConfig::ShowCollectionsLevel).Remote("show_collections_from_level");
+  type.Field("ShowCollectionsLevel", &CollectionsConfig::ShowCollectionsLevel)
+      .Range(0, Core::MostSavedCount)
+      .Remote("show_collections_from_level");
 }
 
 int CollectionsConfig::GetDuplicates(std::string_view quality) const {

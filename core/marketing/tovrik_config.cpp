@@ -34,11 +34,15 @@ void TovrikConfig::Describe(Type<TovrikConfig>& type) {
   type.Field("CampaignParam", &Self::CampaignParam);
   type.Field("CampaignTypeParam", &Self::CampaignTypeParam);
   type.Field("TovrikCreativesLoadingTimeout", &Self::TovrikCreativesLoadingTimeout)
+      .Range(0, 120)
       .Remote(TovrikCreativesLoadingTimeoutFeature);
-  type.Field("ForceSyncOnFocusAfter", &Self::ForceSyncOnFocusAfter).Remote(ForceSyncOnFocusAfterFeature);
-  type.Field("RewardTimeout", &Self::RewardTimeout).Remote(RewardTimeoutFeature);
+  type.Field("ForceSyncOnFocusAfter", &Self::ForceSyncOnFocusAfter)
+      .Range(0, 24 * 60 * 60)
+      .Remote(ForceSyncOnFocusAfterFeature);
+  type.Field("RewardTimeout", &Self::RewardTimeout).Range(0, 60).Remote(RewardTimeoutFeature);
   type.Field("VisibleCloseBannerButton", &Self::VisibleCloseBannerButton).Remote(VisibleCloseBannerButtonFeature);
   type.Field("BannerBackgroundAdditionalHeight", &Self::BannerBackgroundAdditionalHeight)
+      .Range(0, 200)
       .Remote(BannerBackgroundAdditionalHeightFeature);
   type.Field("LimitedTimeOfferAlertEnabled", &Self::LimitedTimeOfferAlertEnabled)
       .Remote(LimitedTimeOfferAlertEnabledFeature);

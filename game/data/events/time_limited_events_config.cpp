@@ -1,6 +1,7 @@
 #include "game/data/events/time_limited_events_config.hpp"
 
 #include "core/levels/track_load.hpp"
+#include "core/profile/profile_section.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
@@ -22,11 +23,11 @@ bool HasEventLocation(std::string_view eventId) {
 void EventConfigItemData::Describe(Type<EventConfigItemData>& type) {
   type.Field("Id", &EventConfigItemData::Id);
   type.Field("CurrencyType", &EventConfigItemData::CurrencyType);
-  type.Field("IncreaseCurrencyCount", &EventConfigItemData::IncreaseCurrencyCount);
-  type.Field("DecreaseCurrencyCount", &EventConfigItemData::DecreaseCurrencyCount);
-  type.Field("DefaultStarsAccrual", &EventConfigItemData::DefaultStarsAccrual);
-  type.Field("LevelAvailable", &EventConfigItemData::LevelAvailable);
-  type.Field("ModesLevelsUnlocked", &EventConfigItemData::ModesLevelsUnlocked);
+  type.Field("IncreaseCurrencyCount", &EventConfigItemData::IncreaseCurrencyCount).Range(0, Core::MostSavedCount);
+  type.Field("DecreaseCurrencyCount", &EventConfigItemData::DecreaseCurrencyCount).Range(0, Core::MostSavedCount);
+  type.Field("DefaultStarsAccrual", &EventConfigItemData::DefaultStarsAccrual).Range(0, Core::MostSavedCount);
+  type.Field("LevelAvailable", &EventConfigItemData::LevelAvailable).Range(0, Core::MostSavedCount);
+  type.Field("ModesLevelsUnlocked", &EventConfigItemData::ModesLevelsUnlocked).Range(0, Core::MostSavedCount);
   type.Field("RewardChest", &EventConfigItemData::RewardChest);
   type.Field("IsActive", &EventConfigItemData::IsActive);
   type.Field("limited_time_mode", &EventConfigItemData::LimitedTimeMode);
@@ -55,8 +56,11 @@ void TimeLimitedEventsConfig::Describe(Type<TimeLimitedEventsConfig>& type) {
       .Remote("change_mode_button_default_screen");
   type.Field("ShowPriceOnModeButton", &TimeLimitedEventsConfig::ShowPriceOnModeButton)
       .Remote("show_price_on_mode_button");
-  type.Field("ModeTabOpenLevel", &TimeLimitedEventsConfig::ModeTabOpenLevel).Remote("mode_tab_open_from_level");
+  type.Field("ModeTabOpenLevel", &TimeLimitedEventsConfig::ModeTabOpenLevel)
+      .Range(0, Core::MostSavedCount)
+      .Remote("mode_tab_open_from_level");
   type.Field("UnlockRestoredLevel", &TimeLimitedEventsConfig::UnlockRestoredLevel)
+      .Range(0, Core::MostSavedCount)
       .Remote("level_number_to_unlock_restored_mode");
   type.Field("IsSpecialOfferTabShow", &TimeLimitedEventsConfig::IsSpecialOfferTabShow)
       .Remote("mode_special_offer_tab_show", true);

@@ -1,11 +1,12 @@
 #include "game/data/meta/locations_rewards_config.hpp"
 
+#include "core/profile/profile_section.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Zovavod {
 
 void LocationRewardItemData::Describe(Type<LocationRewardItemData>& type) {
-  type.Field("Number", &LocationRewardItemData::Number);
+  type.Field("Number", &LocationRewardItemData::Number).Range(0, Core::MostSavedCount);
   type.Field("LocationId", &LocationRewardItemData::LocationId);
   type.Field("RewardChest", &LocationRewardItemData::RewardChest);
 }

@@ -1,17 +1,18 @@
 #include "game/data/meta/reward_records.hpp"
 
+#include "core/profile/profile_section.hpp"
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod {
 
 void CollectionGeneratorData::Describe(Type<CollectionGeneratorData>& type) {
   type.Field("GeneratorId", &CollectionGeneratorData::GeneratorId);
-  type.Field("Amount", &CollectionGeneratorData::Amount);
+  type.Field("Amount", &CollectionGeneratorData::Amount).Range(0, 1000);
 }
 
 void ChestRewardSetup::Describe(Type<ChestRewardSetup>& type) {
   type.Field("BonusType", &ChestRewardSetup::BonusType).ByName();
-  type.Field("Amount", &ChestRewardSetup::Amount);
+  type.Field("Amount", &ChestRewardSetup::Amount).Range(0, Core::MostSavedCount);
   type.Field("CollectionsGenerator", &ChestRewardSetup::CollectionsGenerator);
 }
 

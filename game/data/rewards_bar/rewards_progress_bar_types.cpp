@@ -74,7 +74,7 @@ void RewardsProgressBarStage::Describe(Type<RewardsProgressBarStage>& type) {
 
 void RewardsProgressBarConfigModel::Describe(Type<RewardsProgressBarConfigModel>& type) {
   type.Field("DayOfWeekToStartTimer", &RewardsProgressBarConfigModel::DayOfWeekToStartTimer).ByName();
-  type.Field("TimeToStartTimerHours", &RewardsProgressBarConfigModel::TimeToStartTimerHours);
+  type.Field("TimeToStartTimerHours", &RewardsProgressBarConfigModel::TimeToStartTimerHours).Range(0, 23);
   type.Field("EventTime", &RewardsProgressBarConfigModel::EventTime).Range(0, Core::MostSavedCount);
   type.Field("ProgressBarStages", &RewardsProgressBarConfigModel::ProgressBarStages);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/profile/profile_section.hpp"
 #include "engine/describe/json.hpp"
 
 namespace Kelvane::Zovavod {
@@ -13,17 +14,17 @@ constexpr std::string_view CardsReward = "collection_cards";
 
 void LeaderboardRewardModel::Describe(Type<LeaderboardRewardModel>& type) {
   type.Field("Booster", &LeaderboardRewardModel::Booster);
-  type.Field("Weight", &LeaderboardRewardModel::Weight);
+  type.Field("Weight", &LeaderboardRewardModel::Weight).Range(0, Core::MostSavedCount);
 }
 
 void LeaderboardRewardsPackModel::Describe(Type<LeaderboardRewardsPackModel>& type) {
-  type.Field("RewardsCount", &LeaderboardRewardsPackModel::RewardsCount);
+  type.Field("RewardsCount", &LeaderboardRewardsPackModel::RewardsCount).Range(0, Core::MostSavedCount);
   type.Field("Rewards", &LeaderboardRewardsPackModel::Rewards);
 }
 
 void LeaderboardCollectionRewardModel::Describe(Type<LeaderboardCollectionRewardModel>& type) {
   type.Field("Booster", &LeaderboardCollectionRewardModel::Booster);
-  type.Field("Count", &LeaderboardCollectionRewardModel::Count);
+  type.Field("Count", &LeaderboardCollectionRewardModel::Count).Range(0, Core::MostSavedCount);
   // Written only for a card prize, the one kind that has a generator.
   const auto getGenerator = [](const LeaderboardCollectionRewardModel& reward) {
     return reward.Booster == CardsReward ? std::optional(reward.CollectionsGenerator) : std::nullopt;
@@ -36,15 +37,15 @@ void LeaderboardCollectionRewardModel::Describe(Type<LeaderboardCollectionReward
 }
 
 void LeaderboardItemModel::Describe(Type<LeaderboardItemModel>& type) {
-  type.Field("Place", &LeaderboardItemModel::Place);
-  type.Field("Points", &LeaderboardItemModel::Points);
+  type.Field("Place", &LeaderboardItemModel::Place).Range(0, Core::MostSavedCount);
+  type.Field("Points", &LeaderboardItemModel::Points).Range(0, Core::MostSavedCount);
   type.Field("HasChest", &LeaderboardItemModel::HasChest);
   type.Field("RewardsPacks", &LeaderboardItemModel::RewardsPacks);
   type.Field("CollectionRewards", &LeaderboardItemModel::CollectionRewards);
 }
 
 void LeaderboardConfigModel::Describe(Type<LeaderboardConfigModel>& type) {
-  type.Field("EventTime", &LeaderboardConfigModel::EventTime);
+  type.Field("EventTime", &LeaderboardConfigModel::EventTime).Range(0, Core::MostSavedCount);
   type.Field("Items", &LeaderboardConfigModel::Items);
   type.OnDeserialized(&LeaderboardConfigModel::RefuseRoundsWithoutTime);
 }

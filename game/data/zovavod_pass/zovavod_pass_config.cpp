@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/profile/profile_section.hpp"
 #include "engine/async/time.hpp"
 
 namespace Kelvane::Zovavod {
@@ -43,7 +44,7 @@ void ZovavodPassBubbleSetup::Describe(Type<ZovavodPassBubbleSetup>& type) {
 
 void ZovavodPassLocalStartInfo::Describe(Type<ZovavodPassLocalStartInfo>& type) {
   type.Field("startDateTime", &ZovavodPassLocalStartInfo::StartDateTime);
-  type.Field("level", &ZovavodPassLocalStartInfo::Level);
+  type.Field("level", &ZovavodPassLocalStartInfo::Level).Range(0, Core::MostSavedCount);
 }
 
 ZovavodPassConfig::ZovavodPassConfig() {
