@@ -27,6 +27,7 @@
 #include "game/meta/tasks_popup/area_progress_panel.hpp"
 #include "game/meta/tasks_popup/not_enough_stars_popup.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
+#include "game/navigation/link_navigator_instruction.hpp"
 #include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
@@ -67,8 +68,10 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
                                    PopupsController& popups, LocationsManager& locationsManager,
                                    MetaEventsListener& eventsListener, TutorialController& tutorial,
                                    TimeLimitedEventsProgress& eventsProgress, TimeLimitedEventsCurrency& eventStars,
-                                   UIHomeStarsPanel* starsPanel, Core::CommonConfig& commonConfig) {
+                                   UIHomeStarsPanel* starsPanel, Core::CommonConfig& commonConfig,
+                                   LinkNavigatorInstruction& links) {
   _commonConfig = &commonConfig;
+  _links = &links;
   _eventsProgress = &eventsProgress;
   _eventStars = &eventStars;
   _eventsListener = &eventsListener;
@@ -145,7 +148,11 @@ void LocationTasksPopup::Initialize() {
 
   _locationTasksPanel->Initialize(*_localizer, *_audio, _tasksData, StarIcon(*_commonConfig, *_stars));
   SetPointerTargets();
-  if (PromoSlot* promo = _promoHolder.Get()) KeepWhileShown(promo->Open());
+  if (PromoSlot* promo = _promoHolder.Get()) {
+    KeepWhileShown(promo->Open());
+    KeepWhileShown(TakeUntilHide(promo->CreativePanelHidden(), *this).Subscribe([this] { CloseWithPromo(); }));
+  }
+  KeepWhileShown(TakeUntilHide(_links->ApplyLink(), *this).Subscribe([this](const std::string&) { CloseWithPromo(); }));
   KeepWhileShown(_locationTasksPanel->TaskState().Subscribe([this](const TaskStateData& task) {
     if (task.State == TaskViewState::Hidden) _locationTasksPanel->DestroyTask(task.Id);
     if (task.State == TaskViewState::Purchased) BuyTask(task).Forget();
@@ -192,6 +199,12 @@ void LocationTasksPopup::SetPointerTargets() {
   _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItButtonTutor, _tutorialPointerTarget);
   _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItSecondButtonTutor, _tutorialSecondPointerTarget);
   _pointerTargets->SetTargetPoint(UiPointerTargetType::TasksDoItThirdButtonTutor, _tutorialThirdPointerTarget);
+}
+
+void LocationTasksPopup::CloseWithPromo() {
+  // Only a list that the player may leave: not the area's completion, nor a tutorial's step.
+  if (IsShownOrShowing(State().Value()) && _closeButton && _closeButton->IsActiveSelf())
+    HideWithResult({LocationTasksResult::Close});
 }
 
 bool LocationTasksPopup::IsTutorialShowing() const {

@@ -33,6 +33,7 @@ class LocationsRewardsConfig;
 struct LocationPopupSetupsSource;
 struct LocationsSource;
 class IMetaCurrency;
+class LinkNavigatorInstruction;
 class IMetaProgress;
 class MetaCurrency;
 class MetaProgress;
@@ -63,7 +64,7 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
                  Core::AudioService& audioService, PopupsController& popups, LocationsManager& locationsManager,
                  MetaEventsListener& eventsListener, TutorialController& tutorial,
                  TimeLimitedEventsProgress& eventsProgress, TimeLimitedEventsCurrency& eventStars,
-                 UIHomeStarsPanel* starsPanel, Core::CommonConfig& commonConfig);
+                 UIHomeStarsPanel* starsPanel, Core::CommonConfig& commonConfig, LinkNavigatorInstruction& links);
 
   /// Before it shows. With `showChest` it only plays the area's bar to its end and closes with GetChestRewards.
   void Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup);
@@ -91,6 +92,8 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   void SetPointerTargets();
   /// While the tutorial shows a buy button, the popup cannot be closed.
   bool IsTutorialShowing() const;
+  /// A promo of the list that goes, or a link that leads elsewhere, takes the list with it.
+  void CloseWithPromo();
 
   Ref<Node> _closeButton;
   Ref<AreaProgressPanel> _areaProgressPanel;
@@ -118,6 +121,7 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   bool _isStarsPanelInteractable = false;
 
   TasksController* _tasksController = nullptr;
+  LinkNavigatorInstruction* _links = nullptr;
   MetaCurrency* _metaCurrency = nullptr;
   MetaProgress* _metaProgress = nullptr;
   TimeLimitedEventsProgress* _eventsProgress = nullptr;

@@ -9,6 +9,7 @@
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/meta/tasks_popup/task_view_data.hpp"
+#include "game/navigation/link_navigator_instruction.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"
@@ -230,6 +231,22 @@ TEST_F(TasksPopupPromo, IsAskedForInAnOpeningThePlayerMayLeaveAndNotWhileTheArea
     Drive("wait 3");
     EXPECT_EQ(std::ranges::count(_campaigns.Asked, "task_screen_promo"), showChest ? 0 : 1);
     if (!showChest) Drive("tap LocationTasksPopup/Close\nwait 1");
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(shown.Result().Result, showChest ? LocationTasksResult::GetChestRewards : LocationTasksResult::Close);
+  }
+}
+
+TEST_F(TasksPopupPromo, ALinkThatLeadsElsewhereClosesTheListUnlessTheAreasCompletionShowsInIt) {
+  OpenFarm();
+  auto& popups = Resolve<PopupsController>();
+  for (const bool showChest : {false, true}) {
+    SCOPED_TRACE(showChest);
+    const auto shown = popups.ShowLocationTasksPopup(showChest, {}, {}, false, false);
+    Drive("wait 0.2");
+    Resolve<LinkNavigatorInstruction>().NavigateTo("promo_link", /*isInternal=*/false);
+    Drive("wait 1");
+    EXPECT_EQ(shown.IsCompleted(), !showChest) << "the completion plays to its end";
+    Drive("wait 3");
     ASSERT_TRUE(shown.IsCompleted());
     EXPECT_EQ(shown.Result().Result, showChest ? LocationTasksResult::GetChestRewards : LocationTasksResult::Close);
   }
