@@ -21,7 +21,8 @@ namespace Kelvane::Zovavod {
 namespace {
 
 bool IsRewardedVideo(const Core::CreativePanel& panel) {
-  return panel.Campaign() && panel.Campaign()->Type == Tovrik::CampaignType::RewardedVideo;
+  // Of either kind: an offer's rewarded video is of the limited-time one.
+  return dynamic_cast<const Tovrik::RewardedVideoCampaign*>(panel.Campaign().get()) != nullptr;
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ void BoosterBadge::Show(int amount, bool hasVideo) {
 }
 
 bool IsRewardedCampaignWithNoUI(const std::optional<Core::CampaignHandle>& handle) {
-  const auto* campaign = handle ? dynamic_cast<const Tovrik::ICampaignWithCreative*>(handle->Campaign.get()) : nullptr;
-  return campaign && campaign->Type == Tovrik::CampaignType::RewardedVideo &&
-         campaign->Screen.Type == Tovrik::ScreenType::NoUI;
+  // A rewarded video of either kind: an offer's is of the limited-time one.
+  const auto* campaign = handle ? dynamic_cast<const Tovrik::RewardedVideoCampaign*>(handle->Campaign.get()) : nullptr;
+  return campaign && campaign->Screen.Type == Tovrik::ScreenType::NoUI;
 }
 
 }  // namespace Kelvane::Zovavod

@@ -1,6 +1,8 @@
+#include "core/marketing/campaign_runner.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/ui/components.hpp"
 #include "game/ui/tutorials/tutor_bubble.hpp"
+#include "game/ui/widgets/booster_badge.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/interface_test.hpp"
@@ -12,6 +14,23 @@ class GameWidgetsTest : public InterfaceTest {
  protected:
   GameWidgetsTest() { RegisterUiComponents(_world.Registry()); }
 };
+
+TEST(BoosterBadge, AVideoWithNoScreenOfItsOwnIsTakenForOneOfEitherKind) {
+  const auto video = [](Tovrik::CampaignType type, Tovrik::ScreenType screen) {
+    auto campaign = std::make_shared<Tovrik::RewardedVideoCampaign>();
+    campaign->Type = type;
+    campaign->Screen.Type = screen;
+    return std::optional(Core::CampaignHandle{.Placement = "lose_screen_revive", .Campaign = campaign});
+  };
+  using enum Tovrik::CampaignType;
+  EXPECT_TRUE(IsRewardedCampaignWithNoUI(video(RewardedVideo, Tovrik::ScreenType::NoUI)));
+  EXPECT_TRUE(IsRewardedCampaignWithNoUI(video(LtoRewardedVideo, Tovrik::ScreenType::NoUI))) << "an offer's";
+  EXPECT_FALSE(IsRewardedCampaignWithNoUI(video(RewardedVideo, Tovrik::ScreenType::Custom)));
+  EXPECT_FALSE(IsRewardedCampaignWithNoUI(std::nullopt));
+  auto bonus = std::make_shared<Tovrik::BonusCampaign>();
+  bonus->Screen.Type = Tovrik::ScreenType::NoUI;
+  EXPECT_FALSE(IsRewardedCampaignWithNoUI(Core::CampaignHandle{.Campaign = bonus}));
+}
 
 TEST(UiPointerTargets, RewardsWithoutAButtonOfTheirOwnFlyToTheStack) {
   using enum BonusType;
