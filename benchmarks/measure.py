@@ -391,12 +391,13 @@ def album(build):
         for card in ALBUM_CARDS:
             game(f"collections tokens {bar}", "collections bar", f"collections exchange farmland {card}")
         game("tap CollectionsItem", "until CollectionsInfo/Body/Got 10", "tap CollectionsInfo/Body/Got",
-             "wait 1", "tap-pointer", "until CollectionPopup/Body/Close 10", "wait 1.5", "tap-pointer", "wait 1",
+             "wait 1", "tap-pointer", "until CollectionPopup/Body/Cards 10", "wait 1.5", "tap-pointer", "wait 1",
              "tap CollectionPopup/Preview/Dim", "wait 1", "key escape", "wait 1.5", "stats")
+        # Beside the middle, where the list's scroll buttons stand once it has moved.
         for _ in range(ALBUM_DRAGS):
-            game("swipe 270 900 270 300")
+            game("swipe 135 900 135 300")
         for _ in range(ALBUM_DRAGS):
-            game("swipe 270 300 270 900")
+            game("swipe 135 300 135 900")
         dragged = game("wait 1", "stats")
         print(f"The album, over {dragged['frames']} frames of dragging its list over all its sets and back:")
         report("  Own work in a frame, median", dragged["cpu_ms_p50"], "ms", at_most=1)
