@@ -91,6 +91,7 @@ void LocationTasksPopup::Construct(TasksController& tasksController, MetaCurrenc
 
 void LocationTasksPopup::Configure(bool showChest, std::function<void()> onPlayLevel, bool skipNotEnoughStarsPopup) {
   _showChest = showChest;
+  _mayLeave = false;
   _playLevelAction = std::move(onPlayLevel);
   _skipNotEnoughStarsPopup = skipNotEnoughStarsPopup;
   _eventId = _eventsProgress->CurrentEvent.Value();
@@ -202,9 +203,7 @@ void LocationTasksPopup::SetPointerTargets() {
 }
 
 void LocationTasksPopup::CloseWithPromo() {
-  // Only a list that the player may leave: not the area's completion, nor a tutorial's step.
-  if (IsShownOrShowing(State().Value()) && _closeButton && _closeButton->IsActiveSelf())
-    HideWithResult({LocationTasksResult::Close});
+  if (_mayLeave && IsShownOrShowing(State().Value())) HideWithResult({LocationTasksResult::Close});
 }
 
 bool LocationTasksPopup::IsTutorialShowing() const {
@@ -219,9 +218,9 @@ Task<> LocationTasksPopup::Showing() {
   _eventsListener->OnTasksPopupShowing();
   // The tutorial's step begins with the popup's showing. Neither it nor the chest's own showing is interrupted by a
   // promo, and neither can be left.
-  const bool mayLeave = !_showChest && !IsTutorialShowing();
-  _closeButton->SetActive(mayLeave);
-  if (PromoSlot* promo = _promoHolder.Get(); promo && mayLeave) promo->AddPromo("task_screen_promo").Forget();
+  _mayLeave = !_showChest && !IsTutorialShowing();
+  _closeButton->SetActive(_mayLeave);
+  if (PromoSlot* promo = _promoHolder.Get(); promo && _mayLeave) promo->AddPromo("task_screen_promo").Forget();
   co_await ConfigureProgress(/*decrease=*/_showChest, /*instantly=*/true);
   SetButtonInteractable(false);
 }

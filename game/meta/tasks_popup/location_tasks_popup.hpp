@@ -115,6 +115,8 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   /// The task pictures that this opening holds.
   std::vector<std::shared_ptr<const Sprite>> _assetReferences;
   bool _showChest = false;
+  /// Neither the area's completion nor a tutorial's step shows in it, so the player may close it.
+  bool _mayLeave = false;
   std::function<void()> _playLevelAction;
   bool _skipNotEnoughStarsPopup = false;
   bool _bounceChestLabel = false;

@@ -54,6 +54,15 @@ class PassUpdatersTest : public SceneTest {
     return info;
   }
 
+  /// Makes the row under `root` the list's one row, with its free and paid rewards.
+  static void ListTheRow(Node& root, PartialList& list, Core::BattlePassScrollItem& row) {
+    row.FreeItem =
+        Ref<Core::BattlePassProductItem>(root.Find("Row/Free")->RequireComponent<Core::BattlePassProductItem>());
+    row.PaidItem =
+        Ref<Core::BattlePassProductItem>(root.Find("Row/Paid")->RequireComponent<Core::BattlePassProductItem>());
+    list.Rows = {Ref<Core::BattlePassScrollItem>(row)};
+  }
+
   ZovavodPassProgressUpdaterLevelCounter& Counter() {
     Node& root = Build(R"({"components": {"ZovavodPassProgressUpdaterLevelCounter": {
         "_progressCounterLabel": "#Value", "_levelCounterLabel": "#Level", "_progressSlider": "#Bar"}},
@@ -122,11 +131,7 @@ TEST_F(PassUpdatersTest, ARewardClaimedWhileItsFilledRowStillOpensStaysClaimed) 
                                  {"name": "Paid", "components": {"BattlePassProductItem": {}}}]}]})");
   auto& list = root.RequireComponent<PartialList>();
   auto& row = root.Find("Row")->RequireComponent<ZovavodPassScrollItem>();
-  row.FreeItem =
-      Ref<Core::BattlePassProductItem>(root.Find("Row/Free")->RequireComponent<Core::BattlePassProductItem>());
-  row.PaidItem =
-      Ref<Core::BattlePassProductItem>(root.Find("Row/Paid")->RequireComponent<Core::BattlePassProductItem>());
-  list.Rows = {Ref<Core::BattlePassScrollItem>(row)};
+  ListTheRow(root, list, row);
   const std::vector<Core::BattlePassStage> stages(2);
   Core::BattlePassUserInfo info = At(0, 0);
   list.Initialize(&stages, &info);
@@ -156,11 +161,7 @@ TEST_F(PassUpdatersTest, ARowThatOpensShowsARewardCollectedAlreadyAsClaimed) {
                                    scroller));
     auto& list = root.RequireComponent<PartialList>();
     auto& row = root.Find("Row")->RequireComponent<Core::BattlePassScrollItem>();
-    row.FreeItem =
-        Ref<Core::BattlePassProductItem>(root.Find("Row/Free")->RequireComponent<Core::BattlePassProductItem>());
-    row.PaidItem =
-        Ref<Core::BattlePassProductItem>(root.Find("Row/Paid")->RequireComponent<Core::BattlePassProductItem>());
-    list.Rows = {Ref<Core::BattlePassScrollItem>(row)};
+    ListTheRow(root, list, row);
     const std::vector<Core::BattlePassStage> stages(2);
     Core::BattlePassUserInfo info = At(0, 0);
     info.CollectedFreeTierStages.push_back(0);
