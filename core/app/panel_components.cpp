@@ -7,6 +7,7 @@
 #include "core/panels/error_panel.hpp"
 #include "core/panels/news_feed/texts_groups_element.hpp"
 #include "core/panels/tab_bar/navigator_input.hpp"
+#include "core/panels/tab_bar/navigator_input_scroll_helper.hpp"
 #include "core/panels/tab_bar/tab_bar_panel.hpp"
 #include "core/panels/tab_bar/tab_bar_screen.hpp"
 #include "core/panels/tab_bar/tab_bar_selector.hpp"
@@ -39,7 +40,8 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
   registry.Add<NewsFeedAlert, TextsGroupsElement>();
   // The farm's screen has a gesture reader of the same short name.
   registry.AddAs<NavigatorInput>("Core.NavigatorInput");
-  registry.Add<NavigatorInputDisabledDrags, TabBarScreen, TabBarSelector, SettingsTabBarSelector, TabBarPanel>();
+  registry.Add<NavigatorInputDisabledDrags, NavigatorInputScrollHelper, TabBarScreen, TabBarSelector,
+               SettingsTabBarSelector, TabBarPanel>();
 }
 
 }  // namespace Kelvane::Core

@@ -132,17 +132,27 @@ float RecyclingList::ViewSize() const {
 
 float RecyclingList::MaxPosition() const { return std::max(_contentSize - ViewSize(), 0.f); }
 
+void RecyclingList::SetScrollEnabled(bool enabled) {
+  _scrollEnabled = enabled;
+  if (enabled) return;
+  _dragging = false;
+  _velocity = 0;
+}
+
 bool RecyclingList::TakesDrag(const Pointer& pointer) {
+  if (!_scrollEnabled) return false;
   const Vec2 way = pointer.Position - pointer.PressPosition;
   return Axis == ListAxis::Vertical ? std::abs(way.y) >= std::abs(way.x) : std::abs(way.x) >= std::abs(way.y);
 }
 
 void RecyclingList::OnBeginDrag(const Pointer&) {
+  if (!_scrollEnabled) return;
   _jump.Kill();
   _dragging = true;
 }
 
 void RecyclingList::OnDrag(const Pointer& pointer) {
+  if (!_scrollEnabled) return;
   // Dragging up, or to the left, moves towards the end.
   const float pixels = Axis == ListAxis::Vertical ? pointer.Delta.y : -pointer.Delta.x;
   const float units = pixels / GetRect().OnScreen().PixelsPerUnit();

@@ -65,6 +65,10 @@ class RecyclingList final : public CanvasElement, public IDragHandler {
   /// Units a second towards the end.
   float Velocity() const { return _velocity; }
   void SetVelocity(float velocity) { _velocity = velocity; }
+  /// Off, it takes no drag and ignores the steps it is given, lets go of the drag it has and stops coasting, but keeps
+  /// its place, its rows and its clipping. For what hands a list's drags on to others.
+  void SetScrollEnabled(bool enabled);
+  bool IsScrollEnabled() const { return _scrollEnabled; }
 
   /// Brings a row into view: `cellOffset` of it (0 its start, 1 its end) comes to `viewOffset` of the view (0 its
   /// start, 1 its end). With a duration it tweens there; the position is clamped to the content.
@@ -113,6 +117,7 @@ class RecyclingList final : public CanvasElement, public IDragHandler {
   float _velocity = 0;
   float _lastViewSize = 0;
   bool _dragging = false;
+  bool _scrollEnabled = true;
   std::vector<std::pair<int, Ref<Node>>> _visible;
   std::unordered_map<const Node*, std::string> _templates;
   Container* _injector = nullptr;

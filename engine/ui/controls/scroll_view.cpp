@@ -32,12 +32,26 @@ void ScrollView::TryScrollToNormalized() {
   ScrollTo((1 - *_normalized) * Range());
 }
 
+void ScrollView::SetScrollEnabled(bool enabled) {
+  _scrollEnabled = enabled;
+  if (enabled) return;
+  _dragging = false;
+  _speed = 0;
+}
+
 bool ScrollView::TakesDrag(const Pointer& pointer) {
   const Vec2 way = pointer.Position - pointer.PressPosition;
-  return std::abs(way.y) >= std::abs(way.x);
+  return _scrollEnabled && std::abs(way.y) >= std::abs(way.x);
+}
+
+void ScrollView::OnBeginDrag(const Pointer&) {
+  if (!_scrollEnabled) return;
+  _dragging = true;
+  _normalized.reset();
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {
+  if (!_scrollEnabled) return;
   const float grip = _offset == NearestRestingOffset() ? 1 : OverdragShare;
   _offset += pointer.Delta.y / GetRect().OnScreen().PixelsPerUnit() * grip;
 }

@@ -19,6 +19,10 @@ class ScrollView final : public CanvasElement, public IDragHandler {
   /// 1 shows the top of the content, 0 its bottom. A content not yet taller than the window, such as one whose rows
   /// are laid out only as the frame is drawn, is moved there once it is; a drag or another scroll ends the wait.
   void ScrollToNormalized(float position);
+  /// Off, it takes no drag and ignores the steps it is given, lets go of the drag it has and stops coasting, but keeps
+  /// its place and its clipping. For what hands a list's drags on to others.
+  void SetScrollEnabled(bool enabled);
+  bool IsScrollEnabled() const { return _scrollEnabled; }
 
   void Update() override;
   void Arrange() override;
@@ -26,10 +30,7 @@ class ScrollView final : public CanvasElement, public IDragHandler {
   bool Catches(Vec2 point) const override { return GetRect().Bounds().Contains(point); }
   bool Admits(Vec2 point) const override { return Catches(point); }
   bool TakesDrag(const Pointer& pointer) override;
-  void OnBeginDrag(const Pointer&) override {
-    _dragging = true;
-    _normalized.reset();
-  }
+  void OnBeginDrag(const Pointer&) override;
   void OnDrag(const Pointer& pointer) override;
   void OnEndDrag(const Pointer&) override { _dragging = false; }
 
@@ -44,6 +45,7 @@ class ScrollView final : public CanvasElement, public IDragHandler {
   float _lastOffset = 0;
   float _speed = 0;
   bool _dragging = false;
+  bool _scrollEnabled = true;
   std::optional<float> _normalized;
 };
 
