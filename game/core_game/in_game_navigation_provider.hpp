@@ -4,6 +4,7 @@
 
 namespace Kelvane::Core {
 class AudioService;
+class PanelHelper;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
@@ -16,18 +17,21 @@ class ZovavodToken;
 class InGameNavigationProvider final : public NavigationProvider {
  public:
   InGameNavigationProvider(CommonLevelsProgress& levels, LaunchSourceHelper& launchSource, TipsTagProvider& tips,
-                           Core::AudioService& audio, ZovavodToken& token);
+                           Core::AudioService& audio, Core::PanelHelper& panels, ZovavodToken& token);
 
   /// A request has begun to leave the level, so popups skip their own follow-ups.
   bool NeedToGoToMeta() const { return _needToGoToMeta; }
 
  private:
   Task<> GoTo(NavigationRequest request) override;
+  /// A promo shown in the level leaves with the player, so its campaign is not waited for.
+  bool IsPromoShown() const;
 
   CommonLevelsProgress& _levels;
   LaunchSourceHelper& _launchSource;
   TipsTagProvider& _tips;
   Core::AudioService& _audio;
+  Core::PanelHelper& _panels;
   ZovavodToken& _token;
   int _currentLevel;
   bool _needToGoToMeta = false;

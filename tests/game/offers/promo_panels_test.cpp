@@ -98,6 +98,20 @@ TEST_F(PromoPanelsTest, EachShippedModeIsPromotedWithItsOwnLine) {
   }
 }
 
+TEST_F(PromoPanelsTest, APageLinkWhileAPromoIsUpInTheLevelLeavesForTheFarmWithoutWaitingForThePromo) {
+  Json plan = Json::parse(Plan);
+  for (Json& entry : plan["campaigns"])
+    if (entry["name"] == "hints") entry["spots"] = Json::array({"victory_screen_promo"});
+  Drive("restart --level 24\nuntil Play\ncampaigns " + plan.dump() + "\ntap Play\nuntil-level");
+  // The win popup stays, and so does its promo until the player answers it.
+  Drive("play\nuntil PromoBoosters/Buy\nwait 1");
+
+  Drive("link zovavod://settings\nuntil SettingsPage/Title 10");
+  EXPECT_FALSE(Visible("PromoBoosters"));
+  // This plan has no news.
+  EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("newsfeed_open")));
+}
+
 TEST_F(PromoPanelsTest, AModeWithoutAPromoLookShowsNothingAndSaysWhy) {
   Show("zoo_mode", "WinPopup/Continue");
   Drive("wait 2");
