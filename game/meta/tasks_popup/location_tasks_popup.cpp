@@ -33,6 +33,11 @@
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 
 namespace Kelvane::Zovavod {
+namespace {
+
+constexpr const char* PromoSpot = "task_screen_promo";
+
+}  // namespace
 
 void DescribeEnum(Enum<LocationTasksResult>& values) {
   values.Add(LocationTasksResult::BoughtTask, "BoughtTask");
@@ -152,6 +157,12 @@ void LocationTasksPopup::Initialize() {
   if (PromoSlot* promo = _promoHolder.Get()) {
     KeepWhileShown(promo->Open());
     KeepWhileShown(TakeUntilHide(promo->CreativePanelHidden(), *this).Subscribe([this] { CloseWithPromo(); }));
+    // A promo that was taken makes room for the next one.
+    KeepWhileShown(promo->CampaignCompleted()
+                       .Where([](Core::CampaignResult result) { return result == Core::CampaignResult::Applied; })
+                       .Subscribe([this, promo](Core::CampaignResult) {
+                         if (_mayLeave && IsShownOrShowing(State().Value())) promo->AddPromo(PromoSpot).Forget();
+                       }));
   }
   KeepWhileShown(TakeUntilHide(_links->ApplyLink(), *this).Subscribe([this](const std::string&) { CloseWithPromo(); }));
   KeepWhileShown(_locationTasksPanel->TaskState().Subscribe([this](const TaskStateData& task) {
@@ -220,7 +231,7 @@ Task<> LocationTasksPopup::Showing() {
   // promo, and neither can be left.
   _mayLeave = !_showChest && !IsTutorialShowing();
   _closeButton->SetActive(_mayLeave);
-  if (PromoSlot* promo = _promoHolder.Get(); promo && _mayLeave) promo->AddPromo("task_screen_promo").Forget();
+  if (PromoSlot* promo = _promoHolder.Get(); promo && _mayLeave) promo->AddPromo(PromoSpot).Forget();
   co_await ConfigureProgress(/*decrease=*/_showChest, /*instantly=*/true);
   SetButtonInteractable(false);
 }

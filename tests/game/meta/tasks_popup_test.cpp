@@ -236,6 +236,19 @@ TEST_F(TasksPopupPromo, IsAskedForInAnOpeningThePlayerMayLeaveAndNotWhileTheArea
   }
 }
 
+TEST_F(TasksPopupPromo, APromoThatIsTakenMakesRoomForTheNextAndOneDeclinedDoesNot) {
+  OpenFarm();
+  _campaigns.Script("task_screen_promo", Core::CampaignResult::Applied);
+  _campaigns.Script("task_screen_promo", Core::CampaignResult::Declined);
+  _campaigns.Asked.clear();
+  const auto shown = Resolve<PopupsController>().ShowLocationTasksPopup(false, {}, {}, false, false);
+  Drive("wait 3");
+  EXPECT_EQ(std::ranges::count(_campaigns.Asked, "task_screen_promo"), 2);
+  EXPECT_FALSE(shown.IsCompleted());
+  Drive("tap LocationTasksPopup/Close\nwait 1");
+  EXPECT_TRUE(shown.IsCompleted());
+}
+
 TEST_F(TasksPopupPromo, ALinkThatLeadsElsewhereClosesTheListUnlessTheAreasCompletionShowsInIt) {
   OpenFarm();
   auto& popups = Resolve<PopupsController>();
