@@ -3,6 +3,7 @@
 #include "core/audio/audio_service.hpp"
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/notifications/notification_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/random.hpp"
@@ -26,14 +27,16 @@ void AppSplash::Describe(Type<AppSplash>& type) {
 }
 
 void AppSplash::Construct(Core::CommonProfile& commonProfile, Core::ILocalizer& localizer,
-                          Core::IPlatformNavigationStack& navigationStack) {
+                          Core::NotificationService& notifications, Core::IPlatformNavigationStack& navigationStack) {
   _commonProfile = &commonProfile;
   _localizer = &localizer;
+  _notifications = &notifications;
   KeepWhileShown(navigationStack.Block());
-  PlayAmbient().Forget();
+  PlayAfterPermissions().Forget();
 }
 
-Task<> AppSplash::PlayAmbient() {
+Task<> AppSplash::PlayAfterPermissions() {
+  co_await _notifications->LoadAwaiter();
   co_await Audio().LoadAwaiter();
   Audio().PlaySound(AmbientSoundCategory::Ambient).Forget();
 }

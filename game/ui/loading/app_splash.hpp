@@ -9,6 +9,7 @@ class Text;
 namespace Kelvane::Core {
 class CommonProfile;
 class ILocalizer;
+class NotificationService;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
@@ -18,13 +19,14 @@ class AppSplash final : public Core::Panel {
  public:
   static void Describe(Type<AppSplash>& type);
   void Construct(Core::CommonProfile& commonProfile, Core::ILocalizer& localizer,
-                 Core::IPlatformNavigationStack& navigationStack);
+                 Core::NotificationService& notifications, Core::IPlatformNavigationStack& navigationStack);
 
  protected:
   void Initialize() override;
 
  private:
-  Task<> PlayAmbient();
+  /// Once the questions of the start have been asked: consent, then the permission to notify.
+  Task<> PlayAfterPermissions();
   Task<> WaitAndShowLoading();
   void ShowLoading(bool shown);
 
@@ -32,6 +34,7 @@ class AppSplash final : public Core::Panel {
   Ref<Node> _loadingDots;
   Core::CommonProfile* _commonProfile = nullptr;
   Core::ILocalizer* _localizer = nullptr;
+  Core::NotificationService* _notifications = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod
