@@ -214,6 +214,18 @@ TEST_F(TasksPopup, TheAreaCompletedPopupGoesByItselfAndAClosedOneLeavesNoTimerBe
   EXPECT_EQ(second.Result().Result, Core::Popup::Result::Close);
 }
 
+TEST_F(TasksPopup, APromoThatGoesTakesTheListWithIt) {
+  OpenFarm();
+  Drive(R"(campaigns {"campaigns": [{"name": "gift", "type": "Bonus", "spots": ["task_screen_promo"], )"
+        R"("screen": {"type": "Custom", "id": "boosters_screen_promo"}, "products": [{"id": "gift", )"
+        R"("type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 3}]}}]}], "offers": []})");
+  OpenTasks();
+  Drive("until PromoBoosters/Buy\nwait 1\ntap PromoBoosters/Buy\nuntil ContinueButtonPopup/Continue 10");
+  Drive("tap ContinueButtonPopup/Continue\nuntil-farm 10");
+  EXPECT_FALSE(Visible("PromoBoosters"));
+  EXPECT_FALSE(Visible("LocationTasksPopup"));
+}
+
 class TasksPopupPromo : public TasksPopup {
  protected:
   TasksPopupPromo() { Replace<Core::ICampaignRunner>(_campaigns); }
