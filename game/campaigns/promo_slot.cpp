@@ -1,5 +1,7 @@
 #include "game/campaigns/promo_slot.hpp"
 
+#include <algorithm>
+
 #include "engine/di/container.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/data/levels/common_levels_progress.hpp"
@@ -14,6 +16,8 @@ constexpr std::array PromoScreenIds{"boosters_screen_promo", "no_ads_screen_prom
 }  // namespace
 
 void PromoSlot::Describe(Type<PromoSlot>& type) { type.Bases<Component>(); }
+
+bool PromoSlot::ShowsInASlot(std::string_view screenId) { return std::ranges::count(PromoScreenIds, screenId) > 0; }
 
 void PromoSlot::Construct(Container& container, TovrikServiceWrapper& tovrik, PopupsController& popups,
                           CommonLevelsProgress& levelsProgress) {

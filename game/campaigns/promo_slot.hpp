@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/marketing/campaign_result.hpp"
@@ -20,6 +21,9 @@ class PromoSlot final : public Component {
   static void Describe(Type<PromoSlot>& type);
   void Construct(Container& container, TovrikServiceWrapper& tovrik, PopupsController& popups,
                  CommonLevelsProgress& levelsProgress);
+
+  /// The screens that show only in a slot.
+  static bool ShowsInASlot(std::string_view screenId);
 
   /// Promos appear in it until the result is let go of; one that is still up is then closed.
   Disposable Open();

@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
+#include "game/campaigns/promo_slot.hpp"
 #include "game/popups/claim/reward_view.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
@@ -45,6 +46,13 @@ void BasePromoPanel::Initialize() {
     if (button) _disposables.Add(button->OnClick().Subscribe([this] { OnPromoClicked().Forget(); }));
   }
   Core::CreativePanel::Initialize();
+}
+
+Task<std::string> BasePromoPanel::PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign,
+                                                  float /*timeout*/, CancellationToken /*token*/) {
+  if (PromoSlot::ShowsInASlot(campaign->Screen.ScreenId) && !GetNode().GetComponentInParent<PromoSlot>())
+    co_return fmt::format("Campaign {} is a promo, which shows only in its place on a popup", campaign->Name);
+  co_return std::string();
 }
 
 void BasePromoPanel::DeInitialize() {
@@ -203,8 +211,10 @@ const TimeLimitedEventPromoData* PromoTLEPanel::DataFor(const std::vector<Core::
   return _tleSetup.FindData(products.front().Payout->front().Type);
 }
 
-Task<std::string> PromoTLEPanel::PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float,
-                                                 CancellationToken) {
+Task<std::string> PromoTLEPanel::PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign,
+                                                 float timeout, CancellationToken token) {
+  if (std::string fault = co_await BasePromoPanel::PrepareCreative(campaign, timeout, token); !fault.empty())
+    co_return fault;
   const auto* withProducts = dynamic_cast<const Tovrik::ICampaignWithProducts*>(campaign.get());
   if (!withProducts || !DataFor(Core::ConvertProducts(*withProducts)))
     co_return fmt::format("The mode that campaign {} promotes has no promo look", campaign->Name);

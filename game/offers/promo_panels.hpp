@@ -41,6 +41,9 @@ class BasePromoPanel : public Core::CreativePanel {
 
   /// The offer was tapped. A tap while the panel hides, or while the previous one is still sounding, does nothing.
   Task<> OnPromoClicked();
+  /// A promo of a popup's slot asked for anywhere else is refused.
+  Task<std::string> PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout,
+                                    CancellationToken token) override;
 
  protected:
   void Initialize() override;

@@ -112,6 +112,16 @@ TEST_F(PromoPanelsTest, APageLinkWhileAPromoIsUpInTheLevelLeavesForTheFarmWithou
   EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("newsfeed_open")));
 }
 
+TEST_F(PromoPanelsTest, APromoAskedForWhereNoPopupHasAPlaceForItIsRefusedAndSaysWhy) {
+  Drive("restart --level 24\nuntil Play\ncampaigns " + Json::parse(Plan).dump() +
+        "\ntap Play\nuntil-level\nuntil Pause");
+  Drive("link zovavod://open_spot_hints\nwait 2");
+  EXPECT_FALSE(Visible("PromoBoosters"));
+  EXPECT_THAT(Drive("journal tovrik-plugin")["lines"].dump(),
+              HasSubstr("Campaign hints is a promo, which shows only in its place on a popup"));
+  Drive("tap Pause\nuntil PausePopup/Continue");
+}
+
 TEST_F(PromoPanelsTest, AModeWithoutAPromoLookShowsNothingAndSaysWhy) {
   Show("zoo_mode", "WinPopup/Continue");
   Drive("wait 2");
