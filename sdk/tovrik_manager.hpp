@@ -210,6 +210,7 @@ class TovrikManager {
     /// Downloaded, or from the device's cache; where that fails, the shipped copy, as for pictures, but asked at once.
     /// An address without a scheme names a shipped creative alone.
     static Task<BundleHandle> LoadBundle(std::string url, double timeout, CancellationToken cancellation = {});
+    static BundleHandle LoadBundleFromStreamingAssets(const std::string& url);
     static bool BundleIsCached(const std::string& url);
     static bool HasDefaultBundle(const std::string& url);
     static void Clear() {}

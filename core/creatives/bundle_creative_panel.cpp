@@ -5,6 +5,7 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/audio/common_sounds.hpp"
+#include "core/creatives/cache_product_item_labels.hpp"
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
 #include "core/localization/countdown_text.hpp"
@@ -15,6 +16,7 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -54,13 +56,15 @@ void BundleCreativePanel::Describe(Type<BundleCreativePanel>& type) {
 }
 
 void BundleCreativePanel::Construct(AudioService& audioService, PriceList& prices, CommonProfile& commonProfile,
-                                    ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel, Container& container) {
+                                    ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel, StringTables& tables,
+                                    Container& container) {
   _container = &container;
   _audioService = &audioService;
   _prices = &prices;
   _commonProfile = &commonProfile;
   _localizer = &localizer;
   _errorPanel = &errorPanel;
+  _tables = &tables;
 }
 
 Task<std::string> BundleCreativePanel::PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign,
@@ -71,21 +75,37 @@ Task<std::string> BundleCreativePanel::PrepareCreative(std::shared_ptr<const Tov
       co_await Tovrik::TovrikManager::Storage::LoadBundle(url, timeout, std::move(token)));
   if (handle->Code() != Tovrik::StorageResultCode::Success)
     co_return fmt::format("Failed to load creative: {}", NameOf(handle->Code()));
-  const Tovrik::CreativeBundle& bundle = *handle->Value();
-  if (!bundle.MainCarries<Zestro::BundledTemplate>()) {
-    handle->Dispose();
-    co_return "BundledTemplate not found in downloaded AssetBundle";
-  }
-
-  Node& instance =
-      Instantiate(bundle.MainObject(), _parent ? _parent->GetNode() : GetNode(), {.InjectFrom = _container});
-  _instance = instance;
-  _controls = instance.GetComponent<Zestro::CreativeControls>();
-  if (!_controls) {
-    handle->Dispose();
+  // A creative that its build step refuses gives way to the shipped copy, if there is another.
+  for (bool shipped = false;; shipped = true) {
+    const Tovrik::CreativeBundle& bundle = *handle->Value();
+    if (!bundle.MainCarries<Zestro::BundledTemplate>()) {
+      handle->Dispose();
+      co_return "BundledTemplate not found in downloaded AssetBundle";
+    }
+    Node& instance =
+        Instantiate(bundle.MainObject(), _parent ? _parent->GetNode() : GetNode(), {.InjectFrom = _container});
+    _instance = instance;
+    _controls = instance.GetComponent<Zestro::CreativeControls>();
+    if (!_controls) {
+      handle->Dispose();
+      instance.Destroy();
+      _instance = nullptr;
+      co_return "CreativeControls not found in downloaded AssetBundle";
+    }
+    const std::string refused = CacheProductItemLabels(*_tables).ProcessCreative(instance);
+    if (refused.empty()) break;
     instance.Destroy();
     _instance = nullptr;
-    co_return "CreativeControls not found in downloaded AssetBundle";
+    _controls = nullptr;
+    const std::string failure = fmt::format("The creative {} is refused: {}", url, refused);
+    Log::Error(failure);
+    auto copy =
+        std::make_shared<Tovrik::BundleHandle>(Tovrik::TovrikManager::Storage::LoadBundleFromStreamingAssets(url));
+    const bool other =
+        !shipped && copy->Code() == Tovrik::StorageResultCode::Success && copy->Value() != handle->Value();
+    handle->Dispose();
+    if (!other) co_return failure;
+    handle = std::move(copy);
   }
 
   _ltoInfo.reset();

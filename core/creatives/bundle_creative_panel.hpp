@@ -18,6 +18,7 @@ class ErrorPanel;
 class ILocalizer;
 class PriceList;
 struct PriceInfo;
+class StringTables;
 template <class TPanel>
 class IPanelOf;
 
@@ -29,7 +30,7 @@ class BundleCreativePanel : public CreativePanel {
  public:
   static void Describe(Type<BundleCreativePanel>& type);
   void Construct(AudioService& audioService, PriceList& prices, CommonProfile& commonProfile, ILocalizer& localizer,
-                 IPanelOf<ErrorPanel>& errorPanel, Container& container);
+                 IPanelOf<ErrorPanel>& errorPanel, StringTables& tables, Container& container);
 
   Task<std::string> PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout,
                                     CancellationToken token) override;
@@ -84,6 +85,7 @@ class BundleCreativePanel : public CreativePanel {
   CommonProfile* _commonProfile = nullptr;
   ILocalizer* _localizer = nullptr;
   IPanelOf<ErrorPanel>* _errorPanel = nullptr;
+  StringTables* _tables = nullptr;
   /// Injects the creative, whose texts are the game's.
   Container* _container = nullptr;
   /// Between a product tap and the start of its click sound, further taps are ignored.

@@ -73,13 +73,12 @@ void ProductPlaceView::TryPulseButtonAnimation() {
 
 void ProductItemView::Describe(Type<ProductItemView>& type) {
   type.Bases<Tovrik::ProductItemView>();
-  type.Field("_countLocalizationEntry", &ProductItemView::_countLocalizationEntry);
+  type.Field("_countLocalizationEntry", &ProductItemView::CountLocalizationEntry);
 }
 
 void ProductItemView::SetAmount(int amount) {
   Tovrik::ProductItemView::SetAmount(amount);
-  if (Text* text = Amount(); text && !_countLocalizationEntry.empty())
-    text->SetText(Strings::Replace(_countLocalizationEntry, "{0}", std::to_string(amount)));
+  if (Text* text = Amount()) text->SetText(Filled(CountLocalizationEntry, amount));
 }
 
 }  // namespace Kelvane::Core

@@ -53,14 +53,14 @@ class ProductPlaceView final : public Tovrik::ProductPlaceView {
   bool _hasAnimationSound = true;
 };
 
-/// An item view whose amount, as well as its label, follows a format.
+/// An item view whose amount, as well as its label, follows a pattern, which `CacheProductItemLabels` gives both.
 class ProductItemView final : public Tovrik::ProductItemView {
  public:
   static void Describe(Type<ProductItemView>& type);
   void SetAmount(int amount) override;
 
- private:
-  std::string _countLocalizationEntry;
+  /// The amount's pattern, like the label's.
+  std::string CountLocalizationEntry;
 };
 
 class ProductsContainer final : public Tovrik::ProductsContainer {

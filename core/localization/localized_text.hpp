@@ -13,6 +13,7 @@ class LocalizedText final : public Component {
  public:
   static void Describe(Type<LocalizedText>& type);
   void Construct(ILocalizer& localizer);
+  const std::string& Key() const { return _key; }
 
  private:
   std::string _key;

@@ -11,23 +11,6 @@ void StringTableLocalizer::Describe(Type<StringTableLocalizer>& type) {
   RequireService<ConfigService>(type);
 }
 
-namespace {
-
-/// The number that an argument holds, a text included.
-std::optional<double> NumberIn(const FormatArgument& argument) {
-  return std::visit(
-      [](const auto& value) -> std::optional<double> {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-          return Strings::Parse<double>(value);
-        } else {
-          return double(value);
-        }
-      },
-      argument.Value);
-}
-
-}  // namespace
-
 std::string StringTableLocalizer::TranslateWith(const std::string& key,
                                                 std::span<const FormatArgument> arguments) const {
   const Locale* locale = _tables.LocaleOf(key);
@@ -39,12 +22,14 @@ std::string StringTableLocalizer::TranslateWith(const std::string& key,
   const auto plural = plurals.find(key);
   const std::string& text =
       plural == plurals.end() ? _tables.TableOf(*locale).at(key) : FormOf(key, plural->second, *locale, arguments);
-  return TryFormatText(text, arguments).value_or(text);
+  return TryFormatText(text, arguments, locale->Code).value_or(text);
 }
 
 const std::string& StringTableLocalizer::FormOf(const std::string& key, const PluralText& plural, const Locale& locale,
                                                 std::span<const FormatArgument> arguments) const {
   const std::string& other = plural.Forms.at(PluralCategory::Other);
+  // A label's own text, which something else fills in later, counts nothing yet.
+  if (arguments.empty()) return other;
   const auto number =
       size_t(plural.Number) < arguments.size() ? NumberIn(arguments[plural.Number]) : std::optional<double>();
   if (!number) {

@@ -1,9 +1,11 @@
 #include "core/localization/string_tables.hpp"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/host/host.hpp"
 
 namespace Kelvane::Core {
@@ -32,6 +34,13 @@ void WriteValue(const TextEntry& entry, Json& json, JsonWriter& writer) {
   json = Json::object();
   if (entry.Plural->Number != 0) json["number"] = entry.Plural->Number;
   for (const auto& [category, text] : entry.Plural->Forms) json[std::string(NameOf(category))] = text;
+}
+
+std::string PatternOf(const PluralText& plural) {
+  std::vector<std::string> forms;
+  for (const auto& [category, text] : plural.Forms)
+    forms.push_back(fmt::format("{}={}", NameOf(category), Strings::Replace(text, "|", "||")));
+  return fmt::format("{{{}:plural:{}}}", plural.Number, fmt::join(forms, "|"));
 }
 
 StringTables::StringTables() {

@@ -32,6 +32,10 @@ struct PluralText {
   int Number = 0;
 };
 
+/// The plural text as one pattern that `TryFormatText` fills with the language's forms:
+/// `{1:plural:one={0} of {1} card|other={0} of {1} cards}`.
+std::string PatternOf(const PluralText& plural);
+
 /// One entry of a text document: a text, or a plural text and its "other" form.
 struct TextEntry {
   std::string Text;

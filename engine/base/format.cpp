@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <fmt/format.h>
 
+#include "engine/base/plural.hpp"
 #include "engine/base/strings.hpp"
 
 namespace Kelvane {
@@ -77,40 +79,128 @@ std::optional<std::string_view> CutAfter(std::string_view& text, char mark) {
   return tail;
 }
 
-std::optional<std::string> FormatItem(std::string_view item, std::span<const FormatArgument> arguments) {
-  const std::string_view style = CutAfter(item, ':').value_or("");
+/// Where an item puts its argument: `index[,width]`.
+struct Place {
+  size_t Index = 0;
+  int Width = 0;
+};
+
+std::optional<Place> PlaceOf(std::string_view item, size_t count) {
   const auto width = Strings::Parse<int>(CutAfter(item, ',').value_or("0"));
   const auto index = Strings::Parse<size_t>(item);
-  if (!index || *index >= arguments.size() || !width || *width < -WidestItem || *width > WidestItem)
-    return std::nullopt;
-
-  auto text = std::visit([&](const auto& value) { return Styled(value, style); }, arguments[*index].Value);
-  if (!text || *width == 0) return text;
-  return *width < 0 ? fmt::format("{:<{}}", *text, -*width) : fmt::format("{:>{}}", *text, *width);
+  if (!index || *index >= count || !width || *width < -WidestItem || *width > WidestItem) return std::nullopt;
+  return Place{*index, *width};
 }
+
+std::string Padded(std::string text, int width) {
+  if (width == 0) return text;
+  return width < 0 ? fmt::format("{:<{}}", text, -width) : fmt::format("{:>{}}", text, width);
+}
+
+std::optional<std::string> FormatItem(std::string_view item, std::span<const FormatArgument> arguments) {
+  const std::string_view style = CutAfter(item, ':').value_or("");
+  const auto place = PlaceOf(item, arguments.size());
+  if (!place) return std::nullopt;
+  auto text = std::visit([&](const auto& value) { return Styled(value, style); }, arguments[place->Index].Value);
+  if (!text) return std::nullopt;
+  return Padded(std::move(*text), place->Width);
+}
+
+constexpr std::string_view PluralStyle = "plural:";
+
+/// Reads a pattern from the front, filling its items as it goes.
+class Filling {
+ public:
+  Filling(std::string_view pattern, std::span<const FormatArgument> arguments, std::string_view language)
+      : _rest(pattern), _arguments(arguments), _language(language) {}
+
+  /// At depth 0 the whole pattern. Deeper, one form of a plural item, up to the bar or the brace that ends it, which
+  /// is left in front.
+  std::optional<std::string> Text(int depth) {
+    const std::string_view marks = depth == 0 ? "{}" : "{}|";
+    std::string text;
+    while (true) {
+      const size_t mark = _rest.find_first_of(marks);
+      text += _rest.substr(0, mark);
+      if (mark == NotFound) return depth == 0 ? std::optional(text) : std::nullopt;
+      _rest.remove_prefix(mark);
+      const char front = _rest.front();
+      if (_rest.size() > 1 && _rest[1] == front) {
+        text += front;
+        _rest.remove_prefix(2);
+        continue;
+      }
+      if (front != '{') return depth == 0 ? std::nullopt : std::optional(text);
+      _rest.remove_prefix(1);
+      const auto item = Item(depth);
+      if (!item) return std::nullopt;
+      text += *item;
+    }
+  }
+
+ private:
+  /// After the opening brace.
+  std::optional<std::string> Item(int depth) {
+    const size_t end = _rest.find_first_of(":}");
+    if (end != NotFound && _rest[end] == ':' && _rest.substr(end + 1).starts_with(PluralStyle)) {
+      const std::string_view head = _rest.substr(0, end);
+      _rest.remove_prefix(end + 1 + PluralStyle.size());
+      return Plural(head, depth);
+    }
+    const size_t close = _rest.find('}');
+    if (close == NotFound) return std::nullopt;
+    const std::string_view item = _rest.substr(0, close);
+    _rest.remove_prefix(close + 1);
+    return FormatItem(item, _arguments);
+  }
+
+  /// After "plural:".
+  std::optional<std::string> Plural(std::string_view head, int depth) {
+    // A form holds no plural item, which could not tell its closing brace from a brace of the text around it.
+    const auto place = PlaceOf(head, _arguments.size());
+    if (!place || depth > 0) return std::nullopt;
+    std::map<PluralCategory, std::string> forms;
+    while (true) {
+      const size_t equals = _rest.find('=');
+      const auto category = equals == NotFound ? std::nullopt : PluralCategoryNamed(_rest.substr(0, equals));
+      if (!category || forms.contains(*category)) return std::nullopt;
+      _rest.remove_prefix(equals + 1);
+      auto form = Text(depth + 1);
+      if (!form) return std::nullopt;
+      forms.emplace(*category, std::move(*form));
+      const char end = _rest.front();
+      _rest.remove_prefix(1);
+      if (end == '}') break;
+    }
+    const auto number = NumberIn(_arguments[place->Index]);
+    const auto other = forms.find(PluralCategory::Other);
+    if (!number || other == forms.end()) return std::nullopt;
+    const auto form = forms.find(PluralCategoryOf(_language, *number));
+    return Padded(form == forms.end() ? other->second : form->second, place->Width);
+  }
+
+  std::string_view _rest;
+  std::span<const FormatArgument> _arguments;
+  std::string_view _language;
+};
 
 }  // namespace
 
-std::optional<std::string> TryFormatText(std::string_view pattern, std::span<const FormatArgument> arguments) {
-  std::string text;
-  while (true) {
-    const size_t brace = pattern.find_first_of("{}");
-    text += pattern.substr(0, brace);
-    if (brace == NotFound) return text;
-    pattern.remove_prefix(brace);
+std::optional<double> NumberIn(const FormatArgument& argument) {
+  return std::visit(
+      [](const auto& value) -> std::optional<double> {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+          return Strings::Parse<double>(value);
+        } else {
+          return double(value);
+        }
+      },
+      argument.Value);
+}
 
-    if (pattern.starts_with("{{") || pattern.starts_with("}}")) {
-      text += pattern.front();
-      pattern.remove_prefix(2);
-      continue;
-    }
-    const size_t end = pattern.find('}');
-    if (end == 0 || end == NotFound) return std::nullopt;
-    const auto item = FormatItem(pattern.substr(1, end - 1), arguments);
-    if (!item) return std::nullopt;
-    text += *item;
-    pattern.remove_prefix(end + 1);
-  }
+std::optional<std::string> TryFormatText(std::string_view pattern, std::span<const FormatArgument> arguments,
+                                         std::string_view language) {
+  return Filling(pattern, arguments, language).Text(0);
 }
 
 }  // namespace Kelvane

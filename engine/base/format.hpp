@@ -25,10 +25,18 @@ struct FormatArgument {
   std::variant<int64_t, float, double, std::string> Value;
 };
 
+/// The number that an argument holds, a text that reads as one included.
+std::optional<double> NumberIn(const FormatArgument& argument);
+
 /// Fills a pattern that comes from data, such as a translated text (patterns in code use fmt). An item is
 /// `{index[,width][:style]}`; the styles are `D2`, `F1`, `N0`, `X2` and pictures like `00` or `0.##`; `{{` and `}}` are
-/// braces. Gives nothing when the pattern is malformed or names an argument that is missing.
-std::optional<std::string> TryFormatText(std::string_view pattern, std::span<const FormatArgument> arguments);
+/// braces. The style `plural:` picks one of its forms by the plural category of its argument in `language` (English
+/// rules for an empty one): `{0:plural:one={0} hint|other={0} hints}`. Each form is a category's name, "=" and a
+/// pattern of its own without plural items; "other" is among them, a category that the number's language lacks takes
+/// it, and `||` is a bar within a form. Gives nothing when the pattern is malformed, names a category that does not
+/// exist or an argument that is missing, or counts by one that is not a number.
+std::optional<std::string> TryFormatText(std::string_view pattern, std::span<const FormatArgument> arguments,
+                                         std::string_view language = {});
 
 /// Like TryFormatText, but a pattern that cannot be filled comes back as it is.
 template <class... Arguments>

@@ -1,9 +1,12 @@
 #include "sdk/bundle/product_places.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
-#include "engine/base/strings.hpp"
+#include "engine/base/format.hpp"
+#include "engine/base/log.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/text.hpp"
@@ -29,11 +32,18 @@ Text* ProductItemView::Label() const { return _label.Get(); }
 Text* ProductItemView::Amount() const { return _amount.Get(); }
 
 void ProductItemView::SetAmount(int amount) {
-  const std::string digits = std::to_string(amount);
-  if (Text* text = _amount.Get()) text->SetText(digits);
-  // The entry is the creative's own text: the amount takes its place holder, and nothing else in it is read.
-  if (Text* label = _label.Get(); label && !LabelLocalizationEntry.empty())
-    label->SetText(Strings::Replace(LabelLocalizationEntry, "{0}", digits));
+  if (Text* text = _amount.Get()) text->SetText(std::to_string(amount));
+  if (Text* label = _label.Get()) label->SetText(Filled(LabelLocalizationEntry, amount));
+}
+
+std::string ProductItemView::Filled(const std::string& pattern, int amount) const {
+  // The pattern comes with the creative: whatever it says costs at most its own text.
+  const std::string& shown = pattern.empty() ? "{0}" : pattern;
+  const std::vector<FormatArgument> arguments{amount};
+  if (auto text = TryFormatText(shown, arguments, CultureCode)) return std::move(*text);
+  Log::Error(fmt::format("The item {} cannot show {} with \"{}\", which is shown as written", GetNode().Path(), amount,
+                         shown));
+  return shown;
 }
 
 void ItemInfo::Describe(Kelvane::Type<ItemInfo>& type) {

@@ -75,11 +75,15 @@ class ProductItemView : public Component, public IProductItemView {
   void SetAmount(int amount) override;
   Text* Amount() const;
 
-  /// The label's text, where "{0}" stands for the amount.
+  /// The label's pattern (`TryFormatText`), whose argument 0 is the amount, plural items included; "{0}" when empty.
   std::string LabelLocalizationEntry;
+  /// The language whose plural rules the patterns follow: "en", "de"; English rules when empty.
   std::string CultureCode;
 
  protected:
+  /// The pattern filled with the amount. One that cannot be filled is shown as written, and the log names it.
+  std::string Filled(const std::string& pattern, int amount) const;
+
   Ref<Text> _amount;
   Ref<Text> _label;
 };

@@ -123,6 +123,10 @@ bool TovrikManager::Storage::BundleIsCached(const std::string& url) {
   return state.RemoteBundles->IsStoredInCache(url) || state.RemoteBundles->IsCachedOnDisk(url);
 }
 
+BundleHandle TovrikManager::Storage::LoadBundleFromStreamingAssets(const std::string& url) {
+  return Ready().LocalBundles->GetFromStreamingAssets(url);
+}
+
 bool TovrikManager::Storage::HasDefaultBundle(const std::string& url) {
   return Ready().LocalBundles->FormatStreamingAssetsUrl(url).has_value();
 }

@@ -162,4 +162,17 @@ TEST_F(LocalizerTest, DurationsHaveAClockFormAndAUnitForm) {
 }
 
 }  // namespace
+TEST_F(PluralTest, APluralTextAsOnePatternSaysWhatTheTextSays) {
+  for (const Locale& locale : StringTables::AvailableLocales()) {
+    Select(locale.Code);
+    const std::string pattern = PatternOf(_tables.PluralsOf(locale).at("test.sets"));
+    for (const int count : {0, 1, 2}) {
+      EXPECT_EQ(TryFormatText(pattern, std::vector<FormatArgument>{3, count}, locale.Code),
+                _localizer.Translate("test.sets", 3, count));
+    }
+  }
+  EXPECT_EQ(PatternOf({{{PluralCategory::One, "a|b"}, {PluralCategory::Other, "{0} c"}}, 2}),
+            "{2:plural:one=a||b|other={0} c}");
+}
+
 }  // namespace Kelvane::Core

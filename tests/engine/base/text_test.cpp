@@ -21,6 +21,33 @@ TEST(FormatText, LeavesAMalformedPatternAsItIs) {
   }
 }
 
+TEST(FormatText, APluralItemTakesTheFormOfItsNumbersCategory) {
+  const std::string_view hints = "{0:plural:one={0} hint|other={0} hints}";
+  EXPECT_EQ(FormatText(hints, 1), "1 hint");
+  EXPECT_EQ(FormatText(hints, 5), "5 hints");
+  EXPECT_EQ(FormatText(hints, 0), "0 hints");
+  EXPECT_EQ(FormatText(hints, 1.5), "1.5 hints");
+  EXPECT_EQ(FormatText(hints, "1"), "1 hint");
+  EXPECT_EQ(TryFormatText(hints, std::vector<FormatArgument>{1}, "de"), "1 hint");
+  // The argument that counts is the item's; a form is a pattern of its own, bars and braces doubled within it.
+  EXPECT_EQ(FormatText("Take {1:plural:one=it|other=all {1}}: {0}", "x", 3), "Take all 3: x");
+  EXPECT_EQ(FormatText("{0:plural:one=a||b {{c}}|other=}!", 1), "a|b {c}!");
+  EXPECT_EQ(FormatText("{0:plural:one=|other=cards {0}}}}", 2), "cards 2}");
+  EXPECT_EQ(FormatText("{0,6:plural:other={0}h}|", 7), "    7h|");
+  // A form that the number's language lacks takes "other".
+  EXPECT_EQ(FormatText("{0:plural:zero=none|other=some}", 0), "some");
+}
+
+TEST(FormatText, LeavesAMalformedPluralItemAsItIs) {
+  for (const std::string& pattern : std::vector<std::string>{
+           "{0:plural:once=a|other=b}", "{0:plural:one=a}", "{1:plural:other=b}", "{0:plural:other=b",
+           "{0:plural:other=b|}", "{0:plural:one=a|one=b|other=c}", "{0:plural:other={1}}", "{0:plural:}",
+           "{0:plural:other=b}}", "{x:plural:other=b}", "{0:plural:one=a|other={0:plural:other=b}}"}) {
+    EXPECT_EQ(FormatText(pattern, 1), pattern);
+  }
+  EXPECT_EQ(FormatText("{0:plural:other=b}", "many"), "{0:plural:other=b}");
+}
+
 TEST(DateTime, ReadsAndWritesIso8601) {
   for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:01.25Z", "9999-12-31T23:59:59.9999999"}) {
     EXPECT_EQ(DateTime::ParseIso8601(text).value().ToIso8601(), text);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace Kelvane {
+class Node;
+}
+
+namespace Kelvane::Core {
+
+class StringTables;
+
+/// The step that builds a bundle creative into a scene, run on its root before its panel fills the products: each
+/// item template of the framework's container keeps the patterns of its amount's and its label's texts, which their
+/// `LocalizedText` keys name, in the selected language (a plural text as one pattern, `PatternOf`), and that language's
+/// code. A creative with the SDK's own controls is left as it is.
+class CacheProductItemLabels {
+ public:
+  explicit CacheProductItemLabels(StringTables& tables) : _tables(tables) {}
+
+  /// Nothing when the creative may be shown; otherwise why not, naming the node at fault.
+  std::string ProcessCreative(Node& root) const;
+
+ private:
+  /// The key's text as a pattern; the key itself when it has none, as a ready text may stand in for a key.
+  std::string PatternFor(const std::string& key) const;
+
+  StringTables& _tables;
+};
+
+}  // namespace Kelvane::Core
