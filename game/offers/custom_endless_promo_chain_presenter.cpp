@@ -5,6 +5,8 @@
 #include "core/audio/audio_service.hpp"
 #include "core/endless/endless_promo_constants.hpp"
 #include "core/endless/endless_promo_progress_panel.hpp"
+#include "core/panels/panel_state.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/base/format.hpp"
 #include "engine/describe/type.hpp"
 #include "engine/scene/node.hpp"
@@ -62,14 +64,30 @@ std::pair<std::string, int> CustomEndlessPromoChainPresenter::FilterProductData(
 }
 
 Task<> CustomEndlessPromoChainPresenter::ClaimCards(bool restoreOnFinish) {
+  _isCardsClaiming = true;
+  const Disposable claimed([this] { _isCardsClaiming = false; });
+  if (_chestRewardsPopup) _chestRewardsPopup->HidePanel();
   std::function<void()> finished;
   // A bar that has stopped filling closes the bundle by itself.
   if (restoreOnFinish) {
-    finished = [this] {
-      if (!HasProgressBar() || IsProgressBarInProgress()) Restore();
+    finished = [this, token = _tokenSource.Token()] {
+      if (!token.IsCancellationRequested() && (!HasProgressBar() || IsProgressBarInProgress())) Restore();
     };
   }
   co_await _cardsClaimer->TryClaim([this] { TemporaryHide(); }, std::move(finished));
+}
+
+Task<bool> CustomEndlessPromoChainPresenter::TryWaitBeforeProgressBar() {
+  const CancellationToken token = _tokenSource.Token();
+  co_await WaitUntil([this] { return !_cardsClaimer->HasCards() || _cardsClaimer->HasCardsFromProgressBar(); }, token)
+      .UnlessCanceled();
+  co_await WaitUntil([this] { return !_isCardsClaiming; }, token).UnlessCanceled();
+  co_return !token.IsCancellationRequested();
+}
+
+Task<> CustomEndlessPromoChainPresenter::DoActonBeforeHideWithResult() {
+  if (!CloseAfterPurchase() || State().Value() != Core::PanelState::Show) co_return;
+  co_await WaitUntil([this] { return !_isCardsClaiming; });
 }
 
 void CustomEndlessPromoChainPresenter::Initialize() {
@@ -93,6 +111,8 @@ Task<> CustomEndlessPromoChainPresenter::OnProductClicked(Core::ProductDef produ
 }
 
 void CustomEndlessPromoChainPresenter::DeInitialize() {
+  // The next show waits and restores on a token of its own.
+  _tokenSource.Renew();
   if (_cardsClaimer) _cardsClaimer->Clear();
   _isRewardSet = false;
   // The next show brings a creative of its own.
@@ -177,16 +197,13 @@ Task<> CustomEndlessPromoChainPresenter::OnChestInfoClick() {
 
 Task<> CustomEndlessPromoChainPresenter::OnProgressStageFill(std::vector<Core::PayoutDef> payouts,
                                                              CancellationToken token) {
-  Core::EndlessPromoProgressPanel* bar = nullptr;
-  if (UniversalElementsContainer())
-    UniversalElementsContainer()->TryGetElement(Core::EndlessPromoConstants::ProgressBarComponent, bar);
-  Core::EndlessPromoTooltipItem* tooltip = bar ? bar->RewardTooltip() : nullptr;
-  if (!_flyingParent || (!_chestInfoButton && !tooltip)) co_return;
-  // Each reward of the stage flies as the creative's item of its kind, with the stage's amount.
+  if (!co_await TryWaitBeforeProgressBar()) co_return;
+  // Each reward of the stage but its cards flies as the creative's item of its kind, with the stage's amount.
   std::vector<Ref<Node>> items;
   if (Tovrik::IProductsContainer* container = ProductsContainerOf()) {
     for (const Core::PayoutDef& payout : payouts) {
       const auto [type, amount] = FilterProductData(payout.Type, static_cast<int>(payout.Quantity));
+      if (GetBonusType(type) == BonusType::CollectionCards) continue;
       const std::vector<const Tovrik::IItemInfo*> kinds = container->Products();
       const auto kind = std::ranges::find_if(
           kinds, [&type](const Tovrik::IItemInfo* info) { return info->GetType() == type && info->GetItemView(); });
@@ -198,13 +215,20 @@ Task<> CustomEndlessPromoChainPresenter::OnProgressStageFill(std::vector<Core::P
   // The bar's cards come with the stage, before its other rewards fly when they are all it pays.
   const bool restore = !CloseAfterPurchase();
   if (_cardsClaimer->HasCardsFromProgressBar() && _cardsClaimer->IsCardsOnly()) co_await ClaimCards(restore);
+  Core::EndlessPromoProgressPanel* bar = nullptr;
+  if (UniversalElementsContainer())
+    UniversalElementsContainer()->TryGetElement(Core::EndlessPromoConstants::ProgressBarComponent, bar);
+  Core::EndlessPromoTooltipItem* tooltip = bar ? bar->RewardTooltip() : nullptr;
   // From the chest's info button, which stands on the bar's reward.
-  Node& from = _chestInfoButton ? _chestInfoButton->GetNode() : tooltip->GetNode();
+  Node* from = _chestInfoButton ? &_chestInfoButton->GetNode() : tooltip ? &tooltip->GetNode() : nullptr;
   Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
-  co_await Claiming().PlayClaimingWithInterval(Ref<RectTransform>(from.GetOrAddComponent<RectTransform>()),
-                                               _progressRewardsContainerScale, std::move(items), _flyingParent,
-                                               _progressRewardsInterval, token);
-  if (!token.IsCancellationRequested() && _cardsClaimer->HasCardsFromProgressBar()) co_await ClaimCards(restore);
+  if (from && _flyingParent) {
+    co_await Claiming().PlayClaimingWithInterval(Ref<RectTransform>(from->GetOrAddComponent<RectTransform>()),
+                                                 _progressRewardsContainerScale, std::move(items), _flyingParent,
+                                                 _progressRewardsInterval, token);
+  }
+  if (!token.IsCancellationRequested() && _cardsClaimer->HasCardsFromProgressBar() && !_cardsClaimer->IsCardsOnly())
+    co_await ClaimCards(restore);
 }
 
 EndlessPromoClaimingAnimation& CustomEndlessPromoChainPresenter::Claiming() {
@@ -212,30 +236,44 @@ EndlessPromoClaimingAnimation& CustomEndlessPromoChainPresenter::Claiming() {
   return *_claimingAnimation;
 }
 
+Task<> CustomEndlessPromoChainPresenter::FlyOut(Tovrik::IProductPlaceView* place, CancellationToken token) {
+  if (_textAnimation) _textAnimation->TryHide();
+  const auto shown = Boosters.find(place);
+  std::vector<Ref<Node>> items;
+  if (shown != Boosters.end()) items = FlyingRewards(shown->second, Items);
+  if (items.empty() || !_flyingParent) co_return;
+  Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
+  co_await Claiming().PlayClaimingWithInterval(Ref<RectTransform>(place->Transform()), 1, std::move(items),
+                                               _flyingParent, ItemsInterval, token);
+}
+
 Task<> CustomEndlessPromoChainPresenter::WaitForPurchasedAnimation(Tovrik::IProductPlaceView* place,
                                                                    CancellationToken token) {
   if (!place) co_return;
   const auto shown = Boosters.find(place);
-  std::vector<Ref<Node>> items;
-  if (shown != Boosters.end())
-    for (Tovrik::IProductItemView* item : shown->second) items.emplace_back(item->SceneObject());
+  const bool hasItems = shown != Boosters.end() && !shown->second.empty();
+  // A purchase's cards are shown even by a creative that has no item for them.
   const bool cards = _cardsClaimer->HasCards() && !_cardsClaimer->HasCardsFromProgressBar();
-  if (items.empty() && !cards) co_return;
-  Task<> flight;
-  if (!items.empty() && _flyingParent && !(cards && _cardsClaimer->IsCardsOnly())) {
-    Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
-    flight = Claiming().PlayClaimingWithInterval(Ref<RectTransform>(place->Transform()), 1, std::move(items),
-                                                 _flyingParent, ItemsInterval, token);
+  if (!hasItems && !cards) co_return;
+  // The chain moves on while the rewards fly.
+  if (!cards) {
+    FlyOut(place, token).Forget();
+    co_return;
   }
-  if (!cards) co_return;
-  // The purchase's cards show once the other rewards have flown; the chain moves on while they fly otherwise.
-  co_await flight;
-  co_await ClaimCards(HasProgressBar() || !CloseAfterPurchase());
+  // The cards are due from now on, so that a chain that closes after them waits for the flight too.
+  _isCardsClaiming = true;
+  const Disposable claimed([this] { _isCardsClaiming = false; });
+  const bool restore = HasProgressBar() || !CloseAfterPurchase();
+  if (!_cardsClaimer->IsCardsOnly()) co_await FlyOut(place, token);
+  co_await ClaimCards(restore);
 }
 
 Task<> CustomEndlessPromoChainPresenter::WaitForLockPressAnimation(Tovrik::IProductPlaceView* place,
                                                                    CancellationToken) {
-  if (place && _textAnimation) _textAnimation->ShowAt(place->Transform().GetNode().Position());
+  // Over the first of the place's rewards.
+  const auto shown = Boosters.find(place);
+  if (shown != Boosters.end() && !shown->second.empty() && _textAnimation)
+    _textAnimation->ShowAt(shown->second.front()->SceneObject().Position());
   return {};
 }
 

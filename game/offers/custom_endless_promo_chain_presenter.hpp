@@ -27,9 +27,10 @@ class PurchasesRewardClaimer;
 namespace Kelvane::Zovavod::EndlessPromo {
 
 /// The game's look of an endless chain: a taken product's rewards fly out of its place, a filled stage's reward flies
-/// out of the bar, the bar's reward swaps to the next stage's, and a press on a locked place says so. A chest stage
-/// shows its chest, whose info button opens the tooltip of what is inside. Closing it after a store purchase asks that
-/// purchase's follow-up spot.
+/// out of the bar, the bar's reward swaps to the next stage's, and a press on a locked place says so. Cards show in
+/// their own popup while the chain is hidden, a purchase's before the bar moves. A chest stage shows its chest, whose
+/// info button opens the tooltip of what is inside. Closing it after a store purchase asks that purchase's follow-up
+/// spot.
 class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPresenter {
  public:
   static void Describe(Type<CustomEndlessPromoChainPresenter>& type);
@@ -42,6 +43,8 @@ class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPre
   void HideByCloseButton() override;
 
   Task<> SetRewardTooltip(Ref<Core::EndlessPromoTooltipItem> tooltip, Core::EndlessPromoStageData stage) override;
+  /// The bar moves once a purchase's cards have been shown; false when the chain has gone meanwhile.
+  Task<bool> TryWaitBeforeProgressBar() override;
   Task<> OnProgressStageFill(std::vector<Core::PayoutDef> payouts, CancellationToken token) override;
 
   /// A plain stage's reward icon and "x" amount, or a chest stage's chest with its info button.
@@ -53,11 +56,15 @@ class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPre
   void Initialize() override;
   void DeInitialize() override;
   Task<> OnProductClicked(Core::ProductDef product) override;
+  /// A chain that closes after the purchase waits for its cards' popup to close.
+  Task<> DoActonBeforeHideWithResult() override;
   Task<> WaitForPurchasedAnimation(Tovrik::IProductPlaceView* place, CancellationToken token) override;
   Task<> WaitForLockPressAnimation(Tovrik::IProductPlaceView* place, CancellationToken token) override;
 
  private:
   EndlessPromoClaimingAnimation& Claiming();
+  /// The place's rewards but its cards fly out of it.
+  Task<> FlyOut(Tovrik::IProductPlaceView* place, CancellationToken token);
   /// Shows the purchase's cards while the presenter is hidden; with `restoreOnFinish` it comes back after them.
   Task<> ClaimCards(bool restoreOnFinish);
   /// The info button and the pin point among the creative's elements, once there are elements.
@@ -89,6 +96,10 @@ class CustomEndlessPromoChainPresenter final : public Core::EndlessPromoChainPre
   Ref<ChestRewardsPopup> _chestRewardsPopup;
   bool _isElementRetrieved = false;
   bool _isRewardSet = false;
+  /// From the start of a purchase's card claim until its popup has closed.
+  bool _isCardsClaiming = false;
+  /// Ends the waits and restores of one show.
+  CancellationSource _tokenSource;
 };
 
 }  // namespace Kelvane::Zovavod::EndlessPromo

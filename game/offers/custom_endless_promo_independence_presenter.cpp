@@ -1,6 +1,8 @@
 #include "game/offers/custom_endless_promo_independence_presenter.hpp"
 
 #include "core/audio/audio_service.hpp"
+#include "core/panels/panel_state.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/describe/type.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -37,15 +39,21 @@ std::pair<std::string, int> CustomEndlessPromoIndependencePresenter::FilterProdu
   return _rewardsProvider ? _rewardsProvider->FilterProductData(type, amount) : std::pair(std::move(type), amount);
 }
 
-Task<> CustomEndlessPromoIndependencePresenter::ClaimCards(bool restoreOnFinish) {
-  std::function<void()> finished;
-  // A bar that has stopped filling closes the bundle by itself.
-  if (restoreOnFinish) {
-    finished = [this] {
-      if (!HasProgressBar() || IsProgressBarInProgress()) Restore();
-    };
-  }
-  co_await _cardsClaimer->TryClaim([this] { TemporaryHide(); }, std::move(finished));
+Task<> CustomEndlessPromoIndependencePresenter::ClaimCards() {
+  _isCardsClaiming = true;
+  const Disposable claimed([this] { _isCardsClaiming = false; });
+  co_await _cardsClaimer->TryClaim([this] { TemporaryHide(); },
+                                   [this] {
+                                     if (!CloseAfterPurchase()) Restore();
+                                   });
+}
+
+Task<> CustomEndlessPromoIndependencePresenter::WaitForCardsClaiming() {
+  co_await WaitUntil([this] { return !_isCardsClaiming; });
+}
+
+Task<> CustomEndlessPromoIndependencePresenter::DoActonBeforeHideWithResult() {
+  if (CloseAfterPurchase() && State().Value() == Core::PanelState::Show) co_await WaitForCardsClaiming();
 }
 
 void CustomEndlessPromoIndependencePresenter::Initialize() {
@@ -83,20 +91,20 @@ Task<> CustomEndlessPromoIndependencePresenter::WaitForPurchasedAnimation(Tovrik
                                                                           CancellationToken token) {
   if (!place) co_return;
   const auto shown = Boosters.find(place);
-  std::vector<Ref<Node>> items;
-  if (shown != Boosters.end())
-    for (Tovrik::IProductItemView* item : shown->second) items.emplace_back(item->SceneObject());
+  const bool hasItems = shown != Boosters.end() && !shown->second.empty();
   const bool hasCards = _cardsClaimer->HasCards();
   const bool isCardsOnly = _cardsClaimer->IsCardsOnly();
-  if (items.empty() && !hasCards) co_return;
+  // A purchase's cards are shown even by a creative that has no item for them.
+  if (!hasItems && !hasCards) co_return;
   if (_textAnimation) _textAnimation->TryHide();
-  const bool restore = !CloseAfterPurchase();
-  if (hasCards && isCardsOnly) co_await ClaimCards(restore);
+  if (hasCards && isCardsOnly) co_await ClaimCards();
+  std::vector<Ref<Node>> items;
+  if (hasItems) items = FlyingRewards(shown->second, Items);
   if (!items.empty() && _flyingParent) {
     Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
     co_await Claiming().PlayClaiming(Ref<RectTransform>(place->Transform()), std::move(items), _flyingParent, token);
   }
-  if (hasCards && !isCardsOnly) co_await ClaimCards(restore);
+  if (hasCards && !isCardsOnly) co_await ClaimCards();
 }
 
 Task<> CustomEndlessPromoIndependencePresenter::WaitForLockPressAnimation(Tovrik::IProductPlaceView* place,

@@ -21,8 +21,9 @@ class PurchasesRewardClaimer;
 
 namespace Kelvane::Zovavod::EndlessPromo {
 
-/// The game's look of an endless bundle taken in any order: a taken product's rewards fly out of its place, and
-/// closing the panel after a store purchase asks that purchase's follow-up spot.
+/// The game's look of an endless bundle taken in any order: a taken product's rewards fly out of its place, its cards
+/// show in their own popup while the bundle is hidden, and closing the panel after a store purchase asks that
+/// purchase's follow-up spot.
 class CustomEndlessPromoIndependencePresenter final : public Core::EndlessPromoIndependencePresenter {
  public:
   static void Describe(Type<CustomEndlessPromoIndependencePresenter>& type);
@@ -38,13 +39,17 @@ class CustomEndlessPromoIndependencePresenter final : public Core::EndlessPromoI
   void Initialize() override;
   void DeInitialize() override;
   Task<> OnProductClicked(Core::ProductDef product) override;
+  /// A bundle that closes after the purchase waits for its cards' popup to close.
+  Task<> DoActonBeforeHideWithResult() override;
   Task<> WaitForPurchasedAnimation(Tovrik::IProductPlaceView* place, CancellationToken token) override;
   Task<> WaitForLockPressAnimation(Tovrik::IProductPlaceView* place, CancellationToken token) override;
 
  private:
   EndlessPromoClaimingAnimation& Claiming();
-  /// Shows the purchase's cards while the presenter is hidden; with `restoreOnFinish` it comes back after them.
-  Task<> ClaimCards(bool restoreOnFinish);
+  /// Shows the next cards while the presenter is hidden; it comes back after them unless it closes after the purchase.
+  Task<> ClaimCards();
+  /// Ends once no card claim runs.
+  Task<> WaitForCardsClaiming();
 
   Vec2 _claimingItemMaxSize{150, 200};
   Ref<EndlessPromoTextAnimation> _textAnimation;
@@ -57,6 +62,8 @@ class CustomEndlessPromoIndependencePresenter final : public Core::EndlessPromoI
   std::shared_ptr<EndlessPromoCardsClaimer> _cardsClaimer;
   LastClicksProvider* _lastClicksProvider = nullptr;
   std::optional<EndlessPromoClaimingAnimation> _claimingAnimation;
+  /// From the start of a card claim until its popup has closed.
+  bool _isCardsClaiming = false;
 };
 
 }  // namespace Kelvane::Zovavod::EndlessPromo

@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
+#include "game/data/boosters/bonus_type.hpp"
 #include "sdk/bundle/product_places.hpp"
 
 namespace Kelvane::Zovavod::EndlessPromo {
@@ -23,6 +24,17 @@ namespace {
 constexpr float RiseInHeights = 2;
 
 }  // namespace
+
+std::vector<Ref<Node>> FlyingRewards(const std::vector<Tovrik::IProductItemView*>& items,
+                                     const std::map<Tovrik::IProductItemView*, std::string>& types) {
+  std::vector<Ref<Node>> flying;
+  for (Tovrik::IProductItemView* item : items) {
+    const auto type = types.find(item);
+    if (type == types.end() || GetBonusType(type->second) != BonusType::CollectionCards)
+      flying.emplace_back(item->SceneObject());
+  }
+  return flying;
+}
 
 float EndlessPromoClaimingAnimation::GetPositionX(int index, int count, float width) {
   const float half = width * 0.5f;

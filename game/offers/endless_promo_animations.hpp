@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,16 @@ class CanvasGroup;
 class RectTransform;
 }  // namespace Kelvane
 
+namespace Kelvane::Tovrik {
+class IProductItemView;
+}  // namespace Kelvane::Tovrik
+
 namespace Kelvane::Zovavod::EndlessPromo {
+
+/// The reward items of a place that fly when it is taken, by the payout type each shows: all but the cards, which
+/// their own popup shows. An item of no known type flies.
+std::vector<Ref<Node>> FlyingRewards(const std::vector<Tovrik::IProductItemView*>& items,
+                                     const std::map<Tovrik::IProductItemView*, std::string>& types);
 
 /// Flies copies of reward items up and away from where they were granted: a product's place or a stage of the bar.
 class EndlessPromoClaimingAnimation {

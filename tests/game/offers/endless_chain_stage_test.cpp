@@ -71,5 +71,23 @@ TEST_F(EndlessChainStageTest, ABoughtPlacesRewardsFlyOutWithTheRewardSoundAsTheS
   EXPECT_EQ(rewardSounds() - before, 2);
 }
 
+TEST_F(EndlessChainStageTest, APressOnALockedPlaceSaysSoOverItsFirstReward) {
+  // The hint as a creative may have it, where it was pressed across as well.
+  Json frame = Drive("asset templates/creatives/endless_chain.json")["document"];
+  for (Json& child : frame["children"])
+    if (child["name"] == "Hint")
+      child["components"]["EndlessPromoTextAnimation"]["_alwaysCenteredHorizontally"] = false;
+  Provide("templates/creatives/endless_chain.json", frame.dump());
+  Drive("clock 71971200\nrestart --level 24\nuntil-farm\nwait 2");
+  OpenChain();
+  Drive("tap EndlessChain/Place2/Items/Buy\nwait 0.2");
+  const Node* hint = Inspection::FindVisible("EndlessChain/Hint");
+  const Node* reward = Inspection::FindVisible("EndlessChain/Place2/Items/ShuffleItem");
+  ASSERT_NE(hint, nullptr);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_NEAR(hint->Position().x, reward->Position().x, 1e-3f);
+  EXPECT_NEAR(hint->Position().y, reward->Position().y, 1e-3f);
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
