@@ -128,5 +128,26 @@ TEST_F(EndlessPromoCardsTest, ABundleShowsAPurchasesCardsWhileHiddenAndComesBack
   EXPECT_TRUE(Drive("visible " + places + "Place1/Items/Buy")["tappable"].get<bool>());
 }
 
+TEST_F(EndlessPromoCardsTest, ABundleWithABarComesBackAfterAPurchasesCardsOnceItsBarHasFilled) {
+  const Json chain = Drive("asset streaming/Tovrik/endless_chain_offer.json")["document"];
+  ServeCreatives([&chain](Json& creative, Json& campaign) {
+    if (campaign["name"] != "harvest_bundle") return;
+    // The chain's bar, of one stage, which the crate fills and whose bonus product pays a hint.
+    for (const Json& child : chain["children"][0]["children"])
+      if (child["name"] == "Bar") creative["children"][0]["children"].push_back(child);
+    creative["components"]["Zestro.UniversalElementsContainer"]["_elements"].push_back(
+        {{"Id", "progress_bar_component"}, {"Element", "#Card/Bar"}});
+    campaign["screen"]["attributes"]["stages"] = {{"stage_1", 10}};
+    campaign["products"][2]["payout"]["progress_bar_points"] = 10;
+    campaign["products"].insert(campaign["products"].begin(), Json::parse(R"({"id": "harvest_stages", "type": "Bonus",
+                                  "payout": {"items": [{"bonus": "hint", "count": 1, "stage": 1}]}})"));
+  });
+  const std::string places = "EndlessBundle/Creative/EndlessBundleOffer/Card/Places/";
+  Drive("store confirm\ntap LtoRight/mainLto6\nuntil " + places + "Place3/Items/CardsItem 5\nwait 1");
+  Drive("tap " + places + "Place3/Items/Buy\nuntil ContinueButtonPopup/Continue 10\nwait 2");
+  Drive("tap ContinueButtonPopup/Continue\nuntil " + places + "Place3/Items/Done 5");
+  EXPECT_TRUE(Drive("visible " + places + "Place1/Items/Buy")["tappable"].get<bool>());
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
