@@ -65,7 +65,8 @@ class CreativePanel : public PopupWithArguments<CreativePanelArgs, CreativePanel
   virtual void SetErrorState();
   virtual void SetDeclinedState() {}
 
-  void Decline() { HideWithResult(Result::ClosedByUser); }
+  Task<> DeclineAsync() override { return HideWithResultAsync(Result::ClosedByUser); }
+  void Decline() { DeclineAsync().Forget(); }
   void HideByCloseButton() override { Decline(); }
 
  protected:

@@ -5,6 +5,7 @@
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/marketing/campaign_runner.hpp"
 #include "core/panels/panel_interface.hpp"
+#include "core/panels/popup.hpp"
 #include "core/panels/tab_bar/navigator_input.hpp"
 #include "core/panels/tab_bar/tab_bar_indicator.hpp"
 #include "core/panels/tab_bar/tab_bar_selector.hpp"
@@ -296,7 +297,11 @@ Task<> TabBarPanel::OnScreenVisibleChanged(std::shared_ptr<TabBarScreen::ScreenS
   if (IsVisible(state) || !_activeScreens.contains(screenId) || !screen->Panel) co_return;
   Panel* instance = screen->Panel->CurrentPanel();
   if (instance && !IsShownOrShowing(instance->State().Value())) co_return;
-  if (instance && isCreative) co_await instance->HideAsync();
+  // Paged away from, a creative counts as closed by the player.
+  if (instance && isCreative) {
+    auto* popup = dynamic_cast<PopupBase*>(instance);
+    co_await (popup ? popup->DeclineAsync() : instance->HideAsync());
+  }
   _activeScreens.erase(screenId);
 }
 

@@ -127,6 +127,36 @@ TEST_F(TabBarTest, ACampaignTabWithoutACampaignIsLeftOutAndTheTabAfterItMovesUp)
   EXPECT_TRUE(Visible("AboutPanel"));
 }
 
+TEST_F(TabBarTest, ACreativeTabThatThePlayerPagesAwayFromIsClosedAsThePlayerClosesIt) {
+  Json document = Drive("asset streaming/Tovrik/campaigns.json")["document"];
+  for (const Json& campaign : Json(document["campaigns"])) {
+    if (campaign["name"] != "winter_gift_offer") continue;
+    Json tabPromo = campaign;
+    tabPromo["name"] = "tab_promo";
+    tabPromo["spots"] = {"tab_offer"};
+    tabPromo.erase("params");
+    tabPromo.erase("minInterval");
+    document["campaigns"].push_back(tabPromo);
+  }
+  Drive("campaigns " + document.dump());
+  Assets::Current().Provide("templates/test/promo_tab_bar.json", R"({
+    "extends": "templates/panels/tab_bar/tab_bar",
+    "overrides": { "RulesTab": { "components": { "TabBarSelector": {
+      "PanelType": "CreativePanel", "RequestCampaign": "tab_offer", "ScreenId": "" } } } }
+  })");
+  Container& container = Resolve<Container>();
+  BindPanel<TabBarPanel>(container, Utilities::AssetReference("templates/test/promo_tab_bar"),
+                         {PanelParentType::System, "PromoTabBar"});
+  const Ref<TabBarPanel> panel = Open(&container.Resolve<IPanelOf<TabBarPanel>>("PromoTabBar"));
+  ASSERT_EQ(panel->Tabs()[1]->ScreenId, "double_bonus");
+  Drive("tap TabBar/RulesTab\nwait 1.5");
+  const Panel* creative = panel->Screens.at("double_bonus")->Panel->CurrentPanel();
+  ASSERT_TRUE(creative && creative->State().Value() == PanelState::Show) << "the creative shows in its tab";
+  Drive("tap TabBar/AboutTab\nwait 1.5");
+  EXPECT_THAT(Events("campaign_closed"),
+              testing::ElementsAre(Json{{"source", "tab_offer"}, {"campaign", "tab_promo"}}));
+}
+
 /// A tab bar whose first tab is a long list, whose rows hand their drags to the list or the pager through a helper.
 class TabBarListTest : public TabBarTest {
  protected:
