@@ -10,6 +10,7 @@
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
 #include "tests/support/game_test.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -283,6 +284,43 @@ TEST_F(CreativeCampaignsTest, AScreenThatCannotBeShownIsReportedAndShowsNothing)
     EXPECT_EQ(Drive("visible BundleCreativePanel")["visible"], false);
   }
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Can't find screen no_such_panel with type CreativePanel")));
+}
+
+TEST_F(CreativeCampaignsTest, ADownloadedBundleWhoseItemsDoNotFitGivesWayToTheShippedCopyOrShowsNothing) {
+  // Its item's label has no key of the game's texts.
+  constexpr std::string_view unfit = R"({"name": "UnfitOffer", "components": {
+    "Zestro.BundledTemplate": {}, "Zestro.CreativeControls": {},
+    "Core.ProductsContainer": {"_productPlacesView": ["#Place"], "_products": [{"Type": "hint", "ItemView": "#Hint"}]}},
+    "children": [
+      {"name": "Place", "components": {"Core.ProductPlaceView": {"_root": "#Place"}}},
+      {"name": "Hint", "active": false, "components": {"Core.ProductItemView": {"_amount": "#Amount", "_label": "#Label"}},
+       "children": [{"name": "Amount", "text": ""}, {"name": "Label", "text": "hints"}]}]})";
+  LoopbackServer server;
+  Json plan = Json::parse(Plan);
+  for (const std::string name : {"single_offer.json", "unfit_offer.json"}) {
+    server.Serve("/" + name, std::string(unfit));
+    Json campaign = plan["campaigns"][1];
+    campaign["name"] = name;
+    campaign["spots"] = {name + "_spot"};
+    campaign["screen"]["portraitUrl"] = campaign["screen"]["landscapeUrl"] = server.Url("/" + name);
+    plan["campaigns"].push_back(campaign);
+  }
+  Drive("campaigns " + plan.dump());
+
+  const Task<CampaignResult> shipped = Request("single_offer.json_spot");
+  Drive("until SingleOffer/Buy\ntap SingleOffer/Card/Close\nwait 2");
+  ASSERT_TRUE(shipped.IsCompleted());
+  EXPECT_EQ(shipped.Result(), CampaignResult::Declined);
+
+  const Task<CampaignResult> none = Request("unfit_offer.json_spot");
+  Drive("wait 2");
+  ASSERT_TRUE(none.IsCompleted());
+  EXPECT_EQ(none.Result(), CampaignResult::Failed);
+  EXPECT_EQ(Drive("visible BundleCreativePanel")["visible"], false);
+  const std::string refusal = "is refused: node UnfitOffer/Hint: the label Label has no localised text";
+  EXPECT_THAT(Calls("trackImpressionFail"), Contains(HasSubstr(refusal)));
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_EQ(std::ranges::count_if(errors, [&](const std::string& line) { return line.find(refusal) != line.npos; }), 2);
 }
 
 }  // namespace
