@@ -313,8 +313,8 @@ TEST_F(CreativeCampaignsTest, ADownloadedBundleWhoseItemsDoNotFitGivesWayToTheSh
   EXPECT_EQ(shipped.Result(), CampaignResult::Declined);
 
   const Task<CampaignResult> none = Request("unfit_offer.json_spot");
-  Drive("wait 2");
-  ASSERT_TRUE(none.IsCompleted());
+  // The download takes real time, which a busy machine stretches.
+  ASSERT_TRUE(_session.RunUntil([&] { return none.IsCompleted(); }, 30));
   EXPECT_EQ(none.Result(), CampaignResult::Failed);
   EXPECT_EQ(Drive("visible BundleCreativePanel")["visible"], false);
   const std::string refusal = "is refused: node UnfitOffer/Hint: the label Label has no localised text";
