@@ -36,6 +36,9 @@ class Panel : public Component {
   Task<> ShowAndWaitForHideAsync();
   /// What a close button and the back key do.
   virtual void HideByCloseButton() { Hide(); }
+  /// Hides as the player's refusal, with the result that says so where the panel's results have one. Unlike
+  /// `HideByCloseButton`, it does nothing else that a close button does.
+  virtual Task<> DeclineAsync() { return HideAsync(); }
   /// Hides at once, without animation.
   void Terminate();
 

@@ -12,10 +12,6 @@ class PopupBase : public Panel {
  public:
   static void Describe(Type<PopupBase>& type) { type.Bases<Panel>(); }
 
-  /// Hides as the player's refusal, with the result that says so where the popup's results have one. Unlike
-  /// `HideByCloseButton`, it does nothing else that a close button does.
-  virtual Task<> DeclineAsync() { return HideAsync(); }
-
  protected:
   [[noreturn]] void FailUninitialized() const;
 };

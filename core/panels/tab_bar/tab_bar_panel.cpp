@@ -5,7 +5,6 @@
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/marketing/campaign_runner.hpp"
 #include "core/panels/panel_interface.hpp"
-#include "core/panels/popup.hpp"
 #include "core/panels/tab_bar/navigator_input.hpp"
 #include "core/panels/tab_bar/tab_bar_indicator.hpp"
 #include "core/panels/tab_bar/tab_bar_selector.hpp"
@@ -298,10 +297,7 @@ Task<> TabBarPanel::OnScreenVisibleChanged(std::shared_ptr<TabBarScreen::ScreenS
   Panel* instance = screen->Panel->CurrentPanel();
   if (instance && !IsShownOrShowing(instance->State().Value())) co_return;
   // Paged away from, a creative counts as closed by the player.
-  if (instance && isCreative) {
-    auto* popup = dynamic_cast<PopupBase*>(instance);
-    co_await (popup ? popup->DeclineAsync() : instance->HideAsync());
-  }
+  if (instance && isCreative) co_await instance->DeclineAsync();
   _activeScreens.erase(screenId);
 }
 

@@ -161,7 +161,7 @@ void LocationTasksPopup::Initialize() {
     KeepWhileShown(promo->CampaignCompleted()
                        .Where([](Core::CampaignResult result) { return result == Core::CampaignResult::Applied; })
                        .Subscribe([this, promo](Core::CampaignResult) {
-                         if (_mayLeave && IsShownOrShowing(State().Value())) promo->AddPromo(PromoSpot).Forget();
+                         if (MayLeaveNow()) promo->AddPromo(PromoSpot).Forget();
                        }));
   }
   KeepWhileShown(TakeUntilHide(_links->ApplyLink(), *this).Subscribe([this](const std::string&) { CloseWithPromo(); }));
@@ -214,7 +214,7 @@ void LocationTasksPopup::SetPointerTargets() {
 }
 
 void LocationTasksPopup::CloseWithPromo() {
-  if (_mayLeave && IsShownOrShowing(State().Value())) HideWithResult({LocationTasksResult::Close});
+  if (MayLeaveNow()) HideWithResult({LocationTasksResult::Close});
 }
 
 bool LocationTasksPopup::IsTutorialShowing() const {

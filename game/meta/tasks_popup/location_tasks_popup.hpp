@@ -94,6 +94,8 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   bool IsTutorialShowing() const;
   /// A promo of the list that goes, or a link that leads elsewhere, takes the list with it.
   void CloseWithPromo();
+  /// The player may leave it, and it is on the screen.
+  bool MayLeaveNow() const { return _mayLeave && IsShownOrShowing(State().Value()); }
 
   Ref<Node> _closeButton;
   Ref<AreaProgressPanel> _areaProgressPanel;
