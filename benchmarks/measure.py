@@ -529,9 +529,9 @@ PARTS = {
 
 
 def usage():
-    lines = [f"usage: {Path(sys.argv[0]).name} BUILD [PART...]",
-             "Measures the release game in the folder BUILD (build/release) against its targets. With no PART, all",
-             "but offers. Each PART:"]
+    lines = ["usage: scripts/benchmark [PART...], or benchmarks/measure.py BUILD [PART...] on a build made already",
+             "Builds the release game (scripts/benchmark) and measures it against its targets; measure.py measures",
+             "the one in the folder BUILD. Run it on an idle machine. With no PART, all but offers. Each PART:"]
     lines += [f"  {part.__name__:<13}{what}" for part, what in PARTS.items()]
     return "\n".join(lines)
 
