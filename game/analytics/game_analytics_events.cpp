@@ -24,7 +24,7 @@ void BindGameAnalyticsEvents(Container& container) {
       FirstPaymentEvent, FirstLevelOpenEvent, FirstLevelMoveEvent, FirstLevelMergeEvent, FirstLevelWonEvent,
       FirstLevelWinContinueEvent, SecondLevelOpenedEvent, SecondLevelWonEvent, TutorialColorEvent,
       TutorialBackwardsEvent, TutorialCellEvent, TimerLevelEvent, TimerLevelWonEvent, BoosterFirstTimeUsedEvent,
-      MainScreenShownEvent, PlayFromMainScreenEvent, SettingsOpenedFtueEvent, BadgeTappedEvent, NewsFeedOpenedEvent,
+      MainScreenShownEvent, PlayFromMainScreenEvent, SettingsOpenedFtueEvent, BadgeTappedEvent,
       RewardsProgressBarGiftClaimedEvent>(container);
 }
 

@@ -80,7 +80,6 @@ using AdTimerPopupShownEvent = Event<"ad_timer_shown">;
 
 // The farm's pages
 
-using NewsFeedOpenedEvent = Event<"newsfeed_opened">;
 /// A stage of the rewards bar paid; "count" is its target.
 using RewardsProgressBarGiftClaimedEvent = Event<"progress_gift_claimed", "count">;
 

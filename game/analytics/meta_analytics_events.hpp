@@ -28,7 +28,5 @@ using SocialTappedEvent = Core::Event<"socials_tapped", "type">;
 using BattlePassBubbleShownEvent = Core::Event<"battle_pass_bubble_shown", "stage", "mode", "level">;
 /// "mode" is "default", "space" or an event mode's id in lower case.
 using TaskCompletedEvent = Core::Event<"task_completed", "mode", "area_number", "levelNumber">;
-/// The bubble of waiting rewards beside the season pass's widget: the stages reached, the mode as above and the level.
-using BattlePassBubbleShownEvent = Core::Event<"battle_pass_bubble_shown", "stage", "mode", "level">;
 
 }  // namespace Kelvane::Zovavod

@@ -11,7 +11,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/analytics/game_analytics_events.hpp"
+#include "game/analytics/meta_analytics_events.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 
 namespace Kelvane::Zovavod {
