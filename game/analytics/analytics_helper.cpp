@@ -3,7 +3,7 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/base/strings.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/level_info.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 

@@ -8,7 +8,7 @@
 #include "core/marketing/product_def.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 #include "game/data/space_league/space_league_records.hpp"
 
 namespace Kelvane::Zovavod {

@@ -8,8 +8,8 @@
 #include "core/battle_pass/battle_pass_profile.hpp"
 #include "core/collections/collection_records.hpp"
 #include "core/collections/collections_config.hpp"
-#include "game/data/boosters/bonus_type.hpp"
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/rewards/bonus_type.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 
 namespace Kelvane::Collections {
 class CollectionsService;

@@ -7,7 +7,7 @@
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 
 namespace Kelvane::Collections {
 class CollectionsPurchaseHandler;

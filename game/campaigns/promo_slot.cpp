@@ -4,7 +4,7 @@
 
 #include "engine/di/container.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {

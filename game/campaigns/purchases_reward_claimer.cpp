@@ -12,8 +12,8 @@
 #include "engine/base/log.hpp"
 #include "engine/di/container.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
-#include "game/data/collections/collection_reward_data.hpp"
 #include "game/data/collections/collection_types.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 #include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {

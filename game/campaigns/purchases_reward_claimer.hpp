@@ -11,8 +11,8 @@
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/data/boosters/bonus_type.hpp"
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/rewards/bonus_type.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 
 namespace Kelvane {
 class Container;

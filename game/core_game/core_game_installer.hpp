@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_context.hpp"
-#include "game/data/levels/level_lose_delay_config.hpp"
+#include "game/data/events/level_lose_delay_config.hpp"
 
 namespace Kelvane::Zovavod {
 

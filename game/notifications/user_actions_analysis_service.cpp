@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/saves/profile_service.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/levels/player_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_progress.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane {
 class Image;

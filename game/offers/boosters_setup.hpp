@@ -5,7 +5,7 @@
 
 #include "engine/base/math.hpp"
 #include "engine/describe/type_fwd.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/ordered_map.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
 

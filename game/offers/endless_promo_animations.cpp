@@ -13,7 +13,7 @@
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "sdk/bundle/product_places.hpp"
 
 namespace Kelvane::Zovavod::EndlessPromo {

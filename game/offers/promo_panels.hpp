@@ -6,8 +6,8 @@
 
 #include "core/creatives/bundle_creative_panel.hpp"
 #include "core/creatives/creative_panel.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/events/event_types.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane {
 class Button;

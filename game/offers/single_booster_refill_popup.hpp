@@ -4,7 +4,7 @@
 
 #include "core/creatives/creative_panel.hpp"
 #include "engine/assets/assets.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "game/offers/boosters_setup.hpp"
 #include "game/popups/popup_button.hpp"
 

@@ -12,11 +12,11 @@
 #include "engine/base/math.hpp"
 #include "engine/describe/injection.hpp"
 #include "engine/reactive/reactive_collection.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/collections/exchange_card_result.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/download_result.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/bonus_type.hpp"
+#include "game/data/rewards/reward_records.hpp"
 #include "game/popups/popup_types.hpp"
 #include "game/popups/popups_provider.hpp"
 

@@ -10,8 +10,8 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
-#include "game/data/boosters/currency_type.hpp"
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_config.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
 

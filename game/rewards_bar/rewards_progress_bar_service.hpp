@@ -4,9 +4,9 @@
 
 #include "core/services/service.hpp"
 #include "core/wallet/wallet_settlement.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/boosters/paid_counter_type.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/bonus_type.hpp"
+#include "game/data/rewards/reward_records.hpp"
 
 namespace Kelvane::Core {
 class CommonProfile;

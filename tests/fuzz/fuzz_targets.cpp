@@ -22,10 +22,10 @@
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/level_validation.hpp"
 #include "game/data/levels/player_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_locations_cache.hpp"
@@ -123,11 +123,10 @@ struct Profile {
 /// The shipped sources of the farm's locations, and the shipped choice among them.
 struct ShippedLocations {
   ShippedLocations() {
-    for (const auto& reference : LocationsConfigProvider::LoadConfig()->LocationsSources())
+    for (const auto& reference : LocationsConfig::Load()->LocationsSources())
       Sources.push_back(Assets::Current().Load<LocationsSource>(reference.Address));
     ReadJson(Config, Assets::Current().ReadFile("Configs/MetaConfig.json"), JsonMode::Config);
-    Events =
-        Assets::Current().Load<LocationsSource>(LocationsConfigProvider::LoadEventConfig()->LocationsSource().Address);
+    Events = Assets::Current().Load<LocationsSource>(EventLocationsConfig::Load()->LocationsSource().Address);
   }
 
   LocationsConfigProvider::Sources Sources;

@@ -33,6 +33,8 @@ class CheckLayersTest(unittest.TestCase):
             "core/campaigns/runner.cpp": '#include "core/marketing/product.hpp"\n#include "core/common/ids.hpp"\n',
             "core/app/installer.cpp": '#include "core/campaigns/runner.hpp"\n#include "core/wheel/offer.hpp"\n',
             "core/battle_pass/pass.cpp": '#include "core/campaigns/runner.hpp"\n#include "core/wallet/wallet.hpp"\n',
+            "game/data/events/progress.cpp": '#include "game/data/levels/saved_level.hpp"\n',
+            "game/data/current/levels.cpp": '#include "game/data/events/progress.hpp"\n#include "game/data/meta/a.hpp"\n',
         }), "")
 
     def test_each_wrong_include_is_named(self):
@@ -53,6 +55,10 @@ class CheckLayersTest(unittest.TestCase):
             ("game/meta/home/page.cpp", '#include "game/meta/areas/page.hpp"', "farm's home/ must not include areas/"),
             ("game/meta/installer.cpp", '#include "game/meta/home/page.hpp"', "lies in no feature of the farm's"),
             ("core/collections/service.cpp", '#include "game/data/levels/info.hpp"', "must not include game/"),
+            ("game/data/levels/info.cpp", '#include "game/data/current/levels.hpp"', "records' levels/ must not include"),
+            ("game/data/events/config.cpp", '#include "game/data/space_league/a.hpp"', "which stands beside it"),
+            ("game/data/rewards/bonus.cpp", '#include "game/data/collections/card.hpp"', "which stands above it"),
+            ("game/data/shop/shop.cpp", '#include "game/data/levels/info.hpp"', "lies in no feature of the records'"),
         ]
         for file, line, complaint in cases:
             with self.subTest(file=file, line=line):

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/levels/movable.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/level_sketch.hpp"
 

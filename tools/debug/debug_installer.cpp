@@ -16,7 +16,7 @@
 #include "engine/scene/world.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/spawner.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/starter/boot.hpp"

@@ -1,5 +1,6 @@
 #include "core/collections/collections_keys.hpp"
 #include "core/collections/collections_view.hpp"
+#include "core/panels/panel_helper.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/di/container.hpp"
 #include "engine/input/event_system.hpp"
@@ -11,6 +12,7 @@
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/popups/popups_controller.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
 #include "tools/driver/session.hpp"
@@ -34,12 +36,16 @@ Container& RequireFarm(Session& session) {
   return *farm;
 }
 
-/// The home page and the screen around it take taps: nothing locks the input and neither plays its show.
+/// A tap on the farm would reach it: nothing locks the input, no popup or panel stands over it, and its page is
+/// interactable and at rest.
 bool TakesTaps() {
   Container* farm = Farm();
   if (!farm || EventSystem::Current().IsLocked()) return false;
-  const UIMainScreenPage* page = farm->Resolve<IMainScreen>().CurrentPage();
-  return page && page->IsInteractable();
+  if (farm->Resolve<PopupsController>().HasAnyActivePopup() || farm->Resolve<Core::PanelHelper>().IsAnyPopupShown())
+    return false;
+  const IMainScreen& screen = farm->Resolve<IMainScreen>();
+  const UIMainScreenPage* page = screen.CurrentPage();
+  return page && page->IsInteractable() && !screen.IsAnimating().Value();
 }
 
 /// As the player's progress has it, without asking, and without making it the current area.

@@ -3,12 +3,13 @@
 #include "core/collections/collections_config.hpp"
 #include "core/levels/level_progress_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/base/strings.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/data/boosters/boosters_config.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
 #include "game/data/collections/collections_progress.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/levels/player_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
@@ -53,12 +54,19 @@ HeadStart::HeadStart(int level, Core::CommonProfile& profile, PlayerProgress& pl
   Apply(level).Forget();
 }
 
+std::optional<int> HeadStart::ParseLevel(std::string_view word) {
+  if (word == "past-campaign") return PastTheCampaign;
+  const std::optional<int> level = Strings::Parse<int>(word);
+  return level && *level >= 1 ? level : std::nullopt;
+}
+
 Task<> HeadStart::Apply(int level) {
   // By then the sections have been loaded, and the lengths of the tracks are known. The player asked for is the one
   // the start finds, whatever it would have put back.
   co_await _levels.GetLevelData();
   co_await _restorer.Restored();
   Core::LevelsInfo& common = _profile.LevelsInfo->at(Core::DefaultLevelsName::Common);
+  if (level == PastTheCampaign) level = common.LevelsCount + 1;
   common.PassedLevels.Set(std::clamp(level - 1, 0, common.LevelsCount));
   _profile.LevelsInfo->at(Core::DefaultLevelsName::Repeat)
       .PassedLevels.Set(std::max(0, level - 1 - common.LevelsCount));

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+#include <string_view>
+
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
 
@@ -29,6 +33,11 @@ namespace Kelvane::Tools {
 /// Gives the profile what a player has who has come to a level. Numbers past the common track go on in the repeat one.
 class HeadStart final : public Object {
  public:
+  /// The first level past the campaign, however long the campaign is.
+  static constexpr int PastTheCampaign = std::numeric_limits<int>::max();
+  /// A level number from 1, or "past-campaign"; nothing for anything else.
+  static std::optional<int> ParseLevel(std::string_view word);
+
   HeadStart(int level, Core::CommonProfile& profile, Zovavod::PlayerProgress& playerProgress,
             Zovavod::GameModulesProfile& modules, Zovavod::BoostersConfig& boosters, Zovavod::TutorProgress& tutors,
             Core::LevelProgressService& levels, Zovavod::ProgressRestorer& restorer,

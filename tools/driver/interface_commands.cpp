@@ -34,7 +34,18 @@ void Until(Session& session, Arguments& arguments) {
   const std::string name = arguments.Word();
   const float seconds = arguments.NumberOr(Driver::Patience);
   session.Game();
-  if (!session.RunUntil([&] { return IsReady(name); }, seconds)) {
+  // A button counts once it stands still, so that a tap lands where it was seen: a page that slides in moves its
+  // buttons' centres, a button that pulses keeps its own.
+  std::optional<Vec2> lastCenter;
+  const auto atRest = [&] {
+    const Node* node = IsReady(name) ? Inspection::FindVisible(name) : nullptr;
+    const std::optional<Vec2> center =
+        node ? std::optional(Inspection::BoundsOf(*node).Center()) : std::optional<Vec2>();
+    const bool still = center && lastCenter && glm::distance(*center, *lastCenter) < 0.5F;
+    lastCenter = center;
+    return still || (node && !Inspection::IsControl(*node));
+  };
+  if (!session.RunUntil(atRest, seconds)) {
     throw Error(fmt::format("{} did not appear within {} s", name, seconds));
   }
 }

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/driver/driver.hpp"
+#include "tools/driver/head_start.hpp"
 #include "tools/driver/session.hpp"
 
 int main(int argc, char** argv) try {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
   Tools::SessionOptions options;
   std::string size;
   std::string utc;
+  std::string level;
   std::string script;
   bool strict = false;
   CLI::App command("Plays Zovavod without a window: one command a line in, one line of JSON out.");
@@ -20,8 +22,8 @@ int main(int argc, char** argv) try {
   command.add_option("--size", size, "The screen's size (540x1170)")->type_name("WxH");
   command.add_option("--seed", options.Seed, "Of every random generator");
   command.add_option("--utc", utc, "The date and time at the start")->type_name("ISO-8601");
-  command.add_option("--level", options.Level, "Start as a player who has come to this level")
-      ->check(CLI::PositiveNumber);
+  command.add_option("--level", level, "Start as a player who has come to this level, or past-campaign")
+      ->type_name("N");
   command.add_option("--language", options.Language, "The device's language (en)");
   command.add_option("--level-file", options.LevelFile, "Play this level document as a preview")
       ->check(CLI::ExistingFile);
@@ -42,6 +44,10 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(command, argc, argv);
 
   if (!size.empty()) options.Size = Screen::ParseSize(size);
+  if (!level.empty()) {
+    options.Level = Tools::HeadStart::ParseLevel(level);
+    if (!options.Level) throw ArgumentError("--level takes a number from 1, or past-campaign");
+  }
   if (!options.LevelEditorFolder.empty())
     options.LevelEditorFolder = std::filesystem::absolute(options.LevelEditorFolder);
   if (!utc.empty()) {

@@ -11,6 +11,7 @@
 #include "engine/scene/world.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
+#include "tools/driver/head_start.hpp"
 #include "tools/driver/session.hpp"
 
 namespace Kelvane::Tools {
@@ -23,7 +24,10 @@ void Restart(Session& session, Arguments& arguments) {
   while (!arguments.IsEmpty()) {
     const std::string option = arguments.Word();
     if (option == "--level") {
-      options.Level = RoundToInt(arguments.Number());
+      const std::string level = arguments.Word();
+      options.Level = HeadStart::ParseLevel(level);
+      if (!options.Level)
+        throw ArgumentError(fmt::format("--level takes a number from 1 or past-campaign, not {}", level));
     } else if (option == "--level-file") {
       options.LevelFile = arguments.Word();
     } else if (option == "--language") {

@@ -6,7 +6,7 @@
 #include "core/analytics/analytics_event.hpp"
 #include "core/marketing/campaign_runner.hpp"
 #include "engine/async/object.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Core {
 class AnalyticsService;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Core {
 class AudioService;

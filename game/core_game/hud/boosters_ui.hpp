@@ -4,7 +4,7 @@
 
 #include "engine/base/ordered_map.hpp"
 #include "game/core_game/hud/booster_visual.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "game/data/tutorials/tutor_name.hpp"
 
 namespace Kelvane::Core {

@@ -6,7 +6,7 @@
 #include "engine/scene/template.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/device/device_type.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/ui_tweens.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

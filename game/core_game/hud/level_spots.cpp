@@ -2,7 +2,7 @@
 
 #include "game/analytics/analytics_helper.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

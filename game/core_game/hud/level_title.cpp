@@ -4,8 +4,8 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/scene/node.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
-#include "game/data/levels/daily_level.hpp"
+#include "game/data/current/common_levels_progress.hpp"
+#include "game/data/current/daily_level.hpp"
 #include "game/data/modules/module_tokens.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,6 +1,6 @@
 #include "game/core_game/popups/core_game_panels_installer.hpp"
 
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/offers/free_arrow.hpp"
 
 namespace Kelvane::Zovavod {

@@ -12,8 +12,8 @@
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/balance_config.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
 #include "game/ui/widgets/booster_badge.hpp"
 
 namespace Kelvane::Zovavod {

@@ -7,8 +7,8 @@
 #include "core/marketing/campaign_result.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "game/core_game/popups/lose_fill_button.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "game/popups/base_generic_popup.hpp"
 
 namespace Kelvane::Core {

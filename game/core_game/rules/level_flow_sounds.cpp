@@ -3,7 +3,7 @@
 #include "core/audio/audio_service.hpp"
 #include "game/audio/music_provider.hpp"
 #include "game/audio/sound_tables.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

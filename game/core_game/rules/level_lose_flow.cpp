@@ -11,10 +11,10 @@
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/current/common_levels_progress.hpp"
+#include "game/data/current/daily_level.hpp"
+#include "game/data/events/level_lose_delay_config.hpp"
 #include "game/data/levels/balance_config.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
-#include "game/data/levels/daily_level.hpp"
-#include "game/data/levels/level_lose_delay_config.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "game/popups/popups_controller.hpp"
 

@@ -13,7 +13,7 @@
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/core_game_view_controller.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -10,7 +10,7 @@
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/scene/level_object_helper.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/player_progress.hpp"
 
 namespace Kelvane::Zovavod {

@@ -4,9 +4,9 @@
 #include "engine/async/task.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/levels/level_info.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Core {
 class ProfileService;

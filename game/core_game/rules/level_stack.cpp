@@ -2,8 +2,8 @@
 
 #include "engine/async/waits.hpp"
 #include "engine/describe/type.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/balance_config.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/levels/player_progress.hpp"
 
 namespace Kelvane::Zovavod {

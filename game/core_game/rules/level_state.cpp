@@ -6,7 +6,7 @@
 #include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/scene/props_source_setup.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/level_validation.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "game/data/modules/module_tokens.hpp"

@@ -5,8 +5,8 @@
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/levels/level_info.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

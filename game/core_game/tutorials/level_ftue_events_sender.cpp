@@ -2,7 +2,7 @@
 
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -7,8 +7,8 @@
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/tutorials/tutor_display.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/balance_config.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

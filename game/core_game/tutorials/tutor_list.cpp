@@ -5,7 +5,7 @@
 #include "game/analytics/analytics_helper.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/core_game/tutorials/tutorial_config.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/data/boosters/boosters_profile.hpp"
 
 #include "core/wallet/wallet.hpp"
-#include "game/data/boosters/currency_type.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
+#include "game/data/rewards/currency_type.hpp"
 
 namespace Kelvane::Zovavod {
 

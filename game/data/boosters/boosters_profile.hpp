@@ -5,7 +5,7 @@
 #include "core/profile/levels_info.hpp"
 #include "core/profile/profile_section.hpp"
 #include "engine/base/ordered_map.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Core {
 class Wallet;

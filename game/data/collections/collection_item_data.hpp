@@ -6,8 +6,8 @@
 
 #include "core/collections/collections_config.hpp"
 #include "core/config/wallet_settings.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/collections/collection_types.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Zovavod {
 

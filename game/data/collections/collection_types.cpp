@@ -4,7 +4,6 @@
 
 #include "core/config/wallet_settings.hpp"
 #include "engine/base/errors.hpp"
-#include "game/data/meta/meta_config.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -105,21 +104,6 @@ CardQualityType GetQuality(const Core::CollectionItemSettings* item) {
 }
 
 }  // namespace CardQualityTypeExt
-
-namespace UserIntroFlowStatusExt {
-
-std::string GetIntroFlowGeneratorId(UserIntroFlowStatus status, const MetaConfig& config) {
-  switch (status) {
-    case UserIntroFlowStatus::Old:
-      return config.IntroFlowOldGeneratorId;
-    case UserIntroFlowStatus::New:
-      return config.IntroFlowNewGeneratorId;
-    default:
-      return {};
-  }
-}
-
-}  // namespace UserIntroFlowStatusExt
 
 namespace ShowWildCardSourceTypeExt {
 

@@ -11,8 +11,6 @@ struct CollectionItemSettings;
 
 namespace Kelvane::Zovavod {
 
-class MetaConfig;
-
 /// The card sets. A member's wire name is the set's id in the wallet, the saves, the configuration and analytics.
 enum class CollectionType {
   Farmland = 1,
@@ -98,11 +96,6 @@ inline bool IsCommon(CardQualityType quality) { return quality == CardQualityTyp
 inline bool IsLegendary(const Core::CollectionItemSettings& item) { return IsLegendary(GetQuality(item)); }
 inline bool IsCommon(const Core::CollectionItemSettings& item) { return IsCommon(GetQuality(item)); }
 }  // namespace CardQualityTypeExt
-
-namespace UserIntroFlowStatusExt {
-/// Without the prefix; empty for None.
-std::string GetIntroFlowGeneratorId(UserIntroFlowStatus status, const MetaConfig& config);
-}  // namespace UserIntroFlowStatusExt
 
 namespace ShowWildCardSourceTypeExt {
 UsedWildCardSourceType ToUsedSourceType(ShowWildCardSourceType type);

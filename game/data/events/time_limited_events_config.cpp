@@ -6,14 +6,13 @@
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/data/events/event_field_config.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
 
 bool HasEventLocation(std::string_view eventId) {
-  const auto config = LocationsConfigProvider::LoadEventConfig();
+  const auto config = EventLocationsConfig::Load();
   const auto source = config->LocationsSource().TryLoad<LocationsSource>();
   return source && std::ranges::find(source->Locations, eventId, &LocationSetup::Id) != source->Locations.end();
 }

@@ -5,7 +5,7 @@
 
 #include "core/config/config_section.hpp"
 #include "game/data/events/event_types.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
 

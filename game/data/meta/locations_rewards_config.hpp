@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/config/config_section.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
 

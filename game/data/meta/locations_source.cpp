@@ -62,6 +62,18 @@ Utilities::AssetReference LocationsConfig::LocationsSource() const {
   return _locationsSources.empty() ? Utilities::AssetReference() : _locationsSources.front();
 }
 
+std::shared_ptr<const LocationsConfig> LocationsConfig::Load() {
+  if (auto config = LoadLocationsDocument<LocationsConfig>(Address)) return config;
+  return std::make_shared<const LocationsConfig>(
+      LocationsConfig{._locationsSources = {Utilities::AssetReference(DefaultSourceAddress)},
+                      ._locationsPopupSource = Utilities::AssetReference(DefaultPopupsAddress)});
+}
+
+std::shared_ptr<const EventLocationsConfig> EventLocationsConfig::Load() {
+  if (auto config = LoadLocationsDocument<EventLocationsConfig>(Address)) return config;
+  return std::make_shared<const EventLocationsConfig>();
+}
+
 void EventLocationsConfig::Describe(Type<EventLocationsConfig>& type) {
   type.Field("_locationsSource", &EventLocationsConfig::_locationsSource);
   type.Field("_locationsPopupSource", &EventLocationsConfig::_locationsPopupSource);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets/assets.hpp"
+#include "engine/base/format.hpp"
+#include "engine/base/log.hpp"
 #include "game/data/meta/star_price.hpp"
 #include "libs/utilities/asset_reference.hpp"
 
@@ -66,9 +71,20 @@ struct LocationPopupSetupsSource {
   std::vector<LocationPopupSetup> LocationPopupSetups;
 };
 
+/// A locations document, or null when there is no address or the document does not load, which is logged.
+template <class T>
+std::shared_ptr<const T> LoadLocationsDocument(std::string_view address);
+
 /// The authored sets of regular locations, told apart by their ids, and their names and pictures.
 struct LocationsConfig {
   static void Describe(Type<LocationsConfig>& type);
+
+  static constexpr std::string_view Address = "meta/LocationsConfig";
+  /// What is played when the configuration is refused, or none of its sources loads.
+  static constexpr std::string_view DefaultSourceAddress = "meta/locations/default";
+  static constexpr std::string_view DefaultPopupsAddress = "meta/LocationPopupSetups";
+  /// The shipped document, or one that names the default set when it does not load.
+  static std::shared_ptr<const LocationsConfig> Load();
 
   const std::vector<Utilities::AssetReference>& LocationsSources() const { return _locationsSources; }
   /// The first set, or an empty reference.
@@ -83,11 +99,26 @@ struct LocationsConfig {
 struct EventLocationsConfig {
   static void Describe(Type<EventLocationsConfig>& type);
 
+  static constexpr std::string_view Address = "meta/EventLocationsConfig";
+  /// The shipped document, or an empty one when it does not load.
+  static std::shared_ptr<const EventLocationsConfig> Load();
+
   const Utilities::AssetReference& LocationsSource() const { return _locationsSource; }
   const Utilities::AssetReference& LocationsPopupSource() const { return _locationsPopupSource; }
 
   Utilities::AssetReference _locationsSource;
   Utilities::AssetReference _locationsPopupSource;
 };
+
+template <class T>
+std::shared_ptr<const T> LoadLocationsDocument(std::string_view address) {
+  if (address.empty()) return nullptr;
+  try {
+    return Assets::Current().Load<T>(address);
+  } catch (const AssetError& error) {
+    Log::Error(fmt::format("[Locations] {}", error.what()));
+    return nullptr;
+  }
+}
 
 }  // namespace Kelvane::Zovavod

@@ -61,4 +61,19 @@ void MetaConfig::KeepWildCardCountPositive() {
   if (ProgressbarWildCardCount < 1) ProgressbarWildCardCount = _shippedWildCardCount;
 }
 
+namespace UserIntroFlowStatusExt {
+
+std::string GetIntroFlowGeneratorId(UserIntroFlowStatus status, const MetaConfig& config) {
+  switch (status) {
+    case UserIntroFlowStatus::Old:
+      return config.IntroFlowOldGeneratorId;
+    case UserIntroFlowStatus::New:
+      return config.IntroFlowNewGeneratorId;
+    default:
+      return {};
+  }
+}
+
+}  // namespace UserIntroFlowStatusExt
+
 }  // namespace Kelvane::Zovavod

@@ -7,6 +7,7 @@
 
 #include "core/config/config_section.hpp"
 #include "engine/async/task.hpp"
+#include "game/data/collections/collection_types.hpp"
 #include "game/data/collections/generator_configs.hpp"
 #include "game/data/meta/star_price.hpp"
 
@@ -68,5 +69,10 @@ class MetaConfig final : public Core::ConfigSection {
   CompletionSource<> _loaded;
   int _shippedWildCardCount = ShippedWildCardCount;
 };
+
+namespace UserIntroFlowStatusExt {
+/// Without the prefix; empty for None.
+std::string GetIntroFlowGeneratorId(UserIntroFlowStatus status, const MetaConfig& config);
+}  // namespace UserIntroFlowStatusExt
 
 }  // namespace Kelvane::Zovavod

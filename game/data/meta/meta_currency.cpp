@@ -3,8 +3,8 @@
 #include "core/config/common_config.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/describe/enum_info.hpp"
-#include "game/data/boosters/currency_type.hpp"
 #include "game/data/meta/meta_config.hpp"
+#include "game/data/rewards/currency_type.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -5,8 +5,8 @@
 
 #include "core/profile/profile_section.hpp"
 #include "engine/base/disposable.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/meta/star_price.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Core {
 class CommonProfile;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/describe/type_fwd.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
 

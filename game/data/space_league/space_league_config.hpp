@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/config/config_section.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -4,7 +4,7 @@
 
 #include "core/wallet/wallet.hpp"
 #include "engine/describe/enum_info.hpp"
-#include "game/data/boosters/currency_type.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 
 namespace Kelvane::Zovavod {

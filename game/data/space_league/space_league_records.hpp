@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/data/boosters/bonus_type.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/bonus_type.hpp"
+#include "game/data/rewards/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/boosters/currency_type.hpp"
+#include "game/data/rewards/currency_type.hpp"
 
 namespace Kelvane::Core {
 class BattlePassService;

@@ -19,7 +19,7 @@
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/data/boosters/currency_type.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/events/meta_events_listener.hpp"
 #include "game/meta/album/collections_content_controller.hpp"
 #include "game/meta/album/collections_progress_bar.hpp"

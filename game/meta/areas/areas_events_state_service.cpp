@@ -4,9 +4,9 @@
 
 #include "core/profile/common_profile.hpp"
 #include "core/profile/levels_info.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 
 namespace Kelvane::Zovavod {
 

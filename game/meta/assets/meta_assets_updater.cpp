@@ -1,8 +1,8 @@
 #include "game/meta/assets/meta_assets_updater.hpp"
 
 #include "engine/async/waits.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 
@@ -18,7 +18,7 @@ MetaAssetsUpdater::MetaAssetsUpdater(AssetsProvider& assetsProvider, MetaProgres
       _cardSets(cardSets) {}
 
 Task<> MetaAssetsUpdater::DownloadConfigs() {
-  const auto config = LocationsConfigProvider::LoadConfig();
+  const auto config = LocationsConfig::Load();
   std::vector<Task<DownloadResult>> downloads;
   for (const Utilities::AssetReference& source : config->LocationsSources())
     downloads.push_back(_assetsProvider.TryDownload(source.Address));
@@ -27,7 +27,7 @@ Task<> MetaAssetsUpdater::DownloadConfigs() {
 }
 
 Task<> MetaAssetsUpdater::DownloadEventConfigs() {
-  const auto config = LocationsConfigProvider::LoadEventConfig();
+  const auto config = EventLocationsConfig::Load();
   const Task<DownloadResult> source = _assetsProvider.TryDownload(config->LocationsSource().Address);
   const Task<DownloadResult> popups = _assetsProvider.TryDownload(config->LocationsPopupSource().Address);
   co_await source;

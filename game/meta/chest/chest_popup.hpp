@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
 #include "game/popups/base_generic_popup.hpp"
 

@@ -8,8 +8,8 @@
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/collections/collection_types.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "game/meta/collections/collection_item_ui_data.hpp"
 #include "game/meta/collections/collections_payouts.hpp"
 

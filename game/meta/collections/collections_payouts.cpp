@@ -5,8 +5,8 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
-#include "game/data/boosters/currency_type.hpp"
 #include "game/data/boosters/paid_counter_type.hpp"
+#include "game/data/rewards/currency_type.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -13,7 +13,7 @@
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/math.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 #include "game/meta/home/ui_base_home_page.hpp"
 
 namespace Kelvane::Core {

@@ -2,8 +2,8 @@
 
 #include "engine/base/log.hpp"
 #include "engine/di/container.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"

@@ -4,7 +4,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/locations/location_view.hpp"
 #include "game/meta/locations/space_location_view.hpp"

@@ -8,8 +8,8 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "game/audio/sound_tables.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/popups/celebration.hpp"
 
 namespace Kelvane::Zovavod {

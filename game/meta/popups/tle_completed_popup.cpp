@@ -3,8 +3,8 @@
 #include "core/localization/localizer.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 
 namespace Kelvane::Zovavod {

@@ -10,8 +10,8 @@
 #include "engine/async/task.hpp"
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"
-#include "game/data/boosters/bonus_type.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/bonus_type.hpp"
+#include "game/data/rewards/reward_records.hpp"
 #include "game/meta/rewards_bar/rewards_progress_bar_view_configs.hpp"
 #include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 

@@ -5,8 +5,8 @@
 #include "engine/animation/ease.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/scene/template.hpp"
-#include "game/data/boosters/bonus_type.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/bonus_type.hpp"
+#include "game/data/rewards/reward_records.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_types.hpp"
 #include "game/meta/home/parts/home_page_part.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/animation/ease.hpp"
 #include "engine/base/math.hpp"
 #include "engine/base/ordered_map.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_types.hpp"
 
 namespace Kelvane::Zovavod {

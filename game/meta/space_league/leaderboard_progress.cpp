@@ -9,11 +9,11 @@
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/paid_counter_type.hpp"
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/levels/player_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/meta/meta_currency.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 #include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 

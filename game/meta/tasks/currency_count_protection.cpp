@@ -6,12 +6,12 @@
 #include "core/profile/profile_section.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
-#include "game/data/boosters/currency_type.hpp"
+#include "game/data/current/common_levels_progress.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 
 namespace Kelvane::Zovavod {

@@ -1,8 +1,8 @@
 #include "game/meta/tasks/meta_locations_data.hpp"
 
 #include "engine/describe/enum_info.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "libs/utilities/collections.hpp"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/wallet/wallet_settlement.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/meta/locations_source.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Core {
 class AnalyticsService;

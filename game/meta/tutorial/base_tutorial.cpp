@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/events/meta_events_listener.hpp"
 

@@ -7,8 +7,8 @@
 #include "core/localization/localizer.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/analytics/game_analytics_events.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
 

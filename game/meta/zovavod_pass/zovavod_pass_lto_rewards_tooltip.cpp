@@ -15,7 +15,7 @@
 #include "engine/ui/layout/grid_layout.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "game/popups/claim/reward_view.hpp"
 
 namespace Kelvane::Zovavod {

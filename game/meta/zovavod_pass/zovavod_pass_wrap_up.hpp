@@ -9,7 +9,7 @@
 #include "core/wallet/wallet_settlement.hpp"
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Core {
 class CommonProfile;

@@ -17,8 +17,8 @@
 #include "engine/ui/ui_tweens.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
-#include "game/data/collections/collection_reward_data.hpp"
 #include "game/data/events/event_types.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 #include "game/data/zovavod_pass/zovavod_pass_chest_handler.hpp"
 #include "game/popups/popups_controller.hpp"
 

@@ -12,7 +12,7 @@
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/layout/grid_layout.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane {
 class Image;

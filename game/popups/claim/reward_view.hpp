@@ -10,7 +10,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/async/task.hpp"
 #include "engine/scene/component.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane {
 class Image;

@@ -9,10 +9,10 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
-#include "game/data/boosters/currency_type.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {

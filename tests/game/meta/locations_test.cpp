@@ -9,11 +9,11 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/data/boosters/currency_type.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/location_view_state.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
 #include "game/data/meta/meta_progress.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/assets/meta_assets_updater.hpp"
 #include "game/meta/locations/buildings.hpp"
@@ -365,7 +365,7 @@ TEST_F(DownloadedLocations, AFirstStartWhoseDocumentsDoNotComePlaysTheShippedAre
   EXPECT_THAT(Resolve<LocationsConfigProvider>().LocationsSource()->Locations, SizeIs(10));
   EXPECT_EQ(Yard().LocationId(), "hen_yard");
   EXPECT_EQ(Resolve<MetaProgress>().CurrentLocation.Id, "hen_yard");
-  EXPECT_FALSE(_catalog.Downloaded.contains(std::string(LocationsConfigProvider::ConfigAddress)));
+  EXPECT_FALSE(_catalog.Downloaded.contains(std::string(LocationsConfig::Address)));
 }
 
 TEST_F(DownloadedLocations, AGivenUpSwitchLeavesTheAreaAndTheBackgroundDownloadsAsTheyWere) {

@@ -7,7 +7,7 @@
 
 #include "core/wallet/wallet.hpp"
 #include "engine/describe/json.hpp"
-#include "game/data/boosters/currency_type.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_profile.hpp"
 #include "tests/support/game_test.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/inspection.hpp"
 #include "game/campaigns/request_campaign_helper.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/data/boosters/currency_type.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/level_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"

@@ -147,7 +147,7 @@ TEST_P(ScreensFitTest, NoLabelOverflowsAndNothingLeavesTheScreen) {
 TEST_P(ScreensFitTest, TheSpaceLeaguesLevelAndItsPopupsFitToo) {
   using enum LevelLostReason;
   Drive(
-      "restart --level 301\nuntil-farm 60\nquit\n"
+      "restart --level past-campaign\nuntil-farm 60\nquit\n"
       R"(write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}})"
       "\nrestart\nuntil Play\ntap Play\nuntil-level\nuntil Pause");
   Check("space_level");

@@ -11,7 +11,7 @@
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/grid_layers.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "tools/debug/core_game/debug_swiper.hpp"
 #include "tools/debug/debug_menu.hpp"

@@ -9,7 +9,7 @@
 #include "game/core_game/sounds/sound_setups.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"

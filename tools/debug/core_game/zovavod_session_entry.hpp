@@ -2,7 +2,7 @@
 
 #include "engine/async/task.hpp"
 #include "engine/di/container.hpp"
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "tools/debug/debug_entry.hpp"
 
 namespace Kelvane::Zovavod {

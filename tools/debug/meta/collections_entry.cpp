@@ -6,8 +6,8 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
-#include "game/data/boosters/currency_type.hpp"
 #include "game/data/collections/collections_progress.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {

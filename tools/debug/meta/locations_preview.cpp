@@ -12,7 +12,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/dropdown.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/meta/locations_source.hpp"
 #include "game/meta/locations/buildings.hpp"
 #include "game/meta/locations/location_view.hpp"

@@ -1,9 +1,9 @@
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 
 #include "engine/base/log.hpp"
-#include "game/data/boosters/currency_type.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/meta_config.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 
 namespace Kelvane::Zovavod {

@@ -6,8 +6,8 @@
 #include "core/config/common_config.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/base/log.hpp"
-#include "game/data/boosters/currency_type.hpp"
 #include "game/data/levels/player_progress.hpp"
+#include "game/data/rewards/currency_type.hpp"
 
 namespace Kelvane::Zovavod {
 

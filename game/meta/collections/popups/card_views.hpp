@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 #include "game/popups/claim/cards/card_rows.hpp"
 
 namespace Kelvane::Core {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
 
 namespace Kelvane::Zovavod {

@@ -10,7 +10,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "game/audio/sound_tables.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/navigation/tips_tag_provider.hpp"
 
 namespace Kelvane::Zovavod {

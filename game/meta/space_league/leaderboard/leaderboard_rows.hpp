@@ -6,7 +6,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/template.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 #include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 
 namespace Kelvane {

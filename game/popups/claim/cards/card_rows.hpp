@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 #include "game/popups/claim/cards/card_reward_view.hpp"
 
 namespace Kelvane::Zovavod {

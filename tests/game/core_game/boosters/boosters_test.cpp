@@ -3,8 +3,8 @@
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
-#include "game/data/boosters/currency_type.hpp"
 #include "game/data/levels/balance_config.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "tests/support/level_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"
 

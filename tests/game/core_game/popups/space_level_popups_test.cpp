@@ -17,7 +17,7 @@ class SpaceLevelPopupsTest : public GameTest {
   void SetUp() override {
     // The farm of a finished campaign leads into the league, whose own page plays its levels.
     Drive(
-        "restart --level 301\nuntil-farm 60\nquit\n"
+        "restart --level past-campaign\nuntil-farm 60\nquit\n"
         R"(write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}})"
         "\nrestart\nuntil Play\ntap Play\nuntil-level");
     Resolve<SpaceLeagueConfig>().DecreasePointsCount = 3;

@@ -4,8 +4,8 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "game/analytics/ftue_events_sender.hpp"
-#include "game/data/boosters/currency_type.hpp"
 #include "game/data/meta/meta_analytics_progress.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "tests/support/game_test.hpp"
@@ -19,7 +19,7 @@ using testing::ElementsAre;
 class SpaceLevelRules : public GameTest {
  protected:
   void SetUp() override {
-    Drive(R"(restart --level 301
+    Drive(R"(restart --level past-campaign
              until-farm 60
              quit
              write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}}
@@ -92,7 +92,7 @@ TEST_F(SpaceLevelRules, TheFirstLevelOfANewStayStartsTheLeagueAgain) {
 class EventLevelInASpaceStay : public GameTest {
  protected:
   void SetUp() override {
-    Drive(R"(restart --level 301
+    Drive(R"(restart --level past-campaign
              until-farm 60
              quit
              write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}}

@@ -12,7 +12,7 @@ using FieldLooks = GameTest;
 
 TEST_F(FieldLooks, APartThatCannotBeLoadedIsReportedAndTakenFromTheRegularLook) {
   // In the space league, whose page plays its levels: the regular farm of a finished campaign leads into it instead.
-  Drive("restart --level 301\nuntil-farm 60");
+  Drive("restart --level past-campaign\nuntil-farm 60");
   const std::string name = "templates/level/stage.json";
   const std::string_view props = "looks/space/props";
   std::string stage = Files::ReadText(Host::Current().AssetFolder() / name).value();
@@ -29,7 +29,7 @@ TEST_F(FieldLooks, APartThatCannotBeLoadedIsReportedAndTakenFromTheRegularLook) 
 
 TEST_F(FieldLooks, TheSpaceLeagueHasItsOwnWhileNoModeIsCurrent) {
   Drive(
-      "restart --level 301\nuntil-farm 60\nquit\n"
+      "restart --level past-campaign\nuntil-farm 60\nquit\n"
       R"(write profiles/SpaceLeagueProgress.json {"Version": "5.0.0", "IsSpaceModeOn": {"Value": true}})"
       "\nrestart\nuntil Play\ntap Play\nuntil-level");
   EXPECT_EQ(Resolve<PropsSetupProvider>().Setup, Assets::Current().Load<PropsSourceSetup>("looks/space/props"));

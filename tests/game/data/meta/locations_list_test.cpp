@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_locations_cache.hpp"
 #include "game/data/meta/meta_progress.hpp"
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "core/config/wallet_settings.hpp"
 #include "engine/describe/json.hpp"
-#include "game/data/collections/collection_reward_data.hpp"
 #include "game/data/collections/collection_types.hpp"
 #include "game/data/collections/collections_progress.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

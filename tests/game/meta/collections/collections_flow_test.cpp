@@ -12,7 +12,7 @@
 #include "game/campaigns/endless_promo_cards_claimer.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/collections/collections_progress.hpp"
-#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 #include "game/data/meta/locations_rewards_config.hpp"
 #include "game/data/meta/meta_config.hpp"
 #include "game/data/meta/meta_progress.hpp"

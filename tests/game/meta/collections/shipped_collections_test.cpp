@@ -6,8 +6,8 @@
 #include "engine/describe/json.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/audio/sound_tables.hpp"
-#include "game/data/boosters/bonus_type.hpp"
 #include "game/data/meta/meta_config.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Zovavod {

@@ -24,11 +24,6 @@ struct RemoteLocationsConfig;
 class LocationsConfigProvider {
  public:
   static constexpr std::string_view DefaultConfigName = "default";
-  static constexpr std::string_view ConfigAddress = "meta/LocationsConfig";
-  static constexpr std::string_view EventConfigAddress = "meta/EventLocationsConfig";
-  /// What is played when the configuration is refused, or none of its sources loads.
-  static constexpr std::string_view DefaultSourceAddress = "meta/locations/default";
-  static constexpr std::string_view DefaultPopupsAddress = "meta/LocationPopupSetups";
 
   using Sources = std::vector<std::shared_ptr<const Zovavod::LocationsSource>>;
 
@@ -39,10 +34,6 @@ class LocationsConfigProvider {
   /// Loads the shipped documents and builds the lists, once a run. A document that is missing or refused is logged
   /// and costs only itself: the regular list falls back to the default source, the event list is left empty.
   Task<> InitializeAsync();
-  /// The configuration, or one that names the default source when it is refused.
-  static std::shared_ptr<const LocationsConfig> LoadConfig();
-  /// The event configuration, or one without locations.
-  static std::shared_ptr<const EventLocationsConfig> LoadEventConfig();
 
   /// Absent until it has been initialised.
   const Zovavod::LocationsSource* LocationsSource() const { return _locations ? &*_locations : nullptr; }

@@ -1,4 +1,4 @@
-#include "game/data/meta/reward_records.hpp"
+#include "game/data/rewards/reward_records.hpp"
 
 #include "core/profile/profile_section.hpp"
 #include "engine/describe/type.hpp"

@@ -1,8 +1,8 @@
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 #include "engine/describe/enum_info.hpp"
 #include "engine/describe/type.hpp"
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,4 +1,4 @@
-#include "game/data/meta/locations_config_provider.hpp"
+#include "game/data/current/locations_config_provider.hpp"
 
 #include <algorithm>
 #include <set>
@@ -16,18 +16,6 @@ namespace Kelvane::Zovavod {
 namespace {
 
 using Sources = LocationsConfigProvider::Sources;
-
-/// Null when there is no reference, or when the document does not load, which is logged.
-template <class T>
-std::shared_ptr<const T> LoadDocument(std::string_view address) {
-  if (address.empty()) return nullptr;
-  try {
-    return Assets::Current().Load<T>(address);
-  } catch (const AssetError& error) {
-    Log::Error(fmt::format("[Locations] {}", error.what()));
-    return nullptr;
-  }
-}
 
 const LocationsSource* SourceById(const Sources& sources, std::string_view id) {
   for (const auto& source : sources) {
@@ -172,38 +160,27 @@ std::vector<const LocationSetup*> Ordered(const LocationsSource& source, const R
 
 }  // namespace
 
-std::shared_ptr<const LocationsConfig> LocationsConfigProvider::LoadConfig() {
-  if (auto config = LoadDocument<LocationsConfig>(ConfigAddress)) return config;
-  return std::make_shared<const LocationsConfig>(
-      LocationsConfig{._locationsSources = {Utilities::AssetReference(DefaultSourceAddress)},
-                      ._locationsPopupSource = Utilities::AssetReference(DefaultPopupsAddress)});
-}
-
-std::shared_ptr<const EventLocationsConfig> LocationsConfigProvider::LoadEventConfig() {
-  if (auto config = LoadDocument<EventLocationsConfig>(EventConfigAddress)) return config;
-  return std::make_shared<const EventLocationsConfig>();
-}
-
 Task<> LocationsConfigProvider::InitializeAsync() {
-  const auto config = LoadConfig();
+  const auto config = LocationsConfig::Load();
   Sources sources;
   for (const Utilities::AssetReference& reference : config->LocationsSources()) {
-    if (auto source = LoadDocument<Zovavod::LocationsSource>(reference.Address)) sources.push_back(std::move(source));
+    if (auto source = LoadLocationsDocument<Zovavod::LocationsSource>(reference.Address))
+      sources.push_back(std::move(source));
   }
-  if (sources.empty() && config->LocationsSource().Address != DefaultSourceAddress) {
-    if (auto fallback = LoadDocument<Zovavod::LocationsSource>(DefaultSourceAddress))
+  if (sources.empty() && config->LocationsSource().Address != LocationsConfig::DefaultSourceAddress) {
+    if (auto fallback = LoadLocationsDocument<Zovavod::LocationsSource>(LocationsConfig::DefaultSourceAddress))
       sources.push_back(std::move(fallback));
   }
   _locations = BuildLocations(sources, _cache.CachedLocationsSource, _progress,
                               _config.LocationsConfig ? &*_config.LocationsConfig : nullptr);
   UpdateNewLocationsState();
 
-  const auto eventConfig = LoadEventConfig();
-  const auto events = LoadDocument<Zovavod::LocationsSource>(eventConfig->LocationsSource().Address);
+  const auto eventConfig = EventLocationsConfig::Load();
+  const auto events = LoadLocationsDocument<Zovavod::LocationsSource>(eventConfig->LocationsSource().Address);
   _eventLocations = BuildEventLocations(events ? *events : Zovavod::LocationsSource(), _events.CachedLocationsSource,
                                         [this](const std::string& id) { return IsEventLocationOpened(id); });
-  _popups = LoadDocument<LocationPopupSetupsSource>(config->LocationsPopupSource().Address);
-  _eventPopups = LoadDocument<LocationPopupSetupsSource>(eventConfig->LocationsPopupSource().Address);
+  _popups = LoadLocationsDocument<LocationPopupSetupsSource>(config->LocationsPopupSource().Address);
+  _eventPopups = LoadLocationsDocument<LocationPopupSetupsSource>(eventConfig->LocationsPopupSource().Address);
   return {};
 }
 

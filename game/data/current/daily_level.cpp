@@ -1,4 +1,4 @@
-#include "game/data/levels/daily_level.hpp"
+#include "game/data/current/daily_level.hpp"
 
 #include "core/daily/calendar_dates.hpp"
 #include "core/daily/daily_challenge_calendar.hpp"
@@ -6,7 +6,7 @@
 #include "core/daily/daily_challenge_profile.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/describe/enum_info.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 
 namespace Kelvane::Zovavod {
 

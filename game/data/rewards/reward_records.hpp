@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Zovavod {
 

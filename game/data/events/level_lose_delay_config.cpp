@@ -1,4 +1,4 @@
-#include "game/data/levels/level_lose_delay_config.hpp"
+#include "game/data/events/level_lose_delay_config.hpp"
 
 #include "engine/describe/type.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/data/levels/common_levels_progress.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 
 #include "core/levels/track_load.hpp"
 #include "core/profile/common_profile.hpp"

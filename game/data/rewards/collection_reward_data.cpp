@@ -1,4 +1,4 @@
-#include "game/data/collections/collection_reward_data.hpp"
+#include "game/data/rewards/collection_reward_data.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/boosters/bonus_type.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,3 +1,5 @@
+#include "game/data/current/common_levels_progress.hpp"
+
 #include <filesystem>
 
 #include "core/config/common_config.hpp"
@@ -5,10 +7,9 @@
 #include "core/wallet/wallet.hpp"
 #include "game/analytics/event_mode_analytics_events.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/events/level_lose_delay_config.hpp"
 #include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
-#include "game/data/levels/common_levels_progress.hpp"
-#include "game/data/levels/level_lose_delay_config.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"

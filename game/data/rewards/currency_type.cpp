@@ -1,4 +1,4 @@
-#include "game/data/boosters/currency_type.hpp"
+#include "game/data/rewards/currency_type.hpp"
 
 #include <algorithm>
 #include <array>
