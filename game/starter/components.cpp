@@ -2,8 +2,8 @@
 
 #include "engine/scene/component_registry.hpp"
 #include "game/audio/timeline_audio_tracks.hpp"
-#include "game/core_game/components.hpp"
-#include "game/core_game/view/components.hpp"
+#include "game/core_game/module/components.hpp"
+#include "game/core_game/module/view_components.hpp"
 #include "game/meta/album/components.hpp"
 #include "game/meta/areas/components.hpp"
 #include "game/meta/chest/components.hpp"

@@ -24,10 +24,11 @@ def check(files):
 class CheckLayersTest(unittest.TestCase):
     def test_includes_downwards_pass(self):
         self.assertEqual(check({
-            "game/starter/app.cpp": '#include "game/core_game/level.hpp"\n#include "core/profile/profile.hpp"\n',
-            "game/core_game/level.cpp": '#include "game/core_game/level.hpp"\n#include "game/data/levels/info.hpp"\n',
+            "game/starter/app.cpp": '#include "game/core_game/rules/level.hpp"\n#include "core/profile/profile.hpp"\n',
+            "game/core_game/rules/level.cpp": '#include "game/core_game/rules/level.hpp"\n#include "game/data/levels/info.hpp"\n',
             "game/meta/home.cpp": '#include "game/popups/popups_controller.hpp"\n',
-            "game/core_game/hud.cpp": '#include "game/meta/collections/counters.hpp"\n',
+            "game/core_game/hud/hud.cpp": '#include "game/meta/collections/counters.hpp"\n',
+            "game/core_game/scene/spawner.cpp": '#include "game/core_game/view/view.hpp"\n#include "game/core_game/rules/a.hpp"\n',
             "core/collections/service.cpp": '#include "core/wallet/wallet.hpp"\n',
             "core/profile/profile.cpp": '#include "core/profile/profile.hpp"\n#include "engine/base/errors.hpp"\n',
             "core/campaigns/runner.cpp": '#include "core/marketing/product.hpp"\n#include "core/common/ids.hpp"\n',
@@ -39,8 +40,11 @@ class CheckLayersTest(unittest.TestCase):
 
     def test_each_wrong_include_is_named(self):
         cases = [
-            ("game/data/levels/info.cpp", '#include "game/core_game/level.hpp"', "data/ must not include core_game/"),
-            ("game/core_game/level.cpp", '#include "game/meta/home.hpp"', "which stands beside it"),
+            ("game/data/levels/info.cpp", '#include "game/core_game/rules/level.hpp"', "data/ must not include core_game/"),
+            ("game/core_game/rules/level.cpp", '#include "game/meta/home.hpp"', "which stands beside it"),
+            ("game/core_game/rules/state.cpp", '#include "game/core_game/scene/spawner.hpp"', "level's rules/ must not"),
+            ("game/core_game/sounds/a.cpp", '#include "game/core_game/lighting/b.hpp"', "which stands beside it"),
+            ("game/core_game/installer.cpp", '#include "game/core_game/hud/a.hpp"', "lies in no feature of the level's"),
             ("game/popups/popup.cpp", '#include "game/starter/app.hpp"', "which stands above it"),
             ("game/shop/shop.cpp", '#include "game/data/levels/info.hpp"', "lies in no feature"),
             ("core/profile/profile.cpp", '#include "game/data/levels/info.hpp"', "core/ must not include game/"),

@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 
 namespace Kelvane::Zovavod {
 struct LevelInfo;

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 
 namespace Kelvane::Tools {
 

@@ -3,7 +3,7 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/template.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/core_game/view/view_data.hpp"
 #include "game/data/levels/game_constants.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/describe/json.hpp"
 #include "engine/render/tilemap.hpp"
 #include "engine/scene/node.hpp"
-#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "tools/level_editor/editor_tile_layers.hpp"
 

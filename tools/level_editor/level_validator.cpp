@@ -3,7 +3,7 @@
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/info_panel.hpp"
 #include "engine/describe/json.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/data/levels/level_validation.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
 #include "tools/level_editor/level_info_writer.hpp"

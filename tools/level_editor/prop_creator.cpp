@@ -5,7 +5,7 @@
 
 #include "engine/base/random.hpp"
 #include "engine/scene/node.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/data/levels/game_constants.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
 #include "tools/level_editor/level_info_writer.hpp"

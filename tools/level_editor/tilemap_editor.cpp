@@ -5,7 +5,7 @@
 #include "engine/base/log.hpp"
 #include "engine/render/tilemap.hpp"
 #include "engine/scene/node.hpp"
-#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 
 namespace Kelvane::Tools {
 

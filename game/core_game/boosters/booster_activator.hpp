@@ -6,6 +6,7 @@
 #include "core/analytics/analytics_event.hpp"
 #include "core/marketing/campaign_runner.hpp"
 #include "engine/async/object.hpp"
+#include "game/core_game/rules/active_boosters.hpp"
 #include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Core {
@@ -24,7 +25,7 @@ class TovrikServiceWrapper;
 
 /// The one door through which boosters are used. It takes the unit, or runs the campaigns that can grant one, and tells
 /// whoever carries the booster out. The hint and the shuffle stay active until they are finished from outside.
-class BoosterActivator final : public Object {
+class BoosterActivator final : public Object, public IActiveBoosters {
  public:
   using Campaign = std::optional<Core::CampaignHandle>;
   /// Logged when a unit is used.
@@ -37,7 +38,7 @@ class BoosterActivator final : public Object {
   /// The spot that a tap on a booster asks when none is left.
   static std::string TappedCampaign(BonusType type);
 
-  Observable<BonusType> BoosterActivated() const { return _boosterActivated; }
+  Observable<BonusType> BoosterActivated() const override { return _boosterActivated; }
   /// The same, by the booster's name in analytics.
   Observable<std::string> BoosterActivatedString() const { return _boosterActivatedString; }
   Observable<BonusType> BoosterFinished() const { return _boosterFinished; }
@@ -47,7 +48,7 @@ class BoosterActivator final : public Object {
   Observable<> CampaignEnded() const { return _campaignEnded; }
 
   bool AnyBoosterActive() const { return !_active.empty(); }
-  bool IsBoosterActive(BonusType type) const { return _active.contains(type); }
+  bool IsBoosterActive(BonusType type) const override { return _active.contains(type); }
 
   /// Takes no unit. `playOn` says that a lose popup asks.
   void ActivateBooster(BonusType type, bool playOn, bool skipClaimPopup = false);

@@ -4,7 +4,6 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/node.hpp"
-#include "game/core_game/view/view_data.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -40,6 +39,12 @@ void StarsTimerAnimation::Resume() {
   for (const auto& particles : _particleSystems) {
     if (particles->IsPaused()) particles->Play();
   }
+}
+
+void ShockEffectReference::Describe(Type<ShockEffectReference>& type) {
+  type.Bases<Component>();
+  type.Field("SparksTransform", &ShockEffectReference::SparksTransform);
+  type.Field("SmokeTransform", &ShockEffectReference::SmokeTransform);
 }
 
 void ShockEffect::Describe(Type<ShockEffect>& type) {

@@ -12,7 +12,14 @@ class ParticleSystem;
 
 namespace Kelvane::Zovavod {
 
-class ShockEffectReference;
+/// Where, and how large, the sparks and the smoke of a shock are on an animal.
+class ShockEffectReference final : public Component {
+ public:
+  static void Describe(Type<ShockEffectReference>& type);
+
+  Ref<Node> SparksTransform;
+  Ref<Node> SmokeTransform;
+};
 
 /// Particles that live as long as a shock lasts, and so show what is left of it.
 class StarsTimerAnimation final : public Component {

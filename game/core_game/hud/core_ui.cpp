@@ -13,9 +13,9 @@
 #include "game/core_game/hud/pause_flow.hpp"
 #include "game/core_game/hud/safe_area_helper.hpp"
 #include "game/core_game/rules/level_exit.hpp"
+#include "game/core_game/rules/level_object_helper.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/core_game/scene/level_object_helper.hpp"
 #include "game/data/levels/balance_config.hpp"
 
 namespace Kelvane::Zovavod {

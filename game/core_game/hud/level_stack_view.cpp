@@ -8,7 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
 #include "game/core_game/hud/hud_pointer_targets.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/ui/widgets/button_shake_animation.hpp"
 
 namespace Kelvane::Zovavod {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/tween.hpp"
-#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -2,9 +2,9 @@
 
 #include "engine/async/time.hpp"
 #include "engine/scene/node.hpp"
+#include "game/core_game/movement/movable_game_view.hpp"
 #include "game/core_game/rules/game_timer_manager.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
-#include "game/core_game/view/in_game_view.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -26,6 +26,7 @@ class Mover final : public Component {
   /// For one spawn. The view has placed the node, which gives the model its position.
   void Initialize(std::shared_ptr<Movable> movable, IMovableGameView& view);
   Movable& MoveData() const { return *_movable; }
+  const std::shared_ptr<Movable>& Model() const { return _movable; }
 
   Observable<Direction> OnTryMove() const { return _onTryMove; }
   /// The last corner before the end of the road is being taken.

@@ -5,10 +5,9 @@
 #include "engine/scene/box_collider.hpp"
 #include "engine/scene/node.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
+#include "game/core_game/movement/animal_reactions.hpp"
 #include "game/core_game/movement/mover.hpp"
 #include "game/core_game/rules/level_progress.hpp"
-#include "game/core_game/scene/level_objects.hpp"
-#include "game/core_game/view/animal_animator.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -100,7 +99,9 @@ void WolfCollisionHandler::Initialize(Mover& mover) {
   CollisionHandler::Initialize(mover);
   GetScope().Own(
       GetNode().RequireComponent<BoxCollider>().OnOverlapStarted().Subscribe([this](const Ref<BoxCollider>& other) {
-        if (LevelAnimal* animal = other->GetNode().GetComponent<LevelAnimal>()) HitAnimal(*animal);
+        Node& node = other->GetNode();
+        if (auto* reactions = node.GetComponent<IAnimalReactions>())
+          HitAnimal(node.RequireComponent<Mover>(), *reactions);
       }));
 }
 
@@ -120,21 +121,21 @@ bool WolfCollisionHandler::IsOutOfAction() const {
   return State() == ElementState::WolfEating || State() == ElementState::DizzyStars;
 }
 
-void WolfCollisionHandler::HitAnimal(LevelAnimal& animal) {
+void WolfCollisionHandler::HitAnimal(Mover& animal, IAnimalReactions& reactions) {
   using enum ElementState;
-  Movable& prey = *animal.GetMovable();
+  Movable& prey = animal.MoveData();
   const bool isUntouchable = prey.State() == Idle || prey.State() == Shuffling || prey.State() == Hinted;
   if (IsOutOfAction() || isUntouchable || IsOnHomeStretch(prey)) return;
 
-  animal.GetAnimalAnimator().CurrentWolfPosition = GetNode().Position();
-  animal.GetMover().StopMove();
+  reactions.EatenAt(GetNode().Position());
+  animal.StopMove();
   prey.ElementState.Set(Eaten);
   _audio->PlayAnimalHitSound();
 
   GetMover().StopMove();
   _vibration->PerformHaptic(Core::HapticType::Failure);
   SetState(WolfEating);
-  _levelProgress->WolfEatAnimal(animal.GetMovable());
+  _levelProgress->WolfEatAnimal(animal.Model());
 }
 
 }  // namespace Kelvane::Zovavod

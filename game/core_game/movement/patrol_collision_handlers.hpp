@@ -11,7 +11,8 @@ namespace Kelvane::Zovavod {
 
 class AudioServiceWrapper;
 class ILevelProgress;
-class LevelAnimal;
+class IAnimalReactions;
+class Mover;
 class RuntimeManager;
 
 /// The farmer turns round at whatever stands in his way, and counts every animal that he meets, and every moving cart,
@@ -50,7 +51,7 @@ class WolfCollisionHandler final : public CollisionHandler {
 
  private:
   bool IsOutOfAction() const;
-  void HitAnimal(LevelAnimal& animal);
+  void HitAnimal(Mover& animal, IAnimalReactions& reactions);
 
   ILevelProgress* _levelProgress = nullptr;
   AudioServiceWrapper* _audio = nullptr;

@@ -4,8 +4,8 @@
 #include "engine/render/camera.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
-#include "game/core_game/scene/level_fitters.hpp"
 #include "game/data/levels/balance_config.hpp"
+#include "game/ui/layout/camera_provider.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -5,10 +5,10 @@
 #include "engine/scene/node.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/audio/audio_service_wrapper.hpp"
+#include "game/core_game/movement/animal_reactions.hpp"
 #include "game/core_game/movement/mover.hpp"
 #include "game/core_game/movement/path_finder.hpp"
 #include "game/core_game/rules/game_timer_manager.hpp"
-#include "game/core_game/view/animal_animator.hpp"
 #include "game/data/levels/balance_config.hpp"
 
 namespace Kelvane::Zovavod {
@@ -110,7 +110,7 @@ void AnimalCollisionHandler::HitFarmer() {
   BackAwayFromFarmer().Forget();
 }
 
-AnimalAnimator& AnimalCollisionHandler::GetAnimator() const { return GetNode().RequireComponent<AnimalAnimator>(); }
+IAnimalReactions& AnimalCollisionHandler::GetAnimator() const { return GetNode().RequireComponent<IAnimalReactions>(); }
 
 void CartCollisionHandler::Hit(Prop& other) {
   if (other.PropType == PropType::AI) {

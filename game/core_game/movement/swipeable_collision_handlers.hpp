@@ -9,7 +9,7 @@ class AnalyticsService;
 
 namespace Kelvane::Zovavod {
 
-class AnimalAnimator;
+class IAnimalReactions;
 class AudioServiceWrapper;
 class BalanceConfig;
 class IGameTimerManager;
@@ -47,7 +47,7 @@ class AnimalCollisionHandler final : public SwipeableCollisionHandler {
   void HitAnimal(const Prop& other);
   Task<> HitElectricFence();
   void HitFarmer();
-  AnimalAnimator& GetAnimator() const;
+  IAnimalReactions& GetAnimator() const;
 
   AudioServiceWrapper* _audio = nullptr;
   Core::AnalyticsService* _analytics = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/base/log.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
-#include "game/core_game/in_game_navigation_provider.hpp"
+#include "game/core_game/popups/in_game_navigation_provider.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
 

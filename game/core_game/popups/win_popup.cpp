@@ -6,7 +6,7 @@
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/core_game/in_game_navigation_provider.hpp"
+#include "game/core_game/popups/in_game_navigation_provider.hpp"
 #include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/data/current/common_levels_progress.hpp"
 #include "game/data/current/daily_level.hpp"

@@ -4,19 +4,19 @@
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/saturating.hpp"
-#include "game/core_game/boosters/booster_activator.hpp"
+#include "game/core_game/rules/active_boosters.hpp"
 #include "game/core_game/rules/field_repair.hpp"
+#include "game/core_game/rules/level_object_helper.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
-#include "game/core_game/scene/level_object_helper.hpp"
 #include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/player_progress.hpp"
 
 namespace Kelvane::Zovavod {
 
 LevelProgress::LevelProgress(ILevelState& levelState, LevelStack& levelStack, LevelTimer& levelTimer,
-                             BoosterActivator& boosterActivator, LevelObjectHelper& levelObjectHelper,
+                             IActiveBoosters& boosterActivator, LevelObjectHelper& levelObjectHelper,
                              CommonLevelsProgress& levelsProgress, PlayerProgress& playerProgress,
                              RuntimeManager& runtimeManager, Core::ProfileService& profileService)
     : _levelState(levelState),

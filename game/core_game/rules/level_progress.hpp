@@ -14,7 +14,7 @@ class ProfileService;
 
 namespace Kelvane::Zovavod {
 
-class BoosterActivator;
+class IActiveBoosters;
 class CommonLevelsProgress;
 class ILevelState;
 class LevelObjectHelper;
@@ -64,7 +64,7 @@ class ILevelProgress {
 class LevelProgress final : public Object, public ILevelProgress, public IPauseable, public IDisposable {
  public:
   LevelProgress(ILevelState& levelState, LevelStack& levelStack, LevelTimer& levelTimer,
-                BoosterActivator& boosterActivator, LevelObjectHelper& levelObjectHelper,
+                IActiveBoosters& boosterActivator, LevelObjectHelper& levelObjectHelper,
                 CommonLevelsProgress& levelsProgress, PlayerProgress& playerProgress, RuntimeManager& runtimeManager,
                 Core::ProfileService& profileService);
   static void Describe(Type<LevelProgress>& type);

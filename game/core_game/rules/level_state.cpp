@@ -5,7 +5,6 @@
 #include "game/core_game/rules/game_state.hpp"
 #include "game/core_game/rules/level_mode_rules.hpp"
 #include "game/core_game/rules/level_stack.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
 #include "game/data/current/common_levels_progress.hpp"
 #include "game/data/levels/level_validation.hpp"
 #include "game/data/levels/saved_level.hpp"
@@ -28,14 +27,14 @@ bool IsSound(const SavedLevel& saved, const LevelInfo& level) {
 
 LevelState::LevelState(TokenArgs& args, GameState& gameState, LevelStack& levelStack,
                        CommonLevelsProgress& levelsProgress, LevelModeRules& levelCounters,
-                       AnalyticsHelper& analyticsHelper, PropsSetupProvider& propsSetup)
+                       AnalyticsHelper& analyticsHelper, IElementCatalog& elements)
     : _args(args),
       _gameState(gameState),
       _levelStack(levelStack),
       _levelsProgress(levelsProgress),
       _levelCounters(levelCounters),
       _analyticsHelper(analyticsHelper),
-      _propsSetup(propsSetup) {}
+      _elements(elements) {}
 
 void LevelState::Describe(Type<LevelState>& type) { type.Bases<ILevelState>(); }
 
@@ -109,7 +108,7 @@ Task<std::shared_ptr<LevelInfo>> LevelState::GetLevelInfo() {
   try {
     const std::shared_ptr<LevelInfo> level = co_await ReadLevel();
     if (!level) throw Error("There is no document");
-    ValidateLevel(*level, [this](const Prop& element) { return _propsSetup.Setup->Has(element); });
+    ValidateLevel(*level, [this](const Prop& element) { return _elements.Has(element); });
     co_return level;
   } catch (const Error& failure) {
     Log::Error(fmt::format("The level cannot be read: {}", failure.what()));

@@ -14,8 +14,17 @@ class CommonLevelsProgress;
 class GameState;
 class LevelModeRules;
 class LevelStack;
-class PropsSetupProvider;
+struct Prop;
 struct TokenArgs;
+
+/// What the mode that is being played has: each kind and variant of element, with its footprint and skins.
+class IElementCatalog {
+ public:
+  virtual ~IElementCatalog() = default;
+
+  /// Any element may be asked about, once the mode's look has loaded.
+  virtual bool Has(const Prop& element) const = 0;
+};
 
 /// The flow of the level in the core-game scene. The field, the HUD and the tutorials follow its events.
 class ILevelState {
@@ -62,7 +71,7 @@ class ILevelState {
 class LevelState final : public Object, public ILevelState {
  public:
   LevelState(TokenArgs& args, GameState& gameState, LevelStack& levelStack, CommonLevelsProgress& levelsProgress,
-             LevelModeRules& levelCounters, AnalyticsHelper& analyticsHelper, PropsSetupProvider& propsSetup);
+             LevelModeRules& levelCounters, AnalyticsHelper& analyticsHelper, IElementCatalog& elements);
   static void Describe(Type<LevelState>& type);
 
   Observable<std::shared_ptr<LevelInfo>> OnResetLevel() const override { return _onResetLevel; }
@@ -107,7 +116,7 @@ class LevelState final : public Object, public ILevelState {
   CommonLevelsProgress& _levelsProgress;
   LevelModeRules& _levelCounters;
   AnalyticsHelper& _analyticsHelper;
-  PropsSetupProvider& _propsSetup;
+  IElementCatalog& _elements;
 
   std::shared_ptr<LevelInfo> _level;
   bool _restoredLevel = false;

@@ -2,7 +2,7 @@
 
 #include "core/haptics/vibration_service.hpp"
 #include "engine/async/waits.hpp"
-#include "game/core_game/boosters/booster_activator.hpp"
+#include "game/core_game/rules/active_boosters.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/data/boosters/boosters_config.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
@@ -11,7 +11,7 @@
 namespace Kelvane::Zovavod {
 
 LevelTimer::LevelTimer(BalanceConfig& balanceConfig, BoostersConfig& boostersConfig,
-                       GameModulesProfile& gameModulesProfile, BoosterActivator& boosterActivator,
+                       GameModulesProfile& gameModulesProfile, IActiveBoosters& boosterActivator,
                        RuntimeManager& runtimeManager, Core::VibrationService& vibrationService)
     : _balanceConfig(balanceConfig),
       _boostersConfig(boostersConfig),

@@ -11,7 +11,7 @@ class VibrationService;
 
 namespace Kelvane::Zovavod {
 
-class BoosterActivator;
+class IActiveBoosters;
 class BoostersConfig;
 class GameModulesProfile;
 class RuntimeManager;
@@ -22,7 +22,7 @@ struct SavedLevel;
 class LevelTimer final : public Object {
  public:
   LevelTimer(BalanceConfig& balanceConfig, BoostersConfig& boostersConfig, GameModulesProfile& gameModulesProfile,
-             BoosterActivator& boosterActivator, RuntimeManager& runtimeManager,
+             IActiveBoosters& boosterActivator, RuntimeManager& runtimeManager,
              Core::VibrationService& vibrationService);
 
   /// A timer level has started, and has not said so before.
@@ -75,7 +75,7 @@ class LevelTimer final : public Object {
   BalanceConfig& _balanceConfig;
   BoostersConfig& _boostersConfig;
   GameModulesProfile& _gameModulesProfile;
-  BoosterActivator& _boosterActivator;
+  IActiveBoosters& _boosterActivator;
   RuntimeManager& _runtimeManager;
   Core::VibrationService& _vibrationService;
 

@@ -4,9 +4,9 @@
 #include "engine/base/log.hpp"
 #include "game/audio/music_provider.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
-#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 

@@ -1,8 +1,8 @@
 #include "game/core_game/scene/spawner.hpp"
 
 #include "engine/di/container.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/core_game/scene/level_object_pools.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
 #include "game/core_game/view/view_data.hpp"
 
 namespace Kelvane::Zovavod {

@@ -6,10 +6,10 @@
 #include "game/core_game/movement/map_point_locker.hpp"
 #include "game/core_game/movement/mover.hpp"
 #include "game/core_game/movement/path_finder.hpp"
+#include "game/core_game/rules/level_object_helper.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
-#include "game/core_game/scene/level_object_helper.hpp"
 #include "game/core_game/scene/spawner.hpp"
 #include "game/core_game/view/animal_animator.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "engine/async/task.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 
 namespace Kelvane::Zovavod {
 

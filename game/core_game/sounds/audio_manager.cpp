@@ -3,8 +3,8 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/async/time.hpp"
 #include "engine/base/random.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/di/lifecycle.hpp"
-#include "game/core_game/sounds/sound_setups.hpp"
+#include "game/core_game/looks/sound_setups.hpp"
 #include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Core {

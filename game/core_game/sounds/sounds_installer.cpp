@@ -2,8 +2,8 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/core_game/rules/level_state.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
 #include "game/core_game/sounds/audio_manager.hpp"
 #include "game/core_game/sounds/game_sounds_disabler.hpp"
 #include "game/core_game/sounds/movable_feedback_factory.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_context.hpp"
-#include "game/core_game/sounds/sound_setups.hpp"
+#include "game/core_game/looks/sound_setups.hpp"
 
 namespace Kelvane::Zovavod {
 

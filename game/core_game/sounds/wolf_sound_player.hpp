@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core_game/looks/sound_setups.hpp"
 #include "game/core_game/sounds/movable_feedback.hpp"
-#include "game/core_game/sounds/sound_setups.hpp"
 
 namespace Kelvane::Core {
 class AudioService;

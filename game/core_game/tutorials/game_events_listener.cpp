@@ -3,11 +3,11 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
+#include "game/core_game/rules/level_object_helper.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
-#include "game/core_game/scene/level_object_helper.hpp"
 #include "game/core_game/tutorials/tutor_list.hpp"
 
 namespace Kelvane::Zovavod {

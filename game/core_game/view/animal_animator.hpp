@@ -3,6 +3,7 @@
 #include "engine/animation/tween.hpp"
 #include "game/core_game/effects/borrowed.hpp"
 #include "game/core_game/effects/head_effects.hpp"
+#include "game/core_game/movement/animal_reactions.hpp"
 #include "game/core_game/view/movable_animator.hpp"
 
 namespace Kelvane::Zovavod {
@@ -15,7 +16,7 @@ class ILevelStack;
 class ShockEffect;
 
 /// An animal's gait, its flinches, and what shows over its head: one emoji or ring of stars at a time.
-class AnimalAnimator final : public MovableAnimator {
+class AnimalAnimator final : public MovableAnimator, public IAnimalReactions {
  public:
   static void Describe(Type<AnimalAnimator>& type);
   void Construct(ILevelStack& levelStack, ILevelProgress& levelProgress, BalanceConfig& balanceConfig,
@@ -27,9 +28,10 @@ class AnimalAnimator final : public MovableAnimator {
   void Pause() override;
   void Resume() override;
 
-  void Hit(float strength, bool withEmoji);
-  void SideHit();
-  void Punch();
+  void Hit(float strength, bool withEmoji) override;
+  void SideHit() override;
+  void Punch() override;
+  void EatenAt(Vec3 wolfPosition) override { CurrentWolfPosition = wolfPosition; }
   void PlayGoodEmoji() { PlayEmoji(EmojiEffect::PickGoodEmoji()).Forget(); }
   /// Ends a shock's look.
   void StopEffects() { _shockEffect = {}; }

@@ -4,7 +4,7 @@
 #include "engine/scene/node.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/core_game/view/transform_follower.hpp"
 
 namespace Kelvane::Zovavod {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.hpp"
 #include "game/core_game/effects/borrowed.hpp"
 #include "game/core_game/effects/dust_effect.hpp"
+#include "game/core_game/movement/movable_game_view.hpp"
 #include "game/core_game/view/view_data.hpp"
 #include "game/data/levels/movable.hpp"
 
@@ -21,19 +22,6 @@ class IGameView {
 
   virtual Vec3 WorldPosition() const = 0;
   virtual void SetWorldPosition(Vec3 position) = 0;
-};
-
-class IMovableGameView {
- public:
-  virtual ~IMovableGameView() = default;
-
-  virtual Animator& GetAnimator() const = 0;
-  /// Faces against the model's direction, on the same cells: the node moves to the other end of the body.
-  virtual void TurnToOppositeDirection() = 0;
-  virtual void TurnToDirection(Direction direction) = 0;
-  virtual void SetDustActive(bool isActive) = 0;
-  /// While off, no state raises dust.
-  virtual void SetActiveDustObject(bool isActive) = 0;
 };
 
 /// The visible half of a level object. It places its node, and owns the view data under it until it is despawned.

@@ -35,12 +35,6 @@ void MovableViewData::SetLightSourceDirection(Vec3 direction) {
   _shadow->SetLocalScale(_originalShadowScale * (1 - Clamp01(height / MaxShadowDistance)));
 }
 
-void ShockEffectReference::Describe(Type<ShockEffectReference>& type) {
-  type.Bases<Component>();
-  type.Field("SparksTransform", &ShockEffectReference::SparksTransform);
-  type.Field("SmokeTransform", &ShockEffectReference::SmokeTransform);
-}
-
 void AnimalViewData::Describe(Type<AnimalViewData>& type) {
   type.Bases<MovableViewData>();
   type.Field("_bones", &AnimalViewData::_bones);

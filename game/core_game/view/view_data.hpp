@@ -2,6 +2,7 @@
 
 #include "engine/base/math.hpp"
 #include "engine/scene/component.hpp"
+#include "game/core_game/effects/shock_effect.hpp"
 
 namespace Kelvane {
 class Animator;
@@ -51,15 +52,6 @@ class MovableViewData : public PropViewData {
   float _shadowReach = 1;
   Vec3 _originalShadowPosition{0};
   Vec3 _originalShadowScale{1};
-};
-
-/// Where, and how large, the sparks and the smoke of a shock are on an animal.
-class ShockEffectReference final : public Component {
- public:
-  static void Describe(Type<ShockEffectReference>& type);
-
-  Ref<Node> SparksTransform;
-  Ref<Node> SmokeTransform;
 };
 
 class AnimalViewData final : public MovableViewData {

@@ -3,7 +3,7 @@
 #include "engine/describe/json.hpp"
 #include "engine/render/tilemap.hpp"
 #include "engine/scene/node.hpp"
-#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Tools {

@@ -2,11 +2,11 @@
 
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
+#include "game/core_game/looks/sound_setups.hpp"
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
-#include "game/core_game/sounds/sound_setups.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/current/common_levels_progress.hpp"

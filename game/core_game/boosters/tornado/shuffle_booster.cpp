@@ -3,15 +3,14 @@
 #include "engine/base/random.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/boosters/booster_processor.hpp"
-#include "game/core_game/boosters/tornado/shuffle_visualizer.hpp"
 #include "game/core_game/movement/free_animals.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 
 namespace Kelvane::Zovavod {
 
-ShuffleBooster::ShuffleBooster(ShuffleVisualizer& visualizer, BoosterActivator& boosterActivator,
-                               ILevelState& levelState, ILevelStack& levelStack, CollisionDetector& collisionDetector)
+ShuffleBooster::ShuffleBooster(IShuffleView& visualizer, BoosterActivator& boosterActivator, ILevelState& levelState,
+                               ILevelStack& levelStack, CollisionDetector& collisionDetector)
     : _visualizer(visualizer),
       _boosterActivator(boosterActivator),
       _levelState(levelState),

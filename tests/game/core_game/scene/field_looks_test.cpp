@@ -1,7 +1,7 @@
 #include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
 #include "game/audio/music_provider.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "tests/support/game_test.hpp"
 

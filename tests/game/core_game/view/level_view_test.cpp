@@ -6,7 +6,7 @@
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/effects/head_effects.hpp"
 #include "game/core_game/effects/shock_effect.hpp"
-#include "game/core_game/view/components.hpp"
+#include "game/core_game/module/view_components.hpp"
 #include "game/core_game/view/idle_animation.hpp"
 #include "game/core_game/view/view_data.hpp"
 #include "tests/support/scene_test.hpp"

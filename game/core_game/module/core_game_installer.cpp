@@ -1,14 +1,14 @@
-#include "game/core_game/core_game_installer.hpp"
+#include "game/core_game/module/core_game_installer.hpp"
 
 #include "engine/scene/node.hpp"
 #include "game/analytics/attribution_milestones.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
-#include "game/core_game/in_game_navigation_provider.hpp"
 #include "game/core_game/movement/collision_detector.hpp"
 #include "game/core_game/movement/collision_handler.hpp"
 #include "game/core_game/movement/map_point_locker.hpp"
 #include "game/core_game/movement/move_controller.hpp"
 #include "game/core_game/movement/path_finder.hpp"
+#include "game/core_game/popups/in_game_navigation_provider.hpp"
 #include "game/core_game/rewards_bar/rewards_progress_bar_game_manager.hpp"
 #include "game/core_game/rewards_bar/rewards_progress_bar_strategy.hpp"
 #include "game/core_game/rules/game_state.hpp"
@@ -17,14 +17,14 @@
 #include "game/core_game/rules/level_flow_sounds.hpp"
 #include "game/core_game/rules/level_lose_flow.hpp"
 #include "game/core_game/rules/level_mode_rules.hpp"
-#include "game/core_game/rules/level_opening.hpp"
+#include "game/core_game/rules/level_object_helper.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_screenshooter.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
 #include "game/core_game/rules/level_win_flow.hpp"
-#include "game/core_game/scene/level_object_helper.hpp"
+#include "game/core_game/scene/level_opening.hpp"
 #include "game/core_game/scene/routine_runner.hpp"
 #include "game/core_game/scene/spawner.hpp"
 #include "game/core_game/scene/zovavod_generator.hpp"
@@ -40,7 +40,7 @@ void BindRules(Container& container) {
   container.Bind<LevelStack>().WithBases();
   container.Bind<LevelModeRules>();
   container.Bind<LevelState>().WithBases();
-  container.Bind<BoosterActivator>();
+  container.Bind<BoosterActivator>().Also<IActiveBoosters>();
   container.Bind<LevelTimer>();
   container.Bind<LevelProgress>().WithBases().NonLazy();
 }

@@ -1,4 +1,4 @@
-#include "game/core_game/boosters/ufo/ufo.hpp"
+#include "game/core_game/booster_views/ufo.hpp"
 
 #include "core/audio/audio_service.hpp"
 #include "engine/animation/tweens.hpp"
@@ -7,7 +7,7 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/audio/sound_tables.hpp"
-#include "game/core_game/boosters/ufo/ufo_abduction.hpp"
+#include "game/core_game/booster_views/ufo_abduction.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/lighting/time_of_the_day_manager.hpp"
 #include "game/core_game/movement/mover.hpp"

@@ -1,11 +1,11 @@
-#include "game/core_game/boosters/ufo/ufo_helper.hpp"
+#include "game/core_game/booster_views/ufo_helper.hpp"
 
 #include "core/analytics/analytics_service.hpp"
 #include "engine/async/waits.hpp"
 #include "game/analytics/game_analytics_events.hpp"
+#include "game/core_game/booster_views/ufo.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/boosters/booster_processor.hpp"
-#include "game/core_game/boosters/ufo/ufo.hpp"
 #include "game/core_game/movement/trajectory_follower.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_stack.hpp"

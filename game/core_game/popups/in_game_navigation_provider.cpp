@@ -1,4 +1,4 @@
-#include "game/core_game/in_game_navigation_provider.hpp"
+#include "game/core_game/popups/in_game_navigation_provider.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/core_game/boosters/ufo/ufo_abduction.hpp"
+#include "game/core_game/booster_views/ufo_abduction.hpp"
 
 #include "engine/animation/tweens.hpp"
 #include "engine/scene/node.hpp"

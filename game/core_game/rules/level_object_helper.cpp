@@ -1,4 +1,4 @@
-#include "game/core_game/scene/level_object_helper.hpp"
+#include "game/core_game/rules/level_object_helper.hpp"
 
 namespace Kelvane::Zovavod {
 

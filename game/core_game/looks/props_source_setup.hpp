@@ -5,7 +5,8 @@
 
 #include "engine/render/sprite.hpp"
 #include "engine/scene/template.hpp"
-#include "game/core_game/sounds/sound_setups.hpp"
+#include "game/core_game/looks/sound_setups.hpp"
+#include "game/core_game/rules/level_state.hpp"
 #include "game/data/levels/prop.hpp"
 
 namespace Kelvane::Zovavod {
@@ -79,8 +80,10 @@ struct PropsSourceSetup {
 };
 
 /// Holds the set-up of the mode that is being played, from the moment its look has loaded.
-class PropsSetupProvider {
+class PropsSetupProvider final : public IElementCatalog {
  public:
+  bool Has(const Prop& element) const override { return Setup->Has(element); }
+
   std::shared_ptr<const PropsSourceSetup> Setup;
 };
 

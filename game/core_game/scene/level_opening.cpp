@@ -1,4 +1,4 @@
-#include "game/core_game/rules/level_opening.hpp"
+#include "game/core_game/scene/level_opening.hpp"
 
 #include "core/analytics/analytics_service.hpp"
 #include "engine/async/waits.hpp"

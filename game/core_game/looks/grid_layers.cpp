@@ -1,4 +1,4 @@
-#include "game/core_game/scene/grid_layers.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 
 #include "engine/scene/node.hpp"
 

@@ -1,18 +1,18 @@
-#include "game/core_game/scene/core_game_view_installer.hpp"
+#include "game/core_game/module/core_game_view_installer.hpp"
 
+#include "game/core_game/booster_views/shuffle_visualizer.hpp"
+#include "game/core_game/booster_views/ufo.hpp"
+#include "game/core_game/booster_views/ufo_helper.hpp"
 #include "game/core_game/boosters/tornado/shuffle_booster.hpp"
-#include "game/core_game/boosters/tornado/shuffle_visualizer.hpp"
-#include "game/core_game/boosters/ufo/ufo.hpp"
-#include "game/core_game/boosters/ufo/ufo_helper.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/lighting/time_of_the_day_manager.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 #include "game/core_game/movement/trajectory_follower.hpp"
 #include "game/core_game/scene/camera_helpers.hpp"
 #include "game/core_game/scene/core_game_view_controller.hpp"
 #include "game/core_game/scene/debug_visualizer.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
-#include "game/core_game/scene/props_source_setup.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 
@@ -37,7 +37,7 @@ void BindLevelFieldView(Container& container, Node& stage, GameGridLayerView& fe
   container.BindInstance(materials);
   container.BindValue(EventFieldConfig::Load());
   container.Bind<GridBrushProvider>();
-  container.Bind<PropsSetupProvider>();
+  container.Bind<PropsSetupProvider>().Also<IElementCatalog>();
   BindFromTree<LevelFieldViewController>(container, stage);
   container.Bind<CoreGameViewController>().WithBases().NonLazy();
   BindFromTree<ShaderLightController>(container, stage);
@@ -67,7 +67,7 @@ void CoreGameViewInstaller::InstallBindings(Container& container) {
   BindFromTree<BezierPathTrajectory>(container, stage);
   container.Bind<CanvasProjectionToGridTracker>();
   container.Bind<UfoHelper>().NonLazy();
-  BindFromTree<ShuffleVisualizer>(container, stage);
+  BindFromTree<ShuffleVisualizer>(container, stage).Also<IShuffleView>();
   container.Bind<ShuffleBooster>().NonLazy();
 }
 

@@ -1,4 +1,4 @@
-#include "game/core_game/boosters/tornado/shuffle_visualizer.hpp"
+#include "game/core_game/booster_views/shuffle_visualizer.hpp"
 
 #include "core/audio/audio_service.hpp"
 #include "engine/animation/tweens.hpp"

@@ -1,4 +1,4 @@
-#include "game/core_game/sounds/sound_setups.hpp"
+#include "game/core_game/looks/sound_setups.hpp"
 
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"

@@ -1,4 +1,4 @@
-#include "game/core_game/scene/props_source_setup.hpp"
+#include "game/core_game/looks/props_source_setup.hpp"
 
 #include "engine/base/log.hpp"
 

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/animation/tween.hpp"
+#include "game/core_game/boosters/tornado/shuffle_booster.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
-#include "game/core_game/scene/grid_layers.hpp"
 #include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Core {
@@ -28,7 +29,7 @@ class Tornado final : public Component {
 
 /// Shows a shuffle that has already been decided: a tornado crosses the paddock, whirls the animals up and sets each
 /// down where its model now stands.
-class ShuffleVisualizer final : public Component, public IPauseable {
+class ShuffleVisualizer final : public Component, public IPauseable, public IShuffleView {
  public:
   static void Describe(Type<ShuffleVisualizer>& type);
   void Construct(Named<GameGridLayerView, PaddockLayerId> paddock, ShaderLightController& lightController,
@@ -37,11 +38,12 @@ class ShuffleVisualizer final : public Component, public IPauseable {
 
   bool IsVisualize() const { return _tornadoMoveTween.IsActive(); }
   /// `onEnd` is called once, when the tornado has crossed or been stopped.
-  void ShuffleAnimals(const Movables& staticAnimals, const Movables& movedAnimals, std::function<void()> onEnd);
+  void ShuffleAnimals(const Movables& staticAnimals, const Movables& movedAnimals,
+                      std::function<void()> onEnd) override;
   /// Lands every animal and ends the crossing at once.
-  void StopVisualization();
+  void StopVisualization() override;
   /// Likewise, but the end is reported only when the sky has cleared.
-  Task<> StopVisualizationAsync(bool immediately);
+  Task<> StopVisualizationAsync(bool immediately) override;
 
   void Pause() override;
   void Resume() override;

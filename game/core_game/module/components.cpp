@@ -1,7 +1,6 @@
-#include "game/core_game/components.hpp"
+#include "game/core_game/module/components.hpp"
 
 #include "engine/scene/component_registry.hpp"
-#include "game/core_game/core_game_installer.hpp"
 #include "game/core_game/hud/boosters_ui.hpp"
 #include "game/core_game/hud/core_ui.hpp"
 #include "game/core_game/hud/farmer_indicator.hpp"
@@ -11,6 +10,7 @@
 #include "game/core_game/hud/level_title.hpp"
 #include "game/core_game/hud/safe_area_helper.hpp"
 #include "game/core_game/hud/timer_view.hpp"
+#include "game/core_game/module/core_game_installer.hpp"
 #include "game/core_game/movement/mover.hpp"
 #include "game/core_game/movement/patrol_collision_handlers.hpp"
 #include "game/core_game/movement/swipe_detector.hpp"
