@@ -129,7 +129,12 @@ def spin_until_killed(game, delay, turn=None):
     the spin had run when the kill came, or None for a kill before the tap."""
     ran = None
     try:
-        if not game.ask("until-farm 120")["ok"]:
+        # A write that fails shows its message over the farm, which must be closed before the farm takes a tap.
+        for _ in range(120):
+            if game.ask("until-farm 1")["ok"]:
+                break
+            close_errors(game)
+        else:
             raise AssertionError(game.ask("errors"))
         game.ask("wait 2")
         close_errors(game)

@@ -12,6 +12,7 @@
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/meta/news_feed/custom_news_feed.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/driver.hpp"
@@ -41,7 +42,10 @@ Container& RequireFarm(Session& session) {
 bool TakesTaps() {
   Container* farm = Farm();
   if (!farm || EventSystem::Current().IsLocked()) return false;
-  if (farm->Resolve<PopupsController>().HasAnyActivePopup() || farm->Resolve<Core::PanelHelper>().IsAnyPopupShown())
+  // The news page shows its feed as a panel of its own, under the menu.
+  const std::vector<TypeId> pages = {TypeIdOf<CustomNewsFeedPanel>(), TypeIdOf<Core::NewsFeedPanel>()};
+  if (farm->Resolve<PopupsController>().HasAnyActivePopup() ||
+      farm->Resolve<Core::PanelHelper>().IsAnyPopupShown(pages))
     return false;
   const IMainScreen& screen = farm->Resolve<IMainScreen>();
   const UIMainScreenPage* page = screen.CurrentPage();
