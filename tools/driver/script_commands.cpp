@@ -50,12 +50,17 @@ Json Select(Json value, const std::string& path) {
   return value;
 }
 
-bool Holds(const Json& actual, const std::string& test, Arguments& arguments) {
+/// JSON, or else a string; "@PATH" is what the answer holds there.
+Json ExpectedValue(const Json& answer, const std::string& text) {
+  return text.starts_with('@') ? Select(answer, text.substr(1)) : ValueOf(text);
+}
+
+bool Holds(const Json& answer, const Json& actual, const std::string& test, Arguments& arguments) {
   if (test == "counts") {
     const int count = RoundToInt(arguments.Number());
-    return std::cmp_equal(CountOf(actual, ValueOf(arguments.Rest())), count);
+    return std::cmp_equal(CountOf(actual, ExpectedValue(answer, arguments.Rest())), count);
   }
-  const Json expected = ValueOf(arguments.Rest());
+  const Json expected = ExpectedValue(answer, arguments.Rest());
   if (test == "==") return Matches(actual, expected);
   if (test == "!=") return !Matches(actual, expected);
   if (test == "has") return CountOf(actual, expected) > 0;
@@ -69,7 +74,7 @@ void Expect(const Json& answer, const std::string& claim) {
   Arguments arguments(claim);
   const Json actual = Select(answer, arguments.Word());
   const std::string test = arguments.Word();
-  if (Holds(actual, test, arguments)) return;
+  if (Holds(answer, actual, test, arguments)) return;
   throw Error(fmt::format("Expected {}, but it is {}", claim, actual.dump().substr(0, LongestQuote)));
 }
 
