@@ -74,8 +74,12 @@ void RequireValidTag(std::string_view tag) {
   }
 }
 
-PackRange RangeOf(int level, int count, int packSize) {
+void RequireValidPackSize(int packSize) {
   if (packSize <= 0) throw ArgumentError("The size of a level pack must be positive");
+}
+
+PackRange RangeOf(int level, int count, int packSize) {
+  RequireValidPackSize(packSize);
   const int before = (level - 1) / packSize * packSize;
   return {before + 1, before + std::min(packSize, count - before)};
 }

@@ -59,6 +59,9 @@ std::optional<int> LevelNumberOf(std::string_view fileName);
 /// A tag names a folder that gets deleted, so anything but letters, digits, "_" and "-" is an error.
 void RequireValidTag(std::string_view tag);
 
+/// A pack holds at least one level, so a size of 0 or less is an ArgumentError.
+void RequireValidPackSize(int packSize);
+
 /// The pack that holds a level, in a track of `count` levels.
 PackRange RangeOf(int level, int count, int packSize);
 

@@ -87,6 +87,12 @@ Task<> ZovavodApp::Run() {
 
 Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   co_await _levels->Initialize();
+  if (_editor) {
+    // The level editor works on what is shipped and on the designer's files: it downloads nothing, and puts back or
+    // grants nothing to the player's progress.
+    co_await _locations->InitializeAsync();
+    co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {}};
+  }
   // The farm's documents come down first; offline, the shipped ones stand.
   co_await _metaAssets->TryGetUpdates();
   co_await _metaUpdater->DownloadConfigs();
@@ -97,7 +103,6 @@ Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   if (_preview)
     co_return Step{Screen::Level,
                    {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};
-  if (_editor) co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {}};
   AddStarsIfNeeded();
   co_return co_await ChooseZovavodOrMeta(LevelSource::AutoStart, {});
 }
@@ -168,11 +173,10 @@ Task<ZovavodApp::Step> ZovavodApp::PlayLevelEditor(LevelEditorArgs args) {
       co_return StepTo(Screen::Level, LevelSource::MainScreen, ZovavodResult{});
     case LevelEditorResult::EditLoadedLevel:
       co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {.Json = outcome.Args.Json}};
-    case LevelEditorResult::TakeScreenshots: {
-      std::string first = outcome.Args.ScreenshotRequests.empty() ? "" : outcome.Args.ScreenshotRequests[0].Json;
+    case LevelEditorResult::TakeScreenshots:
+      // The editor comes back to the level that it had open.
       co_await TakeScreenshots(std::move(outcome.Args.ScreenshotRequests));
-      co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {.Json = std::move(first)}};
-    }
+      co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {.Json = std::move(outcome.Args.Json)}};
   }
   co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {}};
 }

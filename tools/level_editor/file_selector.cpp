@@ -4,7 +4,6 @@
 #include "core/levels/level_packs.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/info_panel.hpp"
-#include "engine/base/log.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
@@ -113,31 +112,29 @@ std::string FileSelector::FileName() const { return _fileName->GetText(); }
 bool FileSelector::IsEditingText() const { return _fileName->IsFocused() || _tilesName->IsFocused(); }
 
 std::optional<std::string> FileSelector::StartingDocument() {
-  try {
-    const std::string last = _files->LastFileName();
-    if (!last.empty()) return _files->OpenLevelFile(last);
-    if (!_files->GetLevelFiles().empty()) return _files->LoadFileWithIndex(0);
-  } catch (const Error& error) {
-    Log::Warning(fmt::format("The level editor starts with a new level: {}", error.what()));
-  }
+  const std::string last = _files->LastFileName();
+  if (!last.empty()) return _files->OpenLevelFile(last);
+  if (!_files->GetLevelFiles().empty()) return _files->LoadFileWithIndex(0);
   return std::nullopt;
 }
 
 void FileSelector::UpdateLevelInfo() {
+  constexpr std::string_view NoFile = "file not selected";
   // Stepping through the folder and its operations need a level open.
-  const bool open = !_shop->Document().empty();
+  const bool open = _shop->HasDocument();
   if (!open) _folder->FolderOptionsOpened = false;
   _folderOptionsButton->GetNode().SetActive(open);
   _prevFileButton->GetNode().SetActive(open);
   _nextFileButton->GetNode().SetActive(open);
   _folderOptionsPanel->SetActive(_folder->FolderOptionsOpened);
-  const std::string name = _files->LastFileName();
-  _levelFolderLabel->SetText("Folder: " + ShortPath(_files->LastDirectoryPath()));
-  _levelFileLabel->SetText(name.empty() ? "file not selected" : name);
+  const std::string name = open ? _files->LastFileName() : "";
+  _levelFolderLabel->SetText(open ? "Folder: " + ShortPath(_files->LastDirectoryPath()) : std::string(NoFile));
+  _levelFileLabel->SetText(name.empty() ? std::string(NoFile) : name);
+  // Without a file the name offered is a new one, so that Save makes a file and replaces none.
   if (!name.empty()) {
     _fileName->SetText(name);
-  } else if (_fileName->GetText().empty()) {
-    _fileName->SetText(Core::LevelPacks::LevelName(_files->GetIndexAndTotalNumberOfFiles().second + 1));
+  } else if (!open || _fileName->GetText().empty()) {
+    _fileName->SetText(_files->NewLevelName());
   }
 }
 

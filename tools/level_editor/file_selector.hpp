@@ -53,18 +53,21 @@ class FileSelector final : public Component, public Core::IBeginable {
   std::string FileName() const;
   LevelFilesManager& Files() { return *_files; }
 
-  /// The document of the file that the editor opens with: the last one, or the first of the folder.
+  /// The document of the file that the editor opens with: the last one, or the first of the folder; an Error when
+  /// the last one cannot be read.
   std::optional<std::string> StartingDocument();
+  /// Shows the open file and the folder, and the steps through it, or that there is no file when the editor has no
+  /// document.
+  void UpdateLevelInfo();
+  Task<> ShowProblem(std::string message);
 
  private:
-  void UpdateLevelInfo();
   void ToggleAdditionalOptions();
   void ExportTiles();
   void ImportTiles();
   /// Opens the editor again on that document.
   void Edit(std::string json);
   void Try(const std::function<void()>& action);
-  Task<> ShowProblem(std::string message);
 
   Ref<Button> _folderOptionsButton;
   Ref<Node> _folderOptionsPanel;

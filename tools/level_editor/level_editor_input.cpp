@@ -1,11 +1,11 @@
 #include "tools/level_editor/level_editor_input.hpp"
 
-#include "engine/host/screen.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/box_collider.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
 #include "tools/level_editor/brush_selector.hpp"
 #include "tools/level_editor/file_selector.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
@@ -31,6 +31,9 @@ void LevelEditorInput::Construct(PropCreator& props, PropsSelector& propsList, B
   _brushes = &brushes;
   _shop = &shop;
   _files = &files;
+  Own(Input::OnEvent().Subscribe([this](const InputEvent& event) {
+    if (const auto* wheel = std::get_if<WheelEvent>(&event)) _wheelTurn += wheel->Turn.y;
+  }));
   // At most one of a brush, an element of the props list and props on the field is chosen.
   Own(_brushes->OnBrushSelected().Subscribe([this] {
     _props->DeselectViews();
@@ -60,8 +63,20 @@ void LevelEditorInput::Construct(PropCreator& props, PropsSelector& propsList, B
 }
 
 void LevelEditorInput::Update() {
+  ProcessWheel();
   ProcessKeyboard();
   ProcessPointer();
+}
+
+void LevelEditorInput::ProcessWheel() {
+  const float turn = std::exchange(_wheelTurn, 0.f);
+  if (turn == 0) return;
+  for (const Node* node : EventSystem::RaycastInterface(Input::PointerPosition())) {
+    if (auto* list = node->GetComponentInParent<RecyclingList>(); list && list->IsScrollEnabled()) {
+      list->SetPosition(list->Position() - turn * WheelStep);
+      return;
+    }
+  }
 }
 
 void LevelEditorInput::ProcessKeyboard() {
@@ -91,11 +106,7 @@ bool LevelEditorInput::IsOverInterface(Vec2 pixel) const {
                              [](const Node* node) { return node->GetLayer() == Layer::UI; });
 }
 
-bool LevelEditorInput::IsDrag(Vec2 pixel) const {
-  const float dpi = Screen::Dpi();
-  const float inches = glm::distance(pixel, _press->Start) / (dpi > 0 ? dpi : 200);
-  return inches >= DragThresholdInches;
-}
+bool LevelEditorInput::IsDrag(Vec2 pixel) const { return glm::distance(pixel, _press->Start) >= DragThresholdPixels; }
 
 Vector2i LevelEditorInput::CellAt(Vec2 pixel) const {
   return Grid::WorldToCell(_camera->ScreenPointToRay(pixel).AtHeight(0));

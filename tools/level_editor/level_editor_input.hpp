@@ -24,10 +24,13 @@ class PropsSelector;
 /// pans the camera. Keys choose a brush, delete or turn the selected props, unless a text field is being typed in.
 class LevelEditorInput final : public Component {
  public:
-  /// 40 pixels at 200 dots per inch.
-  static constexpr float DragThresholdInches = 0.2f;
+  /// How far a press moves before it is a drag. The editor is worked with a mouse on the desktop, where the window is
+  /// no phone's screen and its inches say nothing of the hand.
+  static constexpr float DragThresholdPixels = 4;
   /// World units per pixel of a pan.
   static constexpr float Sensitivity = 0.03f;
+  /// Of a list under the pointer, such as the open list of modes, a notch of the wheel.
+  static constexpr float WheelStep = 90;
 
   static void Describe(Type<LevelEditorInput>& type);
   void Construct(PropCreator& props, PropsSelector& propsList, BrushSelector& brushes, LevelEditorShop& shop,
@@ -47,6 +50,8 @@ class LevelEditorInput final : public Component {
     std::optional<Zovavod::Vector2i> LastCell;
   };
 
+  /// The wheel scrolls the list under the pointer.
+  void ProcessWheel();
   void ProcessKeyboard();
   void ProcessPointer();
   void ProcessSecondary();
@@ -66,6 +71,8 @@ class LevelEditorInput final : public Component {
   FileSelector* _files = nullptr;
   LevelEditorSelectionBox* _selectionBox = nullptr;
   std::optional<Press> _press;
+  /// Notches since the last frame.
+  float _wheelTurn = 0;
   /// Where each moved prop's middle cell was when the drag began. A prop deleted during the drag is left behind.
   std::vector<std::pair<Ref<LevelEditorPropView>, Zovavod::Vector2i>> _moved;
 };

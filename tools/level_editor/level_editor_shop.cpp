@@ -19,6 +19,7 @@
 #include "game/core_game/scene/level_fitters.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/game_constants.hpp"
+#include "game/data/levels/level_validation.hpp"
 #include "game/data/levels/player_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "tools/level_editor/brush_selector.hpp"
@@ -36,11 +37,12 @@ using namespace Zovavod;
 
 namespace {
 
-/// A size from the designer, within what a level may be; nothing for text that is no whole number.
-std::optional<int> ParseCount(std::string_view text, int most) {
+/// A side from the designer, within what a level may be: at least a cell, for the field is laid out by its width.
+/// Nothing for text that is no whole number.
+std::optional<int> ParseSide(std::string_view text) {
   const auto value = Strings::Parse<int>(text);
   if (!value) return std::nullopt;
-  return std::clamp(*value, 0, most);
+  return std::clamp(*value, 1, GameConstants::MaxLevelSize);
 }
 
 /// A tutorial as the designer reads it: "Swipe animal" for TUTOR_SWIPE_ANIMAL.
@@ -152,14 +154,30 @@ void LevelEditorShop::Begin() {
 
 Task<> LevelEditorShop::Open() {
   co_await WaitUntil([this] { return _view->Initialized(); });
+  std::string problem;
   // The first start takes up the folder where the designer left it.
   if (!std::exchange(_folder->Opened, true)) {
-    if (auto document = _files->StartingDocument()) _args->Json = std::move(*document);
+    try {
+      if (auto document = _files->StartingDocument()) _args->Json = std::move(*document);
+    } catch (const Error& error) {
+      problem = fmt::format("{}, so the editor starts with a new level and leaves the file as it is", error.what());
+    }
   }
-  LevelInfo info = _args->Json.empty() ? LevelInfo{} : FromJson<LevelInfo>(_args->Json, JsonMode::Level);
+  LevelInfo info;
+  if (!_args->Json.empty()) {
+    try {
+      info = PutOnField(_args->Json);
+    } catch (const Error& error) {
+      // Nothing of a document that is not read whole stands on the field, where a save would keep only that part.
+      _props->DeleteAll();
+      _refused = true;
+      info = {};
+      const std::string file = _files->Files().LastFileName();
+      problem = fmt::format("{} cannot be opened in the {} mode: {}", file.empty() ? "The level" : file,
+                            NameOf(_modesConfig->CurrentModeType), error.what());
+    }
+  }
   _writer->SetCurrentInfo(info);
-  for (const auto& [layer, tiles] : info.GridData) _brushes->LoadLayer(layer, tiles);
-  for (const Prop& prop : info.AllLevelElements) _props->CreateProp(prop);
 
   _valueInput->SetText(std::to_string(_writer->LevelCountableValue()));
   const LevelTags tags = info.LevelTags();
@@ -172,7 +190,22 @@ Task<> LevelEditorShop::Open() {
   Own(_props->OnDeleted().Subscribe([this](const Prop& prop) { OnPropRemoved(prop); }));
   UpdateSize();
   _opened = true;
+  // With no document there is no file of the designer's that Save may replace.
+  if (!HasDocument()) _files->Files().SetLastFilePath({});
+  _files->UpdateLevelInfo();
+  if (!problem.empty()) _files->ShowProblem(std::move(problem)).Forget();
 }
+
+LevelInfo LevelEditorShop::PutOnField(const std::string& json) {
+  LevelInfo info = FromJson<LevelInfo>(json, JsonMode::Level);
+  if (!info.HasValidSize())
+    throw InvalidLevelError(fmt::format("its size {} by {} is out of range", info.LevelSize.X, info.LevelSize.Y));
+  for (const Prop& prop : info.AllLevelElements) _props->CreateProp(prop);
+  for (const auto& [layer, tiles] : info.GridData) _brushes->LoadLayer(layer, tiles);
+  return info;
+}
+
+bool LevelEditorShop::HasDocument() const { return !_args->Json.empty() && !_refused; }
 
 bool LevelEditorShop::IsEditingText() const {
   return _width->IsFocused() || _height->IsFocused() || _valueInput->IsFocused();
@@ -181,6 +214,7 @@ bool LevelEditorShop::IsEditingText() const {
 bool LevelEditorShop::WriteDocument() {
   if (!_validator->ValidateLevel()) return false;
   _args->Json = _writer->GetLevelJson(_props->Props());
+  _refused = false;
   return true;
 }
 
@@ -190,6 +224,8 @@ void LevelEditorShop::EditDocument(std::string json) {
 }
 
 void LevelEditorShop::TakeScreenshots(std::vector<LevelEditorScreenshotRequest> requests) {
+  // The editor comes back to the level as it stands, which stays the open file's.
+  if (_opened && HasDocument()) _args->Json = _writer->GetLevelJson(_props->Props());
   _args->ScreenshotRequests = std::move(requests);
   Finish(LevelEditorResult::TakeScreenshots);
 }
@@ -197,12 +233,12 @@ void LevelEditorShop::TakeScreenshots(std::vector<LevelEditorScreenshotRequest> 
 void LevelEditorShop::Finish(LevelEditorResult result) { _token->Finish({.Result = result, .Args = *_args}); }
 
 void LevelEditorShop::SetWidth(std::string_view text) {
-  if (const auto width = ParseCount(text, GameConstants::MaxLevelSize)) _writer->CurrentInfo().LevelSize.X = *width;
+  if (const auto width = ParseSide(text)) _writer->CurrentInfo().LevelSize.X = *width;
   UpdateSize();
 }
 
 void LevelEditorShop::SetHeight(std::string_view text) {
-  if (const auto height = ParseCount(text, GameConstants::MaxLevelSize)) _writer->CurrentInfo().LevelSize.Y = *height;
+  if (const auto height = ParseSide(text)) _writer->CurrentInfo().LevelSize.Y = *height;
   UpdateSize();
 }
 
@@ -252,15 +288,14 @@ void LevelEditorShop::MirrorContent(Direction direction) {
 }
 
 void LevelEditorShop::RotateContent(Direction direction) {
-  const Vector2i c = GameConstants::TilemapCenter;
+  LevelInfo& info = _writer->CurrentInfo();
+  const CellBounds from = info.Bounds();
+  info.LevelSize = {info.LevelSize.Y, info.LevelSize.X};
+  const CellBounds to = info.Bounds();
   const bool right = direction == Direction::Right;
-  _brushes->MoveAllTiles([&](Vector2i cell) {
-    const Vector2i offset = cell - c;
-    return c + (right ? Vector2i{offset.Y, -1 - offset.X} : Vector2i{-1 - offset.Y, offset.X});
-  });
-  _props->RotatePropsOnField(direction);
-  Vector2i& size = _writer->CurrentInfo().LevelSize;
-  size = {size.Y, size.X};
+  _brushes->MoveAllTiles(
+      [&](Vector2i cell) { return Grid::TurnCells({cell, cell + Vector2i{1, 1}}, from, to, right).Min; });
+  _props->RotatePropsOnField(direction, from, to);
   _writer->SyncChangesToLevelInfo(_props->Props());
   UpdateSize();
 }
@@ -270,7 +305,7 @@ void LevelEditorShop::Zoom(float change) { _cameraSize->SetOrthographicSize(_cam
 void LevelEditorShop::SetModeType(ModeTypes mode) {
   // The editor opens again in the new mode on the level as it stands, saved or not; its tiles are read while the
   // brushes are still those of the old mode.
-  if (_opened) _args->Json = _writer->GetLevelJson(_props->Props());
+  if (_opened && !_refused) _args->Json = _writer->GetLevelJson(_props->Props());
   _modesConfig->CurrentModeType = mode;
   const std::string id = DescriptionOf(mode);
   if (IsEventMode(mode)) {

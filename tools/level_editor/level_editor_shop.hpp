@@ -24,6 +24,7 @@ namespace Kelvane::Zovavod {
 class CameraSizeDynamic;
 class CoreGameViewController;
 class GridBrushProvider;
+struct LevelInfo;
 class LevelCameraFitter;
 class LevelFieldFitter;
 class PlayerProgress;
@@ -65,9 +66,12 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
   void Finish(Zovavod::LevelEditorResult result);
   /// The document as last written.
   const std::string& Document() const { return _args->Json; }
+  /// Whether the field is a document's: one read whole, or written. A blank level and one that could not be read
+  /// have none.
+  bool HasDocument() const;
   /// Opens the editor again on another document.
   void EditDocument(std::string json);
-  /// Has each of these levels photographed, and then opens the editor again on the first.
+  /// Has each of these levels photographed, and then opens the editor again on the level as it stands.
   void TakeScreenshots(std::vector<Zovavod::LevelEditorScreenshotRequest> requests);
 
   void SetWidth(std::string_view text);
@@ -87,6 +91,8 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
 
  private:
   Task<> Open();
+  /// The document's props and tiles on the field, or an Error and some of them there.
+  Zovavod::LevelInfo PutOnField(const std::string& json);
   void SetValueText();
   void OnPropCreated(const Zovavod::Prop& prop);
   void OnPropRemoved(const Zovavod::Prop& prop);
@@ -138,6 +144,8 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
   std::vector<Zovavod::TutorName> _tutors;
   /// Whether the document is on the field, so that the field is the document.
   bool _opened = false;
+  /// Whether the document in `_args` could not be put on the field, which then stands blank.
+  bool _refused = false;
   bool _schematic = false;
   Quat _originalRotation{1, 0, 0, 0};
   /// Which value the value field edits: the farmer's hits, or a time.

@@ -83,7 +83,8 @@ void LevelFilesManager::SetLastFilePath(const fs::path& file) {
 std::string LevelFilesManager::LastFileName() const { return LastFilePath().filename().string(); }
 
 fs::path LevelFilesManager::FileNamed(std::string_view name) const {
-  if (!Files::IsPlainName(name) || !name.ends_with(".json"))
+  // A hidden file is none of the folder's files, which the panel's steps and packs go through.
+  if (!Files::IsPlainName(name) || name.starts_with('.') || !name.ends_with(".json"))
     throw ArgumentError(fmt::format("\"{}\" is no name of a level file, such as Level_1.json", name));
   return _folder / name;
 }
@@ -154,6 +155,13 @@ std::pair<int, int> LevelFilesManager::GetIndexAndTotalNumberOfFiles() const {
   const auto found = std::ranges::find_if(files, [&](const fs::path& file) { return file.filename() == last; });
   const int index = last.empty() || found == files.end() ? -1 : static_cast<int>(found - files.begin());
   return {index, static_cast<int>(files.size())};
+}
+
+std::string LevelFilesManager::NewLevelName() const {
+  for (int number = GetIndexAndTotalNumberOfFiles().second + 1;; ++number) {
+    std::string name = Core::LevelPacks::LevelName(number);
+    if (!Exists(_folder / name)) return name;
+  }
 }
 
 std::string LevelFilesManager::GetPrevFileInFolder() {

@@ -16,7 +16,8 @@ namespace Kelvane::Tools {
 
 /// The designer's folder of level files, Level_1.json, Level_2.json and so on, in their natural order. It touches
 /// nothing outside the folder: links, folders and files that are no level documents are left alone, and a name from
-/// the designer must name a file directly in it. Faults are IoError or ArgumentError, and change nothing on disk.
+/// the designer must name a file directly in it, and not a hidden one. Faults are IoError or ArgumentError, and change
+/// nothing on disk.
 class LevelFilesManager {
  public:
   static constexpr std::string_view LastFilePrefsKey = "LevelFilesManagerLastFile";
@@ -47,6 +48,8 @@ class LevelFilesManager {
   std::vector<std::filesystem::path> GetSortedFilesInDirectory() const;
   /// Those of them that are level documents.
   std::vector<std::filesystem::path> GetLevelFiles() const;
+  /// The first name Level_n.json that no file of the folder has, from n one past the number of level documents.
+  std::string NewLevelName() const;
   /// The last file's place among the level documents, or -1, and their number.
   std::pair<int, int> GetIndexAndTotalNumberOfFiles() const;
   /// These three make that level document the last file and give its text. Previous and next wrap around, past

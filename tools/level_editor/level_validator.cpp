@@ -59,7 +59,7 @@ std::vector<std::string> LevelValidator::ValidateAllAnimalsHasPair() const {
   for (const Count& count : counts) {
     if (count.Count % 2 == 0) continue;
     const PropInfo& info = _propsSetup.Setup->GetPropInfo(PropType::Animal, count.VariantType);
-    errors.push_back(fmt::format("{} has odd count: {}", PropLabel(info, count.SkinName), count.Count));
+    errors.push_back(fmt::format("{} {} has odd count: {}", PropLabel(info), NameOf(count.SkinName), count.Count));
   }
   return errors;
 }

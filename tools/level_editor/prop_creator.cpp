@@ -6,7 +6,6 @@
 #include "engine/base/random.hpp"
 #include "engine/scene/node.hpp"
 #include "game/core_game/looks/props_source_setup.hpp"
-#include "game/data/levels/game_constants.hpp"
 #include "tools/level_editor/level_editor_prop_view.hpp"
 #include "tools/level_editor/level_info_writer.hpp"
 
@@ -116,14 +115,10 @@ void PropCreator::MirrorProps(Direction direction) {
   }
 }
 
-void PropCreator::RotatePropsOnField(Direction direction) {
-  const Vector2i c = GameConstants::TilemapCenter;
+void PropCreator::RotatePropsOnField(Direction direction, const CellBounds& from, const CellBounds& to) {
   const bool right = direction == Direction::Right;
   for (const auto& view : _views) {
-    const CellBounds f = view->Cells();
-    const CellBounds turned =
-        right ? CellBounds{{c.X + f.Min.Y - c.Y, c.Y + c.X - f.Max.X}, {c.X + f.Max.Y - c.Y, c.Y + c.X - f.Min.X}}
-              : CellBounds{{c.X + c.Y - f.Max.Y, c.Y + f.Min.X - c.X}, {c.X + c.Y - f.Min.Y, c.Y + f.Max.X - c.X}};
+    const CellBounds turned = Grid::TurnCells(view->Cells(), from, to, right);
     const Prop& prop = view->Prop();
     const IVec2 size = ToCells(prop.SizeInt);
     const bool keeps = prop.PropType == PropType::Barrier && size.x == size.y;

@@ -54,8 +54,9 @@ class PropCreator {
   /// Mirrors every prop across the level's middle: Left or Right from side to side, Up or Down from top to bottom.
   /// Animals that face along the mirror turn round.
   void MirrorProps(Zovavod::Direction direction);
-  /// A quarter turn of every prop about the field's middle, clockwise for Right; the level's size is swapped after.
-  void RotatePropsOnField(Zovavod::Direction direction);
+  /// A quarter turn of every prop about the middle of the level's cells `from`, clockwise for Right, onto `to`, the
+  /// cells of the level with its size swapped.
+  void RotatePropsOnField(Zovavod::Direction direction, const Zovavod::CellBounds& from, const Zovavod::CellBounds& to);
   /// Gives each skin of a variant another of the same variant; pairs stay pairs.
   void ShuffleProps();
 

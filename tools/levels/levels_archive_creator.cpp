@@ -33,10 +33,10 @@ std::string PackHash(std::span<const Zip::Entry> levels) {
 void GenerateArchives(const std::filesystem::path& archivesFolder, std::string_view packName,
                       std::span<const std::filesystem::path> levels, int packSize) {
   Core::LevelPacks::RequireValidTag(packName);
+  Core::LevelPacks::RequireValidPackSize(packSize);
   Core::CloudLevelsInfo manifest{.Count = static_cast<int>(levels.size())};
-  const auto folder = archivesFolder / packName;
-  std::filesystem::remove_all(folder);
-
+  // Every level is read before the old packs go, so that a fault leaves them as they were.
+  std::vector<std::pair<Core::PackRange, std::vector<Zip::Entry>>> packs;
   for (int first = 1; first <= manifest.Count; first += packSize) {
     const Core::PackRange range = Core::LevelPacks::RangeOf(first, manifest.Count, packSize);
     std::vector<Zip::Entry> entries;
@@ -44,8 +44,13 @@ void GenerateArchives(const std::filesystem::path& archivesFolder, std::string_v
       entries.push_back({Core::LevelPacks::LevelName(number), LevelFiles::ReadText(levels[number - 1])});
     }
     manifest.PackInfo[range] = PackHash(entries);
-    Files::WriteAtomically(folder / Core::LevelPacks::ArchiveName(range), Zip::Pack(entries));
+    packs.emplace_back(range, std::move(entries));
   }
+
+  const auto folder = archivesFolder / packName;
+  std::filesystem::remove_all(folder);
+  for (const auto& [range, entries] : packs)
+    Files::WriteAtomically(folder / Core::LevelPacks::ArchiveName(range), Zip::Pack(entries));
   Files::WriteAtomically(folder / Core::LevelPacks::ManifestName(packName), WriteJson(manifest));
 }
 

@@ -34,5 +34,14 @@ Vector2i Step(Direction direction) { return WorldToCell(ToVector3(direction) * C
 
 int CellsBetween(Vec3 from, Vec3 to) { return static_cast<int>(std::nearbyint(glm::distance(from, to) / CellSize)); }
 
+CellBounds TurnCells(const CellBounds& cells, const CellBounds& from, const CellBounds& to, bool clockwise) {
+  if (clockwise) {
+    return {to.Min + Vector2i{cells.Min.Y - from.Min.Y, from.Max.X - cells.Max.X},
+            to.Min + Vector2i{cells.Max.Y - from.Min.Y, from.Max.X - cells.Min.X}};
+  }
+  return {to.Min + Vector2i{from.Max.Y - cells.Max.Y, cells.Min.X - from.Min.X},
+          to.Min + Vector2i{from.Max.Y - cells.Min.Y, cells.Max.X - from.Min.X}};
+}
+
 }  // namespace Grid
 }  // namespace Kelvane::Zovavod

@@ -71,6 +71,10 @@ Vec3 GetCenterWorld(const CellBounds& cells);
 Vector2i Step(Direction direction);
 /// The distance between two points, in whole cells.
 int CellsBetween(Vec3 from, Vec3 to);
+/// Where cells of the rectangle `from` go in a quarter turn of it, clockwise when `clockwise`, that lays it on `to`,
+/// a rectangle of its size turned. Each cell keeps its distances to the sides, so a level turned about its middle keeps
+/// its paddock in the middle whatever the parity of its sides.
+CellBounds TurnCells(const CellBounds& cells, const CellBounds& from, const CellBounds& to, bool clockwise);
 
 }  // namespace Grid
 }  // namespace Kelvane::Zovavod

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "engine/host/screen.hpp"
+#include "engine/input/input.hpp"
 #include "tests/support/scene_test.hpp"
 #include "tools/debug/configs/meta_config_drawer.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
@@ -26,7 +27,37 @@ TEST(GeneratorConfigDrawer, LabelsEachTierByTheOpenSetsItSpansUpToTheNext) {
 class GeneratorConfigDrawerTest : public SceneTest {
  protected:
   GeneratorConfigDrawerTest() { Screen::Resize({int(ImmediateGui::Width), 1400}); }
-  ~GeneratorConfigDrawerTest() override { Screen::Resize(Screen::DefaultSize); }
+
+  ~GeneratorConfigDrawerTest() override {
+    Screen::Resize(Screen::DefaultSize);
+    Input::Reset();
+  }
+
+  /// Presses and lets go at a share of the width of the first control of that label, and gives whether that edited.
+  template <class Config>
+  bool Click(Config& config, std::string_view label, float share) {
+    bool edited = false;
+    const Disposable drawing = _scene.Root().GetOrAddComponent<ImmediateGui>().Add([&] {
+      const Disposable window = GUITools::BeginWindow("Test", ImmediateGui::SafeArea());
+      edited |= MetaConfigDrawer::DrawConfig(config);
+    });
+    RunFrames(3);
+    const auto& controls = GUITools::LastPassControls();
+    const auto found = std::ranges::find(controls, label, &GUITools::DrawnControl::Label);
+    if (found == controls.end()) {
+      ADD_FAILURE() << label << " is not drawn";
+      return false;
+    }
+    const Rect area = found->Area;
+    const Vec2 point{area.Min.x + (area.Max.x - area.Min.x) * share,
+                     float(Screen::Size().y) - (area.Min.y + area.Max.y) / 2};
+    for (const auto phase : {PointerPhase::Move, PointerPhase::Down, PointerPhase::Up}) {
+      Input::Record(PointerEvent{phase, point});
+      RunFrames();
+      Input::BeginFrame();
+    }
+    return edited;
+  }
 
   template <class Config>
   std::vector<std::string> Labels(Config& config) {
@@ -61,6 +92,22 @@ TEST_F(GeneratorConfigDrawerTest, EachGeneratorShowsItsOwnFields) {
 
   LocationCompleteCardGeneratorConfig location;
   EXPECT_EQ(std::ranges::count(Labels(location), "LegendaryCount"), 2) << "old players and new";
+}
+
+TEST_F(GeneratorConfigDrawerTest, WeightsAreEditedFromZeroToOneAndCountsWhole) {
+  GeneralCardGeneratorConfig general;
+  general.OldPlayersData = {Tier{.CommonChance = 0.5f}};
+  EXPECT_TRUE(Click(general, "CommonChance", 0.9f));
+  EXPECT_GT(general.OldPlayersData[0].CommonChance, 0.5f);
+  EXPECT_LE(general.OldPlayersData[0].CommonChance, 1);
+
+  LocationCompleteCardGeneratorConfig location;
+  location.OldPlayersData.LegendaryCount = 1;
+  Click(location, "LegendaryCount", 0.37f);
+  Input::Record(TextEvent{"2"});
+  RunFrames(2);
+  EXPECT_EQ(location.OldPlayersData.LegendaryCount, std::round(location.OldPlayersData.LegendaryCount));
+  EXPECT_EQ(location.NewPlayersData.LegendaryCount, 0) << "the other group's is its own";
 }
 
 }  // namespace

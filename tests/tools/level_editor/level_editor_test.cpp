@@ -3,13 +3,21 @@
 
 #include <fmt/format.h>
 
+#include "core/common/user_info.hpp"
+#include "core/config/config_service.hpp"
+#include "core/profile/common_profile.hpp"
+#include "engine/host/files.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
 #include "game/data/levels/grid.hpp"
 #include "game/data/levels/level_info.hpp"
+#include "game/starter/progress_restorer.hpp"
 #include "tests/support/game_test.hpp"
+#include "tools/levels/level_check.hpp"
 #include "tools/levels/level_files.hpp"
 
 namespace Kelvane::Tools {
@@ -30,17 +38,55 @@ class LevelEditor : public GameTest {
   }
 
   /// The pixel, from the top left, over the middle of a cell of the field.
-  static std::string At(Vector2i cell) {
+  static Vec2 Pixel(Vector2i cell) {
     const Node* node = World::Current().ActiveScene().Root().Find("Camera");
     const Vec3 pixel = node->RequireComponent<Camera>().WorldToScreenPoint(Grid::GetCellCenterWorld(cell));
-    return fmt::format("{} {}", std::lround(pixel.x), std::lround(float(Screen::Size().y) - pixel.y));
+    return {pixel.x, float(Screen::Size().y) - pixel.y};
   }
+  static std::string At(Vector2i cell) {
+    const Vec2 pixel = Pixel(cell);
+    return fmt::format("{} {}", std::lround(pixel.x), std::lround(pixel.y));
+  }
+
+  /// The text of a control of the editor's panels, such as "FilePanel/FileLabel".
+  std::string Text(std::string_view control) { return TextAt(fmt::format("LevelEditor/EditorPanels/{}", control)); }
+  /// The message of the popup that the editor shows.
+  std::string Problem() {
+    Drive("until InfoPanel/Ok");
+    return TextAt("Boot/OverlayPopups/InfoPanel/Body/Message");
+  }
+  std::string TextAt(std::string_view path) {
+    const Json ui = Drive("ui");
+    for (const Json& node : ui["nodes"]) {
+      if (node["path"] == path) return node.value("text", "");
+    }
+    return "(not shown)";
+  }
+
+  std::filesystem::path Folder() const { return _session.DataFolder() / "levels"; }
+  static std::string Shipped(std::string_view file) {
+    return LevelFiles::ReadText(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/levels" / file);
+  }
+  void Write(std::string_view name, std::string_view text) {
+    std::filesystem::create_directories(Folder());
+    Files::WriteAtomically(Folder() / name, text);
+  }
+  std::string Read(std::string_view name) const { return Files::ReadText(Folder() / name).value_or("(missing)"); }
 
   void Type(std::string_view field, int value) {
     Drive(fmt::format("tap {}\nkey backspace\nkey backspace\ntype {}\nkey return", field, value));
   }
 
-  LevelInfo Saved() { return LevelFiles::Read(_session.DataFolder() / "levels/Level_1.json"); }
+  /// A fenced paddock of a level of the standard size with two hens in its middle, which a save takes.
+  void DrawLevel() {
+    const CellBounds paddock = LevelInfo().Bounds().Expanded(-GameConstants::FenceOffset);
+    const Vector2i middle = paddock.Min + Vector2i{paddock.Size().X / 2, paddock.Size().Y / 2};
+    Drive(fmt::format("tap FieldPanel/Fence\ntap PropsPanel/hen_1\ntap {}\ntap {}\ntap PropsPanel/hen_1", At(middle),
+                      At(middle + Vector2i{3, 0})));
+  }
+
+  /// The file that the editor has open, as last saved.
+  LevelInfo Saved() { return LevelFiles::Read(Folder() / Text("FilePanel/FileLabel")); }
 };
 
 std::set<Vector2i> Cells(std::span<const Vector2i> cells) { return {cells.begin(), cells.end()}; }
@@ -117,6 +163,147 @@ TEST_F(LevelEditor, ATriedLevelIsTitledByItsFileAndTeachesOnlyWhatItNames) {
   EXPECT_THAT(Drive("ui")["nodes"],
               testing::Contains(testing::Truly([](const Json& node) { return node["text"] == "Level 7"; })));
   EXPECT_FALSE(Drive("visible TutorPointer")["visible"].get<bool>()) << "no hand shows the first levels' swipe";
+}
+
+TEST_F(LevelEditor, ASideOfNoCellsIsOneAndTheFieldStaysWhereAPressFindsIt) {
+  Open();
+  for (const std::string_view side : {"0", "-3"}) {
+    for (const std::string_view field : {"MainPanel/Width", "MainPanel/Height"}) {
+      Drive(fmt::format("tap {}\nkey backspace\nkey backspace\ntype {}\nkey return", field, side));
+      EXPECT_EQ(Text(field), "1") << side;
+    }
+    LevelInfo level;
+    level.LevelSize = {1, 1};
+    const Vec2 pixel = Pixel(level.Bounds().Min);
+    EXPECT_TRUE(pixel.x >= 0 && pixel.x < 1280 && pixel.y >= 0 && pixel.y < 800) << pixel.x << ", " << pixel.y;
+    Drive(fmt::format("tap BrushPanel/FenceBrush\ntap {}\ntap BrushPanel/FenceBrush", At(level.Bounds().Min)));
+    Type("MainPanel/Width", 20);
+    Type("MainPanel/Height", 36);
+  }
+}
+
+TEST_F(LevelEditor, AShortStrokeErasesEveryCellItCrosses) {
+  Open();
+  DrawLevel();
+  LevelInfo level;
+  const CellBounds paddock = level.Bounds().Expanded(-GameConstants::FenceOffset);
+  // Three cells in the middle of the paddock's side that the hens would face.
+  const Vector2i along{Grid::Step(Direction::Right).Y, Grid::Step(Direction::Right).X};
+  Vector2i middle = paddock.Min + Vector2i{paddock.Size().X / 2, paddock.Size().Y / 2};
+  while (paddock.Contains(middle + Grid::Step(Direction::Right))) middle = middle + Grid::Step(Direction::Right);
+  const std::set<Vector2i> stroke{middle - along, middle, middle + along};
+  ASSERT_LT(glm::distance(Pixel(middle - along), Pixel(middle + along)), 60) << "a short stroke";
+  Drive(fmt::format("tap BrushPanel/EraseFence\nswipe {} {}\ntap BrushPanel/EraseFence\ntap FilePanel/Save\nwait 0.5",
+                    At(middle - along), At(middle + along)));
+  const std::set<Vector2i> fence = Cells(Saved().Cells(GridLayerType::Fence, GridLayerBrushId::Fense));
+  for (const Vector2i cell : stroke) EXPECT_FALSE(fence.contains(cell)) << cell.X << ", " << cell.Y;
+  EXPECT_TRUE(fence.contains(middle + along * 2));
+}
+
+TEST_F(LevelEditor, TheWheelScrollsTheOpenListOfModes) {
+  Open();
+  Drive("tap MainPanel/Mode/Header\nwait 0.5");
+  const auto& list = *World::Current().ActiveScene().Root().Find("Mode")->GetComponentInChildren<RecyclingList>();
+  const float start = list.Position();
+  // Over the list, which opens above the button, towards the player.
+  Input::Record(PointerEvent{PointerPhase::Move, {87, 800 - 250}});
+  Input::Record(WheelEvent{{0, -2}});
+  Drive("wait 0.2");
+  EXPECT_GT(list.Position(), start);
+  const float scrolled = list.Position();
+  Input::Record(WheelEvent{{0, 1}});
+  Drive("wait 0.2");
+  EXPECT_LT(list.Position(), scrolled);
+}
+
+TEST_F(LevelEditor, AQuarterTurnOfALevelWithAnOddSideKeepsItsPaddockInTheMiddle) {
+  // 16 by 23, 17 by 22 and 17 by 23.
+  for (const std::string_view file : {"common/Level_26.json", "common/Level_27.json", "daily/Level_16.json"}) {
+    SCOPED_TRACE(file);
+    const LevelInfo shipped = FromJson<LevelInfo>(Shipped(file), JsonMode::Level);
+    ASSERT_THAT(CheckLevel(shipped), testing::IsEmpty());
+    for (const std::string_view turn : {"RotateRight", "RotateLeft"}) {
+      Write("Level_1.json", Shipped(file));
+      Open();
+      Drive(fmt::format("tap FieldPanel/{}\ntap FilePanel/Save\nwait 0.5", turn));
+      const LevelInfo turned = Saved();
+      EXPECT_EQ(turned.LevelSize, (Vector2i{shipped.LevelSize.Y, shipped.LevelSize.X})) << turn;
+      EXPECT_THAT(CheckLevel(turned), testing::IsEmpty()) << turn;
+      Drive("quit");
+    }
+  }
+}
+
+TEST_F(LevelEditor, PicturesOfTheFolderBringBackTheLevelThatWasOpen) {
+  Write("Level_1.json", Shipped("common/Level_1.json"));
+  Write("Level_2.json", Shipped("common/Level_2.json"));
+  Open();
+  Drive("tap FilePanel/Next\nuntil MainPanel/Test\nwait 1\ntap FilePanel/Options\ntap FilePanel/Pictures");
+  Drive("wait 2\nuntil MainPanel/Test 60\nwait 1");
+  EXPECT_EQ(Text("FilePanel/FileLabel"), "Level_2.json");
+  Drive("tap FilePanel/Save\nwait 0.5");
+  EXPECT_EQ(LevelFiles::Read(Folder() / "Level_2.json").LevelSize,
+            FromJson<LevelInfo>(Shipped("common/Level_2.json"), JsonMode::Level).LevelSize);
+  EXPECT_EQ(Read("Level_1.json"), Shipped("common/Level_1.json"));
+}
+
+TEST_F(LevelEditor, ABlankLevelHasNoFileToReplace) {
+  Write("Level_1.json", Shipped("common/Level_1.json"));
+  Open();
+  ASSERT_EQ(Text("FilePanel/FileLabel"), "Level_1.json");
+  Drive("tap MainPanel/Clear\nuntil MainPanel/Test\nwait 1");
+  EXPECT_EQ(Text("FilePanel/FileLabel"), "file not selected");
+  EXPECT_EQ(Text("FilePanel/FileName"), "Level_2.json");
+  DrawLevel();
+  Drive("tap FilePanel/Save\nwait 0.5");
+  EXPECT_EQ(Read("Level_1.json"), Shipped("common/Level_1.json"));
+  EXPECT_EQ(LevelFiles::Read(Folder() / "Level_2.json").AllLevelElements.size(), 2u);
+}
+
+TEST_F(LevelEditor, ALevelThatCannotBeReadWholeIsRefusedAndItsFileLeftAlone) {
+  Json strange = Json::parse(Shipped("common/Level_2.json"));
+  strange["AllLevelElements"][2]["Id"] = 99;
+  // One holds an animal that the mode lacks; the other, opened last time, was damaged since.
+  struct Case {
+    std::string Text;
+    std::string Problem;
+  };
+  const Case cases[]{
+      {strange.dump(), "Level_1.json cannot be opened in the Default mode: There is no variant 99"},
+      {"{ \"LevelSize\": ",
+       "Level_1.json is no level document, so the editor starts with a new level and leaves the file as it is"}};
+  for (const Case& test : cases) {
+    Write("Level_1.json", Shipped("common/Level_1.json"));
+    Open();
+    Drive("quit");
+    Write("Level_1.json", test.Text);
+    Drive("restart --size 1280x800 --level-editor levels");
+    EXPECT_EQ(Problem(), test.Problem);
+    Drive("tap InfoPanel/Ok\nwait 0.5");
+    EXPECT_EQ(Text("FilePanel/FileLabel"), "file not selected");
+    EXPECT_EQ(Text("MainPanel/Width"), "20") << "a blank level";
+    Drive("tap FilePanel/Save\nwait 0.5\nquit");
+    EXPECT_EQ(Read("Level_1.json"), test.Text);
+    std::filesystem::remove(Folder() / "Level_2.json");
+  }
+}
+
+TEST_F(LevelEditor, TheEditorDownloadsAndPutsBackNothing) {
+  Drive("restart --level 10\nuntil Play");
+  const std::string user = Resolve<Core::UserInfo>().Id;
+  const auto passed = [this] { return Resolve<Core::CommonProfile>().LevelsInfo->at("common").PassedLevels.Value(); };
+  ASSERT_EQ(passed(), 9);
+  // Support's list puts thirty levels back for this player.
+  const std::filesystem::path config = Core::ConfigService::DeviceCopyOf(Resolve<Zovavod::RestorerConfig>());
+  std::filesystem::create_directories(config.parent_path());
+  Files::WriteAtomically(config, fmt::format(R"({{"RestoreInfo": {{"items": [{{"id": "{}", "lvl": 30}}]}}}})", user));
+  _session.Options().Level.reset();
+  Open();
+  EXPECT_EQ(passed(), 9);
+  // Without the editor the same start puts the levels back.
+  _session.Options().LevelEditorFolder.clear();
+  Drive("restart\nwait 5");
+  EXPECT_EQ(passed(), 30);
 }
 
 #endif

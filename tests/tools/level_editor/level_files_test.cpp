@@ -114,6 +114,11 @@ TEST_F(LevelFiles, RefusesNamesAndFilesFromOutsideTheFolder) {
   EXPECT_THROW(manager.OpenLevelFile("Huge.json"), IoError);
   EXPECT_THROW(manager.OpenLevelFile("Link.json"), IoError);
   EXPECT_THROW(manager.SaveLevelFile("../secret.json", Level(2)), ArgumentError);
+  // Hidden files are none of the folder's levels, so a level is never saved as one.
+  for (const std::string_view name : {".json", ".hidden.json"}) {
+    EXPECT_THROW(manager.SaveLevelFile(name, Level(2)), ArgumentError) << name;
+    EXPECT_FALSE(fs::exists(Folder() / name)) << name;
+  }
   EXPECT_THROW(manager.SaveLevelFile("Link.json", Level(2)), IoError);
   EXPECT_EQ(Files::ReadText(_folder.Path() / "secret.json"), Level(7));
   EXPECT_EQ(manager.GetSortedFilesInDirectory().size(), 2) << "the link is no file of the folder";

@@ -132,6 +132,17 @@ TEST_F(LevelTools, PacksHaveHashesThatChangeOnlyWithTheirOwnLevels) {
   EXPECT_EQ(Core::LevelPacks::Unpack(LevelFiles::ReadText(folder / "out/zoo/Levels_1-2.zip"), {1, 2}).front().Contents,
             "b");
   EXPECT_THROW(LevelsArchiveCreator::GenerateArchives(folder / "out", "..", {}, 2), ArgumentError);
+
+  // A pack size or a level that cannot be packed leaves the packs made before as they were.
+  const auto track = LevelFiles::ListTrack(folder / "in");
+  for (const int size : {0, -1}) {
+    EXPECT_THROW(LevelsArchiveCreator::GenerateArchives(folder / "out", "zoo", track, size), ArgumentError) << size;
+  }
+  std::vector<std::filesystem::path> lost = track;
+  lost.push_back(folder / "in/Level_4.json");
+  EXPECT_ANY_THROW(LevelsArchiveCreator::GenerateArchives(folder / "out", "zoo", lost, 2));
+  EXPECT_TRUE(std::filesystem::exists(folder / "out/zoo/Levels_1-2.zip"));
+  EXPECT_EQ(Core::CloudLevelsInfo::TryParse(LevelFiles::ReadText(folder / "out/zoo/zoo_hash.txt")).value().Count, 3);
 }
 
 TEST_F(LevelTools, TheCampaignKeepsItsSchedule) {

@@ -1,5 +1,7 @@
 #include "tools/debug/configs/meta_config_drawer.hpp"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "libs/utilities/prefs.hpp"
@@ -14,6 +16,41 @@ using namespace Zovavod;
 
 /// The indent of a tier's fields under its row.
 constexpr float TierIndent = 22;
+/// Cards a run may give, as the settings read them.
+constexpr int64_t MostCards = 1000;
+
+/// Only the ratios of a tier's weights count, so each is edited from 0 to 1.
+bool DrawWeight(std::string_view label, float& weight) {
+  double value = weight;
+  if (!DrawSliderField(label, value, 0, 1)) return false;
+  weight = static_cast<float>(value);
+  return true;
+}
+
+/// A number of cards, typed whole.
+bool DrawCount(std::string_view label, float& count) {
+  auto value = static_cast<int64_t>(std::lround(count));
+  if (!DrawIntField(label, value, 0, MostCards)) return false;
+  count = static_cast<float>(value);
+  return true;
+}
+
+bool DrawTier(GeneralCardGeneratorConfig::GenerateData& tier) {
+  bool edited = DrawSimpleFields(
+      Reflect(tier), {"CommonChance", "LegendaryChance", "DuplicateCommonChance", "DuplicateLegendaryChance"});
+  edited |= DrawWeight("CommonChance", tier.CommonChance);
+  edited |= DrawWeight("LegendaryChance", tier.LegendaryChance);
+  edited |= DrawWeight("DuplicateCommonChance", tier.DuplicateCommonChance);
+  edited |= DrawWeight("DuplicateLegendaryChance", tier.DuplicateLegendaryChance);
+  return edited;
+}
+
+bool DrawCounts(const std::string& title, LocationCompleteCardGeneratorConfig::GenerateData& counts) {
+  const Disposable section = BeginSection(title);
+  bool edited = DrawCount("CommonCount", counts.CommonCount);
+  edited |= DrawCount("LegendaryCount", counts.LegendaryCount);
+  return edited;
+}
 
 bool DrawTiers(const std::string& title, std::vector<GeneralCardGeneratorConfig::GenerateData>& tiers) {
   bool edited = false;
@@ -30,7 +67,7 @@ bool DrawTiers(const std::string& title, std::vector<GeneralCardGeneratorConfig:
     Label(MetaConfigDrawer::TierLabel(tiers, index));
     const Disposable indent = Indent(TierIndent);
     const Disposable box = BeginSection();
-    edited |= DrawSimpleFields(Reflect(tiers[index]));
+    edited |= DrawTier(tiers[index]);
   }
   if (Button("+", EditButtonSize)) {
     tiers.emplace_back();
@@ -102,14 +139,8 @@ bool MetaConfigDrawer::DrawConfig(IntroFlowNewCardGeneratorConfig& config) { ret
 bool MetaConfigDrawer::DrawConfig(IntroFlowOldCardGeneratorConfig& config) { return DrawIntroFlow(config.Data); }
 
 bool MetaConfigDrawer::DrawConfig(LocationCompleteCardGeneratorConfig& config) {
-  bool edited = false;
-  {
-    const Disposable section = BeginSection("Old Players:");
-    edited |= DrawSimpleFields(Reflect(config.OldPlayersData));
-  }
-  const Disposable section = BeginSection("New Players:");
-  edited |= DrawSimpleFields(Reflect(config.NewPlayersData));
-  return edited;
+  const bool edited = DrawCounts("Old Players:", config.OldPlayersData);
+  return DrawCounts("New Players:", config.NewPlayersData) || edited;
 }
 
 template <class Config>
