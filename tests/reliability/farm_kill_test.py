@@ -21,6 +21,7 @@ from season_pass_kill_test import cards_held as cards
 
 LEVEL = 300
 # The items of the chests' rows, as the wallet names them.
+GENERATOR = "collection_generator_"
 BOOSTERS = {"Hint": "hint", "Shuffle": "shuffle", "Revive": "revive", "AdditionalCell": "additionalCell",
             "NightLamp": "lamp", "TimerClock": "timer"}
 
@@ -51,13 +52,12 @@ class Ledger:
         self.boosters = {item["LocationId"]: {BOOSTERS[row["BonusType"]]: row["Amount"]
                                               for row in item["RewardChest"]["Rewards"] if row["BonusType"] in BOOSTERS}
                          for item in chests}
-        self.runs = {item["LocationId"]: sum(row["CollectionsGenerator"]["Amount"]
-                                             for row in item["RewardChest"]["Rewards"]
-                                             if row["BonusType"] == "CollectionCards")
+        self.runs = {item["LocationId"]: [(row["CollectionsGenerator"]["GeneratorId"].removeprefix(GENERATOR),
+                                           row["CollectionsGenerator"]["Amount"])
+                                          for row in item["RewardChest"]["Rewards"]
+                                          if row["BonusType"] == "CollectionCards"]
                      for item in chests}
-        generator = read_asset(driver, "Configs/MetaConfig.json")["LocationCompleteGenerators"]["location_complete"]
-        self.drawn = {status: int(counts["CommonCount"] + counts["LegendaryCount"])
-                      for status, counts in ((1, generator["NewPlayersData"]), (2, generator["OldPlayersData"]))}
+        self.generators = read_asset(driver, "Configs/MetaConfig.json")["LocationCompleteGenerators"]
         config = read_asset(driver, "Configs/CollectionsConfig.json")
         self.tokens_a_duplicate = next(entry["count"] for entry in config["Duplicates"] if entry["quality"] == "Common")
 
@@ -68,7 +68,13 @@ class Ledger:
             for booster, amount in self.boosters.get(area, {}).items():
                 boosters[booster] += amount
         status = read(data, "CollectionsProgress").get("UserIntroFlowStatus", 1)
-        return boosters, sum(self.runs.get(area, 0) for area in finished) * self.drawn.get(status, 0)
+        players = {1: "NewPlayersData", 2: "OldPlayersData"}.get(status, "")
+        drawn = 0
+        for area in finished:
+            for generator, runs in self.runs.get(area, []):
+                counts = self.generators.get(generator, {}).get(players, {})
+                drawn += runs * int(counts.get("CommonCount", 0) + counts.get("LegendaryCount", 0))
+        return boosters, drawn
 
     def spent(self, finished, current):
         done = set(current)
@@ -132,6 +138,12 @@ def main():
         first.ask("until Play 60")
         first.ask("quit")
         first.end()
+        # All but the last task of the player's area are bought, so that the first purchase finishes it and pays its
+        # chest.
+        progress = read(data, "MetaProgress")
+        area = next(area for area in ledger.areas if area["Id"] == progress["CurrentLocation"]["Id"])
+        progress["CurrentLocation"].update(CompletedTasks=[task["Id"] for task in area["Tasks"][:-1]], State="InProgress")
+        (data / "profiles" / "MetaProgress.json").write_text(json.dumps(progress))
         earned = wallet(data).get("star", 0) + ledger.spent(*bought(data))
         defaults = {entry["Name"]: entry.get("Default", 0)
                     for entry in read_asset(options.driver, "Configs/Common.json")["Currencies"]}
