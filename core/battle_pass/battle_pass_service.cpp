@@ -164,6 +164,8 @@ void BattlePassService::InitializeBattlePass(DateTime start, DateTime end, const
       BuildStages(attributes, products, 0, 0, stages);
       pass = AddOrUpdateBattlePass(start, end, attributes).second;
       pass->Stages = std::move(stages);
+      // A pass made again from a lost save keeps the claims that the wallet's save holds.
+      CollectClaimsTheWalletHolds();
       _battlePassUpdated.OnNext();
     }
     _battlePassProfile.Save();

@@ -146,7 +146,7 @@ Task<CampaignResult> TovrikService::ProcessCampaignWithCreative(std::string plac
       TovrikManager::TrackImpressionFailFor(campaign->Type, "Invalid products setup");
       co_return Failed;
     }
-    processor->Initialize(campaign->Name, *campaign);
+    if (!processor->Initialize(campaign->Name, *campaign)) co_return Aborted;
     processor->ModifyProducts(products);
   }
   show->Products = std::move(products);

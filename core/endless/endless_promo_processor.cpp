@@ -72,16 +72,15 @@ void CompleteBundle(CommonProfile& commonProfile, ProfileCleanerService& profile
   pending = commonProfile.OnSectionDidSave().Take(1).Subscribe(complete);
 }
 
-void EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
+bool EndlessPromoProcessorBase::Initialize(const std::string& campaignName,
                                            const Tovrik::ICampaignWithProducts& campaign) {
   const OpenedBundleRecord opened = OpenBundleRecord(_commonProfile, _profileCleaner, campaignName, campaign);
-  if (opened.WasCompleted)
-    return CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
-  if (!opened.Kept) return;
-  // An offer whose last product was kept but that a quit kept from completing is completed now, and shows no more.
-  const std::vector<ProductDef> products = SoldProducts(campaign);
-  if (!products.empty() && IsAllPurchased(products, opened.ResultId))
-    CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
+  // An offer whose last product was kept but that a quit, or the marketing plugin, kept from completing is completed
+  // now, and shows no more.
+  const std::vector<ProductDef> products = opened.Kept ? SoldProducts(campaign) : std::vector<ProductDef>();
+  if (!opened.WasCompleted && (products.empty() || !IsAllPurchased(products, opened.ResultId))) return true;
+  CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
+  return false;
 }
 
 std::vector<ProductDef> EndlessPromoProcessorBase::SoldProducts(const Tovrik::ICampaignWithProducts& campaign) {
@@ -139,7 +138,7 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
     const int before = record.Progress.Value();
     record.Progress.Set(SaturatingAdd(before, *points));
     TrackIncomeTransaction(productDef, *points, record.Progress.Value(), *campaign);
-    PayFilledStages(before, record.Progress.Value(), campaign, record.Spot);
+    PayFilledStages(before, record, campaign);
   }
 
   const bool allDone = IsAllPurchased(allProducts, *resultId);
@@ -147,18 +146,22 @@ bool EndlessPromoProcessorBase::ProcessPurchase(const std::vector<ProductDef>& a
   return allDone;
 }
 
-void EndlessPromoProcessorBase::PayFilledStages(int before, int after,
-                                                const std::shared_ptr<const Tovrik::ICampaign>& campaign,
-                                                const std::string& placement) {
+void EndlessPromoProcessorBase::PayFilledStages(int before, BundleDataModel& record,
+                                                const std::shared_ptr<const Tovrik::ICampaign>& campaign) {
   const auto* withProducts = dynamic_cast<const Tovrik::ICampaignWithProducts*>(campaign.get());
+  const int after = record.Progress.Value();
   if (after <= before || !withProducts || !CampaignExtensions::TryGetAttribute(*campaign, StagesKey)) return;
   try {
     EndlessPromoStageListData stages;
     stages.InitializeStages(*campaign);
     ProductDef bonus = stages.InitializeProducts(*withProducts);
-    for (int stage = stages.FilledStages(before); stage < stages.FilledStages(after); ++stage) {
+    // Counted, not measured from the progress: sizes served anew would pay a paid stage again.
+    const int paid = record.PaidStages >= 0 ? record.PaidStages : stages.FilledStages(before);
+    const int filled = stages.FilledStages(after);
+    record.PaidStages = std::max(paid, filled);
+    for (int stage = paid; stage < filled; ++stage) {
       bonus.Payout = stages.Stages[stage].Payouts;
-      _purchases.ApplyPurchase(PurchaseInfo(bonus, placement, TransactionSource, campaign));
+      _purchases.ApplyPurchase(PurchaseInfo(bonus, record.Spot, TransactionSource, campaign));
     }
   } catch (const Error& error) {
     Log::Warning(fmt::format("The stages of {} pay nothing: {}", campaign->Name, error.what()));

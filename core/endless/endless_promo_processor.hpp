@@ -56,8 +56,9 @@ class EndlessPromoProcessorBase : public IBonusProcessor {
                             PurchaseHandler& purchases);
 
   bool IsAvailableToSwapCampaign() override { return false; }
-  /// Throws for a campaign without screen attributes or without an active offer of its name.
-  void Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) override;
+  /// False once the offer is completed, now or at an earlier showing: it shows no more. Throws for a campaign without
+  /// screen attributes or without an active offer of its name.
+  bool Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) override;
   /// Sets the panel's `CloseAfterPurchase`.
   Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
                          CampaignResult campaignResult) override;
@@ -79,9 +80,9 @@ class EndlessPromoProcessorBase : public IBonusProcessor {
  private:
   /// What the offer's panel sells: all its products but the bonus one that pays the stages of its bar.
   static std::vector<ProductDef> SoldProducts(const Tovrik::ICampaignWithProducts& campaign);
-  /// Pays the stages of the offer's bar that the progress fills as it moves from `before` to `after`.
-  void PayFilledStages(int before, int after, const std::shared_ptr<const Tovrik::ICampaign>& campaign,
-                       const std::string& placement);
+  /// Pays the stages of the offer's bar that the record's progress fills as it moves on from `before`, and that the
+  /// record has not paid, at the record's spot.
+  void PayFilledStages(int before, BundleDataModel& record, const std::shared_ptr<const Tovrik::ICampaign>& campaign);
   void TrackIncomeTransaction(const ProductDef& productDef, int progress, int finalBalance,
                               const Tovrik::ICampaign& campaign) const;
 

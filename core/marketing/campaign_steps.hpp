@@ -61,7 +61,8 @@ class IBonusProcessor {
   virtual bool IsValidProducts(const std::vector<ProductDef>&) { return true; }
   /// False keeps a shown panel with its products when its campaign is no longer offered.
   virtual bool IsAvailableToSwapCampaign() { return true; }
-  virtual void Initialize(const std::string&, const Tovrik::ICampaignWithProducts&) {}
+  /// False: this showing of the campaign is complete already, and ends `Aborted` without showing.
+  virtual bool Initialize(const std::string&, const Tovrik::ICampaignWithProducts&) { return true; }
   virtual void ModifyProducts(std::vector<ProductDef>&) {}
   virtual void PreprocessShow() {}
   /// After each product step of the shown panel, with its outcome.

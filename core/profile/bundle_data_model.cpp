@@ -16,6 +16,7 @@ void BundleDataModel::Describe(Type<BundleDataModel>& type) {
   // A wheel's taken sectors and an independent bundle's taken products are bits, one each.
   type.Field("Progress", &BundleDataModel::Progress).Range(0, std::numeric_limits<int>::max());
   type.Field("CurrentStep", &BundleDataModel::CurrentStep).Range(0, std::numeric_limits<int>::max());
+  type.Field("PaidStages", &BundleDataModel::PaidStages).Range(-1, MostSavedCount);
 }
 
 void EndlessPromoDataResult::Describe(Type<EndlessPromoDataResult>& type) {

@@ -22,6 +22,9 @@ struct BundleDataModel {
   std::set<std::string> RewardCounterIds;
   ReactiveProperty<int> Progress;
   int CurrentStep = 0;
+  /// The stages of an endless offer's bar that are paid, whatever sizes the offer gives them later; -1 until a stage's
+  /// payout counts them, when the progress tells how many were.
+  int PaidStages = -1;
 
   /// Whether the record is of that showing of its offer; one kept before records named theirs is of any.
   bool IsOf(const std::string& offerKey) const { return OfferKey.empty() || OfferKey == offerKey; }

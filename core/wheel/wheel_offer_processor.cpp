@@ -29,16 +29,14 @@ std::optional<std::string> DesignAt(const std::vector<nlohmann::ordered_json>& s
 WheelOfferProcessor::WheelOfferProcessor(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner)
     : _commonProfile(commonProfile), _profileCleaner(profileCleaner) {}
 
-void WheelOfferProcessor::Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) {
+bool WheelOfferProcessor::Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) {
   const OpenedBundleRecord opened = OpenBundleRecord(_commonProfile, _profileCleaner, campaignName, campaign);
-  if (opened.WasCompleted)
-    return CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
-  if (!opened.Kept) return;
   // A wheel shown again goes on where it stopped. One whose last spin was kept but whose offer a quit kept from
   // completing is completed now, and shows no more.
-  const nlohmann::ordered_json* list = WheelSpinList(campaign);
-  if (list && opened.Record.CurrentStep >= static_cast<int>(list->size()))
-    CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
+  const nlohmann::ordered_json* list = opened.Kept ? WheelSpinList(campaign) : nullptr;
+  if (!opened.WasCompleted && (!list || opened.Record.CurrentStep < static_cast<int>(list->size()))) return true;
+  CompleteBundle(_commonProfile, _profileCleaner, opened.ResultId, campaign.Name, _completion);
+  return false;
 }
 
 Task<> WheelOfferProcessor::ProcessPurchase(CreativePanel& creativePanel, const ProductDef&,

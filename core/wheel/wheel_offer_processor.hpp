@@ -17,8 +17,9 @@ class WheelOfferProcessor final : public IBonusProcessor {
  public:
   WheelOfferProcessor(CommonProfile& commonProfile, ProfileCleanerService& profileCleaner);
 
-  /// Throws for a campaign without screen attributes or without an active offer of its name.
-  void Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) override;
+  /// False once the offer is completed, now or at an earlier showing: it shows no more. Throws for a campaign without
+  /// screen attributes or without an active offer of its name.
+  bool Initialize(const std::string& campaignName, const Tovrik::ICampaignWithProducts& campaign) override;
   /// Sets the panel's `CloseAfterPurchase`.
   Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
                          CampaignResult campaignResult) override;

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/collections/collections_keys.hpp"
 #include "core/collections/collections_service.hpp"
 #include "core/config/common_config.hpp"
 #include "core/marketing/product_def.hpp"
+#include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
+#include "game/data/rewards/currency_type.hpp"
 #include "game/data/rewards/reward_records.hpp"
 #include "game/data/space_league/space_league_records.hpp"
 
@@ -78,8 +82,12 @@ std::vector<BonusRewardData> AppliedRewardsProvider::CreateChestRewards(const Re
                                                                               *row.CollectionsGenerator)});
       continue;
     }
-    const bool counted = row.BonusType >= BonusType::Hint && row.BonusType <= BonusType::TimerClock;
-    if (!counted || row.Amount <= 0) continue;
+    // What the wallet holds is paid, and so shown; a row of anything else, or of no amount, gives nothing.
+    if (row.Amount <= 0 || !(IsCounted(row.BonusType) || row.BonusType == BonusType::NoAds)) {
+      Log::Warning(fmt::format("A chest's row of {} x{} gives nothing: the wallet holds no amount of it",
+                               NameOf(row.BonusType), row.Amount));
+      continue;
+    }
     rewards.push_back({row.BonusType, row.Amount});
   }
   return rewards;

@@ -41,8 +41,9 @@ class AppliedRewardsProvider {
   /// Takes the list out; empty when there is none.
   std::vector<BonusRewardData> GetRewards(AppliedRewardSource source);
 
-  /// One reward a row: the boosters, and the card rows as rewards of their generator that are not generated yet, with
-  /// the number of cards they will give. A row that gives nothing is left out.
+  /// One reward a row, which is what the chest shows and pays: the rows of what the wallet holds (boosters, wild cards,
+  /// duplicate tokens, no ads), and the card rows as rewards of their generator that are not generated yet, with the
+  /// number of cards they will give. A row that gives nothing is left out, and one of anything else is logged.
   std::vector<BonusRewardData> CreateChestRewards(const RewardChestSetup& chest) const;
   /// A place's prize on the league's board, in its order: the cards as a reward of their generator that is not
   /// generated yet, with the number of cards it will give. A reward that gives nothing is left out.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Kills the game again and again while the farm buys tasks, builds them and pays the areas' chests, and checks that
-each next start finds every star and every booster accounted for: none lost, none counted twice. In every fourth round
-the wallet cannot be written, as on a full disk, until the kill."""
+each next start finds every star, every booster and every card accounted for: the stars either in the wallet or in the
+tasks bought, and each finished area's chest paid once, its boosters and its cards, none lost, none counted twice. In
+every fourth round the wallet cannot be written, as on a full disk, until the kill."""
 
 import argparse
 import json
@@ -15,8 +16,14 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from season_pass_kill_test import cards_held as cards
+
 LEVEL = 300
-BOOSTERS = ("hint", "shuffle", "lamp", "timer", "cell", "revive")
+# The items of the chests' rows, as the wallet names them.
+GENERATOR = "collection_generator_"
+BOOSTERS = {"Hint": "hint", "Shuffle": "shuffle", "Revive": "revive", "AdditionalCell": "additionalCell",
+            "NightLamp": "lamp", "TimerClock": "timer"}
 
 
 def read(data, name):
@@ -35,11 +42,39 @@ def bought(data):
 
 
 class Ledger:
-    """What the farm's documents say every task costs and every area's chest pays."""
+    """What the farm's documents say every task costs and every area's chest pays: its boosters, and the runs of the
+    cards' generator that draw its cards."""
 
     def __init__(self, driver):
         self.areas = read_asset(driver, "meta/locations/default.json")["Locations"]
         self.cost = {task["Id"]: task["CostInStars"] for area in self.areas for task in area["Tasks"]}
+        chests = read_asset(driver, "Configs/LocationsRewardsConfig.json")["Data"]["Items"]
+        self.boosters = {item["LocationId"]: {BOOSTERS[row["BonusType"]]: row["Amount"]
+                                              for row in item["RewardChest"]["Rewards"] if row["BonusType"] in BOOSTERS}
+                         for item in chests}
+        self.runs = {item["LocationId"]: [(row["CollectionsGenerator"]["GeneratorId"].removeprefix(GENERATOR),
+                                           row["CollectionsGenerator"]["Amount"])
+                                          for row in item["RewardChest"]["Rewards"]
+                                          if row["BonusType"] == "CollectionCards"]
+                     for item in chests}
+        self.generators = read_asset(driver, "Configs/MetaConfig.json")["LocationCompleteGenerators"]
+        config = read_asset(driver, "Configs/CollectionsConfig.json")
+        self.tokens_a_duplicate = next(entry["count"] for entry in config["Duplicates"] if entry["quality"] == "Common")
+
+    def chests(self, finished, data):
+        """The boosters and the cards that the chests of the areas pay."""
+        boosters = dict.fromkeys(BOOSTERS.values(), 0)
+        for area in finished:
+            for booster, amount in self.boosters.get(area, {}).items():
+                boosters[booster] += amount
+        status = read(data, "CollectionsProgress").get("UserIntroFlowStatus", 1)
+        players = {1: "NewPlayersData", 2: "OldPlayersData"}.get(status, "")
+        drawn = 0
+        for area in finished:
+            for generator, runs in self.runs.get(area, []):
+                counts = self.generators.get(generator, {}).get(players, {})
+                drawn += runs * int(counts.get("CommonCount", 0) + counts.get("LegendaryCount", 0))
+        return boosters, drawn
 
     def spent(self, finished, current):
         done = set(current)
@@ -49,7 +84,8 @@ class Ledger:
         return sum(self.cost[task] for task in done)
 
 
-def check_start(game, data, ledger, earned, least_bought):
+def check_start(game, data, ledger, earned, first, least_bought):
+    """`first` holds what the farm had at the first start: its finished areas, its boosters and its cards."""
     # The farm settles a purchase that a kill cut short before it shows anything.
     arrived = game.ask("until Play 120")
     assert arrived["ok"], arrived
@@ -60,6 +96,15 @@ def check_start(game, data, ledger, earned, least_bought):
     assert stars + spent == earned, (f"{stars} stars and {spent} spent, of {earned} earned; finished {finished}, "
                                      f"bought {current}; {read(data, 'MetaProgress').get('Unsettled')}")
     assert spent >= least_bought, f"Bought tasks fell from {least_bought} stars' worth to {spent}"
+    areas, boosters_before, cards_before = first
+    new = [area for area in finished if area not in areas]
+    boosters, drawn = ledger.chests(new, data)
+    held = wallet(data)
+    for booster, paid in boosters.items():
+        got = held.get(booster, boosters_before[booster]) - boosters_before[booster]
+        assert got == paid, f"{got} {booster} in the wallet from the chests of {new}, which pay {paid}"
+    got = cards(data, ledger.tokens_a_duplicate) - cards_before
+    assert got == drawn, f"{got} cards in the wallet from the chests of {new}, which draw {drawn}"
     return spent
 
 
@@ -93,13 +138,23 @@ def main():
         first.ask("until Play 60")
         first.ask("quit")
         first.end()
+        # All but the last task of the player's area are bought, so that the first purchase finishes it and pays its
+        # chest.
+        progress = read(data, "MetaProgress")
+        area = next(area for area in ledger.areas if area["Id"] == progress["CurrentLocation"]["Id"])
+        progress["CurrentLocation"].update(CompletedTasks=[task["Id"] for task in area["Tasks"][:-1]], State="InProgress")
+        (data / "profiles" / "MetaProgress.json").write_text(json.dumps(progress))
         earned = wallet(data).get("star", 0) + ledger.spent(*bought(data))
+        defaults = {entry["Name"]: entry.get("Default", 0)
+                    for entry in read_asset(options.driver, "Configs/Common.json")["Currencies"]}
+        first = (bought(data)[0], {booster: wallet(data).get(booster, defaults.get(booster, 0))
+                                   for booster in BOOSTERS.values()}, cards(data, ledger.tokens_a_duplicate))
         spent, chests, failing = 0, 0, 0
         # A folder where the wallet's draft goes makes its writes fail.
         wallet_draft = data / "profiles" / "temp_Common.json"
         for kill in range(options.kills + 1):
             game = Driver.headless(options.driver, data, "--seed", str(kill))
-            spent = check_start(game, data, ledger, earned, spent)
+            spent = check_start(game, data, ledger, earned, first, spent)
             chests = max(chests, len(bought(data)[0]))
             if kill == options.kills:
                 game.ask("quit")
@@ -115,7 +170,7 @@ def main():
             if wallet_draft.is_dir():
                 wallet_draft.rmdir()
         print(f"{options.kills} kills, {failing} of them while the wallet could not be written; {spent} of {earned} "
-              f"stars spent, {chests} areas finished, none lost or twice")
+              f"stars spent, {chests} areas finished, their chests' boosters and cards paid once, none lost")
 
 
 if __name__ == "__main__":

@@ -125,8 +125,8 @@ def plan(program, data):
 
 def configure(program, data, restore):
     """The modes' restore level: above the player's while modes are bought, so that an unlock records the mode without
-    loading its content; the shipped one while they are played, so that a bought mode can be entered. The
-    configuration of a Development build is read from the data folder."""
+    loading its content; the shipped one while they are played, so that a bought mode can be entered. Only a
+    Development build reads its configuration from the data folder; a release build plays on the shipped one."""
     version = re.search(r"project\(Zovavod VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt").read_text()).group(1)
     folder = data / "Configs" / version
     folder.mkdir(parents=True, exist_ok=True)

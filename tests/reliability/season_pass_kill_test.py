@@ -4,8 +4,8 @@
   from the panel opened again after the popup of its cards; every reward marked collected is in the wallet once, its
   cards too, and every one not marked is not. In a third of these runs the wallet cannot be written from the first tap
   on, and in another third the pass's section cannot while the cards are claimed;
-- the golden pass: the player buys it from its promo in the stand-in store; every order the store charged is paid once
-  and none lost;
+- the golden pass: the player buys it from its promo under the farm's tasks in the stand-in store; every order the
+  store charged is paid once and none lost, and the runs charge some;
 - the season's end: a season that has ended pays what the player left in it; the rewards left are in the wallet once,
   none lost and none paid twice, and the season is finished. In half of these runs the wallet cannot be written from
   the start or from the wrap-up's popup on, and then, back on the farm, the wrap-up's record cannot as it goes; where
@@ -48,7 +48,8 @@ DUPLICATE = "collection_duplicate"
 # What a new player owns before the wallet has saved an item.
 WALLET = {"hint": 3, "shuffle": 3, "star": 0, "lamp": 3}
 GOLD = "zovavod_pass_gold"
-GOLD_SPOT = "pass_gold_kill"
+# The slot under the farm's tasks, which the golden pass's promo takes when no other campaign answers there.
+GOLD_SPOT = "task_screen_promo"
 
 
 def read(data, name):
@@ -231,7 +232,9 @@ class Purchase:
     def __init__(self, driver, folder):
         self.seed = folder / "purchase"
         document = read_asset(driver, "streaming/Tovrik/campaigns.json")
-        document["campaigns"].append({
+        for campaign in document["campaigns"]:
+            campaign["spots"] = [spot for spot in campaign.get("spots", []) if spot != GOLD_SPOT]
+        document["campaigns"].insert(0, {
             "name": "gold_kill", "type": "InApp", "spots": [GOLD_SPOT],
             "screen": {"type": "Custom", "id": "zovavod_pass_screen_promo"},
             "products": [{"id": GOLD, "type": "NonConsumable", "payout": {"items": [{"bonus": GOLD, "count": 1}]}}]})
@@ -243,9 +246,15 @@ class Purchase:
 
     def run(self, driver, data, kill, delay, aims):
         game = Driver.headless(driver, data, "--utc", IN_SEASON, "--seed", kill)
-        steps = ["until-farm 60", f"campaigns {self.campaigns}", "store confirm",
-                 f"link zovavod://open_spot_{GOLD_SPOT}", "until PromoZovavodPass/InApp/Activate 10", "wait 1",
-                 "tap PromoZovavodPass/InApp/Activate", "until ZovavodPassSuccessPopup/Continue 10",
+
+        def offered():
+            shown = game.ask("until PromoZovavodPass/InApp/Activate 10")
+            assert shown["ok"], f"Kill {kill}: the golden pass's promo does not show under the tasks: {shown}"
+
+        thanked = []
+        steps = ["until-farm 60", f"campaigns {self.campaigns}", "store confirm", "tap Area", offered, "wait 1",
+                 "tap PromoZovavodPass/InApp/Activate",
+                 lambda: thanked.append(game.ask("until ZovavodPassSuccessPopup/Continue 10")["ok"]),
                  "tap ZovavodPassSuccessPopup/Continue", "wait 3"]
         # The killer starts at the tap.
         until_killed(game, data, delay, aims, steps, start=6)
@@ -253,7 +262,8 @@ class Purchase:
         assert not errors, f"Kill {kill}: {errors}"
         ledger = read(data, "store/ledger.json")
         charged = [entry["order"] for entry in ledger.get("charged", []) if entry["product"] == GOLD]
-        assert len(charged) <= 1, f"Kill {kill}: {len(charged)} orders from one tap"
+        assert len(charged) <= 1, f"Kill {kill}: {len(charged)} orders of the golden pass from one tap"
+        assert charged or not any(thanked), f"Kill {kill}: the golden pass thanked for, and no order charged"
         assert not ledger.get("unfinished"), f"Kill {kill}: orders charged and not paid: {ledger['unfinished']}"
         common = section(data, "Common")
         delivered = set(common.get("DeliveredStoreOrders", []))
@@ -350,6 +360,9 @@ def main():
                 done[name].append(outcome)
         print(f"{len(done['Claims'])} kills inside claims, {sum(done['Claims'])} rewards marked collected in all, "
               f"each in the wallet once, its cards too")
+        # A kill may come before the store charges, but not in every run.
+        assert not done["Purchase"] or sum(done["Purchase"]), \
+            f"The golden pass was charged in none of {len(done['Purchase'])} kills inside its purchase"
         print(f"{len(done['Purchase'])} kills inside purchases of the golden pass, {sum(done['Purchase'])} charged, "
               f"each paid once")
         print(f"{len(done['WrapUp'])} kills in the season's wrap-up, {sum(done['WrapUp'])} after it had paid; every "

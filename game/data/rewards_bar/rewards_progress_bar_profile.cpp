@@ -47,6 +47,7 @@ void RewardsProgressBarProfile::Describe(Type<RewardsProgressBarProfile>& type) 
   type.Field("CurrentProgressBarStage", &RewardsProgressBarProfile::CurrentProgressBarStage);
   type.Field("CurrentTimerData", &RewardsProgressBarProfile::CurrentTimerData);
   type.Field("UnsettledGrant", &RewardsProgressBarProfile::UnsettledGrant);
+  type.Field("SetAsideWindows", &RewardsProgressBarProfile::SetAsideWindows);
   type.Field("SetAsideWindow", &RewardsProgressBarProfile::SetAsideWindow);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/profile/profile_section.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_types.hpp"
@@ -48,7 +49,8 @@ struct RewardsProgressBarPlace {
 };
 
 /// A window that a turn of the clock ended: the Unix second, UTC, at which it ends, whether it ran, and the bar's place
-/// in it. It comes back if the clock reads that window again, so that a clock put right keeps what the bar had.
+/// in it. It comes back if the clock reads that window again, so that a clock put right keeps what the bar had, and no
+/// stage of it pays twice.
 struct RewardsProgressBarSetAsideWindow {
   static void Describe(Type<RewardsProgressBarSetAsideWindow>& type);
 
@@ -92,6 +94,9 @@ class RewardsProgressBarProfile final : public Core::ProfileSection {
   std::optional<RewardsProgressBarStage> CurrentProgressBarStage;
   std::optional<RewardsProgressBarTimerSaveData> CurrentTimerData;
   std::optional<RewardsProgressBarUnsettledGrant> UnsettledGrant;
+  /// Every window that the clock ended with the bar moved on in it.
+  std::vector<RewardsProgressBarSetAsideWindow> SetAsideWindows;
+  /// The one window that an older version kept, which joins the others.
   std::optional<RewardsProgressBarSetAsideWindow> SetAsideWindow;
 
  private:

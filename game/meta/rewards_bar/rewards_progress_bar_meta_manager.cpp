@@ -1,5 +1,7 @@
 #include "game/meta/rewards_bar/rewards_progress_bar_meta_manager.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/async/time.hpp"
@@ -50,17 +52,33 @@ void RewardsProgressBarMetaManager::SetAmountToAdd(int amount) { _profile.SetAmo
 bool RewardsProgressBarMetaManager::TryGetNextStage() { return _service.TryGetNextStage(); }
 
 void RewardsProgressBarMetaManager::ResetProgressBarTimer() {
-  // A window that ended by the clock is set aside with the bar as it stood: a clock that was turned forward and is put
-  // right reads it again, and takes it back. A place is moved, never copied, so that no stage of a window pays twice.
-  std::optional<RewardsProgressBarSetAsideWindow> aside;
-  if (_timer.CurrentState() == RewardsProgressBarTimerState::Finished && _profile.CurrentTimerData)
-    aside = RewardsProgressBarSetAsideWindow{.ExpiringTime = _profile.CurrentTimerData->ExpiringTime,
-                                             .IsActive = _profile.IsActive,
-                                             .Place = _profile.Place()};
-  const std::optional<RewardsProgressBarSetAsideWindow> back =
-      aside ? std::exchange(_profile.SetAsideWindow, aside) : std::nullopt;
-  const int64_t left = back ? back->ExpiringTime - _timer.CalculateExpiringTime(/*seconds=*/0) : 0;
-  if (left >= 1 && left <= LongestRewardsProgressBarCountdown(_config.ConfigData)) {
+  // A window that ended by the clock is set aside with the bar as it stood, beside every other one: a clock that was
+  // turned and is put right reads it again, and takes it back. A place is moved, never copied, so that no stage of a
+  // window pays twice.
+  std::vector<RewardsProgressBarSetAsideWindow>& aside = _profile.SetAsideWindows;
+  if (_profile.SetAsideWindow) aside.push_back(*std::exchange(_profile.SetAsideWindow, std::nullopt));
+  std::optional<RewardsProgressBarSetAsideWindow> back;
+  int64_t left = 0;
+  if (_timer.CurrentState() == RewardsProgressBarTimerState::Finished && _profile.CurrentTimerData) {
+    const int64_t now = _timer.CalculateExpiringTime(/*seconds=*/0);
+    const int64_t longest = LongestRewardsProgressBarCountdown(_config.ConfigData);
+    const auto found = std::ranges::find_if(aside, [&](const RewardsProgressBarSetAsideWindow& window) {
+      return window.ExpiringTime - now >= 1 && window.ExpiringTime - now <= longest;
+    });
+    if (found != aside.end()) {
+      back = *found;
+      left = back->ExpiringTime - now;
+      aside.erase(found);
+    }
+    const RewardsProgressBarPlace place = _profile.Place();
+    const int64_t ended = _profile.CurrentTimerData->ExpiringTime;
+    std::erase_if(aside,
+                  [ended](const RewardsProgressBarSetAsideWindow& window) { return window.ExpiringTime == ended; });
+    // A window that the bar has not moved in comes back as it would start.
+    if (place.IsCompleted || place.CurrentStageIndex > 0 || place.CurrentProgress > 0 || place.AmountToAdd > 0)
+      aside.push_back({.ExpiringTime = ended, .IsActive = _profile.IsActive, .Place = place});
+  }
+  if (back) {
     Log::Warning(
         fmt::format("RewardsProgressBar: the clock reads again the window that ends in {} s: the bar is back "
                     "on stage {} at {}",

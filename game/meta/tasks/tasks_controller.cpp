@@ -1,6 +1,7 @@
 #include "game/meta/tasks/tasks_controller.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "core/wallet/wallet_enumerations.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
 #include "game/analytics/event_mode_analytics_events.hpp"
@@ -31,6 +33,9 @@ namespace {
 const LocationSetup* Find(const LocationsSource* list, const std::string& id) {
   return list && !id.empty() ? list->GetLocationSetup(id) : nullptr;
 }
+
+/// The wallet's mark of a regular area whose chest is paid, which a lost farm section cannot take.
+std::string ChestMark(const std::string& locationId) { return "area_chest/" + locationId; }
 
 const LocationProgressModel* EventProgress(const TimeLimitedEventsProgress& events, const std::string& eventId) {
   const auto found = events.Progressions.find(eventId);
@@ -96,6 +101,14 @@ const TaskSetup* TasksController::GetEventTaskSetupById(const std::string& event
 
 int TasksController::StarsBalance() const { return _stars.StarsAmount().Value(); }
 
+std::optional<std::string> TasksController::AreaOfBoughtTask(const std::string& taskId) const {
+  if (_progress.CurrentLocation.IsTaskCompleted(taskId)) return _progress.CurrentLocation.Id;
+  const LocationsSource* list = _locations.LocationsSource();
+  for (const std::string& id : _progress.FinishedLocations)
+    if (const LocationSetup* location = Find(list, id); location && location->GetTaskSetupById(taskId)) return id;
+  return std::nullopt;
+}
+
 bool TasksController::BuyTask(const std::string& taskId) {
   const LocationSetup* location = CurrentLocation();
   const TaskSetup* task = location ? location->GetTaskSetupById(taskId) : nullptr;
@@ -114,9 +127,10 @@ bool TasksController::BuyTask(const std::string& taskId) {
       std::ranges::all_of(location->Tasks, [&](const TaskSetup& each) { return bought.IsTaskCompleted(each.Id); });
   bought.State = done ? LocationState::Built : LocationState::InProgress;
   bought.IsIntroShown = true;
-  const bool wasFinished = _progress.IsLocationFinished(location->Id);
+  const bool wasFinished =
+      _progress.IsLocationFinished(location->Id) || _common.DoneOnce.contains(ChestMark(location->Id));
   const int areaNumber = _locations.LocationsSource()->GetLocationIndex(location->Id) + 1;
-  // A location that a save already holds as finished has paid its chest.
+  // A location that a save already holds as finished, or whose chest the wallet's save holds, has paid its chest.
   const std::vector<BonusRewardData> chest =
       done && !wasFinished ? _appliedRewards.CreateChestRewards(_rewards.Data.GetRewardsByLocationId(location->Id))
                            : std::vector<BonusRewardData>();
@@ -143,6 +157,7 @@ bool TasksController::BuyTask(const std::string& taskId) {
   const auto pay = [&] {
     _stars.TryDecreaseStars(task->CostInStars.Stars(), "default");
     if (chest.empty()) return;
+    _common.DoneOnce.insert(ChestMark(location->Id));
     _appliedRewards.SetRewards(AppliedRewardSource::LocationChest, chest);
     ApplyChestRewards(chest, /*isMode=*/false);
   };
@@ -213,7 +228,6 @@ bool TasksController::BuyEventTask(const std::string& eventId, const std::string
 
 void TasksController::SettlePurchase(const UnsettledPurchase& unsettled, const std::string& eventId) {
   const EventProgressData* record = eventId.empty() ? nullptr : &_events.Progressions.at(eventId);
-  const LocationProgressModel& location = record ? record->CurrentLocation : _progress.CurrentLocation;
   if (unsettled.Count < 1) {
     // Nothing tells whether the wallet holds it: taking its stars again could take them twice.
     Log::Warning(
@@ -225,7 +239,12 @@ void TasksController::SettlePurchase(const UnsettledPurchase& unsettled, const s
   // The mode's currency as its record kept it when the mode was entered.
   const EventCurrencyType eventCurrency =
       record && record->ConfigItemData ? record->ConfigItemData->CurrencyType : EventCurrencyType{};
-  if (!location.IsTaskCompleted(unsettled.TaskId)) return;
+  // The regular game's task may be of an area that it finished, and the next one open since.
+  const std::optional<std::string> area = !record ? AreaOfBoughtTask(unsettled.TaskId)
+                                          : record->CurrentLocation.IsTaskCompleted(unsettled.TaskId)
+                                              ? std::optional(record->CurrentLocation.Id)
+                                              : std::nullopt;
+  if (!area) return;
   if (record && (eventCurrency == EventCurrencyType{} || !_wallet.Currencies.IsCurrency(eventCurrency))) return;
   const auto pay = [&] {
     if (record) {
@@ -235,6 +254,7 @@ void TasksController::SettlePurchase(const UnsettledPurchase& unsettled, const s
       _stars.TryDecreaseStars(std::clamp(unsettled.Cost.Stars(), 0, std::max(StarsBalance(), 0)), "default");
     }
     if (unsettled.Chest.empty()) return;
+    if (!record) _common.DoneOnce.insert(ChestMark(*area));
     // The cards that the kill took are drawn again, as none of them had been shown.
     const AppliedRewardSource source = record ? AppliedRewardSource::ModeChest : AppliedRewardSource::LocationChest;
     std::vector<BonusRewardData> chest = unsettled.Chest;
@@ -291,14 +311,21 @@ bool TasksController::CanBuyRemainingTasks() const {
   return StarsBalance() >= cost;
 }
 
-int TasksController::GetChestCardsCount(const ChestRewardSetup& row) const {
-  if (row.BonusType != BonusType::CollectionCards || !row.CollectionsGenerator) return 0;
-  return _appliedRewards.FilterProductData(row.CollectionsGenerator->GeneratorId, row.CollectionsGenerator->Amount)
-      .second;
+std::vector<BonusRewardData> TasksController::ChestRewards(const RewardChestSetup& chest) const {
+  return _appliedRewards.CreateChestRewards(chest);
 }
 
 void TasksController::ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode) {
-  _boosters.CollectReward(rewards, isMode ? "ModeCompleteChest" : "AreaCompleteChest");
+  const std::string source = isMode ? "ModeCompleteChest" : "AreaCompleteChest";
+  std::vector<BonusRewardData> counted;
+  for (const BonusRewardData& reward : rewards) {
+    if (reward.Type == BonusType::NoAds) {
+      _wallet.SetOwned({{Core::WalletId(Core::NonConsumableType::NoAds), true}}, source);
+    } else {
+      counted.push_back(reward);
+    }
+  }
+  _boosters.CollectReward(counted, source);
 }
 
 LevelMode TasksController::GetLevelMode() const {

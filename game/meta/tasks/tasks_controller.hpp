@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class Wallet;
 namespace Kelvane::Zovavod {
 
 class AppliedRewardsProvider;
-struct ChestRewardSetup;
+struct RewardChestSetup;
 class BoostersProfile;
 class CommonLevelsProgress;
 class LocationsConfigProvider;
@@ -84,8 +85,8 @@ class TasksController {
   int GetAvailableEventTasksAmount(const std::string& eventId);
   bool CanBuyRemainingTasks() const;
   void ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode);
-  /// The cards that a chest row of cards gives; 0 for any other row.
-  int GetChestCardsCount(const ChestRewardSetup& row) const;
+  /// What the chest pays, and so shows, one reward a row.
+  std::vector<BonusRewardData> ChestRewards(const RewardChestSetup& chest) const;
   LevelMode GetLevelMode() const;
 
   /// The building of the task bought last while the farm is open.
@@ -95,6 +96,9 @@ class TasksController {
   const LocationSetup* CurrentLocation() const;
   const LocationSetup* EventLocation(const std::string& eventId) const;
   int StarsBalance() const;
+  /// The regular area in which the farm's progress holds the task bought: the current one, or a finished one, as the
+  /// area that the task finished is once the next one is open. Nothing when it is not bought.
+  std::optional<std::string> AreaOfBoughtTask(const std::string& taskId) const;
   /// Pays the purchase that a record names, unless the wallet holds it; the record of the regular game has no event.
   void SettlePurchase(const UnsettledPurchase& unsettled, const std::string& eventId);
 

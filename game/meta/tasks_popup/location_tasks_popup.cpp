@@ -306,14 +306,9 @@ Task<> LocationTasksPopup::OpenChestTooltip() {
   std::vector<ChestRewardPair> rewards;
   const RewardChestSetup chest = _eventId.empty() ? _rewards->Data.GetRewardsByLocationId(CurrentLocation().Id)
                                                   : _eventStars->EventConfig().RewardChest;
-  for (const ChestRewardSetup& row : chest.Rewards) {
-    if (row.BonusType != BonusType::CollectionCards) {
-      rewards.emplace_back(row.BonusType, row.Amount);
-    } else if (const int cards = _tasksController->GetChestCardsCount(row); cards > 0) {
-      // The cards that the row's generator will give; a row that no generator serves gives none.
-      rewards.emplace_back(row.BonusType, cards);
-    }
-  }
+  // What the chest pays, with the cards that each generator will give.
+  for (const BonusRewardData& reward : _tasksController->ChestRewards(chest))
+    rewards.emplace_back(reward.Type, reward.Amount);
   // A location without a chest has nothing to show.
   if (!rewards.empty()) {
     Node& node = Instantiate(*_chestRewardsPopupTemplate, *_chestRewardsPopupParent);

@@ -1,6 +1,9 @@
 #include "game/meta/zovavod_pass/zovavod_pass_wrap_up.hpp"
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/ranges.h>
 
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/collections/collections_keys.hpp"
@@ -22,6 +25,9 @@ constexpr std::string_view CardsId = "collection_cards";
 
 bool IsCardGenerator(const std::string& id) { return id.starts_with(Collections::CollectionsKeys::GeneratorPrefix); }
 
+/// The wallet's mark of a pass whose wrap-up is paid.
+std::string WrapUpMark(const std::string& pass) { return "season_pass_wrap_up/" + pass; }
+
 }  // namespace
 
 void ZovavodPassWrapUpProfile::Describe(Type<ZovavodPassWrapUpProfile>& type) {
@@ -42,6 +48,7 @@ ZovavodPassWrapUp::ZovavodPassWrapUp(Core::BattlePassService& battlePassService,
       _rewardsProvider(rewardsProvider),
       _popupsController(popupsController),
       _wallet(wallet),
+      _walletSave(walletSave),
       _record(record),
       _settlement(wallet, walletSave, PaidCounterType::PassWrapUps) {}
 
@@ -51,7 +58,17 @@ Task<> ZovavodPassWrapUp::TryShowBattlePassCompletion() {
     Log::Warning("The season pass's wrap-up waits until the wallet holds the last one on disk");
     co_return;
   }
-  const std::vector<std::string> passes = _battlePassService.GetNotActiveAndNotFinishedPasses();
+  std::vector<std::string> passes = _battlePassService.GetNotActiveAndNotFinishedPasses();
+  const auto [wrapped, end] = std::ranges::partition(
+      passes, [this](const std::string& pass) { return !_walletSave.DoneOnce.contains(WrapUpMark(pass)); });
+  if (wrapped != end) {
+    // The wallet holds their wrap-up, and their section lost its finish: they are finished, and paid no more.
+    const std::vector<std::string> finished(wrapped, end);
+    Log::Warning(fmt::format("The season pass's wrap-up of {} is paid already: it is not paid again",
+                             fmt::join(finished, ", ")));
+    _battlePassService.SetBattlePassFinished(finished, /*markItemsAsCollected=*/true);
+    passes.erase(wrapped, end);
+  }
   if (passes.empty()) co_return;
   if (!_config.ZovavodPassFinalRewards) {
     _battlePassService.SetBattlePassFinished(passes, /*markItemsAsCollected=*/false);
@@ -89,15 +106,20 @@ void ZovavodPassWrapUp::SettleUnsettled() {
 
 void ZovavodPassWrapUp::Settle(const Core::BattlePassService::MergedItems& rewards,
                                std::vector<BonusRewardData>* shown) {
+  const auto mark = [this] {
+    for (const std::string& pass : _record.Passes) _walletSave.DoneOnce.insert(WrapUpMark(pass));
+  };
   const auto pay = [&] {
     std::vector<BonusRewardData> claimed;
     _rewardsProvider.TryClaimCards(rewards, std::string(CardsSource), /*canClaimMode=*/true, claimed);
     std::vector<Core::Wallet::Amount> amounts;
     for (const auto& [id, amount] : _record.Amounts) amounts.push_back({id, static_cast<double>(amount)});
     if (!amounts.empty()) _wallet.Add(amounts, std::string(WalletSource));
+    mark();
     if (shown) *shown = std::move(claimed);
   };
-  _settlement.Pay(_record.Count, pay, std::string(WalletSource));
+  // A record that the wallet's count holds is paid: its marks go with the wallet's next write.
+  if (!_settlement.Pay(_record.Count, pay, std::string(WalletSource))) mark();
   _settlement.DropOnceSaved([this] {
     _record.Clear();
     _record.Save(/*immediately=*/true);

@@ -48,7 +48,8 @@ class ZovavodPassWrapUpProfile final : public Core::ProfileSection {
 /// any moment neither loses it nor pays it twice: the record of the wrap-up is written before anything is paid, the
 /// passes are marked finished next, the cards and the wallet's part are paid with the wallet's count of paid wrap-ups,
 /// and the record goes once the wallet holds them on disk. A start that finds a record pays it while the wallet's count
-/// stands below the record's.
+/// stands below the record's. The wallet's save marks each pass wrapped up with its payout, so that a pass whose
+/// section could not be written, or was lost, is finished at the next start and not paid again.
 class ZovavodPassWrapUp final : public Object {
  public:
   ZovavodPassWrapUp(Core::BattlePassService& battlePassService, ZovavodPassConfig& config,
@@ -72,6 +73,7 @@ class ZovavodPassWrapUp final : public Object {
   AppliedRewardsProvider& _rewardsProvider;
   PopupsController& _popupsController;
   Core::Wallet& _wallet;
+  Core::CommonProfile& _walletSave;
   ZovavodPassWrapUpProfile& _record;
   Core::WalletSettlement _settlement;
 };

@@ -554,6 +554,26 @@ TEST_F(BattlePassSaveTest, APassMadeAgainFromALostSaveKeepsItsHorseshoesAndANewP
   EXPECT_EQ(_wallet->Currencies.Get("horseShoe").Value(), 0);
 }
 
+TEST_F(BattlePassSaveTest, APassMadeAgainFromALostSaveKeepsTheClaimsTheWalletHolds) {
+  BattlePassService& service = Start();
+  service.InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}), Tracks(2));
+  _wallet->Add("hint", 1, "claim");
+  ASSERT_TRUE(service.MarkRewardCollected("winter", 0, false, {{"hint", 1}}));
+  for (const std::string_view lost : {R"({"PassEntries": {"winter": {"Id": "win)", "", R"({"PassEntries": {}})"}) {
+    SCOPED_TRACE(lost);
+    Files::WriteAtomically(ProfileService::ProfilesDirectory() / "BattlePass.json", std::string(lost));
+    // As a start does: the claims are settled before the offers make their passes.
+    BattlePassService& again = Start();
+    again.SettleUnsettledClaims();
+    again.InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}), Tracks(2));
+    TakeErrors();
+    EXPECT_FALSE(again.GetBattlePassInfo("winter")->IsReadyToCollect(0, false));
+    EXPECT_FALSE(again.MarkRewardCollected("winter", 0, false, {{"hint", 1}}));
+    EXPECT_TRUE(again.GetBattlePassInfo("winter")->IsReadyToCollect(0, true)) << "only that claim";
+    EXPECT_EQ(File()["PassEntries"]["winter"]["UserInfo"]["CollectedFreeTierStages"], Json::array({0}));
+  }
+}
+
 TEST_F(BattlePassSaveTest, ADamagedPassCostsOnlyItself) {
   Files::WriteAtomically(ProfileService::ProfilesDirectory() / "BattlePass.json", R"({
     "PassEntries": {

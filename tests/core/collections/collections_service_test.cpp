@@ -90,6 +90,14 @@ TEST_F(CollectionsServiceTest, AnOwnedCardIsADuplicateFromItsFirstComing) {
   EXPECT_EQ(Balance("collection_duplicate"), 5 + 2);
 }
 
+TEST_F(CollectionsServiceTest, ADrawWorthOneTokenPaysIt) {
+  ReadJson(Config, R"({"Duplicates": [{"quality": "Common", "count": 1}]})", JsonMode::Config);
+  StartService({std::make_shared<ScriptedGenerator>("g", Runs{Tools({"card_2"})})});
+  Service->Generate("g", 1, "first");
+  Service->Generate("g", 1, "second");
+  EXPECT_EQ(Balance("collection_duplicate"), 1);
+}
+
 TEST_F(CollectionsServiceTest, RequestsRunInOrderAndNothingIsPaidForAnIdThatNoGeneratorServes) {
   auto first = std::make_shared<ScriptedGenerator>("a", Runs{Tools({"card_1"})});
   auto second = std::make_shared<ScriptedGenerator>("b", Runs{GeneratedCards{{"garden", {"card_3"}}}});

@@ -90,6 +90,14 @@ class EndlessPromoTest : public InterfaceTest {
   }
 
   const BundleDataModel& Record() const { return _profile.BundleInfo->at("spring#1"); }
+  /// The record of this showing of "spring" as a quit leaves it once its `steps` products are taken.
+  void KeepFinishedRecord(int steps) {
+    BundleDataModel kept;
+    kept.ScreenId = "endless_promo_chain_offers";
+    kept.OfferKey = TovrikManager::Lto::GetActiveLtoOffers().front()->GetOfferKey();
+    kept.CurrentStep = steps;
+    (*_profile.BundleInfo)["spring#1"] = std::move(kept);
+  }
 
   std::vector<LtoInfo> _offers;
   PurchaseRecorder _recorder{SourceAndPayouts};
@@ -166,11 +174,7 @@ TEST_F(EndlessPromoTest, AnOfferWhoseLastProductAQuitKeptFromCompletingIsComplet
   // Killed right then: the next opening completes the offer and starts nothing anew.
   _sdk.OnCompleteOffer = nullptr;
   _sdk.Calls.clear();
-  BundleDataModel kept;
-  kept.ScreenId = "endless_promo_chain_offers";
-  kept.OfferKey = TovrikManager::Lto::GetActiveLtoOffers().front()->GetOfferKey();
-  kept.CurrentStep = 2;
-  (*_profile.BundleInfo)["spring#1"] = std::move(kept);
+  KeepFinishedRecord(2);
   _cleaner.FinishPendingClears();
   _chain.Initialize("spring", *campaign);
   EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer spring"));
@@ -205,6 +209,27 @@ TEST_F(EndlessPromoTest, AnOfferWhoseLastStepCannotBeWrittenIsCompletedOnlyOnceI
   _profile.Save(/*immediately=*/true);
   EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer spring"));
   EXPECT_FALSE(_profile.BundleInfo->contains("spring#1"));
+}
+
+TEST_F(EndlessPromoTest, AnOfferTheGameCompletedIsNeverShownAgainThoughThePluginOffersItStill) {
+  const auto campaign = Chain({ProductOf<BonusProduct>("gift", std::nullopt), ProductOf<InAppProduct>("pack", "{}")});
+  Activate("spring", "home");
+  _runner.App.BindInstance(_chain).As<IBonusProcessor>().WithId("endless_promo_chain_offers");
+  // The last product was bought while the plugin could not keep the completion: the game's mark is all that is left.
+  _profile.DoneOnce.insert(CompletedOfferMark(TovrikManager::Lto::GetActiveLtoOffers().front()->GetOfferKey()));
+  const CampaignHandle handle{.Placement = "home", .Campaign = campaign};
+  EXPECT_EQ(_service.RunCampaign(handle, {}).Result(), Aborted);
+  EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer spring")) << "no creative is looked for";
+  EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("it is completed again")));
+  TakeErrors();
+
+  // Nor is one whose record holds every product and that a quit kept from completing.
+  _sdk.Calls.clear();
+  _profile.DoneOnce.clear();
+  KeepFinishedRecord(2);
+  EXPECT_EQ(_service.RunCampaign(handle, {}).Result(), Aborted);
+  EXPECT_THAT(_sdk.Calls, ElementsAre("CompleteOffer spring"));
+  TakeErrors();
 }
 
 TEST_F(EndlessPromoTest, AnOrderAQuitCutShortCountsAsTheStepItBoughtAndTheSumsSaturate) {
@@ -457,6 +482,32 @@ TEST_F(EndlessPromoTest, EachStageIsPaidOnceByTheStepThatFillsItWhetherItsPanelS
   // Past the last stage nothing more is paid.
   EXPECT_TRUE(_chain.ProcessPurchase(sold, sold[2], campaign, Applied));
   EXPECT_EQ(_recorder.Applied.size(), 3u);
+}
+
+TEST_F(EndlessPromoTest, AStageIsPaidOnceThoughTheOfferIsServedAgainWithOtherSizes) {
+  auto staged = Staged(*this);
+  staged->Products.push_back(ProductOf<BonusProduct>("gift", R"({"progress_bar_points": 10})"));
+  staged->Products.push_back(ProductOf<InAppProduct>("pack", R"({"progress_bar_points": 10})"));
+  staged->Products.push_back(ProductOf<InAppProduct>("chest", R"({"progress_bar_points": 50})"));
+  const std::shared_ptr<const MixedCampaign> campaign = staged;
+  Activate("spring", "home");
+  _chain.Initialize("spring", *campaign);
+  const std::vector<ProductDef> all = ConvertProducts(*campaign);
+  const std::vector<ProductDef> sold(all.begin() + 1, all.end());
+  EXPECT_FALSE(_chain.ProcessPurchase(sold, sold[1], campaign, Applied));
+  EXPECT_THAT(_recorder.Applied, ElementsAre("EndlessPromoProgressBar at home: coinsx50"));
+
+  // Served with a first stage of 20, the 20 points that the pack brings fill the first stage, which is paid.
+  auto resized = std::make_shared<MixedCampaign>(*staged);
+  resized->Screen.Attributes = AttributesFromJson(Json::parse(R"({"campaign_result_cache": "spring#1",
+      "stages": {"stage_1": 20, "stage_2": 20, "stage_3": 30}})"));
+  _chain.ProcessDeliveredOrder(sold[2], resized);
+  EXPECT_EQ(_recorder.Applied.size(), 1u) << "the first stage is paid";
+  // The 70 points of all three fill the last stage, and the two left are paid.
+  _chain.ProcessPurchase(sold, sold[3], resized, Applied);
+  EXPECT_THAT(_recorder.Applied,
+              ElementsAre("EndlessPromoProgressBar at home: coinsx50", "EndlessPromoProgressBar at home: hintx2",
+                          "EndlessPromoProgressBar at home: coinsx100 shufflex1"));
 }
 
 }  // namespace

@@ -66,5 +66,20 @@ TEST(TimeAway, DecadesAwayAreClampedAndNoPauseTellsNothing) {
   EXPECT_EQ(player.StartAfter(1h), std::nullopt) << "killed before a pause";
 }
 
+TEST(CommonProfileSave, TheDailyGiftAndTheProgressChestComeBackAsTheyWereSaved) {
+  CommonProfile saved;
+  const DateTime due = *DateTime::ParseIso8601("2027-01-02T03:04:05Z");
+  saved.DailyGiftGrade.Set(3);
+  saved.DailyGiftAvailableDate.Set(due);
+  saved.ProgressChestGrade.Set(2);
+  saved.ProgressChestPoints.Set(40);
+  CommonProfile read;
+  EXPECT_THAT(ReadJson(read, WriteJson(saved), JsonMode::SaveReading), testing::IsEmpty());
+  EXPECT_EQ(read.DailyGiftGrade.Value(), 3);
+  EXPECT_EQ(read.DailyGiftAvailableDate.Value(), due) << "a gift that is due stays due after a restart";
+  EXPECT_EQ(read.ProgressChestGrade.Value(), 2);
+  EXPECT_EQ(read.ProgressChestPoints.Value(), 40);
+}
+
 }  // namespace
 }  // namespace Kelvane::Core

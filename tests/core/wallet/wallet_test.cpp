@@ -96,6 +96,10 @@ TEST_F(WalletTest, EveryCacheThatARunLeftIsAppliedAtTheNextStart) {
   EXPECT_TRUE(_wallet->Timers.HasTime("boost"));
   EXPECT_TRUE(_wallet->Collections.IsOwned("farm", "pig"));
   EXPECT_THROW(_wallet->FinishTransactionsCaching(), Error);
+  // Applied once: the start after finds no cache, and the balance as it was.
+  EXPECT_TRUE(_profile.WalletCache.empty());
+  Restart();
+  EXPECT_EQ(_wallet->Currencies.Get("gem").Value(), 10);
 }
 
 TEST_F(WalletTest, ATimerRunsOnFromItsExpiryOrFromNow) {

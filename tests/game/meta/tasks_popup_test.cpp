@@ -184,6 +184,39 @@ TEST_F(TasksPopup, TheChestShowsItsRewardsUntilTheNextTapAndAChestlessAreaShowsN
   EXPECT_TRUE(Visible("LocationTasksPopup"));
 }
 
+TEST_F(TasksPopup, TheChestShowsWhatItPaysAndPaysWhatItShows) {
+  OpenFarm();
+  const LocationSetup area = Resolve<LocationsConfigProvider>().LocationsSource()->Locations.front();
+  // A wild card and shuffles, with coins that the wallet holds no amount of and hints of no amount.
+  LocationsRewardData& chests = Resolve<LocationsRewardsConfig>().Data;
+  chests.Items = {{.LocationId = area.Id,
+                   .RewardChest = {.Rewards = {{.BonusType = BonusType::CollectionWildCard, .Amount = 1},
+                                               {.BonusType = BonusType::Coins, .Amount = 50},
+                                               {.BonusType = BonusType::Hint, .Amount = 0},
+                                               {.BonusType = BonusType::Shuffle, .Amount = 2}}}}};
+  OpenTasks();
+  Drive("tap Progress/Chest\nuntil ChestRewardsTooltip/RewardIcon");
+  std::vector<std::string> shown;
+  const Json ui = Drive("ui");
+  for (const Json& node : ui["nodes"])
+    if (node["path"].get<std::string>().find("ChestRewardsTooltip") != std::string::npos && !node["text"].empty())
+      shown.push_back(node["text"]);
+  EXPECT_EQ(shown.size(), 2u) << testing::PrintToString(shown);
+  Drive("tap 10 10\nwait 0.5\ntap LocationTasksPopup/Close\nwait 1");
+
+  LocationProgressModel model{.Id = area.Id, .State = LocationState::InProgress, .IsIntroShown = true};
+  for (size_t task = 0; task + 1 < area.Tasks.size(); ++task) model.CompletedTasks.push_back(area.Tasks[task].Id);
+  Progress().SetLocationProgress(model);
+  SetStars(area.Tasks.back().CostInStars.Stars());
+  const auto held = [&] {
+    return std::pair(Resolve<Core::Wallet>().Currencies.Get(CurrencyType::WildCard).Value(),
+                     Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Shuffle));
+  };
+  const auto [wildCards, shuffles] = held();
+  ASSERT_TRUE(Resolve<TasksController>().BuyTask(area.Tasks.back().Id));
+  EXPECT_EQ(held(), std::pair(wildCards + 1, shuffles + 2));
+}
+
 TEST_F(TasksPopup, TheBorrowedStarCounterClosesThePopupAndGoesBackToTheFarm) {
   OpenFarm();
   auto& popups = Resolve<PopupsController>();

@@ -5,6 +5,7 @@
 
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/host/files.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/current/locations_config_provider.hpp"
@@ -47,6 +48,21 @@ class Tasks : public GameTest {
     for (int task = 0; task < bought; ++task) model.CompletedTasks.push_back(location.Tasks[task].Id);
     Progress().SetLocationProgress(model);
     return location;
+  }
+
+  /// Makes the area current with all but its last task bought, the areas before it built, so that the levels left pay
+  /// for every task left and the stars are not raised, and two stars more than the last task costs.
+  const LocationSetup& BeforeTheLastTask(int index) {
+    const LocationSetup& location = Start(index, int(List().Locations.at(index).Tasks.size()) - 1);
+    for (int earlier = 0; earlier < index; ++earlier) Progress().SetLocationFinished(List().Locations[earlier].Id);
+    SetStars(location.Tasks.back().CostInStars.Stars() + 2);
+    Drive("focus off\nfocus on");
+    return location;
+  }
+  BonusRewardData FirstChestReward(const std::string& locationId) {
+    return Resolve<AppliedRewardsProvider>()
+        .CreateChestRewards(Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(locationId))
+        .at(0);
   }
 
   static std::vector<std::string> Ids(const std::vector<TaskSetup>& tasks) {
@@ -134,29 +150,38 @@ TEST_F(Tasks, TheLastTaskBuildsTheAreaAndPaysItsChestOnceEvenAcrossARestart) {
   SetStars(1000);
   EXPECT_FALSE(Controller().BuyTask(last.Id));
 
-  // A save that has lost the last purchase sells the task again but not the chest.
+  // A save that has lost the last purchase sells the task again but not the chest, nor does one that has lost the
+  // finished areas too, or the whole section: the wallet's save holds the chest.
   std::erase(Progress().CurrentLocation.CompletedTasks, last.Id);
   EXPECT_TRUE(Controller().BuyTask(last.Id));
   EXPECT_EQ(boosters(), paid);
   EXPECT_THAT(Progress().FinishedLocations, ElementsAre(id));
+  std::erase(Progress().CurrentLocation.CompletedTasks, last.Id);
+  Progress().FinishedLocations.clear();
+  EXPECT_TRUE(Controller().BuyTask(last.Id));
+  EXPECT_EQ(boosters(), paid);
+  Drive("quit");
+  const std::filesystem::path section = _session.DataFolder() / "profiles" / "MetaProgress.json";
+  const std::string saved = Files::ReadText(section).value_or("");
+  Files::WriteAtomically(section, saved.substr(0, saved.size() / 2));
+  Drive("until Play");
+  TakeErrors();
+  Start(area, int(List().Locations[area].Tasks.size()) - 1);
+  SetStars(last.CostInStars.Stars());
+  EXPECT_TRUE(Controller().BuyTask(last.Id));
+  EXPECT_EQ(boosters(), paid);
+  EXPECT_TRUE(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::LocationChest).empty());
 }
 
 TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletReachesTheDisk) {
   OpenFarm();
   const int area = 2;
-  const LocationSetup& location = Start(area, int(List().Locations[area].Tasks.size()) - 1);
+  const LocationSetup& location = BeforeTheLastTask(area);
   const std::string id = location.Id;
   const TaskSetup last = location.Tasks.back();
-  const BonusRewardData reward =
-      Resolve<AppliedRewardsProvider>()
-          .CreateChestRewards(Resolve<LocationsRewardsConfig>().Data.GetRewardsByLocationId(id))
-          .at(0);
+  const BonusRewardData reward = FirstChestReward(id);
   const auto boosters = [&] { return Resolve<BoostersProfile>().GetBoosterAmount(reward.Type); };
   const int before = boosters();
-  // The areas before it are built, so that the levels left pay for every task left and the stars are not raised.
-  for (int earlier = 0; earlier < area; ++earlier) Progress().SetLocationFinished(List().Locations[earlier].Id);
-  SetStars(last.CostInStars.Stars() + 2);
-  Drive("focus off\nfocus on");
   // A folder where a section's draft goes makes its writes fail.
   const std::filesystem::path profiles = _session.DataFolder() / "profiles";
   const auto draft = [&](std::string_view section) { return profiles / fmt::format("temp_{}.json", section); };
@@ -184,6 +209,29 @@ TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletRe
     Drive("quit");
   }
   EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("Failed to save section Common")));
+}
+
+TEST_F(Tasks, AChestThatTheWalletMissedIsPaidAtTheNextStartThoughTheNextAreaIsOpen) {
+  OpenFarm();
+  const int area = 2;
+  const LocationSetup& location = BeforeTheLastTask(area);
+  const TaskSetup last = location.Tasks.back();
+  const BonusRewardData reward = FirstChestReward(location.Id);
+  const auto boosters = [&] { return Resolve<BoostersProfile>().GetBoosterAmount(reward.Type); };
+  const int before = boosters();
+  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_Common.json";
+
+  // The wallet cannot be written while the last task is bought and the next area is opened.
+  std::filesystem::create_directory(draft);
+  ASSERT_TRUE(Controller().BuyTask(last.Id));
+  Start(area + 1);
+  ASSERT_TRUE(Progress().SaveNow());
+  Drive("quit");
+  std::filesystem::remove(draft);
+  Drive("until Play");
+  EXPECT_EQ(boosters(), before + reward.Amount);
+  EXPECT_TRUE(Progress().Unsettled.TaskId.empty());
+  TakeErrors();
 }
 
 TEST_F(Tasks, APurchaseWhoseRecordOutlivesItsPaymentIsChargedOnceWhateverTheBalanceDoesAfter) {

@@ -184,5 +184,28 @@ TEST_F(RewardsProgressBarServiceTest, AClockTurnedAndPutRightGivesTheBarBackItsW
   EXPECT_EQ(Wallet("hint"), 3);
 }
 
+TEST_F(RewardsProgressBarServiceTest, EveryWindowThatTheClockEndedComesBackAsItStoodAndPaysNoStageTwice) {
+  StartOn(Saved(1, 8, 0));
+  constexpr int64_t Year = 365 * 86400;
+  // A year on, the first stage of that year's window is paid, and the bar stands at 2 of the second.
+  Drive(fmt::format("clock {}\nwait 3", Year));
+  Resolve<RewardsProgressBarProfile>().AmountToAdd = 12;
+  Resolve<RewardsProgressBarService>().CheckProgress();
+  EXPECT_EQ(Wallet("hint"), 4);
+  // Another year on, and back to each of the two windows, in turn and again.
+  const struct {
+    int64_t Seconds;
+    int Stage;
+    int Progress;
+  } turns[] = {{Year, 0, 0}, {-Year, 1, 2}, {-Year, 1, 8}, {Year, 1, 2}, {-Year, 1, 8}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.Seconds);
+    Drive(fmt::format("clock {}\nwait 3", turn.Seconds));
+    EXPECT_EQ(Resolve<RewardsProgressBarProfile>().CurrentStageIndex, turn.Stage);
+    EXPECT_EQ(Resolve<RewardsProgressBarProfile>().CurrentProgress, turn.Progress);
+  }
+  EXPECT_EQ(Wallet("hint"), 4) << "no stage paid twice";
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod

@@ -29,14 +29,14 @@ TEST(RewardsProgressBarProfileTest, ASavedEndOfTheBarsWindowOutsideTheYears0To99
     const std::vector<std::string> skipped =
         ReadJson(profile,
                  fmt::format(R"({{"CurrentProgress": 48, "CurrentTimerData": {{"TimerState": 1, "ExpiringTime": {0}}},
-                        "SetAsideWindow": {{"ExpiringTime": {0}, "IsActive": true}}}})",
+                        "SetAsideWindows": [{{"ExpiringTime": {0}, "IsActive": true}}]}})",
                              end),
                  JsonMode::SaveReading);
     EXPECT_EQ(skipped.size(), 2u) << end;
     EXPECT_EQ(profile.CurrentProgress, 48) << end;
-    ASSERT_TRUE(profile.CurrentTimerData && profile.SetAsideWindow) << end;
+    ASSERT_TRUE(profile.CurrentTimerData && profile.SetAsideWindows.size() == 1) << end;
     EXPECT_EQ(profile.CurrentTimerData->ExpiringTime, 0) << end;
-    EXPECT_EQ(profile.SetAsideWindow->ExpiringTime, 0) << end;
+    EXPECT_EQ(profile.SetAsideWindows[0].ExpiringTime, 0) << end;
   }
 }
 

@@ -72,5 +72,26 @@ TEST_F(ZovavodPassWrapUpTest, PaidOnceWhenTheWalletFailsFromItsPopupOn) { PayWhi
 
 TEST_F(ZovavodPassWrapUpTest, PaidOnceWhenTheWalletFailsFromTheStart) { PayWhileWritesFail(true); }
 
+TEST_F(ZovavodPassWrapUpTest, PaidOnceWhenThePassesSectionCannotBeWritten) {
+  // The wallet holds the wrap-up, and the passes' section on disk still has the season unfinished at the next start.
+  std::filesystem::create_directories(Draft("BattlePass"));
+  Drive("clock 5270400\nrestart");
+  CloseTheErrorPanel();
+  Drive(
+      "until ContinueButtonPopup/Continue 60\ntap ContinueButtonPopup/Continue\nuntil ClaimRewardsPopup 60\n"
+      "until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue");
+  CloseTheErrorPanel();
+  Drive("until-farm 60\nwait 2");
+  const int paid = Hints();
+  Drive("quit");
+  TakeErrors();
+  std::filesystem::remove(Draft("BattlePass"));
+
+  Drive("restart\nwait 10");
+  EXPECT_FALSE(Drive("visible ClaimRewardsPopup")["visible"]);
+  EXPECT_EQ(Hints(), paid) << "paid once";
+  EXPECT_FALSE(Drive("visible battle_pass_winter")["visible"]);
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
