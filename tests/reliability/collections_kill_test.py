@@ -74,10 +74,12 @@ def configure(program, folder):
     ordered = SETS[:1] + ALBUM_CLAIMS + AREA_SETS + [set_id for set_id in SETS[1:] if set_id not in ALBUM_CLAIMS]
     common["Collections"] = [{"Name": set_id, "Items": cards} for set_id in ordered]
     first = set(SETS[:1] + AREA_SETS)
+    # What a duplicate is worth stays the shipped one, which the farm's ledger counts by.
+    shipped = read_asset(program, "Configs/CollectionsConfig.json")
     collections = {"Collections": [{"collection_id": set_id, "level_available": 1 if set_id in first else 2,
                                     "collection_rewards": [{"Type": "hint", "Amount": 1}]}
                                    for set_id in ordered],
-                   "ShowCollectionsLevel": LEVEL}
+                   "Duplicates": shipped["Duplicates"], "ShowCollectionsLevel": LEVEL}
     meta["LocationCompleteGenerators"] = {"area": {"NewPlayersData": {"CommonCount": CHEST_CARDS},
                                                    "OldPlayersData": {"CommonCount": CHEST_CARDS}}}
     rewards = read_asset(program, "Configs/LocationsRewardsConfig.json")

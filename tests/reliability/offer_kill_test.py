@@ -58,6 +58,8 @@ def rewind_the_chain(data):
     if record:
         record["CurrentStep"] = 1
         record["Progress"] = {"Value": 10}
+        # The stages paid go back with the bar, to those its ten points fill.
+        record.pop("PaidStages", None)
         record["ConsumablesCounter"] = {}
         file.write_text(json.dumps(section))
     plugin = data / "tovrik" / "plugin.json"
