@@ -1,21 +1,11 @@
 #include "core/ads/ad_loading.hpp"
 
-#include <memory>
-
-#include <cxxabi.h>
-
 #include "core/common/ads_mediator.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/type_name.hpp"
 
 namespace Kelvane::Core::AdsMediator {
 namespace {
-
-std::string TypeNameOf(const std::exception& failure) {
-  int status = 0;
-  const std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? name.get() : typeid(failure).name();
-}
 
 Task<AdLoadResult> RepeatUntilLoaded(std::function<Task<AdLoadResult>()> repeater, CancellationToken token) {
   while (true) {
@@ -52,7 +42,7 @@ Task<AdLoadResult> LoadVideoAsync(std::function<Task<AdLoadResult>()> repeater, 
   } catch (const OperationCanceled&) {
     co_return AdLoadResult::Canceled();
   } catch (const std::exception& failure) {
-    co_return AdLoadResult::Unexpected(TypeNameOf(failure));
+    co_return AdLoadResult::Unexpected(SpelledName(typeid(failure)));
   }
 }
 

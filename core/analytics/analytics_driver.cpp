@@ -23,7 +23,7 @@ void AnalyticsDriver::LogEvent(const AnalyticsEvent& event) {
     for (const std::string& key : filter->DisabledParams) parameters.erase(key);
   }
   if (IsReady(State())) {
-    _backend.SendEvent(event.Name(), parameters);
+    SendEvent(event.Name(), parameters);
   } else {
     _pending.emplace_back(event.Name(), std::move(parameters));
   }
@@ -41,7 +41,7 @@ Task<> AnalyticsDriver::InitializeAsync() {
   if (!_config.Enabled) co_return;
   try {
     co_await InternalLoad();
-    for (; !_pending.empty(); _pending.pop_front()) _backend.SendEvent(_pending.front().first, _pending.front().second);
+    for (; !_pending.empty(); _pending.pop_front()) SendEvent(_pending.front().first, _pending.front().second);
   } catch (...) {
     LogError(fmt::format("Analytics failed to load. Skip all delayed events. Total count is: {}", _pending.size()));
     throw;

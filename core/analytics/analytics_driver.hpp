@@ -25,6 +25,10 @@ class AnalyticsDriver : public Service {
  protected:
   /// Prepares the back end.
   virtual Task<> InternalLoad() { return {}; }
+  /// Sends one event now.
+  virtual void SendEvent(const std::string& name, const EventParameters& parameters) {
+    _backend.SendEvent(name, parameters);
+  }
   IAnalyticsBackend& Backend() const { return _backend; }
 
  private:

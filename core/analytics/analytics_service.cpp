@@ -34,7 +34,7 @@ void AnalyticsService::LogUserProperties(const UserProperties& properties) const
     for (const auto& [key, value] : properties) {
       if (Utilities::Contains(driver->Config().Properties, key)) accepted[key] = value;
     }
-    if (driver->Config().Enabled && !accepted.empty()) driver->SetUserProperties(accepted);
+    if (!accepted.empty()) driver->SetUserProperties(accepted);
   }
 }
 

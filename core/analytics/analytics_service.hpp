@@ -24,6 +24,7 @@ class AnalyticsService final : public Service {
   std::string LogTag() const override { return "Analytics"; }
 
   void LogEvent(const AnalyticsEvent& event);
+  /// To each driver the properties that its settings list, straight to its back end: switched off or not yet started.
   void LogUserProperties(const UserProperties& properties) const;
 
   /// Adds a parameter to every event of exactly this class, in place of the event's own of that name.

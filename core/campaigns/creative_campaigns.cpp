@@ -11,6 +11,7 @@
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/type_name.hpp"
 #include "engine/di/container.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
 #include "sdk/tovrik_manager.hpp"
@@ -117,7 +118,7 @@ Task<std::pair<Ref<CreativePanel>, CampaignResult>> TovrikService::PrepareCreati
     co_return Answer{nullptr, Failed};
   } catch (const std::exception& error) {
     const std::exception& thrown = error;
-    failure = fmt::format("Failed to to show screen {} with exception: {}", screenId, typeid(thrown).name());
+    failure = fmt::format("Failed to to show screen {} with exception: {}", screenId, ShortNameOf(typeid(thrown)));
     Log::Exception(std::current_exception());
   }
   TovrikManager::TrackImpressionFailFor(campaign->Type, failure);
@@ -142,7 +143,7 @@ Task<CampaignResult> TovrikService::ProcessCampaignWithCreative(std::string plac
     if (!processor->IsAvailable()) co_return Aborted;
     if (!processor->IsValidProducts(products)) {
       const IBonusProcessor& named = *processor;
-      LogError(fmt::format("Campaign aborted by {} - invalid products setup", typeid(named).name()));
+      LogError(fmt::format("Campaign aborted by {} - invalid products setup", ShortNameOf(typeid(named))));
       TovrikManager::TrackImpressionFailFor(campaign->Type, "Invalid products setup");
       co_return Failed;
     }

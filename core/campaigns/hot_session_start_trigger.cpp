@@ -37,9 +37,9 @@ void HotSessionStartTrigger::OnForeground(bool foreground) {
 
   const DateTime now = Time::UtcNow();
   if (now < *_profile.PauseTime) {
-    // The device's clock was turned back: not a fault of ours, and no time away until it is past the pause again.
-    Log::Warning(
-        fmt::format("{} tells no time away: the clock stands before the pause", _config.HotSessionStartedEvent));
+    // The device's clock was turned back: no time away until it is past the pause again.
+    LogError(fmt::format("Trying to send {} but away time less than 0. Probably time change detected. Set it to 0",
+                         _config.HotSessionStartedEvent));
   }
   const int seconds = _profile.SecondsAway(now).value_or(0);
   SpotParameters parameters{{_config.AwayTimeParam, seconds}};

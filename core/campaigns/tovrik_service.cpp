@@ -7,6 +7,7 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
+#include "core/audio/audio_service.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_initializer.hpp"
 #include "core/common/ads_mediator.hpp"
@@ -53,6 +54,18 @@ void SyncSdk() {
   if (TovrikManager::Initialized()) TovrikManager::Sync();
 }
 
+/// What a purchase that did not go through is reported with.
+std::string_view FailureText(const StorePurchaseOutcome& outcome) {
+  switch (outcome.Why) {
+    case StorePurchaseOutcome::Reason::NoInternet:
+      return "no_internet";
+    case StorePurchaseOutcome::Reason::UserCancelled:
+      return "user_cancelled";
+    default:
+      return outcome.Result == StorePurchaseOutcome::Kind::FetchError ? "fetch_error" : "purchase_error";
+  }
+}
+
 std::string_view ShowStateName(AdShowState state) {
   constexpr std::string_view Names[]{"NoInternet", "NotReady",   "AlreadyShowing", "MediatorError", "Timeout",
                                      "Canceled",   "Unexpected", "Showed",         "Closed"};
@@ -96,9 +109,13 @@ TovrikService::TovrikService(IAdsMediator* mediator, ICampaignHandler* campaignH
       TovrikManager::Lto::OnFinished().Subscribe([this](const Tovrik::LtoInfo& offer) { OnLtoFinished(offer); }));
 }
 
+// The attribution forwarder stands above the runner, so its declaration serves.
+class MediaSourceUpdater;
+
 void TovrikService::Describe(Type<TovrikService>& type) {
   type.Bases<Service, ICampaignRunner, ICampaignStepsHost>();
-  RequireService<NetworkService, ProfileService, TovrikInitializer, TovrikCampaigns, Wallet>(type);
+  RequireService<AudioService, NetworkService, ProfileService, MediaSourceUpdater, TovrikInitializer,
+                 DeepLinkCampaignsService, TovrikCampaigns, Wallet>(type);
 }
 
 void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format("[TovrikService]: {}", message)); }
@@ -187,10 +204,10 @@ void TovrikService::OnLtoFinished(const Tovrik::LtoInfo& offer) {
 
 int TovrikService::AwayTime(std::string_view spot) const {
   const DateTime now = Time::UtcNow();
-  // The device's clock was turned back: not a fault of ours, and no time away until it is past the pause again.
+  // The device's clock was turned back: no time away until it is past the pause again.
   if (now < *_profile.PauseTime)
-    Kelvane::Log::Warning(
-        fmt::format("[TovrikService]: {} tells no time away: the clock stands before the pause", spot));
+    LogError(
+        fmt::format("Trying to send {} but away time less than 0. Probably time change detected. Set it to 0", spot));
   return _profile.SecondsAway(now).value_or(0);
 }
 
@@ -289,17 +306,22 @@ Task<CampaignResult> TovrikService::PlayCampaign(CampaignHandle handle, Cancella
     _delayed.RemoveAt(index);
     break;
   }
-  if (_campaignHandler && _campaignHandler->IsCampaignSupported(*campaign))
+  // The banner is held off while whichever step runs the campaign.
+  const auto holdBanner = [this] { return _mediator ? _mediator->TemporaryDisableBanner() : Disposable(); };
+  if (_campaignHandler && _campaignHandler->IsCampaignSupported(*campaign)) {
+    const Disposable banner = holdBanner();
     co_return co_await _campaignHandler->ProcessCampaign(campaign, handle.Placement, productType, token);
-
-  if (const auto rateReview = std::dynamic_pointer_cast<const Tovrik::RateReviewCampaign>(campaign))
+  }
+  if (const auto rateReview = std::dynamic_pointer_cast<const Tovrik::RateReviewCampaign>(campaign)) {
+    const Disposable banner = holdBanner();
     co_return co_await ShowRateReviewCampaign(handle.Placement, rateReview);
+  }
   const auto deepLink = std::dynamic_pointer_cast<const DeepLinkCampaign>(campaign);
   const auto withProducts = std::dynamic_pointer_cast<const Tovrik::ICampaignWithProducts>(campaign);
   const auto interstitial = std::dynamic_pointer_cast<const Tovrik::InterstitialCampaign>(campaign);
   if (!withProducts && !interstitial) co_return None;
 
-  const Disposable banner = _mediator ? _mediator->TemporaryDisableBanner() : Disposable();
+  const Disposable banner = holdBanner();
   if (deepLink) co_return co_await ShowDeepLinkCampaign(handle.Placement, productType, deepLink, parameters, token);
   if (withProducts) co_return co_await ShowCampaign(handle.Placement, productType, withProducts, parameters, token);
   co_return co_await _interstitials.ShowInterCampaign(handle.Placement, interstitial, token);
@@ -351,7 +373,7 @@ Task<> TovrikService::ShowSuccessPopup(std::string id) {
     co_await WaitUntil([panels] { return !panels->IsAnyPopupShown(); });
   }
   const Ref<Panel> panel = co_await loader->LoadAnyPanel();
-  if (panel) co_await panel->ShowAsync();
+  if (panel) co_await panel->ShowAndWaitForHideAsync();
 }
 
 Task<> TovrikService::FollowUp(std::string spot, CancellationToken token) {
@@ -504,9 +526,15 @@ Task<CampaignResult> TovrikService::GetInAppProduct(ProductDef product, std::str
   if (FullscreenSpinner* fullscreen = _container.TryResolve<FullscreenSpinner>())
     spinner = co_await fullscreen->ShowAsDisposable();
 
+  _analytics.LogEvent(BuyEvent(campaign->Name, product.Id));
   const StorePurchaseOutcome outcome = co_await store->Purchase(product, campaign->Name, StoreTimeout, token);
   using Kind = StorePurchaseOutcome::Kind;
   using Reason = StorePurchaseOutcome::Reason;
+  if (outcome.Result == Kind::Bought) {
+    _analytics.LogEvent(BuySuccessEvent(campaign->Name, product.Id));
+  } else {
+    _analytics.LogEvent(BuyFailedEvent(campaign->Name, product.Id, FailureText(outcome)));
+  }
   switch (outcome.Result) {
     case Kind::Bought:
       // The store's report of the finished purchase, which grants the payouts.

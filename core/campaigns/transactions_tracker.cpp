@@ -20,7 +20,9 @@ Task<> TransactionsTracker::InitializeAsync() {
 }
 
 void TransactionsTracker::ApplyPurchase(const PurchaseInfo& info) {
-  _info = Tovrik::ProductInfo{.ProductId = info.ProductId, .Price = info.FullPriceString, .Currency = info.Currency};
+  const auto unlessEmpty = [](const std::string& text) { return text.empty() ? std::nullopt : std::optional(text); };
+  _info = Tovrik::ProductInfo{
+      .ProductId = info.ProductId, .Price = unlessEmpty(info.FullPriceString), .Currency = unlessEmpty(info.Currency)};
   const std::string source =
       info.Source == ProductSource::Custom ? info.CustomProductSource : DescriptionOf(info.Source);
   if (info.Type == Tovrik::ProductType::Consumable) {

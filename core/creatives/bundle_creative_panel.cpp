@@ -8,7 +8,6 @@
 #include "core/creatives/cache_product_item_labels.hpp"
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
-#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/marketing/price_info.hpp"
 #include "core/panels/error_panel.hpp"
@@ -295,7 +294,7 @@ void BundleCreativePanel::WriteTimerText(Text& text) {
   const Tovrik::LtoBadgeCreative& badge = _ltoInfo->BadgeCreative;
   const bool lastMinutes = badge.LastMinutesTimer >= 1 && left <= std::chrono::minutes(badge.LastMinutesTimer);
   if (badge.HasTimer || lastMinutes) {
-    text.SetText(CountdownText(left, *_localizer));
+    text.SetText(_localizer->TranslateTime(left, /*isShort=*/left < std::chrono::days(1)));
   } else {
     text.SetText(_localizer->Translate(LimitedOfferKey));
   }

@@ -1,11 +1,8 @@
 #include "core/creatives/email_validator.hpp"
 
-#include <clocale>
-#include <cwctype>
 #include <optional>
-#include <vector>
 
-#include <locale.h>
+#include "engine/ui/text/graphemes.hpp"
 
 namespace Kelvane::Core {
 namespace {
@@ -29,23 +26,6 @@ std::optional<std::u32string> Decode(std::string_view text) {
   return decoded;
 }
 
-/// The system's Unicode character classes, whatever locale the program runs in.
-locale_t UnicodeClasses() {
-  static const locale_t classes = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-  return classes;
-}
-
-bool IsNonSpacingMark(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0487) || (c >= 0x0591 && c <= 0x05BD) ||
-         (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
-         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20F0) || (c >= 0xFE20 && c <= 0xFE2F);
-}
-
-bool IsConnector(char32_t c) {
-  return c == U'_' || c == 0x203F || c == 0x2040 || c == 0x2054 || c == 0xFE33 || c == 0xFE34 ||
-         (c >= 0xFE4D && c <= 0xFE4F) || c == 0xFF3F;
-}
-
 bool IsLocalCharacter(char32_t c) { return c == U'.' || c == U'-' || EmailValidator::IsWordCharacter(c); }
 bool IsLabelCharacter(char32_t c) { return c == U'-' || EmailValidator::IsWordCharacter(c); }
 
@@ -59,14 +39,8 @@ size_t Units(std::u32string_view text) {
 }  // namespace
 
 bool EmailValidator::IsWordCharacter(char32_t c) {
-  if (c < 0x80) return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'_';
   // The pattern looks at 16-bit units, and half a surrogate pair is no word character.
-  if (c > 0xFFFF) return false;
-  if (IsNonSpacingMark(c) || IsConnector(c)) return true;
-  const locale_t classes = UnicodeClasses();
-  if (!classes) return false;
-  const auto wide = static_cast<wint_t>(c);
-  return iswalpha_l(wide, classes) || iswdigit_l(wide, classes);
+  return c <= 0xFFFF && Graphemes::IsWordCharacter(c);
 }
 
 bool EmailValidator::IsValidEmail(std::string_view email) {

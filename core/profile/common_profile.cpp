@@ -118,7 +118,8 @@ void CommonProfile::SectionLoaded() {
 void CommonProfile::MigrateLevels() {
   if (!LevelsInfo) {
     auto& tracks = LevelsInfo.emplace();
-    tracks[DefaultLevelsName::Common].LevelsCount = std::max(LevelsCount, 0);
+    // -1 on a fresh install, until the track's levels are counted.
+    tracks[DefaultLevelsName::Common].LevelsCount = LevelsCount;
     tracks[DefaultLevelsName::Common].PassedLevels = PassedLevels;
     tracks[DefaultLevelsName::Repeat].PassedLevels = RepeatLevel;
   }

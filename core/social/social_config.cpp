@@ -28,7 +28,6 @@ void SocialConfig::Describe(Type<SocialConfig>& type) {
   type.Field("TermsOfUseLinkAndroid", &Self::TermsOfUseLinkAndroid);
   type.Field("TermsOfUseLinkIOS", &Self::TermsOfUseLinkIOS);
   type.Field("MailAddress", &Self::MailAddress);
-  type.Field("SocialPages", &Self::SocialPages);
 }
 
 }  // namespace Kelvane::Core

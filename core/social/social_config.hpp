@@ -41,8 +41,6 @@ class SocialConfig final : public ConfigSection {
   std::string TermsOfUseLinkAndroid = "https://zovavod.kelvane.com/terms";
   std::string TermsOfUseLinkIOS = "https://zovavod.kelvane.com/terms";
   std::string MailAddress = "support@kelvane.com";
-  /// The game's page on each network.
-  OrderedMap<SocialEntry, std::string> SocialPages;
 };
 
 }  // namespace Kelvane::Core

@@ -10,6 +10,27 @@
 
 namespace Kelvane::Core {
 
+// Requirements only name the services that start first, so a declaration is enough.
+class TovrikInitializer;
+
+void TovrikDriver::Describe(Type<TovrikDriver>& type) {
+  type.Bases<AnalyticsDriver>();
+  RequireService<TovrikInitializer>(type);
+}
+
+void TovrikDriver::SendEvent(const std::string& name, const EventParameters& parameters) {
+  Backend().SendEvent(name, parameters);
+  // Campaigns are targeted on the game's events. An SDK that is not running fails the flush, and with it the driver;
+  // later, while it is stopped, it hears nothing.
+  if (!Tovrik::TovrikManager::Initialized()) {
+    if (IsReady(State())) return;
+    throw Tovrik::TovrikNotInitializedException("TrackCustomEvent");
+  }
+  Tovrik::CustomParams custom;
+  for (const auto& [key, value] : parameters) custom[key] = value;
+  Tovrik::TovrikManager::TrackCustomEvent(name, custom);
+}
+
 void TovrikDriver::SetUserProperties(const UserProperties& properties) {
   UserProperties state;
   for (const auto& [key, value] : properties) {

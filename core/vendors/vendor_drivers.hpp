@@ -13,7 +13,7 @@ inline constexpr FixedText Firebase = "firebase";
 inline constexpr FixedText AppMetrica = "appmetrica";
 }  // namespace Vendors
 
-/// The marketing SDK, which takes three user properties as the game's state.
+/// The marketing SDK, which takes every event as a custom event, and three user properties as the game's state.
 class TovrikDriver final : public AnalyticsDriver {
  public:
   static constexpr std::string_view GameModeKey = "game_mode";
@@ -22,9 +22,13 @@ class TovrikDriver final : public AnalyticsDriver {
 
   TovrikDriver(AnalyticsConfig& config, Named<IAnalyticsBackend, Vendors::Tovrik> backend)
       : AnalyticsDriver(config.TovrikDriverData, backend) {}
+  static void Describe(Type<TovrikDriver>& type);
   std::string LogTag() const override { return "Tovrik"; }
 
   void SetUserProperties(const UserProperties& properties) override;
+
+ private:
+  void SendEvent(const std::string& name, const EventParameters& parameters) override;
 };
 
 /// Takes user properties as texts.

@@ -5,12 +5,20 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/strings.hpp"
+
 namespace Kelvane {
 
 bool IsPayoutCount(const Json& count) {
-  if (count.is_null()) return true;
-  if (!count.is_number()) return false;
-  const double value = count.get<double>();
+  // As a payout reads it: a number, a text that spells one, a switch as 1 or 0; anything else pays none.
+  double value = 0;
+  if (count.is_number()) {
+    value = count.get<double>();
+  } else if (count.is_string()) {
+    value = Strings::Parse<double>(count.get_ref<const std::string&>()).value_or(0);
+  } else if (count.is_boolean()) {
+    value = count.get<bool>() ? 1 : 0;
+  }
   // Negated so that NaN fails too.
   return value >= 0 && value <= MostPayoutCount && std::floor(value) == value;
 }

@@ -40,6 +40,9 @@ class BaseGenericPopup : public Core::PopupOf<PopupResult<TResult>>, public IZov
  protected:
   using ResultButton = BaseButtonForPopups<TResult>;
 
+  /// Stepped aside for another popup, and not yet restored.
+  bool IsTemporarilyHidden() const { return _temporaryHide; }
+
   void Initialize() override {
     Core::PopupOf<PopupResult<TResult>>::Initialize();
     for (ResultButton* button : Buttons()) this->KeepWhileShown(button->Initialize(*this, *_localizer));

@@ -1,7 +1,6 @@
 #include "game/starter/deep_links_handler.hpp"
 
 #include "core/analytics/analytics_service.hpp"
-#include "engine/base/strings.hpp"
 #include "engine/host/host.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/analytics/game_analytics_events.hpp"
@@ -17,11 +16,12 @@ void DeepLinksHandler::Initialize() {
 void DeepLinksHandler::OnDeepLinkReceived(const std::string& url) {
   if (url.empty()) return;
   _launchSource.LaunchSource = LaunchSource::Other;
-  constexpr std::string_view Scheme = LaunchSourceHelper::AppKey;
-  if (!Strings::ToLower(url).starts_with(Scheme)) return;
-
-  const std::string rest = url.substr(Scheme.size());
-  const std::string command = rest.substr(0, rest.find("://"));
+  // The command is what stands between the first "://" and the next, whatever the scheme before it.
+  constexpr std::string_view Separator = "://";
+  const size_t start = url.find(Separator);
+  if (start == std::string::npos) return;
+  const std::string rest = url.substr(start + Separator.size());
+  const std::string command = rest.substr(0, rest.find(Separator));
   if (!command.empty()) _launchSource.SetDeepLinkParam(command);
   SendEvent().Forget();
 }

@@ -183,10 +183,10 @@ void TovrikAndroid::TrackAdsProductClickFor(CampaignType campaignType, const std
 }
 void TovrikAndroid::TrackIncomeTransaction(const std::string& source, const std::vector<BonusInfo>& bonuses,
                                            const std::optional<ProductInfo>& product) {
-  const auto field = [&product](std::string ProductInfo::* member) {
-    return product ? JavaValue((*product).*member) : JavaValue();
+  const auto field = [&product](std::optional<std::string> ProductInfo::* member) {
+    return product && (*product).*member ? JavaValue(*((*product).*member)) : JavaValue();
   };
-  Call("trackIncomeTransaction", {source, WriteJson(bonuses), field(&ProductInfo::ProductId),
+  Call("trackIncomeTransaction", {source, WriteJson(bonuses), product ? JavaValue(product->ProductId) : JavaValue(),
                                   field(&ProductInfo::Price), field(&ProductInfo::Currency)});
 }
 void TovrikAndroid::TrackExpenseTransaction(const std::vector<BonusInfo>& bonuses) {

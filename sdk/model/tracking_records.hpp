@@ -61,8 +61,9 @@ struct ProductInfo {
   static void Describe(Type<ProductInfo>& type);
 
   std::string ProductId;
-  std::string Price;
-  std::string Currency;
+  /// None where the product has no price, as a reward or a bonus.
+  std::optional<std::string> Price;
+  std::optional<std::string> Currency;
 };
 
 }  // namespace Kelvane::Tovrik

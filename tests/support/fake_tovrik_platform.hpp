@@ -33,6 +33,8 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   std::vector<std::string> Asked;
   /// Everything else, one line a call: its name and arguments.
   std::vector<std::string> Calls;
+  /// The game's events, with their parameters written "key=value" in order.
+  std::vector<std::string> Tracked;
   std::map<std::string, std::shared_ptr<ICampaign>> Campaigns;
   /// Spots at which asking throws.
   std::set<std::string> Failing;
@@ -127,8 +129,12 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   void SetUserEmail(const std::string&) override {}
 
   void TrackAppLaunch() override { Calls.push_back("TrackAppLaunch"); }
-  void TrackCustomEvent(const std::string& eventName, const CustomParams&) override {
-    Calls.push_back("TrackCustomEvent " + eventName);
+  void TrackCustomEvent(const std::string& eventName, const CustomParams& customParams) override {
+    std::string line = eventName;
+    for (const auto& [key, value] : customParams) {
+      if (const auto* text = std::get_if<std::string>(&value)) line += " " + key + "=" + *text;
+    }
+    Tracked.push_back(std::move(line));
   }
   void TrackImpression(CampaignType type) override { Calls.push_back("TrackImpression " + Name(type)); }
   void TrackParentCampaignImpression(CampaignType type) override {
@@ -152,7 +158,10 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
     std::string line = "TrackIncomeTransaction " + source;
     for (const BonusInfo& bonus : bonuses)
       line += fmt::format(" {}+{}={}", bonus.BonusName, bonus.Quantity, bonus.FinalBalance);
-    if (product) line += fmt::format(" product={}/{}/{}", product->ProductId, product->Price, product->Currency);
+    if (product) {
+      line += fmt::format(" product={}/{}/{}", product->ProductId, product->Price.value_or("null"),
+                          product->Currency.value_or("null"));
+    }
     Calls.push_back(line);
   }
   void TrackExpenseTransaction(const std::vector<BonusInfo>& bonuses) override {

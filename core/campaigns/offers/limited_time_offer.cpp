@@ -4,7 +4,6 @@
 #include "core/audio/common_sounds.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/campaigns/tovrik_service.hpp"
-#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/marketing/campaign_extensions.hpp"
 #include "core/marketing/tovrik_config.hpp"
@@ -88,7 +87,9 @@ std::string LimitedTimeOffer::GetFormattedTitle() {
 }
 
 std::string LimitedTimeOffer::GetFormattedTimer() {
-  return _localizer ? CountdownText(OfferTimeLeft(), *_localizer) : LimitedTimeOfferDynamic::GetFormattedTimer();
+  if (!_localizer) return LimitedTimeOfferDynamic::GetFormattedTimer();
+  const TimeSpan left = OfferTimeLeft();
+  return _localizer->TranslateTime(left, /*isShort=*/left < std::chrono::days(1));
 }
 
 void LimitedTimeOffer::OfferAdded(std::shared_ptr<Tovrik::LtoInfo> offer) {

@@ -22,4 +22,8 @@ size_t Next(std::string_view text, size_t offset);
 /// The start of the character before `offset`, or 0.
 size_t Previous(std::string_view text, size_t offset);
 
+/// A word character as patterns read one: a letter of any script, a non-spacing mark, a decimal digit or connector
+/// punctuation such as the underscore.
+bool IsWordCharacter(char32_t code);
+
 }  // namespace Kelvane::Graphemes

@@ -40,10 +40,14 @@ void PaddockRect::Describe(Type<PaddockRect>& type) {
 }
 
 void LevelInfo::Describe(Type<LevelInfo>& type) {
-  // The ground of a rectangular paddock is derived on reading, so it is not written.
+  // The ground of a rectangular paddock is derived on reading, so it is not written; the layer's other brushes are.
   const auto getGridData = [](const LevelInfo& level) {
     GridTileData data = level.GridData;
-    if (level.PaddockFullRect) data.erase(GridLayerType::PaddockGround);
+    const auto ground = data.find(GridLayerType::PaddockGround);
+    if (level.PaddockFullRect && ground != data.end()) {
+      ground->second.erase(GridLayerBrushId::Paddock);
+      if (ground->second.empty()) data.erase(ground);
+    }
     return data;
   };
   const auto setGridData = [](LevelInfo& level, GridTileData data) { level.GridData = std::move(data); };

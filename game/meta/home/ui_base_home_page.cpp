@@ -3,6 +3,7 @@
 #include "core/audio/audio_service.hpp"
 #include "core/campaigns/offers/limited_time_offer.hpp"
 #include "core/campaigns/offers/limited_time_offers_container.hpp"
+#include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/common/engine_events_facade.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_helper.hpp"
@@ -46,17 +47,16 @@ void UIBaseHomePage::Describe(Type<UIBaseHomePage>& type) {
   type.Field("_flyingElementsRoot", &UIBaseHomePage::_flyingElementsRoot);
 }
 
-void UIBaseHomePage::Construct(MetaModuleToken& token, const TokenArgs& args, Core::ILocalizer& localizer,
-                               Core::AudioService& audio, UiPointerTargets& pointerTargets,
-                               BoostersProfile& boostersProfile, TovrikServiceWrapper& tovrik,
-                               GameModulesProfile& gameModulesProfile, Core::IEngineEventsFacade& engineEvents,
-                               TipsTagProvider& tipsTagProvider, SpaceLeagueProgress& spaceLeagueProgress,
-                               IFlyingElementsAnimator& flyingElementsAnimator, CommonLevelsProgress& levelsProgress,
-                               AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
-                               LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
-                               PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile,
-                               TimeLimitedEventsConfig& tleConfig, Core::Wallet& wallet,
-                               LocationsConfigProvider& locationsConfig, TutorialController& tutorial) {
+void UIBaseHomePage::Construct(
+    MetaModuleToken& token, const TokenArgs& args, Core::ILocalizer& localizer, Core::AudioService& audio,
+    UiPointerTargets& pointerTargets, BoostersProfile& boostersProfile, TovrikServiceWrapper& tovrik,
+    GameModulesProfile& gameModulesProfile, Core::IEngineEventsFacade& engineEvents, TipsTagProvider& tipsTagProvider,
+    SpaceLeagueProgress& spaceLeagueProgress, IFlyingElementsAnimator& flyingElementsAnimator,
+    CommonLevelsProgress& levelsProgress, AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
+    LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener, PurchasesRewardClaimer& rewardClaimer,
+    LtoProfile& ltoProfile, TimeLimitedEventsConfig& tleConfig, Core::Wallet& wallet,
+    LocationsConfigProvider& locationsConfig, TutorialController& tutorial, Core::TovrikCampaigns& campaigns) {
+  _campaigns = &campaigns;
   _tleConfig = &tleConfig;
   _wallet = &wallet;
   _locationsConfig = &locationsConfig;
@@ -197,6 +197,8 @@ Task<> UIBaseHomePage::RequestHomeOpened() {
   for (const auto& [key, number] : _levelsProgress->GetLevelsNumberParams(/*isRealLevelNumber=*/false))
     parameters[key] = number;
   co_await _tovrik->RequestCampaign("mainScreenOpened", parameters);
+  // The link that led here was for this request alone.
+  _campaigns->RemoveParam("mainScreenOpened", "newsFeed");
 }
 
 std::string UIBaseHomePage::GetModeName() const {

@@ -15,6 +15,7 @@ namespace Kelvane::Core {
 class AudioService;
 class LimitedTimeOffersContainer;
 class PanelHelper;
+class TovrikCampaigns;
 class Wallet;
 class IEngineEventsFacade;
 class ILocalizer;
@@ -61,7 +62,8 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
                  AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
                  LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
                  PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile, TimeLimitedEventsConfig& tleConfig,
-                 Core::Wallet& wallet, LocationsConfigProvider& locationsConfig, TutorialController& tutorial);
+                 Core::Wallet& wallet, LocationsConfigProvider& locationsConfig, TutorialController& tutorial,
+                 Core::TovrikCampaigns& campaigns);
 
   MainScreenPageType PageType() const override { return MainScreenPageType::Home; }
   Task<> Initialize() override;
@@ -149,6 +151,7 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   UiPointerTargets* _pointerTargets = nullptr;
   BoostersProfile* _boostersProfile = nullptr;
   TovrikServiceWrapper* _tovrik = nullptr;
+  Core::TovrikCampaigns* _campaigns = nullptr;
   GameModulesProfile* _gameModulesProfile = nullptr;
   Core::IEngineEventsFacade* _engineEventsFacade = nullptr;
   TipsTagProvider* _tipsTagProvider = nullptr;

@@ -9,6 +9,7 @@
 #include "game/data/meta/meta_analytics_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
+#include "game/meta/assets/meta_assets_updater.hpp"
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 
@@ -18,7 +19,8 @@ MetaStarter::MetaStarter(IMainScreen& mainScreen, MetaLocationsSwitcher& locatio
                          SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
                          LocationsConfigProvider& locationsConfig, PurchasesRewardClaimer& rewardClaimer,
                          ISpaceLeagueTimer& spaceLeagueTimer, ILeaderboardProgress& leaderboardProgress,
-                         Core::AnalyticsService& analytics, MetaAnalyticsProgress& analyticsProgress)
+                         Core::AnalyticsService& analytics, MetaAnalyticsProgress& analyticsProgress,
+                         MetaAssetsUpdater& assetsUpdater)
     : _mainScreen(mainScreen),
       _locationsSwitcher(locationsSwitcher),
       _spaceLeagueProgress(spaceLeagueProgress),
@@ -28,7 +30,8 @@ MetaStarter::MetaStarter(IMainScreen& mainScreen, MetaLocationsSwitcher& locatio
       _spaceLeagueTimer(spaceLeagueTimer),
       _leaderboardProgress(leaderboardProgress),
       _analytics(analytics),
-      _analyticsProgress(analyticsProgress) {}
+      _analyticsProgress(analyticsProgress),
+      _assetsUpdater(assetsUpdater) {}
 
 bool MetaStarter::IsEventLocationTasksFinished(const std::string& eventId) {
   if (eventId.empty() || !_tleProgress.HasEventProgress(eventId)) return false;
@@ -54,12 +57,17 @@ Task<> MetaStarter::InitializeAsync() {
   } else {
     co_await _locationsSwitcher.GoToCurrentLocation();
   }
+  _assetsUpdater.TryDownloadNextCollections().Forget();
   co_await _mainScreen.Initialize();
 }
 
 void MetaStarter::Begin() {
   _claimingPermit = _rewardClaimer.AllowClaiming();
-  _mainScreen.Show().Forget();
+  Show().Forget();
+}
+
+Task<> MetaStarter::Show() {
+  co_await _mainScreen.Show();
   TrySendSkippedEvents().Forget();
 }
 
@@ -68,7 +76,6 @@ Task<> MetaStarter::TrySendSkippedEvents() {
   if (!_analyticsProgress.ClaimAreaChestRequested) co_return;
   const int area = _analyticsProgress.ClaimChestAreaNumber;
   _analytics.LogEvent(AreaChestClaimedEvent(area));
-  _analytics.LogEvent(AreaCompletedEvent(area));
   _analyticsProgress.ResetClaimAreaChestRequest();
   _analyticsProgress.Save();
 }

@@ -14,6 +14,7 @@ class ILeaderboardProgress;
 class IMainScreen;
 class ISpaceLeagueTimer;
 class LocationsConfigProvider;
+class MetaAssetsUpdater;
 class MetaAnalyticsProgress;
 class MetaLocationsSwitcher;
 class PurchasesRewardClaimer;
@@ -28,7 +29,8 @@ class MetaStarter final : public Object, public Core::IInitializableAsync, publi
               SpaceLeagueProgress& spaceLeagueProgress, TimeLimitedEventsProgress& tleProgress,
               LocationsConfigProvider& locationsConfig, PurchasesRewardClaimer& rewardClaimer,
               ISpaceLeagueTimer& spaceLeagueTimer, ILeaderboardProgress& leaderboardProgress,
-              Core::AnalyticsService& analytics, MetaAnalyticsProgress& analyticsProgress);
+              Core::AnalyticsService& analytics, MetaAnalyticsProgress& analyticsProgress,
+              MetaAssetsUpdater& assetsUpdater);
 
   Task<> InitializeAsync() override;
   void Begin() override;
@@ -37,6 +39,8 @@ class MetaStarter final : public Object, public Core::IInitializableAsync, publi
  private:
   bool IsEventLocationTasksFinished(const std::string& eventId);
   /// A chest of a finished area that was up when the game was left: its claim and the area's end are reported now.
+  /// Once the screen shows.
+  Task<> Show();
   Task<> TrySendSkippedEvents();
 
   IMainScreen& _mainScreen;
@@ -49,6 +53,7 @@ class MetaStarter final : public Object, public Core::IInitializableAsync, publi
   ILeaderboardProgress& _leaderboardProgress;
   Core::AnalyticsService& _analytics;
   MetaAnalyticsProgress& _analyticsProgress;
+  MetaAssetsUpdater& _assetsUpdater;
   Disposable _claimingPermit;
 };
 

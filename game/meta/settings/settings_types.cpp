@@ -27,9 +27,12 @@ void SettingsInfo::Describe(Kelvane::Type<SettingsInfo>& type) {
   type.Field("Type", &SettingsInfo::Type);
 }
 
+void SocialInfo::Describe(Kelvane::Type<SocialInfo>& type) { type.Field("Link", &SocialInfo::Link); }
+
 void SettingsPopupSetup::Describe(Kelvane::Type<SettingsPopupSetup>& type) {
   type.Field("Title", &SettingsPopupSetup::Title);
   type.Field("SettintsSections", &SettingsPopupSetup::SettintsSections);
+  type.Field("SocialButtons", &SettingsPopupSetup::SocialButtons);
   type.Field("SocialButtonsTitle", &SettingsPopupSetup::SocialButtonsTitle);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/social/social_config.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "engine/describe/enum_info.hpp"
@@ -37,6 +38,13 @@ struct SettingsInfo {
   SettingsType Type = SettingsType::Switch;
 };
 
+/// Where a social button leads.
+struct SocialInfo {
+  static void Describe(Kelvane::Type<SocialInfo>& type);
+
+  std::string Link;
+};
+
 /// What the settings page says on each row, as a document: `meta/SettingsPopupSetup`.
 struct SettingsPopupSetup {
   static void Describe(Kelvane::Type<SettingsPopupSetup>& type);
@@ -45,6 +53,7 @@ struct SettingsPopupSetup {
   std::string Title;
   /// Spelled so in the documents.
   OrderedMap<SettingsEntry, SettingsInfo> SettintsSections;
+  OrderedMap<Core::SocialEntry, SocialInfo> SocialButtons;
   /// A text key.
   std::string SocialButtonsTitle;
 };

@@ -9,6 +9,7 @@
 #include "core/social/social_service.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -19,6 +20,8 @@
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/events/meta_events_listener.hpp"
 #include "game/meta/settings/settings_section.hpp"
+#include "game/offers/system_skins.hpp"
+#include "game/ui/widgets/last_clicks_provider.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -45,7 +48,9 @@ void UIBaseSettingsPage::Construct(Core::CommonProfile& profile, Core::Vibration
                                    Core::SocialService& social, Core::AnalyticsService& analytics,
                                    Core::GoogleConsent& consent, Core::SocialConfig& socialConfig,
                                    TovrikServiceWrapper& tovrik, Core::ILocalizer& localizer, Core::AudioService& audio,
-                                   Core::BlurController& blur, MetaEventsListener& eventsListener) {
+                                   Core::BlurController& blur, MetaEventsListener& eventsListener,
+                                   LastClicksProvider& lastClicks) {
+  _lastClicks = &lastClicks;
   _profile = &profile;
   _vibration = &vibration;
   _social = &social;
@@ -65,12 +70,15 @@ Task<> UIBaseSettingsPage::Initialize() {
   _title->SetText(_localizer->Translate(setup.Title));
   SetupSections(setup);
   for (const auto& [entry, button] : _socialButtons) {
-    const auto page = _socialConfig->SocialPages.find(entry);
-    if (page == _socialConfig->SocialPages.end()) {
-      throw std::runtime_error(
-          fmt::format("{}: the social button {} has no page in Configs/Social", GetNode().Path(), NameOf(entry)));
+    // A button that leads nowhere is left out, and the rest of the page works.
+    const auto page = setup.SocialButtons.find(entry);
+    if (page == setup.SocialButtons.end() || page->second.Link.empty()) {
+      Log::Error(fmt::format("{}: the social button {} has no link in {}", button->GetNode().Path(), NameOf(entry),
+                             _settingsPopupSetup.Address()));
+      button->GetNode().SetActive(false);
+      continue;
     }
-    _disposables += button->OnClick().Subscribe([this, link = page->second, entry] {
+    _disposables += button->OnClick().Subscribe([this, link = page->second.Link, entry] {
       if (IsInteractable()) OnSocialButtonClick(link, entry).Forget();
     });
   }
@@ -156,6 +164,8 @@ Task<> UIBaseSettingsPage::ApplySetting(SettingsEntry entry, bool value) {
       co_await Delay(LeaveDelay);
       // Released however the flow ends.
       const Disposable blur = _blur->Blur();
+      if (_profile->RateUsAccepted.Value() || _socialConfig->RateUsCustomPopup)
+        _lastClicks->SetLastPopupType(TypeIdOf<Rate::ZovavodRatePopup>());
       co_await _social->OpenRateUsPopup();
       break;
     }

@@ -24,6 +24,7 @@ class VibrationService;
 
 namespace Kelvane::Zovavod {
 
+class LastClicksProvider;
 class MetaEventsListener;
 class SettingsSection;
 class TovrikServiceWrapper;
@@ -38,7 +39,7 @@ class UIBaseSettingsPage : public UIPurchasableScreenPage {
   void Construct(Core::CommonProfile& profile, Core::VibrationService& vibration, Core::SocialService& social,
                  Core::AnalyticsService& analytics, Core::GoogleConsent& consent, Core::SocialConfig& socialConfig,
                  TovrikServiceWrapper& tovrik, Core::ILocalizer& localizer, Core::AudioService& audio,
-                 Core::BlurController& blur, MetaEventsListener& eventsListener);
+                 Core::BlurController& blur, MetaEventsListener& eventsListener, LastClicksProvider& lastClicks);
 
   MainScreenPageType PageType() const override { return MainScreenPageType::Settings; }
   Task<> Initialize() override;
@@ -80,6 +81,7 @@ class UIBaseSettingsPage : public UIPurchasableScreenPage {
   Core::AudioService* _audio = nullptr;
   Core::BlurController* _blur = nullptr;
   MetaEventsListener* _eventsListener = nullptr;
+  LastClicksProvider* _lastClicks = nullptr;
 };
 
 class UIRegularSettingsPage final : public UIBaseSettingsPage {

@@ -219,8 +219,9 @@ bool TasksController::BuyEventTask(const std::string& eventId, const std::string
   _events.SettleOnceTheWalletIsSaved(eventId);
   LastBoughtBuildingId = task->IdItem;
   const std::string mode = Strings::ToLower(eventId);
-  const int levelNumber = std::max(_levels.CurrentLevelNumber(), 0);
-  _analytics.LogEvent(TaskCompletedEvent(mode, 1, levelNumber));
+  const int areaNumber = _locations.EventsLocationsSource()->GetLocationIndex(eventId) + 1;
+  const int levelNumber = std::clamp(_levels.CurrentLevelNumber(), 0, std::max(_levels.GetLevelsCount(), 0));
+  _analytics.LogEvent(TaskCompletedEvent(mode, areaNumber, levelNumber));
   if (!TimeLimitedEventTypeUtil::HasEvent(_wallet, eventId))
     _analytics.LogEvent(TimeLimitedEventPreviewTaskCompletedEvent(mode));
   return true;

@@ -237,11 +237,11 @@ Task<> LocationTasksPopup::Showing() {
 }
 
 Task<> LocationTasksPopup::Shown() {
+  _eventsListener->OnTasksPopupShown();
   if (!_showChest) {
     KeepWhileShown(_chestRewardsPopupButton->ButtonClicked().Subscribe(
         [this](const Ref<BaseTooltipButton>&) { OpenChestTooltip().Forget(); }));
     if (_bounceChestLabel) _areaProgressPanel->BounceChestIcon();
-    _eventsListener->OnTasksPopupShown();
     co_await _locationTasksPanel->TryShowAnimation();
     SetButtonInteractable(true);
     _eventsListener->OnTasksChanged();
@@ -290,7 +290,6 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
     co_return;
   }
   TemporaryHide();
-  _eventsListener->OnPopupTemporaryHide();
   const auto answer =
       co_await _popups->ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode::NotEnoughStars, _playLevelAction, false);
   if (answer.Result == NotEnoughStarsResult::Continue) {
@@ -298,6 +297,17 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
   } else {
     Restore();
   }
+}
+
+void LocationTasksPopup::TemporaryHide() {
+  if (!IsTemporarilyHidden()) _eventsListener->OnPopupTemporaryHide();
+  BaseGenericPopup::TemporaryHide();
+}
+
+void LocationTasksPopup::Restore() {
+  _eventsListener->OnTasksPopupShowing();
+  _eventsListener->OnTasksPopupShown();
+  BaseGenericPopup::Restore();
 }
 
 Task<> LocationTasksPopup::OpenChestTooltip() {

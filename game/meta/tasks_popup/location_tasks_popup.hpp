@@ -72,6 +72,9 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   Vec2 ChestPosition() const;
 
   PopupResult<LocationTasksResult> GetDefaultResult() const override { return {LocationTasksResult::Close}; }
+  /// Each tells the tutorials: stepping aside, and coming back as if shown afresh.
+  void TemporaryHide() override;
+  void Restore() override;
 
  protected:
   void Initialize() override;

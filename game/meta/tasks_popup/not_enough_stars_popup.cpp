@@ -59,6 +59,17 @@ void NotEnoughStarsPopup::Initialize() {
   _messageText->SetText(_localizer->Translate(_earnStarsBodyKey));
 }
 
+void NotEnoughStarsPopup::TemporaryHide() {
+  if (!IsTemporarilyHidden()) _eventsListener->OnPopupTemporaryHide();
+  BaseGenericPopup::TemporaryHide();
+}
+
+void NotEnoughStarsPopup::Restore() {
+  _eventsListener->OnNotEnoughStarsShowing();
+  _eventsListener->OnNotEnoughStarsShown();
+  BaseGenericPopup::Restore();
+}
+
 void NotEnoughStarsPopup::ShowCloseButton() {
   using enum TutorName;
   const bool guided =

@@ -47,6 +47,9 @@ class NotEnoughStarsPopup final : public BaseGenericPopup<NotEnoughStarsResult> 
   void Configure(NotEnoughStarsPopupMode popupMode, std::function<void()> play);
 
   PopupResult<NotEnoughStarsResult> GetDefaultResult() const override { return {NotEnoughStarsResult::Close}; }
+  /// Each tells the tutorials: stepping aside, and coming back as if shown afresh.
+  void TemporaryHide() override;
+  void Restore() override;
 
  protected:
   void Initialize() override;

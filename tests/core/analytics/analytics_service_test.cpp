@@ -5,6 +5,7 @@
 #include "core/common/user_info.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/vendors/vendor_drivers.hpp"
+#include "tests/support/fake_tovrik_platform.hpp"
 #include "tests/support/host_test.hpp"
 
 namespace Kelvane::Core {
@@ -15,6 +16,8 @@ using testing::IsEmpty;
 
 class AnalyticsTest : public HostTest {
  protected:
+  ~AnalyticsTest() override { Tovrik::TovrikManager::Shutdown(); }
+
   std::vector<std::string> Sent(const std::string& vendor) {
     std::vector<std::string> lines;
     for (const auto& line : ReadJournal("analytics-" + vendor)) lines.push_back(line.dump());
@@ -26,6 +29,7 @@ class AnalyticsTest : public HostTest {
     _firebase.Load().Forget();
   }
 
+  Tovrik::FakeTovrikPlatform& _sdk = Tovrik::FakeTovrikPlatform::Install();
   AnalyticsConfig _config;
   AnalyticsProfile _profile;
   CommonProfile _common;
@@ -63,12 +67,29 @@ TEST_F(AnalyticsTest, AOnceOnlyEventIsUsedUpEvenWhenExcluded) {
   EXPECT_THAT(Sent("tovrik"), ElementsAre(R"({"event":"once","params":{}})"));
 }
 
-TEST_F(AnalyticsTest, UserPropertiesGoOnlyToEnabledDriversThatListThem) {
+TEST_F(AnalyticsTest, UserPropertiesGoToEveryDriverThatListsThemEvenSwitchedOff) {
   _config.TovrikDriverData = {.Enabled = false, .Properties = {"level"}};
   _config.FirebaseDriverData.Properties = {"level"};
   _analytics.LogUserProperties({{"level", 3}, {"max_level", 4}});
-  EXPECT_THAT(Sent("tovrik"), IsEmpty());
+  _analytics.LogUserProperties({{"max_level", 4}});
+  EXPECT_THAT(Sent("tovrik"), ElementsAre(R"({"user_properties":{"level":3}})"));
   EXPECT_THAT(Sent("firebase"), ElementsAre(R"({"user_properties":{"level":"3"}})"));
+}
+
+TEST_F(AnalyticsTest, TheMarketingSdkHearsEveryEventInOrderAndAStoppedSdkFailsTheStart) {
+  _analytics.LogEvent(BuyEvent("store", 7));
+  _analytics.LogEvent(DailyGiftEvent());
+  EXPECT_THAT(_sdk.Tracked, IsEmpty());
+  StartDrivers();
+  _analytics.LogEvent(BuySuccessEvent("store", 7));
+  EXPECT_THAT(_sdk.Tracked, ElementsAre("buy id=7 source=store", "daily_gift", "buy_success id=7 source=store"));
+
+  Tovrik::TovrikManager::Shutdown();
+  TovrikDriver stopped{_config, {_tovrikBackend}};
+  stopped.LogEvent(DailyGiftEvent());
+  stopped.Load().Forget();
+  EXPECT_EQ(stopped.State(), ServiceState::Failed);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Total count is: 1")));
 }
 
 TEST(AppLaunchEvent, PutsSizesInBucketsAndRoundsTheTimeToEven) {

@@ -142,7 +142,8 @@ class AdStepsTest : public Zovavod::LevelTest {
     for (size_t index = _seen; index < lines.size(); ++index) {
       const Json& line = lines[index];
       const std::string method = line["method"];
-      if (!method.starts_with("track")) continue;
+      // The game's own events are the analytics tests' to read.
+      if (!method.starts_with("track") || method == "trackCustomEvent") continue;
       std::string call = method;
       // An ad's impression is told by its campaign type alone.
       const Json args = method == "trackAdsImpression" ? Json::array({line["args"][0]}) : line["args"];

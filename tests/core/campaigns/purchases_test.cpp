@@ -128,8 +128,8 @@ TEST_F(TransactionsTrackerTest, AGrantedProductPaysOnceWithItsSourceAndReportsIt
   _wallet.Add("coins", 5, "level");
   EXPECT_EQ(_wallet.Currencies.Get("coins").Value(), 105);
   EXPECT_EQ(_wallet.Currencies.Get("hint").Value(), 3);
-  EXPECT_THAT(_sdk.Calls, ElementsAre("TrackIncomeTransaction Bonus coins+100=100 hint+2=2 product=gift//",
-                                      "TrackIncomeTransaction Ad hint+1=3 product=video//",
+  EXPECT_THAT(_sdk.Calls, ElementsAre("TrackIncomeTransaction Bonus coins+100=100 hint+2=2 product=gift/null/null",
+                                      "TrackIncomeTransaction Ad hint+1=3 product=video/null/null",
                                       "TrackIncomeTransaction level coins+5=105"));
 }
 
@@ -172,8 +172,9 @@ TEST_F(TransactionsTrackerTest, SpendingIsReportedWhereTheCurrencyTracksIt) {
   _wallet.Add("coins", 0, "nothing");
   _tracker.ApplyPurchase({Product("custom", ProductType::Consumable, ProductSource::Custom, {{"coins", 1, nullptr}}),
                           "bar", "EndlessPromoProgressBar", nullptr});
-  EXPECT_THAT(_sdk.Calls, ElementsAre("TrackExpenseTransaction coins-50=30",
-                                      "TrackIncomeTransaction EndlessPromoProgressBar coins+1=31 product=custom//"));
+  EXPECT_THAT(_sdk.Calls,
+              ElementsAre("TrackExpenseTransaction coins-50=30",
+                          "TrackIncomeTransaction EndlessPromoProgressBar coins+1=31 product=custom/null/null"));
 }
 
 }  // namespace

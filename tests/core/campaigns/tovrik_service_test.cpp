@@ -18,6 +18,7 @@
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/store/store.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "core/vendors/vendor_drivers.hpp"
 #include "core/wallet/wallet.hpp"
@@ -272,6 +273,38 @@ TEST_F(TovrikServiceTest, EachProductSourceHasItsStep) {
   EXPECT_THAT(_sdk.Calls, Contains("TrackOrdinaryProductUsed news"));
 }
 
+TEST_F(TovrikServiceTest, AStorePurchaseIsReportedWhenItStartsAndHowItEnds) {
+  /// Answers each purchase with the next outcome written.
+  struct ScriptedStore final : IStore {
+    Task<StorePurchaseOutcome> Purchase(ProductDef, std::string, float, CancellationToken) override {
+      StorePurchaseOutcome outcome = Outcomes.front();
+      Outcomes.erase(Outcomes.begin());
+      return FromResult(outcome);
+    }
+    Disposable LockInput() override { return {}; }
+    bool FinishPurchases(const std::vector<std::string>&) override { return true; }
+    std::vector<UnfinishedStorePurchase> UnfinishedPurchases() const override { return {}; }
+    std::vector<StorePurchaseOutcome> Outcomes;
+  } store;
+  using Kind = StorePurchaseOutcome::Kind;
+  using Reason = StorePurchaseOutcome::Reason;
+  store.Outcomes = {{.Result = Kind::Bought, .Price = 1.99, .Currency = "USD"},
+                    {.Result = Kind::PurchaseError, .Why = Reason::UserCancelled},
+                    {.Result = Kind::FetchError, .Why = Reason::Other}};
+  _app.BindInstance(store).As<IStore>();
+  StartSession();
+  _sdk.Campaigns["shop"] = Paying<InAppCampaign, InAppProduct>("gems offer", "gems");
+  for (const CampaignResult expected : {Applied, Declined, Failed})
+    EXPECT_EQ(_service.RequestCampaign("shop").Result(), expected);
+  std::vector<std::string> purchases;
+  std::ranges::copy_if(_sdk.Tracked, std::back_inserter(purchases),
+                       [](const std::string& line) { return line.starts_with("buy"); });
+  EXPECT_THAT(purchases,
+              ElementsAre("buy id=gems source=gems offer", "buy_success id=gems source=gems offer",
+                          "buy id=gems source=gems offer", "buy_fail id=gems reason=user_cancelled source=gems offer",
+                          "buy id=gems source=gems offer", "buy_fail id=gems reason=fetch_error source=gems offer"));
+}
+
 TEST_F(TovrikServiceTest, ACampaignWhoseScreenIsBoundNowhereIsReportedAsNotShown) {
   StartSession();
   auto offer = Paying<InAppCampaign, InAppProduct>("offer", "gems");
@@ -289,6 +322,16 @@ TEST_F(TovrikServiceTest, ACampaignWhoseScreenIsBoundNowhereIsReportedAsNotShown
   _app.BindInstance(closed).As<IBonusProcessor>().WithId("daily_gift");
   offer->Screen = {.Type = ScreenType::Custom, .ScreenId = "daily_gift"};
   EXPECT_EQ(_service.RequestCampaign("levelWin").Result(), Aborted);
+
+  // The processor that refuses the products is named as it is written.
+  struct PickyProcessor final : IBonusProcessor {
+    bool IsValidProducts(const std::vector<ProductDef>&) override { return false; }
+  } picky;
+  _app.BindInstance(picky).As<IBonusProcessor>().WithId("picky");
+  offer->Screen = {.Type = ScreenType::Custom, .ScreenId = "picky"};
+  EXPECT_EQ(_service.RequestCampaign("levelWin").Result(), Failed);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("[TovrikService]: Campaign aborted by PickyProcessor - invalid products setup"));
 }
 
 TEST_F(TovrikServiceTest, TheOutcomeIsFollowedUpAtItsSpot) {
@@ -367,6 +410,8 @@ TEST_F(TovrikServiceTest, TheFirstSessionOfAnInstallAsksForConsentAndLaterOnesTe
   _profile.PauseTime = Time::UtcNow() + std::chrono::seconds(30);
   clockTurnedBack.RequestSessionStartCampaign().Forget();
   EXPECT_THAT(_sdk.Asked, ElementsAre("consent_given", "session_start away_time=30", "session_start away_time=0"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("[TovrikService]: Trying to send session_start but away time less than 0. "
+                                        "Probably time change detected. Set it to 0"));
 }
 
 TEST_F(TovrikServiceTest, APendingDeepLinkGoesWithTheSessionStartAndTurnsItsCampaignIntoTheLinksBonus) {

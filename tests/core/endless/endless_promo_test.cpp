@@ -296,7 +296,7 @@ TEST_F(EndlessPromoTest, PointsAreReportedAsIncomeOnlyWhenTheOfferNamesItsCurren
     _chain.ProcessPurchase(all, all[0], campaign, Applied);
     EXPECT_EQ(Record().Progress.Value(), 7);
     if (named) {
-      EXPECT_THAT(_sdk.Calls, ElementsAre("TrackIncomeTransaction RewardedVideo leaves+7=7 product=rv//"));
+      EXPECT_THAT(_sdk.Calls, ElementsAre("TrackIncomeTransaction RewardedVideo leaves+7=7 product=rv/null/null"));
     } else {
       EXPECT_THAT(_sdk.Calls, IsEmpty());
     }

@@ -113,7 +113,7 @@ TEST_F(ProductsTest, AProductThatPaysACountOutOfRangeIsLoggedAndLeftOut) {
   BonusCampaign campaign;
   campaign.Name = "gifts";
   campaign.Products = {Make<BonusProduct>("sound", R"([{"bonus": "coins", "count": 1000000}, {"bonus": "hint"}])")};
-  for (const std::string_view count : {"3e9", "2147483647", "-1", "2.5", "\"5\"", "1e300"}) {
+  for (const std::string_view count : {"3e9", "2147483647", "-1", "2.5", "\"-5\"", "1e300"}) {
     campaign.Products.push_back(Make<BonusProduct>(fmt::format("count {}", count),
                                                    fmt::format(R"([{{"bonus": "coins", "count": {}}}])", count)));
   }
@@ -125,6 +125,18 @@ TEST_F(ProductsTest, AProductThatPaysACountOutOfRangeIsLoggedAndLeftOut) {
   ASSERT_EQ(errors.size(), campaign.Products.size() - 1) << testing::PrintToString(errors);
   EXPECT_THAT(errors[0], testing::HasSubstr("The product count 3e9 of 'gifts' is refused: its payout's items/0/count"));
   EXPECT_THAT(errors.back(), testing::HasSubstr("items/0/items/1/count"));
+}
+
+TEST_F(ProductsTest, ACountWrittenAsTextPaysItsNumberAndOneThatIsNoNumberPaysNone) {
+  BonusCampaign campaign;
+  campaign.Name = "gifts";
+  campaign.Products = {
+      Make<BonusProduct>("gift", R"([{"bonus": "coins", "count": "500"}, {"bonus": "hint", "count": {}},
+                                                      {"bonus": "shuffle", "count": "many"}])")};
+  const std::vector<ProductDef> products = ConvertProducts(campaign);
+  ASSERT_EQ(products.size(), 1u);
+  EXPECT_EQ(products[0].ToString(), "gift (Consumable - Bonus). Payout: coins=(500); hint=(0); shuffle=(0); ");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ProductsTest, FilteringKeepsTheProductsThatPayTheType) {

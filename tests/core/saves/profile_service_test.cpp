@@ -77,6 +77,15 @@ TEST_F(ProfileServiceTest, MigrationsNewerThanTheFileRunInNumericOrder) {
   }
 }
 
+TEST_F(ProfileServiceTest, AFreshInstallsMainTrackHasNoLevelCountUntilItsLevelsAreCounted) {
+  for (int start = 0; start < 2; ++start) {
+    Start();
+    EXPECT_EQ(Common().LevelsInfo->at(DefaultLevelsName::Common).LevelsCount, -1) << start;
+    EXPECT_EQ(Common().LevelsInfo->at(DefaultLevelsName::Repeat).LevelsCount, 0) << start;
+    Saves().SaveAll(/*immediately=*/true);
+  }
+}
+
 TEST_F(ProfileServiceTest, DeferredSavesCoalesceAndAreAnnouncedOnceTheFileIsInPlace) {
   Start();
   std::vector<std::string> announced;

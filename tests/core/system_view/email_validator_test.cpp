@@ -15,7 +15,12 @@ TEST(EmailValidator, TakesWhatThePatternMeans) {
       {"some-one_2@mail.co.uk", true},
       {"name@host.de\n", true},
       {"иван.петров@почта.рф", true},
-      {"e\xCC\x81lise@mail.fr", true},  // a combining accent is a word character
+      {"e\xCC\x81lise@mail.fr", true},                                      // a combining accent is a word character
+      {"\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\xB0\xE0\xA4\xA3@mail.in", false},  // a spacing vowel sign is not
+      {"\xE0\xA4\x95\xE0\xA4\xB0\xE0\xA4\xA3@mail.in", true},
+      {"a\xE2\x80\xBF"
+       "b@mail.in",
+       true},  // connector punctuation is
       {fortyNine, true},
       {"a" + fortyNine, false},
       {std::string(45, 'a') + "@b.com\n", false},

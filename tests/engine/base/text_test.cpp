@@ -1,13 +1,22 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.hpp"
 #include "engine/base/color_text.hpp"
 #include "engine/base/date_time.hpp"
 #include "engine/base/format.hpp"
+#include "engine/base/type_name.hpp"
 
 namespace Kelvane {
 namespace {
 
 using namespace std::chrono_literals;
+
+TEST(ShortNameOf, NamesAnObjectsOwnClassAsItIsWritten) {
+  const AssetError missing("no such asset");
+  const std::exception& thrown = missing;
+  EXPECT_EQ(ShortNameOf(typeid(thrown)), "AssetError");
+  EXPECT_EQ(SpelledName(typeid(thrown)), "Kelvane::AssetError");
+}
 
 TEST(FormatText, FillsItemsInEveryStyle) {
   EXPECT_EQ(FormatText("{1:D2}:{0:00} {{{2}}}", 5, -7, "x"), "-07:05 {x}");

@@ -7,6 +7,7 @@
 #include "core/wallet/wallet.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
+#include "game/data/current/common_levels_progress.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/rewards/currency_type.hpp"
@@ -23,8 +24,10 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-/// An event mode's area of three tasks, drawn with the hen yard, and a chest of two hints.
+/// An event mode's area of three tasks, drawn with the hen yard, and a chest of two hints; it is the modes' second.
 constexpr std::string_view EventArea = R"({"Id": "events", "Locations": [{
+  "Id": "christmas", "GroupLabel": "location_christmas", "LocationTemplate": "locations/hen_yard", "Tasks": [
+    {"Id": "christmas.tree", "IdItem": "henhouse_1", "CostInStars": 1}]}, {
   "Id": "wildwest", "GroupLabel": "location_wildwest", "LocationTemplate": "locations/hen_yard", "Tasks": [
     {"Id": "wildwest.saloon", "IdItem": "henhouse_1", "CostInStars": 2},
     {"Id": "wildwest.well", "IdItem": "fence_1", "CostInStars": 1},
@@ -67,6 +70,10 @@ TEST_F(EventTasks, AreBoughtWithTheModesStarsAndTheLastPaysTheModesChestOnce) {
   EXPECT_EQ(Stars(), stars);
   EXPECT_EQ(Controller().LastBoughtBuildingId, "henhouse_1");
   EXPECT_THAT(Events("demo_task_completed"), Contains(Json{{"mode", "wildwest"}}));
+  const auto& levels = Resolve<CommonLevelsProgress>();
+  const int level = std::clamp(levels.CurrentLevelNumber(), 0, levels.GetLevelsCount());
+  EXPECT_THAT(Events("task_completed"),
+              Contains(Json{{"mode", "wildwest"}, {"area_number", "2"}, {"levelNumber", std::to_string(level)}}));
 
   const int hints = Hints();
   ASSERT_TRUE(Controller().BuyEventTask("wildwest", "wildwest.well"));

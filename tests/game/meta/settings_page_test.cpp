@@ -3,6 +3,7 @@
 #include "core/panels/panel_bindings.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/social/social_config.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/host/host.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
@@ -16,6 +17,8 @@
 #include "game/meta/settings/popup_styles_setup.hpp"
 #include "game/meta/settings/settings_section.hpp"
 #include "game/meta/settings/ui_base_settings_page.hpp"
+#include "game/offers/system_skins.hpp"
+#include "game/ui/widgets/last_clicks_provider.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"
@@ -165,14 +168,49 @@ TEST_F(SettingsPageTest, ALinkRowOpensItsAddressHalfASecondAfterTheClickAndASoci
   EXPECT_THAT(Events("contact_us_tapped"), ElementsAre(Json{{"source", "settings"}}));
 
   Drive("tap SettingsPage/Instagram\nwait 0.1");
-  EXPECT_EQ(Links().back(), social.SocialPages.at(Core::SocialEntry::Instagram));
+  EXPECT_EQ(Links().back(), "https://www.instagram.com/zovavodgame");
   EXPECT_THAT(Events("socials_tapped"), ElementsAre(Json{{"type", "Instagram"}}));
 
   Drive("tap SettingsPage/ShareApp\nwait 1\ntap SettingsPage/Rate\nwait 1");
   EXPECT_THAT(Drive("journal share")["lines"], ElementsAre(Json{{"text", social.ShareLinkAndroid}, {"file", ""}}));
-  // A first rating asks in the game, through the store's prompt.
+  // A first rating asks in the game, through the store's prompt, which is not one of the game's popups.
   EXPECT_TRUE(Drive("visible ReviewPrompt/Submit")["visible"].get<bool>());
   EXPECT_TRUE(Resolve<Core::CommonProfile>().RateUsAccepted.Value());
+  EXPECT_EQ(Resolve<LastClicksProvider>().TryGetLastPopupType(), std::nullopt);
+}
+
+TEST_F(SettingsPageTest, RatingAgainOpensTheGamesRatePopupAsTheLastClickedOne) {
+  OpenFarm();
+  Resolve<Core::CommonProfile>().RateUsAccepted.Set(true);
+  OpenPage();
+  Drive("tap SettingsPage/Rate\nwait 1");
+  EXPECT_EQ(Resolve<LastClicksProvider>().TryGetLastPopupType(), TypeIdOf<Rate::ZovavodRatePopup>());
+}
+
+TEST_F(SettingsPageTest, ASocialButtonWithoutALinkIsLeftOutAndThePageStillOpens) {
+  Provide("meta/SettingsPopupSetup.json", R"({"Title": "settings.screen.title.zovavod", "SettintsSections": {
+    "Music": {"Title": "settings.screen.music.zovavod", "Type": "Switch"},
+    "Sound": {"Title": "settings.screen.sounds.zovavod", "Type": "Switch"},
+    "Vibration": {"Title": "settings.screen.vibration.zovavod", "Type": "Switch"},
+    "Documents": {"Title": "settings.screen.privacy.zovavod", "Type": "Link"},
+    "ContactUs": {"Title": "settings.screen.contact.zovavod", "Type": "Link"},
+    "ShareApp": {"Title": "settings.screen.share.zovavod", "Type": "Link"},
+    "Consent": {"Title": "settings.screen.consent.zovavod", "Type": "Link"},
+    "Rate": {"Title": "settings.screen.rate.zovavod", "Type": "Spot"}},
+    "SocialButtons": {"Facebook": {"Link": "https://f"}, "Instagram": {"Link": "https://www.instagram.com/zovavodgame"},
+                      "YouTube": {"Link": "https://y"}, "Twitter": {"Link": ""}},
+    "SocialButtonsTitle": "settings.screen.socials.zovavod"})");
+  OpenFarm();
+  OpenPage();
+  // The farm's own page and this one each say so.
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, Contains(testing::HasSubstr("/TikTok: the social button TikTok has no link")));
+  EXPECT_THAT(errors, Contains(testing::HasSubstr("/Twitter: the social button Twitter has no link")));
+  EXPECT_EQ(errors.size(), 4u);
+  EXPECT_FALSE(Drive("visible SettingsPage/TikTok")["visible"].get<bool>());
+  EXPECT_FALSE(Drive("visible SettingsPage/Twitter")["visible"].get<bool>());
+  Drive("tap SettingsPage/Instagram\nwait 0.1");
+  EXPECT_EQ(Links().back(), "https://www.instagram.com/zovavodgame");
 }
 
 TEST_F(SettingsPageTest, WithoutAVibrationMotorTheVibrationRowIsHidden) {

@@ -6,6 +6,7 @@
 #include "game/data/meta/locations_rewards_config.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/rewards/currency_type.hpp"
+#include "game/events/meta_events_listener.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "game/meta/tasks_popup/location_tasks_popup.hpp"
 #include "game/meta/tasks_popup/task_view_data.hpp"
@@ -169,6 +170,56 @@ TEST_F(TasksPopup, ATaskThatTheStarsDoNotReachChangesNothingAndOffersTheLevels) 
   Drive("tap NotEnoughStarsPopup/Close\nwait 1\nuntil TaskRow/Buy");
   EXPECT_FALSE(Visible("NotEnoughStarsPopup"));
   Drive("tap TaskRow/Buy\nuntil NotEnoughStarsPopup/Play\ntap NotEnoughStarsPopup/Play\nuntil-level");
+}
+
+TEST_F(TasksPopup, StepsAsideForTheNotEnoughStarsPopupAndComesBackAsIfShownAfreshTellingTheTutorials) {
+  OpenFarm();
+  SetStars(0);
+  std::vector<std::string> raised;
+  DisposableSet watches;
+  auto& listener = Resolve<MetaEventsListener>();
+  using enum GameEventType;
+  for (const auto& [type, name] : std::initializer_list<std::pair<GameEventType, std::string>>{
+           {HOME_TASKS_SHOWING, "HOME_TASKS_SHOWING"},
+           {HOME_TASKS_SHOWN, "HOME_TASKS_SHOWN"},
+           {POPUP_TEMPORARY_HIDE, "POPUP_TEMPORARY_HIDE"},
+           {NOT_ENOUGH_STARS_SHOWING, "NOT_ENOUGH_STARS_SHOWING"},
+           {NOT_ENOUGH_STARS_SHOWN, "NOT_ENOUGH_STARS_SHOWN"}}) {
+    watches += listener.On(type).Subscribe([&raised, name](const GameEvent&) { raised.push_back(name); });
+  }
+  auto& popups = Resolve<PopupsController>();
+  const auto shown = popups.ShowLocationTasksPopup(false, {}, {}, false, false);
+  Drive("until TaskRow/Buy\ntap TaskRow/Buy\nuntil NotEnoughStarsPopup/Play\nwait 1");
+  EXPECT_THAT(raised, ElementsAre("HOME_TASKS_SHOWING", "HOME_TASKS_SHOWN", "POPUP_TEMPORARY_HIDE",
+                                  "NOT_ENOUGH_STARS_SHOWING", "NOT_ENOUGH_STARS_SHOWN"));
+
+  // Covered and uncovered in its turn.
+  raised.clear();
+  popups.TemporaryHideLastPopup();
+  popups.RestoreLastPopup();
+  EXPECT_THAT(raised, ElementsAre("POPUP_TEMPORARY_HIDE", "NOT_ENOUGH_STARS_SHOWING", "NOT_ENOUGH_STARS_SHOWN"));
+
+  raised.clear();
+  Drive("until NotEnoughStarsPopup/Close\ntap NotEnoughStarsPopup/Close\nwait 1\nuntil TaskRow/Buy");
+  EXPECT_THAT(raised, ElementsAre("HOME_TASKS_SHOWING", "HOME_TASKS_SHOWN"));
+  // Leaving for the levels tells the farm so, which then leaves the tutorial's step open.
+  Drive("tap TaskRow/Buy\nuntil NotEnoughStarsPopup/Play\ntap NotEnoughStarsPopup/Play\nwait 1");
+  ASSERT_TRUE(shown.IsCompleted());
+  EXPECT_EQ(shown.Result().Result, LocationTasksResult::NotEnoughStars);
+}
+
+TEST_F(TasksPopup, TheAreasCompletionTellsTheTutorialsThatTheListHasShown) {
+  OpenFarm();
+  int shownCount = 0;
+  const Disposable watch =
+      Resolve<MetaEventsListener>().On(GameEventType::HOME_TASKS_SHOWN).Subscribe([&](const GameEvent&) {
+        ++shownCount;
+      });
+  const auto shown = Resolve<PopupsController>().ShowLocationTasksPopup(true, {}, {}, false, false);
+  Drive("wait 3");
+  ASSERT_TRUE(shown.IsCompleted());
+  EXPECT_EQ(shown.Result().Result, LocationTasksResult::GetChestRewards);
+  EXPECT_EQ(shownCount, 1);
 }
 
 TEST_F(TasksPopup, TheChestShowsItsRewardsUntilTheNextTapAndAChestlessAreaShowsNothing) {

@@ -129,6 +129,16 @@ TEST_F(Restore, TheFarmPutsBackOnlyLevelsThatTheSaveHasLost) {
               testing::ElementsAre(Json{{"from_level", "0"}, {"to_level", "39"}, {"source", "area"}}));
 }
 
+TEST_F(Restore, TheShippedSettingsReadALinkMadeWithThem) {
+  Start();
+  const LinkSecrets shipped = Resolve<RestorerConfig>().GetLinkSecrets();
+  EXPECT_EQ(shipped.Password.size(), 10u);
+  EXPECT_EQ(shipped.Salt.size(), 8u);
+  EXPECT_EQ(shipped.Iv.size(), 16u);
+  PendingLink() = "levelprogress?" + EncryptionUtils::EncryptString("lv=40&id=" + UserId(), shipped);
+  EXPECT_EQ(Restorer().GetLevelByDeepLink(UserId()), 40);
+}
+
 TEST_F(Restore, ALevelProgressLinkCountsOnlyForItsUserAndIsUsedUpEitherWay) {
   Start();
   EXPECT_EQ(Restorer().GetLevelByDeepLink(UserId()), 0) << "no link";

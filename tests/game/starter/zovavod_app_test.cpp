@@ -12,6 +12,8 @@
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/modules/module_tokens.hpp"
 #include "game/data/offers/lto_profile.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
 #include "game/navigation/link_navigator_instruction.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"
@@ -121,6 +123,8 @@ TEST_F(ZovavodAppTest, TooLittleDiskSpaceHoldsTheStartEvenOffline) {
   Drive("tap ErrorPanel/Retry\n wait 4");
   EXPECT_EQ(Screen(), "Level");
   EXPECT_THAT(Events("memory_alert_shown"), SizeIs(1));
+  // Offline, the remote values are not waited for.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no internet connection - use default config")));
 }
 
 TEST_F(ZovavodAppTest, ProfilesThatCannotBeWrittenAreToldOfOnce) {
@@ -152,13 +156,15 @@ TEST_F(ZovavodAppTest, ALoadingTimeLeavesOutAPauseThatBeganBeforeIt) {
     EXPECT_THAT(seconds, testing::AllOf(testing::Ge(0), testing::Lt(1))) << scene;
 }
 
-TEST_F(ZovavodAppTest, OnlyLinksOfOurSchemeAreFollowed) {
+TEST_F(ZovavodAppTest, ALinkOfAnySchemeIsFollowedByWhatStandsAfterItsSeparator) {
   Drive("wait 4");
   Pass(1);
   Finish({ZovavodResultType::Home});
-  Drive("link https://open_spot_stranger\n link zovavod://open_spot_cards\n wait 0.1");
-  EXPECT_THAT(Asked(), ElementsAre("session_start", "mainScreenOpenedTrigger", "cards"));
-  EXPECT_THAT(Events("deeplink_open"), SizeIs(1));
+  Drive(
+      "link no-separator\n link partner://open_spot_stranger://more\n wait 0.1\n link zovavod://open_spot_cards\n "
+      "wait 0.1");
+  EXPECT_THAT(Asked(), ElementsAre("session_start", "mainScreenOpenedTrigger", "stranger", "cards"));
+  EXPECT_THAT(Events("deeplink_open"), SizeIs(2));
 }
 
 TEST_F(ZovavodAppTest, AnInternalLinkThatNamesNoPageShowsTheHomePageAndIsLeftForItsCampaign) {
@@ -170,6 +176,21 @@ TEST_F(ZovavodAppTest, AnInternalLinkThatNamesNoPageShowsTheHomePageAndIsLeftFor
   const Core::SpotParameters params = Resolve<Core::TovrikCampaigns>().CombineParams("mainScreenOpened", {});
   ASSERT_TRUE(params.contains("newsFeed"));
   EXPECT_EQ(std::get<std::string>(params.at("newsFeed")), "zovavod://promo123");
+}
+
+TEST_F(ZovavodAppTest, TheLinkLeftForTheHomePagesCampaignGoesOnceThatCampaignHasBeenAsked) {
+  Drive("wait 4");
+  Pass(1);
+  Finish({ZovavodResultType::Home});
+  Resolve<LinkNavigatorInstruction>().NavigateTo("zovavod://promo123", /*isInternal=*/true);
+  Drive("wait 1");
+  // The home page is come back to, as from another page.
+  UIMainScreenPage* home = Resolve<IMainScreen>().CurrentPage();
+  ASSERT_TRUE(home);
+  home->OnNavigated();
+  Drive("wait 1");
+  EXPECT_THAT(Asked(), testing::Contains("mainScreenOpened"));
+  EXPECT_FALSE(Resolve<Core::TovrikCampaigns>().CombineParams("mainScreenOpened", {}).contains("newsFeed"));
 }
 
 TEST(LinkNavigatorInstruction, TheFirstCommandWordDecides) {

@@ -83,6 +83,11 @@ TEST_F(TovrikAndroidTest, CallsPassTheirArgumentsInThePluginsForms) {
   const JavaArguments& income = _phone.Plugin->Arguments("trackIncomeTransaction");
   EXPECT_EQ(income.at(1).As<std::string>(), R"([{"BonusName":"hint","Quantity":1,"FinalBalance":3}])");
   for (size_t index = 2; index < 5; ++index) EXPECT_TRUE(std::holds_alternative<std::monostate>(income.at(index)));
+  // A product without a price, as a video's reward, passes no price and no currency.
+  _bridge.TrackIncomeTransaction("Ad", {}, ProductInfo{.ProductId = "hint_video"});
+  const JavaArguments& rewarded = _phone.Plugin->Calls.back().second;
+  EXPECT_EQ(rewarded.at(2).As<std::string>(), "hint_video");
+  for (size_t index = 3; index < 5; ++index) EXPECT_TRUE(std::holds_alternative<std::monostate>(rewarded.at(index)));
 
   _bridge.TrackProductsImpression(CampaignType::RewardedVideo, {"a", "b"});
   EXPECT_EQ(_phone.Plugin->Arguments("trackProductsImpression").at(0).As<int64_t>(), 7);

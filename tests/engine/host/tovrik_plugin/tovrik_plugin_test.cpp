@@ -247,9 +247,9 @@ TEST_F(StandInTest, ACampaignOrOfferAtFaultCostsOnlyItselfAndIsLoggedWithItsPlac
   const struct {
     std::string Count;
     std::string Place;
-  } counts[] = {{"3e9", "items/0/count"},   {"2147483647", "items/0/count"},
-                {"-1", "items/0/count"},    {"1.5", "items/0/count"},
-                {"\"2\"", "items/0/count"}, {"1, \"items\": [{\"count\": -2}]", "items/0/items/0/count"}};
+  } counts[] = {{"3e9", "items/0/count"},    {"2147483647", "items/0/count"},
+                {"-1", "items/0/count"},     {"1.5", "items/0/count"},
+                {"\"-2\"", "items/0/count"}, {"1, \"items\": [{\"count\": -2}]", "items/0/items/0/count"}};
   std::string document = R"({"campaigns": [{"name": "inter", "type": "Interstitial", "spots": ["levelOpened"]})";
   std::vector<std::string> faults;
   for (const auto& [entry, fault] : campaigns) {

@@ -28,6 +28,13 @@ TEST(LevelInfo, ReadsADocumentAndWritesItBackWithoutItsZeros) {
   ASSERT_EQ(level.Movables.size(), 2);
   EXPECT_EQ(level.Movables[0]->StartPosition, Vec3(1.1f, 0, -2));
   EXPECT_EQ(WriteJson(level, JsonMode::Level), document);
+
+  // Another brush on the paddock's layer is the document's own, and is written back.
+  const std::string painted =
+      R"({"paddock":{"upLeftCorn":{"X":2,"Y":5},"lowRightCorn":{"X":3,"Y":4}},)"
+      R"("GridData":{"PaddockGround":{"Waypoint":[{"X":7,"Y":1}]}},"LevelSize":{"X":21,"Y":35},)"
+      R"("AllLevelElements":[]})";
+  EXPECT_EQ(WriteJson(FromJson<LevelInfo>(painted, JsonMode::Level), JsonMode::Level), painted);
 }
 
 TEST(LevelInfo, SaysWhatIsWrongWithItsSizeOrItsPaddock) {
