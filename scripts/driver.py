@@ -7,6 +7,9 @@ import subprocess
 from pathlib import Path
 
 LEVELS = Path(__file__).resolve().parent.parent / "assets/levels/common"
+# A run on the data folder of one before it starts at the moment that one started, so the game takes its clock for
+# turned back and says so: the test's doing, not a fault.
+TURNED_CLOCK = "away time less than 0. Probably time change detected"
 
 
 class Gone(RuntimeError):
@@ -50,6 +53,10 @@ class Driver:
             if not answer["ok"]:
                 raise RuntimeError(f"{command}: {answer['error']}")
         return answer
+
+    def errors(self):
+        """What the game has logged as errors, but the turned clock of a run that starts where the one before it did."""
+        return [line for line in self.ask("errors")["errors"] if TURNED_CLOCK not in line]
 
     def asset(self, path):
         """A document of the game's assets as the game reads it."""

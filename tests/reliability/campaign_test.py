@@ -73,7 +73,7 @@ class Player:
         return read(self.data, "Common").get("Wallet", {}).get("star", {}).get("Value", 0)
 
     def check_errors(self, where):
-        errors = self.ask("errors")["errors"]
+        errors = self.game.errors()
         assert not errors, f"{where}: {errors}"
 
     def win(self, number):
@@ -236,7 +236,7 @@ def main():
             except AssertionError:
                 print("The screen:", *(f"{node['path']} \"{node['text']}\"{' tappable' if node['tappable'] else ''}"
                                        for node in player.look().nodes), sep="\n  ")
-                print("Logged:", player.ask("errors")["errors"])
+                print("Logged:", player.game.errors())
                 raise
             count = read(data, "Common")["LevelsInfo"]["common"]["LevelsCount"]
             levels = levels or count

@@ -110,7 +110,7 @@ def check_start(game, data, hints_before, left, tokens_given):
     """Settles what a kill cut short, then checks every payout. Gives the sets finished."""
     arrive(game)
     game.ask("wait 1")
-    assert not game.ask("errors")["errors"], game.ask("errors")
+    assert not game.errors(), game.ask("errors")
     progress = read(data, "CollectionsProgress")
     assert not progress.get("Unsettled", {}).get("Currencies") and not progress.get("Unsettled", {}).get("Cards"), \
         progress

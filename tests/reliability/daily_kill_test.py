@@ -113,7 +113,7 @@ def settle(driver, data, seed, held):
     assert arrived["ok"], arrived
     game.ask("wait 3")
     game.save()
-    errors = game.ask("errors")["errors"]
+    errors = game.errors()
     game.ask("quit")
     game.end()
     assert not errors, errors

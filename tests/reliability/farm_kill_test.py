@@ -89,7 +89,7 @@ def check_start(game, data, ledger, earned, first, least_bought):
     # The farm settles a purchase that a kill cut short before it shows anything.
     arrived = game.ask("until Play 120")
     assert arrived["ok"], arrived
-    assert not game.ask("errors")["errors"], game.ask("errors")
+    assert not game.errors(), game.ask("errors")
     finished, current = bought(data)
     stars = wallet(data).get("star", 0)
     spent = ledger.spent(finished, current)

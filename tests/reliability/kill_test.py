@@ -40,7 +40,7 @@ def check_start(game, data, least_passed):
         json.loads(file.read_bytes())
     game.reach_level()
     game.save()
-    assert not game.ask("errors")["errors"], game.ask("errors")
+    assert not game.errors(), game.ask("errors")
     assert not list((data / "profiles").glob("*.unreadable*")), "A section could not be read"
     assert passed_levels(data) >= least_passed, f"Passed levels fell from {least_passed} to {passed_levels(data)}"
 

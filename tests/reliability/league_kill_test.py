@@ -237,7 +237,7 @@ def main():
             now += STEP
             game = start(options.driver, data, campaigns, now, starts)
             in_level = arrive(game)
-            assert not game.ask("errors")["errors"], game.ask("errors")
+            assert not game.errors(), game.ask("errors")
             save = Save(data, defaults)
             assert save.stars == stars, f"The farm's stars went from {stars} to {save.stars}"
             assert save.won >= won, f"Won levels fell from {won} to {save.won}"

@@ -222,7 +222,7 @@ def settle(program, data, seed):
     open_modes(game)
     game.ask("wait 2")
     game.save()
-    errors = game.ask("errors")["errors"]
+    errors = game.errors()
     game.ask("quit")
     game.end()
     assert not errors, errors

@@ -75,7 +75,7 @@ def settle(driver, data, seed):
     game = Driver.headless(driver, data, "--utc", UTC, "--seed", str(seed))
     game.ask("until-farm 60")
     game.save()
-    errors = game.ask("errors")["errors"]
+    errors = game.errors()
     game.ask("quit")
     game.end()
     assert not errors, errors

@@ -148,7 +148,7 @@ def main():
                 spent_runs += 1
             with Driver.headless(options.driver, data, "--utc", IN_WINDOW) as again:
                 visit(again)
-                errors = again.ask("errors")["errors"]
+                errors = again.errors()
                 again.ask("quit")
             assert not errors, f"Kill {kill}: {errors}"
             assert wallet(data) == final, f"Kill {kill}: {wallet(data)} in the end, {final} due"

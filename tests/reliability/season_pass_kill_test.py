@@ -128,7 +128,7 @@ def settle(driver, data, utc, take=()):
                     game.ask(f"tap {button}")
                     game.ask("wait 1")
         game.ask("wait 2")
-        errors = game.ask("errors")["errors"]
+        errors = game.errors()
         game.ask("quit")
     return errors
 

@@ -44,7 +44,7 @@ def settle(driver, data, seed):
     game = Driver.headless(driver, data, "--seed", str(seed))
     game.reach_level()
     game.save()
-    errors = game.ask("errors")["errors"]
+    errors = game.errors()
     game.ask("quit")
     game.end()
     assert not errors, errors

@@ -171,7 +171,9 @@ TEST_F(SpaceHomePage, TheNewsBadgeCountsTheNewsOfTheLeaguesSpot) {
                 {"screen", {{"type", "Custom"}, {"id", "default_news_feed"}}},
                 {"products", products}};
   };
-  const Json document = {{"campaigns",
+  // With remote features, as every document has, so that the start does not wait for them in vain.
+  const Json document = {{"features", {{"default", Json::object()}, {"current", {{"autopause_enabled", true}}}}},
+                         {"campaigns",
                           {news("farm_news", "newsfeed_open", {"spring"}),
                            news("league_news", "newsfeed_space_open", {"rocket", "comet", "moon"})}}};
   EnterSpace();
