@@ -59,6 +59,8 @@ def rewind_the_chain(data):
         record["CurrentStep"] = 1
         record["Progress"] = {"Value": 10}
         record["ConsumablesCounter"] = {}
+        # Without its count of paid stages, the record has paid those that its progress fills: the gift's.
+        record.pop("PaidStages", None)
         file.write_text(json.dumps(section))
     plugin = data / "tovrik" / "plugin.json"
     if plugin.exists():
