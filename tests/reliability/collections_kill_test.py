@@ -116,7 +116,8 @@ def check_start(game, data, hints_before, left, tokens_given):
         progress
     areas = len(farm.bought(data)[0])
     intro = owned(data, SETS[0]) - (CHEST_CARDS if areas else 0)
-    assert intro == (INTRO_CARDS if progress.get("IsIntroFlowDone") else 0), (intro, areas, progress)
+    due = INTRO_CARDS if progress.get("IsIntroFlowDone") else 0
+    assert intro == due, f"{intro} cards of {SETS[0]} from the intro, {due} due, with {areas} areas' chests: {progress}"
     for index, set_id in enumerate(AREA_SETS):
         expected = CHEST_CARDS if index + 2 <= areas else 0
         assert owned(data, set_id) == expected, f"{owned(data, set_id)} cards of {set_id} with {areas} areas finished"

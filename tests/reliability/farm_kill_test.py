@@ -59,7 +59,9 @@ class Ledger:
                      for item in chests}
         self.generators = read_asset(driver, "Configs/MetaConfig.json")["LocationCompleteGenerators"]
         config = read_asset(driver, "Configs/CollectionsConfig.json")
-        self.tokens_a_duplicate = next(entry["count"] for entry in config["Duplicates"] if entry["quality"] == "Common")
+        # One token a duplicate where the document names no worth.
+        self.tokens_a_duplicate = next(
+            (entry["count"] for entry in config.get("Duplicates", []) if entry["quality"] == "Common"), 1)
 
     def chests(self, finished, data):
         """The boosters and the cards that the chests of the areas pay."""

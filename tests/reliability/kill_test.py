@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Kills the game again and again, mostly in the middle of a save, and checks what each next start finds."""
+"""Kills the game again and again, mostly in the middle of a save, and checks what each next start finds: every section
+readable, no won level lost, and each win's star paid once."""
 
 import argparse
 import json
@@ -12,6 +13,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, passed_levels
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import farm_kill_test as farm
 
 
 class Killer(threading.Thread):
@@ -35,14 +39,18 @@ def drafts(data):
     return set((data / "profiles").glob("temp_*"))
 
 
-def check_start(game, data, least_passed):
+def check_start(game, data, ledger, least_passed):
     for file in set((data / "profiles").glob("*.json")) - drafts(data):
         json.loads(file.read_bytes())
     game.reach_level()
     game.save()
     assert not game.errors(), game.ask("errors")
     assert not list((data / "profiles").glob("*.unreadable*")), "A section could not be read"
-    assert passed_levels(data) >= least_passed, f"Passed levels fell from {least_passed} to {passed_levels(data)}"
+    passed = passed_levels(data)
+    assert passed >= least_passed, f"Passed levels fell from {least_passed} to {passed}"
+    # Each win pays a star, which is in the wallet or in a task that the farm's tutorial bought with it.
+    stars, spent = farm.wallet(data).get("star", 0), ledger.spent(*farm.bought(data))
+    assert stars + spent == passed, f"{stars} stars and {spent} spent on tasks for {passed} levels won"
 
 
 def play_until_killed(game):
@@ -63,6 +71,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
+    ledger = farm.Ledger(options.driver)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data, passed, torn = Path(folder), 0, 0
@@ -70,7 +79,7 @@ def main():
             game = Driver.headless(options.driver, data, "--seed", str(kill))
             # Every fifth is killed while it starts up, and so is checked only by the start after it.
             if kill % 5 != 0 or kill == options.kills:
-                check_start(game, data, passed)
+                check_start(game, data, ledger, passed)
             if kill == options.kills:
                 game.end()
                 break

@@ -61,6 +61,8 @@ def rewind_the_chain(data):
         # The stages paid go back with the bar, to those its ten points fill.
         record.pop("PaidStages", None)
         record["ConsumablesCounter"] = {}
+        # Without its count of paid stages, the record has paid those that its progress fills: the gift's.
+        record.pop("PaidStages", None)
         file.write_text(json.dumps(section))
     plugin = data / "tovrik" / "plugin.json"
     if plugin.exists():

@@ -151,7 +151,8 @@ def main():
                 errors = again.errors()
                 again.ask("quit")
             assert not errors, f"Kill {kill}: {errors}"
-            assert wallet(data) == final, f"Kill {kill}: {wallet(data)} in the end, {final} due"
+            assert wallet(data) == final, \
+                f"Kill {kill}: the stage's hints and cells {wallet(data)} in the end, {final} due"
             bar = read(data, "RewardsProgressBarProfile")
             assert (bar.get("CurrentStageIndex"), bar.get("CurrentProgress")) == (4, 15), f"Kill {kill}: {bar}"
             assert not bar.get("UnsettledGrant"), f"Kill {kill}: the payout is still recorded"

@@ -283,6 +283,8 @@ void TasksController::SettleUnsettledPurchase() {
       _events.SettleOnceTheWalletIsSaved(eventId);
     }
   }
+  // Areas finished before the wallet's save marked their chests: each has paid, or its record above has now.
+  for (const std::string& id : _progress.FinishedLocations) _common.DoneOnce.insert(ChestMark(id));
 }
 
 int TasksController::GetAvailableTasksAmount() {

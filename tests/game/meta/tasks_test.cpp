@@ -171,6 +171,15 @@ TEST_F(Tasks, TheLastTaskBuildsTheAreaAndPaysItsChestOnceEvenAcrossARestart) {
   EXPECT_TRUE(Controller().BuyTask(last.Id));
   EXPECT_EQ(boosters(), paid);
   EXPECT_TRUE(Resolve<AppliedRewardsProvider>().GetRewards(AppliedRewardSource::LocationChest).empty());
+
+  // An area that an older version finished, without the wallet's mark, is marked at the next start.
+  ASSERT_EQ(Resolve<Core::CommonProfile>().DoneOnce.erase("area_chest/" + id), 1u);
+  Drive("quit\nuntil Play");
+  std::erase(Progress().CurrentLocation.CompletedTasks, last.Id);
+  Progress().FinishedLocations.clear();
+  SetStars(last.CostInStars.Stars());
+  EXPECT_TRUE(Controller().BuyTask(last.Id));
+  EXPECT_EQ(boosters(), paid);
 }
 
 TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletReachesTheDisk) {
