@@ -58,8 +58,6 @@ def rewind_the_chain(data):
     if record:
         record["CurrentStep"] = 1
         record["Progress"] = {"Value": 10}
-        # The stages paid go back with the bar, to those its ten points fill.
-        record.pop("PaidStages", None)
         record["ConsumablesCounter"] = {}
         # Without its count of paid stages, the record has paid those that its progress fills: the gift's.
         record.pop("PaidStages", None)
