@@ -337,6 +337,20 @@ TEST_F(DebugTools, SkippingALevelPaysItsWinInTheCurrencyOfItsTrack) {
   EXPECT_THAT(sources, testing::Contains(WireNameOf(Zovavod::CurrencyType::SpaceLeaguePoints) + " debug"));
 }
 
+TEST_F(DebugTools, ATypedVibrationLengthIsAppliedAndThenOffersItsReset) {
+  const auto count = [](std::string_view label) {
+    return std::ranges::count(GUITools::LastPassControls(), label, &GUITools::DrawnControl::Label);
+  };
+  Drive("until Pause\nkey f8\nwait 0.3\nmenu Vibrations\nwait 0.3");
+  const auto resets = count("Reset");
+  EXPECT_EQ(count("Apply"), 0) << "each field shows its type's own length";
+  Drive("menu ms\ntype 5\nkey return\nwait 0.3");
+  EXPECT_EQ(count("Apply"), 1);
+  Drive("menu Apply\nwait 0.3");
+  EXPECT_EQ(count("Apply"), 0);
+  EXPECT_EQ(count("Reset"), resets + 1) << "the applied length is no longer the type's own";
+}
+
 TEST_F(DebugTools, HotkeysStepThroughTheLevelsButNotBelowTheFirst) {
   Drive("until-level\nkey left\nuntil-level");
   EXPECT_EQ(PassedLevels(), 0);
