@@ -6,6 +6,7 @@
 #include "engine/input/input.hpp"
 #include "libs/utilities/prefs.hpp"
 #include "tests/support/scene_test.hpp"
+#include "tools/debug/configs/balance_config_drawer.hpp"
 #include "tools/debug/configs/meta_config_drawer.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
@@ -133,6 +134,16 @@ TEST_F(GeneratorConfigDrawerTest, AGeneratorIsRemovedOrGivenAFreeId) {
   ClickDrawn(draw, "ID:/Rename", 0.5f);
   EXPECT_THAT(config.GeneralGenerators, testing::ElementsAre(testing::Key("b2"), testing::Key("c")));
   EXPECT_TRUE(prefs.GetBool("GeneralGenerators.b2.Visible"));
+}
+
+TEST_F(GeneratorConfigDrawerTest, TheLevelsOfALimitedReviveAreASliderUpToTwenty) {
+  BalanceConfig config;
+  Utilities::Prefs prefs("BalanceTest");
+  BalanceConfigDrawer drawer;
+  const auto draw = [&] { return static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+  EXPECT_TRUE(ClickDrawn(draw, "LevelLimit", 0.9f));
+  EXPECT_GT(config.RevivesByRewardLimited.LevelLimit, 10);
+  EXPECT_LE(config.RevivesByRewardLimited.LevelLimit, BalanceConfigDrawer::MostLimitedLevels);
 }
 
 }  // namespace
