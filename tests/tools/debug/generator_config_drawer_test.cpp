@@ -105,6 +105,8 @@ TEST_F(GeneratorConfigDrawerTest, WeightsAreEditedFromZeroToOneAndCountsWhole) {
   EXPECT_TRUE(Click(general, "CommonChance", 0.9f));
   EXPECT_GT(general.OldPlayersData[0].CommonChance, 0.5f);
   EXPECT_LE(general.OldPlayersData[0].CommonChance, 1);
+  const float hundredths = general.OldPlayersData[0].CommonChance * 100;
+  EXPECT_NEAR(hundredths, std::round(hundredths), 1e-3) << "kept to the two decimals shown";
 
   LocationCompleteCardGeneratorConfig location;
   location.OldPlayersData.LegendaryCount = 1;
