@@ -2,12 +2,14 @@
 
 #include "core/profile/common_profile.hpp"
 #include "engine/host/host.hpp"
+#include "libs/utilities/prefs.hpp"
 
 namespace Kelvane::Core {
 namespace {
 
 HapticPreset ToNativeType(HapticType type) {
-  if (type < HapticType::None || type > HapticType::SoftImpact) throw ArgumentError("type");
+  if (type < HapticType::None || type > HapticType::SoftImpact)
+    throw ArgumentError(fmt::format("type is out of range: {}", static_cast<int>(type)));
   return static_cast<HapticPreset>(static_cast<int>(type) - 1);
 }
 
@@ -33,6 +35,11 @@ bool VibrationService::Supported() const { return Host::Current().Haptics().IsSu
 void VibrationService::Vibrate(HapticType type, std::optional<float> duration) const {
   if (type == HapticType::None || !_hapticsActive) return;
   Host::Current().Haptics().Play(ToNativeType(type), duration.value_or(GetDuration(type)) / 1000);
+}
+
+void VibrationService::SetValue(Utilities::Prefs& prefs, HapticType type, float value) {
+  prefs.SetFloat(NameOf(type) + "_duration", value);
+  prefs.SetString(NameOf(type) + "_duration_temp", fmt::format("{}", value));
 }
 
 float VibrationService::GetDuration(HapticType type) const {

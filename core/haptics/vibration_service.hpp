@@ -4,6 +4,10 @@
 
 #include "core/services/service.hpp"
 
+namespace Kelvane::Utilities {
+class Prefs;
+}  // namespace Kelvane::Utilities
+
 namespace Kelvane::Core {
 
 class CommonProfile;
@@ -33,7 +37,13 @@ class VibrationService final : public Service {
 
   void PerformHaptic(HapticType type) const { Vibrate(type); }
   void Vibrate(HapticType type, std::optional<float> duration = std::nullopt) const;
+  void PerformVibrate(HapticType type, int64_t duration) const { Vibrate(type, static_cast<float>(duration)); }
   float GetDuration(HapticType type) const;
+
+  /// A length to try the type at, kept as a number under "{type}_duration" and as its text under
+  /// "{type}_duration_temp", the text of the field that edits it.
+  static void SetValue(Utilities::Prefs& prefs, HapticType type, float value);
+  void SetDefault(Utilities::Prefs& prefs, HapticType type) const { SetValue(prefs, type, GetDuration(type)); }
 
  private:
   Task<> InitializeAsync() override;

@@ -23,6 +23,7 @@
 #include "sdk/tovrik_manager.hpp"
 #include "tools/debug/configs/analytics_config_drawer.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
+#include "tools/debug/configs/balance_config_drawer.hpp"
 #include "tools/debug/configs/collections_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/configs_entry.hpp"
@@ -143,6 +144,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<CollectionsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<MetaConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<BalanceConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<TimeLimitedEventsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<SpaceLeagueConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<ZovavodPassConfigDrawer>().As<IConfigSectionDrawer>();

@@ -53,6 +53,15 @@ std::string TutorLabel(std::string_view name) {
   return label;
 }
 
+/// The mode that the saved progress is in, and so the field's look: the current event's, the league's or the farm's.
+ModeTypes SavedMode(const TimeLimitedEventsProgress& events, const SpaceLeagueProgress& spaceLeague) {
+  const std::string event = events.CurrentEvent.Value();
+  for (const ModeTypes mode : ValuesOf<ModeTypes>()) {
+    if (!event.empty() && IsEventMode(mode) && DescriptionOf(mode) == event) return mode;
+  }
+  return spaceLeague.IsSpaceModeOn.Value() ? ModeTypes::Space : ModeTypes::Default;
+}
+
 }  // namespace
 
 void LevelEditorShop::Describe(Type<LevelEditorShop>& type) {
@@ -148,6 +157,8 @@ void LevelEditorShop::Begin() {
       _writer->CurrentInfo().LevelType = *type;
   }));
   Own(_modes->ValueChanged().Subscribe([this](int index) { SetModeType(static_cast<ModeTypes>(index)); }));
+  // A new run of the app takes up the mode where the last one left the progress.
+  if (!_folder->Opened) _modesConfig->CurrentModeType = SavedMode(*_events, *_spaceLeague);
   UiHelper::InitDropDownWithEnum(*_modes, _modesConfig->CurrentModeType, INT32_MAX);
   Open().Forget();
 }

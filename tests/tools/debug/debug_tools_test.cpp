@@ -13,6 +13,7 @@
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/rewards/currency_type.hpp"
+#include "game/data/space_league/space_league_progress.hpp"
 #include "game/meta/locations/buildings.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
@@ -311,6 +312,43 @@ TEST_F(DebugTools, ASnapshotBringsTheProfileBack) {
   EXPECT_TRUE(Host::Current().IsQuitRequested());
   Drive("restart\nuntil-level");
   EXPECT_FALSE(Resolve<Core::CommonProfile>().RateUsAccepted.Value());
+}
+
+TEST_F(DebugTools, SkippingALevelPaysItsWinInTheCurrencyOfItsTrack) {
+  Drive("until-level");
+  auto& wallet = Resolve<Core::Wallet>();
+  const auto balance = [&](auto currency) { return wallet.Currencies.Get(currency).Value(); };
+  std::vector<std::string> sources;
+  const Disposable changes = wallet.OnChanged().Subscribe([&](const Core::Wallet::Changes& change) {
+    for (const Core::TransactionRecord& record : change.Records)
+      sources.push_back(record.Currency + " " + change.Source);
+  });
+  const int stars = balance(Zovavod::CurrencyType::Star);
+  Drive("key f8\nmenu Skip Level\nuntil-level");
+  EXPECT_GT(balance(Zovavod::CurrencyType::Star), stars);
+  EXPECT_EQ(PassedLevels(), 1);
+
+  Resolve<Zovavod::SpaceLeagueProgress>().IsSpaceModeOn.Set(true);
+  const int farm = balance(Zovavod::CurrencyType::Star);
+  const int points = balance(Zovavod::CurrencyType::SpaceLeaguePoints);
+  Drive("key f8\nmenu Skip Level\nuntil-level");
+  EXPECT_GT(balance(Zovavod::CurrencyType::SpaceLeaguePoints), points);
+  EXPECT_EQ(balance(Zovavod::CurrencyType::Star), farm) << "the farm's stars are not the league's";
+  EXPECT_THAT(sources, testing::Contains(WireNameOf(Zovavod::CurrencyType::SpaceLeaguePoints) + " debug"));
+}
+
+TEST_F(DebugTools, ATypedVibrationLengthIsAppliedAndThenOffersItsReset) {
+  const auto count = [](std::string_view label) {
+    return std::ranges::count(GUITools::LastPassControls(), label, &GUITools::DrawnControl::Label);
+  };
+  Drive("until Pause\nkey f8\nwait 0.3\nmenu Vibrations\nwait 0.3");
+  const auto resets = count("Reset");
+  EXPECT_EQ(count("Apply"), 0) << "each field shows its type's own length";
+  Drive("menu ms\ntype 5\nkey return\nwait 0.3");
+  EXPECT_EQ(count("Apply"), 1);
+  Drive("menu Apply\nwait 0.3");
+  EXPECT_EQ(count("Apply"), 0);
+  EXPECT_EQ(count("Reset"), resets + 1) << "the applied length is no longer the type's own";
 }
 
 TEST_F(DebugTools, HotkeysStepThroughTheLevelsButNotBelowTheFirst) {

@@ -4,7 +4,9 @@
 
 #include "engine/host/screen.hpp"
 #include "engine/input/input.hpp"
+#include "libs/utilities/prefs.hpp"
 #include "tests/support/scene_test.hpp"
+#include "tools/debug/configs/balance_config_drawer.hpp"
 #include "tools/debug/configs/meta_config_drawer.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
@@ -36,10 +38,13 @@ class GeneratorConfigDrawerTest : public SceneTest {
   /// Presses and lets go at a share of the width of the first control of that label, and gives whether that edited.
   template <class Config>
   bool Click(Config& config, std::string_view label, float share) {
+    return ClickDrawn([&] { return MetaConfigDrawer::DrawConfig(config); }, label, share);
+  }
+  bool ClickDrawn(const std::function<bool()>& draw, std::string_view label, float share) {
     bool edited = false;
     const Disposable drawing = _scene.Root().GetOrAddComponent<ImmediateGui>().Add([&] {
       const Disposable window = GUITools::BeginWindow("Test", ImmediateGui::SafeArea());
-      edited |= MetaConfigDrawer::DrawConfig(config);
+      edited |= draw();
     });
     RunFrames(3);
     const auto& controls = GUITools::LastPassControls();
@@ -100,6 +105,8 @@ TEST_F(GeneratorConfigDrawerTest, WeightsAreEditedFromZeroToOneAndCountsWhole) {
   EXPECT_TRUE(Click(general, "CommonChance", 0.9f));
   EXPECT_GT(general.OldPlayersData[0].CommonChance, 0.5f);
   EXPECT_LE(general.OldPlayersData[0].CommonChance, 1);
+  const float hundredths = general.OldPlayersData[0].CommonChance * 100;
+  EXPECT_NEAR(hundredths, std::round(hundredths), 1e-3) << "kept to the two decimals shown";
 
   LocationCompleteCardGeneratorConfig location;
   location.OldPlayersData.LegendaryCount = 1;
@@ -108,6 +115,37 @@ TEST_F(GeneratorConfigDrawerTest, WeightsAreEditedFromZeroToOneAndCountsWhole) {
   RunFrames(2);
   EXPECT_EQ(location.OldPlayersData.LegendaryCount, std::round(location.OldPlayersData.LegendaryCount));
   EXPECT_EQ(location.NewPlayersData.LegendaryCount, 0) << "the other group's is its own";
+}
+
+TEST_F(GeneratorConfigDrawerTest, AGeneratorIsRemovedOrGivenAFreeId) {
+  MetaConfig config;
+  config.GeneralGenerators = {{"a", {}}, {"b", {}}, {"c", {}}};
+  Utilities::Prefs prefs("GeneratorTest");
+  prefs.SetBool("GeneralGenerators_fold-state", true);
+  prefs.SetBool("GeneralGenerators.b.Visible", true);
+  MetaConfigDrawer drawer;
+  const auto draw = [&] { return static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+
+  EXPECT_TRUE(ClickDrawn(draw, "-", 0.5f));
+  EXPECT_THAT(config.GeneralGenerators, testing::SizeIs(2));
+  EXPECT_FALSE(config.GeneralGenerators.contains("a"));
+
+  // The open generator takes the id typed for it, and stays open.
+  ClickDrawn(draw, "ID:", 0.9f);
+  Input::Record(TextEvent{"2"});
+  ClickDrawn(draw, "ID:/Rename", 0.5f);
+  EXPECT_THAT(config.GeneralGenerators, testing::ElementsAre(testing::Key("b2"), testing::Key("c")));
+  EXPECT_TRUE(prefs.GetBool("GeneralGenerators.b2.Visible"));
+}
+
+TEST_F(GeneratorConfigDrawerTest, TheLevelsOfALimitedReviveAreASliderUpToTwenty) {
+  BalanceConfig config;
+  Utilities::Prefs prefs("BalanceTest");
+  BalanceConfigDrawer drawer;
+  const auto draw = [&] { return static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+  EXPECT_TRUE(ClickDrawn(draw, "LevelLimit", 0.9f));
+  EXPECT_GT(config.RevivesByRewardLimited.LevelLimit, 10);
+  EXPECT_LE(config.RevivesByRewardLimited.LevelLimit, BalanceConfigDrawer::MostLimitedLevels);
 }
 
 }  // namespace

@@ -216,6 +216,15 @@ TEST_F(LevelEditor, TheWheelScrollsTheOpenListOfModes) {
   EXPECT_LT(list.Position(), scrolled);
 }
 
+TEST_F(LevelEditor, ALaterRunTakesUpTheModeThatTheLastOneLeft) {
+  Open();
+  Drive("tap MainPanel/Mode/Header\nwait 0.5\ntap 87 194\nuntil MainPanel/Test\nwait 1");
+  ASSERT_EQ(Text("MainPanel/Mode/Header"), "Space");
+  Drive("quit");
+  Open();
+  EXPECT_EQ(Text("MainPanel/Mode/Header"), "Space") << "the field looks as the league's";
+}
+
 TEST_F(LevelEditor, AQuarterTurnOfALevelWithAnOddSideKeepsItsPaddockInTheMiddle) {
   // 16 by 23, 17 by 22 and 17 by 23.
   for (const std::string_view file : {"common/Level_26.json", "common/Level_27.json", "daily/Level_16.json"}) {

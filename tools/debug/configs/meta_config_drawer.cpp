@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/describe/type.hpp"
 #include "libs/utilities/prefs.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/object_editor.hpp"
@@ -16,6 +17,8 @@ using namespace Zovavod;
 
 /// The indent of a tier's fields under its row.
 constexpr float TierIndent = 22;
+/// Of the button that gives a generator the id typed for it.
+constexpr float RenameWidth = 70;
 /// Cards a run may give, as the settings read them.
 constexpr int64_t MostCards = 1000;
 
@@ -150,12 +153,32 @@ bool MetaConfigDrawer::DrawTable(Utilities::Prefs& prefs, const std::string& nam
   if (!IsFolded(name, prefs)) return false;
   bool edited = false;
   const Disposable indent = Indent(TierIndent);
-  for (auto& [generator, config] : table) {
+  const auto visibleKey = [&](const std::string& generator) { return name + "." + generator + ".Visible"; };
+  for (auto entry = table.begin(); entry != table.end(); ++entry) {
+    auto& [generator, config] = *entry;
     const Disposable generatorId = BeginId(generator);
-    const std::string key = name + "." + generator + ".Visible";
-    const bool open = DrawFoldout(generator, prefs.GetBool(key));
-    prefs.SetBool(key, open);
+    // The rest of the table is drawn again in the next pass.
+    if (Button("-", EditButtonSize)) {
+      table.erase(entry);
+      return true;
+    }
+    SameRow();
+    const bool open =
+        DrawFoldout(fmt::format("{} ({})", generator, TypeOf<Config>().Name()), prefs.GetBool(visibleKey(generator)));
+    prefs.SetBool(visibleKey(generator), open);
     if (!open) continue;
+    const Disposable box = BeginSection();
+    // A new id that is free takes the generator, open; an empty or used one changes nothing.
+    static std::map<std::string, std::string> typedIds;
+    std::string& id = typedIds.try_emplace(visibleKey(generator), generator).first->second;
+    if (DrawTextFieldWithButton("ID:", id, "Rename", RenameWidth) && !id.empty() && !table.contains(id)) {
+      auto moved = table.extract(entry);
+      moved.key() = id;
+      table.insert(std::move(moved));
+      prefs.SetBool(visibleKey(id), true);
+      typedIds.erase(visibleKey(generator));
+      return true;
+    }
     edited |= DrawConfig(config);
   }
   return edited;

@@ -1,5 +1,6 @@
 #include "tools/debug/core_game/zovavod_session_entry.hpp"
 
+#include "core/levels/level_provider_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/waits.hpp"
 #include "game/core_game/looks/sound_setups.hpp"
@@ -7,11 +8,14 @@
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
+#include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/current/common_levels_progress.hpp"
+#include "game/data/events/time_limited_events_currency.hpp"
 #include "game/data/levels/saved_level.hpp"
 #include "game/data/meta/meta_currency.hpp"
+#include "game/data/space_league/space_league_currency.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/zovavod_pass/zovavod_pass_currency.hpp"
 #include "game/data/zovavod_pass/zovavod_pass_extension.hpp"
@@ -41,14 +45,17 @@ void DrawSoundsToggle(const std::string& label, std::initializer_list<ElementSta
   for (const ElementState state : states) PropSoundsSetup::SetSoundsForStateEnabled(state, enabled);
 }
 
+/// Lets the level's runtime go on a second after the restart began, as the restart from the pause does.
+Task<> ResumeSoon(RuntimeManager& runtime) {
+  co_await Delay(1);
+  runtime.Resume();
+}
+
 }  // namespace
 
 ZovavodSessionEntry::ZovavodSessionEntry(Container& level, CommonLevelsProgress& levels, DebugProfile& profile)
-    : _level(level),
-      _levels(levels),
-      _profile(profile),
-      _levelsState(std::ssize(profile.AllLevels) == levels.GetLevelsCount() ? LevelsState::Loaded
-                                                                            : LevelsState::NotLoaded) {
+    : _level(level), _levels(levels), _profile(profile) {
+  SetState();
   auto& progress = level.Resolve<LevelProgress>();
   _fastMode = progress.OnAnimalEscaped().AsUnit().Merge(progress.OnAnimalsEscaped().AsUnit()).Subscribe([&] {
     if (profile.FastMode.Value()) progress.Complete();
@@ -79,7 +86,7 @@ void ZovavodSessionEntry::DrawLevels() {
     if (DrawDropdownList("Choose level:", index, _profile.AllLevels, ShortLabelSize)) LoadLevel(index);
     if (Button("Reload levels", ShareOfRow(1))) {
       _profile.AllLevels.clear();
-      _levelsState = LevelsState::NotLoaded;
+      SetState();
     }
   }
 }
@@ -149,11 +156,21 @@ void ZovavodSessionEntry::LoadLevel(int index) {
 }
 
 void ZovavodSessionEntry::SkipLevel() {
-  if (_levels.IsEventLevel()) return LoadLevel(_levels.LevelsPassed().Value() + 1);
   GrantStars();
-  _level.Resolve<Core::LevelProgressService>().Increase();
-  _level.Resolve<BoostersProfile>().RewardReviveUsed();
+  if (_levels.IsEventLevel()) {
+    _level.Resolve<TimeLimitedEventsProgressController>().Increase();
+  } else {
+    _level.Resolve<Core::LevelProgressService>().Increase();
+    _level.Resolve<BoostersProfile>().RewardReviveUsed();
+  }
   RestartLevel();
+}
+
+void ZovavodSessionEntry::SetState() {
+  // The cached list serves every track until it is reloaded; the league's levels are never listed.
+  const bool space = _level.Resolve<SpaceLeagueProgress>().IsSpaceModeOn.Value();
+  const int repeat = _level.Resolve<Core::LevelProviderService>().GetLevelsCount(Core::DefaultLevelsName::Repeat);
+  _levelsState = !space && std::ssize(_profile.AllLevels) >= repeat ? LevelsState::Loaded : LevelsState::NotLoaded;
 }
 
 void ZovavodSessionEntry::SetPassedLevels(const std::string& track, int count) {
@@ -161,7 +178,13 @@ void ZovavodSessionEntry::SetPassedLevels(const std::string& track, int count) {
 }
 
 void ZovavodSessionEntry::GrantStars() {
-  if (!_levels.IsEventLevel() && !_levels.IsSpaceLeague()) _level.Resolve<MetaCurrency>().AddStars(Source);
+  if (_levels.IsEventLevel()) {
+    _level.Resolve<TimeLimitedEventsCurrency>().AddStars(Source);
+  } else if (_levels.IsSpaceLeague()) {
+    _level.Resolve<SpaceLeagueCurrency>().AddStars(Source);
+  } else {
+    _level.Resolve<MetaCurrency>().AddStars(Source);
+  }
   // The horseshoes of a win of the level played, as the win would bring them to the running season passes.
   const std::shared_ptr<LevelInfo>& level = _level.Resolve<LevelState>().CurrentLevel();
   const int horseshoes = ZovavodPassExtension::GetHorseshoeCount(
@@ -180,7 +203,9 @@ void ZovavodSessionEntry::ChangeBooster(BonusType booster, int pressed) {
 void ZovavodSessionEntry::RestartLevel() {
   _result = DebugEntryResult::Close;
   _levels.GetSavedLevel().ClearSavedLevel();
+  RuntimeManager& runtime = _level.Resolve<RuntimeManager>();
   _level.Resolve<LevelExit>().Finish({ZovavodResultType::RestartPause});
+  ResumeSoon(runtime).Forget();
 }
 
 }  // namespace Kelvane::Tools

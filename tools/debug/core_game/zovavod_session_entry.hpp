@@ -34,8 +34,11 @@ class ZovavodSessionEntry final : public Object, public IDebugEntry {
   Task<> LoadAllLevelsAsync();
   void LoadLevel(int index);
   void SkipLevel();
+  /// Whether the cached level list can be shown: it holds at least the names of every level of the repeat track,
+  /// and the league is not on.
+  void SetState();
   void SetPassedLevels(const std::string& track, int count);
-  /// The stars and the season pass's horseshoes of a win of the level played.
+  /// The stars of the track's currency and the season pass's horseshoes of a win of the level played.
   void GrantStars();
   /// Pressed is the index of "+1", "+5" or "Clear".
   void ChangeBooster(Zovavod::BonusType booster, int pressed);
@@ -45,7 +48,7 @@ class ZovavodSessionEntry final : public Object, public IDebugEntry {
   Container& _level;
   Zovavod::CommonLevelsProgress& _levels;
   DebugProfile& _profile;
-  LevelsState _levelsState;
+  LevelsState _levelsState = LevelsState::NotLoaded;
   int64_t _customLevelNumber = 1;
   Zovavod::BonusType _pickedBooster = Zovavod::BonusType::Hint;
   DebugEntryResult _result = DebugEntryResult::Nothing;

@@ -1,5 +1,6 @@
 #include "tools/debug/gui/gui_tools.hpp"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -226,9 +227,17 @@ bool DrawFloatField(std::string_view label, double& value, float size) {
 }
 
 bool DrawSliderField(std::string_view label, double& value, double min, double max, int decimals, float size) {
-  const std::string format = fmt::format("%.{}f", decimals);
-  return Noted(label, ImGui::SliderScalar(BeginField(label, size).c_str(), ImGuiDataType_Double, &value, &min, &max,
-                                          format.c_str()));
+  constexpr float ValueWidth = 45;
+  const std::string id = BeginField(label, size);
+  ImGui::SetNextItemWidth(-(ValueWidth + ImGui::GetStyle().ItemSpacing.x));
+  const bool changed = Noted(label, ImGui::SliderScalar(id.c_str(), ImGuiDataType_Double, &value, &min, &max, ""));
+  // Kept to the decimals shown, halves to the even neighbour.
+  const double scale = std::pow(10.0, decimals);
+  if (changed) value = std::nearbyint(value * scale) / scale;
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(ValueWidth);
+  ImGui::TextUnformatted(fmt::format("[{:.{}f}]", value, decimals).c_str());
+  return changed;
 }
 
 bool DrawDropdownList(std::string_view label, int& index, std::span<const std::string> options, float size) {

@@ -79,6 +79,7 @@ void DrawReadOnlyField(std::string_view label, std::string value, float size = L
 /// Text that is no number leaves the value as it is; one outside the limits is clamped. A comma is a decimal point.
 bool DrawIntField(std::string_view label, int64_t& value, int64_t min, int64_t max, float size = LabelSize);
 bool DrawFloatField(std::string_view label, double& value, float size = LabelSize);
+/// The value is kept to the decimals shown behind the slider, as "[0.25]".
 bool DrawSliderField(std::string_view label, double& value, double min, double max, int decimals = 2,
                      float size = LabelSize);
 bool DrawDropdownList(std::string_view label, int& index, std::span<const std::string> options, float size = LabelSize);

@@ -1,6 +1,7 @@
 #include "tools/debug/pages/vibrations_entry.hpp"
 
 #include "core/haptics/vibration_service.hpp"
+#include "engine/base/strings.hpp"
 #include "libs/utilities/prefs.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 
@@ -9,20 +10,35 @@ namespace Kelvane::Tools {
 using namespace GUITools;
 
 DebugEntryResult VibrationsEntry::Draw(Utilities::Prefs& prefs) {
+  constexpr Color Yellow{1, 0.85f, 0.2f};
+  constexpr Color Red{0.85f, 0.25f, 0.2f};
   const Disposable disabled = BeginDisabled(!_vibrations.Supported());
   for (const auto type : ValuesOf<Core::HapticType>()) {
     if (type == Core::HapticType::None) continue;
+    const Disposable id = BeginId(NameOf(type));
     const Disposable section = BeginSection(NameOf(type));
-    const std::string key = NameOf(type) + "_duration";
     const float standard = _vibrations.GetDuration(type);
-    double custom = prefs.GetFloat(key, standard);
+    const std::string key = NameOf(type) + "_duration";
+    const std::string textKey = key + "_temp";
+    if (prefs.GetString(textKey).empty()) Core::VibrationService::SetValue(prefs, type, standard);
+    const float stored = prefs.GetFloat(key);
 
-    const int pressed = ButtonRow({fmt::format("Default {:.0f} ms", standard), "1 s", "Custom"});
-    if (pressed == 0) _vibrations.Vibrate(type);
-    if (pressed == 1) _vibrations.Vibrate(type, 1000);
-    if (pressed == 2) _vibrations.Vibrate(type, RoundToInt(custom));
-    if (DrawFloatField("Custom ms", custom)) prefs.SetFloat(key, float(custom));
-    if (float(custom) != standard && Button("Reset")) prefs.SetFloat(key, standard);
+    if (Button(fmt::format("Default {:.0f} ms", standard), DefaultWidth)) _vibrations.Vibrate(type);
+    SameRow();
+    if (Button("1 s", SecondWidth)) _vibrations.PerformVibrate(type, 1000);
+    SameRow();
+    if (Button("Custom", CustomWidth)) _vibrations.PerformVibrate(type, RoundToInt(stored));
+
+    std::string text = prefs.GetString(textKey);
+    if (DrawTextField("ms", text, ShortLabelSize)) prefs.SetString(textKey, text);
+    const bool typed = text != fmt::format("{}", stored);
+    if (typed && Button("Apply", EditWidth, Yellow)) {
+      if (const auto value = Strings::Parse<float>(text)) Core::VibrationService::SetValue(prefs, type, *value);
+    }
+    if (fmt::format("{}", standard) != fmt::format("{}", stored)) {
+      if (typed) SameRow();
+      if (Button("Reset", EditWidth, Red)) _vibrations.SetDefault(prefs, type);
+    }
   }
   return DebugEntryResult::Nothing;
 }
