@@ -4,6 +4,8 @@
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -38,6 +40,19 @@ class ModesTab : public GameTest {
     return "";
   }
 };
+
+TEST_F(ModesTab, TheScrollButtonsOfBothTabsPointTheWayTheyLead) {
+  Drive("tap AreasPage/Tabs/AreasTab\nwait 1");
+  const Node& page = Resolve<IMainScreen>().CurrentPage()->GetNode();
+  for (const char* tab : {"Areas", "Modes"}) {
+    // The arrow's picture points to the left.
+    const auto pointing = [&](const char* button) {
+      return page.Find(std::string(tab) + "/Page/" + button + "/Arrow")->Rotation() * Vec3(-1, 0, 0);
+    };
+    EXPECT_GT(pointing("Up").y, 0.5f) << tab;
+    EXPECT_LT(pointing("Down").y, -0.5f) << tab;
+  }
+}
 
 TEST_F(ModesTab, ABoughtModeIsUnlockedOnItsCellAndItsPurchaseIsLogged) {
   EXPECT_EQ(TextOf("wildwest/Content/Default/Buy/Label"), "€2.99");
