@@ -1,6 +1,8 @@
 #include <string>
 
 #include "core/wallet/wallet.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
@@ -51,6 +53,18 @@ TEST_F(ModesTab, TheScrollButtonsOfBothTabsPointTheWayTheyLead) {
     };
     EXPECT_GT(pointing("Up").y, 0.5f) << tab;
     EXPECT_LT(pointing("Down").y, -0.5f) << tab;
+  }
+  // They stand beside the column of the cells' buttons, which the list scrolls under them.
+  const Json screen = Drive("ui");
+  for (const char* button : {"Up", "Down"}) {
+    const Rect bounds =
+        page.Find(std::string("Areas/Page/") + button)->RequireComponent<RectTransform>().ScreenBounds();
+    for (const Json& node : screen["nodes"]) {
+      const std::string path = node["path"];
+      if (path.find("/List/Content/") == std::string::npos || !path.ends_with("/Label")) continue;
+      const auto rect = node["rect"].get<std::vector<float>>();
+      EXPECT_TRUE(bounds.Max.x <= rect[0] || rect[0] + rect[2] <= bounds.Min.x) << button << " covers " << path;
+    }
   }
 }
 
