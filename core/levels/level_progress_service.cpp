@@ -14,6 +14,17 @@ namespace Kelvane::Core {
 using DefaultLevelsName::Common;
 using DefaultLevelsName::Repeat;
 
+namespace {
+
+/// Drops the replays of levels that the track does not have, as after a failed download left it shorter than when
+/// the chain was saved; true when any went.
+bool DropUnknownLevels(LevelsInfo& track) {
+  return std::erase_if(track.RandomLevelsChain,
+                       [count = track.LevelsCount](int level) { return level < 1 || level > count; }) > 0;
+}
+
+}  // namespace
+
 void LevelProgressService::Describe(Type<LevelProgressService>& type) {
   type.Bases<Service>();
   RequireService<LevelProviderService>(type);
@@ -32,6 +43,7 @@ Task<LevelData> LevelProgressService::GetNextLevelData() {
 
   LevelsInfo& repeat = Track(Repeat);
   if (!repeat.IsFinished()) co_return LevelData{Repeat, repeat.CurrentLevelNumber()};
+  if (DropUnknownLevels(repeat)) _profile.Save();
   // The chain's first entry is the level due, which stays; once it is the round's last, the next comes from a new
   // round behind it.
   if (repeat.RandomLevelsChain.size() < 2) {
@@ -50,6 +62,7 @@ int LevelProgressService::GetRepeatLevelNumber() {
     repeat.RandomLevelsChain.clear();
     return repeat.CurrentLevelNumber();
   }
+  if (DropUnknownLevels(repeat)) _profile.Save();
   if (repeat.RandomLevelsChain.empty()) AddShuffledRound();
   return repeat.RandomLevelsChain.front();
 }

@@ -17,8 +17,9 @@ class NavigationProvider : public Object {
  protected:
   /// For every request but a spot, which all modules run where they are.
   virtual Task<> GoTo(NavigationRequest request) = 0;
-  /// Until no campaign runs and its rewards have been claimed.
-  Task<> WaitForCampaigns();
+  /// Until the screen is free for a request: no campaign runs and its rewards have been claimed; a module may wait
+  /// for more of its own.
+  virtual Task<> WaitForCampaigns();
 
  private:
   Task<> GoToSpot(std::string spot);

@@ -1,5 +1,10 @@
 #include "tests/support/game_test.hpp"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/base/date_time.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
 
@@ -28,6 +33,28 @@ Json GameTest::Drive(std::string_view commands) {
 
 void GameTest::Provide(std::string name, std::string content) {
   _installers.push_back([name, content](Container&) { Assets::Current().Provide(name, content); });
+}
+
+void GameTest::ExpectTheModesButtonInPlaceOfTheOfferAtItsSpot(std::string_view modesButton) {
+  const Json badge = {{"hasTimer", false}, {"labelText", "Offer"}};
+  const double now = std::floor(TotalSeconds(_session.Clock().SinceUnixEpoch()));
+  const auto at = [](double seconds) { return DateTime::FromUnix(FromSeconds(seconds)).ToIso8601(); };
+  const auto offer = [&](const char* name, const char* spot) {
+    return Json{{"name", name}, {"spot", spot}, {"start", at(now - 3600)}, {"end", at(now + 86400)}, {"badge", badge}};
+  };
+  const Json document = {{"featuresDelay", 0.1},
+                         {"features", {{"current", {{"lto_positions", R"({"left": ["mainLto2", "mainLto1"]})"}}}}},
+                         {"campaigns", Json::array()},
+                         {"offers", {offer("beside", "mainLto1"), offer("covered", "mainLto2")}}};
+  Drive("campaigns " + document.dump() + "\nwait 2");
+  const auto visible = [this](std::string_view name) {
+    return Drive(fmt::format("visible {}", name))["visible"].get<bool>();
+  };
+  ASSERT_TRUE(visible(modesButton));
+  EXPECT_TRUE(visible("LtoLeft/mainLto1"));
+  EXPECT_FALSE(visible("LtoLeft/mainLto2"));
+  Drive("focus off\nfocus on\nwait 2");
+  EXPECT_FALSE(visible("LtoLeft/mainLto2"));
 }
 
 std::vector<Json> GameTest::Events(std::string_view name) {

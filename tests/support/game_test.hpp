@@ -55,6 +55,9 @@ class GameTest : public testing::Test {
   /// Makes every start of the game find this asset file in place of the shipped one.
   void Provide(std::string name, std::string content);
 
+  /// On a farm whose event-mode button stands at the offer spot "mainLto2": offers there and at "mainLto1" come, and
+  /// only the one beside the button shows, also once the offers have come again.
+  void ExpectTheModesButtonInPlaceOfTheOfferAtItsSpot(std::string_view modesButton);
   /// The parameters of each analytics event of that name so far.
   std::vector<Json> Events(std::string_view name);
   std::vector<std::string> TakeErrors();

@@ -315,8 +315,9 @@ JavaValue StandIn::GetCurrentUntypedCampaign(int type) {
 }
 
 JavaValue StandIn::SetGameMaxLevel(const JavaArguments& arguments) {
+  // The highest level told: an event mode's track tells its own, lower one.
   const int level = std::max(Int(arguments, 0), 0);
-  if (level == _state.MaxLevel) return {};
+  if (level <= _state.MaxLevel) return {};
   _state.MaxLevel = level;
   Save();
   if (_featuresFetched) ReportOffers();

@@ -18,34 +18,20 @@ namespace Kelvane::Zovavod {
 
 namespace {
 
-float WorldHeight(const RectTransform* rect) {
-  if (!rect) return 0;
-  const auto corners = rect->WorldCorners();
-  return std::abs(corners[2].y - corners[0].y);
-}
+/// Where the node of the rectangle stands on the screen, in pixels.
+Vec2 OnScreen(const RectTransform& rect) { return rect.OnScreen().Origin; }
 
-float WorldWidth(const RectTransform* rect) {
-  if (!rect) return 0;
-  const auto corners = rect->WorldCorners();
-  return std::abs(corners[2].x - corners[0].x);
-}
-
-/// The rectangle's world corners as a rectangle.
-Rect WorldRect(const RectTransform& rect) {
-  const auto corners = rect.WorldCorners();
-  Rect bounds{Vec2(corners[0]), Vec2(corners[0])};
-  for (const Vec3& corner : corners) {
-    bounds.Min = glm::min(bounds.Min, Vec2(corner));
-    bounds.Max = glm::max(bounds.Max, Vec2(corner));
-  }
-  return bounds;
-}
-
-void PlaceAt(RectTransform* rect, float x, float y) {
+/// Puts the node of the rectangle at the pixel, in its parent's space.
+void PlaceAt(RectTransform* rect, Vec2 pixel) {
   if (!rect) return;
   Node& node = rect->GetNode();
-  node.SetPosition({x, y, node.Position().z});
+  const RectTransform* parent = node.Parent() ? node.Parent()->GetComponent<RectTransform>() : nullptr;
+  if (!parent) return;
+  const Vec2 local = parent->OnScreen().ToLocal(pixel);
+  node.SetLocalPosition({local.x, local.y, node.LocalPosition().z});
 }
+
+Vec2 SizeOnScreen(const RectTransform* rect) { return rect ? rect->ScreenBounds().Size() : Vec2(0); }
 
 }  // namespace
 
@@ -151,42 +137,44 @@ void TextTooltip::SetContentWidth(float width) {
 }
 
 void TextTooltip::SetPosition(const RectTransform* container, const BaseTooltipButton& button, float offsetY) {
-  const RectTransform* area = container ? container : &GetNode().RequireComponent<RectTransform>();
+  // Worked out in pixels, where the player sees the pin and the area, whatever lies between their nodes and the
+  // tooltip's.
+  const RectTransform& self = GetNode().RequireComponent<RectTransform>();
+  const RectTransform* area = container ? container : &self;
   const RectTransform* pinPoint = PinOf(button);
   if (!pinPoint) return;
-  const auto corners = area->WorldCorners();
-  const float left = corners[1].x;
-  const float right = corners[2].x;
-  const float bottom = corners[0].y;
-  const float h = WorldHeight(_textArea.Get());
-  const float w = WorldWidth(_textArea.Get());
-  const float a = WorldHeight(_topArrow.Get());
-  const float b = WorldHeight(_bottomArrow.Get());
-  float x = pinPoint->GetNode().Position().x;
-  float y = pinPoint->GetNode().Position().y;
+  const Rect bounds = area->ScreenBounds();
+  const float left = bounds.Min.x;
+  const float right = bounds.Max.x;
+  const float bottom = bounds.Min.y;
+  const float h = SizeOnScreen(_textArea.Get()).y;
+  const float w = SizeOnScreen(_textArea.Get()).x;
+  const float a = SizeOnScreen(_topArrow.Get()).y;
+  const float b = SizeOnScreen(_bottomArrow.Get()).y;
+  const float offset = offsetY * self.OnScreen().PixelsPerUnit();
+  Vec2 pin = OnScreen(*pinPoint);
   FitType fit = FitType::None;
   float needed = h + a;
   if (_useFittingY) {
-    fit = TryFitByPositionY(WorldRect(*area), WorldRect(*pinPoint), y);
+    fit = TryFitByPositionY(bounds, pinPoint->ScreenBounds(), pin.y);
     const auto* extended = dynamic_cast<const ExtendedCollectionInfoButton*>(&button);
     if (fit == FitType::BottomY && extended && extended->BottomPinPoint()) {
       const RectTransform& bottomPin = *extended->BottomPinPoint();
-      x = bottomPin.GetNode().Position().x;
-      y = bottomPin.GetNode().Position().y;
-      TryFitByPositionY(WorldRect(*area), WorldRect(bottomPin), y);
+      pin = OnScreen(bottomPin);
+      TryFitByPositionY(bounds, bottomPin.ScreenBounds(), pin.y);
     }
     needed = 0;
   }
-  const float boxX = BoxCenterX(GetPositionRelativeToCenter(left, right, x), left, right, w, x);
-  const bool roomBelow = y - needed >= bottom;
-  PlaceAt(_root.Get(), x, y);
+  const float boxX = BoxCenterX(GetPositionRelativeToCenter(left, right, pin.x), left, right, w, pin.x);
+  const bool roomBelow = pin.y - needed >= bottom;
+  PlaceAt(_root.Get(), pin);
   const bool below = fit == FitType::BottomY || (roomBelow && !_topAsPriority);
   if (below) {
-    PlaceAt(_topArrow.Get(), x, y - a / 2 - offsetY);
-    PlaceAt(_content.Get(), boxX, y - h / 2 - a - offsetY);
+    PlaceAt(_topArrow.Get(), {pin.x, pin.y - a / 2 - offset});
+    PlaceAt(_content.Get(), {boxX, pin.y - h / 2 - a - offset});
   } else {
-    PlaceAt(_bottomArrow.Get(), x, y + b / 2 + offsetY);
-    PlaceAt(_content.Get(), boxX, y + h / 2 + b + offsetY);
+    PlaceAt(_bottomArrow.Get(), {pin.x, pin.y + b / 2 + offset});
+    PlaceAt(_content.Get(), {boxX, pin.y + h / 2 + b + offset});
   }
   if (_topArrow) _topArrow->GetNode().SetActive(below);
   if (_bottomArrow) _bottomArrow->GetNode().SetActive(!below);

@@ -57,12 +57,12 @@ class TextTooltip final : public Component {
   const BaseTooltipButton* LastButton() const { return _lastButton; }
   RectTransform* ContentParent() const { return _contentParent.Get(); }
 
-  /// Where a point lies against the middle of a rectangle, both in world x.
+  /// Where a point lies against the middle of a rectangle, both in screen x.
   static RelativePosition GetPositionRelativeToCenter(float left, float right, float x);
   /// The box's centre x: shifted inwards so that a box of `width` stays between `left` and `right`.
   static float BoxCenterX(RelativePosition side, float left, float right, float width, float x);
   /// Where a tooltip points when the area does not hold its pin whole: the pin's height, which `y` brings in, kept
-  /// within the area's, in world units.
+  /// within the area's, on the screen.
   static FitType TryFitByPositionY(const Rect& area, const Rect& pin, float& y);
   /// The point a tooltip of the button points at: its pin point, else the button itself.
   static const RectTransform* PinOf(const BaseTooltipButton& button);

@@ -163,6 +163,7 @@ void UICollectionItem::Configure(Core::ILocalizer& localizer, CollectionsContent
 }
 
 void UICollectionItem::OnDestroy() {
+  _decorLoad.Cancel();
   _buttonsDisposables.Clear();
   Component::OnDestroy();
 }
@@ -224,19 +225,19 @@ Task<> UICollectionItem::TransitState(CollectionState state, bool instantly) {
                        instantly);
       break;
     case CollectionState::InProgress:
-      SetupDecor();
+      co_await SetupDecor();
       if (_progressBar) _progressBar->SetupReward(_data.Info.Rewards);
       co_await Transit(with({}, {_lockView.Get(), _completedView.Get(), _finishedView.Get()}), progress, instantly);
       break;
     case CollectionState::Completed:
-      SetupDecor();
+      co_await SetupDecor();
       if (_openButtonText) _openButtonText->SetText(_localizer->Translate(_openKey));
       if (!instantly) _audio->PlaySound(CollectionsSounds::ChangeToOpen).Forget();
       co_await Transit(with(progress, {_lockView.Get(), _finishedView.Get()}), with({}, {_completedView.Get()}),
                        instantly);
       break;
     case CollectionState::Finished:
-      SetupDecor();
+      co_await SetupDecor();
       if (_completedText) _completedText->SetText(_localizer->Translate(_completedKey));
       co_await Transit(with(progress, {_lockView.Get(), _completedView.Get()}), with({}, {_finishedView.Get()}),
                        instantly);
@@ -275,12 +276,15 @@ Task<> UICollectionItem::Transit(std::vector<CanvasGroup*> hideItems, std::vecto
   for (CanvasGroup* group : hideItems) group->GetNode().SetActive(false);
 }
 
-void UICollectionItem::SetupDecor() {
-  if (!_decor) return;
-  const CollectionSourceData& source = _data.Source;
+Task<> UICollectionItem::SetupDecor() {
+  if (!_decor) co_return;
+  const CancellationToken token = _decorLoad.Renew();
+  const CollectionSourceData source = _data.Source;
   // The pictures come through the album's cache, which holds them until the album lets them go.
-  for (const Utilities::AssetReference* picture : {&source.DescriptionBackground, &source.Icon, &source.Background})
+  for (const Utilities::AssetReference* picture : {&source.DescriptionBackground, &source.Icon, &source.Background}) {
+    if (!co_await NextFrame(token).UnlessCanceled()) co_return;
     _contentCache->GetSpriteByReference(*picture);
+  }
   _decor->SetupDescription(source.DescriptionMaterial.Address, source.DescriptionBackground.Address);
   _decor->SetIcon(source.Icon.Address);
   _decor->SetCollectionBackground(source.Background.Address);
@@ -288,6 +292,7 @@ void UICollectionItem::SetupDecor() {
 }
 
 void UICollectionItem::SetupLockedDecor() {
+  _decorLoad.Cancel();
   if (!_decor) return;
   const LockedCollectionSourceData& locked = _contentProvider->LockedCollectionData();
   _decor->SetupDescription(locked.DescriptionMaterial.Address, locked.DescriptionBackground.Address);

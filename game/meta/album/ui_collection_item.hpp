@@ -5,6 +5,7 @@
 
 #include "engine/animation/ease.hpp"
 #include "engine/animation/tween.hpp"
+#include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/reactive/subject.hpp"
@@ -113,7 +114,9 @@ class UICollectionItem final : public Component {
   Task<> Initialize(CollectionItemUIData itemData);
   Task<> TransitState(CollectionState state, bool instantly);
   Task<> Transit(std::vector<CanvasGroup*> hideItems, std::vector<CanvasGroup*> showItems, bool instantly);
-  void SetupDecor();
+  /// The set's pictures, taken through the album's cache one a frame, none on the frame that brings the tile in; a
+  /// newer setup drops an older one still loading.
+  Task<> SetupDecor();
   void SetupLockedDecor();
   void UpdateBadge();
   std::vector<CanvasGroup*> ProgressViews() const;
@@ -154,6 +157,7 @@ class UICollectionItem final : public Component {
   CollectionItemUIData _data;
   bool _hasData = false;
   Tween _bounceTween;
+  CancellationSource _decorLoad;
   bool _isInitialized = false;
 };
 

@@ -300,12 +300,14 @@ Task<> UIBaseCollectionsPage::TryUnlockCollectionCard(std::pair<std::string, Exc
 Task<> UIBaseCollectionsPage::ExchangeCard(std::vector<ExchangeCardResult> results, UsedWildCardSourceType source) {
   std::vector<ExchangeCardResult> chosen;
   std::ranges::copy_if(results, std::back_inserter(chosen), &ExchangeCardResult::IsChosen);
+  // The tiles change when the cards land on them, not when they are bought.
+  _isCardExchanged = true;
   // Nothing is spent unless every chosen card can be bought and the purchase is on disk.
   if (chosen.empty() || !_manager->Payouts().ExchangeWildCards(chosen)) {
+    _isCardExchanged = false;
     UpdateNotifications();
     co_return;
   }
-  _isCardExchanged = true;
   {
     // However the animation ends, the album counts again.
     const Disposable exchanged([this] {

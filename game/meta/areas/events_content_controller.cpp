@@ -168,12 +168,20 @@ float EventsContentController::CellSize(int dataIndex) {
   return tall ? _itemEventHeight : _itemBackToDefaultHeight;
 }
 
+namespace {
+
+/// The game that leaving every mode leads back to: the space league while the player is in it, else the farm.
+std::string DefaultModeName(IAreasPage& page) {
+  return page.Localizer().Translate(page.SpaceLeagueProgress().IsSpaceModeOn.Value() ? "space.league.title.zovavod"
+                                                                                     : "zovavod.modes.main.mode");
+}
+
+}  // namespace
+
 std::string EventsContentController::CurrentModeName() const {
   const std::string& current = AreasPage->EventsProgress().CurrentEvent.Value();
   const Core::ILocalizer& localizer = AreasPage->Localizer();
-  if (current.empty())
-    return localizer.Translate(AreasPage->SpaceLeagueProgress().IsSpaceModeOn.Value() ? "space.league.title.zovavod"
-                                                                                      : "zovavod.modes.main.mode");
+  if (current.empty()) return DefaultModeName(*AreasPage);
   const LocationPopupSetupsSource* popups = LocationsPopupSource();
   const LocationPopupSetup* setup = popups ? popups->Get(current) : nullptr;
   return setup ? localizer.Translate(setup->NameKey) : current;
@@ -206,7 +214,8 @@ Node& EventsContentController::CellView(RecyclingList& list, int dataIndex) {
     auto& cell = view->RequireComponent<UIAreasPageBackToDefaultItem>();
     if (!cell.IsInitialized())
       AreasPage->Disposables() += cell.BackButtonClicked().Subscribe([this] { OnBackToDefaultClicked(); });
-    cell.Setup(AreasPage->Localizer(), CurrentModeName());
+    // The way back names where it leads, not the mode being left.
+    cell.Setup(AreasPage->Localizer(), DefaultModeName(*AreasPage));
   } else if (dynamic_cast<const AreasPageCurrentDefaultItemData*>(record.get())) {
     view = &list.Dequeue(_pageCurrentDefaultItemTemplate);
     view->RequireComponent<UIAreasPageCurrentDefaultItem>().Setup(AreasPage->Localizer(), CurrentModeName());

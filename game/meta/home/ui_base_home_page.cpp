@@ -45,6 +45,8 @@ void UIBaseHomePage::Describe(Type<UIBaseHomePage>& type) {
   type.Field("_levelButtonTarget", &UIBaseHomePage::_levelButtonTarget);
   type.Field("_pageAnimator", &UIBaseHomePage::_pageAnimator);
   type.Field("_flyingElementsRoot", &UIBaseHomePage::_flyingElementsRoot);
+  type.Field("_timeOffersContainer", &UIBaseHomePage::_timeOffersContainer);
+  type.Field("_disabledLtoName", &UIBaseHomePage::_disabledLtoName);
 }
 
 void UIBaseHomePage::Construct(
@@ -156,6 +158,13 @@ Task<> UIBaseHomePage::PlayParts(Task<> (HomePagePart::*step)(HomePageShow), Hom
   const std::vector<Ref<HomePagePart>> parts = _parts;
   for (const Ref<HomePagePart>& part : parts) {
     if (part) co_await (part.Get()->*step)(show);
+  }
+}
+
+Task<> UIBaseHomePage::PlayProgress(HomePageShow show, bool followingCampaign) {
+  const std::vector<Ref<HomePagePart>> parts = _parts;
+  for (const Ref<HomePagePart>& part : parts) {
+    if (part && part->ProgressFollowsCampaign() == followingCampaign) co_await part->PlayProgress(show);
   }
 }
 
@@ -391,6 +400,13 @@ void UIBaseHomePage::TryShowTleButton() {
   if (_isTleButtonActive || !button) return;
   _isTleButtonActive = IsTleActive();
   button->SetVisible(_isTleButtonActive);
+  // The button and the offer icon at its spot never show together.
+  if (_timeOffersContainer) ChangeLtoState(*_timeOffersContainer, _disabledLtoName, !_isTleButtonActive);
+}
+
+void UIBaseHomePage::OnLtoEnable(const std::string& spotName) {
+  if (spotName == _disabledLtoName && _timeOffersContainer)
+    ChangeLtoState(*_timeOffersContainer, _disabledLtoName, !_isTleButtonActive);
 }
 
 Task<> UIBaseHomePage::ShowNewLocationEffect() {

@@ -119,13 +119,13 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   /// Hidden until `TryShowTleButton` finds a mode active; its bubble names the mode being played, its tap leads to
   /// the modes.
   void SubscribeTleButtonEvent(bool hideFirst);
-  /// Once shown, the button stays while the page lives.
+  /// Once shown, the button stays while the page lives, in place of the offer icon of `_disabledLtoName`.
   void TryShowTleButton();
   TleButton* EventModeButton() const;
   /// Shows or hides the offer icon of the spot in the container, and keeps it so whenever the icon shows again.
   void ChangeLtoState(Core::LimitedTimeOffersContainer& container, const std::string& spotName, bool state);
   /// An icon that `ChangeLtoState` keeps has shown again.
-  virtual void OnLtoEnable(const std::string& /*spotName*/) {}
+  virtual void OnLtoEnable(const std::string& spotName);
   /// While the page shows, the location's own sounds pause as a popup opens and come back once the last one closes.
   void PauseLocationSoundsUnderPopups(const Core::PanelHelper& panels, MetaAudioServiceWrapper& metaAudio);
   /// Which boosters the player has, and whether an offer asks for the e-mail collector, as campaigns are told.
@@ -137,6 +137,8 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   Task<> PlayPartsShowAnimation(HomePageShow show);
   /// One step of the show, part after part.
   Task<> PlayParts(Task<> (HomePagePart::*step)(HomePageShow), HomePageShow show);
+  /// The progress of the parts that come before the campaign that the level handed over, or of those after it.
+  Task<> PlayProgress(HomePageShow show, bool followingCampaign);
   void PrepareParts(HomePageShow show);
 
   std::vector<Ref<HomePageLevelButton>> _levelButtons;
@@ -169,6 +171,9 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   LocationsConfigProvider* _locationsConfig = nullptr;
   TutorialController* _tutorial = nullptr;
   bool _isTleButtonActive = false;
+  /// The offer icons, among them the one at `_disabledLtoName`, where the event-mode button shows.
+  Ref<Core::LimitedTimeOffersContainer> _timeOffersContainer;
+  std::string _disabledLtoName = "mainLto8";
 
   HomePageLevelButton* _currentLevelButton = nullptr;
   Disposable _levelButtonDisposable;

@@ -31,8 +31,6 @@ namespace Kelvane::Zovavod {
 void UISpaceHomePage::Describe(Type<UISpaceHomePage>& type) {
   type.Bases<UIBaseHomePage>();
   type.Field("_rankButton", &UISpaceHomePage::_rankButton);
-  type.Field("_timeOffersContainer", &UISpaceHomePage::_timeOffersContainer);
-  type.Field("_disabledLtoName", &UISpaceHomePage::_disabledLtoName);
 }
 
 void UISpaceHomePage::Construct(ISpaceLeagueTimer& timer, SpaceLeagueConfig& spaceLeagueConfig,
@@ -91,21 +89,7 @@ Task<> UISpaceHomePage::Initialize() {
     });
   }
   SubscribeTleButtonEvent(/*hideFirst=*/true);
-  ShowTleButton();
-}
-
-void UISpaceHomePage::ShowTleButton() {
-  if (_isTleButtonActive) return;
   TryShowTleButton();
-  UpdateDisabledLto();
-}
-
-void UISpaceHomePage::UpdateDisabledLto() {
-  if (_timeOffersContainer) ChangeLtoState(*_timeOffersContainer, _disabledLtoName, !_isTleButtonActive);
-}
-
-void UISpaceHomePage::OnLtoEnable(const std::string& spotName) {
-  if (spotName == _disabledLtoName) UpdateDisabledLto();
 }
 
 void UISpaceHomePage::SetupLevelButton(bool showOnStart) {
@@ -117,7 +101,7 @@ void UISpaceHomePage::SetupLevelButton(bool showOnStart) {
 
 void UISpaceHomePage::SetInteractable(bool isInteractable) {
   UIBaseHomePage::SetInteractable(isInteractable);
-  ShowTleButton();
+  TryShowTleButton();
 }
 
 Task<> UISpaceHomePage::PlayShowAnimation(bool initialize) {

@@ -48,12 +48,8 @@ class UISpaceHomePage final : public UIBaseHomePage {
  protected:
   void OnLevelButtonClick(LevelSource source) override;
   void OnFocusGainInternal() override;
-  void OnLtoEnable(const std::string& spotName) override;
 
  private:
-  /// The event-mode button, once a mode is active, in place of the offer icon of `_disabledLtoName`.
-  void ShowTleButton();
-  void UpdateDisabledLto();
   /// The round's levels completed so far, from 0.
   int RoundLevelsCompleted() const;
   int RepeatLevelsPassed() const;
@@ -69,9 +65,6 @@ class UISpaceHomePage final : public UIBaseHomePage {
   void PlayClick();
 
   Ref<HomePageRankButton> _rankButton;
-  Ref<Core::LimitedTimeOffersContainer> _timeOffersContainer;
-  /// The offer spot whose icon stands where the event-mode button shows.
-  std::string _disabledLtoName = "mainLto8";
 
   ISpaceLeagueTimer* _timer = nullptr;
   SpaceLeagueConfig* _spaceLeagueConfig = nullptr;

@@ -196,12 +196,15 @@ Task<> UITimeLimitedEventsHomePage::PlayShowAnimation(bool initialize) {
   }
   inputBlocker = {};
   backBlocker = {};
+  // The season pass moves on before the campaign that the level handed over, which is told whether it completed;
+  // the rewards bar after it.
+  co_await PlayProgress(show, /*followingCampaign=*/false);
   if (!_zovavodArgs->TovrikSpotName.empty()) {
     co_await _tovrik
         ->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams, nullptr, _cancellationToken.Token())
         .UnlessCanceled();
   }
-  co_await PlayParts(&HomePagePart::PlayProgress, show);
+  co_await PlayProgress(show, /*followingCampaign=*/true);
   co_await WaitForEndOfCampaign();
   co_await PlayParts(&HomePagePart::PlayAfterCampaigns, show);
 }

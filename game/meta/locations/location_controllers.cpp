@@ -191,8 +191,8 @@ template <class View>
 Task<> LocationController<View>::PlayCutscene(bool isFull, CancellationToken token) {
   View* view = this->GetView();
   if (!view) co_return;
-  const Disposable input = Utilities::InputUtility::DisableEventSystem();
-  const Disposable back = _navigationStack.Block();
+  // Input stays free: a preview's close button and the back key end its cutscene, and a construction holds input
+  // itself.
   if (isFull) this->_cameraStack.SetPreviewCullingMask();
   Host::Current().KeepScreenAwake(true);
   _locationViewStateInfo.SetState(LocationViewState::CutsceneStarted);

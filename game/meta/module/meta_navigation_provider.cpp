@@ -52,11 +52,11 @@ MetaNavigationProvider::MetaNavigationProvider(IMainScreen& mainScreen, Core::Pa
       _spaceLeague(spaceLeague),
       _campaigns(campaigns) {}
 
-Task<> MetaNavigationProvider::WaitForScreen() {
+Task<> MetaNavigationProvider::WaitForCampaigns() {
   // The news stay up, and their campaign runs, for as long as their page is shown: a link away closes them.
   if (auto* news = dynamic_cast<UIBaseNewsFeedPage*>(_mainScreen.CurrentPage())) news->CloseNewsFeed();
   co_await WaitUntil([this] { return !_panels.IsAnyPopupShown(); });
-  co_await WaitForCampaigns();
+  co_await NavigationProvider::WaitForCampaigns();
   co_await WaitUntil([this] {
     const UIMainScreenPage* page = _mainScreen.CurrentPage();
     return page && page->IsInteractable();
@@ -71,25 +71,25 @@ Task<> MetaNavigationProvider::GoTo(NavigationRequest request) {
     case Target::EmailClient:
       co_return co_await OpenSettingsPage(true);
     case Target::MainScreen:
-      co_await WaitForScreen();
+      co_await WaitForCampaigns();
       // The home page's campaign may answer the link that led to it.
       _campaigns.SetParam(MainScreenOpenedSpot, NewsFeedParam, request.Link);
       co_return co_await _mainScreen.NavigateToPage(MainScreenPageType::Home);
     case Target::AreasPage:
-      co_await WaitForScreen();
+      co_await WaitForCampaigns();
       co_return co_await ShowAreasTab(AreasTabType::Areas, /*scrollToTop=*/true);
     case Target::EventsPage:
-      co_await WaitForScreen();
+      co_await WaitForCampaigns();
       co_return co_await ShowAreasTab(AreasTabType::Modes, /*scrollToTop=*/false);
     case Target::NewsFeed:
       if (dynamic_cast<UIBaseNewsFeedPage*>(_mainScreen.CurrentPage())) co_return;
-      co_await WaitForScreen();
+      co_await WaitForCampaigns();
       co_return co_await _mainScreen.NavigateToPage(MainScreenPageType::NewsFeed);
     case Target::Collections:
-      co_await WaitForScreen();
+      co_await WaitForCampaigns();
       co_return co_await _mainScreen.NavigateToPage(MainScreenPageType::Collections);
     case Target::EventLocation:
-      co_await WaitForScreen();
+      co_await WaitForCampaigns();
       co_return co_await GoToEventLocation(request.Detail, {});
     case Target::Spot:
       // Spots are the base's.
@@ -147,7 +147,7 @@ void MetaNavigationProvider::ChangeScene(const std::string& eventId) {
 }
 
 Task<> MetaNavigationProvider::OpenSettingsPage(bool showEmailClient) {
-  co_await WaitForScreen();
+  co_await WaitForCampaigns();
   if (auto* current = dynamic_cast<UIBaseSettingsPage*>(_mainScreen.CurrentPage())) {
     if (showEmailClient) current->ShowContactUs();
     co_return;

@@ -39,7 +39,7 @@ class MetaNavigationProvider final : public NavigationProvider, public IEventLoc
  private:
   Task<> GoTo(NavigationRequest request) override;
   /// No popup shown, no campaign running, and the current page taking input.
-  Task<> WaitForScreen();
+  Task<> WaitForCampaigns() override;
   Task<> OpenSettingsPage(bool showEmailClient);
   /// The tab of the areas page, shown where the page stands or set for its next show.
   Task<> ShowAreasTab(AreasTabType tab, bool scrollToTop);

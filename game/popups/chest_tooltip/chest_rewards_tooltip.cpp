@@ -16,6 +16,32 @@
 
 namespace Kelvane::Zovavod {
 
+namespace {
+
+/// The share of the screen's width that a tooltip keeps from either edge.
+constexpr float ScreenMargin = 0.02f;
+
+/// Moves the body sideways, as little as it takes, to stay inside the screen; measured at full size, as the tooltip
+/// grows in from nothing. A turned root moves it the other way.
+void KeepOnScreen(Node& root, RectTransform& body, bool turned) {
+  const Vec3 scale = root.LocalScale();
+  root.SetLocalScale(Vec3(1));
+  const Rect bounds = body.ScreenBounds();
+  root.SetLocalScale(scale);
+  const float width = float(Screen::Size().x);
+  const float margin = width * ScreenMargin;
+  const float onScreen = bounds.Max.x - bounds.Min.x;
+  if (onScreen <= 0 || onScreen > width - 2 * margin) return;
+  float shift = 0;
+  if (bounds.Min.x < margin) shift = margin - bounds.Min.x;
+  if (bounds.Max.x > width - margin) shift = width - margin - bounds.Max.x;
+  if (shift == 0) return;
+  const float local = shift * body.Size().x / onScreen;
+  body.SetAnchoredPosition(body.AnchoredPosition() + Vec2(turned ? -local : local, 0));
+}
+
+}  // namespace
+
 void DescribeEnum(Enum<ChestRewardsTooltipDirection>& values) {
   values.Add(ChestRewardsTooltipDirection::Upwards, "Upwards");
   values.Add(ChestRewardsTooltipDirection::Downwards, "Downwards");
@@ -172,6 +198,7 @@ bool ChestRewardsTooltip::BuildTooltip() {
     const Vec2 pivot = _tooltipBody->Pivot();
     _tooltipBody->SetPivot({pivot.x, 1 - pivot.y});
   }
+  KeepOnScreen(Root(), *_tooltipBody, _direction == ChestRewardsTooltipDirection::Downwards);
   return true;
 }
 

@@ -248,5 +248,23 @@ TEST_F(LevelServices, AShuffledRoundIsPlayedWholeThoughTheGameAsksForTheNextLeve
   }
 }
 
+TEST_F(LevelServices, AReplayOfALevelThatTheTrackNoLongerHasIsDropped) {
+  LevelProgressService progress(_profile, _loading);
+  progress.Load().Forget();
+  Track("common").PassedLevels.Set(Track("common").LevelsCount);
+  const int count = Track("repeat").LevelsCount;
+  Track("repeat").PassedLevels.Set(count);
+  // Saved while a download had made the track longer, or written by hand.
+  Track("repeat").RandomLevelsChain = {count + 5, 0, 3, count + 1, 7};
+  EXPECT_EQ(Await(progress.GetLevelData()), (LevelData{"repeat", 3}));
+  EXPECT_EQ(Await(progress.GetNextLevelData()), (LevelData{"repeat", 7}));
+  progress.Increase();
+  EXPECT_EQ(Await(progress.GetLevelData()), (LevelData{"repeat", 7}));
+  for (const int level : Track("repeat").RandomLevelsChain) {
+    EXPECT_GE(level, 1);
+    EXPECT_LE(level, count);
+  }
+}
+
 }  // namespace
 }  // namespace Kelvane::Core

@@ -197,6 +197,16 @@ TEST_F(EventHomePage, TheModesOwnStarIsOnItsCounterItsPricesAndTheStarsThatFly) 
   EXPECT_THAT(flying, testing::Each(modeStar));
 }
 
+TEST_F(EventHomePage, TheEarnStarsPopupOfAModeSpeaksOfItsTasksNotOfTheFarm) {
+  Enter({.Passed = 1, .Stars = 0});
+  Drive("until-farm 10\ntap Stars\nuntil NotEnoughStarsPopup/Body/Close 10\nwait 1");
+  const Json screen = Drive("ui");
+  for (const Json& node : screen["nodes"])
+    if (node["path"].get<std::string>().find("NotEnoughStarsPopup") != std::string::npos)
+      EXPECT_THAT(node["text"].get<std::string>(), testing::Not(testing::HasSubstr("farm"))) << node["path"];
+  EXPECT_THAT(screen["nodes"].dump(), testing::HasSubstr("spend them on tasks"));
+}
+
 TEST_F(EventHomePage, AfterTheFreeLevelsTheOfferTakesTheLevelButtonsPlaceAndIsLoggedOnce) {
   Enter({.Passed = 3, .Stars = 0});
   EXPECT_TRUE(Visible("PlayPlace/Buy"));

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/assets/assets.hpp"
 #include "engine/base/date_time.hpp"
 #include "game/data/offers/lto_profile.hpp"
 #include "game/meta/offers/meta_limited_time_offer.hpp"
@@ -104,6 +105,17 @@ TEST_F(OfferIconsTest, OpeningAnOfferMarksItViewedOnceAndPutsItsDotOut) {
   Drive("tap LtoRight/mainLto3\nwait 2");
   EXPECT_THAT(Events("ftue_badge_tapped"), SizeIs(1));
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(OfferIconsTest, TheModesButtonTakesThePlaceOfTheOfferIconAtItsSpot) {
+  Drive("restart --level 30\nuntil-farm 60");
+  // The shipped spot has no picture for its icon yet, so the page gives way to one that has.
+  std::string page = Assets::Current().ReadFile("templates/meta/pages/regular_home.json");
+  const std::string_view field = R"("_tleButton": "#Modes")";
+  page.insert(page.find(field) + field.size(), R"(, "_disabledLtoName": "mainLto2")");
+  Provide("templates/meta/pages/regular_home.json", page);
+  Drive("restart\nuntil-farm 60");
+  ExpectTheModesButtonInPlaceOfTheOfferAtItsSpot("RegularHomePage/SafeArea/LtoLeft/Modes/Button");
 }
 
 }  // namespace

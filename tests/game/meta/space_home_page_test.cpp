@@ -116,26 +116,7 @@ TEST_F(SpaceHomePage, TheModesButtonTakesThePlaceOfTheOfferIconAtItsSpot) {
   page.insert(page.find(field) + field.size(), R"(, "_disabledLtoName": "mainLto2")");
   Provide("templates/meta/pages/space_home.json", page);
   Drive("restart\nuntil-farm");
-  const Json badge = {{"hasTimer", false}, {"labelText", "Offer"}};
-  const double now = std::floor(TotalSeconds(_session.Clock().SinceUnixEpoch()));
-  const auto at = [](double seconds) { return DateTime::FromUnix(FromSeconds(seconds)).ToIso8601(); };
-  const auto offer = [&](const char* name, const char* spot) {
-    return Json{{"name", name}, {"spot", spot}, {"start", at(now - 3600)}, {"end", at(now + 86400)}, {"badge", badge}};
-  };
-  const Json document = {{"featuresDelay", 0.1},
-                         {"features", {{"current", {{"lto_positions", R"({"left": ["mainLto2", "mainLto1"]})"}}}}},
-                         {"campaigns", Json::array()},
-                         {"offers", {offer("beside", "mainLto1"), offer("covered", "mainLto2")}}};
-  Drive("campaigns " + document.dump() + "\nwait 2");
-  const auto visible = [this](std::string_view name) {
-    return Drive(fmt::format("visible {}", name))["visible"].get<bool>();
-  };
-  ASSERT_TRUE(visible("SpaceHomePage/SafeArea/LtoLeft/Modes/Button"));
-  EXPECT_TRUE(visible("LtoLeft/mainLto1"));
-  EXPECT_FALSE(visible("LtoLeft/mainLto2"));
-  // Shown again by its offer, it stays away.
-  Drive("focus off\nfocus on\nwait 2");
-  EXPECT_FALSE(visible("LtoLeft/mainLto2"));
+  ExpectTheModesButtonInPlaceOfTheOfferAtItsSpot("SpaceHomePage/SafeArea/LtoLeft/Modes/Button");
 }
 
 TEST_F(SpaceHomePage, TheSpaceBaseIsLetGoOfWhenTheFarmEndsHoweverOftenItIsVisited) {

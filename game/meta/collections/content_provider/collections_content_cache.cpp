@@ -41,15 +41,19 @@ void CollectionsContentCache::CacheCollections(const CollectionSourceData& sourc
 
 std::shared_ptr<const Sprite> CollectionsContentCache::GetSpriteByReference(
     const Utilities::AssetReference& reference) {
-  if (const auto cached = _cachedSprites.find(reference.ToString()); cached != _cachedSprites.end())
-    return cached->second;
+  const std::string key = reference.ToString();
+  if (const auto cached = _cachedSprites.find(key); cached != _cachedSprites.end()) return cached->second;
+  if (const auto loaded = _loadedSprites.find(key); loaded != _loadedSprites.end()) return loaded->second;
   if (reference.IsEmpty()) return nullptr;
-  return _assetsProvider.Load<Sprite>(reference, &_usedAssetKeys);
+  std::shared_ptr<const Sprite> sprite = _assetsProvider.Load<Sprite>(reference, &_usedAssetKeys);
+  if (sprite) _loadedSprites[key] = sprite;
+  return sprite;
 }
 
 void CollectionsContentCache::Clear() {
   _chosen.clear();
   _cachedSprites.clear();
+  _loadedSprites.clear();
   for (const Utilities::AssetReference& reference : _usedAssetKeys) _assetsProvider.TryUnload(reference);
   _usedAssetKeys.clear();
 }

@@ -31,7 +31,7 @@ class CollectionsContentCache final : public Object {
   /// The second half: loads the pictures of the sets chosen last.
   void CacheChosenCollections();
   void CacheCollections(const CollectionSourceData& source);
-  /// The cached picture, or one loaded now and let go of at the next `Clear`.
+  /// The cached picture, or one loaded once, now, and let go of at the next `Clear`.
   std::shared_ptr<const Sprite> GetSpriteByReference(const Utilities::AssetReference& reference);
   void Clear();
 
@@ -45,6 +45,8 @@ class CollectionsContentCache final : public Object {
   AssetsProvider& _assetsProvider;
   std::vector<Utilities::AssetReference> _usedAssetKeys;
   std::map<std::string, std::shared_ptr<const Sprite>> _cachedSprites;
+  /// Pictures outside the cache that the album asked for, each held once.
+  std::map<std::string, std::shared_ptr<const Sprite>> _loadedSprites;
   std::vector<std::shared_ptr<const CollectionSource>> _chosen;
 };
 

@@ -6,6 +6,9 @@ namespace Kelvane::Zovavod {
 
 bool HomePageShow::AfterWin() const { return Args && Args->Source == LevelSource::WinScreen; }
 
-void HomePagePart::Describe(Type<HomePagePart>& type) { type.Bases<Component>(); }
+void HomePagePart::Describe(Type<HomePagePart>& type) {
+  type.Bases<Component>();
+  type.Field("_progressFollowsCampaign", &HomePagePart::_progressFollowsCampaign);
+}
 
 }  // namespace Kelvane::Zovavod

@@ -50,6 +50,8 @@ class HomePagePart : public Component {
 
   /// By the page, before `Initialize`.
   void AttachTo(UIBaseHomePage& page) { _page = &page; }
+  /// A skin that asks the campaign of a won level between the parts' progress plays this part's after it.
+  bool ProgressFollowsCampaign() const { return _progressFollowsCampaign; }
 
  protected:
   UIBaseHomePage& Page() const { return *_page; }
@@ -58,6 +60,7 @@ class HomePagePart : public Component {
 
  private:
   UIBaseHomePage* _page = nullptr;
+  bool _progressFollowsCampaign = false;
 };
 
 }  // namespace Kelvane::Zovavod

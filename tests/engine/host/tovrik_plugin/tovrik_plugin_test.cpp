@@ -318,7 +318,7 @@ TEST_F(StandInTest, OffersComeAndGoWithTheirDates) {
   EXPECT_EQ(offer["badgeCreative"]["title"], "Sale");
 }
 
-TEST_F(StandInTest, AnOfferWaitsForTheLevelThatTheGameReportsAndTheLevelIsKept) {
+TEST_F(StandInTest, AnOfferWaitsForTheHighestLevelThatTheGameReportsAndTheLevelIsKept) {
   _plugin->UseDocument(R"({"offers": [{"name": "later", "spot": "mainLto1", "start": "2020-01-01T00:00:00Z",
                                        "end": "2030-01-01T00:00:00Z", "levels": {"min": 6}}]})",
                        "plan");
@@ -332,6 +332,10 @@ TEST_F(StandInTest, AnOfferWaitsForTheLevelThatTheGameReportsAndTheLevelIsKept) 
   RunFrames();
   ASSERT_EQ(_heard.size(), 2u);
   EXPECT_THAT(_heard[1], HasSubstr(R"("name":"later")"));
+  // An event mode's track tells its own, lower level: the offer stays.
+  _plugin->Call("setGameMaxLevel", {int64_t(2)});
+  RunFrames();
+  EXPECT_EQ(_heard.size(), 2u);
 
   StandIn next(_host);
   EXPECT_EQ(next.State().MaxLevel, 6);

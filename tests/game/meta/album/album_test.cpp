@@ -3,6 +3,7 @@
 
 #include "core/panels/panel_helper.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/template.hpp"
@@ -81,6 +82,16 @@ class AlbumTest : public GameTest {
   Ref<CollectionPopup> Open(const std::string& set, std::optional<Task<PopupResult<ExchangeCardResult>>>& result) {
     result.emplace(Popups().ShowCollectionPopup(DataOf(set)));
     Drive("until CollectionPopup/Body/Close 10\nwait 1");
+    return Shown();
+  }
+  /// The album of a player who has been taught it.
+  UIBaseCollectionsPage* OpenAlbum() {
+    Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
+    Drive("tap CollectionsItem\nwait 1.5");
+    return dynamic_cast<UIBaseCollectionsPage*>(Resolve<IMainScreen>().CurrentPage());
+  }
+  /// The set's popup on the screen.
+  Ref<CollectionPopup> Shown() {
     for (const Ref<Core::Panel>& panel : Resolve<Core::PanelHelper>().Panels())
       if (auto* found = dynamic_cast<CollectionPopup*>(panel.Get())) return Ref<CollectionPopup>(*found);
     return {};
@@ -220,6 +231,20 @@ TEST_F(AlbumTest, ASetOfSeveralRewardsShowsThemAllInItsChestsTooltipAndOneReward
   Drive("key escape\nwait 1");
 }
 
+TEST_F(AlbumTest, AChestsTooltipOfThreeRewardsStaysOnTheScreenAtTheRightEdge) {
+  CollectionItemUIData three = DataOf("farmland");
+  three.Info.Rewards = {{BonusType::Hint, 1}, {BonusType::Shuffle, 2}, {BonusType::NightLamp, 3}};
+  std::optional<Task<PopupResult<ExchangeCardResult>>> result;
+  result.emplace(Popups().ShowCollectionPopup(three));
+  Drive("until CollectionPopup/SetBar/Reward/Chest 10\nwait 1\ntap CollectionPopup/SetBar/Reward/Chest\nwait 0.7");
+  const Node* body = Inspection::FindVisible("ChestTooltips/ChestRewardsTooltip/Root/Body");
+  ASSERT_TRUE(body);
+  const Rect bounds = body->RequireComponent<RectTransform>().ScreenBounds();
+  EXPECT_GE(bounds.Min.x, 0);
+  EXPECT_LE(bounds.Max.x, float(Screen::Size().x));
+  Drive("tap CollectionPopup/Body/Title\nwait 0.5\nkey escape\nwait 1");
+}
+
 TEST_F(AlbumTest, AnOwnedCardPreviewsAndGoesBackToItsPlace) {
   Give("garden", {"card_3"});
   std::optional<Task<PopupResult<ExchangeCardResult>>> result;
@@ -235,6 +260,25 @@ TEST_F(AlbumTest, AnOwnedCardPreviewsAndGoesBackToItsPlace) {
   EXPECT_NEAR(glm::distance(card->Root()->GetNode().Position(), home), 0, 0.01);
   EXPECT_TRUE(card->GetNode().Find("Body") == &card->Root()->GetNode());
   Drive("key escape\nwait 1");
+}
+
+TEST_F(AlbumTest, APreviewedCardLeansWithTheTiltAndStaysOnItsFace) {
+  Give("garden", {"card_3"});
+  std::optional<Task<PopupResult<ExchangeCardResult>>> result;
+  Ref<CollectionPopup> popup = Open("garden", result);
+  CardView* card = popup->Cards()->OpenedCards().at(3);
+  popup->Cards()->CardClicked(card);
+  Drive("wait 1.5");
+  ASSERT_TRUE(popup->Cards()->IsPreviewing());
+  const Node& icon = *card->Root()->GetNode().Find("Face/Icon");
+  const auto face = card->Root()->GetNode().Find("Face")->RequireComponent<RectTransform>().WorldCorners();
+  const float width = std::abs(face[2].x - face[0].x);
+  const Vec3 still = icon.Position();
+  Drive("tilt 5 0\nwait 1");
+  const float shift = glm::length(Vec2(icon.Position() - still));
+  EXPECT_GT(shift, 0) << "the picture leans";
+  EXPECT_LT(shift, 0.05f * width) << "and a little tilt keeps it on the card's face";
+  Drive("tilt off\ntap CollectionPopup/Preview/Dim\nwait 1\nkey escape\nwait 1");
 }
 
 TEST_F(AlbumTest, TheParallaxMovesEachLayerByItsShareAndPutsThemBack) {
@@ -297,9 +341,7 @@ TEST_F(AlbumTest, TheScrollButtonsFadeInWhileTheListMovesGoAfterAWhileAndJumpToT
 }
 
 TEST_F(AlbumTest, ATileTakesNoTapWhileItsBarOrItsFaceChangesHoweverTheChangeEnds) {
-  Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
-  Drive("tap CollectionsItem\nwait 1.5");
-  auto* page = dynamic_cast<UIBaseCollectionsPage*>(Resolve<IMainScreen>().CurrentPage());
+  UIBaseCollectionsPage* page = OpenAlbum();
   ASSERT_TRUE(page);
   UICollectionItem* tile = page->Content()->TryGetVisibleItem("farmland");
   ASSERT_TRUE(tile);
@@ -325,6 +367,57 @@ TEST_F(AlbumTest, ATileTakesNoTapWhileItsBarOrItsFaceChangesHoweverTheChangeEnds
   page->Content()->TryGetVisibleItem("harvest")->GetNode().Destroy();
   Drive("wait 1");
   EXPECT_FALSE(locked());
+}
+
+TEST_F(AlbumTest, AnExchangedCardChangesItsTileWhenItLandsThereNotWhenItIsBought) {
+  UIBaseCollectionsPage* page = OpenAlbum();
+  ASSERT_TRUE(page);
+  UICollectionItem* tile = page->Content()->TryGetVisibleItem("farmland");
+  ASSERT_TRUE(tile);
+  const int owned = tile->Data().Info.Progress.current;
+  const std::string wildCard = WireNameOf(CurrencyType::WildCard);
+  Wallet().Add(wildCard, 1, "test");
+  // The set's popup, opened from its tile, spends the wild card on a missing card.
+  Drive("tap farmland\nuntil CollectionPopup/Body/Close 10\nwait 1");
+  Ref<CollectionPopup> popup = Shown();
+  ASSERT_TRUE(popup);
+  CardView* missing = nullptr;
+  for (CardView* card : popup->Cards()->Cards())
+    if (!card->Data().Info.IsOpened) missing = card;
+  ASSERT_TRUE(missing);
+  popup->Cards()->LockedCardClicked(missing);
+  Drive("wait 0.5\ntap CollectionPopup/Tooltip/Root/Box/Extra/ExchangeButton\nwait 0.8");
+  EXPECT_EQ(Wallet().Currencies.Get(wildCard).Value(), 0) << "the card is bought";
+  EXPECT_EQ(tile->Data().Info.Progress.current, owned) << "and still on its way";
+  Drive("wait 4");
+  EXPECT_EQ(tile->Data().Info.Progress.current, owned + 1) << "it has landed";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(AlbumTest, TheAlbumsHintsOpenAtTheirButtonsAndStayInsideItsColumn) {
+  const auto rectOf = [this](std::string_view ending) {
+    const Json screen = Drive("ui");
+    for (const Json& node : screen["nodes"])
+      if (node["path"].get<std::string>().ends_with(ending)) return node["rect"].get<std::vector<int>>();
+    return std::vector<int>{};
+  };
+  for (const char* size : {"540x1170", "768x1024"}) {
+    Drive(fmt::format("restart --level 30 --size {}\nuntil-farm 60", size));
+    Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_CARD);
+    Resolve<MetaTutorialProgress>().SetCompleted(TutorName::TUTOR_COLLECTIONS_INFO);
+    Drive("tap CollectionsItem\nwait 1.5\ntap CollectionsPage/Header/Sets/Info\nwait 1");
+    const std::vector<int> button = rectOf("Header/Sets/Info");
+    const std::vector<int> hint = rectOf("Tooltip/Root/Box/Text");
+    ASSERT_EQ(button.size(), 4u) << size;
+    ASSERT_EQ(hint.size(), 4u) << size;
+    // Below the button, with only its arrow between them.
+    EXPECT_GT(hint[1], button[1] + button[3]) << size;
+    EXPECT_LT(hint[1], button[1] + button[3] + 40 * button[3] / 34) << size;
+    // No wider than the album's header.
+    const std::vector<int> header = rectOf("CollectionsPage/Header/WildCards");
+    ASSERT_EQ(header.size(), 4u) << size;
+    EXPECT_LT(hint[0] + hint[2], header[0] + header[2]) << size;
+  }
 }
 
 TEST_F(AlbumTest, TilesTakeTheirPicturesThroughTheCacheWhichLetsGoOfThem) {
@@ -366,6 +459,9 @@ TEST_F(AlbumTest, TheArtCacheHoldsTheFirstSetsPicturesUntilItIsCleared) {
   ASSERT_TRUE(Resolve<CollectionsContentProvider>().TryGetCollectionData("harvest", harvest));
   EXPECT_TRUE(cache.GetSpriteByReference(harvest.Icon));
   EXPECT_FALSE(cache.IsCached(harvest.Icon));
+  // However often its tile is set up again.
+  EXPECT_TRUE(cache.GetSpriteByReference(harvest.Icon));
+  EXPECT_EQ(assets.HoldsOf(harvest.Icon.Address), 1u);
   cache.Clear();
   EXPECT_EQ(cache.CachedCount(), 0u);
   EXPECT_EQ(assets.HoldsOf(farmland.Icon.Address), before);

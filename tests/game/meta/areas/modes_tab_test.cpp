@@ -1,9 +1,13 @@
 #include <string>
 
 #include "core/wallet/wallet.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -38,6 +42,31 @@ class ModesTab : public GameTest {
     return "";
   }
 };
+
+TEST_F(ModesTab, TheScrollButtonsOfBothTabsPointTheWayTheyLead) {
+  Drive("tap AreasPage/Tabs/AreasTab\nwait 1");
+  const Node& page = Resolve<IMainScreen>().CurrentPage()->GetNode();
+  for (const char* tab : {"Areas", "Modes"}) {
+    // The arrow's picture points to the left.
+    const auto pointing = [&](const char* button) {
+      return page.Find(std::string(tab) + "/Page/" + button + "/Arrow")->Rotation() * Vec3(-1, 0, 0);
+    };
+    EXPECT_GT(pointing("Up").y, 0.5f) << tab;
+    EXPECT_LT(pointing("Down").y, -0.5f) << tab;
+  }
+  // They stand beside the column of the cells' buttons, which the list scrolls under them.
+  const Json screen = Drive("ui");
+  for (const char* button : {"Up", "Down"}) {
+    const Rect bounds =
+        page.Find(std::string("Areas/Page/") + button)->RequireComponent<RectTransform>().ScreenBounds();
+    for (const Json& node : screen["nodes"]) {
+      const std::string path = node["path"];
+      if (path.find("/List/Content/") == std::string::npos || !path.ends_with("/Label")) continue;
+      const auto rect = node["rect"].get<std::vector<float>>();
+      EXPECT_TRUE(bounds.Max.x <= rect[0] || rect[0] + rect[2] <= bounds.Min.x) << button << " covers " << path;
+    }
+  }
+}
 
 TEST_F(ModesTab, ABoughtModeIsUnlockedOnItsCellAndItsPurchaseIsLogged) {
   EXPECT_EQ(TextOf("wildwest/Content/Default/Buy/Label"), "€2.99");
