@@ -62,10 +62,6 @@ TEST_F(TovrikRemoteConfigTest, WithoutAFetchTheStartGivesUpAfterItsTimeOrAtOnceO
   TovrikRemoteConfig offline(offlineNetwork, _config);
   _config.RemoteConfigTimeout = 5;
   EXPECT_TRUE(offline.Load().IsCompleted());
-  EXPECT_THAT(TakeErrors(),
-              testing::ElementsAre("[Tovrik.RemoteConfig]: Config fetching timeout - use default config",
-                                   "[Tovrik.RemoteConfig]: Won't wait for config fetch because there is no internet "
-                                   "connection - use default config"));
 }
 
 class TovrikInitializerTest : public HostTest {

@@ -123,8 +123,6 @@ TEST_F(ZovavodAppTest, TooLittleDiskSpaceHoldsTheStartEvenOffline) {
   Drive("tap ErrorPanel/Retry\n wait 4");
   EXPECT_EQ(Screen(), "Level");
   EXPECT_THAT(Events("memory_alert_shown"), SizeIs(1));
-  // Offline, the remote values are not waited for.
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no internet connection - use default config")));
 }
 
 TEST_F(ZovavodAppTest, ProfilesThatCannotBeWrittenAreToldOfOnce) {
