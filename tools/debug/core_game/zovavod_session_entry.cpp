@@ -8,7 +8,6 @@
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
-#include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/current/common_levels_progress.hpp"
@@ -43,12 +42,6 @@ void DrawSoundsToggle(const std::string& label, std::initializer_list<ElementSta
   bool enabled = std::ranges::all_of(states, PropSoundsSetup::IsSoundEnabledForState);
   if (!DrawToggle(label, enabled)) return;
   for (const ElementState state : states) PropSoundsSetup::SetSoundsForStateEnabled(state, enabled);
-}
-
-/// Lets the level's runtime go on a second after the restart began, as the restart from the pause does.
-Task<> ResumeSoon(RuntimeManager& runtime) {
-  co_await Delay(1);
-  runtime.Resume();
 }
 
 }  // namespace
@@ -203,9 +196,7 @@ void ZovavodSessionEntry::ChangeBooster(BonusType booster, int pressed) {
 void ZovavodSessionEntry::RestartLevel() {
   _result = DebugEntryResult::Close;
   _levels.GetSavedLevel().ClearSavedLevel();
-  RuntimeManager& runtime = _level.Resolve<RuntimeManager>();
   _level.Resolve<LevelExit>().Finish({ZovavodResultType::RestartPause});
-  ResumeSoon(runtime).Forget();
 }
 
 }  // namespace Kelvane::Tools
