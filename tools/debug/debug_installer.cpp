@@ -53,6 +53,7 @@
 #include "tools/debug/pages/daily_entry.hpp"
 #include "tools/debug/pages/diagnostic_entry.hpp"
 #include "tools/debug/pages/localization_entry.hpp"
+#include "tools/debug/pages/notifications_entry.hpp"
 #include "tools/debug/pages/panels_entry.hpp"
 #include "tools/debug/pages/profile_entry.hpp"
 #include "tools/debug/pages/profile_moq_debug_entry.hpp"
@@ -138,7 +139,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
   BindPages<AdsEntry, LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
-            ProfileMoqDebugEntry, TovrikEntry, AttributionEntry>(app);
+            ProfileMoqDebugEntry, TovrikEntry, AttributionEntry, NotificationsEntry>(app);
   app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();

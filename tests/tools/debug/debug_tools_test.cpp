@@ -72,8 +72,9 @@ TEST_F(DebugTools, F8OpensTheMenuWithTheLevelsCheatsAndHoldsTheGamesInput) {
   Drive("until Pause\nkey f8\ntap Pause\nwait 1\nvisible PausePopup\nexpect visible == false");
   std::vector<std::string> pages;
   for (const IDebugEntry* entry : Resolve<DebugMenu>().Entries()) pages.push_back(entry->Name());
-  EXPECT_THAT(pages, ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Configs", "Tovrik",
-                                 "Max Ads Mediator", "Panels Tools", "Vibrations", "Adjust", "Profile", "Profile Moq"));
+  EXPECT_THAT(pages,
+              ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Configs", "Tovrik", "Max Ads Mediator",
+                          "Panels Tools", "Vibrations", "Adjust", "Test Notifications", "Profile", "Profile Moq"));
 }
 
 TEST_F(DebugTools, TheLocationsPageBuysATaskOfTheShownAreaAndBuildsItAsTheHomePageWould) {
@@ -294,8 +295,7 @@ constexpr const char* ScrollToTheEnd = "swipe 14 500 14 -9000\nwait 0.1";
 
 TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
   Drive(OpenMenu);
-  Drive(ScrollToTheEnd);
-  Drive("tap 200 683\nwait 0.1\ntap 200 835\nwait 0.1\nmenu UnusedAssetLifetimeSeconds\ntype 0");
+  Drive("menu Configs\nwait 0.1\nmenu AudioConfig\nwait 0.1\nmenu UnusedAssetLifetimeSeconds\ntype 0");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
   Drive("restart\nuntil-level");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);

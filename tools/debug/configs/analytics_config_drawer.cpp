@@ -1,5 +1,9 @@
 #include "tools/debug/configs/analytics_config_drawer.hpp"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "libs/utilities/prefs.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/object_editor.hpp"
@@ -9,6 +13,28 @@ namespace {
 
 using namespace GUITools;
 using EventData = Core::AnalyticsDriverConfig::EventData;
+
+constexpr float PropertiesSpace = 12;
+
+/// The keys of the user properties that a driver takes: each with its "-", then a "+" that adds an empty one.
+bool DrawProperties(std::vector<std::string>& properties) {
+  const Disposable section = BeginSection("Supported Properties");
+  bool edited = false;
+  for (size_t index = 0; index < properties.size(); ++index) {
+    const Disposable id = BeginId(std::to_string(index));
+    edited |= DrawTextBox(fmt::format("Property {}", index), properties[index], LabelSize);
+    SameRow();
+    if (Button("-", EditButtonSize)) {
+      properties.erase(properties.begin() + std::ptrdiff_t(index));
+      return true;
+    }
+  }
+  if (Button("+", EditButtonSize)) {
+    properties.emplace_back();
+    edited = true;
+  }
+  return edited;
+}
 
 bool DrawEvent(const Core::EventSchema& event, EventData& data) {
   const Disposable id = BeginId(event.Name);
@@ -33,11 +59,23 @@ bool DrawEvent(const Core::EventSchema& event, EventData& data) {
 
 }  // namespace
 
+void AnalyticsConfigDrawer::Prune(Core::AnalyticsDriverConfig& driver) const {
+  std::erase_if(driver.EventsData, [this](const EventData& data) {
+    return !data.MakeSense() || std::ranges::find(_events, data.Name, &Core::EventSchema::Name) == _events.end();
+  });
+}
+
 bool AnalyticsConfigDrawer::Draw(Utilities::Prefs& prefs, Core::AnalyticsConfig& config) {
+  if (!_changed) {
+    Prune(config.FirebaseDriverData);
+    Prune(config.TovrikDriverData);
+    Prune(config.AppMetricaDriverData);
+  }
   bool edited = DrawSimpleFields(Reflect(config), {"FirebaseDriverData", "TovrikDriverData", "AppMetricaDriverData"});
   edited |= DrawDriver(prefs, "Firebase", config.FirebaseDriverData, Reflect(config.FirebaseDriverData));
   edited |= DrawDriver(prefs, "Tovrik", config.TovrikDriverData, Reflect(config.TovrikDriverData));
   edited |= DrawDriver(prefs, "AppMetrica", config.AppMetricaDriverData, Reflect(config.AppMetricaDriverData));
+  _changed = edited;
   return edited;
 }
 
@@ -50,7 +88,9 @@ bool AnalyticsConfigDrawer::DrawDriver(Utilities::Prefs& prefs, const std::strin
   prefs.SetBool(key, DrawFoldout(name, prefs.GetBool(key) && driver.Enabled));
   if (!prefs.GetBool(key)) return edited;
 
-  edited |= DrawSimpleFields(fields, {"Enabled", "EventsData"});
+  edited |= DrawSimpleFields(fields, {"Enabled", "Properties", "EventsData"});
+  Space(PropertiesSpace);
+  edited |= DrawProperties(driver.Properties);
   const Disposable section = BeginSection("Supported Events");
   for (const Core::EventSchema* event : _events) {
     const auto stored = std::ranges::find(driver.EventsData, event->Name, &EventData::Name);

@@ -126,6 +126,8 @@ Disposable BeginDisabled(bool disabled) {
 
 void SameRow() { ImGui::SameLine(); }
 
+void Space(float height) { ImGui::Dummy({0, height}); }
+
 void Label(std::string_view text, Color color) {
   ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(color));
   ImGui::TextWrapped("%s", std::string(text).c_str());
@@ -194,6 +196,11 @@ bool DrawToggleField(std::string_view label, bool& value, float size) {
 
 bool DrawTextField(std::string_view label, std::string& value, float size) {
   return Noted(label, ImGui::InputText(BeginField(label, size).c_str(), &value));
+}
+
+bool DrawTextBox(std::string_view name, std::string& value, float width) {
+  ImGui::SetNextItemWidth(width);
+  return Noted(name, ImGui::InputText(fmt::format("##{}", name).c_str(), &value));
 }
 
 bool DrawTextFieldWithButton(std::string_view label, std::string& value, const std::string& button, float buttonWidth,

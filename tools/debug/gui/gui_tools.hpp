@@ -52,6 +52,8 @@ Disposable BeginDisabled(bool disabled = true);
 Disposable Indent(float width);
 /// Puts the next control beside the last.
 void SameRow();
+/// A blank of that height above the next control.
+void Space(float height);
 void Label(std::string_view text, Color color = {});
 /// A label of a fixed width, with the next control beside it and filling the row.
 void FieldLabel(std::string_view text, float size = LabelSize);
@@ -72,6 +74,8 @@ bool DrawToggle(const std::string& label, bool& value);
 bool DrawToggle(const std::string& label, ReactiveProperty<bool>& property);
 bool DrawToggleField(std::string_view label, bool& value, float size = LabelSize);
 bool DrawTextField(std::string_view label, std::string& value, float size = LabelSize);
+/// A text field of that width without a label; the last pass knows it as `name`.
+bool DrawTextBox(std::string_view name, std::string& value, float width);
 /// A text field with a button at the end of its row; true when the button was pressed.
 bool DrawTextFieldWithButton(std::string_view label, std::string& value, const std::string& button, float buttonWidth,
                              float size = LabelSize);
