@@ -13,6 +13,8 @@ namespace {
 
 class NotificationsEntryTest : public GameTest {};
 
+// Only a development build has the debug menu.
+#if ZOVAVOD_DEVELOPMENT
 TEST_F(NotificationsEntryTest, TheMenuSendsTheSampleFiveSecondsAfterTheAppGoesToTheBackground) {
   Drive("until-level");
   NotificationsEntry* page = nullptr;
@@ -36,6 +38,7 @@ TEST_F(NotificationsEntryTest, TheMenuSendsTheSampleFiveSecondsAfterTheAppGoesTo
   EXPECT_LE(due, std::chrono::seconds(5));
   EXPECT_EQ(Core::GetIntent(samples[0]).Type, "local");
 }
+#endif
 
 }  // namespace
 }  // namespace Kelvane::Tools
