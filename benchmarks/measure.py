@@ -2,6 +2,8 @@
 parts."""
 
 import copy
+import functools
+import http.server
 import json
 import os
 import re
@@ -10,7 +12,9 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
@@ -38,6 +42,12 @@ PASS_CLOCK = 71971200
 # Each down or up, 0.1 s: enough to pass every one of the winter pass's 30 stages.
 PASS_DRAGS = 16
 PASS_OPENINGS = 50
+# The news page's entries, each with a picture of the largest size that a download may have.
+NEWS_ENTRIES = 40
+NEWS_PICTURE_SIDE = 4096
+# Each down, 0.2 s: enough to pass every entry.
+NEWS_DRAGS = 30
+NEWS_PATIENCE_SECONDS = 120
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -511,6 +521,86 @@ def offers(build):
                 report("  Then own work in a frame, 99th percentile", rest["cpu_ms_p99"], "ms", at_most=3)
 
 
+def news_picture(side):
+    """A PNG of a side so long: a gradient with a ripple, which the game decodes as slowly as a photograph's pixels but
+    which the encoder packs into a few megabytes."""
+    ramp = bytes(range(256)) * (side // 256 + 2)
+    thrice = bytes(x * 3 & 0xFF for x in range(side))
+    rows = []
+    for y in range(side):
+        row = bytearray(side * 4)
+        row[0::4] = ramp[y & 0xFF:(y & 0xFF) + side]
+        row[1::4] = thrice.translate(bytes(value ^ y & 0xFF for value in range(256)))
+        row[2::4] = bytes([y & 0xFF]) * side
+        row[3::4] = b"\xff" * side
+        rows.append(b"\0" + bytes(row))
+    chunk = lambda kind, data: (len(data).to_bytes(4, "big") + kind + data
+                                + zlib.crc32(kind + data).to_bytes(4, "big"))
+    header = side.to_bytes(4, "big") * 2 + bytes([8, 6, 0, 0, 0])
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 6))
+            + chunk(b"IEND", b""))
+
+
+class PictureServer(http.server.ThreadingHTTPServer):
+    """Serves one picture under any address, on this machine alone."""
+
+    def __init__(self, picture):
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                self.send_header("Content-Type", "image/png")
+                self.send_header("Content-Length", str(len(picture)))
+                self.end_headers()
+                self.wfile.write(picture)
+
+            def log_message(self, *_):
+                pass
+
+        super().__init__(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.server_address[1]}{path}"
+
+
+def news_document(server):
+    entries = [{"id": f"news_{number}", "type": "Info",
+                "creative": {"title": f"News {number}", "text": "A picture as large as a download may be.",
+                             "resource": {"type": 0, "url": server.url(f"/news_{number}.png")}}}
+               for number in range(NEWS_ENTRIES)]
+    return json.dumps({"features": {"default": {}, "current": {}},
+                       "campaigns": [{"name": "news", "type": "Mixed", "spots": ["newsfeed_open"],
+                                      "screen": {"type": "Custom", "id": "default_news_feed"}, "products": entries}]})
+
+
+def news(build):
+    """The news page with 40 entries whose pictures are 4096 pixels square, dragged over all of them as they come in."""
+    server = PictureServer(news_picture(NEWS_PICTURE_SIDE))
+    try:
+        with tempfile.TemporaryDirectory() as folder, Driver(build, "--level", 20) as game:
+            document = Path(folder) / "news.json"
+            document.write_text(news_document(server), encoding="utf-8")
+            game("until-farm 60", f"campaigns {document}", "wait 1", "stats")
+            began = time.perf_counter()
+            game("tap NewsItem", "until NewsFeedPanel/List 10")
+            for _ in range(NEWS_DRAGS):
+                game("swipe 270 900 270 500", "wait 0.1")
+            while game("visible Spin")["visible"]:
+                assert milliseconds_since(began) < NEWS_PATIENCE_SECONDS * 1000, "The last pictures never came"
+                game("wait 0.1")
+            shown = milliseconds_since(began)
+            figures = game("stats")
+            print(f"The news page with {NEWS_ENTRIES} pictures of {NEWS_PICTURE_SIDE}², dragged over all of them as "
+                  f"they come, over {figures['frames']} frames:")
+            report("  Real time until the last picture shows", shown / 1000, "s")
+            report("  Frame time, median", figures["frame_ms_p50"], "ms", at_most=1000 / 60)
+            report("  Frame time, 99th percentile", figures["frame_ms_p99"], "ms", at_most=100)
+            report("  Frame time, longest", figures["frame_ms_max"], "ms", at_most=100)
+            report("  Memory", figures["rss_mb"], "MB")
+    finally:
+        server.shutdown()
+
+
 # Each part with what it measures.
 PARTS = {
     start: "the first frame of a first and a later start, against the floor's",
@@ -525,6 +615,7 @@ PARTS = {
     space: "the space league's home page and its busiest level",
     endurance: "100 levels and farm visits against 5: tasks, memory and nodes",
     offers: "the farm as hundreds of offers come in (only when named)",
+    news: "the news page as 40 pictures of 4096² come in, dragged over them",
 }
 
 

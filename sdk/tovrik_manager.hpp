@@ -201,8 +201,10 @@ class TovrikManager {
     static void Setup();
 
     /// Downloaded, or from the device's cache; where that fails, the shipped copy (NoDefaultAsset when there is
-    /// none). Before the first remote features only the shipped copy is asked. A negative timeout has no limit.
-    static Task<TextureHandle> LoadImage(std::string url, double timeout, CancellationToken cancellation = {});
+    /// none). Before the first remote features only the shipped copy is asked. A negative timeout has no limit. A
+    /// downloaded picture is decoded off the frame and shrunk to fit `shownAt` pixels, where that is given.
+    static Task<TextureHandle> LoadImage(std::string url, double timeout, CancellationToken cancellation = {},
+                                         IVec2 shownAt = IVec2(0));
     static TextureHandle LoadImageFromStreamingAssets(const std::string& url);
     /// In memory or on the device.
     static bool ImageIsCached(const std::string& url);

@@ -1,36 +1,53 @@
 #include "core/audio/audio_memory_manager.hpp"
 
-#include "engine/assets/assets.hpp"
-#include "engine/async/waits.hpp"
-#include "engine/base/log.hpp"
+#include <algorithm>
+
+#include "engine/async/frame_loop.hpp"
+#include "engine/async/time.hpp"
 
 namespace Kelvane::Core {
+namespace {
 
-Task<> AudioMemoryManager::Preload(std::string key, std::string address) {
-  for (int attempt = 1;; ++attempt) {
-    try {
-      _kept.try_emplace(key, Assets::Current().Load<AudioClip>(address));
-      co_return;
-    } catch (const AssetError& error) {
-      if (attempt == MostAttempts) {
-        Log::Warning(fmt::format("[AudioPreload]: {}: {}", key, error.what()));
-        co_return;
-      }
-    }
-    co_await Delay(RetryDelay);
+int WholeSeconds() { return static_cast<int>(Time::Now()); }
+
+}  // namespace
+
+Disposable AudioMemoryManager::Initialize(int unusedAssetLifeTime) {
+  _unusedAssetSecondsToUnload = unusedAssetLifeTime;
+  return FrameLoop::Current().Every(FramePhase::Update, [this] { CustomUpdate(); });
+}
+
+void AudioMemoryManager::MarkPlayed(const Voice::Clip& item) { ++_timeUsageInfo[item].LockersCount; }
+
+void AudioMemoryManager::MarkStopped(const Voice::Clip& item) {
+  const auto record = _timeUsageInfo.find(item);
+  if (record == _timeUsageInfo.end()) return;
+  record->second.LockersCount = std::max(record->second.LockersCount - 1, 0);
+  record->second.LastUsageTime = WholeSeconds();
+}
+
+void AudioMemoryManager::PutInMemory(const std::string& key, Voice::Clip item) {
+  _itemsInMemory.try_emplace(key, std::move(item));
+}
+
+Voice::Clip AudioMemoryManager::GetSoundFromMemory(const std::string& key) const {
+  const auto found = _itemsInMemory.find(key);
+  return found == _itemsInMemory.end() ? nullptr : found->second;
+}
+
+const AudioMemoryManager::AssetUsageInfo* AudioMemoryManager::UsageOf(const Voice::Clip& item) const {
+  const auto record = _timeUsageInfo.find(item);
+  return record == _timeUsageInfo.end() ? nullptr : &record->second;
+}
+
+void AudioMemoryManager::CustomUpdate() {
+  const long long now = WholeSeconds();
+  _itemsToUnload.clear();
+  for (const auto& [clip, usage] : _timeUsageInfo) {
+    if (usage.LockersCount == 0 && static_cast<long long>(usage.LastUsageTime) + _unusedAssetSecondsToUnload < now)
+      _itemsToUnload.insert(clip);
   }
-}
-
-Voice::Clip AudioMemoryManager::ClipOf(const SoundProperties& sound) {
-  if (const auto kept = _kept.find(sound.Key); kept != _kept.end()) return kept->second;
-  Voice::Clip clip = Assets::Current().Load<AudioClip>(sound.Container.Sound);
-  if (sound.Container.KeepInMemory) _kept[sound.Key] = clip;
-  return clip;
-}
-
-Task<> AudioMemoryManager::HoldUntilUnused([[maybe_unused]] Voice::Clip clip, Task<> play) {
-  co_await play;
-  co_await Delay(float(_config.UnusedAssetLifetimeSeconds));
+  for (const Voice::Clip& clip : _itemsToUnload) _timeUsageInfo.erase(clip);
 }
 
 }  // namespace Kelvane::Core

@@ -4,6 +4,7 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/host/host.hpp"
 #include "libs/utilities/collections.hpp"
@@ -23,10 +24,9 @@ Task<> AudioService::InitializeAsync() {
   _cache.emplace(_config);
   for (const CategorySettings& category : _config.CategorySettings) {
     _pools.emplace(category.Category, category);
-    for (const AudioPropertyContainer& sound : category.SoundPropertyContainers) {
-      if (sound.Preload) _memory.Preload(SoundKey(category.Category, sound.Name).Text, sound.Sound).Forget();
-    }
+    Preload(category).Forget();
   }
+  Disposers() += _memory.Initialize(_config.UnusedAssetLifetimeSeconds);
 
   Disposers() +=
       _profile.Music.Subscribe([this](AudioState state) { MuteCategories(AudioType::Music, IsMuted(state)); });
@@ -38,7 +38,23 @@ Task<> AudioService::InitializeAsync() {
   co_return;
 }
 
+Task<> AudioService::Preload(CategorySettings category) {
+  const auto controller = std::make_shared<AudioServicePreloadsController>(category, _memory);
+  _soundPreloadControllers.insert_or_assign(category.Category, controller);
+  co_await controller->StartPreloading();
+  _soundPreloadControllers.erase(category.Category);
+  controller->Dispose();
+}
+
+Task<> AudioService::PreloadOf(const SoundProperties& sound) const {
+  const auto controller = _soundPreloadControllers.find(sound.Category.Category);
+  if (controller == _soundPreloadControllers.end() || controller->second->AllPreloadsCompleted()) return {};
+  return controller->second->GetPreloadingTask(sound.Key);
+}
+
 Task<std::shared_ptr<SoundDescriptor>> AudioService::PlaySound(SoundKey key, PlayOptions options) {
+  // A sound that is preloading plays once its clip is in; one whose preload has given up does not play.
+  if (!co_await PreloadOf(Cache().PropertiesForSound(key.Text)).UnlessCanceled()) co_return nullptr;
   const SoundProperties sound = Cache().PropertiesForSound(key.Text);
   if (sound.Container.Sound.empty() || options.Token.IsCancellationRequested()) co_return nullptr;
   const auto turn = CancellationSource::Linked({TakeTurn(key.Text), options.Token});
@@ -165,13 +181,25 @@ Task<> AudioService::StopOthersIfSingle(const SoundProperties& sound) {
 }
 
 std::shared_ptr<SoundDescriptor> AudioService::CreateDescriptor(const SoundProperties& sound) {
-  const Voice::Clip clip = _memory.ClipOf(sound);
+  Voice::Clip clip = _memory.GetSoundFromMemory(sound.Key);
+  const bool loads = !clip;
+  if (loads) clip = Assets::Current().Load<AudioClip>(sound.Container.Sound);
   CategoryPropertyProvider properties = sound.Resolved;
   if (const Asset<AudioMixer> mixer(properties.MixerGroup); mixer) properties.Volume *= mixer->Groups.at("Master");
   const auto voice = _pools.at(sound.Category.Category).Take();
   const auto descriptor = std::make_shared<SoundDescriptor>(voice, clip, properties);
-  _memory.HoldUntilUnused(clip, descriptor->WhenClosed()).Forget();
+  if (loads && sound.Container.KeepInMemory) {
+    _memory.PutInMemory(sound.Key, clip);
+  } else if (loads) {
+    _memory.MarkPlayed(clip);
+    MarkStoppedWhenClosed(clip, descriptor->WhenClosed()).Forget();
+  }
   return _descriptors[sound.Key] = descriptor;
+}
+
+Task<> AudioService::MarkStoppedWhenClosed(Voice::Clip clip, Task<> closed) {
+  co_await closed.UnlessCanceled();
+  _memory.MarkStopped(clip);
 }
 
 Task<> AudioService::PauseInTurn(std::vector<std::string> keys, float duration) {

@@ -8,6 +8,7 @@
 
 #include "core/audio/audio_configs_cache.hpp"
 #include "core/audio/audio_memory_manager.hpp"
+#include "core/audio/audio_service_preloads_controller.hpp"
 #include "core/audio/audio_service_sources_controller.hpp"
 #include "core/audio/sound_descriptor.hpp"
 #include "core/services/service.hpp"
@@ -76,6 +77,11 @@ class AudioService final : public Service {
 
   Task<> StopOthersIfSingle(const SoundProperties& sound);
   std::shared_ptr<SoundDescriptor> CreateDescriptor(const SoundProperties& sound);
+  /// Preloads the category's sounds, and forgets its controller once they are all in.
+  Task<> Preload(CategorySettings category);
+  /// Of the key's preload while its category preloads; done for any other key.
+  Task<> PreloadOf(const SoundProperties& sound) const;
+  Task<> MarkStoppedWhenClosed(Voice::Clip clip, Task<> closed);
   Task<> PauseInTurn(std::vector<std::string> keys, float duration);
   Task<> ResumeInTurn(std::vector<std::string> keys, float duration);
 
@@ -86,7 +92,9 @@ class AudioService final : public Service {
   CommonProfile& _profile;
   SoundTables* _tables;
   std::optional<AudioConfigsCache> _cache;
-  AudioMemoryManager _memory{this, _config};
+  AudioMemoryManager _memory;
+  /// Of each category whose preloads are not all in.
+  std::map<std::string, std::shared_ptr<AudioServicePreloadsController>, std::less<>> _soundPreloadControllers;
   std::map<std::string, AudioServiceSourcesController, std::less<>> _pools;
   /// The latest play of each key, closed or not.
   std::map<std::string, std::shared_ptr<SoundDescriptor>> _descriptors;

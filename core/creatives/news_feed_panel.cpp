@@ -25,9 +25,18 @@ namespace Kelvane::Core {
 namespace {
 
 /// Keeps the move-only handle where every row that asked for the address can share it.
-Task<std::shared_ptr<Tovrik::TextureHandle>> Download(std::string url, double timeout, CancellationToken token) {
+Task<std::shared_ptr<Tovrik::TextureHandle>> Download(std::string url, double timeout, CancellationToken token,
+                                                      IVec2 shownAt) {
   co_return std::make_shared<Tovrik::TextureHandle>(
-      co_await Tovrik::TovrikManager::Storage::LoadImage(std::move(url), timeout, std::move(token)));
+      co_await Tovrik::TovrikManager::Storage::LoadImage(std::move(url), timeout, std::move(token), shownAt));
+}
+
+/// The pixels that the image takes on the screen, to which its picture is shrunk; none before it is laid out.
+IVec2 ShownSize(const Image* image) {
+  const auto* rect = image ? image->GetNode().GetComponent<RectTransform>() : nullptr;
+  if (!rect) return IVec2(0);
+  const Vec2 size = rect->ScreenBounds().Size();
+  return size.x >= 1 && size.y >= 1 ? IVec2(glm::ceil(size)) : IVec2(0);
 }
 
 const Tovrik::ProductCreative* CreativeOf(const ProductDef& product) {
@@ -38,8 +47,9 @@ const Tovrik::ProductCreative* CreativeOf(const ProductDef& product) {
 }  // namespace
 
 Task<std::shared_ptr<Texture>> NewsFeedStorageHandler::Load(Tovrik::CreativeResource resource,
-                                                            CancellationToken instanceToken) {
-  auto found = std::ranges::find(_data, resource.Url, &Pack::Url);
+                                                            CancellationToken instanceToken, IVec2 shownAt) {
+  auto found = std::ranges::find_if(
+      _data, [&resource, shownAt](const Pack& pack) { return pack.Url == resource.Url && pack.ShownAt == shownAt; });
   if (found == _data.end()) {
     if (static_cast<int>(_data.size()) > _commonConfig->NewsFeedStorageHandlerLimit) {
       // Only a download that no row waits for any more may be forgotten.
@@ -52,8 +62,8 @@ Task<std::shared_ptr<Texture>> NewsFeedStorageHandler::Load(Tovrik::CreativeReso
     }
     CancellationSource operation;
     Task<std::shared_ptr<Tovrik::TextureHandle>> load =
-        Download(resource.Url, _commonConfig->NewsFeedCreativeLoadTimeout, operation.Token());
-    _data.push_back({resource.Url, instanceToken, std::move(operation), std::move(load)});
+        Download(resource.Url, _commonConfig->NewsFeedCreativeLoadTimeout, operation.Token(), shownAt);
+    _data.push_back({resource.Url, shownAt, instanceToken, std::move(operation), std::move(load)});
     found = std::prev(_data.end());
   }
   const Task<std::shared_ptr<Tovrik::TextureHandle>> load = found->Load;
@@ -234,7 +244,8 @@ Task<> NewsFeedItem::LoadImage(CancellationToken token) {
   if (_spin) _spin->SetActive(true);
   const Tovrik::ProductCreative* creative = CreativeOf(_product);
   if (!creative || !creative->Resource || !_newsFeedStorageHandler) co_return;
-  const std::shared_ptr<Texture> texture = co_await _newsFeedStorageHandler->Load(*creative->Resource, token);
+  const std::shared_ptr<Texture> texture =
+      co_await _newsFeedStorageHandler->Load(*creative->Resource, token, ShownSize(_rawImage.Get()));
   if (token.IsCancellationRequested()) co_return;
   if (_spin) _spin->SetActive(false);
   if (texture) SetImage(texture);

@@ -40,8 +40,10 @@ class NewsFeedStorageHandler {
       : _commonConfig(&commonConfig), _mostPixels(mostPixels) {}
   ~NewsFeedStorageHandler() { Dispose(); }
 
-  /// None when the picture could not be had; a row that was reset meanwhile passes a cancelled token.
-  Task<std::shared_ptr<Texture>> Load(Tovrik::CreativeResource resource, CancellationToken instanceToken);
+  /// None when the picture could not be had; a row that was reset meanwhile passes a cancelled token. The picture comes
+  /// shrunk to fit `shownAt` pixels, where that is given.
+  Task<std::shared_ptr<Texture>> Load(Tovrik::CreativeResource resource, CancellationToken instanceToken,
+                                      IVec2 shownAt = IVec2(0));
   /// Stops the downloads and forgets them; pictures already handed out stay alive.
   void Release();
   void Dispose();
@@ -60,6 +62,7 @@ class NewsFeedStorageHandler {
 
   struct Pack {
     std::string Url;
+    IVec2 ShownAt{0};
     CancellationToken InstanceToken;
     CancellationSource OperationTokenSource;
     Task<std::shared_ptr<Tovrik::TextureHandle>> Load;

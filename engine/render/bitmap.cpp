@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -91,6 +92,41 @@ Bitmap Bitmap::Halved() const {
     }
   }
   return half;
+}
+
+Bitmap Bitmap::ShrunkToFit(Bitmap bitmap, IVec2 most) {
+  const IVec2 size = bitmap._size;
+  if (most.x <= 0 || most.y <= 0 || (size.x <= most.x && size.y <= most.y)) return bitmap;
+  const double scale = std::min(static_cast<double>(most.x) / size.x, static_cast<double>(most.y) / size.y);
+  const IVec2 fitted = glm::clamp(IVec2(glm::round(glm::dvec2(size) * scale)), IVec2(1), most);
+  // Each target column and row covers the source's from its first to the next one's first.
+  const auto firsts = [](int source, int target) {
+    std::vector<int> first(static_cast<std::size_t>(target) + 1);
+    for (int at = 0; at <= target; ++at) first[at] = static_cast<int>(static_cast<long long>(at) * source / target);
+    return first;
+  };
+  const std::vector<int> columns = firsts(size.x, fitted.x);
+  const std::vector<int> rows = firsts(size.y, fitted.y);
+  const int depth = static_cast<int>(bitmap._format);
+  Bitmap shrunk(fitted, bitmap._format);
+  std::vector<std::uint32_t> sums(static_cast<std::size_t>(fitted.x) * depth);
+  for (int y = 0; y < fitted.y; ++y) {
+    std::ranges::fill(sums, 0);
+    for (int from = rows[y]; from < rows[y + 1]; ++from) {
+      const std::uint8_t* source = bitmap.Row(from).data();
+      for (int x = 0; x < fitted.x; ++x) {
+        for (int column = columns[x]; column < columns[x + 1]; ++column) {
+          for (int byte = 0; byte < depth; ++byte) sums[x * depth + byte] += source[column * depth + byte];
+        }
+      }
+    }
+    std::uint8_t* target = shrunk.Row(y).data();
+    for (int x = 0; x < fitted.x; ++x) {
+      const std::uint32_t count = static_cast<std::uint32_t>(rows[y + 1] - rows[y]) * (columns[x + 1] - columns[x]);
+      for (int byte = 0; byte < depth; ++byte) target[x * depth + byte] = (sums[x * depth + byte] + count / 2) / count;
+    }
+  }
+  return shrunk;
 }
 
 void Bitmap::Paste(const Bitmap& source, IVec2 corner) {

@@ -36,6 +36,9 @@ class Bitmap {
 
   /// Half as wide and high, each pixel the mean of four.
   Bitmap Halved() const;
+  /// As large as fits inside `most` with its shape kept, each pixel the mean of those it covers; a bitmap that fits
+  /// already, or a `most` without area, gives it as it is.
+  static Bitmap ShrunkToFit(Bitmap bitmap, IVec2 most);
   /// Copies `source`, which has this format and fits, with its bottom left corner at `corner`.
   void Paste(const Bitmap& source, IVec2 corner);
 

@@ -12,19 +12,21 @@ std::shared_ptr<const CreativeBundle> Read(const std::string& bytes, const std::
 
 }  // namespace
 
-std::shared_ptr<const CreativeBundle> BundleRemoteStorage::FromBytes(const std::string& bytes,
-                                                                     const std::string& name) const {
-  return Read(bytes, name);
+Task<std::shared_ptr<const CreativeBundle>> BundleRemoteStorage::FromFile(std::filesystem::path file, std::string name,
+                                                                          IVec2, CancellationToken) {
+  const std::optional<std::string> bytes = Files::ReadText(file);
+  if (!bytes) throw IoError("the file does not read");
+  co_return Read(*bytes, name);
 }
 
-StorageResultCode BundleRemoteStorage::Vet(const std::string& url, const std::string& bytes) const {
+Task<StorageResultCode> BundleRemoteStorage::Vet(std::string url, std::shared_ptr<const std::string> bytes) {
   try {
-    if (IsContentValid(*Read(bytes, url))) return StorageResultCode::Success;
+    if (IsContentValid(*Read(*bytes, url))) co_return StorageResultCode::Success;
     Log::Error(fmt::format("Can't load content from {} with error its main object is no creative", url));
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Can't load content from {} with error {}", url, error.what()));
   }
-  return StorageResultCode::InvalidAssetError;
+  co_return StorageResultCode::InvalidAssetError;
 }
 
 bool BundleRemoteStorage::IsContentValid(const CreativeBundle& bundle) const {

@@ -26,8 +26,9 @@ class BundleRemoteStorage final : public RemoteStorage<std::shared_ptr<const Cre
   bool IsContentValid(const CreativeBundle& bundle) const;
 
  protected:
-  std::shared_ptr<const CreativeBundle> FromBytes(const std::string& bytes, const std::string& name) const override;
-  StorageResultCode Vet(const std::string& url, const std::string& bytes) const override;
+  Task<std::shared_ptr<const CreativeBundle>> FromFile(std::filesystem::path file, std::string name, IVec2 shownAt,
+                                                       CancellationToken token) override;
+  Task<StorageResultCode> Vet(std::string url, std::shared_ptr<const std::string> bytes) override;
 
  private:
   bool IsBundledCreativeValid(const CreativeBundle& bundle) const;

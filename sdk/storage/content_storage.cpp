@@ -53,10 +53,10 @@ bool KeepsRemote(StorageResultCode code) {
 /// An address without a scheme names a shipped creative, and is never fetched.
 bool NamesShippedCreative(std::string_view url) { return url.find(':') == std::string_view::npos; }
 
-Task<TextureHandle> LoadOrDefault(std::string url, double timeout, CancellationToken cancellation) {
+Task<TextureHandle> LoadOrDefault(std::string url, double timeout, CancellationToken cancellation, IVec2 shownAt) {
   StorageState& state = Ready();
   if (NamesShippedCreative(url)) co_return state.LocalTextures->GetFromStreamingAssets(url);
-  TextureHandle remote = co_await state.RemoteTextures->Load(url, timeout, cancellation);
+  TextureHandle remote = co_await state.RemoteTextures->Load(url, timeout, cancellation, shownAt);
   if (KeepsRemote(remote.Code())) co_return remote;
   co_return State().LocalTextures->GetFromStreamingAssets(url);
 }
@@ -92,11 +92,12 @@ void TovrikManager::Storage::Setup() {
   state.LocalBundles = std::make_unique<BundleLocalStorage>(DefaultsFolder());
 }
 
-Task<TextureHandle> TovrikManager::Storage::LoadImage(std::string url, double timeout, CancellationToken cancellation) {
+Task<TextureHandle> TovrikManager::Storage::LoadImage(std::string url, double timeout, CancellationToken cancellation,
+                                                      IVec2 shownAt) {
   StorageState& state = Ready();
   // Until the first features have come, the first screens take the shipped pictures and wait for nothing.
   if (!Features::IsCurrentFeaturesParsed()) return FromResult(state.LocalTextures->GetFromStreamingAssets(url));
-  return LoadOrDefault(std::move(url), timeout, std::move(cancellation));
+  return LoadOrDefault(std::move(url), timeout, std::move(cancellation), shownAt);
 }
 
 TextureHandle TovrikManager::Storage::LoadImageFromStreamingAssets(const std::string& url) {

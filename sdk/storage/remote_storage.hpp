@@ -18,6 +18,7 @@
 #include "engine/async/waits.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/math.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/host.hpp"
 #include "sdk/storage/content_handle.hpp"
@@ -46,10 +47,16 @@ class RemoteStorage : public Object {
  public:
   using Handle = ContentHandle<T>;
 
-  /// A negative timeout waits for the download however long it takes. Never throws for a failure.
-  Task<Handle> Load(std::string url, double timeout, CancellationToken cancellation) {
-    if (auto [code, content] = GetFromCacheOrDisk(url); code == StorageResultCode::Success)
-      co_return CreateContentHandle(url, code, std::move(content));
+  /// A negative timeout waits for the download however long it takes. Content that is made at a size, as a picture
+  /// shown at `shownAt` pixels is, is kept apart from its other sizes. Never throws for a failure.
+  Task<Handle> Load(std::string url, double timeout, CancellationToken cancellation, IVec2 shownAt = IVec2(0)) {
+    const std::string key = KeyOf(url, shownAt);
+    if (_cache->Contains(key)) co_return CreateContentHandle(key, StorageResultCode::Success, _cache->Get(key));
+    if (IsCachedOnDisk(url)) {
+      // A cached file that does not load is fetched again.
+      Handle cached = co_await FromDisk(url, key, shownAt, cancellation);
+      if (cached.Code() == StorageResultCode::Success || cached.Code() == StorageResultCode::Canceled) co_return cached;
+    }
     if (!Host::Current().IsNetworkReachable()) co_return Handle(StorageResultCode::ConnectionError);
 
     // Loads of one address share its download, which goes on when they give up.
@@ -64,10 +71,11 @@ class RemoteStorage : public Object {
     waits.push_back(canceled.GetTask());
     co_await WhenAny(std::move(waits));
 
-    if (auto [code, content] = GetFromCacheOrDisk(url); code == StorageResultCode::Success)
-      co_return CreateContentHandle(url, code, std::move(content));
-    if (timeout >= 0 && Time::Real() - start >= timeout) co_return Handle(StorageResultCode::Timeout);
+    // A load that was given up gets nothing, though the download goes on for the next.
     if (cancellation.IsCancellationRequested()) co_return Handle(StorageResultCode::Canceled);
+    if (_cache->Contains(key)) co_return CreateContentHandle(key, StorageResultCode::Success, _cache->Get(key));
+    if (IsCachedOnDisk(url)) co_return co_await FromDisk(url, key, shownAt, cancellation);
+    if (timeout >= 0 && Time::Real() - start >= timeout) co_return Handle(StorageResultCode::Timeout);
     if (downloader.IsCompleted() && downloader.Result() != StorageResultCode::Success)
       co_return Handle(downloader.Result());
     co_return Handle(StorageResultCode::StorageError);
@@ -79,8 +87,8 @@ class RemoteStorage : public Object {
     return std::filesystem::is_regular_file(GetCachePath(url), fault);
   }
   std::filesystem::path GetCachePath(const std::string& url) const { return StorageDetail::CachePath(_rootPath, url); }
-  /// How many handles hold the address's content.
-  int HandlesOf(const std::string& url) const { return _cache->CountOf(url); }
+  /// How many handles hold the address's content, at that size.
+  int HandlesOf(const std::string& url, IVec2 shownAt = IVec2(0)) const { return _cache->CountOf(KeyOf(url, shownAt)); }
 
  protected:
   RemoteStorage(std::filesystem::path rootPath, std::filesystem::path contentFolder)
@@ -94,41 +102,41 @@ class RemoteStorage : public Object {
     StorageDetail::PrepareFolder(_rootPath);
   }
 
-  /// Content from a file's bytes; throws when they do not make any. `name` names them in faults.
-  virtual T FromBytes(const std::string& bytes, const std::string& name) const = 0;
+  /// Content from a cached file, made at `shownAt` where its kind has sizes; fails when the file does not make any, and
+  /// ends cancelled with the token. `name` names it in faults.
+  virtual Task<T> FromFile(std::filesystem::path file, std::string name, IVec2 shownAt, CancellationToken token) = 0;
   /// Whether a download may be kept: Success, or the code to answer. What is refused is never saved, so it is not
   /// served later as if it had loaded.
-  virtual StorageResultCode Vet(const std::string& url, const std::string& bytes) const = 0;
+  virtual Task<StorageResultCode> Vet(std::string url, std::shared_ptr<const std::string> bytes) = 0;
 
  private:
   using Cache = CacheContent<T>;
 
-  Handle CreateContentHandle(const std::string& url, StorageResultCode code, T value) const {
+  static std::string KeyOf(const std::string& url, IVec2 shownAt) {
+    return shownAt == IVec2(0) ? url : fmt::format("{} at {}x{}", url, shownAt.x, shownAt.y);
+  }
+
+  Handle CreateContentHandle(const std::string& key, StorageResultCode code, T value) const {
     if (!value) return Handle(code);
-    return Handle(code, std::move(value), [cache = _cache, url] { cache->Release(url); });
+    return Handle(code, std::move(value), [cache = _cache, key] { cache->Release(key); });
   }
 
-  std::pair<StorageResultCode, T> GetFromCacheOrDisk(const std::string& url) {
-    if (_cache->Contains(url)) return {StorageResultCode::Success, _cache->Get(url)};
-    return GetFromDisk(url);
-  }
-
-  std::pair<StorageResultCode, T> GetFromDisk(const std::string& url) {
+  Task<Handle> FromDisk(std::string url, std::string key, IVec2 shownAt, CancellationToken cancellation) {
     const std::filesystem::path path = GetCachePath(url);
-    if (!IsCachedOnDisk(url)) return {StorageResultCode::NotPreloaded, T()};
-    T content;
+    std::optional<T> content;
     try {
-      const std::optional<std::string> bytes = Files::ReadText(path);
-      if (!bytes) throw IoError("the file does not read");
-      content = FromBytes(*bytes, url);
+      content = co_await FromFile(path, url, shownAt, cancellation).UnlessCanceled();
+      if (!content) co_return Handle(StorageResultCode::Canceled);
       StorageDetail::Touch(path);
     } catch (const std::exception& error) {
       Log::Error("File " + path.filename().string() + " located in cache but can't load it from disk");
       Log::Error(std::string("Error: ") + error.what());
-      return {StorageResultCode::UnknownError, T()};
+      co_return Handle(StorageResultCode::UnknownError);
     }
-    _cache->Store(url, content);
-    return {StorageResultCode::Success, content};
+    // Another load of the same may have made it meanwhile.
+    if (_cache->Contains(key)) co_return CreateContentHandle(key, StorageResultCode::Success, _cache->Get(key));
+    _cache->Store(key, *content);
+    co_return CreateContentHandle(key, StorageResultCode::Success, std::move(*content));
   }
 
   Task<StorageResultCode> StartDownload(const std::string& url) {
@@ -142,7 +150,8 @@ class RemoteStorage : public Object {
     const StorageResultCode code = co_await StorageDetail::Fetch(url, _contentFolder, bytes);
     _loaders.erase(url);
     if (code != StorageResultCode::Success) co_return code;
-    if (const StorageResultCode vetted = Vet(url, *bytes); vetted != StorageResultCode::Success) co_return vetted;
+    if (const StorageResultCode vetted = co_await Vet(url, bytes); vetted != StorageResultCode::Success)
+      co_return vetted;
     StorageDetail::SaveToDisk(GetCachePath(url), url, *bytes);
     co_return StorageResultCode::Success;
   }

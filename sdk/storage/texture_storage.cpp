@@ -1,6 +1,8 @@
 #include "sdk/storage/texture_storage.hpp"
 
+#include "engine/async/worker.hpp"
 #include "engine/render/gpu/texture.hpp"
+#include "engine/render/picture_loading.hpp"
 #include "sdk/bundle/picture_limits.hpp"
 
 namespace Kelvane::Tovrik {
@@ -12,23 +14,30 @@ std::shared_ptr<Texture> Decode(const std::string& bytes, const std::string&) {
 
 }  // namespace
 
-std::shared_ptr<Texture> TextureRemoteStorage::FromBytes(const std::string& bytes, const std::string& name) const {
-  return Decode(bytes, name);
+Task<std::shared_ptr<Texture>> TextureRemoteStorage::FromFile(std::filesystem::path file, std::string, IVec2 shownAt,
+                                                              CancellationToken token) {
+  // Made here, on the main thread, once the picture has come; its pixels reach the GPU at its first bind.
+  co_return std::make_shared<Texture>(co_await DecodeOffFrame(std::move(file), shownAt, std::move(token)),
+                                      Sampling::Linear);
 }
 
-StorageResultCode TextureRemoteStorage::Vet(const std::string& url, const std::string& bytes) const {
+Task<StorageResultCode> TextureRemoteStorage::Vet(std::string url, std::shared_ptr<const std::string> bytes) {
   // A download is decoded only when its header says it is a picture of a kind and size that the game takes.
-  if (const std::optional<std::string> fault = PictureLimits::Fault(bytes)) {
+  if (const std::optional<std::string> fault = PictureLimits::Fault(*bytes)) {
     Log::Error(fmt::format("Can't load content from {} with error {}", url, *fault));
-    return StorageResultCode::DataProcessingError;
+    co_return StorageResultCode::DataProcessingError;
   }
-  try {
-    Bitmap::Decode(bytes);
-  } catch (const std::exception& error) {
-    Log::Error(fmt::format("Can't load content from {} with error {}", url, error.what()));
-    return StorageResultCode::DataProcessingError;
-  }
-  return StorageResultCode::Success;
+  const std::optional<std::string> fault = co_await OffFrame<std::optional<std::string>>([bytes] {
+    try {
+      Bitmap::Decode(*bytes);
+      return std::optional<std::string>();
+    } catch (const std::exception& error) {
+      return std::optional<std::string>(error.what());
+    }
+  });
+  if (!fault) co_return StorageResultCode::Success;
+  Log::Error(fmt::format("Can't load content from {} with error {}", url, *fault));
+  co_return StorageResultCode::DataProcessingError;
 }
 
 TextureLocalStorage::TextureLocalStorage(std::filesystem::path defaultsFolder)

@@ -130,6 +130,33 @@ TEST_F(TextureStorageTest, AWaitThatEndsFirstSaysSoAndTheDownloadGoesOn) {
   EXPECT_EQ(Load(*storage, _server.Url("/slow.png"), 0).Code(), StorageResultCode::Success);
 }
 
+TEST_F(TextureStorageTest, APictureOnTheDeviceArrivesAfterItsRequestAtItsShownSizeAndAGivenUpLoadGetsNothing) {
+  _server.Serve("/big.png", Png(400));
+  const std::string url = _server.Url("/big.png");
+  ASSERT_EQ(Load(*Make(), url).Code(), StorageResultCode::Success);
+
+  // The next run finds it on the device, and decodes it while frames go on.
+  const auto storage = Make();
+  Task<TextureHandle> shown = storage->Load(url, -1, {}, {40, 40});
+  EXPECT_FALSE(shown.IsCompleted());
+  RunUntilCompleted(shown);
+  const TextureHandle small = shown.Result();
+  ASSERT_EQ(small.Code(), StorageResultCode::Success);
+  EXPECT_EQ(small.Value()->Size(), IVec2(40, 1));
+  EXPECT_EQ(storage->HandlesOf(url, {40, 40}), 1);
+  EXPECT_EQ(storage->HandlesOf(url), 0) << "each size is kept apart";
+
+  CancellationSource gone;
+  Task<TextureHandle> dropped = storage->Load(url, -1, gone.Token(), {20, 20});
+  gone.Cancel();
+  RunUntilCompleted(dropped);
+  EXPECT_EQ(dropped.Result().Code(), StorageResultCode::Canceled);
+  EXPECT_EQ(dropped.Result().Value(), nullptr);
+  RunFrames(3);
+  EXPECT_EQ(storage->HandlesOf(url, {20, 20}), 0);
+  EXPECT_FALSE(storage->IsStoredInCache(url));
+}
+
 TEST_F(TextureStorageTest, FilesUnusedForAWeekGoWhenTheStorageIsMade) {
   const fs::path folder = _cache.Path() / "textures";
   Files::WriteAtomically(folder / "old", "x");

@@ -88,6 +88,8 @@ void ReportStatistics(Session& session, Json& answer) {
   answer["cpu_ms_p50"] = statistics.CpuMilliseconds(0.5);
   answer["cpu_ms_p99"] = statistics.CpuMilliseconds(0.99);
   answer["frame_ms_p50"] = statistics.FrameMilliseconds(0.5);
+  answer["frame_ms_p99"] = statistics.FrameMilliseconds(0.99);
+  answer["frame_ms_max"] = statistics.FrameMilliseconds(1);
   answer["stall_ms"] = statistics.StallMilliseconds();
   answer["draw_calls"] = statistics.MostDrawCalls();
   answer["triangles"] = statistics.MostTriangles();

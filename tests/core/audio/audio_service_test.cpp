@@ -194,11 +194,37 @@ TEST_F(AudioServiceTest, FindsItsSoundsByNameAfterTheConfigurationIsRearranged) 
   EXPECT_THROW(_audio->PlaySound("Ui.Star").Result(), ArgumentError);
 }
 
-TEST_F(AudioServiceTest, AFailedPreloadKeepsNoPlayWaiting) {
-  EXPECT_THROW(_audio->PlaySound("Ui.Broken").Result(), AssetError);
-  EXPECT_THAT(Heard(), IsEmpty());
-  _assets.Provide("sounds/missing.ogg", _assets.ReadFile("sounds/ui/click.ogg"));
-  EXPECT_NE(_audio->PlaySound("Ui.Broken").Result(), nullptr);
+TEST_F(AudioServiceTest, APlayOfAPreloadingSoundWaitsForItsPreloadWhichIsTriedSevenTimesAtMost) {
+  // A clip that is there from the start, or that comes before the last of the attempts, which come about every
+  // quarter of a second from the start: the one at 1.5 s is the seventh.
+  struct Case {
+    std::optional<float> ClipComesAt;
+    bool Plays;
+  };
+  for (const Case& test : {Case{std::nullopt, true}, Case{0.6f, true}, Case{1.4f, true}, Case{1.7f, false}}) {
+    SCOPED_TRACE(test.ClipComesAt.value_or(0));
+    const std::string clip = fmt::format("sounds/late_{}", test.ClipComesAt.value_or(0));
+    if (!test.ClipComesAt) _assets.Provide(clip + ".ogg", _assets.ReadFile("sounds/ui/click.ogg"));
+    _config.CategorySettings[1].SoundPropertyContainers[2].Sound = clip;
+    const auto audio = std::make_shared<AudioService>(_config, _profile, nullptr);
+    audio->Load().Forget();
+    const auto first = audio->PlaySound("Ui.Broken");
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_NE(audio->PlaySound("Ui.Tap").Result(), nullptr) << "a sound that does not preload plays at once";
+    RunFrames(2);
+    ASSERT_TRUE(first.IsCompleted());
+    // A play that waited for an attempt that failed gives none.
+    EXPECT_EQ(first.Result() != nullptr, !test.ClipComesAt);
+    if (test.ClipComesAt) {
+      RunSeconds(*test.ClipComesAt);
+      _assets.Provide(clip + ".ogg", _assets.ReadFile("sounds/ui/click.ogg"));
+      RunSeconds(2);
+    }
+    // Once every preload of the category is in, nothing waits; a preload that gave up keeps its sound silent.
+    const auto later = audio->PlaySound("Ui.Broken", {.FromBeginning = true});
+    ASSERT_TRUE(later.IsCompleted());
+    EXPECT_EQ(later.Result() != nullptr, test.Plays);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
+#include <thread>
+
 #include "core/creatives/news_feed_panel.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/temporary_folder.hpp"
+#include "engine/render/gpu/texture.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/meta/news_feed/ui_news_feed_pages.hpp"
 #include "tests/support/game_test.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -59,6 +67,40 @@ TEST_F(NewsPageTest, TheNewsTakeNoPressWhileThePageIsNotInteractable) {
   EXPECT_FALSE(action.IsInteractable());
   page->SetInteractable(true);
   EXPECT_TRUE(action.IsInteractable());
+}
+
+TEST_F(NewsPageTest, ADownloadedPictureComesShrunkToThePixelsThatItsEntryShowsItAt) {
+  const TemporaryFolder folder;
+  Bitmap(IVec2{2048, 1024}, PixelFormat::Rgba, 200).SavePng(folder.Path() / "wide.png");
+  LoopbackServer server;
+  server.Serve("/wide.png", *Files::ReadText(folder.Path() / "wide.png"));
+  const Json document = {
+      {"features", {{"default", Json::object()}, {"current", Json::object()}}},
+      {"campaigns",
+       {{{"name", "news"},
+         {"type", "Mixed"},
+         {"spots", {"newsfeed_open"}},
+         {"screen", {{"type", "Custom"}, {"id", "default_news_feed"}}},
+         {"products",
+          {{{"id", "wide"},
+            {"type", "Info"},
+            {"creative", {{"title", "Wide"}, {"resource", {{"type", 0}, {"url", server.Url("/wide.png")}}}}}}}}}}}};
+  Drive("restart --level 20\nuntil-farm 60");
+  Drive("campaigns " + document.dump());
+  Drive("tap NewsItem\nwait 1");
+  const Image& picture = Part(*Rows().at("wide"), "Card/Frame/Picture").RequireComponent<Image>();
+  for (int frame = 0; frame < 2000 && !picture.RawTexture; ++frame) {
+    Drive("wait 0.02");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(picture.RawTexture);
+  const Vec2 shown = picture.GetNode().RequireComponent<RectTransform>().ScreenBounds().Size();
+  const IVec2 size = picture.RawTexture->Size();
+  EXPECT_LE(size.x, static_cast<int>(std::ceil(shown.x)));
+  EXPECT_LE(size.y, static_cast<int>(std::ceil(shown.y)));
+  EXPECT_TRUE(size.x == static_cast<int>(std::ceil(shown.x)) || size.y == static_cast<int>(std::ceil(shown.y)))
+      << "as large as fits";
+  EXPECT_NEAR(static_cast<float>(size.x) / static_cast<float>(size.y), 2.f, 0.05f);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "engine/async/worker.hpp"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Kelvane::Detail {
+namespace {
+
+/// A phone's spare cores, leaving the main thread and the graphics driver theirs.
+constexpr unsigned MostWorkers = 2;
+
+/// Threads that take jobs in order; at exit they finish the jobs begun and drop the rest.
+class Workers {
+ public:
+  Workers() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MostWorkers);
+    for (unsigned worker = 0; worker < count; ++worker) _threads.emplace_back([this] { Work(); });
+  }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+  ~Workers() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _stopping = true;
+      _jobs.clear();
+    }
+    _arrived.notify_all();
+    for (std::thread& thread : _threads) thread.join();
+  }
+
+  void Add(std::function<void()> job) {
+    {
+      const std::scoped_lock lock(_mutex);
+      _jobs.push_back(std::move(job));
+    }
+    _arrived.notify_one();
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(_mutex);
+        _arrived.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+        if (_stopping) return;
+        job = std::move(_jobs.front());
+        _jobs.pop_front();
+      }
+      job();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _arrived;
+  std::deque<std::function<void()>> _jobs;
+  bool _stopping = false;
+  std::vector<std::thread> _threads;
+};
+
+}  // namespace
+
+void RunOnWorker(std::function<void()> job) {
+  static Workers workers;
+  workers.Add(std::move(job));
+}
+
+}  // namespace Kelvane::Detail

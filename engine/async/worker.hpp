@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/async/cancellation.hpp"
+#include "engine/async/task.hpp"
+#include "engine/async/waits.hpp"
+
+namespace Kelvane {
+
+namespace Detail {
+
+/// Runs `job` on one of the engine's worker threads, in the order the jobs came.
+void RunOnWorker(std::function<void()> job);
+
+/// What a job hands back across threads; `Done` says when the rest may be read.
+template <class T>
+struct WorkOutcome {
+  std::optional<T> Value;
+  std::exception_ptr Failure;
+  std::atomic<bool> Done = false;
+  /// Nobody waits for it any more: a job not yet begun is skipped.
+  std::atomic<bool> Abandoned = false;
+};
+
+}  // namespace Detail
+
+/// Runs `work` on a worker thread and ends in a later frame's update, on the main thread, with what it gave or threw.
+/// A task that is cancelled through `token`, or unwound with its scope, before then ends without its value, which is
+/// dropped with the worker's copy; work not yet begun then never runs. `work` touches nothing of the main thread's.
+template <class T>
+Task<T> OffFrame(std::function<T()> work, CancellationToken token = {}) {
+  auto outcome = std::make_shared<Detail::WorkOutcome<T>>();
+  Detail::RunOnWorker([work = std::move(work), outcome] {
+    if (!outcome->Abandoned) {
+      try {
+        outcome->Value.emplace(work());
+      } catch (...) {
+        outcome->Failure = std::current_exception();
+      }
+    }
+    outcome->Done = true;
+  });
+  const Disposable abandon([outcome] { outcome->Abandoned = true; });
+  co_await PollUntil([outcome] { return outcome->Done.load(); }, token);
+  if (outcome->Failure) std::rethrow_exception(outcome->Failure);
+  co_return std::move(*outcome->Value);
+}
+
+}  // namespace Kelvane
