@@ -14,6 +14,7 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/rewards/currency_type.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/common/home_stars_panel.hpp"
 #include "game/meta/locations/buildings.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
@@ -137,6 +138,16 @@ class MetaMenuTest : public DebugTools {
   }
   Zovavod::MetaProgress& Progress() { return Resolve<Zovavod::MetaProgress>(); }
   int Stars() { return Resolve<Zovavod::MetaCurrency>().StarsAmount().Value(); }
+  /// The area button's count of built tasks, such as "1/6".
+  std::string AreaProgress() {
+    const Json ui = Drive("ui");
+    for (const Json& node : ui["nodes"]) {
+      const std::string path = node["path"];
+      if (path.find("/Area/Progress/Bar") != std::string::npos && node.value("text", "").find('/') != std::string::npos)
+        return node["text"];
+    }
+    return "(not shown)";
+  }
 };
 
 TEST_F(MetaMenuTest, AreasBeforeTheOneAskedForAreFinishedAndNoneAfterIt) {
@@ -174,11 +185,14 @@ TEST_F(MetaMenuTest, ABurstOfTapsOnTheHomePageBuildsTheNextTaskAndTopsUpTheStars
   Drive("tap 270 420\nwait 0.4\ntap 270 420\nwait 1");
   EXPECT_TRUE(Progress().CurrentLocation.CompletedTasks.empty()) << "taps 250 ms apart are bursts of their own";
 
+  const std::string before = AreaProgress();
   Drive("tap 270 420\ntap 270 420\nwait 0.5");
   EXPECT_THAT(Progress().CurrentLocation.CompletedTasks, ElementsAre(first));
   EXPECT_EQ(Stars(), 0) << "the whole cost was added, and paid";
   EXPECT_EQ(Time::Scale(), 1) << "two taps build at the normal speed";
   Drive("wait 8");
+  EXPECT_EQ(Resolve<Zovavod::UIHomeStarsPanel>().CurrentCount(), 0) << "the counter shows the stars left";
+  EXPECT_EQ(AreaProgress(), fmt::format("1/{}", before.substr(before.find('/') + 1))) << "was " << before;
 
   Resolve<Zovavod::MetaCurrency>().SetStarsDebug(cost + 100);
   Drive("tap 270 420\ntap 270 420\ntap 270 420\nwait 0.5");
