@@ -2,10 +2,12 @@
 #include "core/common/ads_mediator.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/async/scope.hpp"
 #include "engine/async/time.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/world.hpp"
+#include "game/core_game/rules/runtime_manager.hpp"
 #include "game/data/events/event_types.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -20,8 +22,10 @@
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "tests/support/game_test.hpp"
+#include "tests/support/scene_test.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
+#include "tools/debug/core_game/zovavod_session_entry.hpp"
 #include "tools/debug/debug_menu.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
@@ -125,6 +129,30 @@ TEST_F(DebugTools, TheMenuEndsAboveTheAdBannerUnlessThePlayerHasBoughtTheGameWit
 }
 
 /// On the farm, with the meta page of the menu.
+class RestartTest : public SceneTest {};
+
+TEST_F(RestartTest, ASecondAfterARestartTheLevelThatThenRunsGoesOnAndTheOneThatEndedIsLeftAlone) {
+  // The level that the restart ends, and the one that it starts.
+  Scene& ended = _world.CreateScene("Ended");
+  ended.CreateContainer(nullptr).Bind<Zovavod::RuntimeManager>();
+  ended.GetContainer()->Resolve<Zovavod::RuntimeManager>().Pause();
+  {
+    const Scope::Entry app(Scope::Root());
+    ZovavodSessionEntry::ResumeTheLevelSoon().Forget();
+  }
+  _world.UnloadScene(ended).Forget();
+  RunFrames(6);
+  ASSERT_EQ(_world.Scenes().size(), 1u) << "the ended level is gone";
+  Scene& started = _world.CreateScene("Started");
+  started.CreateContainer(nullptr).Bind<Zovavod::RuntimeManager>();
+  auto& runtime = started.GetContainer()->Resolve<Zovavod::RuntimeManager>();
+  runtime.Pause();
+  RunFrames(40);
+  EXPECT_TRUE(runtime.IsGamePaused()) << "not before the second is over";
+  RunFrames(30);
+  EXPECT_FALSE(runtime.IsGamePaused());
+}
+
 class MetaMenuTest : public DebugTools {
  protected:
   void SetUp() override { Drive("restart --level 40\nuntil Play"); }
