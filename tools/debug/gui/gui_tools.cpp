@@ -175,6 +175,14 @@ void Rule(Color tint) {
   ImGui::Dummy({0, 2});
 }
 
+Disposable KeepHeight(float height) {
+  const float top = ImGui::GetCursorPosY();
+  return Disposable([top, height] {
+    const float drawn = ImGui::GetCursorPosY() - top;
+    if (drawn < height) ImGui::Dummy({0, height - drawn});
+  });
+}
+
 Disposable BeginColumn() {
   ImGui::BeginGroup();
   return Disposable(ImGui::EndGroup);

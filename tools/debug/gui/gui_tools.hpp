@@ -82,6 +82,8 @@ bool ArrowButton(const std::string& label, bool up, bool enabled, float width);
 void IndexLabel(size_t index);
 /// A thin rule across the row.
 void Rule(Color tint = {0.5f, 0.5f, 0.5f});
+/// What is drawn during its life takes at least that height.
+Disposable KeepHeight(float height);
 /// Keeps the controls drawn during its life together, as one control of the row.
 Disposable BeginColumn();
 /// Fields that fill the row leave so much room at its end while the result lives.
