@@ -35,7 +35,7 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
   registry
       .Add<RefillTarget, RefillTargetScaler, RefillObject, WalletCurrencyCountBar, HorizontalWalletCurrencyCountBar>();
   registry.Add<CanvasRefResolutionApplier, FullscreenSafeArea, BannerSafeArea>();
-  registry.Add<ButtonClickAnimator, SceneObjectToggle, SystemClosePopup, HapticInvoker, ButtonHapticInvoker>();
+  registry.Add<ButtonClickAnimator, SceneObjectToggle, SystemClosePopup, HapticInvoker, ButtonHapticInvoker, Haptic>();
   registry.Add<RecycledContainerComponent, VersionPanel>();
   registry.Add<NewsFeedAlert, TextsGroupsElement>();
   // The farm's screen has a gesture reader of the same short name.

@@ -24,4 +24,18 @@ class ButtonHapticInvoker final : public HapticInvoker {
   void Awake() override;
 };
 
+/// The older element for a button's haptic, which `ButtonHapticInvoker` replaces. It refuses to start without a type.
+class Haptic final : public Component {
+ public:
+  static void Describe(Type<Haptic>& type);
+  void Construct(VibrationService& service) { _service = &service; }
+
+ protected:
+  void Start() override;
+
+ private:
+  HapticType _type = HapticType::LightImpact;
+  VibrationService* _service = nullptr;
+};
+
 }  // namespace Kelvane::Core

@@ -22,11 +22,13 @@
 #include "game/starter/boot.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tools/debug/configs/analytics_config_drawer.hpp"
+#include "tools/debug/configs/attribution_config_drawer.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/configs/balance_config_drawer.hpp"
 #include "tools/debug/configs/collections_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/configs_entry.hpp"
+#include "tools/debug/configs/locations_rewards_config_drawer.hpp"
 #include "tools/debug/configs/meta_config_drawer.hpp"
 #include "tools/debug/configs/rewards_progress_bar_config_drawer.hpp"
 #include "tools/debug/configs/space_league_config_drawer.hpp"
@@ -146,6 +148,8 @@ void InstallDebugTools(Container& app) {
   app.Bind<CollectionsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<MetaConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<BalanceConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<AttributionConfigDrawer>().As<IConfigSectionDrawer>();
+  app.Bind<LocationsRewardsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<TimeLimitedEventsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<SpaceLeagueConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<ZovavodPassConfigDrawer>().As<IConfigSectionDrawer>();

@@ -61,7 +61,7 @@ void CoreUI::Construct(ILevelState& levelState, ILevelProgress& levelProgress, L
 
   Own(_pauseButton->OnClick().Subscribe([&pause] { pause.ShowPause(/*quiet=*/false).Forget(); }));
   Own(_endTestButton->OnClick().Subscribe([&levelExit] { levelExit.Finish({ZovavodResultType::EndPreview}); }));
-  _endTestButton->GetNode().SetActive(levelExit.IsPreview());
+  _endTestButton->GetNode().SetActive(levelExit.IsPreview() && !levelExit.IsPicture());
   HideTopElementsImmediately();
 }
 

@@ -13,6 +13,8 @@ class LevelExit {
 
   /// The level is a document from the editor.
   bool IsPreview() const { return _args.Level < 0; }
+  /// The level is shown only to be photographed.
+  bool IsPicture() const { return !_args.ScreenshotPath.empty(); }
   /// Brings the module's arguments up to date after a win. A preview stays one.
   void RecordWin(int passedLevels) {
     if (!IsPreview()) _args.Level = passedLevels;

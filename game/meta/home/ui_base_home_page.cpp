@@ -117,6 +117,11 @@ void UIBaseHomePage::DeInitialize() {
     if (part) part->DeInitialize();
 }
 
+void UIBaseHomePage::ShowSavedProgress() {
+  for (const Ref<HomePagePart>& part : _parts)
+    if (part) part->ShowSavedProgress();
+}
+
 void UIBaseHomePage::Show(bool isTransient) {
   for (const Ref<HomePagePart>& part : _parts)
     if (part) part->Show(isTransient);

@@ -82,6 +82,9 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   /// Where flying elements that the page starts fly from, and under which they fly.
   RectTransform& FlyingElementsRoot() const { return *_flyingElementsRoot; }
 
+  /// At once, what the saves hold now, in the page and its parts, after a change that the page did not make itself.
+  virtual void ShowSavedProgress();
+
   /// The page's first part of that class, if it has one.
   template <class T>
   T* FindPart() const {

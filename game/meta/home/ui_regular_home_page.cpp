@@ -148,6 +148,11 @@ bool UIRegularHomePage::CanReopenTasksPopupByLevel() const {
   return _levelsProgress->LevelsPassed().Value() < _balanceConfig->LevelsToReopenTasks;
 }
 
+void UIRegularHomePage::ShowSavedProgress() {
+  UIBaseHomePage::ShowSavedProgress();
+  SetupAreaButton(!_locationsManager->IsAllLocationsBuilt());
+}
+
 HomePageAreaButtonType UIRegularHomePage::GetAreaButtonType() const {
   return _metaProgress->CurrentLocation.State == LocationState::InProgress ? HomePageAreaButtonType::Current
                                                                            : HomePageAreaButtonType::New;

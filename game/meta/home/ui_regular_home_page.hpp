@@ -50,6 +50,7 @@ class UIRegularHomePage final : public UIBaseHomePage {
   Task<> Initialize() override;
   Task<> PlayShowAnimation(bool initialize) override;
   void OnShowed() override;
+  void ShowSavedProgress() override;
 
   UIHomeStarsPanel& StarsPanel() const;
   /// The area's tasks, then whatever the player chose in them.

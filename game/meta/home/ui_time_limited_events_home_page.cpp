@@ -233,6 +233,11 @@ void UITimeLimitedEventsHomePage::SetupAreaButton() {
   if (visible) SetAreaButtonType(GetAreaButtonType()).Forget();
 }
 
+void UITimeLimitedEventsHomePage::ShowSavedProgress() {
+  UIBaseHomePage::ShowSavedProgress();
+  SetupAreaButton();
+}
+
 HomePageAreaButtonType UITimeLimitedEventsHomePage::GetAreaButtonType() const {
   return _tleProgress->GetEventProgress(EventId()).CurrentLocation.State == LocationState::InProgress
              ? HomePageAreaButtonType::Current

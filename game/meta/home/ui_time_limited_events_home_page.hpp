@@ -61,6 +61,7 @@ class UITimeLimitedEventsHomePage final : public UIBaseHomePage {
   Task<> Initialize() override;
   void DeInitialize() override;
   Task<> PlayShowAnimation(bool initialize) override;
+  void ShowSavedProgress() override;
 
   UIHomeStarsPanel& StarsPanel() const;
   /// The mode's tasks, then whatever the player chose in them.

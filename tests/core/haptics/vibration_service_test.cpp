@@ -1,7 +1,10 @@
 #include "core/haptics/vibration_service.hpp"
 
+#include "core/haptics/haptic_invoker.hpp"
 #include "core/profile/common_profile.hpp"
-#include "tests/support/host_test.hpp"
+#include "engine/di/container.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Core {
 namespace {
@@ -26,6 +29,36 @@ TEST_F(VibrationTest, PlaysOnlyWhileThePlayerAllowsIt) {
   EXPECT_EQ(played[0], std::pair(std::string("SoftImpact"), 1000));
   EXPECT_EQ(played[1].first, "Warning");
   EXPECT_EQ(played[1].second, RoundToInt(vibrations.GetDuration(HapticType::Warning)));
+}
+
+class HapticTest : public SceneTest {
+ protected:
+  HapticTest() {
+    _world.Registry().Add<Button, Haptic>();
+    _vibrations.Load().Forget();
+    _container.BindInstance(_vibrations);
+  }
+
+  CommonProfile _profile;
+  VibrationService _vibrations{_profile};
+  Container _container;
+};
+
+TEST_F(HapticTest, TheOlderElementPlaysAtEachClickAndRefusesToStartWithoutAType) {
+  Node& node = Build(R"({"name": "Buy", "components": {"Button": {}, "Haptic": {"_type": "Warning"}}})");
+  node.Inject(_container);
+  _container.Start();
+  RunFrames();
+  EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("ButtonHapticInvoker")));
+  node.RequireComponent<Button>().OnPointerClick({});
+  const auto played = ReadJournal("haptics");
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0]["preset"], "Warning");
+
+  Build(R"({"name": "Silent", "components": {"Button": {}, "Haptic": {"_type": "None"}}})").Inject(_container);
+  RunFrames();
+  TakeWarnings();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("You have to set haptic type")));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include "core/common/ads_mediator.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/async/scope.hpp"
 #include "engine/async/time.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/world.hpp"
+#include "game/core_game/rules/runtime_manager.hpp"
 #include "game/data/events/event_types.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -14,13 +16,16 @@
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/rewards/currency_type.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/common/home_stars_panel.hpp"
 #include "game/meta/locations/buildings.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/tasks/tasks_controller.hpp"
 #include "tests/support/game_test.hpp"
+#include "tests/support/scene_test.hpp"
 #include "tools/debug/configs/audio_config_drawer.hpp"
 #include "tools/debug/core_game/debug_hotkey.hpp"
+#include "tools/debug/core_game/zovavod_session_entry.hpp"
 #include "tools/debug/debug_menu.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
@@ -124,6 +129,30 @@ TEST_F(DebugTools, TheMenuEndsAboveTheAdBannerUnlessThePlayerHasBoughtTheGameWit
 }
 
 /// On the farm, with the meta page of the menu.
+class RestartTest : public SceneTest {};
+
+TEST_F(RestartTest, ASecondAfterARestartTheLevelThatThenRunsGoesOnAndTheOneThatEndedIsLeftAlone) {
+  // The level that the restart ends, and the one that it starts.
+  Scene& ended = _world.CreateScene("Ended");
+  ended.CreateContainer(nullptr).Bind<Zovavod::RuntimeManager>();
+  ended.GetContainer()->Resolve<Zovavod::RuntimeManager>().Pause();
+  {
+    const Scope::Entry app(Scope::Root());
+    ZovavodSessionEntry::ResumeTheLevelSoon().Forget();
+  }
+  _world.UnloadScene(ended).Forget();
+  RunFrames(6);
+  ASSERT_EQ(_world.Scenes().size(), 1u) << "the ended level is gone";
+  Scene& started = _world.CreateScene("Started");
+  started.CreateContainer(nullptr).Bind<Zovavod::RuntimeManager>();
+  auto& runtime = started.GetContainer()->Resolve<Zovavod::RuntimeManager>();
+  runtime.Pause();
+  RunFrames(40);
+  EXPECT_TRUE(runtime.IsGamePaused()) << "not before the second is over";
+  RunFrames(30);
+  EXPECT_FALSE(runtime.IsGamePaused());
+}
+
 class MetaMenuTest : public DebugTools {
  protected:
   void SetUp() override { Drive("restart --level 40\nuntil Play"); }
@@ -137,6 +166,16 @@ class MetaMenuTest : public DebugTools {
   }
   Zovavod::MetaProgress& Progress() { return Resolve<Zovavod::MetaProgress>(); }
   int Stars() { return Resolve<Zovavod::MetaCurrency>().StarsAmount().Value(); }
+  /// The area button's count of built tasks, such as "1/6".
+  std::string AreaProgress() {
+    const Json ui = Drive("ui");
+    for (const Json& node : ui["nodes"]) {
+      const std::string path = node["path"];
+      if (path.find("/Area/Progress/Bar") != std::string::npos && node.value("text", "").find('/') != std::string::npos)
+        return node["text"];
+    }
+    return "(not shown)";
+  }
 };
 
 TEST_F(MetaMenuTest, AreasBeforeTheOneAskedForAreFinishedAndNoneAfterIt) {
@@ -174,11 +213,14 @@ TEST_F(MetaMenuTest, ABurstOfTapsOnTheHomePageBuildsTheNextTaskAndTopsUpTheStars
   Drive("tap 270 420\nwait 0.4\ntap 270 420\nwait 1");
   EXPECT_TRUE(Progress().CurrentLocation.CompletedTasks.empty()) << "taps 250 ms apart are bursts of their own";
 
+  const std::string before = AreaProgress();
   Drive("tap 270 420\ntap 270 420\nwait 0.5");
   EXPECT_THAT(Progress().CurrentLocation.CompletedTasks, ElementsAre(first));
   EXPECT_EQ(Stars(), 0) << "the whole cost was added, and paid";
   EXPECT_EQ(Time::Scale(), 1) << "two taps build at the normal speed";
   Drive("wait 8");
+  EXPECT_EQ(Resolve<Zovavod::UIHomeStarsPanel>().CurrentCount(), 0) << "the counter shows the stars left";
+  EXPECT_EQ(AreaProgress(), fmt::format("1/{}", before.substr(before.find('/') + 1))) << "was " << before;
 
   Resolve<Zovavod::MetaCurrency>().SetStarsDebug(cost + 100);
   Drive("tap 270 420\ntap 270 420\ntap 270 420\nwait 0.5");

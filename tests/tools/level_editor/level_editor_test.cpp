@@ -6,6 +6,7 @@
 #include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/input/input.hpp"
@@ -254,6 +255,27 @@ TEST_F(LevelEditor, PicturesOfTheFolderBringBackTheLevelThatWasOpen) {
   EXPECT_EQ(LevelFiles::Read(Folder() / "Level_2.json").LevelSize,
             FromJson<LevelInfo>(Shipped("common/Level_2.json"), JsonMode::Level).LevelSize);
   EXPECT_EQ(Read("Level_1.json"), Shipped("common/Level_1.json"));
+}
+
+TEST_F(LevelEditor, APictureShowsTheLevelWithoutTheTestsButtonOrTheVersionLabel) {
+  Write("Level_1.json", Shipped("common/Level_1.json"));
+  Write("Level_2.json", Shipped("common/Level_2.json"));
+  Open();
+  // What is on the screen at each moment that a picture is taken (this run draws nothing, and says so then).
+  std::vector<std::string> shown;
+  const Disposable hook = Log::AddHook([&](LogChannel, std::string_view message) {
+    if (message.find("takes no pictures") == std::string_view::npos) return;
+    std::string seen;
+    for (const std::unique_ptr<Scene>& scene : World::Current().Scenes()) {
+      scene->Root().ForEach([&](Node& node) {
+        if (node.IsActive() && (node.Name() == "EndTest" || node.Name() == "Version")) seen += node.Name() + " ";
+      });
+    }
+    shown.push_back(seen);
+  });
+  Drive("tap FilePanel/Options\ntap FilePanel/Pictures\nwait 2\nuntil MainPanel/Test 60\nwait 1");
+  EXPECT_THAT(shown, testing::ElementsAre("", ""));
+  EXPECT_NE(TextAt("Boot/OverlayPopups/Version"), "(not shown)") << "the label is back once the pictures are taken";
 }
 
 TEST_F(LevelEditor, ABlankLevelHasNoFileToReplace) {

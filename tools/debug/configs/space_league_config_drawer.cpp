@@ -29,22 +29,22 @@ bool SpaceLeagueConfigDrawer::Draw(Utilities::Prefs&, SpaceLeagueConfig& config)
   const Disposable section = BeginSection();
   LeaderboardConfigModel& board = config.LeaderboardConfig;
   edited |= Changed(board.EventTime, DrawIntField("Event time:", board.EventTime, LabelSize));
-  edited |= DrawListField("Rewards data:", board.Items, [this](LeaderboardItemModel& row) { return DrawRow(row); });
+  edited |= DrawRecordList("Rewards data:", board.Items, [this](LeaderboardItemModel& row) { return DrawRow(row); });
   return edited;
 }
 
 bool SpaceLeagueConfigDrawer::DrawRow(LeaderboardItemModel& row) {
   bool edited = DrawSimpleFields(Reflect(row), {"RewardsPacks", "CollectionRewards"});
-  edited |=
-      DrawListField("Rewards:", row.RewardsPacks, [this](LeaderboardRewardsPackModel& pack) { return DrawPack(pack); });
-  edited |= DrawListField("Collections Rewards:", row.CollectionRewards,
-                          [this](LeaderboardCollectionRewardModel& reward) { return DrawCollectionReward(reward); });
+  edited |= DrawRecordList("Rewards:", row.RewardsPacks,
+                           [this](LeaderboardRewardsPackModel& pack) { return DrawPack(pack); });
+  edited |= DrawRecordList("Collections Rewards:", row.CollectionRewards,
+                           [this](LeaderboardCollectionRewardModel& reward) { return DrawCollectionReward(reward); });
   return edited;
 }
 
 bool SpaceLeagueConfigDrawer::DrawPack(LeaderboardRewardsPackModel& pack) {
   bool edited = Changed(pack.RewardsCount, DrawIntField("Count: ", pack.RewardsCount, LabelSize));
-  edited |= DrawListField("Data:", pack.Rewards, [](LeaderboardRewardModel& reward) {
+  edited |= DrawRecordList("Data:", pack.Rewards, [](LeaderboardRewardModel& reward) {
     bool changed = DrawTextField("Reward: ", reward.Booster, LabelSize);
     double weight = reward.Weight;
     if (DrawFloatField("Weight: ", weight, LabelSize)) {

@@ -13,7 +13,7 @@ class TimeLimitedEventsConfigDrawer final : public ConfigSectionDrawer<Zovavod::
  public:
   bool DrawEvents(Zovavod::EventConfigData& events);
   bool DrawReward(Zovavod::RewardChestSetup& chest);
-  bool DrawCollectionGenerator(Zovavod::CollectionGeneratorData& generator);
+  static bool DrawCollectionGenerator(Zovavod::CollectionGeneratorData& generator);
   /// A picker that lists every value while it is open. Rows at one index share its open state.
   template <DescribedEnum E>
   bool DrawEnumField(std::string_view label, E& value, int index, float size, float labelSize) {

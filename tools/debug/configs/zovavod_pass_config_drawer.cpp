@@ -8,17 +8,17 @@ namespace Kelvane::Tools {
 using namespace GUITools;
 
 bool ZovavodPassConfigDrawer::Draw(Utilities::Prefs&, Zovavod::ZovavodPassConfig& config) {
-  bool edited = DrawListField("ZovavodPass horseshoe accrual setups:", config.ZovavodPassHorseshoeAccrual,
-                              [](Zovavod::ZovavodPassHorseshoeAccrualSetup& setup) {
-                                bool changed = DrawEnumField("Mode", setup.Mode);
-                                changed |= DrawEnumField("Complexity", setup.Difficulty);
-                                int64_t count = setup.HorseshoeCount;
-                                if (DrawIntField("HorseshoeCount", count, 0, 1000)) {
-                                  setup.HorseshoeCount = int(count);
-                                  changed = true;
-                                }
-                                return changed;
-                              });
+  bool edited = DrawRecordList("ZovavodPass horseshoe accrual setups:", config.ZovavodPassHorseshoeAccrual,
+                               [](Zovavod::ZovavodPassHorseshoeAccrualSetup& setup) {
+                                 bool changed = DrawEnumField("Mode", setup.Mode);
+                                 changed |= DrawEnumField("Complexity", setup.Difficulty);
+                                 int64_t count = setup.HorseshoeCount;
+                                 if (DrawIntField("HorseshoeCount", count, 0, 1000)) {
+                                   setup.HorseshoeCount = int(count);
+                                   changed = true;
+                                 }
+                                 return changed;
+                               });
   {
     const Disposable bubble = BeginSection("BubbleSetup:");
     edited |= DrawSimpleFields(Reflect(config.BubbleSetup));
@@ -29,8 +29,8 @@ bool ZovavodPassConfigDrawer::Draw(Utilities::Prefs&, Zovavod::ZovavodPassConfig
 
 bool BattlePassConfigDrawer::Draw(Utilities::Prefs&, Core::BattlePassConfig& config) {
   bool edited = DrawSimpleFields(Reflect(config), {"Headers"});
-  edited |= DrawListField("Headers", config.Headers,
-                          [](Core::BattlePassHeader& header) { return DrawSimpleFields(Reflect(header)); });
+  edited |= DrawRecordList("Headers", config.Headers,
+                           [](Core::BattlePassHeader& header) { return DrawSimpleFields(Reflect(header)); });
   return edited;
 }
 

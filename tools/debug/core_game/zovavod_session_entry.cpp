@@ -2,12 +2,15 @@
 
 #include "core/levels/level_provider_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/async/scope.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/scene/world.hpp"
 #include "game/core_game/looks/sound_setups.hpp"
 #include "game/core_game/rules/level_exit.hpp"
 #include "game/core_game/rules/level_progress.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
+#include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/current/common_levels_progress.hpp"
@@ -45,6 +48,14 @@ void DrawSoundsToggle(const std::string& label, std::initializer_list<ElementSta
 }
 
 }  // namespace
+
+Task<> ZovavodSessionEntry::ResumeTheLevelSoon() {
+  co_await Delay(1);
+  for (const std::unique_ptr<Scene>& scene : World::Current().Scenes()) {
+    if (scene->GetScope().IsEnded() || !scene->GetContainer()) continue;
+    if (auto* runtime = scene->GetContainer()->TryResolve<RuntimeManager>()) runtime->Resume();
+  }
+}
 
 ZovavodSessionEntry::ZovavodSessionEntry(Container& level, CommonLevelsProgress& levels, DebugProfile& profile)
     : _level(level), _levels(levels), _profile(profile) {
@@ -197,6 +208,9 @@ void ZovavodSessionEntry::RestartLevel() {
   _result = DebugEntryResult::Close;
   _levels.GetSavedLevel().ClearSavedLevel();
   _level.Resolve<LevelExit>().Finish({ZovavodResultType::RestartPause});
+  // Outlives the level that ends here.
+  const Scope::Entry app(Scope::Root());
+  ResumeTheLevelSoon().Forget();
 }
 
 }  // namespace Kelvane::Tools

@@ -22,6 +22,9 @@ class ZovavodSessionEntry final : public Object, public IDebugEntry {
   bool Foldable() const override { return false; }
   float SortingWeight() const override { return 0.1f; }
   DebugEntryResult Draw(Utilities::Prefs& prefs) override;
+  /// A second after a restart began, the level that then runs goes on if it is paused, as after the pause's restart.
+  /// The level that the restart ended is gone by then, so its runtime is never the one resumed.
+  static Task<> ResumeTheLevelSoon();
 
  private:
   enum class LevelsState { NotLoaded, Loading, Loaded };

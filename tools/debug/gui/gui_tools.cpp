@@ -1,6 +1,9 @@
 #include "tools/debug/gui/gui_tools.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -8,6 +11,7 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include "engine/base/color_text.hpp"
 #include "engine/base/strings.hpp"
 #include "libs/utilities/prefs.hpp"
 
@@ -20,6 +24,10 @@ struct ControlRecord {
   std::vector<DrawnControl> Current;
   std::vector<DrawnControl> Last;
   std::optional<std::string> ScrollTarget;
+  /// What fields that fill their row leave free at its end.
+  float Room = 0;
+  /// Which enumeration fields have their values' box open, by member.
+  std::map<std::string, bool, std::less<>> OpenEnums;
 };
 
 ControlRecord& Record() {
@@ -71,6 +79,8 @@ void BeginPass() {
 }
 
 const std::vector<DrawnControl>& LastPassControls() { return Record().Last; }
+
+void NoteControl(std::string_view label) { Note(label); }
 
 void ScrollTo(std::string label) { Record().ScrollTarget = std::move(label); }
 
@@ -140,9 +150,54 @@ void FieldLabel(std::string_view text, float size) {
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::SameLine();
-    ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start + size));
+    // Deep in nested lists a label leaves its field at least half of what is left of the row.
+    const float free = std::max(ImGui::GetContentRegionAvail().x + ImGui::GetCursorPosX() - start - Record().Room, 0.f);
+    ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start + std::min(size, free / 2)));
   }
-  ImGui::SetNextItemWidth(-FLT_MIN);
+  const float room = Record().Room;
+  ImGui::SetNextItemWidth(room > 0 ? -(room + ImGui::GetStyle().ItemSpacing.x) : -FLT_MIN);
+}
+
+void IndexLabel(size_t index) {
+  const float start = ImGui::GetCursorPosX();
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextUnformatted(fmt::format("{}:", index + 1).c_str());
+  ImGui::SameLine(0, 0);
+  ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start + ListIndexSize));
+  ImGui::Dummy({0, ImGui::GetFrameHeight()});
+}
+
+void Rule(Color tint) {
+  ImGui::Dummy({0, 2});
+  ImGui::PushStyleColor(ImGuiCol_Separator, ToImGui(tint));
+  ImGui::Separator();
+  ImGui::PopStyleColor();
+  ImGui::Dummy({0, 2});
+}
+
+Disposable KeepHeight(float height) {
+  const float top = ImGui::GetCursorPosY();
+  return Disposable([top, height] {
+    const float drawn = ImGui::GetCursorPosY() - top;
+    if (drawn < height) ImGui::Dummy({0, height - drawn});
+  });
+}
+
+Disposable BeginColumn() {
+  ImGui::BeginGroup();
+  return Disposable(ImGui::EndGroup);
+}
+
+Disposable LeaveRoomAtTheEnd(float width) {
+  const float before = std::exchange(Record().Room, Record().Room + width + ImGui::GetStyle().ItemSpacing.x);
+  return Disposable([before] { Record().Room = before; });
+}
+
+bool ArrowButton(const std::string& label, bool up, bool enabled, float width) {
+  const Disposable disabled = BeginDisabled(!enabled);
+  const float height = ImGui::GetFrameHeight();
+  return Noted(label, ImGui::ArrowButtonEx(fmt::format("{}##arrow", label).c_str(), up ? ImGuiDir_Up : ImGuiDir_Down,
+                                           {std::max(width, 1.f), height}));
 }
 
 bool Button(const std::string& label, float width) { return Noted(label, ImGui::Button(label.c_str(), {width, 0})); }
@@ -253,14 +308,108 @@ bool DrawDropdownList(std::string_view label, int& index, std::span<const std::s
   return Noted(label, ImGui::Combo(BeginField(label, size).c_str(), &index, texts.data(), int(texts.size())));
 }
 
-bool DrawEnumField(std::string_view label, int64_t& number, const EnumInfo& enumeration) {
-  std::vector<std::string> names;
-  for (const EnumMember& member : enumeration.Members) names.emplace_back(member.Name);
-  const EnumMember* current = enumeration.Find(number);
-  int index = current ? int(current - enumeration.Members.data()) : -1;
-  if (!DrawDropdownList(label, index, names)) return false;
-  number = enumeration.Members[index].Number;
+bool DrawEnumField(std::string_view label, int64_t& number, const EnumInfo& enumeration, std::string_view key,
+                   const std::function<bool(int64_t)>& offered, float size, float labelSize) {
+  const Disposable id = BeginId(key);
+  const Disposable row = BeginColumn();
+  if (!label.empty()) FieldLabel(label.ends_with(':') ? std::string(label) : fmt::format("{}:", label), labelSize);
+  auto open = Record().OpenEnums.find(key);
+  if (open == Record().OpenEnums.end()) open = Record().OpenEnums.emplace(std::string(key), false).first;
+  // Scripts know the button as the field's.
+  if (Noted(fmt::format("{}/...", label), ImGui::Button("...", {EditButtonSize, 0}))) open->second = !open->second;
+  SameRow();
+  const Disposable column = BeginColumn();
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextUnformatted(enumeration.Text(number, &EnumMember::Name).c_str());
+  ImGui::SameLine(0, 0);
+  ImGui::Dummy({std::max(size - ImGui::GetItemRectSize().x, 0.f), 0});
+  if (!open->second) return false;
+  const Disposable box = BeginSection();
+  for (const EnumMember& member : enumeration.Members) {
+    if (offered && !offered(member.Number)) continue;
+    bool isCurrent = member.Number == number;
+    if (DrawToggle(std::string(member.Name), isCurrent) && isCurrent) {
+      number = member.Number;
+      Record().OpenEnums.erase(open);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DrawEnumToggles(std::string_view label, int64_t& number, const EnumInfo& enumeration, float size,
+                     float labelSize) {
+  const Disposable id = BeginId(label);
+  if (!label.empty()) FieldLabel(label.ends_with(':') ? std::string(label) : fmt::format("{}:", label), labelSize);
+  const Disposable column = BeginColumn();
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextUnformatted(enumeration.Text(number, &EnumMember::Name).c_str());
+  ImGui::SameLine(0, 0);
+  ImGui::Dummy(
+      {std::max(std::min(size, ImGui::GetContentRegionAvail().x - Record().Room) - ImGui::GetItemRectSize().x, 0.f),
+       0});
+  const Disposable box = BeginSection();
+  for (const EnumMember& member : enumeration.Members) {
+    bool isCurrent = member.Number == number;
+    if (DrawToggle(std::string(member.Name), isCurrent) && isCurrent) {
+      number = member.Number;
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+bool ParseTypedColor(std::string_view text, Color& color) {
+  text = Strings::Trim(text);
+  const bool digits =
+      !text.empty() && std::ranges::all_of(text, [](char c) { return std::isxdigit((unsigned char)c); });
+  std::optional<Color> typed = digits ? ParseColor(fmt::format("#{}", text)) : ParseColor(text);
+  if (!typed) typed = NamedColor(text);
+  if (typed) color = *typed;
+  return typed.has_value();
+}
+
+template <class V>
+bool DrawComponents(std::string_view label, V& value) {
+  constexpr int Count = V::length();
+  constexpr std::string_view Names[] = {"x", "y", "z"};
+  if (!label.empty()) FieldLabel(fmt::format("{}:", label), LabelSize);
+  bool changed = false;
+  // The table leaves what the row must, and its fields fill their columns.
+  const float room = std::exchange(Record().Room, 0.f);
+  const Disposable restore([room] { Record().Room = room; });
+  const float width = room > 0 ? -(room + ImGui::GetStyle().ItemSpacing.x) : 0;
+  if (!ImGui::BeginTable("components", Count, ImGuiTableFlags_None, {width, 0})) return false;
+  for (int component = 0; component < Count; ++component) {
+    ImGui::TableNextColumn();
+    const Disposable id = BeginId(Names[component]);
+    changed |= DrawField(Names[component], value[component], 0, 0, 20);
+  }
+  ImGui::EndTable();
+  return changed;
+}
+
+}  // namespace
+
+bool DrawColorField(std::string_view label, Color& value, float size) {
+  const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+  std::string text =
+      fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(value.R), byte(value.G), byte(value.B), byte(value.A));
+  return DrawTextField(label, text, size) && ParseTypedColor(text, value);
+}
+
+bool DrawAssetReference(std::string_view label, Utilities::AssetReference& value, float size) {
+  std::string text = value.ToString();
+  if (!DrawTextField(label, text, size)) return false;
+  value = Utilities::AssetReference(text);
   return true;
 }
+
+bool DrawVectorField(std::string_view label, Vec2& value) { return DrawComponents(label, value); }
+bool DrawVectorField(std::string_view label, Vec3& value) { return DrawComponents(label, value); }
+bool DrawVectorField(std::string_view label, IVec2& value) { return DrawComponents(label, value); }
+bool DrawVectorField(std::string_view label, glm::ivec3& value) { return DrawComponents(label, value); }
 
 }  // namespace Kelvane::Tools::GUITools

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,7 +11,10 @@
 #include "engine/base/disposable.hpp"
 #include "engine/base/math.hpp"
 #include "engine/describe/enum_info.hpp"
+#include "engine/describe/type.hpp"
 #include "engine/reactive/reactive_property.hpp"
+#include "libs/utilities/asset_reference.hpp"
+#include "tools/debug/gui/object_editor.hpp"
 
 namespace Kelvane::Utilities {
 class Prefs;
@@ -20,7 +26,10 @@ namespace Kelvane::Tools::GUITools {
 
 inline constexpr float LabelSize = 155;
 inline constexpr float ShortLabelSize = 75;
+inline constexpr float ListIndexSize = 25;
 inline constexpr float EditButtonSize = 23;
+/// The move and remove buttons of a list of records.
+inline constexpr float SmallButtonSize = 19;
 
 /// A labelled control as the last pass drew it, so that a script can find it: where it lay, in GUI units from the top
 /// left, and whether it took input. A field's button is labelled "<field's label>/<button's label>".
@@ -33,6 +42,8 @@ struct DrawnControl {
 /// Starts a pass: what the one before drew becomes the last pass's controls.
 void BeginPass();
 const std::vector<DrawnControl>& LastPassControls();
+/// Lets scripts find the control just drawn under that label.
+void NoteControl(std::string_view label);
 /// Scrolls the first control with that label into view as it is next drawn.
 void ScrollTo(std::string label);
 
@@ -65,6 +76,19 @@ int ButtonRow(const std::vector<std::string>& labels);
 /// The width of each of so many controls that share a row.
 float ShareOfRow(int count);
 
+/// A button with an arrow on it that scripts know by `label`.
+bool ArrowButton(const std::string& label, bool up, bool enabled, float width);
+/// "{n}:", the place of the entry at `index` counted from 1.
+void IndexLabel(size_t index);
+/// A thin rule across the row.
+void Rule(Color tint = {0.5f, 0.5f, 0.5f});
+/// What is drawn during its life takes at least that height.
+Disposable KeepHeight(float height);
+/// Keeps the controls drawn during its life together, as one control of the row.
+Disposable BeginColumn();
+/// Fields that fill the row leave so much room at its end while the result lives.
+Disposable LeaveRoomAtTheEnd(float width);
+
 /// A header that opens and closes; gives its new state.
 bool DrawFoldout(const std::string& label, bool open);
 /// A header whose state is stored. True means open.
@@ -86,33 +110,196 @@ bool DrawFloatField(std::string_view label, double& value, float size = LabelSiz
 /// The value is kept to the decimals shown behind the slider, as "[0.25]".
 bool DrawSliderField(std::string_view label, double& value, double min, double max, int decimals = 2,
                      float size = LabelSize);
+/// Eight upper-case hexadecimal digits, RRGGBBAA. Typed, with or without "#": 3, 4, 6 or 8 digits (the short forms
+/// repeat each digit, and without alpha the colour is opaque), or a colour's name such as "red".
+bool DrawColorField(std::string_view label, Color& value, float size = LabelSize);
+/// The asset's address, then ":" and the sub-object's name if it has one. Empty text is an empty reference.
+bool DrawAssetReference(std::string_view label, Utilities::AssetReference& value, float size = LabelSize);
+/// One row: the label and ":", then a field for each component, "x", "y" and "z".
+bool DrawVectorField(std::string_view label, Vec2& value);
+bool DrawVectorField(std::string_view label, Vec3& value);
+bool DrawVectorField(std::string_view label, IVec2& value);
+bool DrawVectorField(std::string_view label, glm::ivec3& value);
 bool DrawDropdownList(std::string_view label, int& index, std::span<const std::string> options, float size = LabelSize);
-bool DrawEnumField(std::string_view label, int64_t& number, const EnumInfo& enumeration);
+
+/// The current value's name beside a "..." button that opens a box of the values that `offered` lets through, each a
+/// toggle; choosing one closes it. Whether it is open is kept under `key`, the member that it edits, for the app's run.
+bool DrawEnumField(std::string_view label, int64_t& number, const EnumInfo& enumeration, std::string_view key,
+                   const std::function<bool(int64_t)>& offered = {}, float size = ShortLabelSize,
+                   float labelSize = LabelSize);
+
+/// The label, the current value's name `size` wide, and below it a box with a toggle for every value; the first
+/// other value turned on is the new one.
+bool DrawEnumToggles(std::string_view label, int64_t& number, const EnumInfo& enumeration, float size,
+                     float labelSize = LabelSize);
 
 template <DescribedEnum E>
-bool DrawEnumField(std::string_view label, E& value) {
+bool DrawEnumToggles(std::string_view label, E& value, float size, float labelSize = LabelSize) {
   auto number = int64_t(value);
-  const bool changed = DrawEnumField(label, number, EnumOf<E>());
+  const bool changed = DrawEnumToggles(label, number, EnumOf<E>(), size, labelSize);
   value = E(number);
   return changed;
 }
 
-/// A list under its title: each entry with its remove button and its own fields, then a button that appends one.
-template <class T, class DrawEntry>
-bool DrawListField(const std::string& title, std::vector<T>& entries, DrawEntry drawEntry) {
-  bool edited = false;
-  const Disposable section = BeginSection(title);
-  for (size_t index = 0; index < entries.size(); ++index) {
-    const Disposable id = BeginId(std::to_string(index));
-    const Disposable box = BeginSection();
-    if (Button("-", EditButtonSize)) {
-      entries.erase(entries.begin() + std::ptrdiff_t(index));
+template <DescribedEnum E>
+bool DrawEnumField(std::string_view label, E& value, float size = ShortLabelSize, float labelSize = LabelSize) {
+  auto number = int64_t(value);
+  const bool changed = DrawEnumField(label, number, EnumOf<E>(), label, {}, size, labelSize);
+  value = E(number);
+  return changed;
+}
+
+template <class T>
+concept VectorValue =
+    std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, IVec2> || std::same_as<T, glm::ivec3>;
+
+/// The field that suits the value's type. Numbers are sliders between `min` and `max` unless the two are equal;
+/// records have their members edited in place.
+template <class T>
+bool DrawField(std::string_view label, T& value, float min = 0, float max = 0, float size = LabelSize) {
+  const bool ranged = min != max;
+  if constexpr (std::same_as<T, bool>) {
+    return DrawToggleField(label, value, size);
+  } else if constexpr (std::same_as<T, std::string>) {
+    return DrawTextField(label, value, size);
+  } else if constexpr (std::integral<T> || std::floating_point<T>) {
+    using Limits = std::numeric_limits<T>;
+    if (ranged) {
+      auto slid = double(value);
+      if (!DrawSliderField(label, slid, min, max, 2, size)) return false;
+      value = T(slid);
       return true;
     }
-    edited |= drawEntry(entries[index]);
+    if constexpr (std::integral<T>) {
+      auto wide = int64_t(value);
+      const auto most = int64_t(std::min<uint64_t>(uint64_t(Limits::max()), uint64_t(INT64_MAX)));
+      if (!DrawIntField(label, wide, int64_t(Limits::lowest()), most, size)) return false;
+      value = T(wide);
+    } else {
+      auto wide = double(value);
+      if (!DrawFloatField(label, wide, size)) return false;
+      value =
+          T(std::clamp(wide, -double(std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max())));
+    }
+    return true;
+  } else if constexpr (std::derived_from<T, Utilities::AssetReference>) {
+    return DrawAssetReference(label, value, size);
+  } else if constexpr (std::same_as<T, Color>) {
+    return DrawColorField(label, value, LabelSize);
+  } else if constexpr (VectorValue<T>) {
+    return DrawVectorField(label, value);
+  } else {
+    return DrawSimpleFields(Reflect(value));
   }
-  if (Button("+", ShortLabelSize)) {
-    entries.emplace_back();
+}
+
+/// Buttons "▲" and "▼" that swap the entry at `index` with the one before or after it, each taking input only where
+/// there is one. True when they moved it.
+template <class T>
+bool DrawMoveButtons(std::vector<T>& entries, size_t index, float width) {
+  const bool up = ArrowButton("▲", /*up=*/true, index > 0, width);
+  SameRow();
+  const bool down = ArrowButton("▼", /*up=*/false, index + 1 < entries.size(), width);
+  if (up) std::swap(entries[index - 1], entries[index]);
+  if (down) std::swap(entries[index], entries[index + 1]);
+  return up || down;
+}
+
+/// A list of plain values in a box under its header, a row each: "-" removes the entry, "{n}:" numbers it, `draw`
+/// edits it under `label` (by default the field that suits its type), and "▲" and "▼" move it. "+" appends one.
+template <class T, class Draw = decltype(&DrawField<T>)>
+bool DrawListField(const std::string& header, std::string_view label, std::vector<T>& list, float min = 0,
+                   float max = 0, float size = ShortLabelSize, Draw draw = &DrawField<T>) {
+  bool edited = false;
+  const Disposable section = BeginSection(header);
+  for (size_t index = 0; index < list.size();) {
+    const Disposable id = BeginId(std::to_string(index));
+    if (Button("-", EditButtonSize)) {
+      // The next entry takes this place, and is drawn in this pass.
+      list.erase(list.begin() + std::ptrdiff_t(index));
+      edited = true;
+      continue;
+    }
+    SameRow();
+    IndexLabel(index);
+    SameRow();
+    {
+      const Disposable column = BeginColumn();
+      const Disposable room = LeaveRoomAtTheEnd(2 * EditButtonSize);
+      edited |= draw(label, list[index], min, max, size);
+    }
+    SameRow();
+    edited |= DrawMoveButtons(list, index, EditButtonSize);
+    ++index;
+  }
+  if (Button("+", EditButtonSize)) {
+    list.emplace_back();
+    edited = true;
+  }
+  return edited;
+}
+
+/// `DrawListField` of records, each edited by `draw(entry)`, which says whether it edited it. A record's fields are
+/// below the row of its buttons, which would leave them too little of the row beside them.
+template <class T, class Draw>
+bool DrawRecordList(const std::string& header, std::vector<T>& list, Draw draw) {
+  bool edited = false;
+  const Disposable section = BeginSection(header);
+  for (size_t index = 0; index < list.size();) {
+    const Disposable id = BeginId(std::to_string(index));
+    if (Button("-", EditButtonSize)) {
+      list.erase(list.begin() + std::ptrdiff_t(index));
+      edited = true;
+      continue;
+    }
+    SameRow();
+    IndexLabel(index);
+    SameRow();
+    edited |= DrawMoveButtons(list, index, EditButtonSize);
+    {
+      const Disposable indent = Indent(ListIndexSize);
+      edited |= draw(list[index]);
+    }
+    ++index;
+  }
+  if (Button("+", EditButtonSize)) {
+    list.emplace_back();
+    edited = true;
+  }
+  return edited;
+}
+
+/// A list of records in a box under its header. Each entry has a row of its title (by default "{n}:"), "▲" and "▼"
+/// that move it and "x" that removes it, then its body `draw(entry)`, which says whether it edited the entry; a rule
+/// parts one body from the next. A press on a row's button ends the list for this pass. Last, a row with
+/// `addButtonLabel` and "+", which appends `make()`.
+template <class T, class Draw>
+bool DrawListFieldManaged(
+    const std::string& header, std::string_view addButtonLabel, std::vector<T>& list, Draw draw,
+    const std::function<T()>& make = [] { return T(); },
+    const std::function<void(size_t)>& drawTitle = [](size_t index) { IndexLabel(index); }) {
+  bool edited = false;
+  const Disposable section = BeginSection(header);
+  for (size_t index = 0; index < list.size(); ++index) {
+    const Disposable id = BeginId(std::to_string(index));
+    drawTitle(index);
+    SameRow();
+    bool pressed = DrawMoveButtons(list, index, SmallButtonSize);
+    SameRow();
+    if (Button("x", SmallButtonSize)) {
+      list.erase(list.begin() + std::ptrdiff_t(index));
+      pressed = true;
+    }
+    if (pressed) {
+      edited = true;
+      break;
+    }
+    edited |= draw(list[index]);
+    if (index + 1 < list.size()) Rule();
+  }
+  FieldLabel(addButtonLabel, LabelSize);
+  if (Button("+", SmallButtonSize)) {
+    list.push_back(make());
     edited = true;
   }
   return edited;

@@ -1,9 +1,13 @@
 #include "tools/debug/gui/object_editor.hpp"
 
+#include <any>
+#include <optional>
+
 #include <imgui.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/describe/json.hpp"
+#include "libs/utilities/asset_reference.hpp"
 #include "libs/utilities/collections.hpp"
 #include "libs/utilities/editor_marks.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
@@ -25,7 +29,9 @@ bool DrawItem(const Item& item);
 
 /// Open for as long as the result lives; empty when closed.
 Disposable BeginBranch(const std::string& title) {
-  return ImGui::TreeNode("branch", "%s", title.c_str()) ? Disposable(ImGui::TreePop) : Disposable();
+  const bool open = ImGui::TreeNode("branch", "%s", title.c_str());
+  NoteControl(title);
+  return open ? Disposable(ImGui::TreePop) : Disposable();
 }
 
 template <class T>
@@ -77,11 +83,50 @@ bool DrawEnum(const Item& item) {
   if (!info) return DrawInteger(item);
   const EnumMember* named = item.Value.is_string() ? info->Find(item.Value.get<std::string>()) : nullptr;
   if (named) item.Value = named->Number;
-  EnumInfo offered = *info;
-  if (const auto* condition = item.Field.FindMark<Utilities::EnumCondition>()) {
-    std::erase_if(offered.Members, [&](const EnumMember& member) { return !condition->Passes(member.Number); });
+  const auto* condition = item.Field.FindMark<Utilities::EnumCondition>();
+  // Its values' box belongs to the member, whichever object it is drawn for.
+  const std::string member = fmt::format("{}", static_cast<const void*>(&item.Field));
+  return Edit<int64_t>(item.Value, [&](int64_t& number) {
+    return DrawEnumField(item.Label, number, *info, member, condition ? condition->Passes : nullptr);
+  });
+}
+
+/// Through the value's own JSON form, as a T.
+template <class T>
+bool EditAs(const Item& item, auto draw) {
+  T value{};
+  try {
+    JsonReader(JsonMode::Config).Read(item.Type, &value, item.Value);
+  } catch (const Error&) {
+    value = T{};
   }
-  return Edit<int64_t>(item.Value, [&](int64_t& number) { return DrawEnumField(item.Label, number, offered); });
+  if (!draw(value)) return false;
+  JsonWriter(JsonMode::Config).Write(item.Type, &value, item.Value);
+  return true;
+}
+
+/// Colours, vectors and asset references, which have a form of their own.
+bool IsKnownValue(const ValueType& type) {
+  const TypeId id = type.Id;
+  return id == TypeIdOf<Color>() || id == TypeIdOf<Utilities::AssetReference>() || id == TypeIdOf<Vec2>() ||
+         id == TypeIdOf<Vec3>() || id == TypeIdOf<IVec2>();
+}
+
+std::optional<bool> DrawKnownValue(const Item& item) {
+  const TypeId id = item.Type.Id;
+  if (id == TypeIdOf<Color>())
+    return EditAs<Color>(item, [&](Color& value) { return DrawColorField(item.Label, value); });
+  if (id == TypeIdOf<Utilities::AssetReference>()) {
+    return EditAs<Utilities::AssetReference>(
+        item, [&](Utilities::AssetReference& value) { return DrawAssetReference(item.Label, value); });
+  }
+  if (id == TypeIdOf<Vec2>())
+    return EditAs<Vec2>(item, [&](Vec2& value) { return DrawVectorField(item.Label, value); });
+  if (id == TypeIdOf<Vec3>())
+    return EditAs<Vec3>(item, [&](Vec3& value) { return DrawVectorField(item.Label, value); });
+  if (id == TypeIdOf<IVec2>())
+    return EditAs<IVec2>(item, [&](IVec2& value) { return DrawVectorField(item.Label, value); });
+  return std::nullopt;
 }
 
 /// By its JSON form alone, which is all that is known of a type with a form of its own.
@@ -123,36 +168,57 @@ std::string TitleOf(const Json& element, size_t index) {
   return fmt::format("{}: {}", index + 1, element.is_object() && name != element.end() ? name->get<std::string>() : "");
 }
 
-bool ArrowButton(const char* id, ImGuiDir direction, bool enabled) {
-  const Disposable disabled = BeginDisabled(!enabled);
-  return ImGui::ArrowButton(id, direction);
-}
-
-/// True when the list was rearranged.
-bool DrawRowButtons(Json& list, size_t index) {
+/// A record's row: "-", "▲" and "▼", then the record under its title. True when the list was rearranged.
+bool DrawRecordRow(Json& list, size_t index) {
   const bool remove = Button("-", EditButtonSize);
   SameRow();
-  const bool up = ArrowButton("up", ImGuiDir_Up, index > 0);
+  const bool up = ArrowButton("▲", /*up=*/true, index > 0, EditButtonSize);
   SameRow();
-  const bool down = ArrowButton("down", ImGuiDir_Down, index + 1 < list.size());
+  const bool down = ArrowButton("▼", /*up=*/false, index + 1 < list.size(), EditButtonSize);
   if (remove) list.erase(index);
   if (up || down) std::swap(list[index], list[up ? index - 1 : index + 1]);
   return remove || up || down;
+}
+
+/// A plain value's row: "-", "{n}:", the value under the member's label for its entries, then "▲" and "▼". True when
+/// the list was rearranged.
+bool DrawValueRow(const Item& list, size_t index, bool& changed) {
+  if (Button("-", EditButtonSize)) {
+    list.Value.erase(index);
+    return true;
+  }
+  SameRow();
+  IndexLabel(index);
+  SameRow();
+  {
+    const Disposable column = BeginColumn();
+    const Disposable room = LeaveRoomAtTheEnd(2 * EditButtonSize);
+    const auto* names = list.Field.FindMark<Utilities::MembersName>();
+    changed |= DrawItem({names ? names->Label : "", list.Type.As<ListType>().Element(), list.Field, list.Value[index]});
+  }
+  SameRow();
+  const bool up = ArrowButton("▲", /*up=*/true, index > 0, EditButtonSize);
+  SameRow();
+  const bool down = ArrowButton("▼", /*up=*/false, index + 1 < list.Value.size(), EditButtonSize);
+  if (up || down) std::swap(list.Value[index], list.Value[up ? index - 1 : index + 1]);
+  return up || down;
 }
 
 bool DrawList(const Item& item) {
   const Disposable branch = BeginBranch(fmt::format("{} ({})", item.Label, item.Value.size()));
   if (!branch) return false;
   const ValueType& element = item.Type.As<ListType>().Element();
-  const auto* names = item.Field.FindMark<Utilities::MembersName>();
   bool changed = false;
   for (size_t index = 0; index < item.Value.size(); ++index) {
     const Disposable id = BeginId(std::to_string(index));
-    if (DrawRowButtons(item.Value, index)) return true;
-    SameRow();
     Json& value = item.Value[index];
-    changed |= DrawItem(
-        {value.is_structured() ? TitleOf(value, index) : (names ? names->Label : ""), element, item.Field, value});
+    if (!value.is_structured() || IsKnownValue(element)) {
+      if (DrawValueRow(item, index, changed)) return true;
+      continue;
+    }
+    if (DrawRecordRow(item.Value, index)) return true;
+    SameRow();
+    changed |= DrawItem({TitleOf(value, index), element, item.Field, value});
   }
   if (!Button("+", EditButtonSize)) return changed;
   item.Value.push_back(BlankOf(element));
@@ -192,6 +258,7 @@ bool DrawAbsent(const Item& item) {
 bool DrawItem(const Item& item) {
   // Not by the label, which for a list entry changes while its name is typed.
   const Disposable id = BeginId(item.Type.Kind == ValueKind::Custom ? item.Label : item.Field.Key);
+  if (IsKnownValue(item.Type)) return *DrawKnownValue(item);
   if (item.Value.is_null()) return DrawAbsent(item);
   switch (item.Type.Kind) {
     case ValueKind::Integer:
@@ -213,6 +280,30 @@ bool DrawItem(const Item& item) {
   }
 }
 
+void DrawMarkHere(const Utilities::GUIToolsDrawer& mark) {
+  using Drawer = Utilities::GUIToolsDrawer;
+  switch (mark.Type) {
+    case Drawer::Kind::Space:
+      return Space(mark.Height);
+    case Drawer::Kind::Separator:
+      Rule(mark.Tint);
+      return Space(15);
+    case Drawer::Kind::Label:
+      break;
+  }
+  const float scale = mark.FontSize > 0 ? float(mark.FontSize) / ImGui::GetFontSize() : 1;
+  ImGui::SetWindowFontScale(scale);
+  const float width = ImGui::CalcTextSize(mark.Text.c_str()).x;
+  const auto column = int(mark.Alignment) % 3;
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (ImGui::GetContentRegionAvail().x - width) * float(column) / 2);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImGui::TextUnformatted(mark.Text.c_str());
+  // One font serves every style: bold is the text again, a hair to the right; italic is drawn upright.
+  if (mark.Style == Drawer::FontStyle::Bold || mark.Style == Drawer::FontStyle::BoldAndItalic)
+    ImGui::GetWindowDrawList()->AddText({at.x + 0.6f, at.y}, ImGui::GetColorU32(ImGuiCol_Text), mark.Text.c_str());
+  ImGui::SetWindowFontScale(1);
+}
+
 /// False while a text is half typed and does not read as its type yet.
 bool WriteBack(const FieldInfo& field, void* object, const Json& edited, const Json& original) {
   const auto write = [&](const Json& json) {
@@ -229,13 +320,12 @@ bool WriteBack(const FieldInfo& field, void* object, const Json& edited, const J
 
 }  // namespace
 
-bool DrawSimpleFields(ObjectRef object, std::initializer_list<std::string_view> exclude) {
+bool DrawSimpleFields(ObjectRef object, std::span<const std::string_view> exclude) {
   bool changed = false;
   for (const FieldInfo& field : object.Type.Fields) {
     if (field.IsHidden || field.IsObsolete || Utilities::Contains(exclude, field.Key)) continue;
-    if (const auto* heading = field.FindMark<Utilities::GUIToolsDrawer>()) {
-      ImGui::Separator();
-      Label(heading->Label, heading->Tint);
+    for (const std::any& mark : field.Marks) {
+      if (const auto* drawn = std::any_cast<Utilities::GUIToolsDrawer>(&mark)) DrawMarkHere(*drawn);
     }
     Json original;
     field.Visit(object.Address,
@@ -246,5 +336,7 @@ bool DrawSimpleFields(ObjectRef object, std::initializer_list<std::string_view> 
   }
   return changed;
 }
+
+void DrawMark(const Utilities::GUIToolsDrawer& mark) { DrawMarkHere(mark); }
 
 }  // namespace Kelvane::Tools::GUITools

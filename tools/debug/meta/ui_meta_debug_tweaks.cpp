@@ -10,6 +10,7 @@
 #include "game/data/meta/meta_currency.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/home/ui_base_home_page.hpp"
 #include "game/meta/locations/location_controllers.hpp"
 #include "game/meta/locations/locations_manager.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
@@ -100,6 +101,8 @@ Task<> UIMetaDebugTweaks::Build(Location* location, std::string event, bool spee
     Log::Error(fmt::format("The debug build of the next task failed: {}", error.what()));
   }
   co_await _mainScreen.ShowCurrentPage(true);
+  // The page did not buy the task, so its counter and its area's progress still show what was before.
+  if (auto* home = dynamic_cast<UIBaseHomePage*>(_mainScreen.CurrentPage())) home->ShowSavedProgress();
 }
 
 Task<> UIMetaDebugTweaks::ConstructNextBuilding(bool speedUp) {

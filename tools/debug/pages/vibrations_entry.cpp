@@ -2,8 +2,10 @@
 
 #include "core/haptics/vibration_service.hpp"
 #include "engine/base/strings.hpp"
+#include "libs/utilities/editor_marks.hpp"
 #include "libs/utilities/prefs.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
+#include "tools/debug/gui/object_editor.hpp"
 
 namespace Kelvane::Tools {
 
@@ -16,7 +18,11 @@ DebugEntryResult VibrationsEntry::Draw(Utilities::Prefs& prefs) {
   for (const auto type : ValuesOf<Core::HapticType>()) {
     if (type == Core::HapticType::None) continue;
     const Disposable id = BeginId(NameOf(type));
-    const Disposable section = BeginSection(NameOf(type));
+    const Disposable section = BeginSection();
+    // At least a box's height, under the type's name.
+    const Disposable height = KeepHeight(BoxHeight);
+    DrawMark(Utilities::GUIToolsDrawer(NameOf(type), Utilities::GUIToolsDrawer::FontStyle::Bold,
+                                       Utilities::GUIToolsDrawer::Anchor::UpperCenter));
     const float standard = _vibrations.GetDuration(type);
     const std::string key = NameOf(type) + "_duration";
     const std::string textKey = key + "_temp";

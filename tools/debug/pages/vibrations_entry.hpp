@@ -14,6 +14,7 @@ class VibrationsEntry final : public IDebugEntry {
   explicit VibrationsEntry(Core::VibrationService& vibrations) : _vibrations(vibrations) {}
 
   /// Of the buttons of a type's row.
+  static constexpr float BoxHeight = 50;
   static constexpr float DefaultWidth = 100;
   static constexpr float SecondWidth = 30;
   static constexpr float CustomWidth = 60;

@@ -47,6 +47,8 @@ class HomePagePart : public Component {
   virtual Task<> PlayProgress(HomePageShow /*show*/) { co_return; }
   /// Last, once the campaign that the level handed over and what it sold are done.
   virtual Task<> PlayAfterCampaigns(HomePageShow /*show*/) { co_return; }
+  /// At once, what the saves hold now, after a change that the page did not make itself.
+  virtual void ShowSavedProgress() {}
 
   /// By the page, before `Initialize`.
   void AttachTo(UIBaseHomePage& page) { _page = &page; }

@@ -74,4 +74,8 @@ Task<> HomeStarsPart::PlayArrival(HomePageShow show) {
                                           Page().FlyingElementsRoot().GetNode().Position());
 }
 
+void HomeStarsPart::ShowSavedProgress() {
+  if (_bound) StarsPanel().SetCounter(Stars().StarsAmount().Value(), /*instantly=*/true, 0).Forget();
+}
+
 }  // namespace Kelvane::Zovavod

@@ -36,6 +36,7 @@ class HomeStarsPart final : public HomePagePart {
   Task<> PlayShowAnimation(HomePageShow show) override;
   Task<> PlayHideAnimation() override;
   Task<> PlayArrival(HomePageShow show) override;
+  void ShowSavedProgress() override;
 
  private:
   Ref<UIHomePageHud> _hud;
