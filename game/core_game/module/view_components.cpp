@@ -29,7 +29,7 @@ void RegisterLevelViewComponents(ComponentRegistry& registry) {
   registry.Add<DebugVisualizer>();
 
   registry.Add<BarrierView, AnimalInGameView, CartInGameView, FarmerInGameView, WolfInGameView, TransformFollower>();
-  registry.Add<PropViewData, MovableViewData, AnimalViewData, ShockEffectReference, FaceTheViewer>();
+  registry.Add<PropViewData, BarrierViewData, MovableViewData, AnimalViewData, ShockEffectReference, FaceTheViewer>();
   registry.Add<AnimalAnimator, CartAnimator, FarmerAnimator, WolfAnimator>();
   registry.Add<GenerateRandomIdleIndex, GenerateCarsRandomIdleIndex>();
 
