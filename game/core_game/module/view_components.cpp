@@ -23,7 +23,7 @@ namespace Kelvane::Zovavod {
 
 void RegisterLevelViewComponents(ComponentRegistry& registry) {
   registry.Add<CoreGameViewInstaller, GameGridLayerView, GameGridLayerData, LevelFieldViewController>();
-  registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter, CameraSizeDynamic,
+  registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter, SafeAreaOffset, CameraSizeDynamic,
                OnBecameVisibleHandler>();
   registry.Add<ShaderLightController, LightController, PointLight, TimeOfTheDayManager>();
   registry.Add<DebugVisualizer>();

@@ -2,11 +2,13 @@
 #include "engine/base/random.hpp"
 #include "engine/components.hpp"
 #include "engine/di/container.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/effects/head_effects.hpp"
 #include "game/core_game/effects/shock_effect.hpp"
 #include "game/core_game/module/view_components.hpp"
+#include "game/core_game/scene/level_field.hpp"
 #include "game/core_game/view/idle_animation.hpp"
 #include "game/core_game/view/in_game_view.hpp"
 #include "game/core_game/view/view_data.hpp"
@@ -140,6 +142,18 @@ TEST_F(LevelViewTest, ABarrierTakesItsFacingsCorrectionsAndShowsThatFacingsShado
   view.UpdateView(placed);
   EXPECT_TRUE(active("Down"));
   EXPECT_FALSE(active("Right"));
+}
+
+TEST_F(LevelViewTest, ObjectsAboveTheMiddleComeDownByTheUnsafeBandAndThoseBelowGoUp) {
+  Node& high = Build(R"({"name": "High", "position": [4, 300, 7], "components": {"SafeAreaOffset": {}}})");
+  Node& low = Build(R"({"name": "Low", "position": [0, -200, 0], "components": {"SafeAreaOffset": {}}})");
+  Screen::SetSafeInsets(90, 60);
+  RunFrames(2);
+  Screen::SetSafeInsets(0, 0);
+  EXPECT_EQ(high.LocalPosition(), Vec3(4, 150, 0));
+  EXPECT_EQ(low.LocalPosition(), Vec3(0, -50, 0));
+  RunFrames();
+  EXPECT_EQ(high.LocalPosition(), Vec3(4, 300, 0)) << "from where it started, as the band changes";
 }
 
 }  // namespace
