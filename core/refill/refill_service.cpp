@@ -63,8 +63,8 @@ Task<> RefillService::VisualizeRefillingAnimation() {
       co_await ShowPreview(target, {target->Count(), target->PreviewStartDelay, target->DefaultPreviewStartPosition,
                                     target->DefaultPreviewFinishPosition, target->PreviewMotion});
     }
-    if (target) co_await TryDelayCurrency(target->RefillObjectTargetType);
-    if (target && target->Preview) co_await ShowRefillingAnimation(target);
+    if (target) target->CompletePreview();
+    if (target) co_await ShowRefillingAnimation(target);
     if (target) target->ApplyTargetValue();
   }
 }
@@ -75,12 +75,13 @@ Task<> RefillService::ShowPreviewObject(std::string currency, PreviewFlight flig
 }
 
 Task<> RefillService::ShowPreview(Ref<RefillTarget> target, PreviewFlight flight) {
+  _showBackgroundDuringVisualization = flight.ShowBackgroundDuringVisualization;
   if (flight.ShowBackground) _background.ShowBackground(target->BackgroundSortingOrder);
   co_await Delay(flight.Delay, _module.Token());
   if (!target) co_return;
 
   RefillObject& item = InstantiateResourceRefillObject(*target, flight.StartPosition, RefillObject::PreviewNumber);
-  target->Preview = item;
+  target->SetPreview(item, flight.Visualize);
   target->StartPosition = flight.FinishPosition;
   item.CounterEnabled(flight.ShowCounter);
   item.AddAmount(std::max(flight.Count, target->Count()));
@@ -90,6 +91,13 @@ Task<> RefillService::ShowPreview(Ref<RefillTarget> target, PreviewFlight flight
 }
 
 Task<> RefillService::ShowRefillingAnimation(Ref<RefillTarget> target) {
+  if (!_background.IsBackgroundShowing() && _showBackgroundDuringVisualization) {
+    if (const RefillTarget* backdrop = BackgroundTarget()) _background.ShowBackground(backdrop->BackgroundSortingOrder);
+  }
+  const CancellationToken module = _module.Token();
+  co_await WaitUntil([target] { return !target || !target->Visualizing; }, module);
+  co_await TryDelayCurrency(target ? target->RefillObjectTargetType : std::string());
+  if (!target || !target->Preview || module.IsCancellationRequested()) co_return;
   const int perOne = std::max(target->Preview->RefillPerOne, 1);
   const int copies = std::min((target->Count() - 1) / perOne, target->InstanceMaxCount);
   std::vector<Task<>> flights;
@@ -114,11 +122,15 @@ Task<> RefillService::MoveResourceRefillObject(Ref<RefillTarget> target, Ref<Ref
 }
 
 Task<> RefillService::TryDelayCurrency(std::string currency) {
-  const auto entry = std::ranges::find(_currenciesDelays, currency, &std::pair<std::string, float>::first);
-  if (entry == _currenciesDelays.end()) return {};
-  const float seconds = entry->second;
-  _currenciesDelays.erase(entry);
-  return Delay(seconds, _module.Token());
+  const auto isCurrency = [&currency](const auto& entry) { return entry.first == currency; };
+  const auto entry = std::ranges::find_if(_currenciesDelays, isCurrency);
+  if (entry == _currenciesDelays.end()) co_return;
+  const CancellationToken module = _module.Token();
+  co_await Delay(entry->second, module).UnlessCanceled();
+  // A wait that the module's end cut short keeps its delay for the next gain.
+  if (module.IsCancellationRequested()) co_return;
+  if (const auto first = std::ranges::find_if(_currenciesDelays, isCurrency); first != _currenciesDelays.end())
+    _currenciesDelays.erase(first);
 }
 
 RefillObject& RefillService::InstantiateResourceRefillObject(const RefillTarget& target, Vec2 startPosition,
@@ -136,6 +148,18 @@ void RefillService::SetStartPosition(const std::string& currency, Vec2 position)
 }
 
 RefillTarget* RefillService::NewestTarget(const std::string& currency) const {
+  const auto newest =
+      std::find_if(_refillingTargets.rbegin(), _refillingTargets.rend(), [&](const Ref<RefillTarget>& target) {
+        return target && target->IsActiveAndEnabled() && target->RefillObjectTargetType == currency;
+      });
+  return newest == _refillingTargets.rend() ? nullptr : newest->Get();
+}
+
+RefillTarget* RefillService::BackgroundTarget() const {
+  const auto first = std::ranges::find_if(_refillingTargets,
+                                          [](const Ref<RefillTarget>& target) { return static_cast<bool>(target); });
+  if (first == _refillingTargets.end()) return nullptr;
+  const std::string& currency = (*first)->RefillObjectTargetType;
   const auto newest =
       std::find_if(_refillingTargets.rbegin(), _refillingTargets.rend(), [&](const Ref<RefillTarget>& target) {
         return target && target->IsActiveAndEnabled() && target->RefillObjectTargetType == currency;

@@ -27,6 +27,10 @@ class RefillService final : public Service {
     CurvedMotion Motion;
     bool ShowCounter = true;
     bool ShowBackground = true;
+    /// The gain waits at its preview until the service sends it on.
+    bool Visualize = true;
+    /// The flight into the counter brings the background back if it has gone.
+    bool ShowBackgroundDuringVisualization = true;
   };
 
   RefillService(Named<RectTransform, Ids::GamePopupsRootId> root, Wallet& wallet, Container& container,
@@ -56,6 +60,8 @@ class RefillService final : public Service {
   Task<> MoveResourceRefillObject(Ref<RefillTarget> target, Ref<RefillObject> item, float delay);
   RefillObject& InstantiateResourceRefillObject(const RefillTarget& target, Vec2 startPosition, int index);
   RefillTarget* NewestTarget(const std::string& currency) const;
+  /// The newest active counter of the first currency that was ever registered, whose order the background takes.
+  RefillTarget* BackgroundTarget() const;
   void TerminateAnimationQueue();
 
   Node& _root;
@@ -71,6 +77,8 @@ class RefillService final : public Service {
   /// Cancelled when a module unloads.
   CancellationSource _module;
   bool _isVisualizing = false;
+  /// As the latest preview asked.
+  bool _showBackgroundDuringVisualization = true;
 };
 
 }  // namespace Kelvane::Core

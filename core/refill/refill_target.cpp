@@ -51,6 +51,15 @@ void RefillTarget::OnResourceRefillObjectFinished(RefillObject& refillObject) {
   UpdateCurrentCount(std::min(_currentCount + refillObject.RefillPerOne, _targetCount));
 }
 
+void RefillTarget::SetPreview(RefillObject& item, bool visualize) {
+  Preview = item;
+  if (visualize) Visualizing.emplace();
+}
+
+void RefillTarget::CompletePreview() {
+  if (const auto waiter = std::exchange(Visualizing, std::nullopt)) waiter->TrySetResult();
+}
+
 Disposable RefillTarget::ShowMask(Camera* backgroundCamera) {
   const Ref<Canvas> canvas = GetNode().RequireComponent<Canvas>();
   canvas->OverrideSorting = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/refill/refill_object.hpp"
@@ -54,7 +55,15 @@ class RefillTarget : public Component {
   Vec2 DefaultPreviewFinishPosition{0};
   CurvedMotion PreviewMotion;
 
+  /// Attaches the item that shows a whole gain. With `visualize` the gain waits, as `Visualizing`, until the service
+  /// sends the item on.
+  void SetPreview(RefillObject& item, bool visualize);
+  /// Ends the preview's wait, if it has one.
+  void CompletePreview();
+
   Ref<RefillObject> Preview;
+  /// Ends when the preview's flight into the counter may begin; none while nothing waits for that.
+  std::optional<CompletionSource<>> Visualizing;
   /// Where the copies start.
   Vec2 StartPosition{0};
 

@@ -118,9 +118,9 @@ void PromoBoostersPanel::Describe(Type<PromoBoostersPanel>& type) {
   type.Field("_button", &PromoBoostersPanel::_button);
   type.Field("_buttonLabel", &PromoBoostersPanel::_buttonLabel);
   type.Field("_adText", &PromoBoostersPanel::_adText);
-  type.Field("_boosterViews", &PromoBoostersPanel::_boosterViews);
-  type.Field("_icons", &PromoBoostersPanel::_icons);
-  type.Field("_amounts", &PromoBoostersPanel::_amounts);
+  type.Field("_oneBoosterView", &PromoBoostersPanel::_oneBoosterView);
+  type.Field("_twoBoosterView", &PromoBoostersPanel::_twoBoosterView);
+  type.Field("_boostersSetup", &PromoBoostersPanel::_boostersSetup);
 }
 
 void PromoBoostersPanel::ArgumentsUpdated() {
@@ -130,27 +130,29 @@ void PromoBoostersPanel::ArgumentsUpdated() {
   if (_buttonLabel) _buttonLabel->GetNode().SetActive(!isAd);
   SetButtonLabel(_buttonLabel.Get());
 
-  std::vector<BonusRewardData> boosters;
+  // What the setup cannot show is left out: a payout that is no booster, or one without an icon.
+  std::vector<BonusType> bonuses;
+  std::vector<int> amounts;
   if (!Products().empty()) {
     for (const Core::PayoutDef& payout : Products().front().Payout.value_or(std::vector<Core::PayoutDef>())) {
       const BonusType bonus = GetBonusType(payout.Type);
-      if (bonus == BonusType::None) continue;
-      boosters.push_back({bonus, static_cast<int>(payout.Quantity)});
+      if (!_boostersSetup->HasBooster(bonus)) {
+        Log::Warning(
+            fmt::format("Promo {} pays \"{}\", which it cannot show", Campaign() ? Campaign()->Name : "", payout.Type));
+        continue;
+      }
+      bonuses.push_back(bonus);
+      amounts.push_back(static_cast<int>(payout.Quantity));
     }
   }
-  if (boosters.size() > _boosterViews.size()) {
-    Log::Warning(fmt::format("Promo {} pays {} boosters; the first {} are shown", Campaign() ? Campaign()->Name : "",
-                             boosters.size(), _boosterViews.size()));
-  }
-  const auto sprites = RewardViewSource::Load(Assets::Current(), "rewards/sprites");
-  for (size_t index = 0; index < _boosterViews.size(); ++index) {
-    const bool shown = index < boosters.size();
-    if (_boosterViews[index]) _boosterViews[index]->SetActive(shown);
-    if (!shown) continue;
-    if (index < _icons.size() && _icons[index]) _icons[index]->SetSprite(sprites->GetSprite(boosters[index].Type));
-    if (index < _amounts.size() && _amounts[index])
-      _amounts[index]->SetText(fmt::format("x{}", boosters[index].Amount));
-  }
+  const bool two = bonuses.size() > 1;
+  _twoBoosterView->SetVisible(two);
+  _oneBoosterView->SetVisible(!two && !bonuses.empty());
+  if (bonuses.empty()) return;
+  Boosters::BaseBoostersPromoView& view =
+      two ? static_cast<Boosters::BaseBoostersPromoView&>(*_twoBoosterView) : *_oneBoosterView;
+  view.SetLocalizer(*_localizer);
+  view.Setup(*_boostersSetup, bonuses, amounts, isAd);
 }
 
 // No ads

@@ -6,8 +6,11 @@
 
 #include "core/creatives/bundle_creative_panel.hpp"
 #include "core/creatives/creative_panel.hpp"
+#include "engine/assets/assets.hpp"
 #include "game/data/events/event_types.hpp"
 #include "game/data/rewards/bonus_type.hpp"
+#include "game/offers/boosters_promo_views.hpp"
+#include "game/offers/boosters_setup.hpp"
 
 namespace Kelvane {
 class Button;
@@ -66,7 +69,8 @@ class BasePromoPanel : public Core::CreativePanel {
   Disposable _price;
 };
 
-/// One or two boosters with their amounts, for a price or a video.
+/// One or two boosters with their amounts, for a price or a video: the one-booster view for one, the two-boosters view
+/// for more, which shows the first two.
 class PromoBoostersPanel final : public BasePromoPanel {
  public:
   static void Describe(Type<PromoBoostersPanel>& type);
@@ -80,10 +84,9 @@ class PromoBoostersPanel final : public BasePromoPanel {
   Ref<Text> _buttonLabel;
   /// Shown for rewarded-video offers.
   Ref<Node> _adText;
-  /// The booster views, in order, each with its icon and amount; as many are shown as the first product pays.
-  std::vector<Ref<Node>> _boosterViews;
-  std::vector<Ref<Image>> _icons;
-  std::vector<Ref<Text>> _amounts;
+  Ref<Boosters::OneBoosterPromoView> _oneBoosterView;
+  Ref<Boosters::TwoBoostersPromoView> _twoBoosterView;
+  Asset<BoostersSetup> _boostersSetup;
 };
 
 /// The remove-ads offer.

@@ -54,7 +54,7 @@ void LevelStackView::Initialize() {
   Own(_stack->OnRemoveQuiet().Subscribe([this](const std::shared_ptr<Movable>& movable) { RemoveQuiet(movable); }));
   Own(_stack->OnReset().Subscribe([this] { ResetStack(); }));
   Own(_stack->OnStackFilled().Subscribe([this] { AnimateFill(); }));
-  Own(_stack->OnPlaceAdded().Subscribe([this] { Shake(); }));
+  // An added cell stirs nothing here: the boosters bar moves the cell's landings onto the bar.
 
   using enum UiPointerTargetType;
   for (const UiPointerTargetType type : {AnimalsStack, TimeLimitedEvent, Collections})

@@ -82,7 +82,7 @@ void TimeOfTheDayManager::SetDayTime(float coefficient) {
 void TimeOfTheDayManager::ActivateLamp() {
   const Rect paddock = _paddock->GetTilemap().WorldBounds();
   _lightController->Lantern = {.Position = {paddock.Center().x, 0, paddock.Center().y},
-                               .Reach = paddock.Size() / 2.f + _additionalLanternSize * Grid::CellSize};
+                               .Reach = paddock.Size() + _additionalLanternSize * Grid::CellSize};
   _lampIntensity = 0;
   FadeLampToSuitTheTime();
 }

@@ -58,7 +58,8 @@ class TimeOfTheDayManager final : public Component, public ITimeOfTheDayManager 
   /// The sun's Euler angles by day and by night.
   Vec3 _startRotation{0};
   Vec3 _endRotation{0};
-  /// Cells beyond the paddock at which the lamp's light has faded away.
+  /// Cells added to the lamp's reach, which is twice the paddock's half size: its light fades out over as much again
+  /// beyond the paddock's edge.
   Vec2 _additionalLanternSize{0};
 
   LevelTimer* _levelTimer = nullptr;

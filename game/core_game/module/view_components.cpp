@@ -23,13 +23,13 @@ namespace Kelvane::Zovavod {
 
 void RegisterLevelViewComponents(ComponentRegistry& registry) {
   registry.Add<CoreGameViewInstaller, GameGridLayerView, GameGridLayerData, LevelFieldViewController>();
-  registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter, CameraSizeDynamic,
+  registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter, SafeAreaOffset, CameraSizeDynamic,
                OnBecameVisibleHandler>();
   registry.Add<ShaderLightController, LightController, PointLight, TimeOfTheDayManager>();
   registry.Add<DebugVisualizer>();
 
   registry.Add<BarrierView, AnimalInGameView, CartInGameView, FarmerInGameView, WolfInGameView, TransformFollower>();
-  registry.Add<PropViewData, MovableViewData, AnimalViewData, ShockEffectReference, FaceTheViewer>();
+  registry.Add<PropViewData, BarrierViewData, MovableViewData, AnimalViewData, ShockEffectReference, FaceTheViewer>();
   registry.Add<AnimalAnimator, CartAnimator, FarmerAnimator, WolfAnimator>();
   registry.Add<GenerateRandomIdleIndex, GenerateCarsRandomIdleIndex>();
 

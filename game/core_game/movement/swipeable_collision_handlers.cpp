@@ -26,11 +26,13 @@ Task<> SwipeableCollisionHandler::WaitDizzyHit(ElementState hitState) {
 
 Task<> SwipeableCollisionHandler::BackAwayFromFarmer() {
   constexpr float ShockDuration = 0.5f;
-  if (State() == ElementState::HitFarmer) co_return;
   SetState(ElementState::HitFarmer);
-  GetMover().StopMove();
   co_await _timerManager->GetTimer(ShockDuration);
-  if (State() == ElementState::HitFarmer) GetMover().TryMove(GetOpposite(Model().Direction));
+  if (State() == ElementState::HitFarmer) {
+    GetMover().TryMove(GetOpposite(Model().Direction));
+  } else if (State() != ElementState::Hinted) {
+    SetState(ElementState::Idle);
+  }
 }
 
 bool SwipeableCollisionHandler::IsStoppedBy(const Movable& farmer) const {
@@ -82,7 +84,7 @@ void AnimalCollisionHandler::ReceiveHit(Movable& initiator) {
   if (State() == ElementState::Idle) {
     WaitDizzyHit(ElementState::Dizzy).Forget();
   } else if (initiator.State() != ElementState::Waiting) {
-    GetAnimator().SideHit();
+    GetAnimator().SideHit(!_pathFinder->CanStartPathFinding(Model().Position));
   }
 }
 
@@ -106,7 +108,9 @@ Task<> AnimalCollisionHandler::HitElectricFence() {
 }
 
 void AnimalCollisionHandler::HitFarmer() {
+  if (State() == ElementState::HitFarmer) return;
   _audio->PlayAnimalHitSound();
+  GetMover().StopMove();
   BackAwayFromFarmer().Forget();
 }
 
@@ -114,8 +118,9 @@ IAnimalReactions& AnimalCollisionHandler::GetAnimator() const { return GetNode()
 
 void CartCollisionHandler::Hit(Prop& other) {
   if (other.PropType == PropType::AI) {
-    BackAwayFromFarmer().Forget();
-  } else if (other.PropType != PropType::Bloodsucker && State() != ElementState::HitFarmer) {
+    // It finishes the step it is in: a cart does not stop dead.
+    if (State() != ElementState::HitFarmer) BackAwayFromFarmer().Forget();
+  } else if (other.PropType != PropType::Bloodsucker) {
     WaitDizzyHit(ElementState::DizzyStars).Forget();
   }
 }

@@ -24,7 +24,7 @@ class SwipeableCollisionHandler : public CollisionHandler {
  protected:
   /// Holds a state for a moment, which a pause does not lengthen, and is then idle again.
   Task<> WaitDizzyHit(ElementState hitState);
-  /// Stands for a moment, then walks back the way it came.
+  /// Stands for a moment, then walks back the way it came, or is idle if something else befell it meanwhile.
   Task<> BackAwayFromFarmer();
   /// Whether the farmer's walking into it counts. He may brush its tail.
   bool IsStoppedBy(const Movable& farmer) const;

@@ -26,6 +26,19 @@ class LevelParticleFitter final : public Component, public ILevelFitter {
   float _radiusPerTile = 1;
 };
 
+/// Keeps its node off the screen's unsafe band: one above the middle comes down by the band's height in pixels, one at
+/// or below it goes up as much, wherever it stood when it started.
+class SafeAreaOffset final : public Component {
+ public:
+  static void Describe(Type<SafeAreaOffset>& type);
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  float _startPosY = 0;
+};
+
 /// The root of the scenery around a level, measured in cells and drawn for the standard field.
 class LevelField final : public Component {
  public:

@@ -17,16 +17,12 @@ namespace Kelvane::Zovavod {
 
 namespace {
 
-/// A saved animal or cart that was only stunned stands idle again, or walks on if it was on its way out. The wolf
+/// A saved animal or cart that was only stunned stands idle again, on its road too, until it is swiped on. The wolf
 /// finds his loop anew.
 void SettleRestoredState(Movable& movable) {
   if (!IsSwipeable(movable.PropType)) movable.Path.reset();
   if (!IsSwipeable(movable.PropType) || movable.State() == ElementState::Eaten) return;
-  if (movable.Path && IsResting(movable.State())) {
-    movable.ElementState.Set(ElementState::OnRoad);
-  } else if (IsStatic(movable.State())) {
-    movable.ElementState.Set(ElementState::Idle);
-  }
+  if (IsStatic(movable.State())) movable.ElementState.Set(ElementState::Idle);
 }
 
 bool MovesAtStart(const Movable& movable) {

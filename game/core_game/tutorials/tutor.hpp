@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,12 +39,29 @@ struct PointerInfo {
   float RepeatDelay = 0;
 };
 
+/// What a tutor says, where, and for how long.
 struct MessageInfo {
+  /// The shortest and the whole time shown, 0 taking the balance's; a negative whole time never closes it.
+  MessageInfo& SetCustomCloseTime(int minShowTime, int maxShowTime) {
+    MINShowTime = minShowTime;
+    MAXShowTime = maxShowTime;
+    return *this;
+  }
+  /// Seconds. None when it stays until it is hidden.
+  float MinShowTime(float windowMinTime) const { return MINShowTime != 0 ? float(MINShowTime) : windowMinTime; }
+  std::optional<float> MaxShowTime(float windowMinTime, float windowMaxTime) const {
+    if (MAXShowTime < 0 || CloseOnGameInteraction) return std::nullopt;
+    return std::max(MinShowTime(windowMinTime), MAXShowTime != 0 ? float(MAXShowTime) : windowMaxTime);
+  }
+
   std::string MessageKey;
   /// Up is the top of the screen, anything else the bottom.
   Direction Alignment = Direction::Down;
-  /// It does not close by itself.
-  bool Held = false;
+  /// It stays past its time, to go when its step is done.
+  bool CloseOnGameInteraction = false;
+  /// Seconds.
+  int MINShowTime = 0;
+  int MAXShowTime = 0;
 };
 
 /// One step of a tutorial. With neither a pointer nor a message it only waits.

@@ -23,10 +23,7 @@ CompleteAction Unlock(GameModuleType module) { return {.Module = module}; }
 MessageInfo Below(std::string key) { return {std::move(key), Direction::Down}; }
 MessageInfo Above(std::string key) { return {std::move(key), Direction::Up}; }
 
-MessageInfo Held(MessageInfo message) {
-  message.Held = true;
-  return message;
-}
+MessageInfo Held(MessageInfo message) { return message.SetCustomCloseTime(0, -1); }
 
 /// A hand that drags an animal until it is on the road, and steps aside while it walks.
 Tutor SwipeOut(int animal, Vec3 start, Vec3 drag, std::string key) {
@@ -62,6 +59,12 @@ TutorList::TutorList(CommonLevelsProgress& levelsProgress, Core::AnalyticsServic
   }
   AddHazardTutorials(levelsProgress.CurrentEvent());
   AddInfoTutorials(levelsProgress.CurrentEvent());
+  // What a step waits for no event to close, it closes when it is done, not when its time runs out.
+  for (TutorScenario& scenario : _tutors) {
+    for (Tutor& step : scenario.Tutorials) {
+      if (step.Message) step.Message->CloseOnGameInteraction = step.Action.CompleteType == GameEventType::NONE;
+    }
+  }
 }
 
 const TutorScenario* TutorList::GetTutor(TutorName name) const {

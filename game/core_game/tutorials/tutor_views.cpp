@@ -2,6 +2,7 @@
 
 #include "core/localization/localizer.hpp"
 #include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
@@ -40,15 +41,24 @@ void GamePointer::Hide() {
 }
 
 void GamePointer::Gesture() {
-  const Vec3 rest = ToParent(_info.PointerStartPos);
+  const Vec3 rest = StartPoint();
   if (_info.PointerDragDirection == Vec3(0)) return _view->Tap(rest);
-  _view->Drag(rest, glm::normalize(ToParent(_info.PointerStartPos + _info.PointerDragDirection) - rest));
+  _view->Drag(rest, glm::normalize(ToParent(_info.PointerStartPos + _info.PointerDragDirection) -
+                                   ToParent(_info.PointerStartPos)));
 }
 
 void GamePointer::OnHideRuleEvent(const GameEvent& event) {
   if (!_info.HideRule->Accepts(event)) return;
   _view->Vanish();
   if (_info.RepeatDelay > 0) _comeBack = Tweens::DelayedCall(GetNode(), _info.RepeatDelay, [this] { Gesture(); });
+}
+
+Vec3 GamePointer::StartPoint() const {
+  const Vec2 pixel = _cameraProvider->GetCamera().WorldToScreenPoint(_info.PointerStartPos);
+  if (GetNode().Parent()->RequireComponent<RectTransform>().ScreenBounds().Contains(pixel))
+    return ToParent(_info.PointerStartPos);
+  Log::Error("Animals position outside the canvas point");
+  return Vec3(0);
 }
 
 Vec3 GamePointer::ToParent(Vec3 world) const {
@@ -72,7 +82,7 @@ void TutorMessage::Construct(Core::ILocalizer& localizer, BalanceConfig& balance
 }
 
 void TutorMessage::Setup(const MessageInfo& info) {
-  _held = info.Held;
+  _info = info;
   _shownAt = Time::Now();
   const bool atTop = info.Alignment == Direction::Up;
   GetNode().SetParent(atTop ? *_upParent : *_downParent);
@@ -82,8 +92,11 @@ void TutorMessage::Setup(const MessageInfo& info) {
 
 void TutorMessage::Hide() { _bubble->Hide(); }
 
-bool TutorMessage::CanHide() const { return SecondsShown() >= _balanceConfig->WindowMinTime; }
-bool TutorMessage::HasExpired() const { return !_held && CanHide() && SecondsShown() >= _balanceConfig->WindowMaxTime; }
+bool TutorMessage::CanHide() const { return SecondsShown() >= _info.MinShowTime(_balanceConfig->WindowMinTime); }
+bool TutorMessage::HasExpired() const {
+  const auto maxShowTime = _info.MaxShowTime(_balanceConfig->WindowMinTime, _balanceConfig->WindowMaxTime);
+  return maxShowTime && SecondsShown() >= *maxShowTime;
+}
 float TutorMessage::SecondsShown() const { return float(Time::Now() - _shownAt); }
 
 }  // namespace Kelvane::Zovavod

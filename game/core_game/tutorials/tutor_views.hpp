@@ -30,6 +30,8 @@ class GamePointer final : public Component {
   void OnHideRuleEvent(const GameEvent& event);
   /// The point of the parent's rectangle that shows a point of the field.
   Vec3 ToParent(Vec3 world) const;
+  /// Where the hand rests: the parent's centre when the start point is off its rectangle.
+  Vec3 StartPoint() const;
 
   Ref<TutorHand> _view;
 
@@ -52,7 +54,7 @@ class TutorMessage final : public Component {
 
   /// It has been up long enough to be read.
   bool CanHide() const;
-  /// It is not held, and its time is up.
+  /// Its whole time is up, if it has one.
   bool HasExpired() const;
 
  private:
@@ -67,7 +69,7 @@ class TutorMessage final : public Component {
   Core::ILocalizer* _localizer = nullptr;
   BalanceConfig* _balanceConfig = nullptr;
   BoostersUI* _boostersUI = nullptr;
-  bool _held = false;
+  MessageInfo _info;
   double _shownAt = 0;
 };
 

@@ -130,8 +130,8 @@ void AnimalAnimator::Hit(float strength, bool withEmoji) {
   DelayedStopWalk();
 }
 
-void AnimalAnimator::SideHit() {
-  ++_hitCount;
+void AnimalAnimator::SideHit(bool counted) {
+  if (counted) ++_hitCount;
   PlayEmoji(EmojiType::Devil).Forget();
 }
 

@@ -29,7 +29,9 @@ class AnimalAnimator final : public MovableAnimator, public IAnimalReactions {
   void Resume() override;
 
   void Hit(float strength, bool withEmoji) override;
-  void SideHit() override;
+  void SideHit(bool counted) override;
+  /// The bumps since it last reached the road; with none it is happy to get there.
+  int HitCount() const { return _hitCount; }
   void Punch() override;
   void EatenAt(Vec3 wolfPosition) override { CurrentWolfPosition = wolfPosition; }
   void PlayGoodEmoji() { PlayEmoji(EmojiEffect::PickGoodEmoji()).Forget(); }

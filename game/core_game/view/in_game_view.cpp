@@ -38,8 +38,28 @@ void InGameView::SetupRotation(Direction direction) {
 }
 
 void BarrierView::Initialize(Prop& model, PropViewData& viewData) {
-  model.Direction = ToSimplifyRotation(model.Direction);
   Place(model, viewData);
+  auto* barrierData = dynamic_cast<BarrierViewData*>(&viewData);
+  _viewData = barrierData ? Ref<BarrierViewData>(*barrierData) : Ref<BarrierViewData>();
+  UpdateView(model);
+}
+
+void BarrierView::UpdateView(Prop& model) {
+  const Direction direction = model.Direction = ToSimplifyRotation(model.Direction);
+  SetupRotation(direction);
+  if (!_viewData) return;
+  const auto find = [direction](const BarrierViewData::Corrections& corrections) {
+    const auto found = corrections.find(direction);
+    return found == corrections.end() ? std::nullopt : std::optional(found->second);
+  };
+  Node& corrected = _viewData->CorrectedNode();
+  if (const auto rotation = find(_viewData->BarrierRotation())) corrected.SetLocalRotation(FromEuler(*rotation));
+  if (const auto shift = find(_viewData->BarrierShift())) corrected.SetLocalPosition(*shift);
+  if (!_viewData->CustomShadows()) return;
+  const Node* shadow = _viewData->ShadowOf(direction);
+  const Vec3 rotation = find(_viewData->ShadowRotation()).value_or(shadow ? ToEuler(shadow->LocalRotation()) : Vec3(0));
+  const Vec3 shift = find(_viewData->ShadowShift()).value_or(shadow ? shadow->LocalPosition() : Vec3(0));
+  _viewData->ActivateCustomShadow(direction, rotation, shift);
 }
 
 void MovableInGameView::Describe(Type<MovableInGameView>& type) {

@@ -45,6 +45,11 @@ class BarrierView final : public InGameView {
  public:
   /// A barrier has two orientations only, and its model is given the one it is shown in.
   void Initialize(Prop& model, PropViewData& viewData);
+  /// Turns it to its model's facing, with that facing's corrections of the mesh and the shadow.
+  void UpdateView(Prop& model);
+
+ private:
+  Ref<BarrierViewData> _viewData;
 };
 
 /// Its node stands at the centre of the movable's front two-by-two block, so that it turns corners about its head.

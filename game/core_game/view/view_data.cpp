@@ -1,6 +1,9 @@
 #include "game/core_game/view/view_data.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/scene/node.hpp"
 
@@ -14,6 +17,53 @@ void PropViewData::Describe(Type<PropViewData>& type) {
   type.Bases<Component>();
   type.Field("_renderer", &PropViewData::_renderer);
 }
+
+void BarrierViewData::Describe(Type<BarrierViewData>& type) {
+  type.Bases<PropViewData>();
+  type.Field("_parentTransform", &BarrierViewData::_parentTransform);
+  type.Field("_barrierRotation", &BarrierViewData::_barrierRotation);
+  type.Field("_barrierShift", &BarrierViewData::_barrierShift);
+  type.Field("_shadowRotation", &BarrierViewData::_shadowRotation);
+  type.Field("_shadowShift", &BarrierViewData::_shadowShift);
+  type.Field("_customShadows", &BarrierViewData::_customShadows);
+  type.Field("_upShadow", &BarrierViewData::_upShadow);
+  type.Field("_rightShadow", &BarrierViewData::_rightShadow);
+  type.Field("_downShadow", &BarrierViewData::_downShadow);
+  type.Field("_leftShadow", &BarrierViewData::_leftShadow);
+}
+
+Node& BarrierViewData::CorrectedNode() const { return _parentTransform ? *_parentTransform : Renderer().GetNode(); }
+
+Node* BarrierViewData::ShadowOf(Direction direction) const {
+  switch (direction) {
+    case Direction::Left:
+      return _leftShadow.Get();
+    case Direction::Up:
+      return _upShadow.Get();
+    case Direction::Right:
+      return _rightShadow.Get();
+    case Direction::Down:
+      return _downShadow.Get();
+  }
+  throw ArgumentError(fmt::format("direction: {} is none of the four", static_cast<int>(direction)));
+}
+
+void BarrierViewData::ActivateCustomShadow(Direction direction, Vec3 rotation, Vec3 shift) {
+  if (CheckObjects()) return;
+  Node* shadow = ShadowOf(direction);
+  DisableShadows();
+  shadow->SetActive(true);
+  shadow->SetLocalRotation(FromEuler(rotation));
+  shadow->SetLocalPosition(shift);
+}
+
+void BarrierViewData::DisableShadows() {
+  for (const Ref<Node>& shadow : {_upShadow, _downShadow, _rightShadow, _leftShadow}) {
+    if (shadow) shadow->SetActive(false);
+  }
+}
+
+bool BarrierViewData::CheckObjects() const { return !_upShadow || !_rightShadow || !_downShadow || !_leftShadow; }
 
 void MovableViewData::Describe(Type<MovableViewData>& type) {
   type.Bases<PropViewData>();

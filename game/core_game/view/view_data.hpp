@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "engine/base/math.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core_game/effects/shock_effect.hpp"
+#include "game/data/levels/direction.hpp"
 
 namespace Kelvane {
 class Animator;
@@ -25,6 +28,43 @@ class PropViewData : public Component {
 
  private:
   Ref<ModelRenderer> _renderer;
+};
+
+/// A barrier's visual, with what each facing corrects: the turn and shift of its mesh, and which of its four painted
+/// shadows shows, turned and shifted. Without all four it leaves its shadows as they are.
+class BarrierViewData final : public PropViewData {
+ public:
+  using Corrections = std::map<Direction, Vec3>;
+
+  static void Describe(Type<BarrierViewData>& type);
+
+  /// What the facing's corrections turn and shift: the parent, or else the mesh.
+  Node& CorrectedNode() const;
+  const Corrections& BarrierRotation() const { return _barrierRotation; }
+  const Corrections& BarrierShift() const { return _barrierShift; }
+  const Corrections& ShadowRotation() const { return _shadowRotation; }
+  const Corrections& ShadowShift() const { return _shadowShift; }
+  bool CustomShadows() const { return _customShadows; }
+  /// The painted shadow of a facing, or null.
+  Node* ShadowOf(Direction direction) const;
+
+  /// Shows the facing's shadow alone, as turned and shifted; nothing while a shadow is missing.
+  void ActivateCustomShadow(Direction direction, Vec3 rotation, Vec3 shift);
+  void DisableShadows();
+  /// Whether any of the four shadows is missing.
+  bool CheckObjects() const;
+
+ private:
+  Ref<Node> _parentTransform;
+  Corrections _barrierRotation;
+  Corrections _barrierShift;
+  Corrections _shadowRotation;
+  Corrections _shadowShift;
+  bool _customShadows = false;
+  Ref<Node> _upShadow;
+  Ref<Node> _rightShadow;
+  Ref<Node> _downShadow;
+  Ref<Node> _leftShadow;
 };
 
 class MovableViewData : public PropViewData {

@@ -43,9 +43,14 @@ void TutorBubble::Show(std::string text, bool atTop) {
 
   Node& node = GetNode();
   Tweens::KillAll(node);
+  Tweens::KillAll(_message->GetNode());
   _group->Alpha = 0;
+  _message->Tint.A = 0;
   node.SetLocalScale(Vec3(_startScale));
-  Tweens::Fade(*_group, 1, _fadeTime).SetUnscaled();
+  // The words come once the bubble is there to hold them.
+  Tweens::Fade(*_group, 1, _fadeTime).SetUnscaled().OnComplete([this] {
+    Tweens::Fade(*_message, 1, _fadeTime / 2).SetUnscaled();
+  });
   Tweens::Scale(node, 1, _fadeTime).SetEase(Ease::OutBack).SetUnscaled();
 }
 

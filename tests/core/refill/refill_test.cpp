@@ -31,6 +31,10 @@ class RefillTest : public GameTest {
   void SetUp() override {
     Provide("test/star_refill.json", std::string(Counter));
     Drive("restart --level 2\nuntil Play\nwait 0.1");
+    PlaceCounter();
+  }
+
+  void PlaceCounter() {
     Instantiate("test/star_refill", *Inspection::FindVisible("Meta/Canvas"), {.InjectFrom = &Resolve<Container>()});
     Drive("wait 0.1");
   }
@@ -73,7 +77,7 @@ TEST_F(RefillTest, ChangesInMidFlightEndOnTheTrueBalance) {
   EXPECT_EQ(Shown(), start);
 }
 
-TEST_F(RefillTest, LeavingTheModuleInMidFlightReleasesEverything) {
+TEST_F(RefillTest, LeavingTheModuleInMidFlightReleasesEverythingButTheDelayItCutShort) {
   Gain(3);
   Resolve<RefillService>().SetCurrencyDelay("star", 60);
   Drive("wait 1");
@@ -82,6 +86,44 @@ TEST_F(RefillTest, LeavingTheModuleInMidFlightReleasesEverything) {
 
   EXPECT_FALSE(Resolve<RefillService>().InProgress());
   EXPECT_FALSE(Inspection::FindVisible("FlyingStar"));
+
+  // Back on the farm, the next gain waits out the delay that the first one did not.
+  Drive("tap Pause\nuntil PausePopup/Home\ntap PausePopup/Home\nuntil Play\nwait 0.1");
+  PlaceCounter();
+  const int start = Shown();
+  Gain(2);
+  Drive("wait 5");
+  EXPECT_EQ(Shown(), start);
+  EXPECT_TRUE(Resolve<RefillService>().InProgress());
+}
+
+TEST_F(RefillTest, APreviewShownAheadWaitsForItsGainWithItsOwnBackgroundRule) {
+  struct Case {
+    bool Visualize, ShowBackgroundDuringVisualization;
+  };
+  for (const Case each : {Case{true, true}, Case{false, false}}) {
+    auto& service = Resolve<RefillService>();
+    const int start = Shown();
+    service
+        .ShowPreviewObject("star", {.Count = 4,
+                                    .StartPosition = {0, -160},
+                                    .FinishPosition = {0, 60},
+                                    .ShowBackground = false,
+                                    .Visualize = each.Visualize,
+                                    .ShowBackgroundDuringVisualization = each.ShowBackgroundDuringVisualization})
+        .Forget();
+    Drive("wait 1");
+    auto& counter = Inspection::FindVisible("StarRefill")->RequireComponent<RefillTarget>();
+    EXPECT_EQ(counter.Visualizing.has_value(), each.Visualize);
+    EXPECT_FALSE(Inspection::FindVisible("RefillBackground"));
+
+    Gain(4);
+    Drive("wait 0.3");
+    EXPECT_EQ(static_cast<bool>(Inspection::FindVisible("RefillBackground")), each.ShowBackgroundDuringVisualization);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(Shown(), start + 4);
+    EXPECT_FALSE(counter.Visualizing);
+  }
 }
 
 TEST_F(RefillTest, StarOfAWinFliesIntoTheFarmsCounter) {

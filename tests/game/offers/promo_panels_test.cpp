@@ -67,20 +67,22 @@ TEST_F(PromoPanelsTest, TheBoosterPromoShowsWhatItsFirstProductPaysAndHowItIsTak
   const struct {
     std::string Spot;
     bool Video;
+    std::string View;
     std::vector<std::string> Texts;
   } cases[] = {
-      {"video_pair", true, {"Second/Tag/Amount=x1"}},
-      {"hints", false, {"Buy/Label=€1.99"}},
-      // The payout that is no booster is left out, and the one beyond the views is not shown.
-      {"crowd", false, {"Buy/Label=€1.99", "Second/Tag/Amount=x2"}},
+      {"video_pair", true, "Two", {"Offer/Two/Words=Free boosters"}},
+      {"hints", false, "One", {"Buy/Label=€1.99", "Offer/One/Words=Get Saucer x3"}},
+      // The payout that is no booster is left out, and the one beyond the two is not shown.
+      {"crowd", false, "Two", {"Buy/Label=€1.99", "Offer/Two/Words=1 Saucer\n2 Tornado"}},
   };
-  for (const auto& [spot, video, texts] : cases) {
+  for (const auto& [spot, video, view, texts] : cases) {
     Show(spot, "PromoBoosters/Buy");
     EXPECT_EQ(Visible("PromoBoosters/Buy/Video"), video) << spot;
     EXPECT_EQ(Visible("PromoBoosters/Buy/Label"), !video) << spot;
-    EXPECT_EQ(Visible("PromoBoosters/Offer/Second"), spot != "hints") << spot;
+    EXPECT_EQ(Visible("PromoBoosters/Offer/One"), view == "One") << spot;
+    EXPECT_EQ(Visible("PromoBoosters/Offer/Two"), view == "Two") << spot;
     const std::vector<std::string> shown = Texts("PromoBoosters/");
-    for (const std::string& text : texts) EXPECT_THAT(shown, testing::Contains(HasSubstr(text))) << spot;
+    for (const std::string& text : texts) EXPECT_THAT(shown, testing::Contains(text)) << spot;
   }
 }
 

@@ -1,4 +1,6 @@
 #include "core/marketing/campaign_runner.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/ui/components.hpp"
 #include "game/ui/tutorials/tutor_bubble.hpp"
@@ -81,6 +83,14 @@ TEST_F(GameWidgetsTest, TutorBubbleLeavesInViewTheControlsAndMarkedPartsItWouldC
     return screen.Find(name)->RequireComponent<RectTransform>().ScreenBounds();
   };
   bubble.Show("Swipe an animal", /*atTop=*/false);
+  // The words fade in once the bubble is there.
+  const auto& words = screen.Find("Words")->RequireComponent<Text>();
+  const auto& group = screen.Find("Bubble")->RequireComponent<CanvasGroup>();
+  RunSeconds(0.41f);
+  EXPECT_EQ(group.Alpha, 1);
+  EXPECT_LT(words.Tint.A, 0.2f);
+  RunSeconds(0.2f);
+  EXPECT_EQ(words.Tint.A, 1);
   RunSeconds(1);
   EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Bar")));
   EXPECT_GT(bounds("Bubble").Min.y, bounds("Bar").Max.y);

@@ -131,6 +131,11 @@ TovrikPlugin::CampaignPlan ShippedPlan(const Host& host) {
   return TovrikPlugin::ReadCampaignPlan(*text, "campaigns.json");
 }
 
+/// Whether the offer stands beside a level rather than on the farm.
+bool IsLevelSpot(std::string_view spot) {
+  return spot.starts_with("gameLto") || spot.find("GameLto") != std::string_view::npos;
+}
+
 TEST_F(ShippedPlanTest, TheFarmsOffersComeOneAfterAnotherFromTheFourthLevel) {
   const DateTime day = *DateTime::ParseIso8601("2026-12-28T12:00:00Z");
   _clock.SetUtc(day);
@@ -138,7 +143,8 @@ TEST_F(ShippedPlanTest, TheFarmsOffersComeOneAfterAnotherFromTheFourthLevel) {
   const auto running = [this](int level) {
     _bridge.SetGameMaxLevel(level);
     std::set<std::string> names;
-    for (const LtoInfo& offer : _bridge.ActiveLtoOffers()) names.insert(offer.CampaignName);
+    for (const LtoInfo& offer : _bridge.ActiveLtoOffers())
+      if (!IsLevelSpot(offer.Spot)) names.insert(offer.CampaignName);
     return names;
   };
   std::set<std::string> before;
@@ -157,7 +163,7 @@ TEST_F(ShippedPlanTest, TheFarmsOffersComeOneAfterAnotherFromTheFourthLevel) {
   // Far enough on, every offer inside its dates runs.
   std::set<std::string> dated;
   for (const TovrikPlugin::PlanOffer& offer : ShippedPlan(_host).Offers)
-    if (offer.Start <= day && day < offer.End) dated.insert(offer.Name);
+    if (offer.Start <= day && day < offer.End && !IsLevelSpot(offer.Spot)) dated.insert(offer.Name);
   EXPECT_EQ(running(100'000), dated);
 }
 

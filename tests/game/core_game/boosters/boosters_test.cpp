@@ -1,10 +1,13 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/animation/tweens.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
+#include "game/core_game/hud/level_stack_view.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/data/rewards/currency_type.hpp"
+#include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/level_test.hpp"
 #include "tests/support/scripted_campaigns.hpp"
 
@@ -176,6 +179,16 @@ TEST_F(Boosters, TheExtraCellIsAddedOnceAndOutlastsAQuit) {
   Send({0, 1, 2, 3, 4}, "Right");
   EXPECT_EQ(State(), "playing");
   EXPECT_EQ(Events("booster_used").back()["type"], "cell_stack");
+}
+
+TEST_F(Boosters, TheExtraCellMovesItsLandingsToTheBarWithoutShakingIt) {
+  auto& stackView = *World::Current().ActiveScene().Root().GetComponentInChildren<LevelStackView>();
+  auto& targets = Resolve<UiPointerTargets>();
+  EXPECT_NE(targets.GetTargetPoint(UiPointerTargetType::AdditionalCellButton), &stackView.CenterPoint());
+  Tap("AddCell");
+  _session.RunFrames(1);
+  EXPECT_FALSE(Tweens::IsTweening(stackView.CenterPoint().GetNode()));
+  EXPECT_EQ(targets.GetTargetPoint(UiPointerTargetType::AdditionalCellButton), &stackView.CenterPoint());
 }
 
 TEST_F(Boosters, TheLastUnitIsFollowedByAnOfferAndItsSecondChance) {

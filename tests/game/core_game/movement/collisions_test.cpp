@@ -1,5 +1,11 @@
 #include "engine/base/random.hpp"
+#include "game/core_game/movement/collision_handler.hpp"
+#include "game/core_game/movement/mover.hpp"
+#include "game/core_game/movement/path_finder.hpp"
 #include "game/core_game/rules/level_progress.hpp"
+#include "game/core_game/scene/level_objects.hpp"
+#include "game/core_game/scene/spawner.hpp"
+#include "game/core_game/view/animal_animator.hpp"
 #include "tests/support/level_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -51,6 +57,83 @@ TEST_F(Collisions, TrafficFromEveryExitAtOnceNeverJams) {
     EXPECT_TRUE(RunUntil([&] { return State() == "won"; })) << Drive("level");
     Open(level);
   }
+}
+
+/// A cart and two pairs of animals in a paddock open to the right, for the rules' answers to hits that are made up.
+class MadeUpHits : public LevelTest {
+ protected:
+  void SetUp() override {
+    Open({"########", "#111....", "#111....", "#aaaAAA.", "#aaaAAA.", "#bbbBBB.", "#bbbBBB.", "########"});
+  }
+
+  LevelMovableObject& Object(int id) { return Resolve<Spawner>().GetLevelObject<LevelMovableObject>(*Piece(id)); }
+  CollisionHandler& Handler(int id) { return Object(id).GetNode().RequireComponent<CollisionHandler>(); }
+  /// Walks the piece out until it is on the road, between two cells.
+  void WalkOut(int id) {
+    Drive(fmt::format("until-level\nmove {} Right", id));
+    const auto& pathFinder = Resolve<PathFinder>();
+    ASSERT_TRUE(RunUntil([&] { return pathFinder.CanStartPathFinding(Piece(id)->Position); }));
+    _session.RunFrames(2);
+  }
+
+  Prop _farmer{.PropType = PropType::AI};
+  Prop _fence{.PropType = PropType::RegularFence};
+};
+
+TEST_F(MadeUpHits, ACartThatMeetsTheFarmerEndsItsStepAndAFenceStillDizziesIt) {
+  WalkOut(0);
+  ASSERT_FALSE(Object(0).GetMover().IsLastMoveEnd());
+  Handler(0).Hit(_farmer);
+  EXPECT_EQ(Piece(0)->State(), ElementState::HitFarmer);
+  _session.RunFrames(1);
+  EXPECT_TRUE(Piece(0)->IsMoving);
+
+  Handler(0).Hit(_fence);
+  EXPECT_EQ(Piece(0)->State(), ElementState::DizzyStars);
+  Drive("wait 0.6");
+  EXPECT_EQ(Piece(0)->State(), ElementState::Idle);
+  Drive("until-rest");
+  EXPECT_TRUE(Resolve<PathFinder>().CanStartPathFinding(Piece(0)->Position)) << "It walked back into the paddock";
+}
+
+TEST_F(MadeUpHits, WhatBefallsAUnitThatTheFarmerStoppedEndsIdleUnlessItIsHinted) {
+  Drive("until-level");
+  for (const ElementState meanwhile : {ElementState::Shuffling, ElementState::Hinted}) {
+    Handler(1).Hit(_farmer);
+    EXPECT_EQ(Piece(1)->State(), ElementState::HitFarmer);
+    Piece(1)->ElementState.Set(meanwhile);
+    Drive("wait 0.6");
+    EXPECT_EQ(Piece(1)->State(), meanwhile == ElementState::Hinted ? meanwhile : ElementState::Idle)
+        << NameOf(meanwhile);
+    Piece(1)->ElementState.Set(ElementState::Idle);
+  }
+}
+
+TEST_F(MadeUpHits, ABumpFromBehindCountsAgainstAnAnimalInThePaddockButNotOnTheRoad) {
+  auto& animator = Resolve<Spawner>().GetLevelObject<LevelAnimal>(*Piece(1)).GetAnimalAnimator();
+  Piece(1)->ElementState.Set(ElementState::Swiping);
+  Handler(1).ReceiveHit(*Piece(3));
+  EXPECT_EQ(animator.HitCount(), 1);
+  Piece(1)->ElementState.Set(ElementState::Idle);
+
+  WalkOut(1);
+  const int before = animator.HitCount();
+  Handler(1).ReceiveHit(*Piece(3));
+  EXPECT_EQ(animator.HitCount(), before);
+}
+
+TEST_F(MadeUpHits, AnAnimalSavedStunnedOnItsRoadStandsThereIdleUntilItIsSwipedOn) {
+  WalkOut(1);
+  Piece(1)->ElementState.Set(ElementState::DizzyStars);
+  QuitAndResume();
+  Drive("until-level\nwait 2");
+  EXPECT_EQ(Piece(1)->State(), ElementState::Idle);
+  EXPECT_FALSE(Piece(1)->IsMoving);
+  const auto& pathFinder = Resolve<PathFinder>();
+  EXPECT_TRUE(pathFinder.CanStartPathFinding(Piece(1)->Position));
+
+  Send({1}, NameOf(Piece(1)->Direction));
+  EXPECT_EQ(Stack().size(), 1);
 }
 
 class FarmerLevel : public LevelTest {

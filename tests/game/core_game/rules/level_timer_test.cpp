@@ -1,6 +1,8 @@
 #include "game/core_game/rules/level_timer.hpp"
 
 #include "game/core_game/boosters/booster_activator.hpp"
+#include "game/core_game/lighting/shader_light_controller.hpp"
+#include "game/core_game/looks/grid_layers.hpp"
 #include "tests/support/level_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -92,6 +94,9 @@ TEST_F(TimerLevel, TheClockAndTheLampAreOfferedOnceAndEachTakesAUnit) {
   Use(BonusType::TimerClock);
   Use(BonusType::NightLamp);
   EXPECT_EQ(SecondsLeft(), 15);
+  // The lamp's light fades out a paddock's width from its middle, and a cell more across.
+  const Rect paddock = Resolve<GameGridLayerView>(PaddockLayerId).GetTilemap().WorldBounds();
+  EXPECT_EQ(Resolve<ShaderLightController>().Lantern.Reach, paddock.Size() + Vec2(1, 0) * Grid::CellSize);
 
   QuitAndResume();
   EXPECT_EQ(SecondsLeft(), 15);

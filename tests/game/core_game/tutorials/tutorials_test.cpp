@@ -172,6 +172,39 @@ TEST_F(Tutorials, AStepForAnAnimalThatStandsElsewhereThanItBeganIsDoneAlready) {
   EXPECT_EQ(Bubble(), "");
 }
 
+TEST(MessageInfo, ItsTimesFallBackOnTheBalancesAndAHeldOneNeverExpires) {
+  struct Case {
+    int Min, Max;
+    bool CloseOnGameInteraction;
+    float ShortestTime;
+    std::optional<float> WholeTime;
+  };
+  const Case cases[] = {
+      {0, 0, false, 2, 5},
+      {0, 3, false, 2, 3},
+      {4, 0, false, 4, 5},
+      {0, 1, false, 2, 2},  // a whole time shorter than the shortest ends with it
+      {0, -1, false, 2, std::nullopt},
+      {0, 3, true, 2, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    MessageInfo message{.CloseOnGameInteraction = each.CloseOnGameInteraction};
+    message.SetCustomCloseTime(each.Min, each.Max);
+    EXPECT_EQ(message.MinShowTime(2), each.ShortestTime) << each.Min << " " << each.Max;
+    EXPECT_EQ(message.MaxShowTime(2, 5), each.WholeTime) << each.Min << " " << each.Max;
+  }
+}
+
+TEST_F(Tutorials, AHandForAPointOffTheScreenIsReportedAndRestsInTheMiddle) {
+  Open(20);
+  auto& pointer = Resolve<GamePointer>();
+  pointer.Setup({.PointerStartPos = {400, 0, 400}});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Animals position outside the canvas point")));
+  _session.RunFrames(1);
+  const auto& parent = pointer.GetNode().Parent()->RequireComponent<RectTransform>();
+  EXPECT_LT(glm::distance(Fingertip(), parent.ScreenBounds().Center()), 1.f);
+}
+
 TEST_F(Tutorials, TappingTheTimerExplainsItForAWhile) {
   Open(50);
   Drive("until Timer\nwait 1\ntap Timer\nwait 1");

@@ -2,12 +2,15 @@
 #include "engine/base/random.hpp"
 #include "engine/components.hpp"
 #include "engine/di/container.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/effects/head_effects.hpp"
 #include "game/core_game/effects/shock_effect.hpp"
 #include "game/core_game/module/view_components.hpp"
+#include "game/core_game/scene/level_field.hpp"
 #include "game/core_game/view/idle_animation.hpp"
+#include "game/core_game/view/in_game_view.hpp"
 #include "game/core_game/view/view_data.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -94,6 +97,63 @@ TEST_F(LevelViewTest, AShockHoldsWhilePausedAndLeavesNoSootHoweverItEnds) {
     EXPECT_EQ(pig.Renderer().Cover.A, 0);
     EXPECT_FALSE(pig.ShockBones()->IsActiveSelf());
   }
+}
+
+TEST_F(LevelViewTest, ABarrierTakesItsFacingsCorrectionsAndShowsThatFacingsShadowAlone) {
+  // The trough's mesh turns and lifts when it faces down; its shadow lies turned and shifted under each facing.
+  constexpr std::string_view Barrier = R"({"name": "Trough", "components": {"BarrierView": {}}, "children": [{
+      "name": "Visual", "model": "models/props/trough",
+      "components": {"ModelRenderer": {}, "BarrierViewData": {
+        "_renderer": "#", "_barrierRotation": {"Down": [0, 90, 0]}, "_barrierShift": {"Down": [0, 0.2, 0]},
+        "_shadowRotation": {"Right": [0, 45, 0]}, "_shadowShift": {"Right": [0.5, 0, 0]}, "_customShadows": true,
+        "_upShadow": "#Up", "_rightShadow": "#Right", "_downShadow": "#Down", "_leftShadow": "#Left"}},
+      "children": [{"name": "Up"}, {"name": "Right"}, {"name": "Down", "position": [0, 0, -0.3]}, {"name": "Left"}]}]})";
+  Node& barrier = Build(std::string(Barrier));
+  auto& view = barrier.RequireComponent<BarrierView>();
+  auto& data = *barrier.GetComponentInChildren<BarrierViewData>();
+  const auto active = [&](std::string_view name) {
+    return barrier.Find(fmt::format("Visual/{}", name))->IsActiveSelf();
+  };
+
+  Prop placed;
+  placed.PropType = PropType::Barrier;
+  placed.Direction = Direction::Left;
+  view.Initialize(placed, data);
+  EXPECT_EQ(placed.Direction, Direction::Right);
+  EXPECT_TRUE(active("Right"));
+  EXPECT_FALSE(active("Up") || active("Down") || active("Left"));
+  EXPECT_NEAR(ToEuler(barrier.Find("Visual/Right")->LocalRotation()).y, 45, 1e-3);
+  EXPECT_EQ(barrier.Find("Visual/Right")->LocalPosition(), Vec3(0.5f, 0, 0));
+  EXPECT_EQ(data.GetNode().LocalPosition(), Vec3(0));
+
+  placed.Direction = Direction::Up;
+  view.UpdateView(placed);
+  EXPECT_EQ(placed.Direction, Direction::Down);
+  EXPECT_TRUE(active("Down"));
+  EXPECT_FALSE(active("Right"));
+  EXPECT_EQ(barrier.Find("Visual/Down")->LocalPosition(), Vec3(0, 0, -0.3f)) << "where it was placed";
+  EXPECT_NEAR(ToEuler(data.GetNode().LocalRotation()).y, 90, 1e-3);
+  EXPECT_EQ(data.GetNode().LocalPosition(), Vec3(0, 0.2f, 0));
+
+  // Without all four shadows, none is touched.
+  barrier.Find("Visual/Left")->Destroy();
+  RunFrames();
+  placed.Direction = Direction::Right;
+  view.UpdateView(placed);
+  EXPECT_TRUE(active("Down"));
+  EXPECT_FALSE(active("Right"));
+}
+
+TEST_F(LevelViewTest, ObjectsAboveTheMiddleComeDownByTheUnsafeBandAndThoseBelowGoUp) {
+  Node& high = Build(R"({"name": "High", "position": [4, 300, 7], "components": {"SafeAreaOffset": {}}})");
+  Node& low = Build(R"({"name": "Low", "position": [0, -200, 0], "components": {"SafeAreaOffset": {}}})");
+  Screen::SetSafeInsets(90, 60);
+  RunFrames(2);
+  Screen::SetSafeInsets(0, 0);
+  EXPECT_EQ(high.LocalPosition(), Vec3(4, 150, 0));
+  EXPECT_EQ(low.LocalPosition(), Vec3(0, -50, 0));
+  RunFrames();
+  EXPECT_EQ(high.LocalPosition(), Vec3(4, 300, 0)) << "from where it started, as the band changes";
 }
 
 }  // namespace
