@@ -1,7 +1,10 @@
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/wallet/wallet.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -66,6 +69,27 @@ TEST_F(ModesTab, TheScrollButtonsOfBothTabsPointTheWayTheyLead) {
       EXPECT_TRUE(bounds.Max.x <= rect[0] || rect[0] + rect[2] <= bounds.Min.x) << button << " covers " << path;
     }
   }
+}
+
+TEST_F(ModesTab, BothTabsTitlesTakeOneSizeWhicheverTabShows) {
+  Drive(
+      "restart --level 30 --size 768x1024 --language de\nuntil-farm 60\ntap AreasItem\nuntil AreasPage/Modes/Page/List "
+      "5\n"
+      "wait 1");
+  for (const char* shown : {"ModesTab", "AreasTab"}) {
+    SCOPED_TRACE(shown);
+    Drive(fmt::format("tap AreasPage/Tabs/{}\nwait 1", shown));
+    const Node& page = Resolve<IMainScreen>().CurrentPage()->GetNode();
+    std::vector<float> sizes;
+    for (const char* title :
+         {"AreasTab/Active/Title", "AreasTab/Inactive/Title", "ModesTab/Active/Title", "ModesTab/Inactive/Title"}) {
+      Text& label = page.Find(std::string("Tabs/") + title)->RequireComponent<Text>();
+      sizes.push_back(label.Layout().FontSize);
+      EXPECT_FALSE(label.Layout().Overflows) << title;
+    }
+    EXPECT_THAT(sizes, testing::Each(testing::FloatEq(sizes[0])));
+  }
+  EXPECT_EQ(TextOf("Tabs/AreasTab/Active/Title"), "Gebiete");
 }
 
 TEST_F(ModesTab, ABoughtModeIsUnlockedOnItsCellAndItsPurchaseIsLogged) {
