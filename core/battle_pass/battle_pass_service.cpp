@@ -137,8 +137,9 @@ void BattlePassService::ProcessLimitedTimeOffer(const Tovrik::LtoInfo& offer) {
   const std::string passId = *PassIdOf(&campaign);
   if (passId.empty()) return;
   _offerOfPass[passId] = offer.CampaignName;
-  // A season that has been wrapped up has nothing more to show on the farm.
-  if (const BattlePassInfo* pass = GetBattlePassInfo(passId); pass && pass->IsFinished) CompleteOfferOf(passId);
+  // A season that has been wrapped up has nothing more to show on the farm, unless its offer brought it back.
+  if (const BattlePassInfo* pass = GetBattlePassInfo(passId); pass && pass->IsFinished && !pass->IsActive())
+    CompleteOfferOf(passId);
 }
 
 void BattlePassService::CompleteOfferOf(const std::string& id) {

@@ -5,6 +5,7 @@
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/localization/localized_text.hpp"
 #include "core/localization/string_tables.hpp"
+#include "engine/base/format.hpp"
 #include "engine/base/log.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/text.hpp"
@@ -21,6 +22,22 @@ std::string Refusal(const Node& root, const Node& node, std::string_view problem
 
 const LocalizedText* BindingOf(const Text* text) {
   return text ? text->GetNode().GetComponent<LocalizedText>() : nullptr;
+}
+
+/// An item fills its texts with one argument, its amount: a pattern that counts or names any other cannot be filled.
+bool FillsWithTheAmount(const std::string& pattern, const std::string& culture) {
+  if (pattern.empty()) return true;
+  for (const int amount : {1, 2, 5}) {
+    const std::vector<FormatArgument> arguments{amount};
+    if (!TryFormatText(pattern, arguments, culture)) return false;
+  }
+  return true;
+}
+
+std::string Unfillable(const Node& root, const Text& text, const std::string& pattern) {
+  return Refusal(
+      root, text.GetNode(),
+      fmt::format("the text \"{}\" takes more than the item's amount, which is its only argument {{0}}", pattern));
 }
 
 }  // namespace
@@ -61,8 +78,11 @@ std::string CacheProductItemLabels::ProcessCreative(Node& root) const {
   for (const Tovrik::ItemInfo& info : templates) {
     Tovrik::ProductItemView& view = *info.ItemView;
     auto* own = dynamic_cast<ProductItemView*>(&view);
-    if (const LocalizedText* amount = BindingOf(view.Amount()); amount && own)
+    if (const LocalizedText* amount = BindingOf(view.Amount()); amount && own) {
       own->CountLocalizationEntry = PatternFor(amount->Key());
+      if (!FillsWithTheAmount(own->CountLocalizationEntry, culture))
+        return Unfillable(root, *view.Amount(), own->CountLocalizationEntry);
+    }
     const LocalizedText* label = BindingOf(view.Label());
     if (!label)
       return Refusal(
@@ -70,6 +90,8 @@ std::string CacheProductItemLabels::ProcessCreative(Node& root) const {
           fmt::format("the label {} has no localised text: add its key to it", view.Label()->GetNode().Name()));
     view.LabelLocalizationEntry = PatternFor(label->Key());
     view.CultureCode = culture;
+    if (!FillsWithTheAmount(view.LabelLocalizationEntry, culture))
+      return Unfillable(root, *view.Label(), view.LabelLocalizationEntry);
   }
   return {};
 }

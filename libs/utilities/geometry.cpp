@@ -47,6 +47,11 @@ bool Approximately(const Rect& a, const Rect& b) {
          Approximately(a.Size().y, b.Size().y);
 }
 
+bool FullyContains(const Rect& outer, const Rect& inner) {
+  return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x &&
+         inner.Max.y <= outer.Max.y;
+}
+
 bool AlmostEqual(Vec3 a, Vec3 b, float precision) {
   return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(precision)));
 }

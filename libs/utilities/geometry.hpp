@@ -25,6 +25,9 @@ inline Vec3 ToVector3(Direction direction) { return {ToVector2(direction), 0}; }
 bool Approximately(float a, float b);
 bool Approximately(const Rect& a, const Rect& b);
 
+/// Whether the inner rectangle lies inside the outer one, its edges included.
+bool FullyContains(const Rect& outer, const Rect& inner);
+
 bool AlmostEqual(Vec3 a, Vec3 b, float precision);
 /// Whether the way from `start` to `end` loses no more than `distance` of its length when it is projected on the line
 /// through `start` and `point`.

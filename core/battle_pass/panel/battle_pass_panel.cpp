@@ -137,7 +137,8 @@ Task<std::string> BattlePassPanel::PrepareCreative(std::shared_ptr<const Tovrik:
                                                    float timeout, CancellationToken token) {
   if (const std::optional<std::string> id = BattlePassService::PassIdOf(campaign.get())) {
     const BattlePassInfo* pass = _battlePassService->GetBattlePassInfo(*id);
-    if (pass && (!pass->IsActive() || pass->IsFinished)) co_return fmt::format("The season pass {} is over", *id);
+    // A finished pass that its offer brought back runs again: only one that has ended or been replaced is over.
+    if (pass && !pass->IsActive()) co_return fmt::format("The season pass {} is over", *id);
   }
   co_return co_await CreativePanel::PrepareCreative(std::move(campaign), timeout, std::move(token));
 }

@@ -25,8 +25,6 @@ int ValueToSet(int current, int newLevel, int newCurrency, int valueToLevelUp) {
   return current == newLevel ? newCurrency : valueToLevelUp;
 }
 
-int SettledSteps(int steps) { return std::max(steps - AnimatedStages, 0); }
-
 }  // namespace BattlePassWalk
 
 void BattlePassProgressUpdaterLevelCounter::Describe(Type<BattlePassProgressUpdaterLevelCounter>& type) {
@@ -66,15 +64,8 @@ void BattlePassProgressUpdaterLevelCounter::DrawCurrency() {
 Task<> BattlePassProgressUpdaterLevelCounter::UpdateTo(int newCurrencyValue, int newLevelValue) {
   const int count = static_cast<int>(_valuesToLevelUp.size());
   const int steps = BattlePassWalk::LevelsToGain(_currentLevel.Value(), newLevelValue, count);
-  const int settled = BattlePassWalk::SettledSteps(steps);
   for (int step = 0; step < steps; ++step) {
     const int current = _currentLevel.Value();
-    if (step < settled) {
-      _currentLevel.Set(current + 1);
-      _currentCurrency.Set(-1);
-      _currentCurrency.Set(0);
-      continue;
-    }
     const int valueToLevelUp = _valuesToLevelUp[static_cast<size_t>(std::min(count - 1, current))];
     const int valueToSet = BattlePassWalk::ValueToSet(current, newLevelValue, newCurrencyValue, valueToLevelUp);
     co_await Tweens::Value(GetNode(), _currentCurrency.Value(), valueToSet, _duration,
@@ -107,7 +98,6 @@ void BattlePassProgressUpdaterScroller::Initialize(BattlePassUserInfo* userInfo,
 Task<> BattlePassProgressUpdaterScroller::UpdateTo(int newCurrencyValue, int newLevelValue) {
   const int count = static_cast<int>(_valuesToLevelUp.size());
   const int steps = BattlePassWalk::LevelsToGain(_currentLevel.Value(), newLevelValue, count);
-  const int settled = BattlePassWalk::SettledSteps(steps);
   for (int step = 0; step < steps; ++step) {
     const int current = _currentLevel.Value();
     const int idx = std::min(count - 1, current);
@@ -115,15 +105,12 @@ Task<> BattlePassProgressUpdaterScroller::UpdateTo(int newCurrencyValue, int new
     const int valueToSet = BattlePassWalk::ValueToSet(current, newLevelValue, newCurrencyValue, valueToLevelUp);
     BattlePassScrollItem* item = _scrollView->GetItem(idx);
     const Ref<BattlePassScrollItem> row = item ? Ref<BattlePassScrollItem>(*item) : Ref<BattlePassScrollItem>();
-    const bool animated = step >= settled;
-    if (animated) {
-      co_await Tweens::Value(GetNode(), 0.f, 1.f, _duration, [this, row, valueToSet, valueToLevelUp](float x) {
-        _currentCurrency.Set(static_cast<int>(static_cast<float>(valueToSet) * x));
-        if (row)
-          row->SetProgress(valueToLevelUp != 0 ? static_cast<float>(valueToSet) * x / static_cast<float>(valueToLevelUp)
-                                               : x);
-      });
-    }
+    co_await Tweens::Value(GetNode(), 0.f, 1.f, _duration, [this, row, valueToSet, valueToLevelUp](float x) {
+      _currentCurrency.Set(static_cast<int>(static_cast<float>(valueToSet) * x));
+      if (row)
+        row->SetProgress(valueToLevelUp != 0 ? static_cast<float>(valueToSet) * x / static_cast<float>(valueToLevelUp)
+                                             : x);
+    });
     if (valueToSet != valueToLevelUp) continue;
     if (row) {
       row->SetProgress(1);
@@ -134,7 +121,7 @@ Task<> BattlePassProgressUpdaterScroller::UpdateTo(int newCurrencyValue, int new
     _currentLevel.Set(current + 1);
     _currentCurrency.Set(-1);
     _currentCurrency.Set(0);
-    if (animated) co_await Delay(_nextDuration);
+    co_await Delay(_nextDuration);
   }
 }
 

@@ -24,11 +24,6 @@ namespace BattlePassWalk {
 int LevelsToGain(int current, int newLevel, int count);
 /// The step of the stage `current` ends at the new amount on the new stage, else at the stage's full amount.
 int ValueToSet(int current, int newLevel, int newCurrency, int valueToLevelUp);
-/// A long walk plays only its last stages; the ones before them, which the list races past, are settled at once, so
-/// that a player who reached many stages together waits seconds, not a minute.
-inline constexpr int AnimatedStages = 3;
-/// How many of a walk's first steps are settled at once. Each of them completes its stage.
-int SettledSteps(int steps);
 }  // namespace BattlePassWalk
 
 /// The framework's header: the stages reached and the amount of the stage in progress, counted up stage by stage.

@@ -17,6 +17,7 @@ void UnsettledCollectionsPayout::Describe(Type<UnsettledCollectionsPayout>& type
   type.Field("Source", &UnsettledCollectionsPayout::Source);
   type.Field("Currencies", &UnsettledCollectionsPayout::Currencies);
   type.Field("Cards", &UnsettledCollectionsPayout::Cards);
+  type.Field("Owned", &UnsettledCollectionsPayout::Owned);
   type.Field("Mark", &UnsettledCollectionsPayout::Mark);
   type.Field("Count", &UnsettledCollectionsPayout::Count).Range(0, Core::MostSavedCount);
 }

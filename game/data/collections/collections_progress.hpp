@@ -31,12 +31,14 @@ struct PayoutCard {
 /// A payout of collections that may not have reached the disk with the wallet yet. Empty once it has.
 struct UnsettledCollectionsPayout {
   static void Describe(Type<UnsettledCollectionsPayout>& type);
-  bool IsEmpty() const { return Currencies.empty() && Cards.empty(); }
+  bool IsEmpty() const { return Currencies.empty() && Cards.empty() && Owned.empty(); }
 
   /// The wallet's change source.
   std::string Source;
   std::vector<PayoutCurrency> Currencies;
   std::vector<PayoutCard> Cards;
+  /// The wallet's items that it grants for good, by wallet id: no ads.
+  std::vector<std::string> Owned;
   /// For a payout made once for good: its mark in the wallet's `DoneOnce`, written with it, which tells whether the
   /// wallet holds it.
   std::string Mark;

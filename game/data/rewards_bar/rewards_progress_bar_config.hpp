@@ -7,7 +7,7 @@ namespace Kelvane::Zovavod {
 
 /// The rewards bar: from which passed regular level it shows and counts, its weekly window and its stages. A served
 /// model that the bar cannot run (no stage, a stage without rewards or with a target below 1) is refused, and the
-/// shipped one stays.
+/// shipped one stays; one whose hour lies outside the day is taken with the hour 12.
 class RewardsProgressBarConfig final : public Core::ConfigSection {
  public:
   static void Describe(Type<RewardsProgressBarConfig>& type);

@@ -74,7 +74,8 @@ void RewardsProgressBarStage::Describe(Type<RewardsProgressBarStage>& type) {
 
 void RewardsProgressBarConfigModel::Describe(Type<RewardsProgressBarConfigModel>& type) {
   type.Field("DayOfWeekToStartTimer", &RewardsProgressBarConfigModel::DayOfWeekToStartTimer).ByName();
-  type.Field("TimeToStartTimerHours", &RewardsProgressBarConfigModel::TimeToStartTimerHours).Range(0, 23);
+  // Unranged, so that a served model with an hour outside the day is taken, and the section makes that hour noon.
+  type.Field("TimeToStartTimerHours", &RewardsProgressBarConfigModel::TimeToStartTimerHours);
   type.Field("EventTime", &RewardsProgressBarConfigModel::EventTime).Range(0, Core::MostSavedCount);
   type.Field("ProgressBarStages", &RewardsProgressBarConfigModel::ProgressBarStages);
 }

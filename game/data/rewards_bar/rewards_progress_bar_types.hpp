@@ -84,7 +84,7 @@ struct RewardsProgressBarConfigModel {
   static void Describe(Type<RewardsProgressBarConfigModel>& type);
 
   RewardsProgressBarWeekday DayOfWeekToStartTimer = RewardsProgressBarWeekday::Friday;
-  /// Local hour, minute and second 0.
+  /// Local hour, minute and second 0; 0 to 23, as the section makes a served one.
   int TimeToStartTimerHours = 12;
   /// Seconds.
   int64_t EventTime = 604800;

@@ -416,6 +416,8 @@ void UIBaseCollectionsPage::ShowCollectionTutorial() {
     _tutorialView->ShowBackground(/*instantly=*/true);
     _tutorialDisposables += _tutorialView->Highlight(target->GetNode());
   }
+  // The menu takes no taps while the tutorial leads to the set, so it is dimmed with the page.
+  MainScreen().SetMenuDimmed(true);
   _pointerTargets->SetTargetPoint(UiPointerTargetType::FirstAvailableCollection,
                                   Ref<RectTransform>(&target->GetNode().RequireComponent<RectTransform>()));
   _metaEvents->ShowCollectionItemPointer();
@@ -428,6 +430,7 @@ void UIBaseCollectionsPage::ShowCollectionTutorial() {
 void UIBaseCollectionsPage::StopInfoTutorial() {
   if (!_isInfoTutorialActive) return;
   MainScreen().SetInteractable(true);
+  MainScreen().SetMenuDimmed(false);
   _isInfoTutorialActive = false;
   if (_tutorialView) _tutorialView->HideBackground(/*instantly=*/false);
   _tutorialDisposables.Clear();

@@ -64,11 +64,17 @@ void LimitedTimeModeBar::Initialize(const Core::ILocalizer& localizer, bool isAc
 void EventLockedBubble::Describe(Type<EventLockedBubble>& type) {
   type.Bases<Component>();
   type.Field("_texts", &EventLockedBubble::_texts);
+  type.Field("_expandWidthToMaxLayout", &EventLockedBubble::_expandWidthToMaxLayout);
 }
 
 void EventLockedBubble::Setup(const std::string& text) {
   for (const Ref<Text>& label : _texts)
     if (label) label->SetText(text);
+  UpdateRect();
+}
+
+void EventLockedBubble::UpdateRect() {
+  if (_expandWidthToMaxLayout && GetNode().IsActive()) _expandWidthToMaxLayout->ForceReSize();
 }
 
 void UIAreasPageEventItem::Describe(Type<UIAreasPageEventItem>& type) {

@@ -10,6 +10,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/meta/areas/areas_page_records.hpp"
+#include "game/ui/layout/screen_adaptation.hpp"
 
 namespace Kelvane {
 class Button;
@@ -69,14 +70,19 @@ class LimitedTimeModeBar final : public Component {
   Ref<Text> _description;
 };
 
-/// The bubble over a locked mode that names the level it waits for.
+/// The bubble over a locked mode that names the level it waits for. It is as wide as its text, up to a limit past
+/// which the text takes two lines.
 class EventLockedBubble final : public Component {
  public:
   static void Describe(Type<EventLockedBubble>& type);
+  /// Writes the text into every label, then `UpdateRect`.
   void Setup(const std::string& text);
+  /// Gives the bubble the width of its text, now.
+  void UpdateRect();
 
  private:
   std::vector<Ref<Text>> _texts;
+  Ref<ExpandWidthToMaxLayout> _expandWidthToMaxLayout;
 };
 
 /// One event mode of the modes tab: its picture and name, and by its state the play, buy or view button, the lock

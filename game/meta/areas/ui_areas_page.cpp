@@ -67,6 +67,7 @@ void UIBaseAreasPage::Describe(Type<UIBaseAreasPage>& type) {
   type.Field("_tleContent", &UIBaseAreasPage::_tleContent);
   type.Field("_areasTab", &UIBaseAreasPage::_areasTab);
   type.Field("_tleTab", &UIBaseAreasPage::_tleTab);
+  type.Field("_tabsTextFitter", &UIBaseAreasPage::_tabsTextFitter);
 }
 
 void UIBaseAreasPage::Construct(
@@ -192,6 +193,7 @@ AreasTabType UIBaseAreasPage::CurrentTab() const { return _areasTabsProvider->Cu
 
 void UIBaseAreasPage::Show(bool isTransient) {
   UIPurchasableScreenPage::Show(isTransient);
+  if (_tabsTextFitter) _tabsTextFitter->CoordinateSizes().Forget();
   AreasTabType tab = _areasTabsProvider->InitialTab;
   if (tab == AreasTabType::Default) tab = _areasTabsProvider->CurrentTab;
   if (tab == AreasTabType::Auto)

@@ -10,6 +10,7 @@
 #include "game/data/events/event_types.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
+#include "libs/utilities/layout/font_sizes.hpp"
 
 namespace Kelvane {
 class Button;
@@ -195,6 +196,8 @@ class UIBaseAreasPage : public UIPurchasableScreenPage, public IAreasPage, publi
   Ref<EventsContentController> _tleContent;
   Ref<AreasPageTabItem> _areasTab;
   Ref<AreasPageTabItem> _tleTab;
+  /// Gives the tabs' titles one size at each show.
+  Ref<Utilities::RichTextCoordinatedSizeFitter> _tabsTextFitter;
 
   Core::ILocalizer* _localizer = nullptr;
   Core::CommonProfile* _commonProfile = nullptr;

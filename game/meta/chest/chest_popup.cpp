@@ -1,6 +1,7 @@
 #include "game/meta/chest/chest_popup.hpp"
 
 #include "core/audio/audio_service.hpp"
+#include "core/config/common_config.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/describe/json.hpp"
@@ -25,8 +26,10 @@ void ChestPopup::Describe(Type<ChestPopup>& type) {
   type.Field("_touchLocker", &ChestPopup::_touchLocker);
 }
 
-void ChestPopup::Construct(const CollectionsContentProvider& collectionsContent) {
+void ChestPopup::Construct(const CollectionsContentProvider& collectionsContent,
+                           const Core::CommonConfig& commonConfig) {
   _collectionsContent = &collectionsContent;
+  _commonConfig = &commonConfig;
 }
 
 void ChestPopup::SetStartConditions(Vec2 point, ChestAnimationPlacement placement) {
@@ -34,7 +37,7 @@ void ChestPopup::SetStartConditions(Vec2 point, ChestAnimationPlacement placemen
 }
 
 void ChestPopup::SetRewards(const std::vector<BonusRewardData>& rewards) {
-  const CollectionCardViews cardViews(*_collectionsContent, *_localizer);
+  const CollectionCardViews cardViews(*_collectionsContent, *_commonConfig, *_localizer);
   const RewardRows rows =
       BuildRewardRows(rewards, *_rewardPointsSource, *_rewardViewSource, _cardPointsSource.Get(), &cardViews);
   _chestAnimation->Initialize(rows.Rewards, rows.Cards, rows.MaxCards);

@@ -15,6 +15,10 @@ class Button;
 class Image;
 }  // namespace Kelvane
 
+namespace Kelvane::Core {
+class CommonConfig;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Zovavod {
 
 class CollectionsContentProvider;
@@ -26,7 +30,7 @@ class ContinueButtonPopup;
 class ChestPopup : public BaseGenericPopup<Core::Popup::Result> {
  public:
   static void Describe(Type<ChestPopup>& type);
-  void Construct(const CollectionsContentProvider& collectionsContent);
+  void Construct(const CollectionsContentProvider& collectionsContent, const Core::CommonConfig& commonConfig);
 
   /// A point of the world where the chest appears.
   void SetStartConditions(Vec2 point, ChestAnimationPlacement placement);
@@ -58,6 +62,7 @@ class ChestPopup : public BaseGenericPopup<Core::Popup::Result> {
   Ref<RewardPointsSource> _cardPointsSource;
   Ref<Node> _touchLocker;
   const CollectionsContentProvider* _collectionsContent = nullptr;
+  const Core::CommonConfig* _commonConfig = nullptr;
   Subject<> _rewardItemFlied;
   Disposable _forwarding;
 };

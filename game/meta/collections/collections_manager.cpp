@@ -9,6 +9,7 @@
 #include "core/common/user_info.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "core/wallet/wallet_enumerations.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/saturating.hpp"
@@ -203,6 +204,10 @@ std::optional<std::vector<BonusRewardData>> CollectionsManager::ClaimCollectionR
   UnsettledCollectionsPayout payout{.Source = std::string(Collections::CollectionTransactionSource::SetCompleted),
                                     .Mark = CollectionsPayouts::RewardMark(collectionId)};
   for (const BonusRewardData& reward : rewards) {
+    if (reward.Type == BonusType::NoAds) {
+      payout.Owned.push_back(Core::WalletId(Core::NonConsumableType::NoAds));
+      continue;
+    }
     const std::string currency = WireNameOf(ToCurrency(reward.Type));
     const auto same = std::ranges::find(payout.Currencies, currency, &PayoutCurrency::Currency);
     if (same != payout.Currencies.end()) {

@@ -46,6 +46,7 @@ void CollectionsPayouts::Apply(const UnsettledCollectionsPayout& payout) {
       if (currency.Change != 0)
         _wallet.Add(currency.Currency, currency.Change, currency.Source.empty() ? payout.Source : currency.Source);
     if (!cards.empty()) _wallet.SetItems(cards, payout.Source);
+    for (const std::string& item : payout.Owned) _wallet.SetOwned({{item, true}}, payout.Source);
     if (!payout.Mark.empty()) _walletSave.DoneOnce.insert(payout.Mark);
   };
   if (payout.Mark.empty()) {

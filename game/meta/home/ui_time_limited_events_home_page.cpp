@@ -545,6 +545,7 @@ Task<> UITimeLimitedEventsHomePage::TryBuyItem(std::string eventId, std::string 
     _blurDisposable = _blurController->Blur();
     result = co_await ProcessError(result, spot, parameters, &_blurDisposable);
   }
+  if (result != Core::CampaignResult::Applied) UnpauseClaiming();
   DisposeBlur();
 }
 

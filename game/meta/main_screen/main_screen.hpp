@@ -31,6 +31,8 @@ class IMainScreen {
   virtual Task<> NavigateToPage(MainScreenPageType type) = 0;
   /// Swipes and the menu; the pages keep their own state.
   virtual void SetInteractable(bool isInteractable) = 0;
+  /// Dims the bottom menu while a tutorial leads elsewhere and the menu takes no taps, and lights it again.
+  virtual void SetMenuDimmed(bool dimmed) = 0;
   virtual void PlayThemeMusic(std::string eventId) = 0;
   virtual Task<> PlayThemeMusicAsync(std::string eventId) = 0;
   virtual Task<> StopThemeMusicAsync(std::string eventId) = 0;

@@ -155,6 +155,11 @@ void UIPurchasableScreenPage::HandOverClaimPause() {
   if (areas) areas->KeepClaimPause(_rewardClaimer->PauseClaiming());
 }
 
+void UIPurchasableScreenPage::UnpauseClaiming() {
+  auto* areas = dynamic_cast<IAreasTabsPage*>(MainScreen().GetPage(MainScreenPageType::Areas));
+  if (areas) areas->KeepClaimPause({});
+}
+
 void UIPurchasableScreenPage::ShowEventsPage(OpeningTabSource source) { ShowEventsPageAsync(source).Forget(); }
 
 Task<> UIPurchasableScreenPage::ShowEventsPageAsync(OpeningTabSource source) {

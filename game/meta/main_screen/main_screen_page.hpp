@@ -131,6 +131,8 @@ class UIPurchasableScreenPage : public UIRewardTargetablePage {
   virtual void ShowEventsPage(OpeningTabSource source);
   /// The claim's pause, given to the areas page, which ends it once the mode is unlocked; ended at once without one.
   void HandOverClaimPause();
+  /// Lets claims go on: ends the pause that the areas page holds.
+  void UnpauseClaiming();
 
   PurchasesRewardClaimer& RewardClaimer() const { return *_rewardClaimer; }
   PopupsController& Popups() const { return *_popupsController; }

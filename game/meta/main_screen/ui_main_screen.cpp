@@ -244,6 +244,8 @@ void UIMainScreen::SetInteractable(bool isInteractable) {
   _bottomMenu->SetInteractable(isInteractable);
 }
 
+void UIMainScreen::SetMenuDimmed(bool dimmed) { _bottomMenu->SetDimmed(dimmed); }
+
 Core::SoundKey UIMainScreen::ThemeMusicOf(const std::string& eventId) const {
   if (!eventId.empty()) return _eventSounds->GetMetaMusicKey(eventId);
   if (_spaceLeagueProgress->IsSpaceModeOn.Value()) return AmbientMusicCategory::MetaSpace;

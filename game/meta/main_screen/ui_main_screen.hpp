@@ -62,6 +62,7 @@ class UIMainScreen final : public Component, public IMainScreen {
   UIMainScreenPage* GetPage(MainScreenPageType type) const override { return _pageNavigator.GetPage(type); }
   Task<> NavigateToPage(MainScreenPageType type) override { return _pageNavigator.NavigateTo(type); }
   void SetInteractable(bool isInteractable) override;
+  void SetMenuDimmed(bool dimmed) override;
   void PlayThemeMusic(std::string eventId) override { PlayThemeMusicAsync(std::move(eventId)).Forget(); }
   Task<> PlayThemeMusicAsync(std::string eventId) override;
   Task<> StopThemeMusicAsync(std::string eventId) override;

@@ -146,6 +146,8 @@ void UIMainScreenMenu::Describe(Type<UIMainScreenMenu>& type) {
   type.Field("_selectDuration", &UIMainScreenMenu::_selectDuration);
   type.Field("_iphoneOffset", &UIMainScreenMenu::_iphoneOffset);
   type.Field("_skinner", &UIMainScreenMenu::_skinner);
+  type.Field("_dim", &UIMainScreenMenu::_dim);
+  type.Field("_dimDuration", &UIMainScreenMenu::_dimDuration).Range(0, 10);
   type.Field("_newsFeedAlert", &UIMainScreenMenu::_newsFeedAlert);
 }
 
@@ -264,6 +266,13 @@ Task<> UIMainScreenMenu::PlayHideAnimation() {
 }
 
 void UIMainScreenMenu::Hide() { GetNode().SetActive(false); }
+
+void UIMainScreenMenu::SetDimmed(bool dimmed) {
+  if (!_dim) return;
+  _dimFade.Kill();
+  _dim->BlocksPointer = dimmed;
+  _dimFade = Tweens::Field(_dim->GetNode(), _dim->Alpha, dimmed ? 1.f : 0.f, _dimDuration);
+}
 
 UIMainScreenMenuItem* UIMainScreenMenu::GetItemByType(MainScreenPageType type) const {
   const auto item = std::ranges::find_if(

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/animation/ease.hpp"
+#include "engine/animation/tween.hpp"
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "game/meta/main_screen/main_screen_types.hpp"
 
 namespace Kelvane {
@@ -152,6 +154,9 @@ class UIMainScreenMenu final : public Component, public IInitializable, public I
   /// The flag only: taps are still reported.
   void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
   bool IsInteractable() const { return _isInteractable; }
+  /// Fades the dimmer over the menu in or out: it is dimmed while a tutorial leads elsewhere and its items take no
+  /// taps.
+  void SetDimmed(bool dimmed);
   Observable<MainScreenPageType> ItemClicked() const { return _itemClicked; }
   float IphoneOffsetY() const { return _iphoneOffset; }
   RectTransform& GetRect() const;
@@ -172,6 +177,9 @@ class UIMainScreenMenu final : public Component, public IInitializable, public I
   float _iphoneOffset = -50;
   Ref<UIMainScreenMenuSkinner> _skinner;
   Ref<Core::NewsFeedAlert> _newsFeedAlert;
+  Ref<CanvasGroup> _dim;
+  float _dimDuration = 0.3f;
+  Tween _dimFade;
 
   Core::ILocalizer* _localizer = nullptr;
   SpaceLeagueProgress* _spaceLeagueProgress = nullptr;

@@ -20,7 +20,6 @@
 namespace Kelvane::Zovavod {
 
 using Core::BattlePassWalk::LevelsToGain;
-using Core::BattlePassWalk::SettledSteps;
 using Core::BattlePassWalk::ValueToSet;
 
 namespace {
@@ -96,16 +95,8 @@ void ZovavodPassProgressUpdaterLevelCounter::DrawCurrency() {
 Task<> ZovavodPassProgressUpdaterLevelCounter::UpdateTo(int newCurrencyValue, int newLevelValue) {
   const int count = static_cast<int>(_valuesToLevelUp.size());
   const int steps = LevelsToGain(_currentLevel.Value(), newLevelValue, count);
-  const int settled = SettledSteps(steps);
   for (int step = 0; step < steps; ++step) {
     const int current = _currentLevel.Value();
-    if (step < settled) {
-      _currentLevel.Set(current + 1);
-      _currentCurrency.Set(-1);
-      _currentCurrency.Set(0);
-      SetBar(0);
-      continue;
-    }
     const int valueToLevelUp = _valuesToLevelUp[static_cast<size_t>(std::min(count - 1, current))];
     const int valueToSet = ValueToSet(current, newLevelValue, newCurrencyValue, valueToLevelUp);
     const float clamped = valueToLevelUp >= 2 ? static_cast<float>(valueToLevelUp) : 1.f;
@@ -158,10 +149,8 @@ Task<> ZovavodPassProgressUpdaterScroller::UpdateTo(int newCurrencyValue, int ne
   const int count = static_cast<int>(_valuesToLevelUp.size());
   const int steps = LevelsToGain(_currentLevel.Value(), newLevelValue, count);
   if (!_scrollView) co_return;
-  const int settled = SettledSteps(steps);
-  const int animated = steps - settled;
-  const float time =
-      animated == 0 ? 0 : _scrollDuration + (_scrollSingleDuration + _itemFillDuration) * float(animated - 1);
+  // The list scrolls while the rows fill, one stage after the other.
+  const float time = steps == 0 ? 0 : _scrollDuration + (_scrollSingleDuration + _itemFillDuration) * float(steps - 1);
   _scrollView->ScrollTo(newLevelValue, time).Forget();
   bool missed = false;
   for (int step = 0; step < steps; ++step) {
@@ -172,12 +161,7 @@ Task<> ZovavodPassProgressUpdaterScroller::UpdateTo(int newCurrencyValue, int ne
     const int startValue = _currentCurrency.Value();
     // Looked up now, not before: the list recycles its rows. A row off screen has no animation; it is drawn anew.
     Core::BattlePassScrollItem* found = _scrollView->GetItem(idx);
-    if (step < settled) {
-      // A row the list races past opens at once.
-      if (found) Open(*found, /*withAnimation=*/false);
-      missed |= !found;
-      _currentCurrency.Set(valueToSet);
-    } else if (!found) {
+    if (!found) {
       missed = true;
       _currentCurrency.Set(valueToSet);
     } else {

@@ -248,7 +248,7 @@ void BaseTooltipButton::Start() {
   auto* button = GetNode().GetComponent<Button>();
   if (!button) return;
   Own(button->OnClick().Subscribe([this] {
-    if (Input::TouchCount() <= 1) _buttonClicked.OnNext(this);
+    if (Input::TouchCount() <= 1 && AcceptsClick()) _buttonClicked.OnNext(this);
   }));
 }
 

@@ -144,6 +144,8 @@ class BaseTooltipButton : public Component {
 
  protected:
   void Start() override;
+  /// Whether a click opens anything.
+  virtual bool AcceptsClick() const { return true; }
 
  private:
   Ref<Image> _image;

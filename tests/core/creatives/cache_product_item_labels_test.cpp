@@ -42,7 +42,8 @@ class CacheProductItemLabelsTest : public SceneTest {
     Tovrik::RegisterSdkComponents(_world.Registry());
     RegisterCoreComponents(_world.Registry());
     _assets.Provide("texts/en/test_items.json", R"({
-      "test.item.hints": {"one": "{0} hint", "other": "{0} hints"}, "test.item.times": "{0}×", "test.item.plain": "Hint"
+      "test.item.hints": {"one": "{0} hint", "other": "{0} hints"}, "test.item.times": "{0}×", "test.item.plain": "Hint",
+      "test.item.of": {"number": 1, "one": "{0} of {1} hint", "other": "{0} of {1} hints"}
     })");
     _assets.Provide("texts/de/test_items.json", R"({
       "test.item.hints": {"one": "{0} Hinweis", "other": "{0} Hinweise"}, "test.item.times": "{0}×",
@@ -128,6 +129,10 @@ TEST_F(CacheProductItemLabelsTest, ACreativeWhoseItemsDoNotFitIsRefusedNamingThe
        "node Offer: Field Amount or Label in ProductItem is null",
        {"In Offer/Templates/Hint ItemView is set and Label is missing"}},
       {"a label without its key", Offer("", ""), "node Offer/Templates/Hint: the label Label has no localised text"},
+      {"a label that counts a second argument", Offer("", "test.item.of"),
+       R"(node Offer/Templates/Hint/Label: the text "{1:plural:one={0} of {1} hint|other={0} of {1} hints}" takes more)"},
+      {"an amount that names a second argument", Offer("test.item.of"),
+       R"(node Offer/Templates/Hint/Amount: the text "{1:plural:)"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);

@@ -1,5 +1,6 @@
 #include "game/meta/chest/chest_popup.hpp"
 
+#include "core/config/common_config.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "engine/host/screen.hpp"
@@ -11,6 +12,7 @@
 #include "game/data/rewards/collection_reward_data.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
+#include "game/meta/collections/popups/card_views.hpp"
 #include "game/popups/alert_popup.hpp"
 #include "game/popups/claim/cards/cards_animation_controller.hpp"
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
@@ -155,6 +157,24 @@ TEST_F(ChestPopupTest, AChestWithCardsOffersClaimShowsTheCardsOnceItHasGoneAndSe
   EXPECT_EQ(_continued, 1);
   ASSERT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 20));
   EXPECT_EQ(flied, 2) << "the hint and the shuffle reached their counters";
+}
+
+// The grant's own word on a card's quality is not what the card shows: its set's settings are.
+TEST_F(ChestPopupTest, ACardShowsTheQualityOfItsSetsSettings) {
+  const Ref<ChestPopup> panel = Resolve<Core::IPanelOf<ChestPopup>>("Chest").LoadPanel().Result();
+  const auto& points = panel->GetNode().Find("CardPoints")->RequireComponent<RewardPointsSource>();
+  const std::vector<CardRewardData> cards = {{"harvest", "card_9", false, true}, {"harvest", "card_2", true, false}};
+  const std::vector<CardRewardViewData> views =
+      BuildCardViews(cards, Resolve<CollectionsContentProvider>(), Resolve<Core::CommonConfig>(),
+                     Resolve<Core::ILocalizer>(), points, 2);
+  ASSERT_EQ(views.size(), 2u);
+  const auto& collections = Resolve<CollectionsContentProvider>();
+  EXPECT_TRUE(views[0].IsLegendary);
+  EXPECT_TRUE(views[0].ShowGlow);
+  EXPECT_EQ(views[0].DuplicateCost, collections.GetDuplicateCost(CardQualityType::Legendary));
+  EXPECT_FALSE(views[1].IsLegendary);
+  EXPECT_FALSE(views[1].ShowGlow);
+  EXPECT_EQ(views[1].DuplicateCost, collections.GetDuplicateCost(CardQualityType::Common));
 }
 
 TEST_F(ChestPopupTest, AChestLeavesOutARewardOfCardsWithoutCardsAndKeepsItsPlaceEmpty) {

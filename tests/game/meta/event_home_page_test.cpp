@@ -9,10 +9,13 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
+#include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/meta/meta_progress.hpp"
 #include "game/data/rewards/currency_type.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -255,6 +258,24 @@ TEST_F(EventHomePage, BuyingTheOfferUnlocksTheModeAndBringsBackTheLevelButton) {
   Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("");
   // The plan holds the offer alone, so the news page finds none of its own.
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("newsfeed_open")));
+}
+
+// As after a claim of another mode, which waits on the areas page: an offer that pays nothing lets it go on.
+TEST_F(EventHomePage, AnOfferThatEndsWithoutPayingLetsTheClaimsGoOn) {
+  Enter({.Passed = 3, .Stars = 0});
+  auto& claimer = Resolve<PurchasesRewardClaimer>();
+  auto* areas = dynamic_cast<IAreasTabsPage*>(Resolve<IMainScreen>().GetPage(MainScreenPageType::Areas));
+  ASSERT_NE(areas, nullptr);
+  for (const char* ending : {"offline on\nwait 1\ntap PlayPlace/Buy\nuntil RewardedErrorPopup/Close 5\n"
+                             "tap RewardedErrorPopup/Close\nwait 1\noffline off\nwait 1",
+                             "campaigns {\"campaigns\": []}\ntap PlayPlace/Buy\nwait 2\ncampaigns shipped"}) {
+    SCOPED_TRACE(ending);
+    areas->KeepClaimPause(claimer.PauseClaiming());
+    Drive(fmt::format("until-farm 10\n{}", ending));
+    EXPECT_FALSE(claimer.IsClaimingPaused());
+    EXPECT_TRUE(Visible("PlayPlace/Buy"));
+  }
+  Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("");
 }
 
 TEST_F(EventHomePage, TheOfferOfAnUnaffordableTaskEndsOnAFarmThatTakesTapsAndABoughtModePlaysAtOnce) {

@@ -46,6 +46,7 @@ class LoneScreen final : public IMainScreen {
   UIMainScreenPage* GetPage(MainScreenPageType) const override { return nullptr; }
   Task<> NavigateToPage(MainScreenPageType) override { return {}; }
   void SetInteractable(bool) override {}
+  void SetMenuDimmed(bool) override {}
   void PlayThemeMusic(std::string) override {}
   Task<> PlayThemeMusicAsync(std::string) override { return {}; }
   Task<> StopThemeMusicAsync(std::string) override { return {}; }

@@ -64,11 +64,13 @@ std::vector<Collections::CollectionReward> CollectionsContentProvider::GetCollec
   std::vector<Collections::CollectionReward> rewards;
   if (!config) return rewards;
   for (const Collections::CollectionReward& reward : config->Rewards) {
-    if (IsCounted(GetBonusType(reward.Type))) {
+    const BonusType type = GetBonusType(reward.Type);
+    if (IsCounted(type) || type == BonusType::NoAds) {
       rewards.push_back(reward);
     } else if (_refusedRewards.insert(collectionId + "/" + reward.Type).second) {
-      Log::Warning(fmt::format("[Collections] The set {} leaves out its reward of {} {}: a set pays only currencies",
-                               collectionId, reward.Amount, reward.Type));
+      Log::Warning(
+          fmt::format("[Collections] The set {} leaves out its reward of {} {}: a set pays only currencies and no ads",
+                      collectionId, reward.Amount, reward.Type));
     }
   }
   return rewards;

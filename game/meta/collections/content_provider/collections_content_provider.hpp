@@ -44,7 +44,7 @@ class CollectionsContentProvider final : public Object, public ICardSetsContent 
   bool TryGetCardData(const std::string& collectionId, const std::string& cardId, CollectionCardSourceData& data) const;
   const FrameData* GetCardFrame(CardQualityType quality) const;
   Color GetCardPreviewParticlesColor(CardParticlesColorType type) const;
-  /// The set's configured rewards that a currency counts, which are all it pays; empty for a set that the
+  /// The set's configured rewards that a currency counts, and no ads, which are all it pays; empty for a set that the
   /// configuration does not list. A reward of another kind is left out, with a log line the first time.
   std::vector<Collections::CollectionReward> GetCollectionReward(const std::string& collectionId) const;
   /// Tokens that one duplicate of the quality yields.

@@ -61,8 +61,8 @@ CardRewardViewData CardFace(const CollectionCardSourceData& source, const std::s
 
 std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>& cards,
                                                const CollectionsContentProvider& content,
-                                               const Core::ILocalizer& localizer, const RewardPointsSource& points,
-                                               int maxShown) {
+                                               const Core::CommonConfig& config, const Core::ILocalizer& localizer,
+                                               const RewardPointsSource& points, int maxShown) {
   const int shown = std::min(int(cards.size()), maxShown);
   const std::vector<CardPlace> places = CardPlaces(points, shown);
   std::vector<CardRewardViewData> views;
@@ -73,11 +73,13 @@ std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>
       Log::Warning(fmt::format("[Collections] no content for the card {} of {}", card.CardId, card.CollectionId));
       continue;
     }
-    const CardQualityType quality = card.IsLegendary ? CardQualityType::Legendary : CardQualityType::Common;
-    CardRewardViewData view = CardFace(source, card.CollectionId, card.IsLegendary, content, localizer);
+    const CardQualityType quality =
+        CardQualityTypeExt::GetQuality(config.GetCollectionItemSettings(card.CollectionId, card.CardId));
+    const bool legendary = CardQualityTypeExt::IsLegendary(quality);
+    CardRewardViewData view = CardFace(source, card.CollectionId, legendary, content, localizer);
     view.IsNew = !card.IsDuplicate;
     view.IsDuplicate = card.IsDuplicate;
-    view.ShowGlow = card.IsLegendary;
+    view.ShowGlow = legendary;
     view.DuplicateCost = content.GetDuplicateCost(quality);
     if (!places.empty()) {
       const CardPlace& place = places[std::min(index, places.size() - 1)];

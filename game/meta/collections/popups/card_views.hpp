@@ -34,10 +34,11 @@ int NearestLayoutCount(const std::function<bool(int)>& hasLayout, int maxCount, 
 std::vector<CardPlace> CardPlaces(const RewardPointsSource& points, int count);
 
 /// The views' data of the cards in order, each on its place; a card without content is left out but keeps its place.
+/// A card's quality is that of its set's settings.
 std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>& cards,
                                                const CollectionsContentProvider& content,
-                                               const Core::ILocalizer& localizer, const RewardPointsSource& points,
-                                               int maxShown);
+                                               const Core::CommonConfig& config, const Core::ILocalizer& localizer,
+                                               const RewardPointsSource& points, int maxShown);
 
 /// The views' data of a set's cards in card order, face up, neither new nor duplicate; a card without content is
 /// left out and the others close up.
@@ -48,16 +49,18 @@ std::vector<CardRewardViewData> BuildSetCardViews(const std::string& collectionI
 /// The cards' views from the collections' content, for the reward screens below collections.
 class CollectionCardViews final : public ICardViewsSource {
  public:
-  CollectionCardViews(const CollectionsContentProvider& content, const Core::ILocalizer& localizer)
-      : _content(content), _localizer(localizer) {}
+  CollectionCardViews(const CollectionsContentProvider& content, const Core::CommonConfig& config,
+                      const Core::ILocalizer& localizer)
+      : _content(content), _config(config), _localizer(localizer) {}
 
   std::vector<CardRewardViewData> BuildCardViews(const std::vector<CardRewardData>& cards,
                                                  const RewardPointsSource& points, int maxShown) const override {
-    return Zovavod::BuildCardViews(cards, _content, _localizer, points, maxShown);
+    return Zovavod::BuildCardViews(cards, _content, _config, _localizer, points, maxShown);
   }
 
  private:
   const CollectionsContentProvider& _content;
+  const Core::CommonConfig& _config;
   const Core::ILocalizer& _localizer;
 };
 

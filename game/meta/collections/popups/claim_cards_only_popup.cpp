@@ -1,5 +1,6 @@
 #include "game/meta/collections/popups/claim_cards_only_popup.hpp"
 
+#include "core/config/common_config.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/describe/type.hpp"
 #include "game/audio/sound_tables.hpp"
@@ -16,8 +17,10 @@ void ClaimCardsOnlyPopup::Describe(Type<ClaimCardsOnlyPopup>& type) {
   type.Field("_cardPointsSource", &ClaimCardsOnlyPopup::_cardPointsSource);
 }
 
-void ClaimCardsOnlyPopup::Construct(const CollectionsContentProvider& collectionsContent) {
+void ClaimCardsOnlyPopup::Construct(const CollectionsContentProvider& collectionsContent,
+                                    const Core::CommonConfig& commonConfig) {
   _collectionsContent = &collectionsContent;
+  _commonConfig = &commonConfig;
 }
 
 void ClaimCardsOnlyPopup::SetRewards(const std::vector<CollectionRewardData>& rewards) {
@@ -30,7 +33,7 @@ void ClaimCardsOnlyPopup::SetRewards(const std::vector<CollectionRewardData>& re
   merged->SortCards();
   const int maxShown = std::max(_cardPointsSource->GetMaxPoints(), 1);
   const std::vector<CardRewardViewData> cards =
-      BuildCardViews(merged->Cards, *_collectionsContent, *_localizer, *_cardPointsSource, maxShown);
+      BuildCardViews(merged->Cards, *_collectionsContent, *_commonConfig, *_localizer, *_cardPointsSource, maxShown);
   RewardViewData icon{
       .Sprite = _rewardViewSource->GetSprite(merged->Type), .Amount = merged->Amount, .Bonus = merged->Type};
   const std::vector<Vec3> iconPoints = _rewardPointsSource->GetLayout(CardsIconsCount).Positions;

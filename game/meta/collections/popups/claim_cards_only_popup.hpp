@@ -5,6 +5,10 @@
 #include "game/data/rewards/collection_reward_data.hpp"
 #include "game/popups/claim/claim_rewards_popup.hpp"
 
+namespace Kelvane::Core {
+class CommonConfig;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Zovavod {
 
 class CollectionsContentProvider;
@@ -17,7 +21,7 @@ class ClaimCardsOnlyPopup final : public BaseClaimPopup {
   static constexpr int CardsIconsCount = 1;
 
   static void Describe(Type<ClaimCardsOnlyPopup>& type);
-  void Construct(const CollectionsContentProvider& collectionsContent);
+  void Construct(const CollectionsContentProvider& collectionsContent, const Core::CommonConfig& commonConfig);
 
   /// Before the popup is shown. An empty grant closes the popup as soon as it shows.
   void SetRewards(const std::vector<CollectionRewardData>& rewards);
@@ -30,6 +34,7 @@ class ClaimCardsOnlyPopup final : public BaseClaimPopup {
 
   Ref<RewardPointsSource> _cardPointsSource;
   const CollectionsContentProvider* _collectionsContent = nullptr;
+  const Core::CommonConfig* _commonConfig = nullptr;
   bool _isEmpty = false;
 };
 

@@ -176,6 +176,7 @@ void LeaderboardPopup::BuildRows() {
 void LeaderboardPopup::SetupChestButton(LeaderboardPopupItem& view, const LeaderboardItemData& row) {
   const auto buttons = view.GetNode().GetComponentsInChildren<LeaderboardChestRewardsPanelOpenButton>();
   if (buttons.empty()) return;
+  if (_scrollRect) buttons.front()->InitializeLeaderboardRect(_scrollRect->GetNode().RequireComponent<RectTransform>());
   const Ref<BaseTooltipButton> button(*buttons.front());
   button->SetButtonInteractive(row.HasChest);
   if (!row.HasChest) return;

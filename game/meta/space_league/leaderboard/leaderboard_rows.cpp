@@ -5,8 +5,20 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "libs/utilities/geometry.hpp"
 
 namespace Kelvane::Zovavod {
+
+void LeaderboardChestRewardsPanelOpenButton::Describe(Type<LeaderboardChestRewardsPanelOpenButton>& type) {
+  type.Bases<BaseTooltipButton>();
+}
+
+bool LeaderboardChestRewardsPanelOpenButton::AcceptsClick() const {
+  // A chest scrolled partly out of the list opens nothing.
+  const Ref<RectTransform> pin = PinPoint();
+  return !_rect || (pin && Utilities::FullyContains(_rect->ScreenBounds(), pin->ScreenBounds()));
+}
 
 void LeaderboardChestImage::Describe(Type<LeaderboardChestImage>& type) {
   type.Bases<Component>();

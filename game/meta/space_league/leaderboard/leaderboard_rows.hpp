@@ -76,7 +76,19 @@ class LeaderboardPopupMarkedItem final : public LeaderboardPopupItem {
 };
 
 /// The button over a row's chest that shows what it holds.
-class LeaderboardChestRewardsPanelOpenButton final : public BaseTooltipButton {};
+/// A chest of the board's rows: it opens its tooltip only while it is shown whole in the board's list.
+class LeaderboardChestRewardsPanelOpenButton final : public BaseTooltipButton {
+ public:
+  static void Describe(Type<LeaderboardChestRewardsPanelOpenButton>& type);
+  /// The rectangle of the list that shows the rows.
+  void InitializeLeaderboardRect(RectTransform& rect) { _rect = Ref<RectTransform>(&rect); }
+
+ protected:
+  bool AcceptsClick() const override;
+
+ private:
+  Ref<RectTransform> _rect;
+};
 
 /// The medal and the chest colour of a top place.
 struct LeaderboardTopItemData {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/config/remote_config_service.hpp"
 #include "engine/describe/json.hpp"
+#include "tests/support/fake_remote_config.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -38,19 +41,45 @@ TEST(RewardsProgressBarConfigTest, AServedModelTheBarCannotRunIsRefusedForTheShi
   }
 }
 
-TEST(RewardsProgressBarConfigTest, AServedModelKeepsTheDefaultsItLacksAndAnHourOutsideTheDayIsNoon) {
-  constexpr std::string_view Stages =
-      R"("ProgressBarStages": [{"StageTargetAmount": 10, "StageRewards": [{"RewardType": "shuffle", "RewardAmount": 1}]}])";
-  const RewardsProgressBarConfig plain = Served(fmt::format("{{{}}}", Stages));
+TEST(RewardsProgressBarConfigTest, AServedModelKeepsTheDefaultsItLacks) {
+  const RewardsProgressBarConfig plain = Served(
+      R"({"ProgressBarStages": [{"StageTargetAmount": 10, "StageRewards": [{"RewardType": "shuffle", "RewardAmount": 1}]}]})");
   EXPECT_EQ(plain.ConfigData.EventTime, 604800);
   EXPECT_EQ(plain.ConfigData.DayOfWeekToStartTimer, RewardsProgressBarWeekday::Friday);
   EXPECT_EQ(plain.ConfigData.TimeToStartTimerHours, 12);
   EXPECT_EQ(plain.ConfigData.ProgressBarStages[0].StageTargetAmount, 10);
-  for (const int hour : {24, -1}) {
-    const RewardsProgressBarConfig config =
-        Served(fmt::format(R"({{"TimeToStartTimerHours": {}, "DayOfWeekToStartTimer": "Monday", {}}})", hour, Stages));
-    EXPECT_EQ(config.ConfigData.TimeToStartTimerHours, 12) << hour;
+}
+
+class RewardsProgressBarRemoteTest : public SceneTest {
+ protected:
+  RewardsProgressBarRemoteTest() { TypeOf<RewardsProgressBarConfig>(); }
+
+  /// The shipped section, then its "progress_bar_config" as the remote service serves it.
+  RewardsProgressBarConfig Served(const std::string& model) {
+    RewardsProgressBarConfig config;
+    ReadJson(config, Shipped, JsonMode::Config);
+    config.OnConfigLoaded();
+    _remote.Values = {{"progress_bar_config", model}};
+    Core::RemoteConfigService(&_remote, {&config}).Load().Forget();
+    return config;
+  }
+
+  Core::FakeRemoteConfig _remote;
+};
+
+TEST_F(RewardsProgressBarRemoteTest, AServedHourOutsideTheDayIsNoonAndTheRestOfTheModelIsTaken) {
+  for (const int hour : {24, -1, 7}) {
+    SCOPED_TRACE(hour);
+    const RewardsProgressBarConfig config = Served(fmt::format(
+        R"({{"TimeToStartTimerHours": {}, "DayOfWeekToStartTimer": "Monday", "EventTime": 3600, "ProgressBarStages":
+            [{{"StageTargetAmount": 10, "StageRewards": [{{"RewardType": "shuffle", "RewardAmount": 1}}]}}]}})",
+        hour));
+    EXPECT_EQ(config.ConfigData.TimeToStartTimerHours, hour == 7 ? 7 : 12);
     EXPECT_EQ(config.ConfigData.DayOfWeekToStartTimer, RewardsProgressBarWeekday::Monday);
+    EXPECT_EQ(config.ConfigData.EventTime, 3600);
+    ASSERT_EQ(config.ConfigData.ProgressBarStages.size(), 1);
+    EXPECT_EQ(config.ConfigData.ProgressBarStages[0].StageTargetAmount, 10);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
 }
 

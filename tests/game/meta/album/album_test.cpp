@@ -306,6 +306,24 @@ TEST_F(AlbumTest, TheFirstSetsPicturesAreLoadedWhenTheAlbumIsFirstShown) {
   EXPECT_EQ(cache.CachedCount(), 4u * UIBaseCollectionsPage::CacheCollectionsCount);
 }
 
+// The album's first visit leads to its first set, and the bottom menu, which takes no taps meanwhile, is dimmed.
+TEST_F(AlbumTest, TheBottomMenuIsDimmedWhileTheAlbumsTutorialLeadsToASet) {
+  const auto dim = [] {
+    const Node* menu = Inspection::FindVisible("MainScreen/Menu");
+    const Node* node = menu ? menu->Find("Dim") : nullptr;
+    return node ? node->RequireComponent<CanvasGroup>().Alpha : -1.f;
+  };
+  EXPECT_FLOAT_EQ(dim(), 0);
+  Drive("tap CollectionsItem\nuntil CollectionsInfo/Body/Got 10\ntap CollectionsInfo/Body/Got\nwait 1");
+  EXPECT_TRUE(Drive("pointer")["shown"].get<bool>());
+  EXPECT_FLOAT_EQ(dim(), 1);
+  EXPECT_EQ(Drive("visible HomeItem")["tappable"], false);
+  Drive("tap-pointer\nuntil CollectionPopup/Body/Close 10\nwait 1");
+  EXPECT_FLOAT_EQ(dim(), 0);
+  Drive("tap CollectionPopup/Body/Close\nwait 1");
+  EXPECT_EQ(Drive("visible HomeItem")["tappable"], true);
+}
+
 TEST_F(AlbumTest, TheInfoPopupCountsAsAnOpenPopupOfTheAlbumWhileItIsUp) {
   Drive("tap CollectionsItem\nuntil CollectionsInfo/Body/Got 10");
   EXPECT_TRUE(Popups().ActivePopups().Contains(PopupType::Collection));

@@ -1,7 +1,11 @@
+#include <cstdlib>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "core/wallet/wallet.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -68,6 +72,27 @@ TEST_F(ModesTab, TheScrollButtonsOfBothTabsPointTheWayTheyLead) {
   }
 }
 
+TEST_F(ModesTab, BothTabsTitlesTakeOneSizeWhicheverTabShows) {
+  Drive(
+      "restart --level 30 --size 768x1024 --language de\nuntil-farm 60\ntap AreasItem\nuntil AreasPage/Modes/Page/List "
+      "5\n"
+      "wait 1");
+  for (const char* shown : {"ModesTab", "AreasTab"}) {
+    SCOPED_TRACE(shown);
+    Drive(fmt::format("tap AreasPage/Tabs/{}\nwait 1", shown));
+    const Node& page = Resolve<IMainScreen>().CurrentPage()->GetNode();
+    std::vector<float> sizes;
+    for (const char* title :
+         {"AreasTab/Active/Title", "AreasTab/Inactive/Title", "ModesTab/Active/Title", "ModesTab/Inactive/Title"}) {
+      Text& label = page.Find(std::string("Tabs/") + title)->RequireComponent<Text>();
+      sizes.push_back(label.Layout().FontSize);
+      EXPECT_FALSE(label.Layout().Overflows) << title;
+    }
+    EXPECT_THAT(sizes, testing::Each(testing::FloatEq(sizes[0])));
+  }
+  EXPECT_EQ(TextOf("Tabs/AreasTab/Active/Title"), "Gebiete");
+}
+
 TEST_F(ModesTab, ABoughtModeIsUnlockedOnItsCellAndItsPurchaseIsLogged) {
   EXPECT_EQ(TextOf("wildwest/Content/Default/Buy/Label"), "€2.99");
   EXPECT_EQ(Drive("visible " + Cell("wildwest", "Buy"))["tappable"], true);
@@ -87,6 +112,34 @@ TEST_F(ModesTab, ABoughtModeIsUnlockedOnItsCellAndItsPurchaseIsLogged) {
   EXPECT_EQ(Drive("visible " + Cell("wildwest", "Buy"))["visible"], false);
   EXPECT_EQ(Drive("visible " + Cell("wildwest", "LevelLock"))["visible"], true);
   EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().IsClaimingPaused());
+}
+
+// The lock's bubble of a bought mode below its restore level: as wide as its text, or two lines at the widest.
+TEST_F(ModesTab, TheLockBubbleTakesTheWidthOfItsText) {
+  Drive("store confirm\ntap " + Cell("wildwest", "Buy") + "\nwait 4");
+  for (const char* language : {"en", "de"}) {
+    SCOPED_TRACE(language);
+    Drive(fmt::format(
+        "restart --level 30 --size {} --language {}\nuntil-farm 60\ntap AreasItem\n"
+        "until AreasPage/Modes/Page/List 5\nwait 1\ntap {}\nwait 0.5",
+        language == std::string_view("en") ? "540x1170" : "768x1024", language, Cell("wildwest", "LevelLock")));
+    const Node& bubble = *Resolve<IMainScreen>().CurrentPage()->GetNode().Find(
+        "Modes/Page/List/Content/wildwest/Content/Default/Bubble");
+    ASSERT_TRUE(bubble.IsActive());
+    ASSERT_TRUE(bubble.Find("Box/Text") && bubble.Find("Measure")) << "the bubble has its box and its measure";
+    Text& text = bubble.Find("Box/Text")->RequireComponent<Text>();
+    const Vec2 box = bubble.Find("Box")->RequireComponent<RectTransform>().Size();
+    const float needed = bubble.Find("Measure")->RequireComponent<Text>().Measure(1e6f).x;
+    EXPECT_FALSE(text.Layout().Overflows) << text.GetText();
+    EXPECT_FLOAT_EQ(text.Layout().FontSize, 42) << "it does not shrink: " << text.GetText();
+    if (needed + 72 <= 800) {
+      EXPECT_FLOAT_EQ(box.x, needed + 72) << text.GetText();
+    } else {
+      EXPECT_FLOAT_EQ(box.x, 800) << text.GetText();
+    }
+    if (const char* folder = std::getenv("ZOVAVOD_PHOTOS"))
+      Drive(fmt::format("shot {}/lock_bubble_{}.png", folder, language));
+  }
 }
 
 TEST_F(ModesTab, AModeGrantedAgainUnlocksNothingAndLetsTheClaimsGoOn) {

@@ -7,6 +7,7 @@
 #include "core/collections/collections_view.hpp"
 #include "core/marketing/purchase_handler.hpp"
 #include "core/wallet/wallet.hpp"
+#include "core/wallet/wallet_enumerations.hpp"
 #include "engine/assets/assets.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/endless_promo_cards_claimer.hpp"
@@ -147,6 +148,35 @@ TEST_F(CollectionsFlow, ACompletedSetPaysItsRewardsOnceAndIsFinished) {
   Drive("restart\nuntil Play");
   EXPECT_EQ(Balance("hint"), hints + 2);
   EXPECT_TRUE(Progress().IsCollectionFinished("farmland"));
+}
+
+TEST_F(CollectionsFlow, ASetThatPaysNoAdsGrantsItForGoodAndARecordOfItIsPaidAtTheNextStart) {
+  OpenFarm(25);
+  auto& sets = Resolve<Collections::CollectionsConfig>().Collections;
+  for (const char* set : {"farmland", "tools"})
+    std::ranges::find(sets, set, &Collections::CollectionConfigData::Id)->Rewards.push_back({"noads", 1});
+  const auto noAds = [this] { return Wallet().NonConsumables.Get(Core::NonConsumableType::NoAds).Value(); };
+  Drive("collections complete farmland");
+  ASSERT_FALSE(noAds());
+  CollectionItemUIData shown;
+  ASSERT_TRUE(Resolve<CollectionsManager>().TryGetCollectionUIData("farmland", shown));
+  EXPECT_THAT(shown.Info.Rewards,
+              testing::Contains(testing::Field(&CollectionItemData::Reward::type, BonusType::NoAds)));
+  const std::optional<std::vector<BonusRewardData>> paid =
+      Resolve<CollectionsManager>().ClaimCollectionRewards("farmland");
+  ASSERT_TRUE(paid);
+  EXPECT_THAT(*paid, testing::Contains(testing::Field(&BonusRewardData::Type, BonusType::NoAds)));
+  EXPECT_TRUE(noAds());
+  EXPECT_TRUE(Progress().Unsettled.IsEmpty());
+
+  // A claim of the next set that the wallet did not keep: its record alone brings the item back.
+  Wallet().SetOwned({{Core::NonConsumableType::NoAds, false}}, "test");
+  Progress().Unsettled = {.Source = "SetCompleted",
+                          .Owned = {Core::WalletId(Core::NonConsumableType::NoAds)},
+                          .Mark = CollectionsPayouts::RewardMark("tools")};
+  Drive("restart\nuntil Play");
+  EXPECT_TRUE(noAds());
+  EXPECT_TRUE(Progress().Unsettled.IsEmpty());
 }
 
 TEST_F(CollectionsFlow, ALostOrDamagedSaveOfCollectionsNeitherWelcomesAgainNorPaysAClaimedSetAgain) {

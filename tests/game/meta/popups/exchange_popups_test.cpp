@@ -1,6 +1,11 @@
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "core/wallet/wallet.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/inspection.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -85,6 +90,36 @@ TEST_F(ExchangePopups, ASetOneTickFromCompleteAsksForItsLastCardAndARowShowsItsR
   Drive(fmt::format("tap {}\nwait 0.5", Cell("farmland", 1)));
   EXPECT_EQ(Drive("visible " + bubble)["visible"], true);
   Drive("tap ExchangeCardsPopup/Body/Close\nwait 1");
+}
+
+// The row's bubble beside the one card that would finish the set, clear of its picture and of the row's bar.
+TEST_F(ExchangePopups, TheBubbleForTheLastCardStandsBesideTheCard) {
+  for (const char* size : {"540x1170 --language en", "768x1024 --language de"}) {
+    SCOPED_TRACE(size);
+    Drive(fmt::format("restart --level 25 --size {}\nuntil Play\nwait 3", size));
+    Wallet().Add("wild_card", 1, "test");
+    Own("farmland", 8);
+    auto closed = Resolve<PopupsController>().ShowExchangeCardsPopup();
+    const std::string row = "ExchangeCardsPopup/Body/List/Content/farmland/";
+    Drive(fmt::format("until {}\nwait 0.8", Cell("farmland", 1)));
+    ASSERT_EQ(Drive("visible " + row + "Bubble/Box/Text")["visible"], true);
+    const auto bounds = [](const std::string& path) {
+      const Node* node = Inspection::FindVisible(path);
+      if (!node) throw std::runtime_error(path + " is not shown");
+      return node->RequireComponent<RectTransform>().ScreenBounds();
+    };
+    const Rect bubble = bounds(row + "Bubble/Box");
+    for (const char* covered : {"Cards/Card1", "Body/Bar", "Body/Name"}) {
+      const Rect other = bounds(row + covered);
+      EXPECT_TRUE(bubble.Max.x <= other.Min.x || other.Max.x <= bubble.Min.x || bubble.Max.y <= other.Min.y ||
+                  other.Max.y <= bubble.Min.y)
+          << "the bubble covers " << covered;
+    }
+    EXPECT_FALSE(Drive("ui")["nodes"].dump().find("\"overflows\":true") != std::string::npos);
+    if (const char* folder = std::getenv("ZOVAVOD_PHOTOS"))
+      Drive(fmt::format("shot {}/exchange_bubble_{}.png", folder, std::string_view(size).substr(0, 8)));
+    Drive("tap ExchangeCardsPopup/Body/Close\nwait 1");
+  }
 }
 
 TEST_F(ExchangePopups, OnlyTheExchangeButtonChoosesTheTickedCardsInTickOrder) {

@@ -4,6 +4,7 @@
 
 #include "core/panels/panel_helper.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/text.hpp"
@@ -11,6 +12,7 @@
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/meta/space_league/leaderboard/leaderboard_rows.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/level_test.hpp"
 
@@ -152,13 +154,50 @@ TEST_F(LeaderboardPopupTest, LookingAtARunningRoundPaysNothingAndRegistersNoPriz
   }
   // The first three places win chests.
   ASSERT_EQ(chests.size(), 3u);
-  Drive(TapOn(chests.front()) + "until ChestRewardsTooltip 5");
+  // The second place's chest is shown whole; the first place's row stands partly under the header.
+  Drive(TapOn(chests[1]) + "until ChestRewardsTooltip 5");
   Drive("tap LeaderboardPopup/Title\nwait 1");
   EXPECT_FALSE(Drive("visible ChestRewardsTooltip").value("visible", true));
   Close(shown);
   EXPECT_EQ(Boosters(), before);
   // The player's chest is told each time, in the colour of place 2.
   EXPECT_THAT(_chestColors, testing::Each(ChestColor::Green));
+}
+
+TEST_F(LeaderboardPopupTest, AChestScrolledPartlyOutOfTheListOpensNothing) {
+  _board.Data = TenRows(2);
+  Task<Result> shown = Show();
+  Node& popup = Shown()->GetNode();
+  auto& list = popup.Find("Board/List")->RequireComponent<ScrollView>();
+  const Rect viewport = list.GetNode().RequireComponent<RectTransform>().ScreenBounds();
+  const auto boundsOf = [](Node& node) { return node.RequireComponent<RectTransform>().ScreenBounds(); };
+  const auto inside = [&](const Rect& rect) { return rect.Min.y >= viewport.Min.y && rect.Max.y <= viewport.Max.y; };
+  // A chest shown whole.
+  Node* chest = nullptr;
+  for (auto* button : popup.GetComponentsInChildren<LeaderboardChestRewardsPanelOpenButton>())
+    if (!chest && inside(boundsOf(*button->GetNode().Find("Pin")))) chest = &button->GetNode();
+  ASSERT_TRUE(chest);
+  const auto tap = [&](Vec2 at) {
+    Drive(fmt::format("tap {} {}\nwait 0.5", at.x, float(Screen::Size().y) - at.y));
+    const bool opened = Drive("visible ChestRewardsTooltip")["visible"].get<bool>();
+    Drive("tap LeaderboardPopup/Title\nwait 0.5");
+    return opened;
+  };
+  EXPECT_TRUE(tap(boundsOf(*chest).Center())) << "shown whole, it opens";
+  // Scrolled until the chest's top, where its tooltip is pinned, has left the list, while its middle shows.
+  const float start = list.Offset();
+  bool cut = false;
+  for (int step = 1; step < 100 && !cut; ++step) {
+    for (const float direction : {1.f, -1.f}) {
+      if (cut) break;
+      list.ScrollTo(start + direction * float(step) * 4);
+      Drive("wait 0.02");
+      cut = !inside(boundsOf(*chest->Find("Pin"))) && viewport.Contains(boundsOf(*chest).Center());
+    }
+  }
+  ASSERT_TRUE(cut) << "the chest's pin leaves the list while its middle still shows";
+  EXPECT_FALSE(tap(boundsOf(*chest).Center()));
+  Close(shown);
 }
 
 TEST_F(LeaderboardPopupTest, PrizesOfOneKindAddUpToNoMoreThanACountHolds) {

@@ -115,7 +115,6 @@ TEST_F(SeasonPassPanelTest, APassThatIsOverOpensNothingWhateverLeadsToItsSpot) {
   const size_t opened = Events("battle_pass_opened").size();
   const DateTime end = pass.EndDate;
   const std::function<void(bool)> overs[] = {
-      [&](bool over) { pass.IsFinished = over; },
       [&](bool over) { pass.IsInterrupted = over; },
       [&](bool over) { pass.EndDate = over ? Time::UtcNow() - std::chrono::hours(1) : end; },
   };
@@ -126,6 +125,25 @@ TEST_F(SeasonPassPanelTest, APassThatIsOverOpensNothingWhateverLeadsToItsSpot) {
     EXPECT_EQ(Events("battle_pass_opened").size(), opened);
     over(false);
   }
+  Drive("link zovavod://open_spot_battle_pass_winter\nuntil ZovavodPass/Frame/Close");
+  EXPECT_EQ(Events("battle_pass_opened").size(), opened + 1);
+}
+
+// Wrapped up once it ended, and brought back by its offer with later dates: it runs again, and is not wrapped up twice.
+TEST_F(SeasonPassPanelTest, AFinishedPassThatItsOfferBringsBackOpensAndGathersHorseshoes) {
+  OpenTaught();
+  Drive("tap ZovavodPass/Frame/Close\nwait 1");
+  auto& service = Resolve<Core::BattlePassService>();
+  service.GetBattlePassInfo(PassId)->IsFinished = true;
+  Drive("restart\nuntil-farm\nwait 2");
+  const Core::BattlePassInfo& pass = *Resolve<Core::BattlePassService>().GetBattlePassInfo(PassId);
+  EXPECT_TRUE(pass.IsActive());
+  EXPECT_TRUE(pass.IsFinished);
+  EXPECT_THAT(Resolve<Core::BattlePassService>().GetNotActiveAndNotFinishedPasses(), testing::IsEmpty());
+  const int reached = User().LastOpenedStage.Value();
+  Resolve<Core::Wallet>().Add("horseShoe", 2, "test");
+  EXPECT_EQ(User().LastOpenedStage.Value(), reached + 1);
+  const size_t opened = Events("battle_pass_opened").size();
   Drive("link zovavod://open_spot_battle_pass_winter\nuntil ZovavodPass/Frame/Close");
   EXPECT_EQ(Events("battle_pass_opened").size(), opened + 1);
 }

@@ -25,12 +25,16 @@ class PartialList final : public Core::BaseBattlePassScrollView {
  public:
   static void Describe(Type<PartialList>& type) { type.Bases<Core::BaseBattlePassScrollView>(); }
 
-  Task<> ScrollTo(int, float) override { co_return; }
+  Task<> ScrollTo(int stage, float time) override {
+    Scrolls.emplace_back(stage, time);
+    co_return;
+  }
   Core::BattlePassScrollItem* GetItem(int stageIndex) override {
     return stageIndex < static_cast<int>(Rows.size()) && Rows[stageIndex] ? Rows[stageIndex].Get() : nullptr;
   }
 
   std::vector<Ref<Core::BattlePassScrollItem>> Rows;
+  std::vector<std::pair<int, float>> Scrolls;
 
  protected:
   void OnInitialize() override { _items = Rows; }
@@ -176,37 +180,64 @@ TEST_F(PassUpdatersTest, ARowThatOpensShowsARewardCollectedAlreadyAsClaimed) {
   }
 }
 
-TEST_F(PassUpdatersTest, ThirtyStagesReachedTogetherAreWalkedInSecondsAndAllOpen) {
+// Five stages gained at once: each one counts up, fills, punches and opens in its turn; none snaps open.
+TEST_F(PassUpdatersTest, EveryStageGainedAnimatesInTurnAndTheListScrollsForAllOfThem) {
   ZovavodPassProgressUpdaterLevelCounter& counter = Counter();
   Core::BattlePassUserInfo info = At(0, 0);
-  counter.Initialize(&info, std::vector<int>(30, 10));
-  const Task<> header = counter.UpdateTo(0, 30);
-  RunSeconds(3);
+  counter.Initialize(&info, std::vector<int>(5, 10));
+  const Task<> header = counter.UpdateTo(0, 5);
+  std::vector<std::string> numbers;
+  int frames = 0;
+  for (; !header.IsCompleted() && frames < 600; ++frames) {
+    const std::string number = TextOf(counter.GetNode(), "Level");
+    if (numbers.empty() || numbers.back() != number) numbers.push_back(number);
+    RunFrames(1);
+  }
   EXPECT_TRUE(header.IsCompleted());
-  EXPECT_EQ(TextOf(counter.GetNode(), "Level"), "30");
-  EXPECT_FLOAT_EQ(counter.Bar(), 1);
+  EXPECT_THAT(numbers, testing::ElementsAre("1", "2", "3", "4", "5"));
+  // Each stage's count-up and bar take 0.4 s.
+  EXPECT_GE(frames, int(5 * 0.4f * 60) - 5);
 
-  Node& root =
-      Build(R"({"components": {"PartialList": {}, "ZovavodPassProgressUpdaterScroller": {"_scrollView": "#"}}})");
+  Json document =
+      Json::parse(R"({"components": {"PartialList": {}, "ZovavodPassProgressUpdaterScroller": {"_scrollView": "#"}}})");
+  for (int stage = 0; stage < 5; ++stage)
+    document["children"].push_back(Json::parse(
+        fmt::format(R"({{"name": "Row{}", "components": {{"BattlePassScrollItem": {{"_progressSlider": "#Bar"}}}},
+                                    "children": [{{"name": "Bar", "components": {{"Slider": {{}}}}}}]}})",
+                    stage)));
+  Node& root = Build(document.dump());
   auto& list = root.RequireComponent<PartialList>();
   std::vector<Core::BattlePassScrollItem*> rows;
-  for (int stage = 0; stage < 30; ++stage) {
-    Node& row = root.CreateChild(fmt::format("Row{}", stage));
-    auto& item = row.AddComponent<Core::BattlePassScrollItem>();
+  for (int stage = 0; stage < 5; ++stage) {
+    auto& item = root.Find(fmt::format("Row{}", stage))->RequireComponent<Core::BattlePassScrollItem>();
     item.Index = stage;
     rows.push_back(&item);
     list.Rows.emplace_back(item);
   }
-  const std::vector<Core::BattlePassStage> stages(30);
+  const std::vector<Core::BattlePassStage> stages(5);
   list.Initialize(&stages, &info);
   auto& scroller = root.RequireComponent<ZovavodPassProgressUpdaterScroller>();
-  scroller.Initialize(&info, std::vector<int>(30, 10));
-  const Task<> walk = scroller.UpdateTo(0, 30);
-  RunSeconds(6);
+  scroller.Initialize(&info, std::vector<int>(5, 10));
+  list.Scrolls.clear();
+  const Task<> walk = scroller.UpdateTo(0, 5);
+  // The scroll takes its base time and a further second for each further stage.
+  ASSERT_EQ(list.Scrolls.size(), 1U);
+  EXPECT_EQ(list.Scrolls[0].first, 5);
+  EXPECT_FLOAT_EQ(list.Scrolls[0].second, 0.25f + 1.f * 4);
+  std::vector<bool> filledPartly(5, false);
+  for (frames = 0; !walk.IsCompleted() && frames < 1200; ++frames) {
+    for (int stage = 0; stage < 5; ++stage) {
+      const float progress = rows[stage]->Progress();
+      if (progress > 0.05f && progress < 0.95f) filledPartly[stage] = true;
+    }
+    RunFrames(1);
+  }
+  RunSeconds(1);
   EXPECT_TRUE(walk.IsCompleted());
-  // The rows the list raced past opened at once, the last ones after their fill.
-  for (int stage = 0; stage < 30; ++stage) {
+  EXPECT_GE(frames, int(5 * 0.5f * 60) - 5);
+  for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
+    EXPECT_TRUE(filledPartly[stage]) << "its bar filled before the eyes";
     EXPECT_EQ(rows[stage]->State, BattlePassItemState::Opened);
   }
 }
