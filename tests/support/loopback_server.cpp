@@ -1,6 +1,7 @@
 #include "tests/support/loopback_server.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <httplib.h>
@@ -10,6 +11,7 @@ namespace Kelvane {
 struct LoopbackServer::State {
   void Answer(const httplib::Request& request, httplib::Response& response) {
     if (request.path == "/stall") return Stopping.wait(false);
+    if (request.path.starts_with("/slow")) std::this_thread::sleep_for(std::chrono::milliseconds(500));
     if (request.path == "/cut") {
       return response.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
         sink.write("half", 4);

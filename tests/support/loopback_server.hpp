@@ -6,7 +6,7 @@
 namespace Kelvane {
 
 /// A real HTTP server on 127.0.0.1. It answers what it was told to serve and 404 otherwise; "/stall" never answers,
-/// and "/cut" breaks off in the middle of its body.
+/// a path that begins with "/slow" answers half a second late, and "/cut" breaks off in the middle of its body.
 class LoopbackServer {
  public:
   LoopbackServer();
