@@ -7,6 +7,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Kelvane::Detail {
 namespace {
 
@@ -68,6 +72,10 @@ class Workers {
         _jobs.pop_front();
       }
       job();
+#if defined(__GLIBC__)
+      // A picture's decoding leaves its thread's heap holding tens of megabytes that nothing uses any more.
+      malloc_trim(0);
+#endif
     }
     CleanUpThisThread();
   }
