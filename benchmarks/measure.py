@@ -574,10 +574,11 @@ def news_document(server):
 
 
 def news(build):
-    """The news page with 40 entries whose pictures are 4096 pixels square, dragged over all of them as they come in."""
+    """The news page with 40 entries whose pictures are 4096 pixels square, dragged over all of them as they come in,
+    on a clock that keeps time, where the pictures are decoded off the frame as on a phone."""
     server = PictureServer(news_picture(NEWS_PICTURE_SIDE))
     try:
-        with tempfile.TemporaryDirectory() as folder, Driver(build, "--level", 20) as game:
+        with tempfile.TemporaryDirectory() as folder, Driver(build, "--real-time", "--level", 20) as game:
             document = Path(folder) / "news.json"
             document.write_text(news_document(server), encoding="utf-8")
             game("until-farm 60", f"campaigns {document}", "wait 1", "stats")

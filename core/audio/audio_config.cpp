@@ -44,7 +44,7 @@ void CategorySettings::Describe(Type<CategorySettings>& type) {
 
 void AudioConfig::Describe(Type<AudioConfig>& type) {
   type.Bases<ConfigSection>();
-  type.Field("UnusedAssetLifetimeSeconds", &AudioConfig::UnusedAssetLifetimeSeconds).Range(0, 86400);
+  type.Field("UnusedAssetLifetimeSeconds", &AudioConfig::UnusedAssetLifetimeSeconds);
   type.Field("DefaultProvider", &AudioConfig::DefaultProvider);
   type.Field("CategorySettings", &AudioConfig::CategorySettings);
 }

@@ -7,11 +7,31 @@
 #include <thread>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Kelvane::Detail {
 namespace {
 
 /// A phone's spare cores, leaving the main thread and the graphics driver theirs.
 constexpr unsigned MostWorkers = 2;
+
+struct Cleanups {
+  std::mutex Mutex;
+  std::vector<std::function<void()>> All;
+};
+
+Cleanups& ThreadCleanups() {
+  static Cleanups cleanups;
+  return cleanups;
+}
+
+void CleanUpThisThread() {
+  Cleanups& cleanups = ThreadCleanups();
+  const std::scoped_lock lock(cleanups.Mutex);
+  for (const auto& cleanup : cleanups.All) cleanup();
+}
 
 /// Threads that take jobs in order; at exit they finish the jobs begun and drop the rest.
 class Workers {
@@ -47,12 +67,17 @@ class Workers {
       {
         std::unique_lock lock(_mutex);
         _arrived.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-        if (_stopping) return;
+        if (_stopping) break;
         job = std::move(_jobs.front());
         _jobs.pop_front();
       }
       job();
+#if defined(__GLIBC__)
+      // A picture's decoding leaves its thread's heap holding tens of megabytes that nothing uses any more.
+      malloc_trim(0);
+#endif
     }
+    CleanUpThisThread();
   }
 
   std::mutex _mutex;
@@ -64,7 +89,16 @@ class Workers {
 
 }  // namespace
 
+bool AtWorkerThreadEnd(std::function<void()> cleanup) {
+  Cleanups& cleanups = ThreadCleanups();
+  const std::scoped_lock lock(cleanups.Mutex);
+  cleanups.All.push_back(std::move(cleanup));
+  return true;
+}
+
 void RunOnWorker(std::function<void()> job) {
+  // Made first, so that it outlives the threads.
+  ThreadCleanups();
   static Workers workers;
   workers.Add(std::move(job));
 }

@@ -16,6 +16,9 @@ namespace Detail {
 
 /// Runs `job` on one of the engine's worker threads, in the order the jobs came.
 void RunOnWorker(std::function<void()> job);
+/// Runs `cleanup` on each worker thread as it ends, for a library that keeps something for each thread it is used on.
+/// Returns true, so that a file's static can register it.
+bool AtWorkerThreadEnd(std::function<void()> cleanup);
 
 /// What a job hands back across threads; `Done` says when the rest may be read.
 template <class T>
@@ -29,13 +32,17 @@ struct WorkOutcome {
 
 }  // namespace Detail
 
+/// While set, `OffFrame` does its work on the main thread in the update after it was asked, so that a run whose clock
+/// moves only when told goes the same way every time. A game on a real clock leaves it unset.
+inline bool OffFrameWorkWaits = false;
+
 /// Runs `work` on a worker thread and ends in a later frame's update, on the main thread, with what it gave or threw.
 /// A task that is cancelled through `token`, or unwound with its scope, before then ends without its value, which is
 /// dropped with the worker's copy; work not yet begun then never runs. `work` touches nothing of the main thread's.
 template <class T>
 Task<T> OffFrame(std::function<T()> work, CancellationToken token = {}) {
   auto outcome = std::make_shared<Detail::WorkOutcome<T>>();
-  Detail::RunOnWorker([work = std::move(work), outcome] {
+  const auto job = [work = std::move(work), outcome] {
     if (!outcome->Abandoned) {
       try {
         outcome->Value.emplace(work());
@@ -44,9 +51,14 @@ Task<T> OffFrame(std::function<T()> work, CancellationToken token = {}) {
       }
     }
     outcome->Done = true;
-  });
+  };
   const Disposable abandon([outcome] { outcome->Abandoned = true; });
-  co_await PollUntil([outcome] { return outcome->Done.load(); }, token);
+  if (OffFrameWorkWaits) {
+    co_await PollUntil([job] { return job(), true; }, token);
+  } else {
+    Detail::RunOnWorker(job);
+    co_await PollUntil([outcome] { return outcome->Done.load(); }, token);
+  }
   if (outcome->Failure) std::rethrow_exception(outcome->Failure);
   co_return std::move(*outcome->Value);
 }

@@ -8,12 +8,16 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/async/worker.hpp"
 #include "engine/base/errors.hpp"
 
 namespace Kelvane {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Pictures are also decoded on the engine's workers, where SDL keeps its last error for each thread.
+[[maybe_unused]] const bool cleansUp = Detail::AtWorkerThreadEnd(SDL_TLSCleanup);
 
 Surface Own(SDL_Surface* surface) {
   if (!surface) throw Error(fmt::format("The picture cannot be read: {}", SDL_GetError()));

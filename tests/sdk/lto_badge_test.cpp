@@ -136,6 +136,7 @@ TEST_F(LtoBadgeTest, AnUpdateOfTheEndKeepsTheViewAChangedLabelRebuildsItAndRemov
   RunFrames(3);
   LtoView* first = badge.View();
   ASSERT_NE(first, nullptr);
+  const Ref<LtoView> firstView(*first);
 
   offer.EndTime += std::chrono::hours(5);
   Announce({offer});
@@ -145,7 +146,8 @@ TEST_F(LtoBadgeTest, AnUpdateOfTheEndKeepsTheViewAChangedLabelRebuildsItAndRemov
   offer.BadgeCreative.LabelText = "<b>Last</b> chance";
   Announce({offer});
   ASSERT_NE(badge.View(), nullptr);
-  EXPECT_NE(badge.View(), first);
+  // A new view may take the old one's memory, so its lifetime tells them apart.
+  EXPECT_FALSE(firstView);
   // Shown as written, tags and all.
   EXPECT_EQ(Title(badge), "<b>Last</b> chance");
   EXPECT_EQ(badge.GetNode().Find("Content/Holder")->Children().size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/async/worker.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/host/files.hpp"
 
@@ -11,6 +12,8 @@ using namespace std::chrono_literals;
 
 HostTest::HostTest() {
   Log::SetPrinting(false);
+  // Work asked off the frame is done in the next frame, as the frames of a test run faster than any worker.
+  OffFrameWorkWaits = true;
   _logHook = Log::AddHook([this](LogChannel channel, std::string_view message) {
     if (channel >= LogChannel::Error) _errors.emplace_back(message);
     if (channel == LogChannel::Warning) _warnings.emplace_back(message);

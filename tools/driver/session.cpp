@@ -1,5 +1,6 @@
 #include "tools/driver/session.hpp"
 
+#include "engine/async/worker.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/base/strings.hpp"
@@ -60,6 +61,8 @@ void Session::Start() {
   _preview = _options.LevelFile.empty() ? std::nullopt : std::optional(ReadPreview(_options.LevelFile));
   Screen::Resize(_options.Size);
   Random::Seed(_options.Seed);
+  // On the manual clock a picture decoded off the frame comes in the next frame, whatever the machine's speed.
+  OffFrameWorkWaits = !_options.KeepsTime;
   if (_options.Draws) NeedGraphics();
   Tovrik::TovrikManager::Shutdown();
   _engine.emplace(

@@ -22,8 +22,20 @@ AssetsProvider::AssetsProvider(Core::NetworkService& networkService, PopupsContr
       _popupsController(popupsController),
       _catalog(catalog),
       _crashHandler(crashHandler) {
+  if (const std::optional<int> limit = _catalog.MaxConcurrentRequests()) _maxRequests = *limit;
   _userInfoDisposable =
       userInfo.CountryCode.Changes().Subscribe([this](const std::string& code) { RegionCode = code; });
+}
+
+std::string AssetsProvider::KeysOf(const std::vector<Utilities::AssetReference>& references) {
+  std::string keys;
+  for (const Utilities::AssetReference& reference : references) keys += (keys.empty() ? "" : ",") + reference.Address;
+  return keys;
+}
+
+void AssetsProvider::SetMaxRequests(int count) {
+  _maxRequests = count;
+  _catalog.SetMaxConcurrentRequests(count);
 }
 
 void AssetsProvider::SetCustomKey(const std::string& key, const std::string& value) const {
@@ -60,9 +72,9 @@ size_t AssetsProvider::HoldsOf(const std::string& key) const {
 
 Task<bool> AssetsProvider::IsCached(std::string key) {
   try {
-    // A key that no catalogue knows has nothing to download: what ships is all there is of it.
     const std::optional<int64_t> size = co_await _catalog.GetDownloadSize(key);
-    co_return size.value_or(0) == 0;
+    if (!size) throw AssetError(fmt::format("No catalogue knows \"{}\"", key));
+    co_return *size == 0;
   } catch (const std::exception&) {
     LogError(fmt::format("Failed to get download size by key '{}'", key), std::current_exception());
   }
@@ -70,8 +82,14 @@ Task<bool> AssetsProvider::IsCached(std::string key) {
 }
 
 bool AssetsProvider::IsCachedSync(const std::string& key) {
-  const Task<bool> test = IsCached(key);
-  return test.Status() == TaskStatus::Succeeded && test.Result();
+  try {
+    const std::optional<int64_t> size = _catalog.GetDownloadSizeSync(key);
+    if (!size) throw AssetError(fmt::format("No catalogue knows \"{}\"", key));
+    return *size == 0;
+  } catch (const std::exception&) {
+    LogError(fmt::format("Failed to check is cached sync by key '{}'", key), std::current_exception());
+  }
+  return false;
 }
 
 bool AssetsProvider::IsCachedSync(const std::vector<std::string>& keys) {
@@ -175,6 +193,16 @@ Task<bool> AssetsProvider::TryGetUpdates() {
   co_return true;
 }
 
-Task<> AssetsProvider::RemoveMissedBundles() { return {}; }
+Task<> AssetsProvider::RemoveMissedBundles() {
+  while (!_catalog.IsCacheReady()) co_await Yield(FramePhase::Draw);
+  std::error_code fault;
+  const std::filesystem::path folder = _catalog.CacheFolder();
+  if (folder.empty() || !std::filesystem::is_directory(folder, fault)) co_return;
+  try {
+    co_await _catalog.RemoveMissedContent();
+  } catch (const std::exception&) {
+    LogError("Failed to remove missed bundles", std::current_exception());
+  }
+}
 
 }  // namespace Kelvane::Zovavod

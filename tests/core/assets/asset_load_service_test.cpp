@@ -18,6 +18,7 @@ using Numbers = std::vector<int>;
 /// Nothing is on the device, and "broken" cannot be had.
 struct DistantCatalog final : IAssetCatalog {
   Task<std::optional<int64_t>> GetDownloadSize(std::string) override { co_return 1; }
+  std::optional<int64_t> GetDownloadSizeSync(const std::string&) override { return 1; }
   Task<> Download(std::string key, std::function<void(float)> progress) override {
     ++Downloads;
     progress(0.5f);

@@ -13,6 +13,9 @@ namespace {
 
 class WorkerTest : public HostTest {
  protected:
+  WorkerTest() { OffFrameWorkWaits = false; }
+  ~WorkerTest() override { OffFrameWorkWaits = true; }
+
   /// Holds every worker until `Open`, so that the work asked after waits its turn.
   void Close() {
     for (int worker = 0; worker < 2; ++worker) {
@@ -60,6 +63,21 @@ TEST_F(WorkerTest, WorkWhoseWaiterIsGoneBeforeItBeginsNeverRunsAndGivesNothing) 
   RunFrames(2);
   EXPECT_EQ(*ran, 0);
   EXPECT_EQ(*received, 0);
+}
+
+TEST_F(WorkerTest, OnAClockThatMovesOnlyWhenToldTheWorkIsDoneInTheNextFrameOnTheMainThread) {
+  OffFrameWorkWaits = true;
+  Task<std::thread::id> worker = OffFrame<std::thread::id>([] { return std::this_thread::get_id(); });
+  CancellationSource cancel;
+  auto ran = std::make_shared<bool>(false);
+  Task<int> canceled = OffFrame<int>([ran] { return *ran = true, 1; }, cancel.Token());
+  EXPECT_FALSE(worker.IsCompleted());
+  cancel.Cancel();
+  RunFrames(1);
+  ASSERT_TRUE(worker.IsCompleted());
+  EXPECT_EQ(worker.Result(), std::this_thread::get_id());
+  EXPECT_EQ(canceled.Status(), TaskStatus::Canceled);
+  EXPECT_FALSE(*ran);
 }
 
 TEST_F(WorkerTest, APictureComesShrunkToTheSizeItIsShownAtWithItsShape) {

@@ -309,9 +309,12 @@ TEST_F(Locations, AtTheGamesStartTheAreaLoaderStandsAboveEverything) {
 class RemoteAreas final : public IAssetCatalog {
  public:
   Task<std::optional<int64_t>> GetDownloadSize(std::string key) override {
+    return FromResult(GetDownloadSizeSync(key));
+  }
+  std::optional<int64_t> GetDownloadSizeSync(const std::string& key) override {
     const bool remote = key.starts_with("location_") || (key.starts_with("meta/") && !ConfigsArrive) ||
                         (key.starts_with("collection_") && SetsAreRemote);
-    return FromResult(std::optional<int64_t>(remote && !Downloaded.contains(key) ? 100 : 0));
+    return remote && !Downloaded.contains(key) ? 100 : 0;
   }
   Task<> Download(std::string key, std::function<void(float)> progress) override {
     ++Downloads;

@@ -35,7 +35,7 @@ void CollectionsContentCache::CacheCollections(const CollectionSourceData& sourc
   for (const Utilities::AssetReference* reference :
        {&source.Icon, &source.Background, &source.DescriptionBackground, &source.RewardBackground}) {
     if (reference->IsEmpty() || IsCached(*reference)) continue;
-    _cachedSprites[reference->ToString()] = _assetsProvider.Load<Sprite>(*reference, &_usedAssetKeys);
+    _cachedSprites[reference->ToString()] = _assetsProvider.LoadSync<Sprite>(*reference, &_usedAssetKeys);
   }
 }
 
@@ -45,7 +45,7 @@ std::shared_ptr<const Sprite> CollectionsContentCache::GetSpriteByReference(
   if (const auto cached = _cachedSprites.find(key); cached != _cachedSprites.end()) return cached->second;
   if (const auto loaded = _loadedSprites.find(key); loaded != _loadedSprites.end()) return loaded->second;
   if (reference.IsEmpty()) return nullptr;
-  std::shared_ptr<const Sprite> sprite = _assetsProvider.Load<Sprite>(reference, &_usedAssetKeys);
+  std::shared_ptr<const Sprite> sprite = _assetsProvider.LoadSync<Sprite>(reference, &_usedAssetKeys);
   if (sprite) _loadedSprites[key] = sprite;
   return sprite;
 }
