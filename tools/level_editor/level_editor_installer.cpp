@@ -11,6 +11,7 @@
 #include "tools/level_editor/brush_selector.hpp"
 #include "tools/level_editor/editor_tile_layers.hpp"
 #include "tools/level_editor/file_selector.hpp"
+#include "tools/level_editor/level_editor_debug_visualizer.hpp"
 #include "tools/level_editor/level_editor_footprints.hpp"
 #include "tools/level_editor/level_editor_input.hpp"
 #include "tools/level_editor/level_editor_layout.hpp"
@@ -56,6 +57,7 @@ void LevelEditorInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_propContainer).WithId(EditorPropsId);
   container.Bind<LevelInfoWriter>();
   container.Bind<PropCreator>();
+  container.Bind<LevelEditorDebugVisualizer>().NonLazy();
   container.Bind<LevelValidator>();
 
   container.BindInstance(*_levelBrushSelector).Also<Core::IBeginable>();
