@@ -57,7 +57,6 @@ void LevelEditorInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_propContainer).WithId(EditorPropsId);
   container.Bind<LevelInfoWriter>();
   container.Bind<PropCreator>();
-  container.Bind<LevelEditorDebugVisualizer>().NonLazy();
   container.Bind<LevelValidator>();
 
   container.BindInstance(*_levelBrushSelector).Also<Core::IBeginable>();
@@ -65,6 +64,7 @@ void LevelEditorInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_propsSelector).Also<Core::IBeginable>();
   container.BindInstance(*_fileSelector).Also<Core::IBeginable>();
   container.BindInstance(*_input);
+  container.Bind<LevelEditorDebugVisualizer>().NonLazy();
   container.BindInstance(*_tilemapEditor);
   container.BindInstance(*_selectionBox);
 }
