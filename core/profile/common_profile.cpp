@@ -59,10 +59,10 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("InterVideoCounter", &CommonProfile::InterVideoCounter).Range(0, MostSavedCount);
   type.Field("PurchasesCounter", &CommonProfile::PurchasesCounter).Range(0, MostSavedCount);
   type.Field("DeliveredStoreOrders", &CommonProfile::DeliveredStoreOrders);
-  type.Field("StatsOverlayFpsState", &CommonProfile::StatsOverlayFpsState);
-  type.Field("StatsOverlayRamState", &CommonProfile::StatsOverlayRamState);
-  type.Field("StatsOverlayAudioState", &CommonProfile::StatsOverlayAudioState);
-  type.Field("StatsOverlayAdvancedState", &CommonProfile::StatsOverlayAdvancedState);
+  type.Field("OverlayFpsState", &CommonProfile::OverlayFpsState);
+  type.Field("OverlayRamState", &CommonProfile::OverlayRamState);
+  type.Field("OverlayAudioState", &CommonProfile::OverlayAudioState);
+  type.Field("OverlayAdvancedState", &CommonProfile::OverlayAdvancedState);
   type.Field("RewardedProducts", &CommonProfile::RewardedProducts).Range(0, MostSavedCount);
   type.Field("Collections", &CommonProfile::Collections);
   type.Field("Timers", &CommonProfile::Timers);
@@ -97,8 +97,7 @@ void CommonProfile::SectionCreated() {
 void CommonProfile::SectionLoaded() {
   if (BuildInfo::Info().Environment == Environment::Production && !BuildInfo::IsDevelopment()) {
     Env.Set(Tovrik::Environment::Production);
-    for (auto* module :
-         {&StatsOverlayFpsState, &StatsOverlayRamState, &StatsOverlayAudioState, &StatsOverlayAdvancedState}) {
+    for (auto* module : {&OverlayFpsState, &OverlayRamState, &OverlayAudioState, &OverlayAdvancedState}) {
       module->Set(StatsOverlayModuleState::OFF);
     }
   }

@@ -110,10 +110,10 @@ class CommonProfile final : public ProfileSection {
 
   // Development tools
   ReactiveProperty<bool> LogsWidgetEnabled;
-  ReactiveProperty<StatsOverlayModuleState> StatsOverlayFpsState{StatsOverlayModuleState::BACKGROUND};
-  ReactiveProperty<StatsOverlayModuleState> StatsOverlayRamState{StatsOverlayModuleState::BACKGROUND};
-  ReactiveProperty<StatsOverlayModuleState> StatsOverlayAudioState{StatsOverlayModuleState::BACKGROUND};
-  ReactiveProperty<StatsOverlayModuleState> StatsOverlayAdvancedState{StatsOverlayModuleState::BACKGROUND};
+  ReactiveProperty<StatsOverlayModuleState> OverlayFpsState{StatsOverlayModuleState::BACKGROUND};
+  ReactiveProperty<StatsOverlayModuleState> OverlayRamState{StatsOverlayModuleState::BACKGROUND};
+  ReactiveProperty<StatsOverlayModuleState> OverlayAudioState{StatsOverlayModuleState::BACKGROUND};
+  ReactiveProperty<StatsOverlayModuleState> OverlayAdvancedState{StatsOverlayModuleState::BACKGROUND};
 
   // What older versions saved. Only migrations read it.
   ReactiveProperty<int> PassedLevels;

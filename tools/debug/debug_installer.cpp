@@ -63,6 +63,7 @@
 #include "tools/debug/pages/vibrations_entry.hpp"
 #include "tools/debug/stats_overlay.hpp"
 #include "tools/debug/test_components.hpp"
+#include "tools/debug/tovrik/debug_tovrik_analytics_service.hpp"
 #include "tools/debug/tovrik/tovrik_default_moq.hpp"
 
 namespace Kelvane::Tools {
@@ -138,6 +139,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<TovrikDefaultMoq>().As<Tovrik::TovrikEditorMoq>();
   app.Bind<SceneReloader>().As<IAppReloader>();
   app.Bind<DebugMenu>().Also<IInitializable>();
+  Core::BindService<DebugTovrikAnalyticsService>(app);
   app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
   BindPages<AdsEntry, LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,

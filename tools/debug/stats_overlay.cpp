@@ -34,10 +34,10 @@ void StatsOverlay::Draw() {
   _frameSeconds.push_back(Time::UnscaledDelta());
   if (_frameSeconds.size() > RememberedFrames) _frameSeconds.pop_front();
 
-  const auto& fps = _profile.StatsOverlayFpsState;
-  const auto& ram = _profile.StatsOverlayRamState;
-  const auto& audio = _profile.StatsOverlayAudioState;
-  const auto& advanced = _profile.StatsOverlayAdvancedState;
+  const auto& fps = _profile.OverlayFpsState;
+  const auto& ram = _profile.OverlayRamState;
+  const auto& audio = _profile.OverlayAudioState;
+  const auto& advanced = _profile.OverlayAdvancedState;
   if (!Shows(fps) && !Shows(ram) && !Shows(audio) && !Shows(advanced)) return;
 
   const Vec2 corner = ImmediateGui::SafeArea().Min;

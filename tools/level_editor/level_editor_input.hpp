@@ -32,6 +32,9 @@ class LevelEditorInput final : public Component {
   /// Of a list under the pointer, such as the open list of modes, a notch of the wheel.
   static constexpr float WheelStep = 90;
 
+  /// The camera that shows the field.
+  Camera* FieldCamera() const { return _camera.Get(); }
+
   static void Describe(Type<LevelEditorInput>& type);
   void Construct(PropCreator& props, PropsSelector& propsList, BrushSelector& brushes, LevelEditorShop& shop,
                  FileSelector& files, LevelEditorSelectionBox& selectionBox);

@@ -11,6 +11,7 @@
 #include "tools/level_editor/brush_selector.hpp"
 #include "tools/level_editor/editor_tile_layers.hpp"
 #include "tools/level_editor/file_selector.hpp"
+#include "tools/level_editor/level_editor_debug_visualizer.hpp"
 #include "tools/level_editor/level_editor_footprints.hpp"
 #include "tools/level_editor/level_editor_input.hpp"
 #include "tools/level_editor/level_editor_layout.hpp"
@@ -63,6 +64,7 @@ void LevelEditorInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_propsSelector).Also<Core::IBeginable>();
   container.BindInstance(*_fileSelector).Also<Core::IBeginable>();
   container.BindInstance(*_input);
+  container.Bind<LevelEditorDebugVisualizer>().NonLazy();
   container.BindInstance(*_tilemapEditor);
   container.BindInstance(*_selectionBox);
 }

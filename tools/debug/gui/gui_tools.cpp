@@ -167,6 +167,11 @@ void IndexLabel(size_t index) {
   ImGui::Dummy({0, ImGui::GetFrameHeight()});
 }
 
+void OutlineOnScreen(const Rect& area, Color color) {
+  ImGui::GetBackgroundDrawList()->AddRect({area.Min.x, area.Min.y}, {area.Max.x, area.Max.y},
+                                          ImGui::GetColorU32(ToImGui(color)));
+}
+
 void Rule(Color tint) {
   ImGui::Dummy({0, 2});
   ImGui::PushStyleColor(ImGuiCol_Separator, ToImGui(tint));

@@ -80,6 +80,8 @@ float ShareOfRow(int count);
 bool ArrowButton(const std::string& label, bool up, bool enabled, float width);
 /// "{n}:", the place of the entry at `index` counted from 1.
 void IndexLabel(size_t index);
+/// A rectangle's outline behind every window, in GUI units from the screen's top left.
+void OutlineOnScreen(const Rect& area, Color color);
 /// A thin rule across the row.
 void Rule(Color tint = {0.5f, 0.5f, 0.5f});
 /// What is drawn during its life takes at least that height.

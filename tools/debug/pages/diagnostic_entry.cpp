@@ -80,10 +80,10 @@ bool DiagnosticEntry::DrawLogs() {
 
 void DiagnosticEntry::DrawOverlayStates() {
   const Disposable section = BeginSection("Stats Overlay");
-  DrawOverlayState("[FPS]", _profile.StatsOverlayFpsState);
-  DrawOverlayState("[RAM]", _profile.StatsOverlayRamState);
-  DrawOverlayState("[AUDIO]", _profile.StatsOverlayAudioState);
-  DrawOverlayState("[ADVANCED]", _profile.StatsOverlayAdvancedState);
+  DrawOverlayState("[FPS]", _profile.OverlayFpsState);
+  DrawOverlayState("[RAM]", _profile.OverlayRamState);
+  DrawOverlayState("[AUDIO]", _profile.OverlayAudioState);
+  DrawOverlayState("[ADVANCED]", _profile.OverlayAdvancedState);
 }
 
 void DiagnosticEntry::DrawFailures() {

@@ -11,6 +11,7 @@
 #include "libs/utilities/prefs.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
+#include "tools/debug/tovrik/debug_tovrik_analytics_service.hpp"
 
 namespace Kelvane::Tools {
 
@@ -20,10 +21,10 @@ using Tovrik::TovrikManager;
 namespace {
 
 constexpr float SmallButton = 80;
-constexpr std::string_view GroupSizeKey = "tovrikAnalyticsGroupSize";
-constexpr std::string_view SyncIntervalKey = "tovrikAnalyticsSyncInterval";
-constexpr std::string_view GroupSizeAppliedKey = "tovrikAnalyticsGroupSizeCurrent";
-constexpr std::string_view SyncIntervalAppliedKey = "tovrikAnalyticsSyncIntervalCurrent";
+constexpr std::string_view GroupSizeKey = DebugTovrikAnalyticsService::TovrikAnalyticsGroupSize;
+constexpr std::string_view SyncIntervalKey = DebugTovrikAnalyticsService::TovrikAnalyticsSyncInterval;
+constexpr std::string_view GroupSizeAppliedKey = DebugTovrikAnalyticsService::TovrikAnalyticsGroupSizeCurrent;
+constexpr std::string_view SyncIntervalAppliedKey = DebugTovrikAnalyticsService::TovrikAnalyticsSyncIntervalCurrent;
 
 Task<> RequestNextFrame(Core::TovrikService* tovrik, std::string spot) {
   co_await NextFrame();
