@@ -8,6 +8,7 @@
 #include "engine/animation/tweens.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/box.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/layout/layout_group.hpp"
@@ -109,9 +110,12 @@ void UIMainScreenMenuSkinner::Describe(Type<UIMainScreenMenuSkinner>& type) {
 void UIMainScreenMenuSkinner::SetSkin(MainScreenPageSkinType skinType) {
   const auto skin = std::ranges::find(_skinsContainer, skinType, &UIMainScreenMenuSkin::Type);
   if (skin == _skinsContainer.end()) return;
-  _background->SetSprite(skin->Background);
-  _buttonHighlight->SetSprite(skin->ButtonHighlight);
-  for (const Ref<Image>& border : _buttonBorders) border->SetSprite(skin->ButtonBorder);
+  const auto restyle = [](const Ref<Box>& box, const std::string& style) {
+    if (box && !style.empty()) box->SetStyle(style);
+  };
+  restyle(_background, skin->Background);
+  restyle(_buttonHighlight, skin->ButtonHighlight);
+  for (const Ref<Box>& border : _buttonBorders) restyle(border, skin->ButtonBorder);
 }
 
 void UIMainScreenMenuHighlight::Setup(RectTransform& target, int initialMenuIndex, int menuItemsCount,

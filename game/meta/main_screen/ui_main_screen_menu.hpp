@@ -17,6 +17,7 @@
 
 namespace Kelvane {
 class Animator;
+class Box;
 class Button;
 class Image;
 class LayoutElement;
@@ -46,7 +47,7 @@ struct UIMainScreenMenuItemSkin {
   Color Color;
 };
 
-/// The pictures of the menu in one skin.
+/// The look of the menu in one skin: box styles of the theme, each left as it is when empty.
 struct UIMainScreenMenuSkin {
   static void Describe(Type<UIMainScreenMenuSkin>& type);
 
@@ -106,13 +107,13 @@ class UIMainScreenMenuSkinner final : public Component {
  public:
   static void Describe(Type<UIMainScreenMenuSkinner>& type);
 
-  /// Nothing changes for a skin without pictures.
+  /// Nothing changes for a skin without a look.
   void SetSkin(MainScreenPageSkinType skinType);
 
  private:
-  Ref<Image> _background;
-  Ref<Image> _buttonHighlight;
-  std::vector<Ref<Image>> _buttonBorders;
+  Ref<Box> _background;
+  Ref<Box> _buttonHighlight;
+  std::vector<Ref<Box>> _buttonBorders;
   std::vector<UIMainScreenMenuSkin> _skinsContainer;
 };
 

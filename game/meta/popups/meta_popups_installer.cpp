@@ -16,6 +16,11 @@ bool IsSpaceLook(const SpaceLeagueProgress& spaceLeague, const TimeLimitedEvents
   return spaceLeague.IsSpaceModeOn.Value() && events.CurrentEvent.Value().empty();
 }
 
+/// The news page's panel in the look of the farm or of the space league.
+std::string_view NewsFeedPanelOf(bool isSpace) {
+  return isSpace ? "templates/meta/news/space_news_feed_panel" : "templates/meta/news/news_feed_panel";
+}
+
 }  // namespace
 
 void MetaPopupsInstaller::InstallBindings(Container& container) {
@@ -28,7 +33,7 @@ void MetaPopupsInstaller::InstallBindings(Container& container) {
   // The news page's panel, which the runner shows for the news campaign, and the pictures that its entries share.
   container.BindFactory<Core::NewsFeedStorageHandler>(
       [](Container& di) { return std::make_shared<Core::NewsFeedStorageHandler>(di.Resolve<Core::CommonConfig>()); });
-  Core::BindPanel<CustomNewsFeedPanel>(container, Utilities::AssetReference("templates/meta/news/news_feed_panel"),
+  Core::BindPanel<CustomNewsFeedPanel>(container, Utilities::AssetReference(NewsFeedPanelOf(isSpace)),
                                        {.Id = Core::Ids::NewsFeedId});
   if (isSpace) {
     HandOverProvider(container, std::make_shared<MetaSpacePopupsProvider>(container));
@@ -50,6 +55,8 @@ void MetaSpacePopupsRebinder::RebindPanels() {
   if (_isSpaceModeOn || !_events.CurrentEvent.Value().empty()) return;
   _isSpaceModeOn = true;
   _container.Resolve<PopupsTable>().Bind(_container, PopupModules::SpaceMeta, PopupModules::Meta);
+  Core::RebindPanel<CustomNewsFeedPanel>(_container, Utilities::AssetReference(NewsFeedPanelOf(true)),
+                                         {.Id = Core::Ids::NewsFeedId});
   // It serves for as long as the screen does, which keeps this.
   _provider = std::make_shared<MetaSpacePopupsProvider>(_container);
   _container.Resolve<PopupsController>().SetGamePopupProvider(_provider);

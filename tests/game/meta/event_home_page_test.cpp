@@ -7,7 +7,9 @@
 #include "engine/assets/assets.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/graphics/box.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "engine/ui/inspection.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
@@ -92,6 +94,11 @@ class EventHomePage : public GameTest {
   }
 
   bool Visible(std::string_view name) { return Drive(fmt::format("visible {}", name))["visible"].get<bool>(); }
+  /// The box style of the bottom menu.
+  static std::string MenuLook() {
+    const Node* menu = Inspection::FindVisible("MainScreen/Menu");
+    return menu ? menu->RequireComponent<Box>().StyleName() : "";
+  }
 
   /// The sprite of each shown picture of that name under a node of the other.
   static std::vector<std::string> Sprites(std::string_view under, std::string_view name) {
@@ -136,6 +143,7 @@ TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlay
   Enter({.Passed = 1, .Stars = 7});
   EXPECT_TRUE(Visible("EventHomePage"));
   EXPECT_TRUE(Visible("LtoLeft/Modes"));
+  EXPECT_EQ(MenuLook(), "orange") << "the menu wears the event's look";
   EXPECT_THAT(Drive("ui")["nodes"],
               Contains(testing::Truly([](const Json& node) { return node.contains("text") && node["text"] == "7"; })));
   Drive("wait 0.5");
@@ -154,6 +162,7 @@ TEST_F(EventHomePage, ShowsTheModesStarsAndLeadsBackToTheRegularFarmWhereThePlay
           Json{{"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "button"}, {"core_mode", "default"}}));
   Drive("restart\nuntil Play");
   EXPECT_TRUE(Visible("RegularHomePage"));
+  EXPECT_EQ(MenuLook(), "wood");
   // The regular farm leads to the modes too, since the wild west is offered at level 30 and not finished.
   EXPECT_TRUE(Visible("RegularHomePage/SafeArea/LtoLeft/Modes"));
   // Without a page of the modes in the row, its tap leaves the farm answering.

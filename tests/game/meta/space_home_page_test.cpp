@@ -8,7 +8,9 @@
 #include "engine/base/date_time.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/graphics/box.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/inspection.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/data/space_league/space_league_services.hpp"
 #include "game/meta/assets/assets_provider.hpp"
@@ -62,6 +64,9 @@ TEST_F(SpaceHomePage, AStartInSpaceModeShowsTheSpaceBaseOpenTheRoundsLevelAndThe
   EXPECT_EQ(TextOf("RankPlate/Rank"), fmt::format("Place {}", Resolve<ILeaderboardProgress>().GetPlayerPlaceOnBoard()));
   EXPECT_TRUE(Shows("Timer/Icon"));
   EXPECT_FALSE(Shows("Hud/StarsPlace"));
+  const Node* menu = Inspection::FindVisible("MainScreen/Menu");
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->RequireComponent<Box>().StyleName(), "cosmos") << "the menu wears the league's look";
 }
 
 // Between rounds and at a round's end the countdown gives way to its end; only the end shows the badge, and a change
