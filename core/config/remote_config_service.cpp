@@ -24,18 +24,22 @@ std::optional<Scalar> ReadScalar(const IRemoteConfig& remote, const ScalarType& 
   return name ? std::optional<Scalar>(ParseMember(type, *name)) : std::nullopt;
 }
 
-/// A number outside the field's range, or one that its type cannot hold, is refused, as a document's would be.
-void RequireWithin(const FieldInfo& field, const ScalarType& type, const Scalar& scalar) {
+/// A number outside the field's range, or one that its type cannot hold, is refused, as a document's would be; one
+/// outside a range that names what such input reads as becomes that.
+Scalar RequireWithin(const FieldInfo& field, const ScalarType& type, const Scalar& scalar) {
   if (const auto* integer = std::get_if<int64_t>(&scalar); integer && !type.Holds(*integer))
     throw ArgumentError(fmt::format("{} is out of range", *integer));
-  if (!field.Limits) return;
+  if (!field.Limits) return scalar;
   const std::optional<double> number = std::holds_alternative<int64_t>(scalar) ? double(std::get<int64_t>(scalar))
                                        : std::holds_alternative<double>(scalar)
                                            ? std::optional(std::get<double>(scalar))
                                            : std::nullopt;
   if (number && !(*number >= field.Limits->Min && *number <= field.Limits->Max)) {
+    if (const std::optional<double> orElse = field.Limits->OrElse)
+      return std::holds_alternative<double>(scalar) ? Scalar(*orElse) : Scalar(int64_t(*orElse));
     throw ArgumentError(fmt::format("{} is outside {} to {}", *number, field.Limits->Min, field.Limits->Max));
   }
+  return scalar;
 }
 
 /// Replaces a value by a document's, and gives the entries of its lists and maps that were left out: each entry that
@@ -93,8 +97,8 @@ bool RemoteConfigService::TryApply(const FieldInfo& field, void* section) const 
   const ValueType& type = field.GetType();
   const std::string& key = field.RemoteProperty->Id;
   if (const auto* scalarType = dynamic_cast<const ScalarType*>(&type)) {
-    const std::optional<Scalar> scalar = ReadScalar(*_remote, *scalarType, key);
-    if (scalar) RequireWithin(field, *scalarType, *scalar);
+    std::optional<Scalar> scalar = ReadScalar(*_remote, *scalarType, key);
+    if (scalar) scalar = RequireWithin(field, *scalarType, *scalar);
     if (scalar) field.Edit(section, [&](void* value) { scalarType->Set(value, *scalar); });
     return scalar.has_value();
   }
@@ -102,8 +106,8 @@ bool RemoteConfigService::TryApply(const FieldInfo& field, void* section) const 
   if (type.Kind == ValueKind::Nullable) {
     const auto& holder = type.As<HolderType>();
     if (const auto* element = dynamic_cast<const ScalarType*>(&holder.Element())) {
-      const std::optional<Scalar> scalar = ReadScalar(*_remote, *element, key);
-      if (scalar) RequireWithin(field, *element, *scalar);
+      std::optional<Scalar> scalar = ReadScalar(*_remote, *element, key);
+      if (scalar) scalar = RequireWithin(field, *element, *scalar);
       if (scalar)
         field.Edit(section,
                    [&](void* value) { holder.Edit(value, [&](void* inner) { element->Set(inner, *scalar); }); });

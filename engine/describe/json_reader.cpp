@@ -112,11 +112,12 @@ void JsonReader::Read(const ValueType& type, void* value, const Json& json) {
     }
     default: {
       const auto& scalar = type.As<ScalarType>();
-      const Scalar read = ReadScalar(scalar, json);
+      Scalar read = ReadScalar(scalar, json);
       if (ChecksOutsideInput(Mode) && _range && (scalar.Kind == ValueKind::Integer || scalar.Kind == ValueKind::Real)) {
         const double number = scalar.Kind == ValueKind::Real ? std::get<double>(read) : double(std::get<int64_t>(read));
         if (!(number >= _range->Min && number <= _range->Max)) {
-          Fail(fmt::format("{} is outside {} to {}", json.dump(), _range->Min, _range->Max));
+          if (!_range->OrElse) Fail(fmt::format("{} is outside {} to {}", json.dump(), _range->Min, _range->Max));
+          read = scalar.Kind == ValueKind::Real ? Scalar(*_range->OrElse) : Scalar(int64_t(*_range->OrElse));
         }
       }
       return scalar.Set(value, read);

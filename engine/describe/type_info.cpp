@@ -22,7 +22,12 @@ FieldInfo& FieldInfo::Remote(std::string id, bool alwaysUpdate) {
 }
 
 FieldInfo& FieldInfo::Range(double min, double max) {
-  Limits = RangeMark{min, max};
+  Limits = RangeMark{min, max, std::nullopt};
+  return *this;
+}
+
+FieldInfo& FieldInfo::Range(double min, double max, double orElse) {
+  Limits = RangeMark{min, max, orElse};
   return *this;
 }
 

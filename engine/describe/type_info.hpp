@@ -24,12 +24,16 @@ struct FieldInfo {
   };
   struct RangeMark {
     double Min, Max;
+    /// What outside input beyond the range reads as; without it, such input fails.
+    std::optional<double> OrElse;
   };
 
   /// A remote value with this id overrides the field.
   FieldInfo& Remote(std::string id, bool alwaysUpdate = false);
   /// What editors allow.
   FieldInfo& Range(double min, double max);
+  /// What editors allow; outside input beyond it reads as `orElse` instead of failing.
+  FieldInfo& Range(double min, double max, double orElse);
   /// Editors do not show it.
   FieldInfo& Hidden();
   /// It is read from documents but no longer written.

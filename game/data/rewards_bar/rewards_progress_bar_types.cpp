@@ -74,8 +74,8 @@ void RewardsProgressBarStage::Describe(Type<RewardsProgressBarStage>& type) {
 
 void RewardsProgressBarConfigModel::Describe(Type<RewardsProgressBarConfigModel>& type) {
   type.Field("DayOfWeekToStartTimer", &RewardsProgressBarConfigModel::DayOfWeekToStartTimer).ByName();
-  // Unranged, so that a served model with an hour outside the day is taken, and the section makes that hour noon.
-  type.Field("TimeToStartTimerHours", &RewardsProgressBarConfigModel::TimeToStartTimerHours);
+  // A served model with an hour outside the day is taken, with the hour 12.
+  type.Field("TimeToStartTimerHours", &RewardsProgressBarConfigModel::TimeToStartTimerHours).Range(0, 23, 12);
   type.Field("EventTime", &RewardsProgressBarConfigModel::EventTime).Range(0, Core::MostSavedCount);
   type.Field("ProgressBarStages", &RewardsProgressBarConfigModel::ProgressBarStages);
 }

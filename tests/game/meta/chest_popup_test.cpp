@@ -177,6 +177,29 @@ TEST_F(ChestPopupTest, ACardShowsTheQualityOfItsSetsSettings) {
   EXPECT_EQ(views[1].DuplicateCost, collections.GetDuplicateCost(CardQualityType::Common));
 }
 
+// Two rewards of cards: each has its own icon with its own number, and their cards come out of both together.
+TEST_F(ChestPopupTest, EachRewardOfCardsHasItsOwnIconAndTheirCardsComeOutTogether) {
+  int flied = 0;
+  BonusRewardData two = Cards(2);
+  two.Collection->Cards[0].CardId = "card_6";
+  two.Collection->Cards[1].CardId = "card_7";
+  Task<Result> chest = Popups().ShowChestPopup(
+      {0, -1400}, {Cards(3), {Hint, 2}, two}, [this] { ++_continued; }, [&flied] { ++flied; },
+      ChestAnimationPlacement::RegularLocationFinished);
+  Drive("until ChestPopup/Open 5\ntap ChestPopup/Open\nuntil ContinueButtonPopup/Claim 10");
+  Drive("ui\nexpect nodes has {\"text\": \"x3\"}\nexpect nodes has {\"text\": \"x2\"}");
+  const Ref<ChestAnimationController> animation =
+      Shown<ChestPopup>()->GetNode().GetComponent<ChestAnimationController>();
+  ASSERT_EQ(animation->SpawnedRewards().size(), 3u);
+  const auto& cards = Shown<ChestPopup>()->GetNode().Find("Cards")->RequireComponent<CardsAnimationController>();
+  EXPECT_EQ(cards.SpawnedCards().size(), 5u);
+  Drive("tap ContinueButtonPopup/Claim\nuntil ContinueButtonPopup/Continue 20");
+  EXPECT_EQ(animation->SpawnedRewards().size(), 1u) << "both icons of cards opened into them";
+  Drive("tap ContinueButtonPopup/Continue");
+  ASSERT_TRUE(RunUntil([&] { return chest.IsCompleted(); }, 20));
+  EXPECT_EQ(flied, 1);
+}
+
 TEST_F(ChestPopupTest, AChestLeavesOutARewardOfCardsWithoutCardsAndKeepsItsPlaceEmpty) {
   int flied = 0;
   BonusRewardData empty{CollectionCards, 3,

@@ -15,23 +15,24 @@ RewardRows BuildRewardRows(const std::vector<BonusRewardData>& rewards, const Re
   RewardRows rows;
   rows.MaxCards = cardPoints ? cardPoints->GetMaxPoints() : 0;
   const bool canShowCards = cardViews && rows.MaxCards > 0;
-  // A screen opens one icon into cards: the cards of every reward of cards go into the first one's.
-  CollectionRewardData cards;
-  for (const BonusRewardData& reward : rewards)
-    if (HasCards(reward)) cards.AddCards(reward.Collection->Cards);
-  cards.SortCards();
-  if (canShowCards && !cards.Cards.empty())
-    rows.Cards = cardViews->BuildCardViews(cards.Cards, *cardPoints, rows.MaxCards);
+  // Each reward of cards has its icon with its own number; the cards of all of them, each reward's legendary first,
+  // come out of their icons together.
+  std::vector<CardRewardData> cards;
+  for (const BonusRewardData& reward : rewards) {
+    if (!HasCards(reward)) continue;
+    CollectionRewardData own = *reward.Collection;
+    own.SortCards();
+    cards.insert(cards.end(), own.Cards.begin(), own.Cards.end());
+  }
+  if (canShowCards && !cards.empty()) rows.Cards = cardViews->BuildCardViews(cards, *cardPoints, rows.MaxCards);
 
   const RewardPointsSource::Layout layout = points.GetLayout(int(rewards.size()));
-  bool iconPlaced = false;
   for (size_t index = 0; index < rewards.size(); ++index) {
     const BonusRewardData& reward = rewards[index];
     int amount = reward.Amount;
     if (reward.Type == BonusType::CollectionCards) {
-      if (!HasCards(reward) || iconPlaced) continue;
-      iconPlaced = true;
-      amount = int(cards.Cards.size());
+      if (!HasCards(reward)) continue;
+      amount = int(reward.Collection->Cards.size());
     }
     // No-ads is had or not; it has no amount to show.
     if (reward.Type == BonusType::NoAds) amount = 0;

@@ -27,8 +27,8 @@ struct RewardRows {
 };
 
 /// Each reward on its place of the layout for their number. A reward of cards shows as an icon with their number, and
-/// its cards, legendary first, come from `cardViews` on the places of `cardPoints`; one without cards is left out,
-/// though its place stays empty. Without a card layout or a source the icon shows alone.
+/// the cards of all of them, each reward's legendary first, come from `cardViews` on the places of `cardPoints`; one
+/// without cards is left out, though its place stays empty. Without a card layout or a source the icons show alone.
 RewardRows BuildRewardRows(const std::vector<BonusRewardData>& rewards, const RewardPointsSource& points,
                            const RewardViewSource& sprites, const RewardPointsSource* cardPoints,
                            const ICardViewsSource* cardViews);
