@@ -207,11 +207,10 @@ bool DrawMoveButtons(std::vector<T>& entries, size_t index, float width) {
   return up || down;
 }
 
-/// A list of plain values in a box under its header, a row each: "-" removes the entry, "{n}:" numbers it, `draw`
-/// edits it under `label` (by default the field that suits its type), and "▲" and "▼" move it. "+" appends one.
-template <class T, class Draw = decltype(&DrawField<T>)>
-bool DrawListField(const std::string& header, std::string_view label, std::vector<T>& list, float min = 0,
-                   float max = 0, float size = ShortLabelSize, Draw draw = &DrawField<T>) {
+/// The rows of a list in a box under its header: "-" removes an entry, and `row(index)` draws the rest of its row after
+/// its "{n}:", saying whether it edited the list. "+" appends an entry.
+template <class T, class Row>
+bool DrawRemovableRows(const std::string& header, std::vector<T>& list, Row row) {
   bool edited = false;
   const Disposable section = BeginSection(header);
   for (size_t index = 0; index < list.size();) {
@@ -225,13 +224,7 @@ bool DrawListField(const std::string& header, std::string_view label, std::vecto
     SameRow();
     IndexLabel(index);
     SameRow();
-    {
-      const Disposable column = BeginColumn();
-      const Disposable room = LeaveRoomAtTheEnd(2 * EditButtonSize);
-      edited |= draw(label, list[index], min, max, size);
-    }
-    SameRow();
-    edited |= DrawMoveButtons(list, index, EditButtonSize);
+    edited |= row(index);
     ++index;
   }
   if (Button("+", EditButtonSize)) {
@@ -241,34 +234,32 @@ bool DrawListField(const std::string& header, std::string_view label, std::vecto
   return edited;
 }
 
+/// A list of plain values in a box under its header, a row each: "-" removes the entry, "{n}:" numbers it, `draw`
+/// edits it under `label` (by default the field that suits its type), and "▲" and "▼" move it. "+" appends one.
+template <class T, class Draw = decltype(&DrawField<T>)>
+bool DrawListField(const std::string& header, std::string_view label, std::vector<T>& list, float min = 0,
+                   float max = 0, float size = ShortLabelSize, Draw draw = &DrawField<T>) {
+  return DrawRemovableRows(header, list, [&](size_t index) {
+    bool edited = false;
+    {
+      const Disposable column = BeginColumn();
+      const Disposable room = LeaveRoomAtTheEnd(2 * EditButtonSize);
+      edited = draw(label, list[index], min, max, size);
+    }
+    SameRow();
+    return DrawMoveButtons(list, index, EditButtonSize) || edited;
+  });
+}
+
 /// `DrawListField` of records, each edited by `draw(entry)`, which says whether it edited it. A record's fields are
 /// below the row of its buttons, which would leave them too little of the row beside them.
 template <class T, class Draw>
 bool DrawRecordList(const std::string& header, std::vector<T>& list, Draw draw) {
-  bool edited = false;
-  const Disposable section = BeginSection(header);
-  for (size_t index = 0; index < list.size();) {
-    const Disposable id = BeginId(std::to_string(index));
-    if (Button("-", EditButtonSize)) {
-      list.erase(list.begin() + std::ptrdiff_t(index));
-      edited = true;
-      continue;
-    }
-    SameRow();
-    IndexLabel(index);
-    SameRow();
-    edited |= DrawMoveButtons(list, index, EditButtonSize);
-    {
-      const Disposable indent = Indent(ListIndexSize);
-      edited |= draw(list[index]);
-    }
-    ++index;
-  }
-  if (Button("+", EditButtonSize)) {
-    list.emplace_back();
-    edited = true;
-  }
-  return edited;
+  return DrawRemovableRows(header, list, [&](size_t index) {
+    const bool moved = DrawMoveButtons(list, index, EditButtonSize);
+    const Disposable indent = Indent(ListIndexSize);
+    return draw(list[index]) || moved;
+  });
 }
 
 /// A list of records in a box under its header. Each entry has a row of its title (by default "{n}:"), "▲" and "▼"
