@@ -69,6 +69,8 @@ Task<std::shared_ptr<Texture>> NewsFeedStorageHandler::Load(Tovrik::CreativeReso
   const Task<std::shared_ptr<Tovrik::TextureHandle>> load = found->Load;
   const std::optional<std::shared_ptr<Tovrik::TextureHandle>> handle = co_await load.UnlessCanceled();
   if (!handle || !*handle) co_return nullptr;
+  // A load given up because no row waits for it any more is no failure.
+  if ((*handle)->Code() == Tovrik::StorageResultCode::Canceled) co_return nullptr;
   if ((*handle)->Code() != Tovrik::StorageResultCode::Success) {
     Log::Error(
         fmt::format("[NewsFeed]: Failed to load image with reason: {} {}", resource.Url, NameOf((*handle)->Code())));
