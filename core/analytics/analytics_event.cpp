@@ -1,5 +1,7 @@
 #include "core/analytics/analytics_event.hpp"
 
+#include "engine/base/type_name.hpp"
+
 namespace Kelvane::Core {
 
 namespace {
@@ -20,8 +22,16 @@ std::string Printable(std::string_view text) {
 
 }  // namespace
 
+AnalyticsEvent AnalyticsEvent::WithParams(const EventParameters& extra) const {
+  AnalyticsEvent copy = *this;
+  copy._className = _className.empty() ? ShortNameOf(typeid(*this)) : _className;
+  for (const auto& [key, value] : extra) copy._parameters[key] = value;
+  return copy;
+}
+
 std::string AnalyticsEvent::ToString() const {
-  std::string text = Printable(_name) + " with params:\n";
+  const std::string className = _className.empty() ? ShortNameOf(typeid(*this)) : _className;
+  std::string text = fmt::format("{} ({}) with params:\n", Printable(_name), className);
   if (_parameters.empty()) text += "Empty\n";
   for (const auto& [key, value] : _parameters) text += fmt::format("{}: {}\n", Printable(key), Printable(value));
   return text;

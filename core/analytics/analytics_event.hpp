@@ -41,11 +41,16 @@ class AnalyticsEvent {
 
   const EventParameters& GetParams() const { return _parameters; }
   void AddParam(std::string_view name, EventValue value) { _parameters[std::string(name)] = std::move(value.Text); }
+  /// A copy that still names this event's class, with `extra` added to its parameters.
+  AnalyticsEvent WithParams(const EventParameters& extra) const;
+  /// "name (ClassName) with params:", then "Empty" or a "key: value" line per parameter.
   std::string ToString() const;
 
  private:
   std::string _name;
   EventParameters _parameters;
+  /// Of the event this one was copied from; empty when it is itself.
+  std::string _className;
 };
 
 /// An event that is sent, recorded and excluded as "<name>_<index>".

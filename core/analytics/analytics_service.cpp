@@ -22,8 +22,7 @@ void AnalyticsService::LogEvent(const AnalyticsEvent& event) {
   }
   if (_config.ExclusionEvents.contains(event.Name())) return;
 
-  AnalyticsEvent complete = event;
-  for (const auto& [name, value] : _customParameters[typeid(event)]) complete.AddParam(name, value);
+  const AnalyticsEvent complete = event.WithParams(_customParameters[typeid(event)]);
   if (_config.EnableLogging) Log(complete.ToString());
   for (AnalyticsDriver* driver : _drivers) driver->LogEvent(complete);
 }

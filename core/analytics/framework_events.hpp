@@ -33,9 +33,15 @@ struct AppLaunchEvent
   explicit AppLaunchEvent(const Circumstances& launch);
 };
 
-using FirstOpenEvent = Event<"first_open">;
-using StartupErrorEvent = Event<"startup_error", "message", "stack_trace">;
-using MemoryAlertEvent = Event<"memory_alert_shown">;
+struct FirstOpenEvent : Event<"first_open"> {
+  using Event::Event;
+};
+struct StartupErrorEvent : Event<"startup_error", "message", "stack_trace"> {
+  using Event::Event;
+};
+struct MemoryAlertEvent : Event<"memory_alert_shown"> {
+  using Event::Event;
+};
 
 struct ExitPopupEvent : Event<"exit_popup_shown", "result"> {
   enum class ActionType { Exit, Cancel };
@@ -45,8 +51,12 @@ struct ExitPopupEvent : Event<"exit_popup_shown", "result"> {
 
 // Settings, links, sharing and rating
 
-using SettingsOpenEvent = Event<"settings_open">;
-using SettingsCloseEvent = Event<"settings_close">;
+struct SettingsOpenEvent : Event<"settings_open"> {
+  using Event::Event;
+};
+struct SettingsCloseEvent : Event<"settings_close"> {
+  using Event::Event;
+};
 
 struct LinkTappedEvent : Event<"links_tapped", "type"> {
   enum class LinkType { Terms, PrivacyPolicy, Custom };
@@ -99,26 +109,60 @@ struct GoogleConsentShownEvent : Event<"cmp_show", "outcome", "outcome_tech", "s
       : Event(outcome, outcomeTech, source) {}
 };
 
-using PrivacyPolicyEvent = Event<"privacy_policy">;
-using PrivacyPolicyShownEvent = Event<"privacy_policy_shown">;
+struct PrivacyPolicyEvent : Event<"privacy_policy"> {
+  using Event::Event;
+};
+struct PrivacyPolicyShownEvent : Event<"privacy_policy_shown"> {
+  using Event::Event;
+};
 
 // Campaigns, ads and purchases
 
-using CampaignShownEvent = Event<"campaign_shown", "source", "campaign">;
-using CampaignClosedEvent = Event<"campaign_closed", "source", "campaign">;
-using InterstitialAdEvent = Event<"interstitial_video", "source">;
-using InterstitialFailedEvent = Event<"interstitial_failed", "source">;
-using RewardedVideoEvent = Event<"rewarded_video", "source">;
-using RewardedVideoFailedEvent = Event<"rewarded_video_failed", "source">;
-using RewardedVideoRequestEvent = Event<"rewarded_video_request", "source">;
-using BuyEvent = Event<"buy", "source", "id">;
-using BuySuccessEvent = Event<"buy_success", "source", "id">;
-using BuyFailedEvent = Event<"buy_fail", "source", "id", "reason">;
-using EmailPopupShownEvent = Event<"email_popup_shown">;
-using EmailPopupSentEvent = Event<"email_popup_sent">;
-using EmailPopupClosedEvent = Event<"email_popup_closed">;
-using DailyGiftEvent = Event<"daily_gift">;
-using ProgressChestEvent = Event<"progress_chest">;
+struct CampaignShownEvent : Event<"campaign_shown", "source", "campaign"> {
+  using Event::Event;
+};
+struct CampaignClosedEvent : Event<"campaign_closed", "source", "campaign"> {
+  using Event::Event;
+};
+struct InterstitialAdEvent : Event<"interstitial_video", "source"> {
+  using Event::Event;
+};
+struct InterstitialFailedEvent : Event<"interstitial_failed", "source"> {
+  using Event::Event;
+};
+struct RewardedVideoEvent : Event<"rewarded_video", "source"> {
+  using Event::Event;
+};
+struct RewardedVideoFailedEvent : Event<"rewarded_video_failed", "source"> {
+  using Event::Event;
+};
+struct RewardedVideoRequestEvent : Event<"rewarded_video_request", "source"> {
+  using Event::Event;
+};
+struct BuyEvent : Event<"buy", "source", "id"> {
+  using Event::Event;
+};
+struct BuySuccessEvent : Event<"buy_success", "source", "id"> {
+  using Event::Event;
+};
+struct BuyFailedEvent : Event<"buy_fail", "source", "id", "reason"> {
+  using Event::Event;
+};
+struct EmailPopupShownEvent : Event<"email_popup_shown"> {
+  using Event::Event;
+};
+struct EmailPopupSentEvent : Event<"email_popup_sent"> {
+  using Event::Event;
+};
+struct EmailPopupClosedEvent : Event<"email_popup_closed"> {
+  using Event::Event;
+};
+struct DailyGiftEvent : Event<"daily_gift"> {
+  using Event::Event;
+};
+struct ProgressChestEvent : Event<"progress_chest"> {
+  using Event::Event;
+};
 
 struct NewsSectionTappedEvent : Event<"news_section_tapped", "source", "id"> {
   NewsSectionTappedEvent(ProductSource source, std::string id) : Event(source, std::move(id)) {}
@@ -137,13 +181,29 @@ void DescribeEnum(Enum<TrackType>& values);
 void DescribeEnum(Enum<StateType>& values);
 }  // namespace BattlePassAnalytics
 
-using BattlePassActivateButtonTappedEvent = Event<"battle_pass_activate_button_tapped", "rewards", "stage">;
-using BattlePassExitEvent = Event<"battle_pass_exit", "status", "stage", "rewards">;
-using BattlePassOpenedEvent = Event<"battle_pass_opened", "status", "rewards", "stage">;
-using BattlePassPaidPopupShowedEvent = Event<"battle_pass_paid_popup_showed", "source", "rewards", "stage">;
-using BattlePassRewardClaimedEvent = Event<"battle_pass_reward_claimed", "track", "stage", "status">;
-using BattlePassRewardEarnedEvent = Event<"battle_pass_reward_earned", "stage", "status">;
-using BattlePassRewardTapped = Event<"battle_pass_reward_tapped", "track", "stage", "state">;
-using BattlePassTutorShowedEvent = Event<"battle_pass_tutor_showed", "source">;
+struct BattlePassActivateButtonTappedEvent : Event<"battle_pass_activate_button_tapped", "rewards", "stage"> {
+  using Event::Event;
+};
+struct BattlePassExitEvent : Event<"battle_pass_exit", "status", "stage", "rewards"> {
+  using Event::Event;
+};
+struct BattlePassOpenedEvent : Event<"battle_pass_opened", "status", "rewards", "stage"> {
+  using Event::Event;
+};
+struct BattlePassPaidPopupShowedEvent : Event<"battle_pass_paid_popup_showed", "source", "rewards", "stage"> {
+  using Event::Event;
+};
+struct BattlePassRewardClaimedEvent : Event<"battle_pass_reward_claimed", "track", "stage", "status"> {
+  using Event::Event;
+};
+struct BattlePassRewardEarnedEvent : Event<"battle_pass_reward_earned", "stage", "status"> {
+  using Event::Event;
+};
+struct BattlePassRewardTapped : Event<"battle_pass_reward_tapped", "track", "stage", "state"> {
+  using Event::Event;
+};
+struct BattlePassTutorShowedEvent : Event<"battle_pass_tutor_showed", "source"> {
+  using Event::Event;
+};
 
 }  // namespace Kelvane::Core

@@ -20,25 +20,57 @@ struct DailyChallengeOpenedEvent : DailyChallengeEvent<"daily_challenge_opened",
 };
 void DescribeEnum(Enum<DailyChallengeOpenedEvent::DailyChallengeEntry>& values);
 
-using DailyChallengeLevelLockEvent = Event<"daily_challenge_locked_shown", "level">;
-using DailyChallengeRewardClaimedEvent = DailyChallengeEvent<"daily_challenge_reward_claimed", "chest_level">;
-using DailyChallengeRewardDoubledEvent = DailyChallengeEvent<"daily_challenge_reward_doubled", "chest_level">;
-using DailyChallengeRewardStartEvent = DailyChallengeEvent<"daily_challenge_start">;
-using DailyChallengeChestEvent = DailyChallengeEvent<"daily_challenge_chest">;
-using DailyChallengeRestartFromLoseScreenEvent = DailyChallengeEvent<"daily_challenge_restart_from_losescreen">;
-using DailyChallengeRestartFromPauseScreenEvent = DailyChallengeEvent<"daily_challenge_restart_from_pausescreen">;
-using DailyChallengeReviveFromLoseScreenEvent = DailyChallengeEvent<"daily_challenge_revive_from_losescreen">;
-using DailyChallengeMenuFromLoseScreenEvent = DailyChallengeEvent<"daily_challenge_menu_from_losescreen">;
-using DailyChallengeMenuFromWinScreenEvent = DailyChallengeEvent<"daily_challenge_menu_from_winscreen">;
-using DailyChallengeMenuFromPauseScreenEvent = DailyChallengeEvent<"daily_challenge_menu_from_pausescreen">;
-using DailyChallengeContinueFromPauseScreenEvent = DailyChallengeEvent<"daily_challenge_pause_screen_continue">;
+struct DailyChallengeLevelLockEvent : Event<"daily_challenge_locked_shown", "level"> {
+  using Event::Event;
+};
+struct DailyChallengeRewardClaimedEvent : DailyChallengeEvent<"daily_challenge_reward_claimed", "chest_level"> {
+  using Event::Event;
+};
+struct DailyChallengeRewardDoubledEvent : DailyChallengeEvent<"daily_challenge_reward_doubled", "chest_level"> {
+  using Event::Event;
+};
+struct DailyChallengeRewardStartEvent : DailyChallengeEvent<"daily_challenge_start"> {
+  using Event::Event;
+};
+struct DailyChallengeChestEvent : DailyChallengeEvent<"daily_challenge_chest"> {
+  using Event::Event;
+};
+struct DailyChallengeRestartFromLoseScreenEvent : DailyChallengeEvent<"daily_challenge_restart_from_losescreen"> {
+  using Event::Event;
+};
+struct DailyChallengeRestartFromPauseScreenEvent : DailyChallengeEvent<"daily_challenge_restart_from_pausescreen"> {
+  using Event::Event;
+};
+struct DailyChallengeReviveFromLoseScreenEvent : DailyChallengeEvent<"daily_challenge_revive_from_losescreen"> {
+  using Event::Event;
+};
+struct DailyChallengeMenuFromLoseScreenEvent : DailyChallengeEvent<"daily_challenge_menu_from_losescreen"> {
+  using Event::Event;
+};
+struct DailyChallengeMenuFromWinScreenEvent : DailyChallengeEvent<"daily_challenge_menu_from_winscreen"> {
+  using Event::Event;
+};
+struct DailyChallengeMenuFromPauseScreenEvent : DailyChallengeEvent<"daily_challenge_menu_from_pausescreen"> {
+  using Event::Event;
+};
+struct DailyChallengeContinueFromPauseScreenEvent : DailyChallengeEvent<"daily_challenge_pause_screen_continue"> {
+  using Event::Event;
+};
 
 /// The daily levels' own course, apart from the events of the game's levels.
 namespace DailyLevelEvents {
-using LevelOpenedEvent = DailyChallengeEvent<"level_opened">;
-using LevelStartedEvent = DailyChallengeEvent<"level_started">;
-using LevelCompletedEvent = DailyChallengeEvent<"level_completed">;
-using LevelFailedEvent = DailyChallengeEvent<"level_failed">;
+struct LevelOpenedEvent : DailyChallengeEvent<"level_opened"> {
+  using Event::Event;
+};
+struct LevelStartedEvent : DailyChallengeEvent<"level_started"> {
+  using Event::Event;
+};
+struct LevelCompletedEvent : DailyChallengeEvent<"level_completed"> {
+  using Event::Event;
+};
+struct LevelFailedEvent : DailyChallengeEvent<"level_failed"> {
+  using Event::Event;
+};
 }  // namespace DailyLevelEvents
 
 void BindDailyChallengeEvents(Container& container);

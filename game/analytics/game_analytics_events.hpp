@@ -26,14 +26,18 @@ struct LevelOpenEvent : Event<"level_open", "level_number", "source", "mode"> {
   LevelOpenEvent(int levelNumber, LevelSource source, std::string mode) : Event(levelNumber, source, std::move(mode)) {}
 };
 
-using LevelCompleteEvent = Event<"level_completed", "level_number", "mode">;
+struct LevelCompleteEvent : Event<"level_completed", "level_number", "mode"> {
+  using Event::Event;
+};
 
 struct LevelFailedEvent : Event<"level_failed", "level_number", "level_fail_reason", "mode", "FuuFactor"> {
   LevelFailedEvent(int levelNumber, std::string reason, std::string mode, FuuFactor fuuFactor)
       : Event(levelNumber, std::move(reason), std::move(mode), static_cast<int>(fuuFactor)) {}
 };
 
-using DedometrIncreasedEvent = Event<"dedometr_increased">;
+struct DedometrIncreasedEvent : Event<"dedometr_increased"> {
+  using Event::Event;
+};
 
 /// Where a start found the passed levels that it put back.
 enum class RestoreSource { None = 0, Config = 1, Area = 2, Deeplink = 3 };
@@ -43,7 +47,9 @@ struct ProgressRestoredEvent : Event<"progress_restored", "from_level", "to_leve
   ProgressRestoredEvent(int fromLevel, int toLevel, RestoreSource source)
       : Event(std::to_string(fromLevel), std::to_string(toLevel), source) {}
 };
-using ElectricShockEvent = Event<"electric_shock">;
+struct ElectricShockEvent : Event<"electric_shock"> {
+  using Event::Event;
+};
 
 // Boosters
 
@@ -54,11 +60,21 @@ struct HintUsedEvent : Event<"hint_used", "quantity", "type"> {
   HintUsedEvent(int quantity, HintUsedAnimalState state) : Event(quantity > 1 ? "pair" : "single", state) {}
 };
 
-using BoosterUsedEvent = Event<"booster_used", "type">;
-using LampUsedEvent = Event<"lamp_used">;
-using ShuffleUsedEvent = Event<"shuffle_used">;
-using ClockUsedEvent = Event<"clock_used">;
-using AddCellUsedEvent = Event<"add_cell_used">;
+struct BoosterUsedEvent : Event<"booster_used", "type"> {
+  using Event::Event;
+};
+struct LampUsedEvent : Event<"lamp_used"> {
+  using Event::Event;
+};
+struct ShuffleUsedEvent : Event<"shuffle_used"> {
+  using Event::Event;
+};
+struct ClockUsedEvent : Event<"clock_used"> {
+  using Event::Event;
+};
+struct AddCellUsedEvent : Event<"add_cell_used"> {
+  using Event::Event;
+};
 
 // Popups
 
@@ -70,18 +86,34 @@ struct LoseScreenPlayOnCloseEvent : Event<"play_on_screen_closed", "result"> {
   explicit LoseScreenPlayOnCloseEvent(bool playOn) : Event(playOn ? "play on" : "restart") {}
 };
 
-using LooseScreenShowEvent = Event<"lose_screen">;
-using LoseScreenRestartEvent = Event<"lose_screen_restart">;
-using LoseScreenReviveEvent = Event<"lose_screen_revive">;
-using PauseScreenShowEvent = Event<"pause_screen">;
-using PauseScreenContinueEvent = Event<"pause_screen_continue">;
-using PauseScreenRestartEvent = Event<"pause_screen_restart">;
-using AdTimerPopupShownEvent = Event<"ad_timer_shown">;
+struct LooseScreenShowEvent : Event<"lose_screen"> {
+  using Event::Event;
+};
+struct LoseScreenRestartEvent : Event<"lose_screen_restart"> {
+  using Event::Event;
+};
+struct LoseScreenReviveEvent : Event<"lose_screen_revive"> {
+  using Event::Event;
+};
+struct PauseScreenShowEvent : Event<"pause_screen"> {
+  using Event::Event;
+};
+struct PauseScreenContinueEvent : Event<"pause_screen_continue"> {
+  using Event::Event;
+};
+struct PauseScreenRestartEvent : Event<"pause_screen_restart"> {
+  using Event::Event;
+};
+struct AdTimerPopupShownEvent : Event<"ad_timer_shown"> {
+  using Event::Event;
+};
 
 // The farm's pages
 
 /// A stage of the rewards bar paid; "count" is its target.
-using RewardsProgressBarGiftClaimedEvent = Event<"progress_gift_claimed", "count">;
+struct RewardsProgressBarGiftClaimedEvent : Event<"progress_gift_claimed", "count"> {
+  using Event::Event;
+};
 
 // Settings
 
@@ -90,14 +122,24 @@ struct SwitchChangedEvent : Event<WireName, "value"> {
   explicit SwitchChangedEvent(bool on) : Event<WireName, "value">(EventValue::Switch(on)) {}
 };
 
-using MusicChangedEvent = SwitchChangedEvent<"music_changed">;
-using SoundChangedEvent = SwitchChangedEvent<"sounds_changed">;
-using VibroChangedEvent = SwitchChangedEvent<"vibro_changed">;
+struct MusicChangedEvent : SwitchChangedEvent<"music_changed"> {
+  using SwitchChangedEvent::SwitchChangedEvent;
+};
+struct SoundChangedEvent : SwitchChangedEvent<"sounds_changed"> {
+  using SwitchChangedEvent::SwitchChangedEvent;
+};
+struct VibroChangedEvent : SwitchChangedEvent<"vibro_changed"> {
+  using SwitchChangedEvent::SwitchChangedEvent;
+};
 
 // Tutorials
 
-using TutorialStartedEvent = Event<"tutorial_started">;
-using TutorialFinishedEvent = Event<"tutorial_finished">;
+struct TutorialStartedEvent : Event<"tutorial_started"> {
+  using Event::Event;
+};
+struct TutorialFinishedEvent : Event<"tutorial_finished"> {
+  using Event::Event;
+};
 
 struct TutorialShownEvent : Event<"tutorial_shown", "type", "level_number", "mode"> {
   TutorialShownEvent(TutorName tutor, int level, std::string mode) : Event(NameOf(tutor), level, std::move(mode)) {}
@@ -111,7 +153,9 @@ struct TutorProgressbarShownEvent : Event<"tutor_progressbar_shown", "type"> {
 
 // Links and purchases
 
-using DeeplinkOpenedEvent = Event<"deeplink_open">;
+struct DeeplinkOpenedEvent : Event<"deeplink_open"> {
+  using Event::Event;
+};
 /// Its name comes from a campaign.
 using CustomEvent = Core::AnalyticsEvent;
 
@@ -121,22 +165,56 @@ struct FirstPaymentEvent : UniqueEvent<"first_payment", "currency", "val"> {
 
 // The first-time-user funnel
 
-using FirstLevelOpenEvent = UniqueEvent<"ftue_level1_open">;
-using FirstLevelMoveEvent = UniqueEvent<"ftue_level1_move">;
-using FirstLevelMergeEvent = UniqueEvent<"ftue_level1_merge">;
-using FirstLevelWonEvent = UniqueEvent<"ftue_victory_shown">;
-using FirstLevelWinContinueEvent = UniqueEvent<"ftue_victory_continue">;
-using SecondLevelOpenedEvent = UniqueEvent<"ftue_level2_open">;
-using SecondLevelWonEvent = UniqueEvent<"ftue_victory2_shown">;
-using TutorialColorEvent = UniqueEvent<"ftue_color_tutorial">;
-using TutorialBackwardsEvent = UniqueEvent<"ftue_backwards_tutorial">;
-using TutorialCellEvent = UniqueEvent<"ftue_cell_tutorial">;
-using TimerLevelEvent = UniqueEvent<"ftue_timer_level_open">;
-using TimerLevelWonEvent = UniqueEvent<"ftue_timer_level_won">;
-using BoosterFirstTimeUsedEvent = UniqueEvent<"ftue_booster_used", "type">;
-using MainScreenShownEvent = UniqueEvent<"ftue_main_screen_show">;
-using PlayFromMainScreenEvent = UniqueEvent<"ftue_main_screen_play">;
-using SettingsOpenedFtueEvent = UniqueEvent<"ftue_settings_opened">;
-using BadgeTappedEvent = UniqueEvent<"ftue_badge_tapped", "type">;
+struct FirstLevelOpenEvent : UniqueEvent<"ftue_level1_open"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct FirstLevelMoveEvent : UniqueEvent<"ftue_level1_move"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct FirstLevelMergeEvent : UniqueEvent<"ftue_level1_merge"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct FirstLevelWonEvent : UniqueEvent<"ftue_victory_shown"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct FirstLevelWinContinueEvent : UniqueEvent<"ftue_victory_continue"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct SecondLevelOpenedEvent : UniqueEvent<"ftue_level2_open"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct SecondLevelWonEvent : UniqueEvent<"ftue_victory2_shown"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct TutorialColorEvent : UniqueEvent<"ftue_color_tutorial"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct TutorialBackwardsEvent : UniqueEvent<"ftue_backwards_tutorial"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct TutorialCellEvent : UniqueEvent<"ftue_cell_tutorial"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct TimerLevelEvent : UniqueEvent<"ftue_timer_level_open"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct TimerLevelWonEvent : UniqueEvent<"ftue_timer_level_won"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct BoosterFirstTimeUsedEvent : UniqueEvent<"ftue_booster_used", "type"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct MainScreenShownEvent : UniqueEvent<"ftue_main_screen_show"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct PlayFromMainScreenEvent : UniqueEvent<"ftue_main_screen_play"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct SettingsOpenedFtueEvent : UniqueEvent<"ftue_settings_opened"> {
+  using UniqueEvent::UniqueEvent;
+};
+struct BadgeTappedEvent : UniqueEvent<"ftue_badge_tapped", "type"> {
+  using UniqueEvent::UniqueEvent;
+};
 
 }  // namespace Kelvane::Zovavod

@@ -19,15 +19,29 @@ struct SpaceLeagueUnlockedEvent : Core::Event<"space_league_unlocked", "tasks_fi
   explicit SpaceLeagueUnlockedEvent(bool allTasksFinished) : Event(allTasksFinished ? "true" : "false") {}
 };
 /// The first level of a stay in the league.
-using SpaceLeagueStartedEvent = Core::Event<"space_league_started">;
+struct SpaceLeagueStartedEvent : Core::Event<"space_league_started"> {
+  using Event::Event;
+};
 /// "source" is the `LevelSource`.
-using SpaceLevelOpenEvent = Core::Event<"space_level_open", "level_number", "source">;
-using SpaceLevelCompletedEvent = Core::Event<"space_level_completed", "level_number">;
-using SpaceLevelFailedEvent = Core::Event<"space_level_failed", "level_number", "level_fail_reason">;
+struct SpaceLevelOpenEvent : Core::Event<"space_level_open", "level_number", "source"> {
+  using Event::Event;
+};
+struct SpaceLevelCompletedEvent : Core::Event<"space_level_completed", "level_number"> {
+  using Event::Event;
+};
+struct SpaceLevelFailedEvent : Core::Event<"space_level_failed", "level_number", "level_fail_reason"> {
+  using Event::Event;
+};
 /// "rank" is the player's place, 0 below every row.
-using SpaceMissionFinishedEvent = Core::Event<"space_mission_finished", "rank">;
-using SpacePrizeClaimedEvent = Core::Event<"space_prize_claimed">;
+struct SpaceMissionFinishedEvent : Core::Event<"space_mission_finished", "rank"> {
+  using Event::Event;
+};
+struct SpacePrizeClaimedEvent : Core::Event<"space_prize_claimed"> {
+  using Event::Event;
+};
 /// "level_number" is the count of passed levels of the league's track.
-using SpaceLeagueQuitEvent = Core::Event<"space_league_quit", "level_number">;
+struct SpaceLeagueQuitEvent : Core::Event<"space_league_quit", "level_number"> {
+  using Event::Event;
+};
 
 }  // namespace Kelvane::Zovavod

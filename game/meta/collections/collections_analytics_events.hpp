@@ -13,11 +13,21 @@ void BindCollectionsAnalyticsEvents(Container& container);
 
 // Card collections. "type" and "set_type" are a set's id; "wild_card" is "used" or "not_used".
 
-using CardsTabOpenedEvent = Core::Event<"cards_tab_opened">;
-using CardsTutorialCardTap = Core::Event<"cards_tutorial_tap_to_card">;
-using CardsTutorialCollectionTap = Core::Event<"cards_tutorial_tap_to_set">;
-using CollectionTutorialShownEvent = Core::Event<"cards_tutorial_shown">;
-using WildCardEarnedEvent = Core::Event<"wildcard_earned">;
+struct CardsTabOpenedEvent : Core::Event<"cards_tab_opened"> {
+  using Event::Event;
+};
+struct CardsTutorialCardTap : Core::Event<"cards_tutorial_tap_to_card"> {
+  using Event::Event;
+};
+struct CardsTutorialCollectionTap : Core::Event<"cards_tutorial_tap_to_set"> {
+  using Event::Event;
+};
+struct CollectionTutorialShownEvent : Core::Event<"cards_tutorial_shown"> {
+  using Event::Event;
+};
+struct WildCardEarnedEvent : Core::Event<"wildcard_earned"> {
+  using Event::Event;
+};
 
 struct CollectionCompletedEvent : Core::Event<"set_completed", "type", "wild_card", "set_number"> {
   CollectionCompletedEvent(const std::string& collection, int number, bool usedWildCard)
@@ -30,7 +40,9 @@ struct FirstCollectionCompletedEvent : Core::Event<"first_set_completed", "type"
 };
 
 /// "mode" is an event mode's id in lower case, else "space" or "default".
-using IntroScreenShowedEvent = Core::Event<"cards_start_screen_shown", "level", "mode">;
+struct IntroScreenShowedEvent : Core::Event<"cards_start_screen_shown", "level", "mode"> {
+  using Event::Event;
+};
 
 /// "quantity" is the bucket of the wild-card balance.
 struct WildCardPopupShownEvent : Core::Event<"wildcard_popup_shown", "source", "quantity"> {

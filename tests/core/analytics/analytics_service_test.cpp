@@ -102,5 +102,11 @@ TEST(AppLaunchEvent, PutsSizesInBucketsAndRoundsTheTimeToEven) {
   EXPECT_EQ(sent.at("load_time"), "2.12");
 }
 
+TEST(AnalyticsEvent, ItsTextNamesItsClassEvenInACopyWithTheServicesParameters) {
+  EXPECT_EQ(DailyGiftEvent().ToString(), "daily_gift (DailyGiftEvent) with params:\nEmpty\n");
+  EXPECT_EQ(BuyEvent("store", 7).WithParams({{"source", "custom"}}).ToString(),
+            "buy (BuyEvent) with params:\nsource: custom\nid: 7\n");
+}
+
 }  // namespace
 }  // namespace Kelvane::Core
