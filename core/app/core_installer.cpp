@@ -154,8 +154,8 @@ void BindBattlePass(Container& container);
 void BindDailyFeatures(Container& container);
 
 void BindServices(Container& container) {
-  BindService<MemoryService, NativeService, DeepLinkCampaignsService, NavigationService, SystemView, StaticLogoHider,
-              UserInfo>(container);
+  BindService<MemoryService, NativeService, DeepLinkCampaignsService, NavigationService, SystemView, SocialService,
+              StaticLogoHider, UserInfo>(container);
   BindService<ConfigService, RemoteConfigService, ProfileService, NetworkService, NetworkTimeService>(container);
   BindService<AnalyticsService, FullscreenSpinner, Wallet, AudioService, AssetLoadService>(container);
   BindService<RefillService, ExitService, ModuleLoadService, VibrationService, StringTableLocalizer>(container);
@@ -164,7 +164,6 @@ void BindServices(Container& container) {
   BindService<TovrikDriver, FirebaseDriver, AppMetricaDriver>(container);
   BindService<LevelProviderService, LevelLoadingService, LevelProgressService>(container);
   BindService<ScreenBlurV2, MaxMediator, BannerBackgroundEnabler>(container);
-  container.Bind<SocialService>();
   container.Bind<BlurController>().WithBases().NonLazy();
   BindCampaigns(container);
   // After the campaign runner's services, so that a build that starts its services one at a time has the marketing

@@ -111,11 +111,12 @@ TovrikService::TovrikService(IAdsMediator* mediator, ICampaignHandler* campaignH
 
 // The attribution forwarder stands above the runner, so its declaration serves.
 class MediaSourceUpdater;
+class SocialService;
 
 void TovrikService::Describe(Type<TovrikService>& type) {
   type.Bases<Service, ICampaignRunner, ICampaignStepsHost>();
   RequireService<AudioService, NetworkService, ProfileService, MediaSourceUpdater, TovrikInitializer,
-                 DeepLinkCampaignsService, TovrikCampaigns, Wallet>(type);
+                 DeepLinkCampaignsService, SocialService, TovrikCampaigns, Wallet>(type);
 }
 
 void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format("[TovrikService]: {}", message)); }

@@ -6,6 +6,7 @@
 #include "core/analytics/framework_events.hpp"
 #include "core/common/binding_ids.hpp"
 #include "core/panels/panel_interface.hpp"
+#include "core/services/service.hpp"
 #include "core/social/social_platform.hpp"
 #include "core/social/social_popups.hpp"
 #include "engine/async/task.hpp"
@@ -38,9 +39,11 @@ class RateUsNativeWrapper {
 /// The one way out of the game: the share sheet, the support mail, the rate-us flow and the terms and privacy pages.
 /// Each logs its analytics event and reports how it ended. Addresses come from `SocialConfig` and reach the system
 /// through the host's vendors, never a shell.
-class SocialService {
+class SocialService : public Service {
  public:
   using RateResult = RateReviewShownEvent::Result;
+
+  static void Describe(Type<SocialService>& type) { type.Bases<Service>(); }
 
   SocialService(SocialConfig& config, AnalyticsService& analytics, CommonProfile& profile, ILocalizer& localizer,
                 UserInfo& userInfo, IShareSheet& shareSheet, IMailClient& mailClient, IReviewPrompt& reviewPrompt,
