@@ -21,7 +21,7 @@ std::optional<T> Find(Lookup lookup, const std::string& key) {
   return lookup(key, value) ? std::optional(value) : std::nullopt;
 }
 
-void Warn(std::string_view message) { Log::Warning(fmt::format("[Tovrik.RemoteConfig]: {}", message)); }
+void LogFetchError(std::string_view message) { Log::Error(fmt::format("[Tovrik.RemoteConfig]: {}", message)); }
 
 }  // namespace
 
@@ -58,15 +58,15 @@ void TovrikRemoteConfig::OnSdkFeaturesUpdated() {
 
 Task<> TovrikRemoteConfig::InitializeAsync() {
   if (!_network.IsNetworkReachable()) {
-    // Being offline is no fault: the game starts on its shipped values.
+    // The game starts on its shipped values; the error tells whoever reads the log why no campaign came.
     if (!Features::IsCurrentFeaturesParsed())
-      Warn("Won't wait for config fetch because there is no internet connection - use default config");
+      LogFetchError("Won't wait for config fetch because there is no internet connection - use default config");
     _fetcherTask.TrySetResult();
     co_return;
   }
   const bool fetched =
       co_await FinishesWithin(_fetcherTask.GetTask(), _commonConfig.RemoteConfigTimeout, Clock::Scaled);
-  if (!fetched && !Features::IsCurrentFeaturesParsed()) Warn("Config fetching timeout - use default config");
+  if (!fetched && !Features::IsCurrentFeaturesParsed()) LogFetchError("Config fetching timeout - use default config");
 }
 
 }  // namespace Kelvane::Core

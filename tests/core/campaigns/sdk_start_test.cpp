@@ -56,12 +56,16 @@ TEST_F(TovrikRemoteConfigTest, WithoutAFetchTheStartGivesUpAfterItsTimeOrAtOnceO
   const Task<> start = _remote.Load();
   RunFrames(2);
   EXPECT_TRUE(start.IsCompleted());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Config fetching timeout - use default config")));
 
   _host.SetNetworkReachable(false);
   NetworkService offlineNetwork;
   TovrikRemoteConfig offline(offlineNetwork, _config);
   _config.RemoteConfigTimeout = 5;
   EXPECT_TRUE(offline.Load().IsCompleted());
+  EXPECT_THAT(
+      TakeErrors(),
+      testing::ElementsAre(testing::HasSubstr("Won't wait for config fetch because there is no internet connection")));
 }
 
 class TovrikInitializerTest : public HostTest {

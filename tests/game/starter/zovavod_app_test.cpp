@@ -123,6 +123,8 @@ TEST_F(ZovavodAppTest, TooLittleDiskSpaceHoldsTheStartEvenOffline) {
   Drive("tap ErrorPanel/Retry\n wait 4");
   EXPECT_EQ(Screen(), "Level");
   EXPECT_THAT(Events("memory_alert_shown"), SizeIs(1));
+  // Offline, the campaigns' remote values are not waited for, which is said as an error.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Won't wait for config fetch")));
 }
 
 TEST_F(ZovavodAppTest, ProfilesThatCannotBeWrittenAreToldOfOnce) {
