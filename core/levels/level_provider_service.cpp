@@ -1,6 +1,9 @@
 #include "core/levels/level_provider_service.hpp"
 
+#include <filesystem>
+
 #include "core/levels/level_loading_service.hpp"
+#include "core/levels/level_packs.hpp"
 #include "core/levels/track_load.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/host/files.hpp"
@@ -27,6 +30,14 @@ Task<> LevelProviderService::WaitForLevelLoad(const std::string& tag, int number
 
 int LevelProviderService::GetLevelsCount(const std::string& tag) const {
   return _profile.LevelsInfo->at(tag).LevelsCount;
+}
+
+bool LevelProviderService::IsLevelAtHand(const std::string& tag, int index) const {
+  const std::optional<PackRange> range = _loading.GetRangeForLevel(tag, index);
+  if (!range || !_loading.WaitForTrack(tag).IsCompleted()) return false;
+  const TrackCache cache(tag);
+  return std::filesystem::exists(cache.PathOf(LevelPacks::LevelName(index))) ||
+         std::filesystem::exists(cache.PathOf(LevelPacks::ArchiveName(*range)));
 }
 
 void LevelProviderService::RemoveLevelFolder(const std::string& tag) const { TrackCache(tag).Remove(); }

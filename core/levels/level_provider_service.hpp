@@ -46,6 +46,8 @@ class LevelProviderService final : public Service {
   Task<> PrepareLevels(std::string tag);
   Task<> WaitForLevelLoad(const std::string& tag, int number) const;
   int GetLevelsCount(const std::string& tag) const;
+  /// Whether the level can be read as the device has it, with no fetch and no rebuild of its track.
+  bool IsLevelAtHand(const std::string& tag, int index) const;
   void RemoveLevelFolder(const std::string& tag) const;
 
   /// The packs of the track that have changed in this run.

@@ -189,9 +189,8 @@ Task<> SpotCustomParamsController::SetLtoParams() {
 }
 
 Task<LevelType> SpotCustomParamsController::NextLevelType() {
-  // An event's levels come with the event's own download, and may not be there yet: asking for one would report it
-  // damaged, for a parameter.
-  if (!_tleProgress.CurrentEvent.Value().empty()) co_return LevelType::Standard;
+  // Reading a level that is not there yet would fetch it or rebuild its track, for a parameter.
+  if (!_commonLevelsProgress.IsNextLevelAtHand()) co_return LevelType::Standard;
   co_return co_await _commonLevelsProgress.GetLevelType(true);
 }
 

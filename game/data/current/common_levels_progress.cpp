@@ -146,6 +146,12 @@ Task<LevelType> CommonLevelsProgress::GetLevelType(bool isNextLevel) {
   co_return co_await TypeOfLevel(co_await level);
 }
 
+bool CommonLevelsProgress::IsNextLevelAtHand() const {
+  if (!IsEventLevel()) return true;
+  if (!_commonProfile.LevelsInfo || !_commonProfile.LevelsInfo->contains(CurrentEvent())) return false;
+  return _levelProvider.IsLevelAtHand(CurrentEvent(), Track(CurrentEvent()).CurrentLevelNumber());
+}
+
 Task<CommonLevelsProgress::Loaded> CommonLevelsProgress::GetLevel(Core::LevelData level) {
   constexpr size_t LevelsCacheCapacity = 3;
   if (_cache.contains(level)) co_return Loaded{_cache.at(level), Core::LoadLevelResult::Successful};

@@ -67,6 +67,8 @@ class CommonLevelsProgress final : public Object {
   Task<Loaded> GetEventLevelInfo(std::string eventId, int levelIndex);
   /// Standard when the level cannot be read.
   Task<LevelType> GetLevelType(bool isNextLevel);
+  /// Whether the next level can be read as the device has it: an event's levels come with its own download.
+  bool IsNextLevelAtHand() const;
   Task<LevelType> GetEventLevelType(std::string eventId, int levelIndex) { return TypeOfLevel({eventId, levelIndex}); }
   /// Everyone gets the same object until the cache is emptied. A damaged document is logged, and counts as Failed.
   Task<Loaded> GetLevel(Core::LevelData level);

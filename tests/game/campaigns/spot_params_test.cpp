@@ -1,10 +1,13 @@
 #include "core/campaigns/tovrik_campaigns.hpp"
+#include "core/levels/level_provider_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "game/campaigns/hot_session_start_helper.hpp"
 #include "game/campaigns/spot_custom_params_controller.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
+#include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/levels/balance_config.hpp"
+#include "game/data/levels/level_info.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -45,6 +48,28 @@ TEST_F(SpotParamsTest, LevelNumbersAndUnlockedBoostersAreKeptOnTheirSpots) {
   EXPECT_EQ(std::get<bool>(Param("offer_finished", "lampAvailable")), lamp);
   if (!lamp) modules.UnlockModule(GameModuleType::BoosterLamp);
   EXPECT_TRUE(std::get<bool>(Param("offer_finished", "lampAvailable")));
+}
+
+TEST_F(SpotParamsTest, AnEventsNextLevelTypeIsItsLevelsWhileTheDeviceHasItAndStandardBeforeItComes) {
+  Drive("until-level");
+  Core::CommonProfile& profile = Resolve<Core::CommonProfile>();
+  // The wild west's eighth level is a fun one.
+  (*profile.LevelsInfo)["wildwest"].PassedLevels.Set(7);
+  Core::LevelProviderService& levels = Resolve<Core::LevelProviderService>();
+  const Task<> prepared = levels.PrepareLevels("wildwest");
+  Drive("wait 1");
+  ASSERT_TRUE(prepared.IsCompleted());
+  auto& events = Resolve<TimeLimitedEventsProgress>();
+  events.Progressions["wildwest"] = {};
+  events.CurrentEvent.Set("wildwest");
+  Drive("wait 1");
+  EXPECT_EQ(std::get<int>(Param("offer_finished", "nextLevelType")), static_cast<int>(LevelType::Fun));
+
+  events.CurrentEvent.Set("");
+  levels.RemoveLevelFolder("wildwest");
+  events.CurrentEvent.Set("wildwest");
+  Drive("wait 1");
+  EXPECT_EQ(std::get<int>(Param("offer_finished", "nextLevelType")), static_cast<int>(LevelType::Standard));
 }
 
 TEST_F(SpotParamsTest, FreeRevivesAreLeftUntilTheLimitOfThePackIsUsed) {
