@@ -283,9 +283,15 @@ Task<> UIRegularHomePage::ShowTasksPopup(bool showChest, bool isInstantShow) {
   MainScreen().SetInteractable(false);
   if (!_blurDisposable) _blurDisposable = _blurController->Blur();
   Vec2 chestPosition{0};
+  // The play action may outlive this call inside the popup.
+  const auto leftToEarnStars = std::make_shared<bool>(false);
   const PopupResult<LocationTasksResult> result = co_await _popupsController->ShowLocationTasksPopup(
       showChest, [&chestPosition](Vec2 position) { chestPosition = position; },
-      [this] { PlayCurrentLevel(LevelSource::NotEnoughStars); }, isInstantShow, false);
+      [this, leftToEarnStars] {
+        *leftToEarnStars = true;
+        PlayCurrentLevel(LevelSource::NotEnoughStars);
+      },
+      isInstantShow, false);
   switch (result.Result) {
     case LocationTasksResult::BoughtTask:
       co_await PlayConstruction();
@@ -302,7 +308,7 @@ Task<> UIRegularHomePage::ShowTasksPopup(bool showChest, bool isInstantShow) {
     case LocationTasksResult::Close:
       DisposeBlur();
       // Not when the player has gone to earn stars: the tutorial would point at the level button on the way out.
-      if (result.Result != LocationTasksResult::NotEnoughStars) _eventsListener->OnTasksPopupClose();
+      if (!*leftToEarnStars) _eventsListener->OnTasksPopupClose();
       SetInteractable(true);
       MainScreen().SetInteractable(true);
       break;

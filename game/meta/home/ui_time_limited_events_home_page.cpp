@@ -343,9 +343,12 @@ Task<> UITimeLimitedEventsHomePage::ShowTasksPopup(bool showChest, bool isInstan
   const std::string eventId = EventId();
   const bool isDemoEvent = IsPreviewPaywall();
   Vec2 chestPosition{0};
+  // The play action may outlive this call inside the popup.
+  const auto leftToEarnStars = std::make_shared<bool>(false);
   const PopupResult<LocationTasksResult> result = co_await _popupsController->ShowLocationTasksPopup(
       showChest, [&chestPosition](Vec2 position) { chestPosition = position; },
-      [this, eventId, isDemoEvent] {
+      [this, eventId, isDemoEvent, leftToEarnStars] {
+        *leftToEarnStars = true;
         if (isDemoEvent)
           TryBuyItemFromTasks(eventId).Forget();
         else
@@ -357,7 +360,6 @@ Task<> UITimeLimitedEventsHomePage::ShowTasksPopup(bool showChest, bool isInstan
       co_await PlayConstruction();
       break;
     case LocationTasksResult::NotEnoughStars:
-      // The tasks popup has asked the player already, and the next level or the offer is on its way.
       DisposeBlur();
       break;
     case LocationTasksResult::GetChestRewards:
@@ -373,6 +375,8 @@ Task<> UITimeLimitedEventsHomePage::ShowTasksPopup(bool showChest, bool isInstan
     case LocationTasksResult::GoToSpaceLeague:
     case LocationTasksResult::Close:
       DisposeBlur();
+      // The tasks popup has asked the player already, and the next level or the offer is on its way.
+      if (*leftToEarnStars) break;
       _eventsListener->OnTasksPopupClose();
       SetInteractable(true);
       MainScreen().SetInteractable(true);

@@ -285,15 +285,16 @@ Task<> LocationTasksPopup::BuyTask(TaskStateData task) {
   if (task.CostInStars.IsCoveredBy(_stars->StarsAmount().Value())) co_return;
   // Either way the player leaves to earn stars in the next level.
   if (_skipNotEnoughStarsPopup) {
-    HideWithResult({LocationTasksResult::NotEnoughStars});
+    HideWithResult({LocationTasksResult::Close});
     if (_playLevelAction) _playLevelAction();
     co_return;
   }
   TemporaryHide();
   const auto answer =
       co_await _popups->ShowNotEnoughStarsPopup(NotEnoughStarsPopupMode::NotEnoughStars, _playLevelAction, false);
+  // On Continue the other popup has run the play action already.
   if (answer.Result == NotEnoughStarsResult::Continue) {
-    HideWithResult({LocationTasksResult::NotEnoughStars});
+    HideWithResult({LocationTasksResult::Close});
   } else {
     Restore();
   }

@@ -202,10 +202,10 @@ TEST_F(TasksPopup, StepsAsideForTheNotEnoughStarsPopupAndComesBackAsIfShownAfres
   raised.clear();
   Drive("until NotEnoughStarsPopup/Close\ntap NotEnoughStarsPopup/Close\nwait 1\nuntil TaskRow/Buy");
   EXPECT_THAT(raised, ElementsAre("HOME_TASKS_SHOWING", "HOME_TASKS_SHOWN"));
-  // Leaving for the levels tells the farm so, which then leaves the tutorial's step open.
+  // Leaving for the levels closes the list as its close does: the farm knows from its own play action.
   Drive("tap TaskRow/Buy\nuntil NotEnoughStarsPopup/Play\ntap NotEnoughStarsPopup/Play\nwait 1");
   ASSERT_TRUE(shown.IsCompleted());
-  EXPECT_EQ(shown.Result().Result, LocationTasksResult::NotEnoughStars);
+  EXPECT_EQ(shown.Result().Result, LocationTasksResult::Close);
 }
 
 TEST_F(TasksPopup, TheAreasCompletionTellsTheTutorialsThatTheListHasShown) {
