@@ -198,5 +198,16 @@ TEST_F(Restore, ARemoteLevelOutsideWhatASaveHoldsCostsOnlyItsOwnPlayer) {
   EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+#if ZOVAVOD_DEVELOPMENT
+TEST_F(Restore, TheRemoteListServedWithTheCampaignsPutsBackItsPlayersLevelsAtTheNextStart) {
+  Start();
+  Json document = Drive("asset streaming/Tovrik/campaigns.json")["document"];
+  document["features"]["current"]["restore_by_level"] = Json{{"items", {{{"id", UserId()}, {"lvl", 40}}}}}.dump();
+  Drive("write streaming/Tovrik/campaigns.json " + document.dump() + "\nquit\nuntil Play");
+  EXPECT_EQ(Passed(), 40);
+  EXPECT_EQ(Events("progress_restored").back()["source"], "config");
+}
+#endif
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
