@@ -68,14 +68,15 @@ std::vector<BonusRewardData> AppliedRewardsProvider::CreateLeaderboardRewards(
   return created;
 }
 
-std::vector<BonusRewardData> AppliedRewardsProvider::CreateChestRewards(const RewardChestSetup& chest) const {
+std::vector<BonusRewardData> AppliedRewardsProvider::CreateChestRewards(const RewardChestSetup& chest,
+                                                                        bool showEmptyCards) const {
   std::vector<BonusRewardData> rewards;
   for (const ChestRewardSetup& row : chest.Rewards) {
     if (row.BonusType == BonusType::CollectionCards) {
       if (!row.CollectionsGenerator) continue;
       const auto [id, runs] = GeneratorsHelper::FilterGeneratorData(*row.CollectionsGenerator);
       const int count = id.empty() ? 0 : _collectionsService.GetCardsCountByGenerator(id, runs);
-      if (count <= 0) continue;
+      if (count <= 0 && !showEmptyCards) continue;
       rewards.push_back({.Type = BonusType::CollectionCards,
                          .Amount = count,
                          .Collection = std::make_shared<CollectionRewardData>(BonusType::CollectionCards, count,

@@ -43,8 +43,9 @@ class AppliedRewardsProvider {
 
   /// One reward a row, which is what the chest shows and pays: the rows of what the wallet holds (boosters, wild cards,
   /// duplicate tokens, no ads), and the card rows as rewards of their generator that are not generated yet, with the
-  /// number of cards they will give. A row that gives nothing is left out, and one of anything else is logged.
-  std::vector<BonusRewardData> CreateChestRewards(const RewardChestSetup& chest) const;
+  /// number of cards they will give. A row that gives nothing is left out, and one of anything else is logged. With
+  /// `showEmptyCards`, as the chest's tooltip lists them, a card row whose generator gives none is kept with 0.
+  std::vector<BonusRewardData> CreateChestRewards(const RewardChestSetup& chest, bool showEmptyCards = false) const;
   /// A place's prize on the league's board, in its order: the cards as a reward of their generator that is not
   /// generated yet, with the number of cards it will give. A reward that gives nothing is left out.
   std::vector<BonusRewardData> CreateLeaderboardRewards(const std::vector<LeaderboardRewardData>& rewards) const;

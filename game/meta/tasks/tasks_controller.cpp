@@ -315,7 +315,7 @@ bool TasksController::CanBuyRemainingTasks() const {
 }
 
 std::vector<BonusRewardData> TasksController::ChestRewards(const RewardChestSetup& chest) const {
-  return _appliedRewards.CreateChestRewards(chest);
+  return _appliedRewards.CreateChestRewards(chest, /*showEmptyCards=*/true);
 }
 
 void TasksController::ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode) {

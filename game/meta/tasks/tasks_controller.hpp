@@ -85,7 +85,7 @@ class TasksController {
   int GetAvailableEventTasksAmount(const std::string& eventId);
   bool CanBuyRemainingTasks() const;
   void ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode);
-  /// What the chest pays, and so shows, one reward a row.
+  /// What the chest shows, one reward a row: what it pays, and a card row whose generator gives none with 0.
   std::vector<BonusRewardData> ChestRewards(const RewardChestSetup& chest) const;
   LevelMode GetLevelMode() const;
 

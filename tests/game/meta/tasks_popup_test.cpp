@@ -1,5 +1,6 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/ui/inspection.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/boosters/paid_counter_type.hpp"
 #include "game/data/current/locations_config_provider.hpp"
@@ -238,13 +239,17 @@ TEST_F(TasksPopup, TheChestShowsItsRewardsUntilTheNextTapAndAChestlessAreaShowsN
 TEST_F(TasksPopup, TheChestShowsWhatItPaysAndPaysWhatItShows) {
   OpenFarm();
   const LocationSetup area = Resolve<LocationsConfigProvider>().LocationsSource()->Locations.front();
-  // A wild card and shuffles, with coins that the wallet holds no amount of and hints of no amount.
+  // A wild card and shuffles, with coins that the wallet holds no amount of and hints of no amount; the cards of a
+  // generator run no times are shown as none.
   LocationsRewardData& chests = Resolve<LocationsRewardsConfig>().Data;
-  chests.Items = {{.LocationId = area.Id,
-                   .RewardChest = {.Rewards = {{.BonusType = BonusType::CollectionWildCard, .Amount = 1},
-                                               {.BonusType = BonusType::Coins, .Amount = 50},
-                                               {.BonusType = BonusType::Hint, .Amount = 0},
-                                               {.BonusType = BonusType::Shuffle, .Amount = 2}}}}};
+  const CollectionGeneratorData noCards{"collection_generator_general", 0};
+  chests.Items = {
+      {.LocationId = area.Id,
+       .RewardChest = {.Rewards = {{.BonusType = BonusType::CollectionWildCard, .Amount = 1},
+                                   {.BonusType = BonusType::Coins, .Amount = 50},
+                                   {.BonusType = BonusType::Hint, .Amount = 0},
+                                   {.BonusType = BonusType::CollectionCards, .CollectionsGenerator = noCards},
+                                   {.BonusType = BonusType::Shuffle, .Amount = 2}}}}};
   OpenTasks();
   Drive("tap Progress/Chest\nuntil ChestRewardsTooltip/RewardIcon");
   std::vector<std::string> shown;
@@ -252,7 +257,11 @@ TEST_F(TasksPopup, TheChestShowsWhatItPaysAndPaysWhatItShows) {
   for (const Json& node : ui["nodes"])
     if (node["path"].get<std::string>().find("ChestRewardsTooltip") != std::string::npos && !node["text"].empty())
       shown.push_back(node["text"]);
-  EXPECT_EQ(shown.size(), 2u) << testing::PrintToString(shown);
+  EXPECT_THAT(shown, ElementsAre("x1", "x2"));
+  // The empty card row is an icon without a count.
+  const Node* grid = Inspection::FindVisible("ChestRewardsTooltip/Root/Body/Grid");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(std::ranges::count_if(grid->Children(), [](const auto& icon) { return icon->IsActive(); }), 3);
   Drive("tap 10 10\nwait 0.5\ntap LocationTasksPopup/Close\nwait 1");
 
   LocationProgressModel model{.Id = area.Id, .State = LocationState::InProgress, .IsIntroShown = true};
