@@ -16,6 +16,12 @@ void Drawable::MarkChanged() {
   _revision = ++latest;
 }
 
+void Drawable::SetPropertyBlock(const PropertyBlock& block) {
+  if (block == _properties) return;
+  _properties = block;
+  MarkChanged();
+}
+
 void Overlay::OnEnable() { Roster<Overlay>::Join(*this); }
 
 void Overlay::OnDisable() { Roster<Overlay>::Leave(*this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/property_block.hpp"
 #include "engine/scene/component.hpp"
 
 namespace Kelvane {
@@ -16,13 +17,20 @@ class Drawable : public Component {
   /// Differs from every other drawable's, and from its own before any change of its content.
   unsigned Revision() const { return _revision; }
 
+  /// Makes `block` a copy of the values that this drawable takes in place of those of what it draws.
+  void GetPropertyBlock(PropertyBlock& block) const { block = _properties; }
+  /// Takes a copy of the block's values in place of its own; an empty block takes them all away.
+  void SetPropertyBlock(const PropertyBlock& block);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
   void MarkChanged();
+  const PropertyBlock& Properties() const { return _properties; }
 
  private:
   unsigned _revision = 0;
+  PropertyBlock _properties;
 };
 
 /// Something that draws itself over the world, as a canvas does.

@@ -42,10 +42,12 @@ void ModelRenderer::SetSkin(int skin) {
   MarkChanged();
 }
 
+int ModelRenderer::DrawnSkin() const { return Properties().SkinOf(_skin, _model->SkinCount()); }
+
 Vec3 ModelRenderer::WorldSize() const {
   Vec3 low{0};
   Vec3 high{0};
-  for (const Shape& shape : _model->RestingShapes(_skin)) {
+  for (const Shape& shape : _model->RestingShapes(DrawnSkin())) {
     const Vec3 reach = abs(shape.Transform[0]) + abs(shape.Transform[1]) + abs(shape.Transform[2]);
     low = glm::min(low, shape.Transform[3] - reach);
     high = glm::max(high, shape.Transform[3] + reach);
@@ -59,7 +61,7 @@ void ModelRenderer::Draw(DrawQueue& queue) const {
   // A part's pieces come one after another: its node is looked at once for all of them.
   int lastPart = -1;
   const Mat4* toWorld = nullptr;
-  for (const Model::Piece& piece : _model->Pieces(_skin)) {
+  for (const Model::Piece& piece : _model->Pieces(DrawnSkin())) {
     if (piece.Part != std::exchange(lastPart, piece.Part)) {
       const Node* part = _parts[piece.Part].Get();
       toWorld = part && part->IsActive() ? &part->WorldMatrix() : nullptr;

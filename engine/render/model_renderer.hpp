@@ -15,6 +15,8 @@ class ModelRenderer final : public Drawable {
   void SetModel(Asset<Model> model);
   int Skin() const { return _skin; }
   void SetSkin(int skin);
+  /// The skin, or the one that the property block's slice names.
+  int DrawnSkin() const;
   /// The size of the box around the resting model, in the world.
   Vec3 WorldSize() const;
 

@@ -160,7 +160,7 @@ void Tilemap::BuildRun(IVec2 start, IVec2 step, const Tile& tile, std::vector<Ve
 void Tilemap::Place(const Tile& tile, const Asset<Model>& model, Vec2 point, float yaw, Vec3 extraSize) const {
   if (!model) return;
   const Mat4 placement = glm::translate(Mat4(1), {point.x, 0, point.y}) * glm::mat4_cast(FromEuler({0, yaw, 0}));
-  for (Shape& shape : model->RestingShapes(1, extraSize)) {
+  for (Shape& shape : model->RestingShapes(Properties().SkinOf(1, model->SkinCount()), extraSize)) {
     shape.Transform = placement * Mat4(shape.Transform);
     _pieces.push_back({shape, tile.CastsShadow});
   }

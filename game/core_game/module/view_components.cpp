@@ -29,7 +29,8 @@ void RegisterLevelViewComponents(ComponentRegistry& registry) {
   registry.Add<DebugVisualizer>();
 
   registry.Add<BarrierView, AnimalInGameView, CartInGameView, FarmerInGameView, WolfInGameView, TransformFollower>();
-  registry.Add<PropViewData, BarrierViewData, MovableViewData, AnimalViewData, ShockEffectReference, FaceTheViewer>();
+  registry.Add<PropViewData, BarrierViewData, MovableViewData, AnimalViewData, ShockEffectReference, FaceTheViewer,
+               FencePropView>();
   registry.Add<AnimalAnimator, CartAnimator, FarmerAnimator, WolfAnimator>();
   registry.Add<GenerateRandomIdleIndex, GenerateCarsRandomIdleIndex>();
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/render/drawable.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/scene/node.hpp"
 
@@ -94,6 +95,21 @@ void AnimalViewData::Describe(Type<AnimalViewData>& type) {
 Node& AnimalViewData::RigHead() const {
   Node* head = GetNode().Find("Head");
   return head ? *head : GetNode();
+}
+
+void FencePropView::Describe(Type<FencePropView>& type) {
+  type.Bases<Component>();
+  type.Field("_renderer", &FencePropView::_renderer);
+  type.Field("_sliceNumber", &FencePropView::_sliceNumber).Range(0, 63);
+}
+
+void FencePropView::OnEnable() {
+  // One block serves every piece: each fills it from its renderer and hands it back at once.
+  static PropertyBlock block;
+  if (!_renderer) return;
+  _renderer->GetPropertyBlock(block);
+  block.SetFloat(ShaderProperties::SliceID, static_cast<float>(_sliceNumber));
+  _renderer->SetPropertyBlock(block);
 }
 
 void FaceTheViewer::Describe(Type<FaceTheViewer>& type) {

@@ -3,12 +3,14 @@
 #include <map>
 
 #include "engine/base/math.hpp"
+#include "engine/render/property_block.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core_game/effects/shock_effect.hpp"
 #include "game/data/levels/direction.hpp"
 
 namespace Kelvane {
 class Animator;
+class Drawable;
 class ModelRenderer;
 }  // namespace Kelvane
 
@@ -106,6 +108,26 @@ class AnimalViewData final : public MovableViewData {
  private:
   Ref<Node> _bones;
   Ref<ShockEffectReference> _shockReference;
+};
+
+/// Names of the values that the level's shaders take.
+struct ShaderProperties {
+  /// Which slice of its paints a fence or a shadow is drawn in.
+  static constexpr std::string_view SliceID = PropertyBlock::Slice;
+};
+
+/// Picks the slice of its paints that a piece of fence is drawn in, each time it is enabled; the renderer's other
+/// values stay.
+class FencePropView final : public Component {
+ public:
+  static void Describe(Type<FencePropView>& type);
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  Ref<Drawable> _renderer;
+  int _sliceNumber = 0;
 };
 
 /// Turns a part of a figure towards the viewer while the figure stands sideways, so that its face is seen.

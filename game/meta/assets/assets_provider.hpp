@@ -12,6 +12,7 @@
 #include "engine/base/disposable.hpp"
 #include "game/analytics/crash_keys.hpp"
 #include "game/data/meta/download_result.hpp"
+#include "game/data/meta/held_assets.hpp"
 #include "libs/utilities/asset_reference.hpp"
 
 namespace Kelvane {
@@ -30,7 +31,7 @@ class PopupsController;
 
 /// The one way to the farm's downloadable content: loads that are held until unloaded, cache tests, downloads that end
 /// in a `DownloadResult`, the download behind the area loader with the no-connection popup, and the catalogue check.
-class AssetsProvider final : public Object {
+class AssetsProvider final : public Object, public IHeldAssets {
  public:
   using Progress = std::function<void(float)>;
 
@@ -108,8 +109,11 @@ class AssetsProvider final : public Object {
     return assets;
   }
 
-  /// Lets go of the oldest hold of the reference's key.
-  void TryUnload(const Utilities::AssetReference& reference);
+  std::shared_ptr<const Sprite> LoadSpriteSync(const Utilities::AssetReference& reference,
+                                               std::vector<Utilities::AssetReference>* loaded) override {
+    return LoadSync<Sprite>(reference, loaded);
+  }
+  void TryUnload(const Utilities::AssetReference& reference) override;
   /// How many holds the key has.
   size_t HoldsOf(const std::string& key) const;
 

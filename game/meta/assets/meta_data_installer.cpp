@@ -8,7 +8,7 @@
 namespace Kelvane::Zovavod {
 
 void BindMetaData(Container& container) {
-  container.Bind<AssetsProvider>();
+  container.Bind<AssetsProvider>().Also<IHeldAssets>();
   container.Bind<MetaAssetsUpdater>();
   container.Bind<LocationViewStateInfo>();
 }

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/components.hpp"
@@ -330,6 +332,45 @@ TEST_F(RendererTest, ALoopingBurstComesBackEachDurationUntilStopped) {
     RunSeconds(1);
     EXPECT_EQ(glow.Particles().size(), loop ? 6u : 2u) << "loop " << loop;
   }
+}
+
+// A drawable's own block names the slice of its paints that it is drawn in, model and tile map alike; a slice that the
+// model lacks, or none, leaves its skin. A change of the block draws the scenery again.
+TEST_F(RendererTest, APropertyBlocksSliceDrawsItsDrawableInThatSkinAlone) {
+  auto& single = Build(R"({"model": "test/blob", "position": [-3, 0, 3]})").RequireComponent<ModelRenderer>();
+  auto& other = Build(R"({"model": "test/blob", "position": [3, 0, 3]})").RequireComponent<ModelRenderer>();
+  auto& map = Build(R"({"layer": "Scenery", "position": [-1, 0, -4], "components": {"Tilemap": {}}})")
+                  .RequireComponent<Tilemap>();
+  const auto tile = std::make_shared<Tile>();
+  tile->Patch = Asset<Model>("test/blob");
+  map.SetTile({0, 0}, tile);
+  EXPECT_EQ(SeenAt({-0.5f, 0, -3.5f}), Red);
+
+  PropertyBlock block;
+  block.SetFloat("_Tint", 0.5f);
+  block.SetFloat(PropertyBlock::Slice, 1);
+  single.SetPropertyBlock(block);
+  map.SetPropertyBlock(block);
+  EXPECT_EQ(SeenAt({-3, 0, 3}), Blue);
+  EXPECT_EQ(SeenAt({3, 0, 3}), Red) << "the block is the drawable's own";
+  EXPECT_EQ(SeenAt({-0.5f, 0, -3.5f}), Blue);
+
+  PropertyBlock read;
+  read.SetFloat("_Other", 1);
+  single.GetPropertyBlock(read);
+  EXPECT_EQ(read, block);
+  EXPECT_EQ(read.GetFloat("_Tint"), 0.5f);
+
+  for (const float slice : {2.f, -1.f, std::numeric_limits<float>::quiet_NaN()}) {
+    block.SetFloat(PropertyBlock::Slice, slice);
+    single.SetPropertyBlock(block);
+    EXPECT_EQ(SeenAt({-3, 0, 3}), Red) << slice;
+  }
+  other.SetSkin(2);
+  other.SetPropertyBlock(block);
+  EXPECT_EQ(SeenAt({3, 0, 3}), Blue) << "a slice beyond its skins leaves the one it has";
+  map.SetPropertyBlock({});
+  EXPECT_EQ(SeenAt({-0.5f, 0, -3.5f}), Red);
 }
 
 TEST_F(RendererTest, TilesMergeIntoRectanglesThatCoverEachCellOnce) {

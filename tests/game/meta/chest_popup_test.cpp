@@ -1,19 +1,26 @@
 #include "game/meta/chest/chest_popup.hpp"
 
+#include "core/audio/audio_service.hpp"
 #include "core/config/common_config.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_helper.hpp"
+#include "engine/animation/skeleton_animation.hpp"
+#include "engine/async/time.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/scene/template.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/meta/location_view_state.hpp"
 #include "game/data/rewards/collection_reward_data.hpp"
+#include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/chest/chest_animation_controller.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 #include "game/meta/collections/popups/card_views.hpp"
 #include "game/popups/alert_popup.hpp"
+#include "game/popups/claim/cards/card_reward_view.hpp"
 #include "game/popups/claim/cards/cards_animation_controller.hpp"
 #include "game/popups/claim/claim_comeback_rewards_panel.hpp"
 #include "game/popups/claim/continue_button_popup.hpp"
@@ -175,6 +182,56 @@ TEST_F(ChestPopupTest, ACardShowsTheQualityOfItsSetsSettings) {
   EXPECT_FALSE(views[1].IsLegendary);
   EXPECT_FALSE(views[1].ShowGlow);
   EXPECT_EQ(views[1].DuplicateCost, collections.GetDuplicateCost(CardQualityType::Common));
+}
+
+// A face-down card waits its turn clip's length, then ends as the clip starts: the face shows half way through it and
+// the glow grows at its end. The card holds its art while it is shown and lets go of it when it goes.
+TEST_F(ChestPopupTest, ACardTurnsByItsClipsLengthAndHoldsItsArtUntilItGoes) {
+  const Ref<ChestPopup> panel = Resolve<Core::IPanelOf<ChestPopup>>("Chest").LoadPanel().Result();
+  const auto& points = panel->GetNode().Find("CardPoints")->RequireComponent<RewardPointsSource>();
+  const std::vector<CardRewardViewData> views =
+      BuildCardViews({{"harvest", "card_9", false, true}}, Resolve<CollectionsContentProvider>(),
+                     Resolve<Core::CommonConfig>(), Resolve<Core::ILocalizer>(), points, 1);
+  ASSERT_EQ(views.size(), 1u);
+  const CardRewardViewData& data = views[0];
+  ASSERT_TRUE(data.IsCached && data.ShowGlow);
+  auto& assets = Resolve<AssetsProvider>();
+  const auto holds = [&] {
+    std::vector<size_t> counts;
+    for (const std::string* art : {&data.Icon, &data.BackgroundPattern, &data.Background})
+      counts.push_back(assets.HoldsOf(Utilities::AssetReference(*art).Address));
+    return counts;
+  };
+  const std::vector<size_t> before = holds();
+
+  Node& node = Instantiate("templates/meta/collections/card_reward", World::Current().ActiveScene().Root(),
+                           {.InjectFrom = &Resolve<Container>()});
+  Ref<CardRewardView> card = node.RequireComponent<CardRewardView>();
+  card->Setup(Resolve<Core::ILocalizer>(), assets, Resolve<Core::AudioService>(), data, /*isVisible=*/false);
+  const std::vector<size_t> shown = holds();
+  for (size_t art = 0; art < shown.size(); ++art) EXPECT_EQ(shown[art], before[art] + 1) << "art " << art;
+  Node& front = *node.Find("Front");
+  Node& glow = *node.Find("Glow");
+  EXPECT_FALSE(front.IsActiveSelf());
+  EXPECT_TRUE(node.Find("Back")->IsActiveSelf());
+  EXPECT_TRUE(node.Find("LegendaryFrame")->IsActiveSelf()) << "a legendary card wears its skin";
+
+  const float clip = node.Find("Card")->RequireComponent<SkeletonAnimation>().DurationOf("turn");
+  ASSERT_GT(clip, 0.2f);
+  EXPECT_FLOAT_EQ(node.Find("Card")->RequireComponent<CardRewardAnimation>().TurnDuration(), clip);
+  const double start = Time::Now();
+  Task<> turn = card->PlayTurnAndWaitForHalf();
+  ASSERT_TRUE(RunUntil([&] { return turn.IsCompleted(); }, 5));
+  EXPECT_NEAR(Time::Now() - start, clip, 0.05) << "it waits the clip's length before the clip starts";
+  EXPECT_FALSE(front.IsActiveSelf());
+  ASSERT_TRUE(RunUntil([&] { return front.IsActiveSelf(); }, 5));
+  EXPECT_NEAR(Time::Now() - start, 1.5 * clip, 0.05) << "the face opens half way through the clip";
+  EXPECT_FALSE(glow.IsActiveSelf());
+  ASSERT_TRUE(RunUntil([&] { return glow.IsActiveSelf(); }, 5));
+  EXPECT_NEAR(Time::Now() - start, 2 * clip, 0.05) << "the glow grows when the clip ends";
+
+  node.Destroy();
+  EXPECT_TRUE(RunUntil([&] { return holds() == before; }, 1)) << "its art is let go of once it has gone";
 }
 
 // Two rewards of cards: each has its own icon with its own number, and their cards come out of both together.

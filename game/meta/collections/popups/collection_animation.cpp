@@ -36,7 +36,7 @@ void CollectionAnimation::CreateCards(const std::vector<CardRewardViewData>& car
   for (size_t index = 0; index < cards.size(); ++index) {
     Node& node = Instantiate(*_cardRewardTemplate, root, {.InjectFrom = _container});
     auto& card = node.RequireComponent<CardRewardView>();
-    card.Setup(*_localizer, *_audioService, cards[index], /*isVisible=*/true);
+    card.Setup(*_localizer, *_heldAssets, *_audioService, cards[index], /*isVisible=*/true);
     node.SetLocalScale(Vec3(0));
     _spawnedCardRewards.push_back({.View = card});
     // A set of more cards than points lays the others on the last point.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/template.hpp"
+#include "game/data/meta/held_assets.hpp"
 #include "game/popups/claim/cards/card_reward_view.hpp"
 
 namespace Kelvane {
@@ -33,7 +34,10 @@ class CollectionAnimation final : public Component {
  public:
   static void Describe(Type<CollectionAnimation>& type);
   /// The cards' views are injected from it, for their texts.
-  void Construct(Container& container) { _container = &container; }
+  void Construct(Container& container, IHeldAssets& heldAssets) {
+    _container = &container;
+    _heldAssets = &heldAssets;
+  }
   void Initialize(const Core::ILocalizer& localizer, Core::AudioService& audioService);
 
   /// Makes the views, face up and at no size; the first is drawn on top. Cards beyond the points share the last one.
@@ -62,6 +66,7 @@ class CollectionAnimation final : public Component {
 
   Container* _container = nullptr;
   const Core::ILocalizer* _localizer = nullptr;
+  IHeldAssets* _heldAssets = nullptr;
   Core::AudioService* _audioService = nullptr;
   std::vector<CollectionCardItemData> _spawnedCardRewards;
   /// The point of each spawned card.

@@ -49,14 +49,13 @@ void ExchangeWildCardAnimationController::Describe(Type<ExchangeWildCardAnimatio
   type.Field("_exchangeDelayTimeMod", &ExchangeWildCardAnimationController::_exchangeDelayTimeMod);
 }
 
-void ExchangeWildCardAnimationController::Construct(const CollectionsContentProvider& contentProvider,
-                                                    Core::AudioService& audioService,
-                                                    const Core::CommonConfig& commonConfig,
-                                                    const FlyAnimationConfigsContainer& configsContainer,
-                                                    const Core::ILocalizer& localizer,
-                                                    IFlyingElementsAnimator& flyingElementsAnimator,
-                                                    IHaptic& metaHaptic, Container& container) {
+void ExchangeWildCardAnimationController::Construct(
+    const CollectionsContentProvider& contentProvider, Core::AudioService& audioService,
+    const Core::CommonConfig& commonConfig, const FlyAnimationConfigsContainer& configsContainer,
+    const Core::ILocalizer& localizer, IFlyingElementsAnimator& flyingElementsAnimator, IHaptic& metaHaptic,
+    IHeldAssets& heldAssets, Container& container) {
   _contentProvider = &contentProvider;
+  _heldAssets = &heldAssets;
   _audioService = &audioService;
   _commonConfig = &commonConfig;
   _configsContainer = &configsContainer;
@@ -109,7 +108,7 @@ Task<> ExchangeWildCardAnimationController::Show(std::vector<ExchangeWildCardDat
       Node& faceNode = Instantiate(*_cardRewardTemplate, parent, {.InjectFrom = _container});
       faceNode.SetActive(false);
       auto& face = faceNode.RequireComponent<CardRewardView>();
-      face.Setup(*_localizer, *_audioService, data, /*isVisible=*/true);
+      face.Setup(*_localizer, *_heldAssets, *_audioService, data, /*isVisible=*/true);
       face.RewardBody().SetLocalScale(place.Scale * _flipScale);
       faceNode.SetPosition(place.Position);
       Node& wildNode = Instantiate(*_wildCardTemplate, parent);

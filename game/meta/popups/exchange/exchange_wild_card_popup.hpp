@@ -7,6 +7,7 @@
 #include "engine/animation/curve.hpp"
 #include "engine/scene/template.hpp"
 #include "game/data/collections/exchange_card_result.hpp"
+#include "game/data/meta/held_assets.hpp"
 #include "game/popups/base_generic_popup.hpp"
 
 namespace Kelvane {
@@ -40,7 +41,7 @@ class ExchangeWildCardAnimationController final : public Component {
   void Construct(const CollectionsContentProvider& contentProvider, Core::AudioService& audioService,
                  const Core::CommonConfig& commonConfig, const FlyAnimationConfigsContainer& configsContainer,
                  const Core::ILocalizer& localizer, IFlyingElementsAnimator& flyingElementsAnimator,
-                 IHaptic& metaHaptic, Container& container);
+                 IHaptic& metaHaptic, IHeldAssets& heldAssets, Container& container);
 
   /// Ends when every card has landed. A card without art throws, and the cards after it are not shown.
   Task<> Show(std::vector<ExchangeWildCardData> cardsInfo, Ref<Node> startPoint, Ref<Node> root,
@@ -93,6 +94,7 @@ class ExchangeWildCardAnimationController final : public Component {
   const Core::CommonConfig* _commonConfig = nullptr;
   const FlyAnimationConfigsContainer* _configsContainer = nullptr;
   const Core::ILocalizer* _localizer = nullptr;
+  IHeldAssets* _heldAssets = nullptr;
   IFlyingElementsAnimator* _flyingElementsAnimator = nullptr;
   IHaptic* _metaHaptic = nullptr;
   Container* _container = nullptr;

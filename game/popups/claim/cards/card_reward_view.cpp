@@ -1,6 +1,7 @@
 #include "game/popups/claim/cards/card_reward_view.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/audio/audio_service.hpp"
 #include "core/localization/localizer.hpp"
@@ -79,21 +80,15 @@ void CardRewardAnimation::Describe(Type<CardRewardAnimation>& type) {
   type.Field("_legendarySkinName", &CardRewardAnimation::_legendarySkinName);
   type.Field("_contentRoot", &CardRewardAnimation::_contentRoot);
   type.Field("_backgroundRoot", &CardRewardAnimation::_backgroundRoot);
-  type.Field("_backRoot", &CardRewardAnimation::_backRoot);
-  type.Field("_turnSpeed", &CardRewardAnimation::_turnSpeed);
-  type.Field("_foldDuration", &CardRewardAnimation::_foldDuration);
-  type.Field("_folded", &CardRewardAnimation::_folded);
-  type.Field("_frame", &CardRewardAnimation::_frame);
-  type.Field("_legendaryFrameSprite", &CardRewardAnimation::_legendaryFrameSprite);
-  type.Field("_foldCloseCurve", &CardRewardAnimation::_foldCloseCurve);
-  type.Field("_foldOpenCurve", &CardRewardAnimation::_foldOpenCurve);
+  type.Field("_turnSpeed", &CardRewardAnimation::_turnSpeed).Range(0.01, 100);
 }
 
-float CardRewardAnimation::TurnDuration() const { return _foldDuration / std::max(_turnSpeed, 0.01f); }
+float CardRewardAnimation::TurnDuration() const {
+  return _animator && _animator->HasAnimation(_turnAnimationName) ? _animator->DurationOf(_turnAnimationName) : 0;
+}
 
 void CardRewardAnimation::SetAsLegendary() {
   if (_animator) _animator->SetSkin(_legendarySkinName);
-  if (_frame && !_legendaryFrameSprite.empty()) _frame->SetSprite(_legendaryFrameSprite);
 }
 
 Task<> CardRewardAnimation::PlayAnimation(std::string name) {
@@ -103,37 +98,22 @@ Task<> CardRewardAnimation::PlayAnimation(std::string name) {
 
 Task<> CardRewardAnimation::ShowFront() {
   for (Node* root : {_contentRoot.Get(), _backgroundRoot.Get()})
-    if (root) root->SetActive(true);
-  if (_backRoot) _backRoot->SetActive(false);
-  if (_folded) _folded->SetLocalScale(Vec3(1));
+    if (root) root->SetLocalScale(Vec3(1));
   co_await PlayAnimation(_frontAnimationName);
 }
 
-Task<> CardRewardAnimation::ShowBack() {
-  for (Node* root : {_contentRoot.Get(), _backgroundRoot.Get()})
-    if (root) root->SetActive(false);
-  if (_backRoot) _backRoot->SetActive(true);
-  co_await PlayAnimation(_backAnimationName);
-}
+Task<> CardRewardAnimation::ShowBack() { co_await PlayAnimation(_backAnimationName); }
 
 Task<> CardRewardAnimation::Turn(std::function<void()> onTurned) {
-  // Half the fold shows the back closing, the other half the face opening.
-  Fold(std::move(onTurned)).Forget();
-  co_await Delay(TurnDuration() / 2);
+  const Ref<CardRewardAnimation> self(this);
+  co_await Delay(TurnDuration() / _turnSpeed);
+  if (!self || !_animator) co_return;
+  CallWhenPlayed(PlayAnimation(_turnAnimationName), self, std::move(onTurned)).Forget();
 }
 
-Task<> CardRewardAnimation::Fold(std::function<void()> onTurned) {
-  const Ref<Node> folded = _folded ? _folded : Ref<Node>(GetNode());
-  const float half = TurnDuration() / 2;
-  const Vec3 scale = folded->LocalScale();
-  co_await RewardsAnimationHelper::Scale(*folded, {0, scale.y, scale.z}, _foldCloseCurve, half);
-  if (!folded) co_return;
-  for (Node* root : {_contentRoot.Get(), _backgroundRoot.Get()})
-    if (root) root->SetActive(true);
-  if (_backRoot) _backRoot->SetActive(false);
-  PlayAnimation(_turnAnimationName).Forget();
-  co_await RewardsAnimationHelper::Scale(*folded, scale, _foldOpenCurve, half);
-  if (folded && onTurned) onTurned();
+Task<> CardRewardAnimation::CallWhenPlayed(Task<> clip, Ref<CardRewardAnimation> self, std::function<void()> then) {
+  co_await std::move(clip);
+  if (self && then) then();
 }
 
 void CardRewardView::Describe(Type<CardRewardView>& type) {
@@ -151,16 +131,21 @@ void CardRewardView::Describe(Type<CardRewardView>& type) {
   type.Field("_newBadge", &CardRewardView::_newBadge);
 }
 
-void CardRewardView::Setup(const Core::ILocalizer& localizer, Core::AudioService& audioService,
-                           const CardRewardViewData& data, bool isVisible) {
+void CardRewardView::Setup(const Core::ILocalizer& localizer, IHeldAssets& assetsProvider,
+                           Core::AudioService& audioService, const CardRewardViewData& data, bool isVisible) {
+  _assetsProvider = &assetsProvider;
   _audioService = &audioService;
   _isLegendary = data.IsLegendary;
   _isCached = data.IsCached;
   _showGlow = data.ShowGlow;
   if (data.IsCached) {
-    if (_icon) _icon->SetSprite(data.Icon);
-    if (_backgroundPattern) _backgroundPattern->SetSprite(data.BackgroundPattern);
-    if (_background) _background->SetSprite(data.Background);
+    for (const auto& [image, address] : {std::pair{_icon, &data.Icon},
+                                         {_backgroundPattern, &data.BackgroundPattern},
+                                         {_background, &data.Background}}) {
+      const Utilities::AssetReference reference(*address);
+      if (reference.IsEmpty() || !assetsProvider.LoadSpriteSync(reference, &_usedAssetKeys)) continue;
+      if (image) image->SetSprite(*address);
+    }
   }
   if (_description) _description->SetText(data.Description);
   if (_duplicateContent) {
@@ -177,6 +162,12 @@ void CardRewardView::Setup(const Core::ILocalizer& localizer, Core::AudioService
     if (_cardAnimation) _cardAnimation->ShowBack().Forget();
     if (_backGlowFx) _backGlowFx->SetLocalScale(Vec3(0));
   }
+}
+
+void CardRewardView::OnDestroy() {
+  if (!_assetsProvider) return;
+  for (const Utilities::AssetReference& reference : std::exchange(_usedAssetKeys, {}))
+    _assetsProvider->TryUnload(reference);
 }
 
 Task<> CardRewardView::PlayTurnAndWaitForHalf() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/curve.hpp"
 #include "engine/async/task.hpp"
 #include "engine/scene/component.hpp"
+#include "game/data/meta/held_assets.hpp"
 #include "game/popups/claim/reward_view.hpp"
+#include "libs/utilities/asset_reference.hpp"
 
 namespace Kelvane {
 class Image;
@@ -84,23 +87,22 @@ class CardDuplicateView final : public Component {
   Vec3 _originScale{1};
 };
 
-/// The card's front, back and turn. With a skeleton that has the clips they play; without, the turn folds the card
-/// across its width, which is what the clips draw.
+/// The card's front, back and turn, as clips of its skeleton; the turn takes the length of its clip.
 class CardRewardAnimation final : public Component {
  public:
   static void Describe(Type<CardRewardAnimation>& type);
 
-  /// Of the turn, at the turn speed.
+  /// The length of the turn's clip.
   float TurnDuration() const;
   void SetAsLegendary();
   Task<> ShowFront();
   Task<> ShowBack();
-  /// Ends as the turn begins; `onTurned` is called when it is over.
+  /// Waits the turn's length at the turn speed, then ends as the turn begins; `onTurned` is called when it is over.
   Task<> Turn(std::function<void()> onTurned);
   Task<> PlayAnimation(std::string name);
 
  private:
-  Task<> Fold(std::function<void()> onTurned);
+  static Task<> CallWhenPlayed(Task<> clip, Ref<CardRewardAnimation> self, std::function<void()> then);
 
   Ref<SkeletonAnimation> _animator;
   std::string _frontAnimationName = "front";
@@ -109,16 +111,7 @@ class CardRewardAnimation final : public Component {
   std::string _legendarySkinName = "legendary";
   Ref<Node> _contentRoot;
   Ref<Node> _backgroundRoot;
-  /// Shown while the card lies face down, when there is no skeleton to draw it.
-  Ref<Node> _backRoot;
   float _turnSpeed = 1;
-  float _foldDuration = 0.4f;
-  Ref<Node> _folded;
-  /// Without a skeleton, a legendary card wears this frame.
-  Ref<Image> _frame;
-  std::string _legendaryFrameSprite;
-  Curve _foldCloseCurve{{{0, 0}, {1, 1, Ease::InSine}}};
-  Curve _foldOpenCurve{{{0, 0}, {1, 1, Ease::OutBack}}};
 };
 
 /// A collection card won from a chest or a claim: face down until its screen turns it, then face up, and a duplicate
@@ -127,14 +120,18 @@ class CardRewardView final : public BaseCollectionRewardView {
  public:
   static void Describe(Type<CardRewardView>& type);
 
-  /// Face up at once when `isVisible`, else face down.
-  void Setup(const Core::ILocalizer& localizer, Core::AudioService& audioService, const CardRewardViewData& data,
-             bool isVisible);
+  /// Face up at once when `isVisible`, else face down. The art of a cached card is loaded, and held until the view
+  /// is destroyed.
+  void Setup(const Core::ILocalizer& localizer, IHeldAssets& assetsProvider, Core::AudioService& audioService,
+             const CardRewardViewData& data, bool isVisible);
   /// Ends half way through the turn; the glow grows once it is over.
   Task<> PlayTurnAndWaitForHalf();
   Task<> PlayDuplicate();
   Task<> ShowGlow();
   bool IsCached() const { return _isCached; }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   Ref<Node> _cardContent;
@@ -149,7 +146,10 @@ class CardRewardView final : public BaseCollectionRewardView {
   RewardAnimationParams _hideContentParams;
   Ref<Node> _newBadge;
 
+  IHeldAssets* _assetsProvider = nullptr;
   Core::AudioService* _audioService = nullptr;
+  /// What this view loaded, each to be let go of once.
+  std::vector<Utilities::AssetReference> _usedAssetKeys;
   bool _isLegendary = false;
   bool _showGlow = false;
   bool _isCached = false;

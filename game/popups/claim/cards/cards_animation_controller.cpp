@@ -70,7 +70,7 @@ void CardsAnimationController::CreateCards(const std::vector<CardRewardViewData>
     }
     Node& node = Instantiate(*_cardRewardTemplate, root, {.InjectFrom = _container});
     auto& card = node.RequireComponent<CardRewardView>();
-    card.Setup(*_localizer, *_audioService, data, /*isVisible=*/false);
+    card.Setup(*_localizer, *_heldAssets, *_audioService, data, /*isVisible=*/false);
     const Vec3 showScale = card.RewardBody().LocalScale() * data.ShowScale;
     card.RewardBody().SetLocalScale(Vec3(0));
     node.SetActive(false);

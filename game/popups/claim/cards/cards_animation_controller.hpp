@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/template.hpp"
+#include "game/data/meta/held_assets.hpp"
 #include "game/popups/claim/cards/card_reward_view.hpp"
 
 namespace Kelvane::Core {
@@ -53,7 +54,10 @@ class CardsAnimationController final : public Component {
 
   static void Describe(Type<CardsAnimationController>& type);
   /// The cards' views are injected from it, for their texts.
-  void Construct(Container& container) { _container = &container; }
+  void Construct(Container& container, IHeldAssets& heldAssets) {
+    _container = &container;
+    _heldAssets = &heldAssets;
+  }
   void Initialize(UiPointerTargets& pointerTargets, const FlyAnimationConfigsContainer& configs,
                   Core::AudioService& audioService, IFlyingElementsAnimator& flyingElementsAnimator, IHaptic& haptic,
                   const Core::ILocalizer& localizer);
@@ -91,6 +95,7 @@ class CardsAnimationController final : public Component {
   IFlyingElementsAnimator* _flyingElementsAnimator = nullptr;
   IHaptic* _haptic = nullptr;
   const Core::ILocalizer* _localizer = nullptr;
+  IHeldAssets* _heldAssets = nullptr;
   std::vector<CollectionRewardItemData> _spawned;
   CardSlots _slots;
 };

@@ -4,6 +4,7 @@
 #include "engine/di/container.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/model_renderer.hpp"
+#include "engine/render/tilemap.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/effects/head_effects.hpp"
 #include "game/core_game/effects/shock_effect.hpp"
@@ -97,6 +98,33 @@ TEST_F(LevelViewTest, AShockHoldsWhilePausedAndLeavesNoSootHoweverItEnds) {
     EXPECT_EQ(pig.Renderer().Cover.A, 0);
     EXPECT_FALSE(pig.ShockBones()->IsActiveSelf());
   }
+}
+
+// A piece of fence names its slice on its renderer each time it is enabled, keeping the renderer's other values; the
+// stage's fence layer draws its tiles in the slice of its own.
+TEST_F(LevelViewTest, AFencePieceNamesItsSliceOnItsRendererAndKeepsTheRenderersOtherValues) {
+  Node& piece = Build(R"({"name": "Piece", "model": "models/props/fence_post", "active": false,
+      "components": {"ModelRenderer": {}, "FencePropView": {"_renderer": "#", "_sliceNumber": 3}}})");
+  auto& renderer = piece.RequireComponent<ModelRenderer>();
+  PropertyBlock own;
+  own.SetFloat("_Tint", 0.25f);
+  renderer.SetPropertyBlock(own);
+  piece.SetActive(true);
+  PropertyBlock block;
+  renderer.GetPropertyBlock(block);
+  EXPECT_EQ(block.GetFloat(ShaderProperties::SliceID), 3.f);
+  EXPECT_EQ(block.GetFloat("_Tint"), 0.25f);
+
+  renderer.SetPropertyBlock({});
+  piece.SetActive(false);
+  piece.SetActive(true);
+  renderer.GetPropertyBlock(block);
+  EXPECT_EQ(block.GetFloat(ShaderProperties::SliceID), 3.f) << "named again at each enable";
+
+  const Node* fences = _scene.Root().Find("Grid/Fence");
+  ASSERT_TRUE(fences);
+  fences->RequireComponent<Tilemap>().GetPropertyBlock(block);
+  EXPECT_EQ(block.GetFloat(ShaderProperties::SliceID), 0.f);
 }
 
 TEST_F(LevelViewTest, ABarrierTakesItsFacingsCorrectionsAndShowsThatFacingsShadowAlone) {
