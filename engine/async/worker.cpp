@@ -72,8 +72,9 @@ class Workers {
         _jobs.pop_front();
       }
       job();
-#if defined(__GLIBC__)
-      // A picture's decoding leaves its thread's heap holding tens of megabytes that nothing uses any more.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+      // A picture's decoding leaves its thread's heap holding tens of megabytes that nothing uses any more. Under the
+      // address sanitizer the heap is the sanitizer's: glibc's trim has nothing to give back, and has crashed there.
       malloc_trim(0);
 #endif
     }
