@@ -44,8 +44,12 @@ in vec3 cookiePlace;
 out vec4 result;
 
 void main() {
-  vec3 inBox = step(abs(cookiePlace), vec3(1));
-  vec3 thrown = texture(cookie, cookiePlace.xy * .5 + .5).rgb * cookieLight * (inBox.x * inBox.y * inBox.z);
+  vec3 thrown = vec3(0);
+  // The same for the whole run, so that a run without a cookie samples none.
+  if (any(greaterThan(cookieLight, vec3(0)))) {
+    vec3 inBox = step(abs(cookiePlace), vec3(1));
+    thrown = texture(cookie, cookiePlace.xy * .5 + .5).rgb * cookieLight * (inBox.x * inBox.y * inBox.z);
+  }
   result = texture(picture, uv) * vec4(tint.rgb * (light + thrown), tint.a);
 }
 )";

@@ -20,7 +20,8 @@ class SpriteRenderer final : public Drawable {
   Vec2 Size{1};
   Color Tint;
   QuadStyle Style;
-  /// Shows the light that the camera's cookie throws on it through this picture.
+  /// Shows the light that the camera's cookie throws on it through this picture, on a live layer: scenery is pictured
+  /// unlit.
   Asset<Kelvane::Sprite> Cookie;
   /// Takes only the node's position and scale.
   bool FacesCamera = false;

@@ -1,5 +1,7 @@
 #include "tools/debug/test_components.hpp"
 
+#include <cmath>
+
 #include "engine/animation/tweens.hpp"
 #include "engine/async/time.hpp"
 #include "engine/base/log.hpp"

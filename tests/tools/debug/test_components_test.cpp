@@ -6,7 +6,10 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/node.hpp"
+#include "libs/utilities/prefs.hpp"
+#include "tests/support/gui_test.hpp"
 #include "tests/support/scene_test.hpp"
+#include "tools/debug/pages/scene_entry.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -87,6 +90,31 @@ TEST_F(TestComponents, TheBoundsChangerFitsItsOwnPictureOverTheFirstInSizePlaceA
   ExpectNear(second.LocalScale(), scaleBefore);
   EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Second cannot take the size of First")));
 }
+
+// The debug menu is in a development build only.
+#if ZOVAVOD_DEVELOPMENT
+
+TEST_F(GuiTest, TheScenePageNormalizesTheBoundsChangerWhoseButtonIsPressed) {
+  RegisterEngineComponents(_world.Registry());
+  _world.Registry().Add<BoundsChangerDebug>();
+  _assets.Provide("test/pattern.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+  SceneEntry page;
+  Utilities::Prefs prefs("Test");
+  _draw = [&] { page.Draw(prefs); };
+  EXPECT_EQ(All("Normalize Scale").size(), 0);
+
+  Node& root = Build(R"({"children": [
+    {"name": "First", "scale": [3, 2, 1], "components": {"SpriteRenderer": {"Sprite": "test/pattern"}}},
+    {"name": "Second", "components": {"SpriteRenderer": {"Sprite": "test/pattern"},
+      "BoundsChangerDebug": {"_firstRenderer": "#First"}}},
+    {"name": "Third", "components": {"SpriteRenderer": {"Sprite": "test/pattern"},
+      "BoundsChangerDebug": {"_firstRenderer": "#First"}}}]})");
+  Tap("Normalize Scale", 1);
+  EXPECT_EQ(root.Find("Third")->LocalScale(), Vec3(3, 2, 1));
+  EXPECT_EQ(root.Find("Second")->LocalScale(), Vec3(1));
+}
+
+#endif
 
 }  // namespace
 }  // namespace Kelvane::Tools
