@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/spot_light.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/tilemap.hpp"
 #include "engine/scene/box_collider.hpp"
@@ -20,7 +21,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<SceneContext, BoxCollider>();
   registry.Add<Animator, SkeletonAnimation, BoneFollower, TimelinePlayer>();
 
-  registry.Add<Camera, ModelRenderer, ParticleSystem, SpriteRenderer, Tilemap>();
+  registry.Add<Camera, ModelRenderer, ParticleSystem, SpotLight, SpriteRenderer, Tilemap>();
   registry.AddShorthand("model", "ModelRenderer", "Model");
   registry.AddShorthand("skin", "ModelRenderer", "Skin");
   registry.AddShorthand("motion", "SkeletonAnimation", "StartingAnimation");

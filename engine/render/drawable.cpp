@@ -1,5 +1,6 @@
 #include "engine/render/drawable.hpp"
 
+#include "engine/scene/node.hpp"
 #include "engine/scene/roster.hpp"
 
 namespace Kelvane {
@@ -10,6 +11,8 @@ void Drawable::OnEnable() {
 }
 
 void Drawable::OnDisable() { Roster<Drawable>::Leave(*this); }
+
+BoundingBox Drawable::WorldBounds() const { return BoundingBox::Empty().Grown(GetNode().Position()); }
 
 void Drawable::MarkChanged() {
   static unsigned latest = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/bounding_box.hpp"
 #include "engine/render/property_block.hpp"
 #include "engine/scene/component.hpp"
 
@@ -14,6 +15,9 @@ class Drawable : public Component {
   static void Describe(Type<Drawable>& type) { type.Bases<Component>(); }
 
   virtual void Draw(DrawQueue& queue) const = 0;
+  /// What it draws covers no more of the world than this box, along the world's axes. One that does not measure itself
+  /// is a point at its node.
+  virtual BoundingBox WorldBounds() const;
   /// Differs from every other drawable's, and from its own before any change of its content.
   unsigned Revision() const { return _revision; }
 

@@ -9,20 +9,30 @@ namespace Kelvane {
 const std::string_view Lighting::ShaderSource = R"(
 uniform vec3 outsideColor;
 uniform vec3 insideColor;
+uniform vec3 lightColor;
+uniform float insidePower;
 uniform vec2 softEdge;
+uniform float attenuationPower;
 uniform vec4 areas[5];  // x, z, 1 / radius, strength
 uniform vec4 lantern;   // x, z, 1 / reach
 uniform float lanternIntensity;
+uniform mat4 worldToLight;
 
 vec3 LightAt(vec3 point) {
   vec2 offset = (point.xz - lantern.xy) * lantern.zw;
   offset *= offset;
   float lit = lanternIntensity * (1. - smoothstep(.55, 1., sqrt(length(offset))));
   for (int i = 0; i < 5; ++i) {
-    float fade = smoothstep(softEdge.x, softEdge.y, distance(point.xz, areas[i].xy) * areas[i].z);
-    lit = max(lit, areas[i].w * (1. - fade));
+    // An edge that ends where it begins, or before, is sharp.
+    float fade = smoothstep(softEdge.x, max(softEdge.y, softEdge.x + 1e-4), distance(point.xz, areas[i].xy) * areas[i].z);
+    lit = max(lit, areas[i].w * pow(max(1. - fade, 1e-6), attenuationPower));
   }
-  return mix(outsideColor, max(outsideColor, insideColor), lit);
+  return mix(outsideColor, max(outsideColor, insideColor * lightColor * insidePower), lit);
+}
+
+vec3 CookiePlace(vec3 point) {
+  vec4 place = worldToLight * vec4(point, 1);
+  return place.xyz / place.w;
 }
 )";
 
@@ -37,10 +47,16 @@ void Lighting::Apply(Shader& shader) const {
   });
   shader.Set("outsideColor", Vec3(OutsideColor.ToVec4()));
   shader.Set("insideColor", Vec3(InsideColor.ToVec4()));
+  shader.Set("lightColor", Vec3(LightColor.ToVec4()));
+  shader.Set("insidePower", InsidePower);
   shader.Set("softEdge", SoftEdge);
+  shader.Set("attenuationPower", AttenuationPower);
   shader.Set("areas", areas);
   shader.Set("lantern", Vec4(Lantern.Position.x, Lantern.Position.z, 1.f / Lantern.Reach));
   shader.Set("lanternIntensity", Lantern.Intensity);
+  shader.Set("worldToLight", Cookie.WorldToLight);
+  shader.Set("cookieLight", Vec3(Cookie.Light.ToVec4()));
+  shader.Set("shadeColor", Vec3(ShadeColor.ToVec4()));
 }
 
 }  // namespace Kelvane

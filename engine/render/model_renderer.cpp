@@ -55,6 +55,22 @@ Vec3 ModelRenderer::WorldSize() const {
   return (high - low) * GetNode().WorldScale();
 }
 
+BoundingBox ModelRenderer::WorldBounds() const {
+  if (!_model) return Drawable::WorldBounds();
+  BoundingBox own = BoundingBox::Empty();
+  for (const Shape& shape : _model->RestingShapes(_skin)) {
+    const Vec3 reach = abs(shape.Transform[0]) + abs(shape.Transform[1]) + abs(shape.Transform[2]);
+    own = own.Grown(shape.Transform[3] - reach).Grown(shape.Transform[3] + reach);
+  }
+  if (own.Min.x > own.Max.x) return Drawable::WorldBounds();
+  const Mat4& toWorld = GetNode().WorldMatrix();
+  const Vec3 center = toWorld * Vec4(own.Center(), 1);
+  const Vec3 extents = own.Extents();
+  const Vec3 reach = glm::abs(Vec3(toWorld[0]) * extents.x) + glm::abs(Vec3(toWorld[1]) * extents.y) +
+                     glm::abs(Vec3(toWorld[2]) * extents.z);
+  return {center - reach, center + reach};
+}
+
 void ModelRenderer::Draw(DrawQueue& queue) const {
   if (!_model) return;
   const ShapeLook look{Tint, Cover, CastsShadow};

@@ -21,6 +21,8 @@ class ModelRenderer final : public Drawable {
   Vec3 WorldSize() const;
 
   void Draw(DrawQueue& queue) const override;
+  /// Of the resting model.
+  BoundingBox WorldBounds() const override;
 
   Color Tint;
   /// Painted over the model by its alpha.

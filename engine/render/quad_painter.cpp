@@ -1,6 +1,7 @@
 #include "engine/render/quad_painter.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/render/gpu/gpu.hpp"
 #include "engine/render/gpu/texture.hpp"
@@ -20,24 +21,45 @@ layout(location = 3) in float glow;
 uniform mat4 viewProjection;
 out vec2 uv;
 out vec4 tint;
+out vec3 light;
+out vec3 cookiePlace;
 
 void main() {
   gl_Position = viewProjection * vec4(position, 1);
   uv = corner;
-  tint = color * vec4(mix(LightAt(position), vec3(1), glow), 1);
+  tint = color;
+  light = mix(LightAt(position), vec3(1), glow);
+  cookiePlace = CookiePlace(position);
 }
 )";
 
 constexpr const char* FragmentSource = R"(
 uniform sampler2D picture;
+uniform sampler2D cookie;
+uniform vec3 cookieLight;
 in vec2 uv;
 in vec4 tint;
+in vec3 light;
+in vec3 cookiePlace;
 out vec4 result;
 
-void main() { result = texture(picture, uv) * tint; }
+void main() {
+  vec3 thrown = vec3(0);
+  // The same for the whole run, so that a run without a cookie samples none.
+  if (any(greaterThan(cookieLight, vec3(0)))) {
+    vec3 inBox = step(abs(cookiePlace), vec3(1));
+    thrown = texture(cookie, cookiePlace.xy * .5 + .5).rgb * cookieLight * (inBox.x * inBox.y * inBox.z);
+  }
+  result = texture(picture, uv) * vec4(tint.rgb * (light + thrown), tint.a);
+}
 )";
 
-bool SharesRun(const Quad& a, const Quad& b) { return a.Picture == b.Picture && a.Style.OnTop == b.Style.OnTop; }
+/// The sampler unit of the cookie.
+constexpr int CookieUnit = 1;
+
+bool SharesRun(const Quad& a, const Quad& b) {
+  return a.Picture == b.Picture && a.Cookie == b.Cookie && a.Style.OnTop == b.Style.OnTop;
+}
 
 }  // namespace
 
@@ -51,12 +73,16 @@ void QuadPainter::Paint(const RenderView& view, const Lighting& lighting) {
   Upload();
   _shader.Use();
   _shader.Set("viewProjection", view.ViewProjection);
+  _shader.Set("cookie", CookieUnit);
   lighting.Apply(_shader);
 
   for (auto first = _quads.begin(); first != _quads.end();) {
     const auto end = std::find_if_not(first, _quads.end(), [&](const Quad& quad) { return SharesRun(quad, *first); });
     Gpu::Apply({.DepthUse = first->Style.OnTop ? Depth::Ignore : Depth::Test});
     first->Picture->Bind();
+    // A quad without a cookie samples its own picture there, and throws none of it.
+    (first->Cookie ? first->Cookie : first->Picture)->Bind(CookieUnit);
+    _shader.Set("cookieLight", first->Cookie ? Vec3(lighting.Cookie.Light.ToVec4()) : Vec3(0));
     _geometry.Draw(static_cast<int>(first - _quads.begin()) * IndicesPerQuad,
                    static_cast<int>(end - first) * IndicesPerQuad);
     first = end;
@@ -71,7 +97,7 @@ void QuadPainter::SortIntoRuns() {
     if (std::ranges::find(pictures, quad.Picture) == pictures.end()) pictures.push_back(quad.Picture);
   }
   std::ranges::stable_sort(_quads, {}, [&](const Quad& quad) {
-    return std::pair(quad.Style.Order, std::ranges::find(pictures, quad.Picture));
+    return std::tuple(quad.Style.Order, std::ranges::find(pictures, quad.Picture), quad.Cookie);
   });
 }
 

@@ -35,9 +35,11 @@ struct Quad {
   Vec3 Up{0};
   Color Tint;
   QuadStyle Style;
+  /// Shows the light of the camera's cookie where it falls on the quad (`LightCookie`).
+  const Texture* Cookie = nullptr;
 };
 
-/// Draws quads, with one call for each run that shares a picture.
+/// Draws quads, with one call for each run that shares a picture and a cookie.
 class QuadPainter {
  public:
   QuadPainter();

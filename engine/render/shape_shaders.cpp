@@ -111,11 +111,11 @@ PER_SAMPLE in vec2 disc;
 flat in vec4 normalAndDepthBulge;
 flat in vec3 latticeBulge;
 #endif
+uniform vec3 shadeColor;
 out vec4 result;
 
 const vec3 ToKeyLight = vec3(-.43, .6, .675);
 const vec3 Highlight = vec3(-.3, .43, .852);
-const vec3 Shade = vec3(.62, .56, .7);
 
 // How much of this pixel lies where the value is above zero.
 float Coverage(float value) { return clamp(value / (fwidth(value) + 1e-5) + .5, 0., 1.); }
@@ -131,7 +131,7 @@ vec3 Paint(vec3 place) {
 vec3 Shaded(vec3 paint, vec3 normal) {
   float lit = smoothstep(-.25, .9, dot(normal, ToKeyLight));
   float grazing = 1. - abs(normal.z);
-  vec3 shaded = paint * mix(Shade * (.72 + .4 * paint), vec3(1.03), lit * (1. - .5 * grazing * grazing * grazing));
+  vec3 shaded = paint * mix(shadeColor * (.72 + .4 * paint), vec3(1.03), lit * (1. - .5 * grazing * grazing * grazing));
   float shine = max(dot(normal, Highlight) * 7. - 6., 0.);
   shaded += shine * shine * (.07 + material.x * shine * shine);
   return mix(shaded, paint, material.y) * light;

@@ -1,6 +1,5 @@
 #include "engine/render/tilemap.hpp"
 
-#include <limits>
 #include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -70,13 +69,12 @@ std::vector<Tilemap::Patch> Tilemap::Patches() const {
   return patches;
 }
 
-Rect Tilemap::WorldBounds() const {
-  if (_cells.empty()) return {};
-  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+BoundingBox Tilemap::WorldBounds() const {
+  if (_cells.empty()) return Drawable::WorldBounds();
+  BoundingBox bounds = BoundingBox::Empty();
   for (const auto& [cell, tile] : _cells) {
     for (const int corner : {0, 1}) {
-      const Vec3 point = GetNode().TransformPoint(Vec3(cell.first + corner, 0, cell.second + corner));
-      bounds = {glm::min(bounds.Min, {point.x, point.z}), glm::max(bounds.Max, {point.x, point.z})};
+      bounds = bounds.Grown(GetNode().TransformPoint(Vec3(cell.first + corner, 0, cell.second + corner)));
     }
   }
   return bounds;

@@ -43,8 +43,8 @@ class Tilemap final : public Drawable {
 
   /// The painted cells, merged into rectangles of one tile each.
   std::vector<Patch> Patches() const;
-  /// What the painted cells cover of the ground, as world X and Z.
-  Rect WorldBounds() const;
+  /// The ground that the painted cells cover, flat at the map's height; an empty map is a point at its node.
+  BoundingBox WorldBounds() const override;
 
   void Draw(DrawQueue& queue) const override;
 

@@ -59,6 +59,7 @@
 #include "tools/debug/pages/panels_entry.hpp"
 #include "tools/debug/pages/profile_entry.hpp"
 #include "tools/debug/pages/profile_moq_debug_entry.hpp"
+#include "tools/debug/pages/scene_entry.hpp"
 #include "tools/debug/pages/tovrik_entry.hpp"
 #include "tools/debug/pages/vibrations_entry.hpp"
 #include "tools/debug/stats_overlay.hpp"
@@ -129,7 +130,10 @@ void BindPages(Container& app) {
 }  // namespace
 
 void InstallDebugTools(Container& app) {
-  World::Current().Registry().Add<UfoTest, TweenAwaitTest, LocationsPreview, UILocationsPreview, MetaLocationPreview>();
+  World::Current()
+      .Registry()
+      .Add<UfoTest, TweenAwaitTest, LightCookiesTest, BoundsChangerDebug, LocationsPreview, UILocationsPreview,
+           MetaLocationPreview>();
   Node& boot = World::Current().ActiveScene().Root();
   const Ref<Node> versionPanel = boot.RequireComponent<Core::Bootstrapper>().VersionPanel();
   app.BindInstance(boot.CreateChild("DebugGui").AddComponent<ImmediateGui>());
@@ -143,7 +147,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
   BindPages<AdsEntry, LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
-            ProfileMoqDebugEntry, TovrikEntry, AttributionEntry, NotificationsEntry>(app);
+            ProfileMoqDebugEntry, TovrikEntry, AttributionEntry, NotificationsEntry, SceneEntry>(app);
   app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();

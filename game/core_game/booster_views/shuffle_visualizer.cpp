@@ -97,7 +97,7 @@ void ShuffleVisualizer::Show() {
                                         _timeMoveTornado * _colorTimeCoeficient);
   _visualizationTweens.push_back(darkening.OnComplete([this] { ClearTheSky(); }));
 
-  const Rect paddock = _paddock->GetTilemap().WorldBounds();
+  const Rect paddock = _paddock->GetTilemap().WorldBounds().OnGround();
   const Vec2 diagonal = glm::normalize(paddock.Size());
   const Vec2 start = paddock.Max + diagonal * _rightCornerOffset;
   const Vec2 end = paddock.Min - diagonal * _leftCornerOffset;

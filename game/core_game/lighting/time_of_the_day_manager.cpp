@@ -80,7 +80,7 @@ void TimeOfTheDayManager::SetDayTime(float coefficient) {
 }
 
 void TimeOfTheDayManager::ActivateLamp() {
-  const Rect paddock = _paddock->GetTilemap().WorldBounds();
+  const Rect paddock = _paddock->GetTilemap().WorldBounds().OnGround();
   _lightController->Lantern = {.Position = {paddock.Center().x, 0, paddock.Center().y},
                                .Reach = paddock.Size() + _additionalLanternSize * Grid::CellSize};
   _lampIntensity = 0;

@@ -11,6 +11,8 @@
 #include "engine/render/gpu/gpu.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/spot_light.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/tilemap.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "tests/support/scene_test.hpp"
@@ -175,6 +177,59 @@ TEST_F(RendererTest, NightSparesOnlyTheLightAreasOnSceneryAndModelsAlike) {
   }
   _camera->Light.Lantern = {.Position = {0, 0, 3}, .Reach = {2, 2}, .Intensity = 1};
   EXPECT_EQ(SeenAt({0, 0, 3}), Green);
+}
+
+TEST_F(RendererTest, TheLightsColourPowerAndShadeChangeWhatTheAreasAndTheFormsShow) {
+  _assets.Provide("test/ball.json", R"({"Shapes": [{"Form": "Ball", "Size": 2, "Paint": "#FFFFFF"}]})");
+  Build(R"({"model": "test/blob", "position": [3, 0, -3]})");
+  _camera->Light = {.OutsideColor = Black, .InsideColor = {}, .SoftEdge = {0, 1}};
+  _camera->Light.Areas[0] = {{0, 0, -3}, 6};
+  // Halfway out the light has faded to half, and the power bends that share.
+  const auto redAtPower = [&](float power) {
+    _camera->Light.AttenuationPower = power;
+    return SeenAt({3, 0, -3}).R;
+  };
+  EXPECT_NEAR(redAtPower(0), 1, 0.02f);
+  EXPECT_NEAR(redAtPower(1), 0.5f, 0.1f);
+  EXPECT_LT(redAtPower(3), 0.35f);
+
+  _camera->Light.AttenuationPower = 0;
+  _camera->Light.LightColor = Blue;
+  EXPECT_EQ(SeenAt({3, 0, -3}), Black);
+  _camera->Light.LightColor = {};
+  // An edge that ends where it begins is sharp.
+  _camera->Light.AttenuationPower = 1;
+  _camera->Light.SoftEdge = {1, 1};
+  EXPECT_EQ(SeenAt({3, 0, -3}), Red);
+
+  _camera->Light = {};
+  Build(R"({"model": "test/ball", "position": [-3, 0, 3]})");
+  // The lower right of a ball is turned from the light.
+  const Vec3 shadedSide{-2.4f, 0, 2.4f};
+  const Color shade = SeenAt(shadedSide);
+  _camera->Light.ShadeColor = Black;
+  EXPECT_LT(SeenAt(shadedSide).B, shade.B - 0.1f);
+}
+
+TEST_F(RendererTest, ACookieShowsItsLightOnlyOnAPictureThatHasItAndOnlyInsideTheLightsBox) {
+  _assets.Provide("test/grey.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+    <rect width="8" height="8" fill="#808080"/></svg>)");
+  _assets.Provide("test/left.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+    <rect width="8" height="8" fill="#000000"/><rect width="4" height="8" fill="#FFFFFF"/></svg>)");
+  SpriteRenderer& ground =
+      Build(R"({"rotation": [90, 0, 0], "components": {"SpriteRenderer": {"Sprite": "test/grey", "Size": 10}}})")
+          .RequireComponent<SpriteRenderer>();
+  const SpotLight& spot =
+      Build(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "components": {"SpotLight": {"Range": 20}}})")
+          .RequireComponent<SpotLight>();
+  _camera->Light.Cookie = {spot.WorldToLight({2, 2}), {1, 1, 1}};
+  const float grey = SeenAt({-1, 0, 0}).R;
+  EXPECT_NEAR(grey, 0.5f, 0.02f);
+
+  ground.Cookie = Asset<Sprite>("test/left");
+  EXPECT_NEAR(SeenAt({-1, 0, 0}).R, 1, 0.02f);
+  // The cookie's dark half, and the ground outside the light's square.
+  for (const Vec3 point : {Vec3{1, 0, 0}, Vec3{-3, 0, 0}, Vec3{-1, 0, 3}}) EXPECT_NEAR(SeenAt(point).R, grey, 0.02f);
 }
 
 TEST_F(RendererTest, ALongShapeShadesTheGroundBesideItButHardlyPastItsEnds) {
@@ -382,7 +437,7 @@ TEST_F(RendererTest, TilesMergeIntoRectanglesThatCoverEachCellOnce) {
   ASSERT_EQ(patches.size(), 3u);
   EXPECT_EQ(patches[0].Max, IVec2(2, 2));
   EXPECT_EQ(patches[1].Max, IVec2(3, 1));
-  EXPECT_EQ(map.WorldBounds(), (Rect{{0, 0}, {3, 2}}));
+  EXPECT_EQ(map.WorldBounds().OnGround(), (Rect{{0, 0}, {3, 2}}));
 }
 
 }  // namespace

@@ -77,9 +77,9 @@ TEST_F(DebugTools, F8OpensTheMenuWithTheLevelsCheatsAndHoldsTheGamesInput) {
   Drive("until Pause\nkey f8\ntap Pause\nwait 1\nvisible PausePopup\nexpect visible == false");
   std::vector<std::string> pages;
   for (const IDebugEntry* entry : Resolve<DebugMenu>().Entries()) pages.push_back(entry->Name());
-  EXPECT_THAT(pages,
-              ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Configs", "Tovrik", "Max Ads Mediator",
-                          "Panels Tools", "Vibrations", "Adjust", "Test Notifications", "Profile", "Profile Moq"));
+  EXPECT_THAT(pages, ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Scene", "Configs", "Tovrik",
+                                 "Max Ads Mediator", "Panels Tools", "Vibrations", "Adjust", "Test Notifications",
+                                 "Profile", "Profile Moq"));
 }
 
 TEST_F(DebugTools, TheLocationsPageBuysATaskOfTheShownAreaAndBuildsItAsTheHomePageWould) {

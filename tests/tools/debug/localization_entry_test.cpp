@@ -2,6 +2,7 @@
 
 #include "core/localization/string_table_localizer.hpp"
 #include "core/localization/string_tables.hpp"
+#include "engine/ui/text/font.hpp"
 #include "libs/utilities/prefs.hpp"
 #include "tests/support/fake_tovrik_platform.hpp"
 #include "tests/support/gui_test.hpp"
@@ -44,6 +45,41 @@ TEST_F(GuiTest, TheLanguagePageStepsTheLanguageAndOpensTheCheckerOverTheGameUnti
   Tap("Close");
   EXPECT_FALSE(page.IsCheckerOpen());
   EXPECT_TRUE(All("Check").empty());
+}
+
+TEST_F(GuiTest, TheMissingSymbolsListEachCharacterOnceNewestFirstAfterItsFontsLabel) {
+  const auto font = _assets.Load<Font>("fonts/body");
+  // Every character drawn: nothing changes, and no label comes.
+  EXPECT_EQ(LocalizationEntry::CheckAsset("Hallo Welt", "", "Body: ", *font), "");
+  const std::string first = LocalizationEntry::CheckAsset("日本", "", "Body: ", *font);
+  EXPECT_EQ(first, "Body: 本 日 ");
+  EXPECT_EQ(LocalizationEntry::CheckAsset("日本", first, "Body: ", *font), first);
+  // Under a second label only what no label lists yet, and a character of a label standing in the list is never
+  // listed.
+  EXPECT_EQ(LocalizationEntry::CheckAsset("語日", first, "Display: ", *font), "Body: 本 日 Display: 語 ");
+  EXPECT_EQ(LocalizationEntry::CheckAsset("語", "語: ", "語: ", *font), "語: ");
+}
+
+TEST_F(GuiTest, TheCheckerTranslatesOnCheckAndItsListGoesOnFromWhatItsFieldHolds) {
+  Tovrik::FakeTovrikPlatform::Install();
+  Core::StringTables tables;
+  Core::StringTableLocalizer localizer(tables);
+  LocalizationEntry page(tables, localizer, _scene.Root().RequireComponent<ImmediateGui>());
+  Utilities::Prefs prefs("Test");
+  _draw = [&] { page.Draw(prefs); };
+  Tap("Open Localization Checker");
+  _draw = [] {};
+  Type("Key", "button.free.short");
+  EXPECT_EQ(page.Translation(), "");
+  Tap("Check");
+  EXPECT_EQ(page.Translation(), localizer.Translate("button.free.short"));
+  Tap("Next Language");
+  EXPECT_EQ(page.Translation(), localizer.Translate("button.free.short"));
+
+  // Every language's text of the key is drawn by every font, so the list stays as typed.
+  Type("Missing", "日 ");
+  Tap("Missing Symbols");
+  EXPECT_EQ(page.MissingSymbols(), "日 ");
 }
 
 #endif

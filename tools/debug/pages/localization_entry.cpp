@@ -3,6 +3,7 @@
 #include "core/localization/localizer.hpp"
 #include "core/localization/string_tables.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/ui/text/font.hpp"
 #include "libs/utilities/collections.hpp"
 #include "libs/utilities/text.hpp"
@@ -36,31 +37,48 @@ DebugEntryResult LocalizationEntry::Draw(Utilities::Prefs&) {
 void LocalizationEntry::DrawChecker() {
   const Rect screen = ImmediateGui::SafeArea();
   const Disposable window =
-      BeginWindow("Localization Checker", {screen.Min + Vec2(10, 60), Vec2(screen.Max.x - 10, screen.Min.y + 380)});
+      BeginWindow("Localization Checker", {screen.Min + Vec2(10, 60), Vec2(screen.Max.x - 10, screen.Min.y + 420)});
   const Disposable id = BeginId("Checker");
   Label(_tables.SelectedLocale.Value().DisplayName, {1, 0.81f, 0.27f});
-  const int pressed = ButtonRow({"Previous Language", "Next Language"});
-  if (pressed >= 0) StepLocale(pressed == 0 ? -1 : 1);
+  const int stepped = ButtonRow({"Previous Language", "Next Language"});
+  if (stepped >= 0) StepLocale(stepped == 0 ? -1 : 1);
   DrawTextField("Key", _key, ShortLabelSize);
-  if (Button("Check")) DisplayMissingSymbols();
-  if (!_key.empty()) Label(_localizer.HasTranslate(_key) ? _localizer.Translate(_key) : "No such key");
-  Label(_missingSymbols);
+  const int pressed = ButtonRow({"Check", "Missing Symbols"});
+  if (pressed == 0) Translate();
+  if (pressed == 1) DisplayMissingSymbols();
+  Label(Strings::ToUpper(_translation));
+  Label(Strings::ToLower(_translation));
+  DrawTextField("Missing", _missingSymbols, ShortLabelSize);
   // Drawn last: the checker is gone from this pass on.
   if (Button("Close")) _checker = {};
 }
 
+void LocalizationEntry::Translate() {
+  _translation = _key.empty() ? "" : _localizer.HasTranslate(_key) ? _localizer.Translate(_key) : "No such key";
+}
+
+std::string LocalizationEntry::CheckAsset(std::string_view translate, std::string currentList,
+                                          std::string_view assetKey, const Font& asset) {
+  for (std::size_t offset = 0; offset < translate.size();) {
+    const std::string character = Utilities::Truncate(translate.substr(offset), 1);
+    offset += std::max<std::size_t>(character.size(), 1);
+    const auto glyphs = asset.Shape(character);
+    const bool drawn = std::ranges::none_of(glyphs, [](const ShapedGlyph& glyph) { return glyph.Index == 0; });
+    if (drawn || currentList.find(character) != std::string::npos) continue;
+    if (currentList.find(assetKey) == std::string::npos) currentList += assetKey;
+    currentList.insert(currentList.find(assetKey) + assetKey.size(), character + " ");
+  }
+  return currentList;
+}
+
 void LocalizationEntry::DisplayMissingSymbols() {
-  _missingSymbols.clear();
   for (const std::string& font : Assets::Current().List("fonts")) {
-    std::set<std::string> missing;
+    const auto asset = Assets::Current().Load<Font>(font);
+    const std::string label = fmt::format("{}: ", font.substr(font.rfind('/') + 1));
     for (const Core::Locale& locale : Core::StringTables::AvailableLocales()) {
-      const std::string text = Utilities::SafeGetValue(_tables.TableOf(locale), _key);
-      for (const ShapedGlyph& glyph : Assets::Current().Load<Font>(font)->Shape(text)) {
-        if (glyph.Index == 0) missing.insert(Utilities::Truncate(text.substr(glyph.ByteOffset), 1));
-      }
+      _missingSymbols =
+          CheckAsset(Utilities::SafeGetValue(_tables.TableOf(locale), _key), _missingSymbols, label, *asset);
     }
-    _missingSymbols +=
-        fmt::format("{}: {}\n", font, missing.empty() ? "none" : fmt::to_string(fmt::join(missing, " ")));
   }
 }
 
@@ -72,6 +90,7 @@ void LocalizationEntry::StepLocale(int step) {
   const std::ptrdiff_t index = found < std::ssize(locales) ? found : (step < 0 ? 0 : -1);
   _tables.SelectedLocale.Set(locales[(index + step + std::ssize(locales)) % std::ssize(locales)]);
   _currentLocale = _tables.SelectedLocale.Value().Code;
+  if (_checker) Translate();
 }
 
 }  // namespace Kelvane::Tools

@@ -3,6 +3,10 @@
 #include "engine/base/disposable.hpp"
 #include "tools/debug/debug_entry.hpp"
 
+namespace Kelvane {
+class Font;
+}
+
 namespace Kelvane::Core {
 class ILocalizer;
 class StringTables;
@@ -24,13 +28,22 @@ class LocalizationEntry final : public IDebugEntry {
   DebugEntryResult Draw(Utilities::Prefs& prefs) override;
 
   bool IsCheckerOpen() const { return static_cast<bool>(_checker); }
+  /// What the checker shows for its key, as it was when last checked.
+  const std::string& Translation() const { return _translation; }
+  const std::string& MissingSymbols() const { return _missingSymbols; }
+  /// Adds to the list each character of the text that the font cannot draw and that the list lacks, right after the
+  /// label, which is added at the end if the list lacks it: the newest stands first.
+  static std::string CheckAsset(std::string_view translate, std::string currentList, std::string_view assetKey,
+                                const Font& asset);
   /// The code of the language that the page shows and passes on, such as "en".
   const std::string& CurrentLocale() const { return _currentLocale; }
 
  private:
   void StepLocale(int step);
   void DrawChecker();
-  /// Of the key's text in every language.
+  void Translate();
+  /// Of the key's text in every language, for every font, under the font's name; the list goes on from what the field
+  /// holds.
   void DisplayMissingSymbols();
 
   Core::StringTables& _tables;
@@ -39,6 +52,7 @@ class LocalizationEntry final : public IDebugEntry {
   std::string _currentLocale;
   Disposable _checker;
   std::string _key;
+  std::string _translation;
   std::string _missingSymbols;
 };
 

@@ -95,7 +95,7 @@ TEST_F(TimerLevel, TheClockAndTheLampAreOfferedOnceAndEachTakesAUnit) {
   Use(BonusType::NightLamp);
   EXPECT_EQ(SecondsLeft(), 15);
   // The lamp's light fades out a paddock's width from its middle, and a cell more across.
-  const Rect paddock = Resolve<GameGridLayerView>(PaddockLayerId).GetTilemap().WorldBounds();
+  const Rect paddock = Resolve<GameGridLayerView>(PaddockLayerId).GetTilemap().WorldBounds().OnGround();
   EXPECT_EQ(Resolve<ShaderLightController>().Lantern.Reach, paddock.Size() + Vec2(1, 0) * Grid::CellSize);
 
   QuitAndResume();
