@@ -21,21 +21,6 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
   return !rest.empty() && StaysInsideByName(rest);
 }
 
-/// The folder's own entries may be links, as the build links the authored folders in. Below them a link must lead to
-/// somewhere in the folder, or in the entry that it is in.
-bool StaysInside(const fs::path& root, const fs::path& name) {
-  if (!StaysInsideByName(name)) return false;
-  if (name.empty()) return true;
-  std::error_code error;
-  const fs::path resolved = fs::weakly_canonical(root / name, error);
-  if (error) return false;
-  const auto contains = [&](const fs::path& folder) {
-    const fs::path base = fs::weakly_canonical(folder, error);
-    return !error && IsWithin(resolved, base);
-  };
-  return contains(root) || contains(root / *name.begin());
-}
-
 [[noreturn]] void RefuseOutside(std::string_view name) {
   throw AssetError(fmt::format("\"{}\" is outside the asset folder", name));
 }
@@ -44,7 +29,7 @@ std::string AddressOf(fs::path name) { return name.replace_extension().generic_s
 
 /// A file of any extension in the address's own folder, on disk or provided, has the address.
 bool HasFileNamed(const fs::path& root, const std::map<std::string, std::string, std::less<>>& provided,
-                  std::string_view address) {
+                  std::string_view address, FunctionRef<bool(const fs::path&)> staysInside) {
   const fs::path wanted(address);
   if (std::ranges::any_of(provided, [&](const auto& file) { return AddressOf(file.first) == address; })) return true;
   // Only the address's own folder is read: the shipped folders hold thousands of files, and a folder's address is
@@ -53,7 +38,7 @@ bool HasFileNamed(const fs::path& root, const std::map<std::string, std::string,
   for (auto entry = fs::directory_iterator(root / wanted.parent_path(), ignored); entry != fs::directory_iterator();
        entry.increment(ignored)) {
     if (entry->path().stem() != wanted.filename() || !entry->is_regular_file(ignored)) continue;
-    if (!entry->is_symlink(ignored) || StaysInside(root, wanted.parent_path() / entry->path().filename())) return true;
+    if (!entry->is_symlink(ignored) || staysInside(wanted.parent_path() / entry->path().filename())) return true;
   }
   return false;
 }
@@ -75,6 +60,40 @@ Assets& Assets::Current() {
   return *currentAssets;
 }
 
+bool Assets::StaysInside(const fs::path& name) const {
+  if (!StaysInsideByName(name)) return false;
+  if (name.empty()) return true;
+  std::error_code error;
+  const fs::path leaf = name.filename();
+  // A link at the end, or a name that ends in a folder's own mark, is followed whole.
+  const bool isPlainLeaf = !leaf.empty() && leaf != "." && !fs::is_symlink(_root / name, error);
+  const std::optional<fs::path> parent = isPlainLeaf ? ResolvedFolder(name.parent_path()) : std::nullopt;
+  const fs::path resolved = parent ? *parent / leaf : fs::weakly_canonical(_root / name, error);
+  if (!parent && error) return false;
+  const auto contains = [&](const fs::path& folder) {
+    const std::optional<fs::path> base = ResolvedFolder(folder);
+    return base && IsWithin(resolved, *base);
+  };
+  return contains({}) || contains(*name.begin());
+}
+
+std::optional<fs::path> Assets::ResolvedFolder(const fs::path& folder) const {
+  const std::string key = folder.generic_string();
+  {
+    const std::scoped_lock lock(_resolvedLock);
+    if (const auto found = _resolvedFolders.find(key); found != _resolvedFolders.end()) return found->second;
+  }
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(_root / folder, error);
+  if (error) return std::nullopt;
+  // Only a folder that is there is kept: one that comes later may be a link of its own.
+  if (fs::is_directory(_root / folder, error)) {
+    const std::scoped_lock lock(_resolvedLock);
+    _resolvedFolders.emplace(key, resolved);
+  }
+  return resolved;
+}
+
 void Assets::ReleaseUnused() {
   for (auto& [type, assets] : _loaded) {
     for (auto& [address, entry] : assets) entry.IdleSweeps = entry.Value.use_count() == 1 ? entry.IdleSweeps + 1 : 0;
@@ -84,7 +103,7 @@ void Assets::ReleaseUnused() {
 
 bool Assets::HasFile(std::string_view name) const {
   std::error_code ignored;
-  return _provided.contains(name) || (StaysInside(_root, name) && fs::is_regular_file(_root / name, ignored));
+  return _provided.contains(name) || (StaysInside(name) && fs::is_regular_file(_root / name, ignored));
 }
 
 std::string Assets::ReadFile(std::string_view name) const {
@@ -95,7 +114,7 @@ std::string Assets::ReadFile(std::string_view name) const {
 }
 
 fs::path Assets::PathOf(std::string_view name) const {
-  if (!StaysInside(_root, name)) RefuseOutside(name);
+  if (!StaysInside(name)) RefuseOutside(name);
   return _root / name;
 }
 
@@ -109,9 +128,10 @@ bool Assets::Exists(std::string_view address) const {
     const std::scoped_lock lock(_foundLock);
     if (_found.contains(address)) return true;
   }
-  if (address.empty() || !StaysInside(_root, address)) return false;
+  if (address.empty() || !StaysInside(address)) return false;
   const bool exists =
-      HasFile(address) || HasFile(fmt::format("{}.json", address)) || HasFileNamed(_root, _provided, address);
+      HasFile(address) || HasFile(fmt::format("{}.json", address)) ||
+      HasFileNamed(_root, _provided, address, [this](const fs::path& name) { return StaysInside(name); });
   if (exists) {
     const std::scoped_lock lock(_foundLock);
     _found.emplace(address);
@@ -126,7 +146,7 @@ std::vector<std::string> Assets::List(std::string_view label) const {
   for (auto entry = fs::recursive_directory_iterator(PathOf(label), options, ignored);
        entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
     const fs::path name = entry->path().lexically_relative(_root);
-    if (entry->is_symlink(ignored) && !StaysInside(_root, name)) {
+    if (entry->is_symlink(ignored) && !StaysInside(name)) {
       entry.disable_recursion_pending();
     } else if (entry->is_regular_file(ignored)) {
       addresses.push_back(AddressOf(name));

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +72,11 @@ class Assets {
 
   std::shared_ptr<const void> Load(TypeId type, std::string_view address,
                                    FunctionRef<std::shared_ptr<const void>()> load);
+  /// The folder's own entries may be links, as the build links the authored folders in. Below them a link must lead to
+  /// somewhere in the folder, or in the entry that it is in.
+  bool StaysInside(const std::filesystem::path& name) const;
+  /// Where a folder of the library leads once its links are followed; empty when that cannot be told.
+  std::optional<std::filesystem::path> ResolvedFolder(const std::filesystem::path& folder) const;
 
   std::filesystem::path _root;
   std::map<std::string, std::string, std::less<>> _provided;
@@ -79,6 +85,10 @@ class Assets {
   /// again, as each panel that is shown asks for its template. Workers ask too.
   mutable std::mutex _foundLock;
   mutable std::set<std::string, std::less<>> _found;
+  /// What `ResolvedFolder` has found, for the folders that are there: resolving a name on disk takes a look at each of
+  /// its steps, and a picture's load asks for several names in one folder.
+  mutable std::mutex _resolvedLock;
+  mutable std::map<std::string, std::filesystem::path, std::less<>> _resolvedFolders;
 };
 
 /// A described field that names an asset by its address. The asset is loaded when the field is read from a document,

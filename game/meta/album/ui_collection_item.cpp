@@ -281,10 +281,8 @@ Task<> UICollectionItem::SetupDecor() {
   const CancellationToken token = _decorLoad.Renew();
   const CollectionSourceData source = _data.Source;
   // The pictures come through the album's cache, which holds them until the album lets them go.
-  for (const Utilities::AssetReference* picture : {&source.DescriptionBackground, &source.Icon, &source.Background}) {
-    if (!co_await NextFrame(token).UnlessCanceled()) co_return;
-    _contentCache->GetSpriteByReference(*picture);
-  }
+  for (const Utilities::AssetReference* picture : {&source.DescriptionBackground, &source.Icon, &source.Background})
+    if (!co_await _contentCache->HoldSpriteInTurn(*picture, token)) co_return;
   _decor->SetupDescription(source.DescriptionMaterial.Address, source.DescriptionBackground.Address);
   _decor->SetIcon(source.Icon.Address);
   _decor->SetCollectionBackground(source.Background.Address);

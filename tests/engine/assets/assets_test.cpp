@@ -97,6 +97,18 @@ TEST_F(AssetsTest, NothingOutsideTheFolderCanBeNamed) {
   EXPECT_THROW(_assets.Load<Note>("sounds/none"), AssetError);
 }
 
+TEST_F(AssetsTest, ALinkOutThatComesAfterItsFolderWasAskedAboutIsRefused) {
+  namespace fs = std::filesystem;
+  EXPECT_FALSE(_assets.HasFile("sounds/later/secret.txt"));
+  EXPECT_TRUE(_assets.HasFile("sounds/b.txt"));
+  fs::create_directory_symlink(_folder.Path(), Root() / "sounds/later");
+  fs::create_symlink(_folder.Path() / "secret.txt", Root() / "sounds/out.txt");
+  for (const char* name : {"sounds/later/secret.txt", "sounds/out.txt"}) {
+    EXPECT_FALSE(_assets.HasFile(name)) << name;
+    EXPECT_THROW(_assets.ReadFile(name), AssetError) << name;
+  }
+}
+
 TEST_F(AssetsTest, LinksThatStayInsideAreFollowed) {
   namespace fs = std::filesystem;
   // The build links each authored folder into the asset folder.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/async/time.hpp"
+#include "engine/async/waits.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 
@@ -48,6 +50,17 @@ std::shared_ptr<const Sprite> CollectionsContentCache::GetSpriteByReference(
   std::shared_ptr<const Sprite> sprite = _assetsProvider.LoadSync<Sprite>(reference, &_usedAssetKeys);
   if (sprite) _loadedSprites[key] = sprite;
   return sprite;
+}
+
+Task<bool> CollectionsContentCache::HoldSpriteInTurn(Utilities::AssetReference reference, CancellationToken token) {
+  const std::string key = reference.ToString();
+  const auto isHeld = [this, &key] { return _cachedSprites.contains(key) || _loadedSprites.contains(key); };
+  do {
+    if (!co_await NextFrame(token).UnlessCanceled()) co_return false;
+  } while (!reference.IsEmpty() && !isHeld() && !Sprite::WaitsForPictures && _turnFrame == Time::FrameCount());
+  if (!reference.IsEmpty() && !isHeld()) _turnFrame = Time::FrameCount();
+  GetSpriteByReference(reference);
+  co_return true;
 }
 
 void CollectionsContentCache::Clear() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/async/cancellation.hpp"
 #include "engine/async/object.hpp"
 #include "engine/async/task.hpp"
 #include "engine/render/sprite.hpp"
@@ -33,6 +35,9 @@ class CollectionsContentCache final : public Object {
   void CacheCollections(const CollectionSourceData& source);
   /// The cached picture, or one loaded once, now, and let go of at the next `Clear`.
   std::shared_ptr<const Sprite> GetSpriteByReference(const Utilities::AssetReference& reference);
+  /// As `GetSpriteByReference`, from the next frame on: a picture not yet held waits for a frame in which no other has
+  /// been loaded, so that the tiles a scroll brings in load theirs one a frame between them. False when cancelled.
+  Task<bool> HoldSpriteInTurn(Utilities::AssetReference reference, CancellationToken token);
   void Clear();
 
   bool IsCached(const Utilities::AssetReference& reference) const {
@@ -48,6 +53,8 @@ class CollectionsContentCache final : public Object {
   /// Pictures outside the cache that the album asked for, each held once.
   std::map<std::string, std::shared_ptr<const Sprite>> _loadedSprites;
   std::vector<std::shared_ptr<const CollectionSource>> _chosen;
+  /// The frame in which `HoldSpriteInTurn` last loaded a picture.
+  std::int64_t _turnFrame = -1;
 };
 
 }  // namespace Kelvane::Zovavod
