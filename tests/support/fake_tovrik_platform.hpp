@@ -93,10 +93,12 @@ class FakeTovrikPlatform final : public TovrikPlatformAPI {
   void Reset() override {}
   void Setup() override { Calls.push_back("Setup"); }
   void Sync() override { Calls.push_back("Sync"); }
-  void ResetAndForceUpdate() override {}
-  void TweakAnalyticsConfig(int, int) override {}
-  void ResetAnalyticsConfig() override {}
-  void TweakUserLocale(const std::string&) override {}
+  void ResetAndForceUpdate() override { Calls.push_back("ResetAndForceUpdate"); }
+  void TweakAnalyticsConfig(int eventsGroupSize, int syncTimeInterval) override {
+    Calls.push_back(fmt::format("TweakAnalyticsConfig size={} interval={}", eventsGroupSize, syncTimeInterval));
+  }
+  void ResetAnalyticsConfig() override { Calls.push_back("ResetAnalyticsConfig"); }
+  void TweakUserLocale(const std::string& languageTag) override { Calls.push_back("TweakUserLocale " + languageTag); }
   void SetMediaSource(const std::string&, const std::string&, const std::string&) override {}
   void SetAttStatus(bool) override {}
   void SetupConversionTracker(const std::string& revenuePerCountryPath, const std::string& revenueLevelsPath,

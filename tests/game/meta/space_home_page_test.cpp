@@ -9,6 +9,7 @@
 #include "engine/input/event_system.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/box.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/inspection.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
@@ -67,6 +68,27 @@ TEST_F(SpaceHomePage, AStartInSpaceModeShowsTheSpaceBaseOpenTheRoundsLevelAndThe
   const Node* menu = Inspection::FindVisible("MainScreen/Menu");
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->RequireComponent<Box>().StyleName(), "cosmos") << "the menu wears the league's look";
+}
+
+// The league's news page wears the night from its backdrop to its ribbon: nothing of the farm's sky, meadow, wood or
+// sprigs shows on it.
+TEST_F(SpaceHomePage, TheNewsPageWearsTheNightThroughout) {
+  EnterSpace();
+  Drive("tap NewsItem\nuntil NewsFeedPage/Card/Banner/Ribbon/Title 10\nuntil-farm 10");
+  Node* page = Inspection::FindVisible("NewsFeedPage");
+  ASSERT_TRUE(page);
+  std::vector<std::string> farmLooks;
+  for (Box* box : page->GetComponentsInChildren<Box>()) {
+    const std::string& style = box->StyleName();
+    if (Inspection::IsVisible(box->GetNode()) &&
+        (style == "sky" || style == "meadow" || style == "wood" || style == "page"))
+      farmLooks.push_back(box->GetNode().Name() + ": " + style);
+  }
+  for (Image* image : page->GetComponentsInChildren<Image>()) {
+    if (Inspection::IsVisible(image->GetNode()) && image->SpriteAddress() == "sprites/ui/sprig")
+      farmLooks.push_back(image->GetNode().Name() + ": sprig");
+  }
+  EXPECT_THAT(farmLooks, testing::IsEmpty());
 }
 
 // Between rounds and at a round's end the countdown gives way to its end; only the end shows the badge, and a change

@@ -14,9 +14,10 @@ namespace {
 #if ZOVAVOD_DEVELOPMENT
 
 using testing::Contains;
+using testing::ElementsAre;
 
 TEST_F(GuiTest, TheLanguagePageStepsTheLanguageAndOpensTheCheckerOverTheGameUntilItsOwnClose) {
-  Tovrik::FakeTovrikPlatform::Install();
+  Tovrik::FakeTovrikPlatform& sdk = Tovrik::FakeTovrikPlatform::Install();
   Core::StringTables tables;
   Core::StringTableLocalizer localizer(tables);
   LocalizationEntry page(tables, localizer, _scene.Root().RequireComponent<ImmediateGui>());
@@ -33,6 +34,8 @@ TEST_F(GuiTest, TheLanguagePageStepsTheLanguageAndOpensTheCheckerOverTheGameUnti
   results.clear();
   Tap("Tweak User Locale");
   EXPECT_THAT(results, Contains(DebugEntryResult::Close));
+  // The SDK takes the locale shown, then updates with it.
+  EXPECT_THAT(sdk.Calls, ElementsAre("TweakUserLocale " + page.CurrentLocale(), "ResetAndForceUpdate"));
 
   results.clear();
   Tap("Open Localization Checker");

@@ -5,7 +5,9 @@
 
 #include "core/wallet/wallet.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/inspection.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -47,27 +49,29 @@ class ModesTab : public GameTest {
   }
 };
 
-TEST_F(ModesTab, TheScrollButtonsOfBothTabsPointTheWayTheyLead) {
-  Drive("tap AreasPage/Tabs/AreasTab\nwait 1");
-  const Node& page = Resolve<IMainScreen>().CurrentPage()->GetNode();
-  for (const char* tab : {"Areas", "Modes"}) {
-    // The arrow's picture points to the left.
-    const auto pointing = [&](const char* button) {
-      return page.Find(std::string(tab) + "/Page/" + button + "/Arrow")->Rotation() * Vec3(-1, 0, 0);
-    };
-    EXPECT_GT(pointing("Up").y, 0.5f) << tab;
-    EXPECT_LT(pointing("Down").y, -0.5f) << tab;
-  }
-  // They stand beside the column of the cells' buttons, which the list scrolls under them.
-  const Json screen = Drive("ui");
-  for (const char* button : {"Up", "Down"}) {
-    const Rect bounds =
-        page.Find(std::string("Areas/Page/") + button)->RequireComponent<RectTransform>().ScreenBounds();
-    for (const Json& node : screen["nodes"]) {
-      const std::string path = node["path"];
-      if (path.find("/List/Content/") == std::string::npos || !path.ends_with("/Label")) continue;
-      const auto rect = node["rect"].get<std::vector<float>>();
-      EXPECT_TRUE(bounds.Max.x <= rect[0] || rect[0] + rect[2] <= bounds.Min.x) << button << " covers " << path;
+// The buttons that jump to the list's ends show arrows, not a hand that reads as a tutorial's, and stand in the gaps
+// above and below the list, clear of the tabs and the bottom menu, so that they cover no row.
+TEST_F(ModesTab, TheScrollButtonsOfBothTabsPointTheWayTheyLeadOutsideTheirList) {
+  const auto bounds = [](const Node* node) { return node->RequireComponent<RectTransform>().ScreenBounds(); };
+  for (const char* size : {"540x1170", "768x1024"}) {
+    Drive(
+        fmt::format("restart --size {}\nuntil-farm 60\ntap AreasItem\nuntil AreasPage/Tabs/AreasTab 5\n"
+                    "tap AreasPage/Tabs/AreasTab\nwait 1",
+                    size));
+    const Node& page = Resolve<IMainScreen>().CurrentPage()->GetNode();
+    const Rect tabs = bounds(page.Find("Tabs"));
+    const Rect menu = bounds(Inspection::FindVisible("MainScreen/Menu"));
+    for (const char* tab : {"Areas", "Modes"}) {
+      const Rect list = bounds(page.Find(std::string(tab) + "/Page/List"));
+      for (const auto& [button, arrow] :
+           {std::pair{"Up", "sprites/ui/chevron_up"}, {"Down", "sprites/ui/chevron_down"}}) {
+        const std::string path = std::string(tab) + "/Page/" + button;
+        EXPECT_EQ(page.Find(path + "/Arrow")->RequireComponent<Image>().SpriteAddress(), arrow) << path;
+        const Rect shown = bounds(page.Find(path));
+        EXPECT_FALSE(shown.Overlaps(list)) << path << " covers the list";
+        EXPECT_FALSE(shown.Overlaps(tabs)) << path << " covers the tabs";
+        EXPECT_FALSE(shown.Overlaps(menu)) << path << " covers the menu";
+      }
     }
   }
 }
