@@ -21,9 +21,9 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
   return !rest.empty() && StaysInsideByName(rest);
 }
 
-/// The folder's own entries may be links, as the build links the authored folders in. Below them a link must lead to
-/// somewhere in the folder, or in the entry that it is in.
-bool StaysInside(const fs::path& root, const fs::path& name) {
+/// The folder's own entries may be links, as the build links the authored folders in, unless `strict`. Below them a
+/// link must lead to somewhere in the folder, or in the entry that it is in.
+bool StaysInside(const fs::path& root, const fs::path& name, bool strict = false) {
   if (!StaysInsideByName(name)) return false;
   if (name.empty()) return true;
   std::error_code error;
@@ -33,7 +33,7 @@ bool StaysInside(const fs::path& root, const fs::path& name) {
     const fs::path base = fs::weakly_canonical(folder, error);
     return !error && IsWithin(resolved, base);
   };
-  return contains(root) || contains(root / *name.begin());
+  return contains(root) || (!strict && contains(root / *name.begin()));
 }
 
 [[noreturn]] void RefuseOutside(std::string_view name) {
@@ -82,9 +82,41 @@ void Assets::ReleaseUnused() {
   }
 }
 
-bool Assets::HasFile(std::string_view name) const {
+std::vector<fs::path> Assets::Roots() const {
+  std::vector<fs::path> roots;
+  {
+    const std::scoped_lock lock(_foundLock);
+    roots = _downloaded;
+  }
+  roots.push_back(_root);
+  return roots;
+}
+
+bool Assets::Contains(const fs::path& root, const fs::path& name) const {
+  // A downloaded folder is made by unpacking, which makes no links: nothing in it may lead out of it.
+  return StaysInside(root, name, /*strict=*/root != _root);
+}
+
+const fs::path& Assets::RootOf(const std::vector<fs::path>& roots, std::string_view name) const {
   std::error_code ignored;
-  return _provided.contains(name) || (StaysInside(_root, name) && fs::is_regular_file(_root / name, ignored));
+  for (const fs::path& root : roots) {
+    if (Contains(root, name) && fs::is_regular_file(root / name, ignored)) return root;
+  }
+  return _root;
+}
+
+void Assets::SetDownloadedFolders(std::vector<fs::path> folders) {
+  const std::scoped_lock lock(_foundLock);
+  _downloaded = std::move(folders);
+  _found.clear();
+}
+
+bool Assets::HasFile(std::string_view name) const {
+  if (_provided.contains(name)) return true;
+  const std::vector<fs::path> roots = Roots();
+  std::error_code ignored;
+  const fs::path& root = RootOf(roots, name);
+  return Contains(root, name) && fs::is_regular_file(root / name, ignored);
 }
 
 std::string Assets::ReadFile(std::string_view name) const {
@@ -95,8 +127,10 @@ std::string Assets::ReadFile(std::string_view name) const {
 }
 
 fs::path Assets::PathOf(std::string_view name) const {
-  if (!StaysInside(_root, name)) RefuseOutside(name);
-  return _root / name;
+  const std::vector<fs::path> roots = Roots();
+  const fs::path& root = RootOf(roots, name);
+  if (!Contains(root, name)) RefuseOutside(name);
+  return root / name;
 }
 
 void Assets::Provide(std::string name, std::string content) {
@@ -110,8 +144,10 @@ bool Assets::Exists(std::string_view address) const {
     if (_found.contains(address)) return true;
   }
   if (address.empty() || !StaysInside(_root, address)) return false;
-  const bool exists =
-      HasFile(address) || HasFile(fmt::format("{}.json", address)) || HasFileNamed(_root, _provided, address);
+  const bool exists = HasFile(address) || HasFile(fmt::format("{}.json", address)) ||
+                      std::ranges::any_of(Roots(), [&](const fs::path& root) {
+                        return Contains(root, address) && HasFileNamed(root, _provided, address);
+                      });
   if (exists) {
     const std::scoped_lock lock(_foundLock);
     _found.emplace(address);
@@ -120,16 +156,20 @@ bool Assets::Exists(std::string_view address) const {
 }
 
 std::vector<std::string> Assets::List(std::string_view label) const {
+  if (!StaysInside(_root, label)) RefuseOutside(label);
   std::vector<std::string> addresses;
   std::error_code ignored;
   const auto options = fs::directory_options::follow_directory_symlink;
-  for (auto entry = fs::recursive_directory_iterator(PathOf(label), options, ignored);
-       entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
-    const fs::path name = entry->path().lexically_relative(_root);
-    if (entry->is_symlink(ignored) && !StaysInside(_root, name)) {
-      entry.disable_recursion_pending();
-    } else if (entry->is_regular_file(ignored)) {
-      addresses.push_back(AddressOf(name));
+  for (const fs::path& root : Roots()) {
+    if (!Contains(root, label)) continue;
+    for (auto entry = fs::recursive_directory_iterator(root / label, options, ignored);
+         entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
+      const fs::path name = entry->path().lexically_relative(root);
+      if (entry->is_symlink(ignored) && !Contains(root, name)) {
+        entry.disable_recursion_pending();
+      } else if (entry->is_regular_file(ignored)) {
+        addresses.push_back(AddressOf(name));
+      }
     }
   }
   for (const auto& [name, content] : _provided) {

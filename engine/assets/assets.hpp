@@ -18,8 +18,8 @@ class AssetError : public Error {
   using Error::Error;
 };
 
-/// The files that ship with the game. An address is a path under the asset folder, without its extension; a label is
-/// a folder of it. There is one library at a time.
+/// The files that ship with the game, and those downloaded since. An address is a path under the asset folder, without
+/// its extension; a label is a folder of it. There is one library at a time.
 class Assets {
  public:
   explicit Assets(std::filesystem::path root);
@@ -62,6 +62,10 @@ class Assets {
   /// Makes a file exist that is not on disk. Its name must stay inside the folder.
   void Provide(std::string name, std::string content);
 
+  /// Folders laid out as the asset folder, of content that was downloaded: a file in one of them is read in place of
+  /// the shipped one, the first folder first. Assets that are loaded already stay as they were read.
+  void SetDownloadedFolders(std::vector<std::filesystem::path> folders);
+
  private:
   struct Entry {
     /// Null while it is being loaded.
@@ -71,6 +75,12 @@ class Assets {
 
   std::shared_ptr<const void> Load(TypeId type, std::string_view address,
                                    FunctionRef<std::shared_ptr<const void>()> load);
+  /// The downloaded folders, then the shipped one.
+  std::vector<std::filesystem::path> Roots() const;
+  /// Whether the name, under that root, stays inside it.
+  bool Contains(const std::filesystem::path& root, const std::filesystem::path& name) const;
+  /// The root whose file it is: the shipped one when no downloaded folder has it.
+  const std::filesystem::path& RootOf(const std::vector<std::filesystem::path>& roots, std::string_view name) const;
 
   std::filesystem::path _root;
   std::map<std::string, std::string, std::less<>> _provided;
@@ -79,6 +89,8 @@ class Assets {
   /// again, as each panel that is shown asks for its template. Workers ask too.
   mutable std::mutex _foundLock;
   mutable std::set<std::string, std::less<>> _found;
+  /// Under the same lock, for workers read files too.
+  std::vector<std::filesystem::path> _downloaded;
 };
 
 /// A described field that names an asset by its address. The asset is loaded when the field is read from a document,
