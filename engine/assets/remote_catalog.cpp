@@ -239,7 +239,7 @@ Task<> RemoteAssetCatalog::Fetch(CatalogBundle bundle, std::function<void(float)
   // The catalogue may have changed while it came.
   if (std::ranges::none_of(
           Bundles(), [&](const CatalogBundle& each) { return each.Name == bundle.Name && each.Hash == bundle.Hash; })) {
-    co_return;
+    throw AssetError(fmt::format("Bundle \"{}\" is no longer the one that its catalogue names", bundle.Name));
   }
   Install(bundle, response.Body);
   if (progress) progress(1);

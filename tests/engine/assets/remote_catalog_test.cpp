@@ -238,6 +238,18 @@ TEST_F(RemoteCatalogTest, ABundleThatTheCatalogueDropsOrWhoseRecordIsWrongIsNotC
   EXPECT_FALSE(fs::exists(_cache.Path() / "bundles/stray"));
   EXPECT_EQ(Fails(*catalog, "location_pond"), "");
   EXPECT_EQ(Read("locations/pond.json"), "downloaded pond");
+
+  // One that its catalogue drops while it comes, half a second late, is not taken.
+  _server.Serve("/slow/orchard.zip", _orchard);
+  ServeCatalog({Entry("orchard", "/slow/orchard.zip", _orchard, {"location_orchard"}, {}), pond});
+  TakeUpdates(*catalog);
+  Task<> late = catalog->Download("location_orchard", {});
+  ServeCatalog({pond});
+  TakeUpdates(*catalog);
+  ASSERT_FALSE(late.IsCompleted());
+  RunUntilCompleted(late);
+  EXPECT_THROW(late.Result(), AssetError);
+  EXPECT_FALSE(fs::exists(_cache.Path() / "bundles/orchard"));
 }
 
 }  // namespace
