@@ -13,6 +13,7 @@
 #include "core/app/base_app.hpp"
 #include "core/app/bindings.hpp"
 #include "core/assets/asset_load_service.hpp"
+#include "core/assets/content_catalog.hpp"
 #include "core/attribution/ad_revenue.hpp"
 #include "core/attribution/adjust_controller.hpp"
 #include "core/attribution/attribution_config.hpp"
@@ -123,7 +124,7 @@ void BindHelpers(Container& container) {
 
 /// What a back end or a vendor's library would do.
 void BindOutsideWorld(Container& container) {
-  container.Bind<ShippedAssetCatalog>().As<IAssetCatalog>();
+  container.Bind<ContentCatalog>().As<IAssetCatalog>();
   container.Bind<PlaceholderAdNetwork>().As<PlaceholderAdNetwork, IMediationSdk, IHeaderBidding>();
   container.Bind<PlaceholderStore>().As<PlaceholderStore, IStore>().NonLazy();
   BindPanel<PlaceholderAdPanel>(container, Utilities::AssetReference("templates/ads/placeholder_ad"),

@@ -64,6 +64,7 @@ void CommonConfig::Describe(Type<CommonConfig>& type) {
   type.Field("FreeMemoryAlertCount", &Self::FreeMemoryAlertCount).Range(0, 10'240).Remote(FreeMemoryAlertCountFeature);
   type.Field("FreeMemoryAlertAlertDelayIOS", &Self::FreeMemoryAlertAlertDelayIOS);
   type.Field("RemoteCurrencyRatesUrl", &Self::RemoteCurrencyRatesUrl).Remote(RemoteCurrencyRatesUrlFeature);
+  type.Field("RemoteCatalogs", &Self::RemoteCatalogs);
 }
 
 const CurrencySettings* CommonConfig::GetCurrencySettings(const WalletId& currency) const {

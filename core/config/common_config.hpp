@@ -84,6 +84,8 @@ class CommonConfig final : public ConfigSection {
   int FreeMemoryAlertCount = 0;
   int FreeMemoryAlertAlertDelayIOS = 5;
   std::string RemoteCurrencyRatesUrl;
+  /// The addresses of the catalogues of downloadable content, the first first; none for content that all ships.
+  std::vector<std::string> RemoteCatalogs;
 };
 
 }  // namespace Kelvane::Core

@@ -60,34 +60,34 @@ Assets& Assets::Current() {
   return *currentAssets;
 }
 
-bool Assets::StaysInside(const fs::path& name) const {
+bool Assets::StaysInside(const fs::path& root, const fs::path& name, bool strict) const {
   if (!StaysInsideByName(name)) return false;
   if (name.empty()) return true;
   std::error_code error;
   const fs::path leaf = name.filename();
   // A link at the end, or a name that ends in a folder's own mark, is followed whole.
-  const bool isPlainLeaf = !leaf.empty() && leaf != "." && !fs::is_symlink(_root / name, error);
-  const std::optional<fs::path> parent = isPlainLeaf ? ResolvedFolder(name.parent_path()) : std::nullopt;
-  const fs::path resolved = parent ? *parent / leaf : fs::weakly_canonical(_root / name, error);
+  const bool isPlainLeaf = !leaf.empty() && leaf != "." && !fs::is_symlink(root / name, error);
+  const std::optional<fs::path> parent = isPlainLeaf ? ResolvedFolder(root, name.parent_path()) : std::nullopt;
+  const fs::path resolved = parent ? *parent / leaf : fs::weakly_canonical(root / name, error);
   if (!parent && error) return false;
   const auto contains = [&](const fs::path& folder) {
-    const std::optional<fs::path> base = ResolvedFolder(folder);
+    const std::optional<fs::path> base = ResolvedFolder(root, folder);
     return base && IsWithin(resolved, *base);
   };
-  return contains({}) || contains(*name.begin());
+  return contains({}) || (!strict && contains(*name.begin()));
 }
 
-std::optional<fs::path> Assets::ResolvedFolder(const fs::path& folder) const {
-  const std::string key = folder.generic_string();
+std::optional<fs::path> Assets::ResolvedFolder(const fs::path& root, const fs::path& folder) const {
+  const std::string key = (root / folder).generic_string();
   {
     const std::scoped_lock lock(_resolvedLock);
     if (const auto found = _resolvedFolders.find(key); found != _resolvedFolders.end()) return found->second;
   }
   std::error_code error;
-  const fs::path resolved = fs::weakly_canonical(_root / folder, error);
+  const fs::path resolved = fs::weakly_canonical(root / folder, error);
   if (error) return std::nullopt;
   // Only a folder that is there is kept: one that comes later may be a link of its own.
-  if (fs::is_directory(_root / folder, error)) {
+  if (fs::is_directory(root / folder, error)) {
     const std::scoped_lock lock(_resolvedLock);
     _resolvedFolders.emplace(key, resolved);
   }
@@ -101,9 +101,45 @@ void Assets::ReleaseUnused() {
   }
 }
 
-bool Assets::HasFile(std::string_view name) const {
+std::vector<fs::path> Assets::Roots() const {
+  std::vector<fs::path> roots;
+  {
+    const std::scoped_lock lock(_foundLock);
+    roots = _downloaded;
+  }
+  roots.push_back(_root);
+  return roots;
+}
+
+bool Assets::Contains(const fs::path& root, const fs::path& name) const {
+  // A downloaded folder is made by unpacking, which makes no links: nothing in it may lead out of it.
+  return StaysInside(root, name, /*strict=*/root != _root);
+}
+
+const fs::path& Assets::RootOf(const std::vector<fs::path>& roots, std::string_view name) const {
   std::error_code ignored;
-  return _provided.contains(name) || (StaysInside(name) && fs::is_regular_file(_root / name, ignored));
+  for (const fs::path& root : roots) {
+    if (Contains(root, name) && fs::is_regular_file(root / name, ignored)) return root;
+  }
+  return _root;
+}
+
+void Assets::SetDownloadedFolders(std::vector<fs::path> folders) {
+  {
+    const std::scoped_lock lock(_resolvedLock);
+    _resolvedFolders.clear();
+  }
+  const std::scoped_lock lock(_foundLock);
+  _downloaded = std::move(folders);
+  _found.clear();
+}
+
+bool Assets::HasFile(std::string_view name) const {
+  if (_provided.contains(name)) return true;
+  const std::vector<fs::path> roots = Roots();
+  std::error_code ignored;
+  const fs::path& root = RootOf(roots, name);
+  return Contains(root, name) && fs::is_regular_file(root / name, ignored);
 }
 
 std::string Assets::ReadFile(std::string_view name) const {
@@ -114,8 +150,10 @@ std::string Assets::ReadFile(std::string_view name) const {
 }
 
 fs::path Assets::PathOf(std::string_view name) const {
-  if (!StaysInside(name)) RefuseOutside(name);
-  return _root / name;
+  const std::vector<fs::path> roots = Roots();
+  const fs::path& root = RootOf(roots, name);
+  if (!Contains(root, name)) RefuseOutside(name);
+  return root / name;
 }
 
 void Assets::Provide(std::string name, std::string content) {
@@ -128,10 +166,13 @@ bool Assets::Exists(std::string_view address) const {
     const std::scoped_lock lock(_foundLock);
     if (_found.contains(address)) return true;
   }
-  if (address.empty() || !StaysInside(address)) return false;
+  if (address.empty() || !StaysInside(_root, address)) return false;
   const bool exists =
       HasFile(address) || HasFile(fmt::format("{}.json", address)) ||
-      HasFileNamed(_root, _provided, address, [this](const fs::path& name) { return StaysInside(name); });
+      std::ranges::any_of(Roots(), [&](const fs::path& root) {
+        return Contains(root, address) &&
+               HasFileNamed(root, _provided, address, [&](const fs::path& name) { return Contains(root, name); });
+      });
   if (exists) {
     const std::scoped_lock lock(_foundLock);
     _found.emplace(address);
@@ -140,16 +181,20 @@ bool Assets::Exists(std::string_view address) const {
 }
 
 std::vector<std::string> Assets::List(std::string_view label) const {
+  if (!StaysInside(_root, label)) RefuseOutside(label);
   std::vector<std::string> addresses;
   std::error_code ignored;
   const auto options = fs::directory_options::follow_directory_symlink;
-  for (auto entry = fs::recursive_directory_iterator(PathOf(label), options, ignored);
-       entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
-    const fs::path name = entry->path().lexically_relative(_root);
-    if (entry->is_symlink(ignored) && !StaysInside(name)) {
-      entry.disable_recursion_pending();
-    } else if (entry->is_regular_file(ignored)) {
-      addresses.push_back(AddressOf(name));
+  for (const fs::path& root : Roots()) {
+    if (!Contains(root, label)) continue;
+    for (auto entry = fs::recursive_directory_iterator(root / label, options, ignored);
+         entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
+      const fs::path name = entry->path().lexically_relative(root);
+      if (entry->is_symlink(ignored) && !Contains(root, name)) {
+        entry.disable_recursion_pending();
+      } else if (entry->is_regular_file(ignored)) {
+        addresses.push_back(AddressOf(name));
+      }
     }
   }
   for (const auto& [name, content] : _provided) {

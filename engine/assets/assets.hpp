@@ -19,8 +19,8 @@ class AssetError : public Error {
   using Error::Error;
 };
 
-/// The files that ship with the game. An address is a path under the asset folder, without its extension; a label is
-/// a folder of it. There is one library at a time.
+/// The files that ship with the game, and those downloaded since. An address is a path under the asset folder, without
+/// its extension; a label is a folder of it. There is one library at a time.
 class Assets {
  public:
   explicit Assets(std::filesystem::path root);
@@ -63,6 +63,10 @@ class Assets {
   /// Makes a file exist that is not on disk. Its name must stay inside the folder.
   void Provide(std::string name, std::string content);
 
+  /// Folders laid out as the asset folder, of content that was downloaded: a file in one of them is read in place of
+  /// the shipped one, the first folder first. Assets that are loaded already stay as they were read.
+  void SetDownloadedFolders(std::vector<std::filesystem::path> folders);
+
  private:
   struct Entry {
     /// Null while it is being loaded.
@@ -72,11 +76,18 @@ class Assets {
 
   std::shared_ptr<const void> Load(TypeId type, std::string_view address,
                                    FunctionRef<std::shared_ptr<const void>()> load);
-  /// The folder's own entries may be links, as the build links the authored folders in. Below them a link must lead to
-  /// somewhere in the folder, or in the entry that it is in.
-  bool StaysInside(const std::filesystem::path& name) const;
-  /// Where a folder of the library leads once its links are followed; empty when that cannot be told.
-  std::optional<std::filesystem::path> ResolvedFolder(const std::filesystem::path& folder) const;
+  /// The folder's own entries may be links, as the build links the authored folders in, unless `strict`. Below them a
+  /// link must lead to somewhere in the folder, or in the entry that it is in.
+  bool StaysInside(const std::filesystem::path& root, const std::filesystem::path& name, bool strict = false) const;
+  /// Where a folder under the root leads once its links are followed; empty when that cannot be told.
+  std::optional<std::filesystem::path> ResolvedFolder(const std::filesystem::path& root,
+                                                      const std::filesystem::path& folder) const;
+  /// The downloaded folders, then the shipped one.
+  std::vector<std::filesystem::path> Roots() const;
+  /// Whether the name, under that root, stays inside it.
+  bool Contains(const std::filesystem::path& root, const std::filesystem::path& name) const;
+  /// The root whose file it is: the shipped one when no downloaded folder has it.
+  const std::filesystem::path& RootOf(const std::vector<std::filesystem::path>& roots, std::string_view name) const;
 
   std::filesystem::path _root;
   std::map<std::string, std::string, std::less<>> _provided;
@@ -85,6 +96,8 @@ class Assets {
   /// again, as each panel that is shown asks for its template. Workers ask too.
   mutable std::mutex _foundLock;
   mutable std::set<std::string, std::less<>> _found;
+  /// Under the same lock, for workers read files too.
+  std::vector<std::filesystem::path> _downloaded;
   /// What `ResolvedFolder` has found, for the folders that are there: resolving a name on disk takes a look at each of
   /// its steps, and a picture's load asks for several names in one folder.
   mutable std::mutex _resolvedLock;

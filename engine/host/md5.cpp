@@ -16,6 +16,7 @@ struct DigestLibrary {
   SharedLibrary library{KELVANE_LIBRARY_CRYPTO};
   KELVANE_IMPORT(library, EVP_Digest);
   KELVANE_IMPORT(library, EVP_md5);
+  KELVANE_IMPORT(library, EVP_sha256);
 };
 
 const DigestLibrary& Digests() {
@@ -23,14 +24,19 @@ const DigestLibrary& Digests() {
   return library;
 }
 
-}  // namespace
-
-std::string Md5(std::string_view bytes) {
-  std::array<unsigned char, 16> digest{};
-  if (!Digests().EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, Digests().EVP_md5(), nullptr)) {
-    throw Error("MD5 is not available");
+template <size_t Length>
+std::string Digest(std::string_view bytes, const EVP_MD* kind, std::string_view name) {
+  std::array<unsigned char, Length> digest{};
+  if (!Digests().EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, kind, nullptr)) {
+    throw Error(fmt::format("{} is not available", name));
   }
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
+
+}  // namespace
+
+std::string Md5(std::string_view bytes) { return Digest<16>(bytes, Digests().EVP_md5(), "MD5"); }
+
+std::string Sha256(std::string_view bytes) { return Digest<32>(bytes, Digests().EVP_sha256(), "SHA-256"); }
 
 }  // namespace Kelvane

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.hpp"
 
 #include <fstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -122,6 +123,29 @@ TEST_F(AssetsTest, LinksThatStayInsideAreFollowed) {
   EXPECT_EQ(_assets.Load<Note>("sounds/kinds/a")->Text, "sounds/animals/a.txt");
   EXPECT_EQ(_assets.Load<Note>("sounds/words/d")->Text, "texts/d.txt");
   EXPECT_THAT(_assets.List("music"), ElementsAre("music/e"));
+}
+
+TEST_F(AssetsTest, ADownloadedFolderIsReadBeforeTheShippedOneAndStaysInsideItself) {
+  TemporaryFolder first, second;
+  for (const auto& [folder, name, text] : std::vector<std::tuple<std::filesystem::path, std::string, std::string>>{
+           {first.Path(), "texts/d.txt", "first"},
+           {second.Path(), "texts/d.txt", "second"},
+           {second.Path(), "sounds/e.txt", "new"}}) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name) << text;
+  }
+  std::filesystem::create_directory_symlink(_folder.Path(), first.Path() / "out");
+  _assets.SetDownloadedFolders({first.Path(), second.Path()});
+  EXPECT_EQ(_assets.ReadFile("texts/d.txt"), "first");
+  EXPECT_EQ(_assets.PathOf("sounds/e.txt"), second.Path() / "sounds/e.txt");
+  EXPECT_TRUE(_assets.Exists("sounds/e"));
+  EXPECT_THAT(_assets.List("sounds"), ElementsAre("sounds/animals/a", "sounds/animals/c", "sounds/b", "sounds/e"));
+  EXPECT_EQ(_assets.ReadFile("sounds/b.txt"), "sounds/b.txt");
+  EXPECT_FALSE(_assets.HasFile("out/secret.txt"));
+
+  _assets.SetDownloadedFolders({});
+  EXPECT_EQ(_assets.ReadFile("texts/d.txt"), "texts/d.txt");
+  EXPECT_FALSE(_assets.Exists("sounds/e"));
 }
 
 }  // namespace

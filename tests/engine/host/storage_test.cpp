@@ -92,5 +92,9 @@ TEST(Zip, UnpacksWhatItPackedAndRefusesDamageAndBombs) {
 
 TEST(Md5, MatchesTheReferenceDigest) { EXPECT_EQ(Md5("abc"), "900150983cd24fb0d6963f7d28e17f72"); }
 
+TEST(Sha256, MatchesTheReferenceDigest) {
+  EXPECT_EQ(Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
 }  // namespace
 }  // namespace Kelvane

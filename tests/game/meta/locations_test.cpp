@@ -4,6 +4,8 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/animation/timeline_player.hpp"
 #include "engine/assets/asset_catalog.hpp"
+#include "engine/host/md5.hpp"
+#include "engine/host/zip.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
@@ -23,6 +25,7 @@
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "tests/support/game_test.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -435,6 +438,62 @@ TEST_F(DownloadedLocations, ADownloadOfSeveralKeysReportsTheMeanOfTheirProgressA
   EXPECT_EQ(assets.TryDownload("location_meadow", record).Result(), DownloadResult::NoInternetError);
   EXPECT_THAT(reported, ElementsAre(0));
   EXPECT_FALSE(assets.TryGetUpdates().Result());
+}
+
+/// A farm whose hen yard comes from a catalogue on a server, which the common settings name.
+class ServedLocations : public Locations {
+ protected:
+  /// Starts once on the shipped content, then makes every later start read the catalogue, whose hen yard has a node
+  /// that the shipped one lacks and is served at `path`.
+  void ServeTheHenYard(const std::string& path) {
+    Drive("restart --level 24\nuntil Play");
+    std::string common(Assets::Current().ReadFile("Configs/Common.json"));
+    common.insert(common.rfind('}'), fmt::format(R"(, "RemoteCatalogs": ["{}"])", _server.Url("/catalog.json")));
+    Provide("Configs/Common.json", common);
+    std::string yard = HenYard();
+    yard.insert(yard.find("\"children\": [") + 13, R"({"name": "Downloaded"}, )");
+    Bundle = Zip::Pack(std::vector<Zip::Entry>{{"locations/hen_yard.json", yard}});
+    _server.Serve(path, Bundle);
+    const nlohmann::ordered_json entry = {
+        {"Name", "hen_yard"},     {"Url", path.substr(1)},           {"Size", Bundle.size()},
+        {"Hash", Sha256(Bundle)}, {"Labels", {"location_hen_yard"}}, {"Addresses", {"locations/hen_yard"}}};
+    _server.Serve("/catalog.json", nlohmann::ordered_json{{"Bundles", {entry}}}.dump());
+  }
+  bool HasTheServedArt() { return Yard().GetView()->GetNode().Find("Downloaded") != nullptr; }
+  bool Visible(std::string_view name) { return Drive(fmt::format("visible {}", name))["visible"]; }
+
+  LoopbackServer _server;
+  std::string Bundle;
+};
+
+TEST_F(ServedLocations, AtTheStartTheAreaLoaderDownloadsTheAreaWhichOpensWithTheServedArtAlsoOffline) {
+  ServeTheHenYard("/hen_yard.zip");
+  Drive("restart --level 24\nuntil AreaLoader\nuntil Play");
+  EXPECT_FALSE(Visible("AreaLoader"));
+  EXPECT_EQ(Yard().LocationId(), "hen_yard");
+  EXPECT_TRUE(HasTheServedArt());
+  const auto read = Assets::Current().PathOf("locations/hen_yard.json");
+  EXPECT_EQ(read.parent_path().parent_path().filename(), "hen_yard") << read;
+
+  // It is on the device: the next start, offline, shows no loader and the same art.
+  Drive("offline on\nrestart --level 24\nwait 1");
+  EXPECT_FALSE(Visible("AreaLoader"));
+  EXPECT_FALSE(Visible("NoConnectionPopup"));
+  Drive("until Play");
+  EXPECT_TRUE(HasTheServedArt());
+}
+
+TEST_F(ServedLocations, AnAreaThatDoesNotComeWholeIsRetriedFromTheNoConnectionPopupUntilItDoes) {
+  ServeTheHenYard("/hen_yard.zip");
+  // Tampered on the way: the area is not taken.
+  std::string tampered = Bundle;
+  tampered[tampered.size() / 2] ^= 1;
+  _server.Serve("/hen_yard.zip", tampered);
+  Drive("restart --level 24\nuntil NoConnectionPopup/Retry");
+  EXPECT_EQ(Drive("visible NoConnectionPopup/Close")["visible"], false);
+  _server.Serve("/hen_yard.zip", Bundle);
+  Drive("tap NoConnectionPopup/Retry\nuntil Play");
+  EXPECT_TRUE(HasTheServedArt());
 }
 
 }  // namespace
