@@ -51,7 +51,8 @@ void DebugConsole::DrawPopup() {
   const std::lock_guard lock(_mutex);
   if (!_popupEnabled) return;
   const Rect area = ImmediateGui::SafeArea();
-  const Vec2 corner{area.Max.x - PopupSize.x, area.Center().y};
+  // At the foot of the screen, over the banner's band: at the right edge it covered the level editor's brushes.
+  const Vec2 corner{area.Center().x - PopupSize.x / 2, area.Max.y - PopupSize.y};
   const Disposable window = GUITools::BeginWindow("Console popup", {corner, corner + PopupSize}, 0);
   const Color color = _errors > 0 ? Color{0.75f, 0.15f, 0.15f} : Color{0.2f, 0.2f, 0.2f};
   if (GUITools::Button(fmt::format("W {} E {}###counter", _warnings, _errors), GUITools::ShareOfRow(1), color)) Open();
