@@ -383,6 +383,12 @@ int BattlePassService::GetNumberOfAvailableItems(const std::string& id) const {
   return items ? static_cast<int>(items->size()) : 0;
 }
 
+std::string BattlePassService::RewardsAvailability(const std::string& id) const {
+  using BattlePassAnalytics::RewardsAvailableType;
+  return DescriptionOf(GetNumberOfAvailableItems(id) != 0 ? RewardsAvailableType::Available
+                                                          : RewardsAvailableType::Unavailable);
+}
+
 void BattlePassService::UpdateLastKnownItemsToOpenCount(const std::string& id) {
   if (BattlePassInfo* pass = GetBattlePassInfo(id))
     pass->UserInfo.LastKnownItemsToOpenCount.Set(GetNumberOfAvailableItems(id));

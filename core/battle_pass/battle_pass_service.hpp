@@ -92,6 +92,8 @@ class BattlePassService final : public Service {
   /// Nothing for an id without a pass.
   std::optional<std::vector<BattlePassStageReward>> GetAvailableItems(const std::string& id) const;
   int GetNumberOfAvailableItems(const std::string& id) const;
+  /// "available" or "unavailable", as the pass's events report its waiting rewards.
+  std::string RewardsAvailability(const std::string& id) const;
   void UpdateLastKnownItemsToOpenCount(const std::string& id);
   /// The rewards ready to collect, added up by bonus id in the order met.
   MergedItems GetAvailableItemsMerged(const std::string& id) const;

@@ -124,7 +124,7 @@ bool BattlePassPanel::IsAnyRewardsAvailable(const std::string& battlePassId) con
 }
 
 std::string BattlePassPanel::RewardsState() const {
-  return _battlePassInfo && IsAnyRewardsAvailable(_battlePassInfo->Id) ? "available" : "unavailable";
+  return _battlePassService->RewardsAvailability(_battlePassInfo ? _battlePassInfo->Id : std::string());
 }
 
 void BattlePassPanel::HandleError(const std::string& message) {

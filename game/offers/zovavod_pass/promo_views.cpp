@@ -1,5 +1,8 @@
 #include "game/offers/zovavod_pass/promo_views.hpp"
 
+#include "core/analytics/analytics_service.hpp"
+#include "core/analytics/framework_events.hpp"
+#include "core/battle_pass/battle_pass_service.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/marketing/price_info.hpp"
 #include "core/marketing/product_def.hpp"
@@ -122,6 +125,21 @@ void PromoZovavodPassPanel::Initialize() {
   _rewardClaimer->IsZovavodPassClaimingAllowed = true;
   if (_title) _title->SetText(_localizer->Translate(_titleKey));
   BasePromoPanel::Initialize();
+  const auto [rewards, stage] = PassState();
+  _analytics->LogEvent(Core::BattlePassPaidPopupShowedEvent(Placement(), rewards, stage));
+}
+
+std::pair<std::string, int> PromoZovavodPassPanel::PassState() const {
+  const auto passes = _battlePassService->GetActiveBattlePasses();
+  if (passes.empty()) return {_battlePassService->RewardsAvailability(""), 0};
+  const auto& [id, pass] = passes.front();
+  return {_battlePassService->RewardsAvailability(id), pass->UserInfo.LastViewedInternalPassLevel.Value()};
+}
+
+void PromoZovavodPassPanel::ActivateClicked() {
+  const auto [rewards, stage] = PassState();
+  _analytics->LogEvent(Core::BattlePassActivateButtonTappedEvent(rewards, stage));
+  OnPromoClicked().Forget();
 }
 
 void PromoZovavodPassPanel::DeInitialize() {
@@ -150,7 +168,7 @@ void PromoZovavodPassPanel::ArgumentsUpdated() {
   const bool isSubscription = Campaign() && Campaign()->Type == Tovrik::CampaignType::Subscription;
   if (_subscriptionView) _subscriptionView->SetVisible(isSubscription);
   if (_inAppView) _inAppView->SetVisible(!isSubscription);
-  const auto take = [this] { OnPromoClicked().Forget(); };
+  const auto take = [this] { ActivateClicked(); };
   if (isSubscription && _subscriptionView) {
     ZovavodPassSubscriptionPromoView& view = *_subscriptionView;
     _viewSubscriptions.Add(view.ActivateClicked().Subscribe(take));

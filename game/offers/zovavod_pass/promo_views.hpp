@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/creatives/creative_panel.hpp"
 #include "engine/base/disposable.hpp"
@@ -17,6 +18,8 @@ class Text;
 }  // namespace Kelvane
 
 namespace Kelvane::Core {
+class AnalyticsService;
+class BattlePassService;
 class ILocalizer;
 class PriceList;
 class SocialService;
@@ -122,9 +125,12 @@ class ZovavodPassPromoCongratsPanel final : public Core::CreativePanel {
 class PromoZovavodPassPanel final : public BasePromoPanel {
  public:
   static void Describe(Type<PromoZovavodPassPanel>& type);
-  void Construct(PurchasesRewardClaimer& rewardClaimer, Core::SocialService& socialService) {
+  void Construct(PurchasesRewardClaimer& rewardClaimer, Core::SocialService& socialService,
+                 Core::BattlePassService& battlePassService, Core::AnalyticsService& analytics) {
     _rewardClaimer = &rewardClaimer;
     _socialService = &socialService;
+    _battlePassService = &battlePassService;
+    _analytics = &analytics;
   }
 
   /// The campaign's one store product; throws unless there is exactly one.
@@ -137,6 +143,11 @@ class PromoZovavodPassPanel final : public BasePromoPanel {
   std::vector<Button*> OfferButtons() const override { return {_button.Get()}; }
 
  private:
+  /// The running pass's waiting rewards and stage, as the pass's events report them; none waiting at stage 0 while no
+  /// pass runs.
+  std::pair<std::string, int> PassState() const;
+  void ActivateClicked();
+
   Ref<Button> _button;
   Ref<Text> _title;
   Ref<ZovavodPassSubscriptionPromoView> _subscriptionView;
@@ -144,6 +155,8 @@ class PromoZovavodPassPanel final : public BasePromoPanel {
   std::string _titleKey = "zovavod.pass.title";
   PurchasesRewardClaimer* _rewardClaimer = nullptr;
   Core::SocialService* _socialService = nullptr;
+  Core::BattlePassService* _battlePassService = nullptr;
+  Core::AnalyticsService* _analytics = nullptr;
   DisposableSet _viewSubscriptions;
 };
 
