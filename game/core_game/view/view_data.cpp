@@ -72,11 +72,20 @@ void MovableViewData::Describe(Type<MovableViewData>& type) {
   type.Field("_shadow", &MovableViewData::_shadow);
   type.Field("_movableType", &MovableViewData::_movableType);
   type.Field("_shadowReach", &MovableViewData::_shadowReach);
+  type.Field("_sliceOfShadow", &MovableViewData::_sliceOfShadow).Range(0, 63);
 }
 
 void MovableViewData::Awake() {
   _originalShadowPosition = _shadow->LocalPosition();
   _originalShadowScale = _shadow->LocalScale();
+}
+
+void MovableViewData::Start() {
+  // One block serves every figure: it is filled and handed to each drawable in one step.
+  static PropertyBlock block;
+  block.Clear();
+  block.SetFloat(ShaderProperties::SliceID, static_cast<float>(_sliceOfShadow));
+  for (Drawable* drawable : _shadow->GetComponentsInChildren<Drawable>()) drawable->SetPropertyBlock(block);
 }
 
 void MovableViewData::SetLightSourceDirection(Vec3 direction) {

@@ -85,10 +85,14 @@ class MovableViewData : public PropViewData {
 
  protected:
   void Awake() override;
+  /// Names the shade's slice on each of its drawables.
+  void Start() override;
 
  private:
   Ref<Animator> _animator;
   Ref<Node> _shadow;
+  /// Which slice of the shadows' paints the shade is drawn in.
+  int _sliceOfShadow = 0;
   MovableType _movableType = MovableType::ANIMAL;
   /// How far a unit of light pushes the shade.
   float _shadowReach = 1;

@@ -4,6 +4,7 @@
 #include "engine/di/container.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/model_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/tilemap.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/effects/head_effects.hpp"
@@ -125,6 +126,29 @@ TEST_F(LevelViewTest, AFencePieceNamesItsSliceOnItsRendererAndKeepsTheRenderersO
   ASSERT_TRUE(fences);
   fences->RequireComponent<Tilemap>().GetPropertyBlock(block);
   EXPECT_EQ(block.GetFloat(ShaderProperties::SliceID), 0.f);
+}
+
+// A figure's shade is drawn in the slice that its template names, in place of what its drawable carried before.
+TEST_F(LevelViewTest, AFiguresShadeTakesItsTemplatesSliceInPlaceOfItsOwnValues) {
+  Node& figure = Build(R"({"name": "Figure", "active": false,
+      "components": {"MovableViewData": {"_renderer": "#Model", "_animator": "#Model", "_shadow": "#Shadow",
+                                         "_sliceOfShadow": 2}},
+      "children": [{"name": "Model", "model": "models/props/fence_post", "components": {"ModelRenderer": {},
+                    "Animator": {}}},
+                   {"name": "Shadow", "components": {"SpriteRenderer": {"Sprite": "sprites/world/shadow"}}}]})");
+  auto& shade = figure.Find("Shadow")->RequireComponent<SpriteRenderer>();
+  PropertyBlock own;
+  own.SetFloat("_Tint", 0.25f);
+  shade.SetPropertyBlock(own);
+  figure.SetActive(true);
+  RunFrames();
+  PropertyBlock block;
+  shade.GetPropertyBlock(block);
+  EXPECT_EQ(block.GetFloat(ShaderProperties::SliceID), 2.f);
+  EXPECT_FALSE(block.GetFloat("_Tint")) << "the block is cleared before the slice is named";
+
+  figure.RequireComponent<MovableViewData>().Renderer().GetPropertyBlock(block);
+  EXPECT_TRUE(block.IsEmpty()) << "only the shade takes the slice";
 }
 
 TEST_F(LevelViewTest, ABarrierTakesItsFacingsCorrectionsAndShowsThatFacingsShadowAlone) {
