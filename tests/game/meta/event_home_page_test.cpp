@@ -336,5 +336,30 @@ TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegu
           {"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "exit_popup"}, {"core_mode", "default"}}));
 }
 
+// In each mode the pages stand on the mode's own ground, the wild west's dunes under a hot sky and Christmas's snow
+// under a winter one: none shows the farm's sky or meadow.
+TEST_F(EventHomePage, EveryPageOfAModeStandsOnTheModesGround) {
+  for (const auto& [mode, sky] : {std::pair{"wildwest", "prairie_sky"}, std::pair{"christmas", "winter_sky"}}) {
+    SCOPED_TRACE(mode);
+    const std::string play = fmt::format("AreasPage/Modes/Page/List/Content/{}/Content/Default/Play", mode);
+    Drive(
+        fmt::format("restart --level 60\nuntil-farm 60\ntap AreasItem\nuntil {0} 10\nwait 1\ntap {0}\n"
+                    "until EventHomePage 60\nuntil-farm 30",
+                    play));
+    for (const auto& [item, page] : {std::pair{"SettingsItem", "SettingsPage"}, std::pair{"NewsItem", "NewsFeedPage"},
+                                     std::pair{"AreasItem", "AreasPage"}}) {
+      Drive(fmt::format("tap {}\nuntil {} 10\nuntil-farm 10", item, page));
+      std::vector<std::string> looks;
+      for (Box* box : Inspection::FindVisible(page)->GetComponentsInChildren<Box>()) {
+        if (Inspection::IsVisible(box->GetNode())) looks.push_back(box->StyleName());
+      }
+      EXPECT_THAT(looks, testing::Contains(sky)) << page;
+      EXPECT_THAT(looks,
+                  testing::AllOf(testing::Not(testing::Contains("sky")), testing::Not(testing::Contains("meadow"))))
+          << page;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
