@@ -337,9 +337,13 @@ TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegu
 }
 
 // In each mode the pages stand on the mode's own ground, the wild west's dunes under a hot sky and Christmas's snow
-// under a winter one: none shows the farm's sky or meadow.
+// under a winter one: none shows the farm's sky or meadow. The popup that says the mode is almost done shows the mode's
+// building, not the farm's barn.
 TEST_F(EventHomePage, EveryPageOfAModeStandsOnTheModesGround) {
-  for (const auto& [mode, sky] : {std::pair{"wildwest", "prairie_sky"}, std::pair{"christmas", "winter_sky"}}) {
+  const struct {
+    std::string_view mode, sky, building;
+  } modes[] = {{"wildwest", "prairie_sky", "Saloon"}, {"christmas", "winter_sky", "Barn"}};
+  for (const auto& [mode, sky, building] : modes) {
     SCOPED_TRACE(mode);
     const std::string play = fmt::format("AreasPage/Modes/Page/List/Content/{}/Content/Default/Play", mode);
     Drive(
@@ -358,6 +362,9 @@ TEST_F(EventHomePage, EveryPageOfAModeStandsOnTheModesGround) {
                   testing::AllOf(testing::Not(testing::Contains("sky")), testing::Not(testing::Contains("meadow"))))
           << page;
     }
+    Drive("popup TleCompleteAllAreas\nwait 1");
+    EXPECT_TRUE(Visible(fmt::format("TleCompleteAllAreasPopup/Picture/{}", building)));
+    EXPECT_FALSE(Visible("TleCompleteAllAreasPopup/Picture/Icon"));
   }
 }
 
