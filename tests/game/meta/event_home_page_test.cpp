@@ -336,5 +336,37 @@ TEST_F(EventHomePage, TheLastTaskPaysTheChestCompletesTheModeAndReturnsToTheRegu
           {"new_mode", "default"}, {"current_mode", "wildwest"}, {"source", "exit_popup"}, {"core_mode", "default"}}));
 }
 
+// In each mode the pages stand on the mode's own ground, the wild west's dunes under a hot sky and Christmas's snow
+// under a winter one: none shows the farm's sky or meadow. The popup that says the mode is almost done shows the mode's
+// building, not the farm's barn.
+TEST_F(EventHomePage, EveryPageOfAModeStandsOnTheModesGround) {
+  const struct {
+    std::string_view mode, sky, building;
+  } modes[] = {{"wildwest", "prairie_sky", "Saloon"}, {"christmas", "winter_sky", "Barn"}};
+  for (const auto& [mode, sky, building] : modes) {
+    SCOPED_TRACE(mode);
+    const std::string play = fmt::format("AreasPage/Modes/Page/List/Content/{}/Content/Default/Play", mode);
+    Drive(
+        fmt::format("restart --level 60\nuntil-farm 60\ntap AreasItem\nuntil {0} 10\nwait 1\ntap {0}\n"
+                    "until EventHomePage 60\nuntil-farm 30",
+                    play));
+    for (const auto& [item, page] : {std::pair{"SettingsItem", "SettingsPage"}, std::pair{"NewsItem", "NewsFeedPage"},
+                                     std::pair{"AreasItem", "AreasPage"}}) {
+      Drive(fmt::format("tap {}\nuntil {} 10\nuntil-farm 10", item, page));
+      std::vector<std::string> looks;
+      for (Box* box : Inspection::FindVisible(page)->GetComponentsInChildren<Box>()) {
+        if (Inspection::IsVisible(box->GetNode())) looks.push_back(box->StyleName());
+      }
+      EXPECT_THAT(looks, testing::Contains(sky)) << page;
+      EXPECT_THAT(looks,
+                  testing::AllOf(testing::Not(testing::Contains("sky")), testing::Not(testing::Contains("meadow"))))
+          << page;
+    }
+    Drive("popup TleCompleteAllAreas\nwait 1");
+    EXPECT_TRUE(Visible(fmt::format("TleCompleteAllAreasPopup/Picture/{}", building)));
+    EXPECT_FALSE(Visible("TleCompleteAllAreasPopup/Picture/Icon"));
+  }
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod

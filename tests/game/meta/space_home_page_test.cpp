@@ -70,25 +70,41 @@ TEST_F(SpaceHomePage, AStartInSpaceModeShowsTheSpaceBaseOpenTheRoundsLevelAndThe
   EXPECT_EQ(menu->RequireComponent<Box>().StyleName(), "cosmos") << "the menu wears the league's look";
 }
 
-// The league's news page wears the night from its backdrop to its ribbon: nothing of the farm's sky, meadow, wood or
-// sprigs shows on it.
-TEST_F(SpaceHomePage, TheNewsPageWearsTheNightThroughout) {
+// Every page of the league wears the night from its backdrop to its ribbon: nothing of the farm's sky, meadow, wood,
+// parchment, wells or sprigs shows on the news, the settings, the album or either tab of the areas.
+TEST_F(SpaceHomePage, EveryPageWearsTheNightThroughout) {
   EnterSpace();
-  Drive("tap NewsItem\nuntil NewsFeedPage/Card/Banner/Ribbon/Title 10\nuntil-farm 10");
-  Node* page = Inspection::FindVisible("NewsFeedPage");
-  ASSERT_TRUE(page);
-  std::vector<std::string> farmLooks;
-  for (Box* box : page->GetComponentsInChildren<Box>()) {
-    const std::string& style = box->StyleName();
-    if (Inspection::IsVisible(box->GetNode()) &&
-        (style == "sky" || style == "meadow" || style == "wood" || style == "page"))
-      farmLooks.push_back(box->GetNode().Name() + ": " + style);
+  const struct {
+    std::string_view page, reach;
+  } pages[] = {
+      {"NewsFeedPage", "tap NewsItem\nuntil NewsFeedPage/Card/Banner/Ribbon/Title 10"},
+      {"SettingsPage", "tap SettingsItem\nuntil SettingsPage/Card/Banner/Ribbon/Title 10"},
+      {"CollectionsPage",
+       "tap CollectionsItem\nuntil CollectionsInfo/Body/Got 10\ntap CollectionsInfo/Body/Got\nwait 1\n"
+       "tap-pointer\nuntil SpaceCollectionPopup 10\nwait 1\nkey escape\nwait 1.5"},
+      {"AreasPage",
+       "tap AreasItem\nuntil AreasPage/Tabs/AreasTab 10\ntap AreasPage/Tabs/AreasTab\nuntil AreasPage/Areas/Page/List "
+       "10"},
+      {"AreasPage", "tap AreasPage/Tabs/ModesTab\nuntil AreasPage/Modes/Page/List 10"},
+  };
+  for (const auto& [name, reach] : pages) {
+    SCOPED_TRACE(reach);
+    Drive(fmt::format("{}\nuntil-farm 10\nwait 0.5", reach));
+    Node* page = Inspection::FindVisible(name);
+    ASSERT_TRUE(page);
+    std::vector<std::string> farmLooks;
+    for (Box* box : page->GetComponentsInChildren<Box>()) {
+      const std::string& style = box->StyleName();
+      if (Inspection::IsVisible(box->GetNode()) &&
+          (style == "sky" || style == "meadow" || style == "wood" || style == "page" || style == "well"))
+        farmLooks.push_back(box->GetNode().Name() + ": " + style);
+    }
+    for (Image* image : page->GetComponentsInChildren<Image>()) {
+      if (Inspection::IsVisible(image->GetNode()) && image->SpriteAddress() == "sprites/ui/sprig")
+        farmLooks.push_back(image->GetNode().Name() + ": sprig");
+    }
+    EXPECT_THAT(farmLooks, testing::IsEmpty());
   }
-  for (Image* image : page->GetComponentsInChildren<Image>()) {
-    if (Inspection::IsVisible(image->GetNode()) && image->SpriteAddress() == "sprites/ui/sprig")
-      farmLooks.push_back(image->GetNode().Name() + ": sprig");
-  }
-  EXPECT_THAT(farmLooks, testing::IsEmpty());
 }
 
 // Between rounds and at a round's end the countdown gives way to its end; only the end shows the badge, and a change
