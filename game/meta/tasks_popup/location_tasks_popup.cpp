@@ -99,9 +99,7 @@ void LocationTasksPopup::Configure(bool showChest, std::function<void()> onPlayL
   _mayLeave = false;
   _playLevelAction = std::move(onPlayLevel);
   _skipNotEnoughStarsPopup = skipNotEnoughStarsPopup;
-  _eventId = _eventsProgress->CurrentEvent.Value();
-  _progress = _eventId.empty() ? static_cast<IMetaProgress*>(_metaProgress) : _eventsProgress;
-  _stars = _eventId.empty() ? static_cast<IMetaCurrency*>(_metaCurrency) : _eventStars;
+  TakeCurrentMode();
 
   const std::vector<TaskSetup> visible =
       _eventId.empty() ? _tasksController->GetCurrentTasks() : _tasksController->GetEventTasks(_eventId);
@@ -144,8 +142,16 @@ Vec2 LocationTasksPopup::ChestPosition() const {
   return {at.x, at.y};
 }
 
+void LocationTasksPopup::TakeCurrentMode() {
+  _eventId = _eventsProgress->CurrentEvent.Value();
+  _progress = _eventId.empty() ? static_cast<IMetaProgress*>(_metaProgress) : _eventsProgress;
+  _stars = _eventId.empty() ? static_cast<IMetaCurrency*>(_metaCurrency) : _eventStars;
+}
+
 void LocationTasksPopup::Initialize() {
   BaseGenericPopup::Initialize();
+  // Shown without being configured, it is the current mode's popup with no tasks.
+  if (!_stars) TakeCurrentMode();
 
   const LocationPopupSetupsSource* names = LocationNames();
   const LocationPopupSetup* setup = names ? names->Get(CurrentLocation().Id) : nullptr;

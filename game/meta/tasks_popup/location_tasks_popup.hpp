@@ -87,6 +87,8 @@ class LocationTasksPopup final : public BaseGenericPopup<LocationTasksResult> {
   Task<> Showing();
   Task<> Shown();
   Task<> ConfigureProgress(bool decrease, bool instantly);
+  /// Takes the progress and stars of the mode being played.
+  void TakeCurrentMode();
   Task<> BuyTask(TaskStateData task);
   Task<> OpenChestTooltip();
   void OnStarsClicked();
