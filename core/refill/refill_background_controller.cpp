@@ -1,5 +1,7 @@
 #include "core/refill/refill_background_controller.hpp"
 
+#include <memory>
+
 #include "core/config/common_config.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/canvas.hpp"
@@ -20,13 +22,17 @@ void RefillBackgroundController::ShowBackground(int sortingOrder) {
   Tweens::Fade(*_background, 1, _commonConfig.RefillBackgroundFadeInTime).SetEase(Ease::Linear);
 }
 
-void RefillBackgroundController::HideBackground() {
+void RefillBackgroundController::HideBackground(Disposable untilHidden) {
   if (!_background) return;
   Node& node = _background->GetNode();
   Tweens::KillAll(node);
-  Tweens::Fade(*_background, 0, _commonConfig.RefillBackgroundFadeOutTime).SetEase(Ease::Linear).OnComplete([&node] {
-    node.Destroy();
-  });
+  const auto held = std::make_shared<Disposable>(std::move(untilHidden));
+  Tweens::Fade(*_background, 0, _commonConfig.RefillBackgroundFadeOutTime)
+      .SetEase(Ease::Linear)
+      .OnComplete([&node, held] {
+        held->Dispose();
+        node.Destroy();
+      });
 }
 
 }  // namespace Kelvane::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/disposable.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas_group.hpp"
 
@@ -16,7 +17,8 @@ class RefillBackgroundController {
   bool IsBackgroundShowing() const { return static_cast<bool>(_background); }
   /// One that is fading out comes back. Without a configured template there is none.
   void ShowBackground(int sortingOrder);
-  void HideBackground();
+  /// Fades it out, then lets go of what it is given, at once when there is none.
+  void HideBackground(Disposable untilHidden = {});
 
  private:
   const CommonConfig& _commonConfig;

@@ -1,6 +1,7 @@
 #include "core/refill/refill_service.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/config/common_config.hpp"
@@ -36,7 +37,7 @@ Disposable RefillService::RegisterResourceRefillObjectTarget(RefillTarget& targe
 void RefillService::OnCurrenciesChange(RefillTarget& target, int value) {
   if (!target.GetNode().IsActive()) return;
   target.UpdateTargetCount(value);
-  if (target.Count() <= 0) return target.ApplyTargetValue();
+  if (target.Count() <= 0) return target.UpdateCurrentCount(value);
 
   if (target.Preview) target.Preview->SetValue(target.Count());
   _animationsQueue.emplace_back(target);
@@ -47,9 +48,12 @@ Task<> RefillService::VisualizeRefillingAnimation() {
   _isVisualizing = true;
   const Disposable backKey = _navigationStack.Block();
   const Disposable inputLock = Utilities::InputUtility::DisableEventSystem();
-  const Disposable ending([this] {
+  // The counter in turn stands over the background; the last one stays there until the background has gone, so that
+  // its final number shows above whatever covers it.
+  const auto lifted = std::make_shared<Disposable>();
+  const Disposable ending([this, lifted] {
     _isVisualizing = false;
-    _background.HideBackground();
+    _background.HideBackground(std::move(*lifted));
   });
 
   while (!_animationsQueue.empty()) {
@@ -58,7 +62,7 @@ Task<> RefillService::VisualizeRefillingAnimation() {
     // An earlier flight may have brought this gain along.
     if (!target || target->Count() <= 0) continue;
 
-    const Disposable mask = target->ShowMask(_root.RequireComponent<Canvas>().TargetCamera());
+    *lifted = target->ShowMask(_root.RequireComponent<Canvas>().TargetCamera());
     if (!target->Preview) {
       co_await ShowPreview(target, {target->Count(), target->PreviewStartDelay, target->DefaultPreviewStartPosition,
                                     target->DefaultPreviewFinishPosition, target->PreviewMotion});

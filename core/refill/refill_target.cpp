@@ -37,8 +37,9 @@ void RefillTarget::OnEnable() {
 }
 
 void RefillTarget::UpdateCount() {
-  UpdateTargetCount(_wallet->Currencies.Get(RefillObjectTargetType).Value());
-  ApplyTargetValue();
+  const int balance = _wallet->Currencies.Get(RefillObjectTargetType).Value();
+  UpdateCurrentCount(balance);
+  UpdateTargetCount(balance);
 }
 
 void RefillTarget::UpdateCurrentCount(int count) {
@@ -62,11 +63,16 @@ void RefillTarget::CompletePreview() {
 
 Disposable RefillTarget::ShowMask(Camera* backgroundCamera) {
   const Ref<Canvas> canvas = GetNode().RequireComponent<Canvas>();
+  // A counter that a popup has lent to itself goes back to that popup's place, not to its own.
+  if (_lifts++ == 0) _beforeLift = {canvas->OverrideSorting, canvas->Order, canvas->WorldCamera};
   canvas->OverrideSorting = true;
   canvas->Order = BackgroundSortingOrder + 1;
   canvas->WorldCamera = backgroundCamera;
-  return Disposable([canvas] {
-    if (canvas) canvas->OverrideSorting = false;
+  return Disposable([self = Ref<RefillTarget>(*this), canvas] {
+    if (!self || --self->_lifts > 0 || !canvas) return;
+    canvas->OverrideSorting = self->_beforeLift.OverrideSorting;
+    canvas->Order = self->_beforeLift.Order;
+    canvas->WorldCamera = self->_beforeLift.Camera;
   });
 }
 

@@ -28,16 +28,19 @@ class RefillTarget : public Component {
   int TargetCount() const { return _targetCount; }
   /// What is still to fly in.
   int Count() const { return _targetCount - _currentCount; }
+  /// Shows a number at once: the balance when the counter starts or comes back, a fall, or an arrival's share.
   virtual void UpdateCurrentCount(int count);
   virtual void UpdateTargetCount(int count) { _targetCount = count; }
+  /// Ends a flight on the balance, showing whatever share no item carried.
   virtual void ApplyTargetValue() { UpdateCurrentCount(_targetCount); }
   /// Shows the wallet's balance at once.
   void UpdateCount();
 
+  /// An item has landed: it adds its share.
   virtual void OnResourceRefillObjectFinished(RefillObject& refillObject);
   Observable<Ref<RefillObject>> RefillObjectFinished() const { return _refillObjectFinished; }
 
-  /// Lifts the counter above the background that this camera draws, until the result is let go of.
+  /// Lifts the counter above the background that this camera draws, until every result is let go of.
   Disposable ShowMask(Camera* backgroundCamera);
 
   /// The id of the currency.
@@ -72,6 +75,13 @@ class RefillTarget : public Component {
 
  private:
   Ref<Text> _counter;
+  /// How many hold the counter lifted, and where its canvas stood before.
+  int _lifts = 0;
+  struct {
+    bool OverrideSorting = false;
+    int Order = 0;
+    Ref<Camera> Camera;
+  } _beforeLift;
   int _currentCount = 0;
   int _targetCount = 0;
   Wallet* _wallet = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.hpp"
 #include "game/meta/common/home_stars_panel.hpp"
+#include "game/meta/common/home_stars_refill_target.hpp"
 #include "game/meta/popups/area_popups.hpp"
 #include "game/meta/popups/exchange/exchange_list_views.hpp"
 #include "game/meta/popups/exchange/exchange_popups.hpp"
@@ -14,7 +15,7 @@ namespace Kelvane::Zovavod {
 
 void RegisterMetaPopupComponents(ComponentRegistry& registry) {
   registry.Add<LocationTasksPopup, LocationTasksButton, LocationTasksPanel, TaskView, TaskViewAnimator>();
-  registry.Add<AreaProgressPanel, LocationTasksChestIcon, UIHomeStarsPanel>();
+  registry.Add<AreaProgressPanel, LocationTasksChestIcon, UIHomeStarsPanel, HomeStarsRefillTarget>();
   registry.Add<NotEnoughStarsPopup, NotEnoughStarsButton, NewAreaPopup, AreaCompletedPopup>();
   registry.Add<PrepareToExchangeCardsPopup, ExchangeCardsPopup, ExchangeCardsInfoPopup, ExchangeWildCardPopup,
                ExchangeWildCardAnimationController>();

@@ -3,21 +3,23 @@
 #include "engine/di/container.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/scene/template.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/inspection.hpp"
 #include "game/data/modules/module_tokens.hpp"
+#include "game/meta/common/home_stars_panel.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Core {
 namespace {
 
-/// A counter of the stars on the farm's screen, that follows the wallet by the refill service's flights.
-constexpr std::string_view Counter = R"({
-  "name": "StarRefill", "anchor": "top", "at": [0, -400], "size": [340, 124],
+/// A counter of the hints that shows its own number, placed on the farm's screen, where no hints are counted.
+constexpr std::string_view HintCounter = R"({
+  "name": "HintRefill", "anchor": "top", "at": [0, -400], "size": [340, 124],
   "components": {
     "Canvas": {},
     "RefillTarget": {
-      "RefillObjectTargetType": "star", "RefillObjectTemplate": "templates/refill/star", "Counter": "#Label",
+      "RefillObjectTargetType": "hint", "RefillObjectTemplate": "templates/refill/star", "Counter": "#Label",
       "TargetTransform": "#Icon", "BackgroundSortingOrder": 150, "StartMoveDelay": 0.1,
       "DefaultPreviewStartPosition": [0, -160], "DefaultPreviewFinishPosition": [0, 60],
       "PreviewMotion": {"Duration": 0.4, "SpeedCurve": [[0, 0], [1, 1, "OutCubic"]]}
@@ -26,55 +28,130 @@ constexpr std::string_view Counter = R"({
   "children": [{"name": "Label", "anchor": "fill", "text": ""}, {"name": "Icon", "anchor": "left", "size": 100}]
 })";
 
+/// On the farm, whose star counter takes the stars gained there by the refill service's flights.
 class RefillTest : public GameTest {
  protected:
   void SetUp() override {
-    Provide("test/star_refill.json", std::string(Counter));
-    Drive("restart --level 2\nuntil Play\nwait 0.1");
-    PlaceCounter();
-  }
-
-  void PlaceCounter() {
-    Instantiate("test/star_refill", *Inspection::FindVisible("Meta/Canvas"), {.InjectFrom = &Resolve<Container>()});
-    Drive("wait 0.1");
+    Provide("test/hint_refill.json", std::string(HintCounter));
+    // A winter day, while the season pass runs.
+    Drive("clock 70502400\nrestart --level 24\nuntil Play\nwait 2");
   }
 
   void Gain(int stars) { Resolve<Wallet>().Add("star", stars, "test"); }
-  int Shown() { return std::stoi(Inspection::FindVisible("StarRefill/Label")->RequireComponent<Text>().GetText()); }
-  int ShownOnTheFarm() { return std::stoi(Inspection::FindVisible("Stars/Label")->RequireComponent<Text>().GetText()); }
+  int Balance() { return Resolve<Wallet>().Currencies.Get("star").Value(); }
+  /// -1 while the label is not to be seen.
+  static int Digits(std::string_view label) {
+    const Node* node = Inspection::FindVisible(label);
+    return node ? std::stoi(node->RequireComponent<Text>().GetText()) : -1;
+  }
+  static int Shown() { return Digits("Stars/Label"); }
+  static Node& Counter() { return *Inspection::FindVisible("Stars"); }
+  static RefillTarget& Target() { return Counter().RequireComponent<RefillTarget>(); }
+  static const Canvas& CounterCanvas() { return Counter().RequireComponent<Canvas>(); }
   bool Finish() {
     return _session.RunUntil([this] { return !Resolve<RefillService>().InProgress(); }, 10);
   }
+  /// Each number that a label shows, from the first, until it shows `last` (or ten seconds have passed), and whether
+  /// a flight ran meanwhile.
+  std::pair<std::vector<int>, bool> Watch(std::string_view label, int last) {
+    std::vector<int> steps{Digits(label)};
+    bool flew = false;
+    _session.RunUntil(
+        [&] {
+          if (Digits(label) != steps.back()) steps.push_back(Digits(label));
+          flew = flew || Resolve<RefillService>().InProgress();
+          return steps.back() == last;
+        },
+        10);
+    return {steps, flew};
+  }
 };
 
-TEST_F(RefillTest, GainFliesInItemByItemWithInputHeldAndALossShowsAtOnce) {
+TEST_F(RefillTest, StarsOfThePassFlyIntoTheFarmsCounterOverThePanelWithInputAndTheBackKeyHeld) {
   const int start = Shown();
-  Gain(10);
-  std::vector<int> steps{0};
+  Resolve<Wallet>().Add("horseShoe", 2, "test");
+  Drive(
+      "link zovavod://open_spot_battle_pass_winter\nuntil ZovavodPassInfo/Body/Ok\nwait 1\ntap "
+      "ZovavodPassInfo/Body/Ok\n"
+      "until ZovavodPass/Tooltip/Label\nwait 0.5\ntap ZovavodPass/Tutorial/Free\nwait 1.5");
+  ASSERT_FALSE(Resolve<RefillService>().InProgress());
+
+  // The second stage's pass reward: 20 stars.
+  Drive("tap ZovavodPass/Frame/Stage2/Paid\nkey escape");
   EXPECT_TRUE(EventSystem::Current().IsLocked());
-  _session.RunUntil(
-      [&] {
-        if (Shown() - start != steps.back()) steps.push_back(Shown() - start);
-        return steps.back() == 10;
-      },
-      10);
-  EXPECT_THAT(steps, testing::ElementsAre(0, 1, 2, 3, 4, 5, 10));
+  ASSERT_TRUE(_session.RunUntil([] { return Inspection::FindVisible("RefillStar") != nullptr; }, 2));
+  EXPECT_EQ(CounterCanvas().Order, 151);
+  // Five stars a flight: three copies leave the one that shows the whole gain, and it follows them.
+  EXPECT_THAT(Watch("Stars/Label", start + 20).first,
+              testing::ElementsAre(start, start + 5, start + 10, start + 15, start + 20));
+  // The counter stays over the panel until the dimming has gone.
+  EXPECT_EQ(CounterCanvas().Order, 151);
+  EXPECT_TRUE(CounterCanvas().OverrideSorting);
+
+  ASSERT_TRUE(Finish());
+  EXPECT_FALSE(CounterCanvas().OverrideSorting);
+  EXPECT_FALSE(EventSystem::Current().IsLocked());
+  EXPECT_TRUE(Inspection::FindVisible("ZovavodPass/Frame/Close")) << "the back key closed the pass";
+  EXPECT_EQ(Balance(), start + 20);
+  EXPECT_EQ(Counter().RequireComponent<Zovavod::UIHomeStarsPanel>().CurrentCount(), start + 20);
+}
+
+TEST_F(RefillTest, TheFarmsOwnCountsOfAWonStarAndABoughtTaskFlyNothingIn) {
+  const int start = Shown();
+  Drive("tap Play\nuntil-level\nplay\nuntil WinPopup/Continue\nwait 3\ntap WinPopup/Continue\nuntil FlyingStar");
+  EXPECT_EQ(Watch("Stars/Label", start + 1), std::pair(std::vector<int>({start, start + 1}), false));
+  Drive("until-farm 20");
+
+  // A task's stars fly out of the counter, which counts down; the flights' counter drops at once.
+  Drive("tap Area\nuntil TaskRow/Buy\ntap TaskRow/Buy");
+  const int balance = Balance();
+  ASSERT_LT(balance, start + 1);
+  EXPECT_EQ(Target().CurrentCount(), balance);
+  EXPECT_EQ(Shown(), start + 1);
+  EXPECT_FALSE(Resolve<RefillService>().InProgress());
+  EXPECT_EQ(Watch("Stars/Label", balance).second, false);
+  EXPECT_EQ(Shown(), balance);
+}
+
+TEST_F(RefillTest, ACounterThatShowsItsOwnNumberCountsEachArrivalAndDropsAtOnce) {
+  Resolve<Wallet>().Set("hint", 2, "test");
+  Instantiate("test/hint_refill", *Inspection::FindVisible("Meta/Canvas"), {.InjectFrom = &Resolve<Container>()});
+  Drive("wait 0.1");
+  EXPECT_EQ(Digits("HintRefill/Label"), 2);
+
+  Resolve<Wallet>().Add("hint", 10, "test");
+  EXPECT_TRUE(EventSystem::Current().IsLocked());
+  EXPECT_EQ(Watch("HintRefill/Label", 12).first, std::vector<int>({2, 7, 12}));
+  ASSERT_TRUE(Finish());
   EXPECT_FALSE(EventSystem::Current().IsLocked());
 
-  Gain(-4);
-  EXPECT_EQ(Shown(), start + 6);
+  Resolve<Wallet>().Add("hint", -4, "test");
+  EXPECT_EQ(Digits("HintRefill/Label"), 8);
+  EXPECT_FALSE(Resolve<RefillService>().InProgress());
 }
 
 TEST_F(RefillTest, ChangesInMidFlightEndOnTheTrueBalance) {
   const int start = Shown();
   Gain(3);
-  Drive("wait 0.3");
-  Gain(2);
-  Drive("wait 0.4");
+  Drive("wait 0.5");
+  Gain(20);
+  Drive("wait 0.7");
   Gain(-5);
 
   ASSERT_TRUE(Finish());
-  EXPECT_EQ(Shown(), start);
+  EXPECT_EQ(Shown(), start + 18);
+  EXPECT_EQ(Target().CurrentCount(), start + 18);
+}
+
+TEST_F(RefillTest, ACounterLentToAPopupGoesBackToThePopupAfterItsFlight) {
+  Drive("tap Area\nuntil TaskRow/Buy");
+  const int lentOrder = CounterCanvas().Order;
+  ASSERT_TRUE(CounterCanvas().OverrideSorting);
+
+  Gain(10);
+  ASSERT_TRUE(Finish());
+  EXPECT_TRUE(CounterCanvas().OverrideSorting);
+  EXPECT_EQ(CounterCanvas().Order, lentOrder);
 }
 
 TEST_F(RefillTest, LeavingTheModuleInMidFlightReleasesEverythingButTheDelayItCutShort) {
@@ -85,11 +162,11 @@ TEST_F(RefillTest, LeavingTheModuleInMidFlightReleasesEverythingButTheDelayItCut
   Drive("until Pause");
 
   EXPECT_FALSE(Resolve<RefillService>().InProgress());
-  EXPECT_FALSE(Inspection::FindVisible("FlyingStar"));
+  EXPECT_FALSE(Inspection::FindVisible("RefillStar"));
+  EXPECT_FALSE(EventSystem::Current().IsLocked());
 
   // Back on the farm, the next gain waits out the delay that the first one did not.
-  Drive("tap Pause\nuntil PausePopup/Home\ntap PausePopup/Home\nuntil Play\nwait 0.1");
-  PlaceCounter();
+  Drive("tap Pause\nuntil PausePopup/Home\ntap PausePopup/Home\nuntil Play\nwait 1");
   const int start = Shown();
   Gain(2);
   Drive("wait 5");
@@ -105,7 +182,7 @@ TEST_F(RefillTest, APreviewShownAheadWaitsForItsGainWithItsOwnBackgroundRule) {
     auto& service = Resolve<RefillService>();
     const int start = Shown();
     service
-        .ShowPreviewObject("star", {.Count = 4,
+        .ShowPreviewObject("star", {.Count = 10,
                                     .StartPosition = {0, -160},
                                     .FinishPosition = {0, 60},
                                     .ShowBackground = false,
@@ -113,27 +190,16 @@ TEST_F(RefillTest, APreviewShownAheadWaitsForItsGainWithItsOwnBackgroundRule) {
                                     .ShowBackgroundDuringVisualization = each.ShowBackgroundDuringVisualization})
         .Forget();
     Drive("wait 1");
-    auto& counter = Inspection::FindVisible("StarRefill")->RequireComponent<RefillTarget>();
-    EXPECT_EQ(counter.Visualizing.has_value(), each.Visualize);
+    EXPECT_EQ(Target().Visualizing.has_value(), each.Visualize);
     EXPECT_FALSE(Inspection::FindVisible("RefillBackground"));
 
-    Gain(4);
+    Gain(10);
     Drive("wait 0.3");
     EXPECT_EQ(static_cast<bool>(Inspection::FindVisible("RefillBackground")), each.ShowBackgroundDuringVisualization);
     ASSERT_TRUE(Finish());
-    EXPECT_EQ(Shown(), start + 4);
-    EXPECT_FALSE(counter.Visualizing);
+    EXPECT_EQ(Shown(), start + 10);
+    EXPECT_FALSE(Target().Visualizing);
   }
-}
-
-TEST_F(RefillTest, StarOfAWinFliesIntoTheFarmsCounter) {
-  const int start = ShownOnTheFarm();
-  Drive("tap Play\nuntil-level\nplay\nuntil WinPopup/Continue\ntap Continue\nuntil FlyingStar");
-  EXPECT_EQ(ShownOnTheFarm(), start);
-
-  // A player of the first levels is shown the area's tasks.
-  Drive("until LocationTasksPopup/Close\ntap LocationTasksPopup/Close\nuntil Play");
-  EXPECT_EQ(ShownOnTheFarm(), start + 1);
 }
 
 }  // namespace
