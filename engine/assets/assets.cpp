@@ -13,12 +13,22 @@ Assets* currentAssets = nullptr;
 
 /// Neither absolute nor climbing out by "..".
 bool StaysInsideByName(const fs::path& name) {
-  return name.is_relative() && std::ranges::none_of(name, [](const fs::path& step) { return step == ".."; });
+  if (!name.is_relative()) return false;
+  const std::string& text = name.native();
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('/', start), text.size());
+    if (std::string_view(text).substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
 }
 
+/// Both are absolute and normal, as resolving makes them.
 bool IsWithin(const fs::path& path, const fs::path& folder) {
-  const fs::path rest = path.lexically_relative(folder);
-  return !rest.empty() && StaysInsideByName(rest);
+  std::string_view base = folder.native();
+  while (base.size() > 1 && base.ends_with('/')) base.remove_suffix(1);
+  const std::string_view text = path.native();
+  return text == base || (text.starts_with(base) && (base.ends_with('/') || text[base.size()] == '/'));
 }
 
 [[noreturn]] void RefuseOutside(std::string_view name) {
@@ -116,12 +126,13 @@ bool Assets::Contains(const fs::path& root, const fs::path& name) const {
   return StaysInside(root, name, /*strict=*/root != _root);
 }
 
-const fs::path& Assets::RootOf(const std::vector<fs::path>& roots, std::string_view name) const {
+const fs::path* Assets::RootOf(const std::vector<fs::path>& roots, std::string_view name) const {
   std::error_code ignored;
+  // Most names asked about are not in most roots, and looking at a file costs less than following its links.
   for (const fs::path& root : roots) {
-    if (Contains(root, name) && fs::is_regular_file(root / name, ignored)) return root;
+    if (fs::is_regular_file(root / name, ignored) && Contains(root, name)) return &root;
   }
-  return _root;
+  return nullptr;
 }
 
 void Assets::SetDownloadedFolders(std::vector<fs::path> folders) {
@@ -135,11 +146,7 @@ void Assets::SetDownloadedFolders(std::vector<fs::path> folders) {
 }
 
 bool Assets::HasFile(std::string_view name) const {
-  if (_provided.contains(name)) return true;
-  const std::vector<fs::path> roots = Roots();
-  std::error_code ignored;
-  const fs::path& root = RootOf(roots, name);
-  return Contains(root, name) && fs::is_regular_file(root / name, ignored);
+  return _provided.contains(name) || (StaysInsideByName(name) && RootOf(Roots(), name));
 }
 
 std::string Assets::ReadFile(std::string_view name) const {
@@ -150,10 +157,11 @@ std::string Assets::ReadFile(std::string_view name) const {
 }
 
 fs::path Assets::PathOf(std::string_view name) const {
+  if (!StaysInsideByName(name)) RefuseOutside(name);
   const std::vector<fs::path> roots = Roots();
-  const fs::path& root = RootOf(roots, name);
-  if (!Contains(root, name)) RefuseOutside(name);
-  return root / name;
+  if (const fs::path* root = RootOf(roots, name)) return *root / name;
+  if (!Contains(_root, name)) RefuseOutside(name);
+  return _root / name;
 }
 
 void Assets::Provide(std::string name, std::string content) {

@@ -86,8 +86,8 @@ class Assets {
   std::vector<std::filesystem::path> Roots() const;
   /// Whether the name, under that root, stays inside it.
   bool Contains(const std::filesystem::path& root, const std::filesystem::path& name) const;
-  /// The root whose file it is: the shipped one when no downloaded folder has it.
-  const std::filesystem::path& RootOf(const std::vector<std::filesystem::path>& roots, std::string_view name) const;
+  /// The first root that has the file, inside it; null when none has.
+  const std::filesystem::path* RootOf(const std::vector<std::filesystem::path>& roots, std::string_view name) const;
 
   std::filesystem::path _root;
   std::map<std::string, std::string, std::less<>> _provided;

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/async/time.hpp"
 #include "engine/render/draw_queue.hpp"
 #include "engine/render/gpu/gpu.hpp"
 #include "engine/render/gpu/render_target.hpp"
@@ -19,6 +20,9 @@ constexpr float DepthRange = 20;
 constexpr float Margin = 0.015f;
 
 using Unpainted = Roster<Portrait>;
+
+/// When the drawing last looked for one to paint.
+std::int64_t lookedIn = -1;
 
 std::vector<Shape> Pose(const PortraitDocument& document, int skin) {
   const Model& model = *document.Model;
@@ -91,7 +95,10 @@ const Texture& Portrait::Picture() {
 
 bool Portrait::AnyPending() { return !Unpainted::All().empty(); }
 
+bool Portrait::PaintsThisFrame() { return AnyPending() && lookedIn >= Time::FrameCount() - 1; }
+
 void Portrait::PaintPending(DrawQueue& queue) {
+  lookedIn = Time::FrameCount();
   if (!AnyPending()) return;
   Portrait& portrait = *Unpainted::All().front();
   Unpainted::Leave(portrait);

@@ -36,6 +36,8 @@ class Portrait {
   ~Portrait();
 
   static bool AnyPending();
+  /// Whether the frame's drawing, yet to come, paints one: one waits and the frame before was drawn.
+  static bool PaintsThisFrame();
   /// The one that waits longest.
   static void PaintPending(DrawQueue& queue);
 

@@ -46,15 +46,20 @@ bool IsSoftware();
 /// Counts since they were last reset.
 DrawStatistics& Statistics();
 
-/// Books its lifetime as driver time.
+/// Books its lifetime as driver time; one made inside another's lifetime books nothing more.
 class DriverCall {
  public:
-  DriverCall() = default;
+  DriverCall() : _isOutermost(depth++ == 0) {}
   DriverCall(const DriverCall&) = delete;
   DriverCall& operator=(const DriverCall&) = delete;
-  ~DriverCall() { Statistics().DriverTime += std::chrono::steady_clock::now() - _start; }
+  ~DriverCall() {
+    --depth;
+    if (_isOutermost) Statistics().DriverTime += std::chrono::steady_clock::now() - _start;
+  }
 
  private:
+  static inline int depth = 0;
+  bool _isOutermost;
   std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/errors.hpp"
 #include "engine/host/window.hpp"
+#include "engine/render/gpu/gpu.hpp"
 
 namespace Kelvane {
 
@@ -12,6 +13,7 @@ bool GpuObject::Create() {
   if (context == 0) throw Error("Nothing can be drawn without a graphics context");
   if (_context == context) return false;
   _context = context;
+  const Gpu::DriverCall call;
   switch (_kind) {
     case Kind::Texture:
       glGenTextures(1, &_name);
@@ -39,6 +41,8 @@ bool GpuObject::IsCurrent() const { return _name != 0 && _context == Window::Cur
 
 void GpuObject::Release() {
   if (_name != 0 && _context == Window::CurrentContext()) {
+    // A software rasteriser frees the object's storage here, which can take longer than making it did.
+    const Gpu::DriverCall call;
     switch (_kind) {
       case Kind::Texture:
         glDeleteTextures(1, &_name);

@@ -1,5 +1,9 @@
 #include "engine/render/gpu/gpu.hpp"
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -124,6 +128,26 @@ TEST(Gpu, APictureThatLetsItsPixelsGoDrawsThemInItsContextAndIsMadeAgainFromItsF
   EXPECT_FALSE(again.IsLost());
   EXPECT_EQ(DrawnFrom(again, {4, 4}).At({1, 3}), Red);
   EXPECT_EQ(DrawnFrom(again, {4, 4}).At({1, 0}), (Color{0, 0, 0, 0}));
+}
+
+TEST(Gpu, DriverTimeIsBookedOnceHoweverItsCallsNestAndTakesLettingATargetGo) {
+  using namespace std::chrono_literals;
+  Gpu::Statistics() = {};
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const Gpu::DriverCall outer;
+    const Gpu::DriverCall inner;
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_GE(Gpu::Statistics().DriverTime, 5ms);
+  EXPECT_LE(Gpu::Statistics().DriverTime, std::chrono::steady_clock::now() - start);
+
+  const Window window({.Offscreen = true});
+  auto target = std::make_unique<RenderTarget>(IVec2{64}, RenderTargetOptions{.HasDepth = true, .Multisampled = true});
+  target->Bind();
+  Gpu::Statistics() = {};
+  target.reset();
+  EXPECT_GT(Gpu::Statistics().DriverTime, 0ns);
 }
 
 TEST(Gpu, BadInputIsAnError) {

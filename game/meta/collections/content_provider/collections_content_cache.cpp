@@ -5,6 +5,7 @@
 
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/render/portrait.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/collections/content_provider/collections_content_provider.hpp"
 
@@ -55,9 +56,11 @@ std::shared_ptr<const Sprite> CollectionsContentCache::GetSpriteByReference(
 Task<bool> CollectionsContentCache::HoldSpriteInTurn(Utilities::AssetReference reference, CancellationToken token) {
   const std::string key = reference.ToString();
   const auto isHeld = [this, &key] { return _cachedSprites.contains(key) || _loadedSprites.contains(key); };
+  // Nor in a frame that paints a model's picture, which a tile's icon asked for a frame before.
+  const auto isBusy = [this] { return _turnFrame == Time::FrameCount() || Portrait::PaintsThisFrame(); };
   do {
     if (!co_await NextFrame(token).UnlessCanceled()) co_return false;
-  } while (!reference.IsEmpty() && !isHeld() && !Sprite::WaitsForPictures && _turnFrame == Time::FrameCount());
+  } while (!reference.IsEmpty() && !isHeld() && !Sprite::WaitsForPictures && isBusy());
   if (!reference.IsEmpty() && !isHeld()) _turnFrame = Time::FrameCount();
   GetSpriteByReference(reference);
   co_return true;

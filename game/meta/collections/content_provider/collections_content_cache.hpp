@@ -36,7 +36,8 @@ class CollectionsContentCache final : public Object {
   /// The cached picture, or one loaded once, now, and let go of at the next `Clear`.
   std::shared_ptr<const Sprite> GetSpriteByReference(const Utilities::AssetReference& reference);
   /// As `GetSpriteByReference`, from the next frame on: a picture not yet held waits for a frame in which no other has
-  /// been loaded, so that the tiles a scroll brings in load theirs one a frame between them. False when cancelled.
+  /// been loaded and no model's picture is painted, so that the tiles a scroll brings in load theirs one a frame
+  /// between them. False when cancelled.
   Task<bool> HoldSpriteInTurn(Utilities::AssetReference reference, CancellationToken token);
   void Clear();
 
