@@ -1,7 +1,6 @@
 #include "core/refill/refill_service.hpp"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/config/common_config.hpp"
@@ -50,10 +49,10 @@ Task<> RefillService::VisualizeRefillingAnimation() {
   const Disposable inputLock = Utilities::InputUtility::DisableEventSystem();
   // The counter in turn stands over the background; the last one stays there until the background has gone, so that
   // its final number shows above whatever covers it.
-  const auto lifted = std::make_shared<Disposable>();
-  const Disposable ending([this, lifted] {
+  Disposable lifted;
+  const Disposable ending([this, &lifted] {
     _isVisualizing = false;
-    _background.HideBackground(std::move(*lifted));
+    _background.HideBackground(std::move(lifted));
   });
 
   while (!_animationsQueue.empty()) {
@@ -62,7 +61,7 @@ Task<> RefillService::VisualizeRefillingAnimation() {
     // An earlier flight may have brought this gain along.
     if (!target || target->Count() <= 0) continue;
 
-    *lifted = target->ShowMask(_root.RequireComponent<Canvas>().TargetCamera());
+    lifted = target->ShowMask(_root.RequireComponent<Canvas>().TargetCamera());
     if (!target->Preview) {
       co_await ShowPreview(target, {target->Count(), target->PreviewStartDelay, target->DefaultPreviewStartPosition,
                                     target->DefaultPreviewFinishPosition, target->PreviewMotion});
