@@ -34,33 +34,13 @@ constexpr const char* TooltipPinPoint = "progress_bar_tooltip_pin_point";
 }  // namespace
 
 void CustomEndlessPromoChainPresenter::Describe(Type<CustomEndlessPromoChainPresenter>& type) {
-  type.Bases<Core::EndlessPromoChainPresenter>();
-  type.Field("_claimingItemMaxSize", &CustomEndlessPromoChainPresenter::_claimingItemMaxSize);
-  type.Field("_textAnimation", &CustomEndlessPromoChainPresenter::_textAnimation);
+  type.Bases<CustomEndlessPromoPresenter<Core::EndlessPromoChainPresenter>>();
   type.Field("_rewardSwapAnimation", &CustomEndlessPromoChainPresenter::_rewardSwapAnimation);
   type.Field("_rewardIcons", &CustomEndlessPromoChainPresenter::_rewardIcons);
   type.Field("_chestIcons", &CustomEndlessPromoChainPresenter::_chestIcons);
   type.Field("_chestRewardsTooltipTemplate", &CustomEndlessPromoChainPresenter::_chestRewardsTooltipTemplate);
-  type.Field("_flyingParent", &CustomEndlessPromoChainPresenter::_flyingParent);
-  type.Field("_backgroundButton", &CustomEndlessPromoChainPresenter::_backgroundButton);
   type.Field("_progressRewardsContainerScale", &CustomEndlessPromoChainPresenter::_progressRewardsContainerScale);
   type.Field("_progressRewardsInterval", &CustomEndlessPromoChainPresenter::_progressRewardsInterval);
-}
-
-void CustomEndlessPromoChainPresenter::Construct(EndlessPurchasesHandler& endlessPurchasesHandler,
-                                                 LastClicksProvider& lastClicksProvider,
-                                                 AppliedRewardsProvider& rewardsProvider,
-                                                 PurchasesRewardClaimer& purchasesClaimer,
-                                                 Collections::CollectionsPurchaseHandler& collectionsPurchase,
-                                                 PopupsController& popupsController) {
-  _endlessPurchasesHandler = &endlessPurchasesHandler;
-  _lastClicksProvider = &lastClicksProvider;
-  _rewardsProvider = &rewardsProvider;
-  _cardsClaimer = std::make_shared<EndlessPromoCardsClaimer>(purchasesClaimer, collectionsPurchase, popupsController);
-}
-
-std::pair<std::string, int> CustomEndlessPromoChainPresenter::FilterProductData(std::string type, int amount) {
-  return _rewardsProvider ? _rewardsProvider->FilterProductData(type, amount) : std::pair(std::move(type), amount);
 }
 
 Task<> CustomEndlessPromoChainPresenter::ClaimCards(bool restoreOnFinish) {
@@ -86,28 +66,7 @@ Task<bool> CustomEndlessPromoChainPresenter::TryWaitBeforeProgressBar() {
 }
 
 Task<> CustomEndlessPromoChainPresenter::DoActonBeforeHideWithResult() {
-  if (!CloseAfterPurchase() || State().Value() != Core::PanelState::Show) co_return;
-  co_await WaitUntil([this] { return !_isCardsClaiming; });
-}
-
-void CustomEndlessPromoChainPresenter::Initialize() {
-  Core::EndlessPromoChainPresenter::Initialize();
-  if (_backgroundButton) {
-    KeepWhileShown(_backgroundButton->OnClick().Subscribe([this] {
-      if (_textAnimation) _textAnimation->TryHide();
-    }));
-  }
-}
-
-void CustomEndlessPromoChainPresenter::HideByCloseButton() {
-  if (_endlessPurchasesHandler)
-    _endlessPurchasesHandler->TryCallFinishedCampaignWhenHidden(Ref<Core::Panel>(*this), _lastClicksProvider).Forget();
-  Core::EndlessPromoChainPresenter::HideByCloseButton();
-}
-
-Task<> CustomEndlessPromoChainPresenter::OnProductClicked(Core::ProductDef product) {
-  if (_textAnimation) _textAnimation->TryHide();
-  return Core::EndlessPromoChainPresenter::OnProductClicked(std::move(product));
+  if (CloseAfterPurchase() && State().Value() == Core::PanelState::Show) co_await WaitForCardsClaiming();
 }
 
 void CustomEndlessPromoChainPresenter::DeInitialize() {
@@ -121,7 +80,7 @@ void CustomEndlessPromoChainPresenter::DeInitialize() {
   _tooltipPinPoint = nullptr;
   if (_chestRewardsPopup) _chestRewardsPopup->HidePanel();
   if (_textAnimation) _textAnimation->TryHide();
-  Core::EndlessPromoChainPresenter::DeInitialize();
+  CustomEndlessPromoPresenter::DeInitialize();
 }
 
 Task<> CustomEndlessPromoChainPresenter::SetRewardTooltip(Ref<Core::EndlessPromoTooltipItem> tooltip,
@@ -229,11 +188,6 @@ Task<> CustomEndlessPromoChainPresenter::OnProgressStageFill(std::vector<Core::P
   }
   if (!token.IsCancellationRequested() && _cardsClaimer->HasCardsFromProgressBar() && !_cardsClaimer->IsCardsOnly())
     co_await ClaimCards(restore);
-}
-
-EndlessPromoClaimingAnimation& CustomEndlessPromoChainPresenter::Claiming() {
-  if (!_claimingAnimation) _claimingAnimation.emplace(_claimingItemMaxSize);
-  return *_claimingAnimation;
 }
 
 Task<> CustomEndlessPromoChainPresenter::FlyOut(Tovrik::IProductPlaceView* place, CancellationToken token) {

@@ -16,27 +16,7 @@
 namespace Kelvane::Zovavod::EndlessPromo {
 
 void CustomEndlessPromoIndependencePresenter::Describe(Type<CustomEndlessPromoIndependencePresenter>& type) {
-  type.Bases<Core::EndlessPromoIndependencePresenter>();
-  type.Field("_claimingItemMaxSize", &CustomEndlessPromoIndependencePresenter::_claimingItemMaxSize);
-  type.Field("_textAnimation", &CustomEndlessPromoIndependencePresenter::_textAnimation);
-  type.Field("_backgroundButton", &CustomEndlessPromoIndependencePresenter::_backgroundButton);
-  type.Field("_flyingParent", &CustomEndlessPromoIndependencePresenter::_flyingParent);
-}
-
-void CustomEndlessPromoIndependencePresenter::Construct(EndlessPurchasesHandler& endlessPurchasesHandler,
-                                                        LastClicksProvider& lastClicksProvider,
-                                                        AppliedRewardsProvider& rewardsProvider,
-                                                        PurchasesRewardClaimer& purchasesClaimer,
-                                                        Collections::CollectionsPurchaseHandler& collectionsPurchase,
-                                                        PopupsController& popupsController) {
-  _endlessPurchasesHandler = &endlessPurchasesHandler;
-  _lastClicksProvider = &lastClicksProvider;
-  _rewardsProvider = &rewardsProvider;
-  _cardsClaimer = std::make_shared<EndlessPromoCardsClaimer>(purchasesClaimer, collectionsPurchase, popupsController);
-}
-
-std::pair<std::string, int> CustomEndlessPromoIndependencePresenter::FilterProductData(std::string type, int amount) {
-  return _rewardsProvider ? _rewardsProvider->FilterProductData(type, amount) : std::pair(std::move(type), amount);
+  type.Bases<CustomEndlessPromoPresenter<Core::EndlessPromoIndependencePresenter>>();
 }
 
 Task<> CustomEndlessPromoIndependencePresenter::ClaimCards() {
@@ -48,43 +28,14 @@ Task<> CustomEndlessPromoIndependencePresenter::ClaimCards() {
                                    });
 }
 
-Task<> CustomEndlessPromoIndependencePresenter::WaitForCardsClaiming() {
-  co_await WaitUntil([this] { return !_isCardsClaiming; });
-}
-
 Task<> CustomEndlessPromoIndependencePresenter::DoActonBeforeHideWithResult() {
   if (CloseAfterPurchase() && State().Value() == Core::PanelState::Show) co_await WaitForCardsClaiming();
-}
-
-void CustomEndlessPromoIndependencePresenter::Initialize() {
-  Core::EndlessPromoIndependencePresenter::Initialize();
-  if (_backgroundButton) {
-    KeepWhileShown(_backgroundButton->OnClick().Subscribe([this] {
-      if (_textAnimation) _textAnimation->TryHide();
-    }));
-  }
 }
 
 void CustomEndlessPromoIndependencePresenter::DeInitialize() {
   if (_textAnimation) _textAnimation->TryHide();
   if (_cardsClaimer) _cardsClaimer->Clear();
-  Core::EndlessPromoIndependencePresenter::DeInitialize();
-}
-
-void CustomEndlessPromoIndependencePresenter::HideByCloseButton() {
-  if (_endlessPurchasesHandler)
-    _endlessPurchasesHandler->TryCallFinishedCampaignWhenHidden(Ref<Core::Panel>(*this), _lastClicksProvider).Forget();
-  Core::EndlessPromoIndependencePresenter::HideByCloseButton();
-}
-
-Task<> CustomEndlessPromoIndependencePresenter::OnProductClicked(Core::ProductDef product) {
-  if (_textAnimation) _textAnimation->TryHide();
-  return Core::EndlessPromoIndependencePresenter::OnProductClicked(std::move(product));
-}
-
-EndlessPromoClaimingAnimation& CustomEndlessPromoIndependencePresenter::Claiming() {
-  if (!_claimingAnimation) _claimingAnimation.emplace(_claimingItemMaxSize);
-  return *_claimingAnimation;
+  CustomEndlessPromoPresenter::DeInitialize();
 }
 
 Task<> CustomEndlessPromoIndependencePresenter::WaitForPurchasedAnimation(Tovrik::IProductPlaceView* place,

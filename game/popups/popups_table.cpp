@@ -4,6 +4,18 @@
 
 namespace Kelvane::Zovavod {
 
+PopupsTable::PopupsTable(std::span<const PopupDeclaration> popups) {
+  for (const PopupDeclaration& popup : popups) {
+    _popups.push_back(popup);
+    if (popup.SpaceTemplate.empty()) continue;
+    PopupDeclaration& space = _popups.emplace_back(popup);
+    space.Id = popup.SpaceId;
+    space.Template = popup.SpaceTemplate;
+    space.Modules = InSpaceLook(popup.Modules);
+    space.SpaceId = space.SpaceTemplate = {};
+  }
+}
+
 void PopupsTable::Bind(Container& container, PopupModules module, std::optional<PopupModules> bound) const {
   for (const PopupDeclaration& popup : _popups) {
     if (!Has(popup.Modules, module) || popup.Template.empty()) continue;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/panels/panel_bindings.hpp"
 #include "game/popups/popups_provider.hpp"
@@ -28,6 +29,11 @@ constexpr bool Has(PopupModules modules, PopupModules module) {
   return (static_cast<uint8_t>(modules) & static_cast<uint8_t>(module)) == static_cast<uint8_t>(module);
 }
 
+/// The space league's modules that stand for the regular ones.
+constexpr PopupModules InSpaceLook(PopupModules regular) {
+  return static_cast<PopupModules>((static_cast<uint8_t>(regular) & static_cast<uint8_t>(PopupModules::Regular)) << 2);
+}
+
 /// One popup of the game: the key the controller asks for, the id it is bound under, its class, its template, its
 /// layer and the modules that have it.
 struct PopupDeclaration {
@@ -41,6 +47,18 @@ struct PopupDeclaration {
   PopupModules Modules;
   Binder Bind;
   Core::PanelOptions Options = Core::PanelOptions::None;
+  /// The space league's look of the same popup, where it has one: bound under this id with this template in the space
+  /// modules that stand for `Modules`.
+  std::string_view SpaceId;
+  std::string_view SpaceTemplate;
+
+  /// The line with the space league's look of the popup.
+  constexpr PopupDeclaration InSpaceToo(std::string_view id, std::string_view templateAddress) const {
+    PopupDeclaration line = *this;
+    line.SpaceId = id;
+    line.SpaceTemplate = templateAddress;
+    return line;
+  }
 };
 
 /// A line of the table: `TPopup` is the class on the template's root.
@@ -59,11 +77,12 @@ constexpr PopupDeclaration Declare(PopupsProviderKeys key, std::string_view id, 
           options};
 }
 
-/// Every popup of the game. It is bound for the whole app, and each module's installer and provider take theirs from
-/// it.
+/// Every popup of the game, a look a line. It is bound for the whole app, and each module's installer and provider take
+/// theirs from it.
 class PopupsTable {
  public:
-  explicit PopupsTable(std::span<const PopupDeclaration> popups) : _popups(popups) {}
+  /// A line with a space league's look stands for two: the regular look and the league's.
+  explicit PopupsTable(std::span<const PopupDeclaration> popups);
 
   /// Binds the loaders of those that `module` has and `bound`, a module whose are bound already, has not. A template
   /// that is not there fails it, naming the popup.
@@ -74,7 +93,7 @@ class PopupsTable {
   std::span<const PopupDeclaration> Popups() const { return _popups; }
 
  private:
-  std::span<const PopupDeclaration> _popups;
+  std::vector<PopupDeclaration> _popups;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -57,22 +57,36 @@ namespace SpaceId = SpacePopupsKeys;
 
 /// Every popup of the game. A module binds those it has when it starts, and its provider finds them by their keys.
 constexpr PopupDeclaration Popups[] = {
-    Declare<AlertPopup>(Key::Alert, Id::Alert, "templates/popups/alert", Game, Regular),
-    Declare<AlertPopup>(Key::AlertSmallTitle, Id::SmallAlert, "templates/popups/small_alert", Game, Regular),
-    Declare<RewardedErrorPopup>(Key::RewardedError, Id::RewardedError, "templates/popups/rewarded_error", Game,
-                                Regular),
+    Declare<AlertPopup>(Key::Alert, Id::Alert, "templates/popups/alert", Game, Regular)
+        .InSpaceToo(SpaceId::Alert, "templates/popups/space/alert"),
+    Declare<AlertPopup>(Key::AlertSmallTitle, Id::SmallAlert, "templates/popups/small_alert", Game, Regular)
+        .InSpaceToo(SpaceId::SmallAlert, "templates/popups/space/small_alert"),
+    Declare<RewardedErrorPopup>(Key::RewardedError, Id::RewardedError, "templates/popups/rewarded_error", Game, Regular)
+        .InSpaceToo(SpaceId::RewardedError, "templates/popups/space/rewarded_error"),
     Declare<RewardedErrorPopup>(Key::CampaignError, Id::CampaignError, "templates/popups/rewarded_error", System,
-                                Regular),
-    Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Regular),
+                                Regular)
+        .InSpaceToo(SpaceId::CampaignError, "templates/popups/space/rewarded_error"),
+    Declare<InAppSuccessPopup>(Key::InAppSuccess, Id::InAppSuccess, "templates/popups/in_app_success", Game, Regular)
+        .InSpaceToo(SpaceId::InAppSuccess, "templates/popups/space/in_app_success"),
     // Bound for the whole app by the core's panels installer.
     Declare<Core::ErrorPanel>(Key::Error, Core::Ids::ErrorPanelId, "", Overlay, Every),
-    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level),
-    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level),
-    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level),
-    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level),
-    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level),
+    // A space level loads the level's popups in the league's look as the regular classes, which the space ones extend.
+    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/pause", Game, Level)
+        .InSpaceToo(Id::Pause, "templates/popups/space/pause"),
+    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/win", Game, Level)
+        .InSpaceToo(Id::Win, "templates/popups/space/win"),
+    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/lose_revive", Game, Level)
+        .InSpaceToo(Id::LoseRevive, "templates/popups/space/lose_revive"),
+    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/lose_play_on", Game, Level)
+        .InSpaceToo(Id::LosePlayOn, "templates/popups/space/lose_play_on"),
+    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level)
+        .InSpaceToo(Id::LoseRestart, "templates/popups/space/lose_restart"),
+    Declare<SpaceRestartPopup>(Key::Restart, SpaceId::Restart, "templates/popups/space/restart", Game, SpaceLevel),
     Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, AnyMeta),
-    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta),
+    // The league's looks of the farm's download and of the album's popups, under ids of their own: entering the league
+    // binds them beside the farm's.
+    Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta)
+        .InSpaceToo("SpaceNoConnection", "templates/popups/space/no_connection"),
     Declare<LocationTasksPopup>(Key::LocationTasks, "LocationTasks", "templates/meta/tasks_popup", Game, Meta),
     Declare<NewAreaPopup>(Key::NewArea, "NewArea", "templates/meta/new_area", Game, Meta),
     Declare<NotEnoughStarsPopup>(Key::NotEnoughStars, "NotEnoughStars", "templates/meta/not_enough_stars", Game, Meta),
@@ -82,11 +96,14 @@ constexpr PopupDeclaration Popups[] = {
     Declare<AlertPopup>(Key::TleCompleteAllAreas, "TleCompleteAllAreas", "templates/meta/event_all_areas_completed",
                         Game, Meta),
     Declare<PrepareToExchangeCardsPopup>(Key::PrepareToExchangeCardsPopup, "PrepareToExchangeCards",
-                                         "templates/meta/collections/prepare_to_exchange", Game, Meta),
+                                         "templates/meta/collections/prepare_to_exchange", Game, Meta)
+        .InSpaceToo("SpacePrepareToExchangeCards", "templates/popups/space/prepare_to_exchange"),
     Declare<ExchangeCardsPopup>(Key::ExchangeCardsPopup, "ExchangeCards", "templates/meta/collections/exchange_cards",
-                                Game, Meta),
+                                Game, Meta)
+        .InSpaceToo("SpaceExchangeCards", "templates/popups/space/exchange_cards"),
     Declare<ExchangeCardsInfoPopup>(Key::ExchangeCardsInfoPopup, "ExchangeCardsInfo",
-                                    "templates/meta/collections/exchange_info", Game, Meta),
+                                    "templates/meta/collections/exchange_info", Game, Meta)
+        .InSpaceToo("SpaceExchangeCardsInfo", "templates/popups/space/exchange_info"),
     Declare<ExchangeWildCardPopup>(Key::ExchangeWildCardPopup, "ExchangeWildCard",
                                    "templates/meta/collections/exchange_wild_card", Game, AnyMeta),
     // Over the chest or the claim that it serves.
@@ -107,50 +124,21 @@ constexpr PopupDeclaration Popups[] = {
     Declare<ClaimCollectionRewardsPopup>(Key::ClaimCollectionRewards, "ClaimCollectionRewards",
                                          "templates/meta/collections/claim_collection_rewards", Game, AnyMeta),
     Declare<CollectionsIntroPopup>(Key::CollectionIntro, "CollectionIntro",
-                                   "templates/meta/collections/collections_intro", Game, Meta),
+                                   "templates/meta/collections/collections_intro", Game, Meta)
+        .InSpaceToo("SpaceCollectionIntro", "templates/popups/space/collections_intro"),
     Declare<ChestPopup>(Key::Chest, "Chest", "templates/meta/chest_popup", Game, AnyMeta),
-    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta),
-    Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta),
+    Declare<ColoredChestPopup>(Key::ColoredChest, "ColoredChest", "templates/meta/colored_chest_popup", Game, Meta)
+        .InSpaceToo(SpacePopupsKeys::ColoredChest, "templates/popups/space/colored_chest"),
+    Declare<CollectionPopup>(Key::Collection, "Collection", "templates/meta/collections/collection_popup", Game, Meta)
+        .InSpaceToo("SpaceCollection", "templates/popups/space/collection_popup"),
+    Declare<CollectionsInfo>(Key::CollectionInfo, "CollectionInfo", "templates/meta/collections/collections_info", Game,
+                             AnyMeta),
     // The space league's own, on the farm in its look, and the way in, which the farm offers once every area is built.
     Declare<LeaderboardPopup>(Key::Leaderboard, SpacePopupsKeys::Leaderboard, "templates/popups/space/leaderboard",
                               Game, SpaceMeta),
     Declare<AlertPopup>(Key::NewLocation, SpacePopupsKeys::NewLocations, "templates/popups/space/new_locations", Game,
                         SpaceMeta),
-    Declare<ColoredChestPopup>(Key::ColoredChest, SpacePopupsKeys::ColoredChest, "templates/popups/space/colored_chest",
-                               Game, SpaceMeta),
     Declare<AlertPopup>(Key::EnterSpace, "EnterSpace", "templates/popups/space/enter_space", Game, Meta),
-    // The league's looks of the farm's download and of the album's popups, under ids of their own: entering the league
-    // binds them beside the farm's.
-    Declare<NoConnectionPopup>(Key::NoConnection, "SpaceNoConnection", "templates/popups/space/no_connection", System,
-                               SpaceMeta),
-    Declare<PrepareToExchangeCardsPopup>(Key::PrepareToExchangeCardsPopup, "SpacePrepareToExchangeCards",
-                                         "templates/popups/space/prepare_to_exchange", Game, SpaceMeta),
-    Declare<ExchangeCardsPopup>(Key::ExchangeCardsPopup, "SpaceExchangeCards", "templates/popups/space/exchange_cards",
-                                Game, SpaceMeta),
-    Declare<ExchangeCardsInfoPopup>(Key::ExchangeCardsInfoPopup, "SpaceExchangeCardsInfo",
-                                    "templates/popups/space/exchange_info", Game, SpaceMeta),
-    Declare<CollectionsIntroPopup>(Key::CollectionIntro, "SpaceCollectionIntro",
-                                   "templates/popups/space/collections_intro", Game, SpaceMeta),
-    Declare<CollectionPopup>(Key::Collection, "SpaceCollection", "templates/popups/space/collection_popup", Game,
-                             SpaceMeta),
-    Declare<CollectionsInfo>(Key::CollectionInfo, "CollectionInfo", "templates/meta/collections/collections_info", Game,
-                             AnyMeta),
-    // The same in the space league's look. The level's are loaded as the regular classes, which the space ones extend.
-    Declare<AlertPopup>(Key::Alert, SpaceId::Alert, "templates/popups/space/alert", Game, Space),
-    Declare<AlertPopup>(Key::AlertSmallTitle, SpaceId::SmallAlert, "templates/popups/space/small_alert", Game, Space),
-    Declare<RewardedErrorPopup>(Key::RewardedError, SpaceId::RewardedError, "templates/popups/space/rewarded_error",
-                                Game, Space),
-    Declare<RewardedErrorPopup>(Key::CampaignError, SpaceId::CampaignError, "templates/popups/space/rewarded_error",
-                                System, Space),
-    Declare<InAppSuccessPopup>(Key::InAppSuccess, SpaceId::InAppSuccess, "templates/popups/space/in_app_success", Game,
-                               Space),
-    Declare<PausePopup>(Key::Pause, Id::Pause, "templates/popups/space/pause", Game, SpaceLevel),
-    Declare<WinPopup>(Key::Win, Id::Win, "templates/popups/space/win", Game, SpaceLevel),
-    Declare<LoseRevivePopup>(Key::LoseRevive, Id::LoseRevive, "templates/popups/space/lose_revive", Game, SpaceLevel),
-    Declare<LosePlayOnPopup>(Key::LosePlayOn, Id::LosePlayOn, "templates/popups/space/lose_play_on", Game, SpaceLevel),
-    Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/space/lose_restart", Game,
-                              SpaceLevel),
-    Declare<SpaceRestartPopup>(Key::Restart, SpaceId::Restart, "templates/popups/space/restart", Game, SpaceLevel),
 };
 
 /// The framework's tab bar, and the panels of its tabs under the screen ids that its template names.

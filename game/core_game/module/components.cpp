@@ -37,7 +37,10 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
 
   registry.Add<CoreGamePanelsInstaller, WinPopup, PausePopup>();
   registry.Add<LosePopup, LoseRestartPopup, LoseRevivePopup, LosePlayOnPopup, LoseFillButton, PromoSlot>();
-  registry.Add<SpacePausePopup, SpaceRestartPopup, SpaceLoseRestartPopup, SpaceLoseRevivePopup, SpaceLosePlayOnPopup>();
+  registry.Add<SpacePausePopup, SpaceRestartPopup>();
+  registry.AddAs<SpaceLoseRestartPopup>("SpaceLoseRestartPopup");
+  registry.AddAs<SpaceLoseRevivePopup>("SpaceLoseRevivePopup");
+  registry.AddAs<SpaceLosePlayOnPopup>("SpaceLosePlayOnPopup");
 
   registry.Add<HudInstaller, CoreUI, SafeAreaHelper, LevelTitle, GameLtoController>();
   registry.Add<ProgressBar, TimerView, FarmerIndicator, FarmerProgressAnimator>();

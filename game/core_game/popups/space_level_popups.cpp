@@ -43,34 +43,20 @@ Task<> SpacePausePopup::ShowRestartPopup() {
   if (answer != Core::Popup::Result::Ok) Restore();
 }
 
-void SpaceLoseRestartPopup::Describe(Type<SpaceLoseRestartPopup>& type) {
-  type.Bases<LoseRestartPopup>();
-  type.Field("_decreasePointsText", &SpaceLoseRestartPopup::_decreasePointsText);
+template <class LosePopup>
+void SpaceLosePopup<LosePopup>::Describe(Type<SpaceLosePopup>& type) {
+  type.template Bases<LosePopup>();
+  type.Field("_decreasePointsText", &SpaceLosePopup::_decreasePointsText);
 }
 
-void SpaceLoseRestartPopup::Initialize() {
-  LoseRestartPopup::Initialize();
+template <class LosePopup>
+void SpaceLosePopup<LosePopup>::Initialize() {
+  LosePopup::Initialize();
   _decreasePointsText->SetText(SpacePointsPenaltyText(*_spaceLeagueConfig));
 }
 
-void SpaceLoseRevivePopup::Describe(Type<SpaceLoseRevivePopup>& type) {
-  type.Bases<LoseRevivePopup>();
-  type.Field("_decreasePointsText", &SpaceLoseRevivePopup::_decreasePointsText);
-}
-
-void SpaceLoseRevivePopup::Initialize() {
-  LoseRevivePopup::Initialize();
-  _decreasePointsText->SetText(SpacePointsPenaltyText(*_spaceLeagueConfig));
-}
-
-void SpaceLosePlayOnPopup::Describe(Type<SpaceLosePlayOnPopup>& type) {
-  type.Bases<LosePlayOnPopup>();
-  type.Field("_decreasePointsText", &SpaceLosePlayOnPopup::_decreasePointsText);
-}
-
-void SpaceLosePlayOnPopup::Initialize() {
-  LosePlayOnPopup::Initialize();
-  _decreasePointsText->SetText(SpacePointsPenaltyText(*_spaceLeagueConfig));
-}
+template class SpaceLosePopup<LoseRestartPopup>;
+template class SpaceLosePopup<LoseRevivePopup>;
+template class SpaceLosePopup<LosePlayOnPopup>;
 
 }  // namespace Kelvane::Zovavod

@@ -51,10 +51,12 @@ class SpacePausePopup final : public PausePopup {
   PopupsController* _popups = nullptr;
 };
 
-/// The three ways a level of the space league is lost, each with the points the loss costs.
-class SpaceLoseRestartPopup final : public LoseRestartPopup {
+/// A way a level of the space league is lost, `LosePopup` (a restart, a revive or a play-on), shown with the points
+/// that the loss costs.
+template <class LosePopup>
+class SpaceLosePopup final : public LosePopup {
  public:
-  static void Describe(Type<SpaceLoseRestartPopup>& type);
+  static void Describe(Type<SpaceLosePopup>& type);
   void Construct(SpaceLeagueConfig& spaceLeagueConfig) { _spaceLeagueConfig = &spaceLeagueConfig; }
 
  protected:
@@ -65,30 +67,8 @@ class SpaceLoseRestartPopup final : public LoseRestartPopup {
   SpaceLeagueConfig* _spaceLeagueConfig = nullptr;
 };
 
-class SpaceLoseRevivePopup final : public LoseRevivePopup {
- public:
-  static void Describe(Type<SpaceLoseRevivePopup>& type);
-  void Construct(SpaceLeagueConfig& spaceLeagueConfig) { _spaceLeagueConfig = &spaceLeagueConfig; }
-
- protected:
-  void Initialize() override;
-
- private:
-  Ref<Text> _decreasePointsText;
-  SpaceLeagueConfig* _spaceLeagueConfig = nullptr;
-};
-
-class SpaceLosePlayOnPopup final : public LosePlayOnPopup {
- public:
-  static void Describe(Type<SpaceLosePlayOnPopup>& type);
-  void Construct(SpaceLeagueConfig& spaceLeagueConfig) { _spaceLeagueConfig = &spaceLeagueConfig; }
-
- protected:
-  void Initialize() override;
-
- private:
-  Ref<Text> _decreasePointsText;
-  SpaceLeagueConfig* _spaceLeagueConfig = nullptr;
-};
+using SpaceLoseRestartPopup = SpaceLosePopup<LoseRestartPopup>;
+using SpaceLoseRevivePopup = SpaceLosePopup<LoseRevivePopup>;
+using SpaceLosePlayOnPopup = SpaceLosePopup<LosePlayOnPopup>;
 
 }  // namespace Kelvane::Zovavod

@@ -5,10 +5,12 @@
 #include "core/campaigns/offers/limited_time_offers_container.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
 #include "core/common/engine_events_facade.hpp"
+#include "core/common/platform_navigation_stack.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/strings.hpp"
+#include "engine/input/event_system.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/analytics/analytics_helper.hpp"
@@ -49,16 +51,20 @@ void UIBaseHomePage::Describe(Type<UIBaseHomePage>& type) {
   type.Field("_disabledLtoName", &UIBaseHomePage::_disabledLtoName);
 }
 
-void UIBaseHomePage::Construct(
-    MetaModuleToken& token, const TokenArgs& args, Core::ILocalizer& localizer, Core::AudioService& audio,
-    UiPointerTargets& pointerTargets, BoostersProfile& boostersProfile, TovrikServiceWrapper& tovrik,
-    GameModulesProfile& gameModulesProfile, Core::IEngineEventsFacade& engineEvents, TipsTagProvider& tipsTagProvider,
-    SpaceLeagueProgress& spaceLeagueProgress, IFlyingElementsAnimator& flyingElementsAnimator,
-    CommonLevelsProgress& levelsProgress, AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
-    LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener, PurchasesRewardClaimer& rewardClaimer,
-    LtoProfile& ltoProfile, TimeLimitedEventsConfig& tleConfig, Core::Wallet& wallet,
-    LocationsConfigProvider& locationsConfig, TutorialController& tutorial, Core::TovrikCampaigns& campaigns) {
+void UIBaseHomePage::Construct(MetaModuleToken& token, const TokenArgs& args, Core::ILocalizer& localizer,
+                               Core::AudioService& audio, UiPointerTargets& pointerTargets,
+                               BoostersProfile& boostersProfile, TovrikServiceWrapper& tovrik,
+                               GameModulesProfile& gameModulesProfile, Core::IEngineEventsFacade& engineEvents,
+                               TipsTagProvider& tipsTagProvider, SpaceLeagueProgress& spaceLeagueProgress,
+                               IFlyingElementsAnimator& flyingElementsAnimator, CommonLevelsProgress& levelsProgress,
+                               AnalyticsHelper& analyticsHelper, TimeLimitedEventsProgress& tleProgress,
+                               LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
+                               PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile,
+                               TimeLimitedEventsConfig& tleConfig, Core::Wallet& wallet,
+                               LocationsConfigProvider& locationsConfig, TutorialController& tutorial,
+                               Core::TovrikCampaigns& campaigns, Core::IPlatformNavigationStack& navigationStack) {
   _campaigns = &campaigns;
+  _navigationStack = &navigationStack;
   _tleConfig = &tleConfig;
   _wallet = &wallet;
   _locationsConfig = &locationsConfig;
@@ -174,12 +180,31 @@ Task<> UIBaseHomePage::PlayProgress(HomePageShow show, bool followingCampaign) {
 }
 
 Task<> UIBaseHomePage::PlayShowAnimation(bool initialize) {
+  Disposable backBlocker = _navigationStack->Block();
+  Disposable inputBlocker = EventSystem::Current().Lock();
   const HomePageShow show = MakeShow(initialize);
-  co_await UIPurchasableScreenPage::PlayShowAnimation(initialize);
+  PrepareParts(show);
+  RestoreLastRewardsTarget();
   co_await PlayPartsShowAnimation(show);
   _isShown = true;
-  _eventsListener->OnHomePageShown();
+  if (!initialize) co_return;
   TriggerLto();
+  co_await PlayBeforeArrival(show);
+  co_await PlayParts(&HomePagePart::PlayArrival, show);
+  OnArrived();
+  inputBlocker = {};
+  backBlocker = {};
+  co_await PlayProgressAndHandedOverCampaign(show);
+  co_await WaitForEndOfCampaign();
+  co_await PlayParts(&HomePagePart::PlayAfterCampaigns, show);
+}
+
+Task<> UIBaseHomePage::PlayProgressAndHandedOverCampaign(HomePageShow show) {
+  co_await PlayParts(&HomePagePart::PlayProgress, show);
+  if (_zovavodArgs->TovrikSpotName.empty()) co_return;
+  co_await _tovrik
+      ->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams, nullptr, _cancellationToken.Token())
+      .UnlessCanceled();
 }
 
 Task<> UIBaseHomePage::PlayHideAnimation() {

@@ -13,6 +13,7 @@
 
 namespace Kelvane::Core {
 class AudioService;
+class IPlatformNavigationStack;
 class LimitedTimeOffersContainer;
 class PanelHelper;
 class TovrikCampaigns;
@@ -63,7 +64,7 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
                  LaunchSourceHelper& launchSourceHelper, MetaEventsListener& eventsListener,
                  PurchasesRewardClaimer& rewardClaimer, LtoProfile& ltoProfile, TimeLimitedEventsConfig& tleConfig,
                  Core::Wallet& wallet, LocationsConfigProvider& locationsConfig, TutorialController& tutorial,
-                 Core::TovrikCampaigns& campaigns);
+                 Core::TovrikCampaigns& campaigns, Core::IPlatformNavigationStack& navigationStack);
 
   MainScreenPageType PageType() const override { return MainScreenPageType::Home; }
   Task<> Initialize() override;
@@ -71,6 +72,8 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   void Show(bool isTransient) override;
   void Hide() override;
   void SetInteractable(bool isInteractable) override;
+  /// The slide-in and, at the first show, the parts' arrival with input and the back key blocked, then the parts'
+  /// progress and the campaign that the level handed over, and the parts' steps after the campaigns.
   Task<> PlayShowAnimation(bool initialize) override;
   Task<> PlayHideAnimation() override;
   void OnNavigated() override;
@@ -101,6 +104,12 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   virtual void RequestHomeOpenedCampaign();
   virtual void OnResumedInternal();
   virtual void OnFocusGainInternal() {}
+  /// At the first show, before the parts arrive.
+  virtual Task<> PlayBeforeArrival(HomePageShow) { co_return; }
+  /// Once the parts have arrived, before input comes back.
+  virtual void OnArrived() {}
+  /// Once input is back: the parts' progress, then the campaign that the level handed over.
+  virtual Task<> PlayProgressAndHandedOverCampaign(HomePageShow show);
 
   /// Shows the button of the type, or the standard one, and makes it where rewards and pointers go.
   void ShowLevelButton(HomePageLevelButtonType type, std::string text, std::string description);
@@ -157,6 +166,7 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   BoostersProfile* _boostersProfile = nullptr;
   TovrikServiceWrapper* _tovrik = nullptr;
   Core::TovrikCampaigns* _campaigns = nullptr;
+  Core::IPlatformNavigationStack* _navigationStack = nullptr;
   GameModulesProfile* _gameModulesProfile = nullptr;
   Core::IEngineEventsFacade* _engineEventsFacade = nullptr;
   TipsTagProvider* _tipsTagProvider = nullptr;

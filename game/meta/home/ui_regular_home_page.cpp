@@ -49,49 +49,26 @@
 namespace Kelvane::Zovavod {
 
 void UIRegularHomePage::Describe(Type<UIRegularHomePage>& type) {
-  type.Bases<UIBaseHomePage>();
-  type.Field("_areaButton", &UIRegularHomePage::_areaButton);
+  type.Bases<UIAreaHomePage>();
   type.Field("_spaceLeagueButton", &UIRegularHomePage::_spaceLeagueButton);
 }
 
-void UIRegularHomePage::Construct(MetaLocationsSwitcher& locationsSwitcher, LocationsManager& locationsManager,
-                                  TasksController& tasksController, MetaProgress& metaProgress,
-                                  BalanceConfig& balanceConfig, Core::IPlatformNavigationStack& navigationStack,
-                                  Core::BlurController& blurController, IHaptic& haptic,
-                                  MetaAnalyticsProgress& analyticsProgress,
-                                  LocationViewStateInfo& locationViewStateInfo, PopupsController& popupsController,
-                                  AppliedRewardsProvider& appliedRewards, Core::AnalyticsService& analytics,
+void UIRegularHomePage::Construct(MetaLocationsSwitcher& locationsSwitcher, MetaProgress& metaProgress,
+                                  BalanceConfig& balanceConfig, MetaAnalyticsProgress& analyticsProgress,
                                   ISpaceLeagueTimer& spaceLeagueTimer, ILeaderboardProgress& leaderboardProgress,
-                                  PlayerProgress& playerProgress, Core::PanelHelper& panels,
-                                  MetaAudioServiceWrapper& metaAudio) {
-  _panels = &panels;
-  _metaAudio = &metaAudio;
+                                  PlayerProgress& playerProgress) {
   _locationsSwitcher = &locationsSwitcher;
-  _locationsManager = &locationsManager;
-  _tasksController = &tasksController;
   _metaProgress = &metaProgress;
   _balanceConfig = &balanceConfig;
-  _navigationStack = &navigationStack;
-  _blurController = &blurController;
-  _haptic = &haptic;
   _analyticsProgress = &analyticsProgress;
-  _locationViewStateInfo = &locationViewStateInfo;
-  _popupsController = &popupsController;
-  _appliedRewards = &appliedRewards;
-  _analytics = &analytics;
   _spaceLeagueTimer = &spaceLeagueTimer;
   _leaderboardProgress = &leaderboardProgress;
   _playerProgress = &playerProgress;
 }
 
-UIHomeStarsPanel& UIRegularHomePage::StarsPanel() const { return _stars->StarsPanel(); }
-
 Task<> UIRegularHomePage::Initialize() {
-  co_await UIBaseHomePage::Initialize();
-  _stars = FindPart<HomeStarsPart>();
-  if (!_stars) throw NullReferenceError(fmt::format("{} has no HomeStarsPart", GetNode().Path()));
+  co_await UIAreaHomePage::Initialize();
   SetupButtons();
-  PauseLocationSoundsUnderPopups(*_panels, *_metaAudio);
   _disposables += _spaceLeagueButton->Clicked().Subscribe([this] {
     if (!IsInteractable()) return;
     PlayClick();
@@ -100,37 +77,17 @@ Task<> UIRegularHomePage::Initialize() {
   _disposables += _areaButton->Clicked().Subscribe([this](HomePageAreaButtonType type) {
     if (IsInteractable()) OnAreaButtonClick(type).Forget();
   });
-  _disposables += StarsPanel().ClickButton().Subscribe([this](StarsPanelSourceType source) {
-    if (source == StarsPanelSourceType::HomePage && IsInteractable()) OnStarsPanelClick().Forget();
-  });
   _disposables += _locationsSwitcher->AreaSwitched().Subscribe([this](int) { SetupButtons(); });
   SubscribeTleButtonEvent(/*hideFirst=*/true);
   TryShowTleButton();
 }
 
-void UIRegularHomePage::PlayClick() { _audioService->PlaySound(UiSounds::Click).Forget(); }
-
-Task<> UIRegularHomePage::PlayShowAnimation(bool initialize) {
-  Disposable backBlocker = _navigationStack->Block();
-  Disposable inputBlocker = EventSystem::Current().Lock();
-  const HomePageShow show = MakeShow(initialize);
-  PrepareParts(show);
-  RestoreLastRewardsTarget();
-  co_await PlayPartsShowAnimation(show);
-  _isShown = true;
-  if (!initialize) co_return;
-  TriggerLto();
-  co_await PlayParts(&HomePagePart::PlayArrival, show);
-  inputBlocker = {};
-  backBlocker = {};
+Task<> UIRegularHomePage::PlayProgressAndHandedOverCampaign(HomePageShow show) {
   co_await PlayParts(&HomePagePart::PlayProgress, show);
-  if (!_zovavodArgs->TovrikSpotName.empty()) {
-    // Back from the space league to a new area.
-    if (_zovavodArgs->TovrikSpotName == "spaceMissionFinished") co_await ShowNewLocationEffect();
-    co_await _tovrik->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams).UnlessCanceled();
-  }
-  co_await WaitForEndOfCampaign();
-  co_await PlayParts(&HomePagePart::PlayAfterCampaigns, show);
+  if (_zovavodArgs->TovrikSpotName.empty()) co_return;
+  // Back from the space league to a new area.
+  if (_zovavodArgs->TovrikSpotName == "spaceMissionFinished") co_await ShowNewLocationEffect();
+  co_await _tovrik->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams).UnlessCanceled();
 }
 
 void UIRegularHomePage::OnShowed() {
@@ -210,38 +167,12 @@ void UIRegularHomePage::SetupAreaButton(bool showOnStart) {
 }
 
 Task<> UIRegularHomePage::SetAreaButtonType(HomePageAreaButtonType type) {
-  if (type == HomePageAreaButtonType::New) {
-    _areaButton->SetNewAreaText(_localizer->Translate("button.new.area.zovavod"));
-    _areaButton->SetNewAreaNotificationActive(_metaProgress->IsNewAreaNotification);
-  } else if (type == HomePageAreaButtonType::Current) {
-    _areaButton->SetAreaNumberText(
-        _localizer->Translate("area.button.main.screen.zovavod", _locationsManager->GetCurrentLocationNumber()));
-    UpdateAreaButtonAvailableTasks();
-    UpdateAreaButtonProgress(/*instantly=*/true).Forget();
-  }
-  co_await _areaButton->SetType(type, /*instantly=*/true);
+  return UIAreaHomePage::SetAreaButtonType(
+      type, _localizer->Translate("area.button.main.screen.zovavod", _locationsManager->GetCurrentLocationNumber()),
+      _metaProgress->IsNewAreaNotification);
 }
 
-Task<> UIRegularHomePage::UpdateAreaButtonProgress(bool instantly) {
-  const auto [previous, current, total] = GetTasksProgress();
-  co_await _areaButton->SetProgress(previous, current, total, instantly);
-}
-
-void UIRegularHomePage::UpdateAreaButtonAvailableTasks() {
-  _areaButton->SetAvailableTasksCount(_tasksController->GetAvailableTasksAmount());
-}
-
-void UIRegularHomePage::OnLevelButtonClick(LevelSource source) {
-  if (IsInteractable()) OnLevelButtonClickAsync(source).Forget();
-}
-
-Task<> UIRegularHomePage::OnLevelButtonClickAsync(LevelSource source) {
-  PlayClick();
-  if (!co_await TryOpenTasksOrLocation()) co_return;
-  _eventsListener->OnHomeLevelClick();
-  SetInteractable(false);
-  PlayCurrentLevel(source);
-}
+int UIRegularHomePage::AvailableTasksCount() const { return _tasksController->GetAvailableTasksAmount(); }
 
 Task<> UIRegularHomePage::OnAreaButtonClick(HomePageAreaButtonType type) {
   SetInteractable(false);
@@ -315,71 +246,32 @@ Task<> UIRegularHomePage::ShowTasksPopup(bool showChest, bool isInstantShow) {
   }
 }
 
-Core::SpotParameters UIRegularHomePage::TaskCampaignParameters() const {
-  return {{"levelNumber", _levelsProgress->CurrentLevelNumber()}, {"mode", GetModeName()}};
-}
-
 Task<> UIRegularHomePage::RequestCampaign(std::string spot, Core::SpotParameters parameters) {
   co_await _tovrik->RequestCampaign(spot, parameters);
 }
 
-Task<> UIRegularHomePage::PlayConstruction() {
-  std::vector<Vec3> positions;
-  bool hasMoreTasks = true;
-  bool shouldReopen = false;
-  bool isBuilt = false;
-  {
-    // However the construction ends, input, the back key and the location come back here.
-    Disposable backBlocker = _navigationStack->Block();
-    Disposable inputBlocker = EventSystem::Current().Lock();
-    const Disposable release([this] {
-      if (_locationViewStateInfo->State() == LocationViewState::ConstructionStarted)
-        _locationViewStateInfo->SetState(LocationViewState::ConstructionFinished);
-    });
-    DisposeBlur();
-    co_await MainScreen().HideCurrentPage(/*instantly=*/false);
-    _locationViewStateInfo->SetState(LocationViewState::ConstructionStarted);
+Task<UIAreaHomePage::Construction> UIRegularHomePage::BuildBoughtTask() {
+  Construction construction;
+  if (RegularLocationController* location = _locationsManager->RegularLocation())
+    construction.DustFrom = co_await location->PlayConstruction(_tasksController->LastBoughtBuildingId);
+  construction.HasMoreTasks = !_tasksController->GetCurrentTasks().empty();
+  if (!construction.HasMoreTasks) {
     if (RegularLocationController* location = _locationsManager->RegularLocation())
-      positions = co_await location->PlayConstruction(_tasksController->LastBoughtBuildingId);
-    hasMoreTasks = !_tasksController->GetCurrentTasks().empty();
-    if (!hasMoreTasks) {
-      if (RegularLocationController* location = _locationsManager->RegularLocation())
-        co_await location->PlayCutscene(/*isFull=*/false);
-    }
-    const bool wasReopened = _metaProgress->IsTasksReopened;
-    if (!wasReopened) {
-      _metaProgress->SetTasksReopened();
-      _metaProgress->Save();
-    }
-    isBuilt = _metaProgress->CurrentLocation.State == LocationState::Built;
-    shouldReopen = isBuilt || CanReopenTasksPopupByLevel() || !wasReopened;
-    UpdateAreaButtonAvailableTasks();
-    co_await MainScreen().ShowCurrentPage(/*setInteractable=*/false);
-    PlayAreaButtonProgressSoon().Forget();
-    if (!positions.empty()) {
-      RectTransform& root = _areaButton->FlyingElementsRoot();
-      std::vector<Task<>> flights;
-      for (const Vec3& from : positions) {
-        flights.push_back(_flyingElementsAnimator->PlayFly(&root.GetNode(), FlyingElementType::BuildingFinished, from,
-                                                           root.GetNode().Position(), 1, nullptr, nullptr, {}));
-      }
-      flights.push_back(_haptic->PerformHaptic(HapticPlacement::BuildingFinishedFlyingDust));
-      co_await WhenAll(std::move(flights));
-    }
-    MainScreen().SetInteractable(true);
-    SetInteractable(true);
+      co_await location->PlayCutscene(/*isFull=*/false);
   }
-  co_await RequestCampaign(hasMoreTasks ? "taskCompleted" : "lastTaskCompleted", TaskCampaignParameters());
-  if (shouldReopen) {
-    PlayClick();
-    co_await ShowTasksPopup(/*showChest=*/isBuilt, false);
+  const bool wasReopened = _metaProgress->IsTasksReopened;
+  if (!wasReopened) {
+    _metaProgress->SetTasksReopened();
+    _metaProgress->Save();
   }
+  construction.ShowChest = _metaProgress->CurrentLocation.State == LocationState::Built;
+  construction.ReopenTasks = construction.ShowChest || CanReopenTasksPopupByLevel() || !wasReopened;
+  co_return construction;
 }
 
-Task<> UIRegularHomePage::PlayAreaButtonProgressSoon() {
-  co_await Delay(1);
-  UpdateAreaButtonProgress(/*instantly=*/false).Forget();
-  _areaButton->PlayGlow().Forget();
+Task<> UIRegularHomePage::ReopenTasksPopup(bool showChest) {
+  PlayClick();
+  co_await ShowTasksPopup(showChest, /*isInstantShow=*/false);
 }
 
 Task<> UIRegularHomePage::SetNewAreaButtonAndFinishChest() {

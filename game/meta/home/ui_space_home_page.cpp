@@ -36,14 +36,13 @@ void UISpaceHomePage::Describe(Type<UISpaceHomePage>& type) {
 void UISpaceHomePage::Construct(ISpaceLeagueTimer& timer, SpaceLeagueConfig& spaceLeagueConfig,
                                 LocationsManager& locationsManager, PopupsController& popupsController,
                                 AppliedRewardsProvider& appliedRewards, Core::AnalyticsService& analytics,
-                                Core::IPlatformNavigationStack& navigationStack, Core::CommonProfile& commonProfile) {
+                                Core::CommonProfile& commonProfile) {
   _timer = &timer;
   _spaceLeagueConfig = &spaceLeagueConfig;
   _locationsManager = &locationsManager;
   _popupsController = &popupsController;
   _appliedRewards = &appliedRewards;
   _analytics = &analytics;
-  _navigationStack = &navigationStack;
   _commonProfile = &commonProfile;
 }
 
@@ -104,32 +103,10 @@ void UISpaceHomePage::SetInteractable(bool isInteractable) {
   TryShowTleButton();
 }
 
-Task<> UISpaceHomePage::PlayShowAnimation(bool initialize) {
-  Disposable backBlocker = _navigationStack->Block();
-  Disposable inputBlocker = EventSystem::Current().Lock();
-  const HomePageShow show = MakeShow(initialize);
-  PrepareParts(show);
-  RestoreLastRewardsTarget();
-  co_await PlayPartsShowAnimation(show);
-  _isShown = true;
-  if (!initialize) co_return;
-  TriggerLto();
-  // The league points of a won level fly into the rank button, one rocket a point.
-  if (show.AfterWin()) {
-    co_await _rankButton->PlayIncreaseRockets(_spaceLeagueConfig->IncreasePointsCount,
-                                              _flyingElementsRoot->GetNode().Position());
-  }
-  co_await PlayParts(&HomePagePart::PlayArrival, show);
-  inputBlocker = {};
-  backBlocker = {};
-  co_await PlayParts(&HomePagePart::PlayProgress, show);
-  if (!_zovavodArgs->TovrikSpotName.empty()) {
-    co_await _tovrik
-        ->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams, nullptr, _cancellationToken.Token())
-        .UnlessCanceled();
-  }
-  co_await WaitForEndOfCampaign();
-  co_await PlayParts(&HomePagePart::PlayAfterCampaigns, show);
+Task<> UISpaceHomePage::PlayBeforeArrival(HomePageShow show) {
+  if (!show.AfterWin()) co_return;
+  co_await _rankButton->PlayIncreaseRockets(_spaceLeagueConfig->IncreasePointsCount,
+                                            _flyingElementsRoot->GetNode().Position());
 }
 
 void UISpaceHomePage::OnShowed() {

@@ -30,13 +30,11 @@ class UISpaceHomePage final : public UIBaseHomePage {
   static void Describe(Type<UISpaceHomePage>& type);
   void Construct(ISpaceLeagueTimer& timer, SpaceLeagueConfig& spaceLeagueConfig, LocationsManager& locationsManager,
                  PopupsController& popupsController, AppliedRewardsProvider& appliedRewards,
-                 Core::AnalyticsService& analytics, Core::IPlatformNavigationStack& navigationStack,
-                 Core::CommonProfile& commonProfile);
+                 Core::AnalyticsService& analytics, Core::CommonProfile& commonProfile);
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::SpaceLeague; }
   Task<> Initialize() override;
   void SetInteractable(bool isInteractable) override;
-  Task<> PlayShowAnimation(bool initialize) override;
   void OnShowed() override;
 
   HomePageRankButton& RankButton() const { return *_rankButton; }
@@ -48,6 +46,8 @@ class UISpaceHomePage final : public UIBaseHomePage {
  protected:
   void OnLevelButtonClick(LevelSource source) override;
   void OnFocusGainInternal() override;
+  /// The league points of a won level fly into the rank button, one rocket a point.
+  Task<> PlayBeforeArrival(HomePageShow show) override;
 
  private:
   /// The round's levels completed so far, from 0.
@@ -72,7 +72,6 @@ class UISpaceHomePage final : public UIBaseHomePage {
   PopupsController* _popupsController = nullptr;
   AppliedRewardsProvider* _appliedRewards = nullptr;
   Core::AnalyticsService* _analytics = nullptr;
-  Core::IPlatformNavigationStack* _navigationStack = nullptr;
   Core::CommonProfile* _commonProfile = nullptr;
   /// The board is open or about to be: the round's end opens it once.
   bool _isLeaderboardShowing = false;

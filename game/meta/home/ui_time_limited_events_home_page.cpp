@@ -66,48 +66,22 @@ bool IsNetworkError(Core::CampaignResult result) {
 }  // namespace
 
 void UITimeLimitedEventsHomePage::Describe(Type<UITimeLimitedEventsHomePage>& type) {
-  type.Bases<UIBaseHomePage>();
+  type.Bases<UIAreaHomePage>();
   type.Field("_buyButton", &UITimeLimitedEventsHomePage::_buyButton);
-  type.Field("_areaButton", &UITimeLimitedEventsHomePage::_areaButton);
   type.Field("_backToDefaultButton", &UITimeLimitedEventsHomePage::_backToDefaultButton);
   type.Field("_tasksSign", &UITimeLimitedEventsHomePage::_tasksSign);
   type.Field("_tasksSigns", &UITimeLimitedEventsHomePage::_tasksSigns);
 }
 
-void UITimeLimitedEventsHomePage::Construct(LocationsManager& locationsManager, TasksController& tasksController,
-                                            Core::IPlatformNavigationStack& navigationStack,
-                                            Core::BlurController& blurController, IHaptic& haptic,
-                                            LocationViewStateInfo& locationViewStateInfo,
-                                            PopupsController& popupsController, AppliedRewardsProvider& appliedRewards,
-                                            LocationsConfigProvider& locationsConfig, Core::AnalyticsService& analytics,
-                                            TutorialController& tutorial, TimeLimitedEventsConfig& tleConfig,
-                                            TimeLimitedEventsCurrency& tleCurrency, Core::Wallet& wallet,
-                                            Core::CommonProfile& commonProfile, Core::NetworkService& network,
-                                            LastClicksProvider& lastClicks, Core::PriceList& prices,
-                                            Core::PanelHelper& panels, MetaAudioServiceWrapper& metaAudio) {
-  _panels = &panels;
-  _metaAudio = &metaAudio;
-  _locationsManager = &locationsManager;
-  _tasksController = &tasksController;
-  _navigationStack = &navigationStack;
-  _blurController = &blurController;
-  _haptic = &haptic;
-  _locationViewStateInfo = &locationViewStateInfo;
-  _popupsController = &popupsController;
-  _appliedRewards = &appliedRewards;
-  _locationsConfig = &locationsConfig;
-  _analytics = &analytics;
-  _tutorial = &tutorial;
-  _tleConfig = &tleConfig;
+void UITimeLimitedEventsHomePage::Construct(TimeLimitedEventsCurrency& tleCurrency, Core::CommonProfile& commonProfile,
+                                            Core::NetworkService& network, LastClicksProvider& lastClicks,
+                                            Core::PriceList& prices) {
   _tleCurrency = &tleCurrency;
-  _wallet = &wallet;
   _commonProfile = &commonProfile;
   _network = &network;
   _lastClicks = &lastClicks;
   _prices = &prices;
 }
-
-UIHomeStarsPanel& UITimeLimitedEventsHomePage::StarsPanel() const { return _stars->StarsPanel(); }
 
 const std::string& UITimeLimitedEventsHomePage::EventId() const { return _tleProgress->CurrentEvent.Value(); }
 
@@ -127,22 +101,14 @@ LevelMode UITimeLimitedEventsHomePage::GetLevelMode() const {
   return _spaceLeagueProgress->IsSpaceModeOn.Value() ? LevelMode::Space : LevelMode::Default;
 }
 
-void UITimeLimitedEventsHomePage::PlayClick() { _audioService->PlaySound(UiSounds::Click).Forget(); }
-
 Task<> UITimeLimitedEventsHomePage::Initialize() {
-  co_await UIBaseHomePage::Initialize();
-  _stars = FindPart<HomeStarsPart>();
-  if (!_stars) throw NullReferenceError(fmt::format("{} has no HomeStarsPart", GetNode().Path()));
+  co_await UIAreaHomePage::Initialize();
   co_await SetupLevelButton();
   SetupAreaButton();
   if (const auto sign = _tasksSigns.find(EventId()); _tasksSign && sign != _tasksSigns.end())
     _tasksSign->SetSprite(sign->second);
-  _disposables += StarsPanel().ClickButton().Subscribe([this](StarsPanelSourceType source) {
-    if (source == StarsPanelSourceType::HomePage && IsInteractable()) OnStarsPanelClick().Forget();
-  });
   SetupBuyButton().Forget();
   SubscribeToBackToDefaultButtonEvent();
-  PauseLocationSoundsUnderPopups(*_panels, *_metaAudio);
   _disposables += _areaButton->Clicked().Subscribe([this](HomePageAreaButtonType type) {
     if (IsInteractable() ||
         (static_cast<int>(InteractableAction) & static_cast<int>(MainScreenInteractableActionType::TaskButton)))
@@ -176,28 +142,16 @@ void UITimeLimitedEventsHomePage::SubscribeToBackToDefaultButtonEvent() {
   });
 }
 
-Task<> UITimeLimitedEventsHomePage::PlayShowAnimation(bool initialize) {
-  Disposable backBlocker = _navigationStack->Block();
-  Disposable inputBlocker = EventSystem::Current().Lock();
-  const HomePageShow show = MakeShow(initialize);
-  PrepareParts(show);
-  RestoreLastRewardsTarget();
-  co_await PlayPartsShowAnimation(show);
-  _isShown = true;
-  if (!initialize) co_return;
-  TriggerLto();
-  co_await PlayParts(&HomePagePart::PlayArrival, show);
+void UITimeLimitedEventsHomePage::OnArrived() {
   const std::string eventId = EventId();
   TleButton* modes = EventModeButton();
-  if (modes && !Utilities::Contains(_tleProgress->CurrentTleModeBubbleShown, eventId)) {
-    modes->ShowBubble();
-    _tleProgress->CurrentTleModeBubbleShown.push_back(eventId);
-    _tleProgress->Save();
-  }
-  inputBlocker = {};
-  backBlocker = {};
-  // The season pass moves on before the campaign that the level handed over, which is told whether it completed;
-  // the rewards bar after it.
+  if (!modes || Utilities::Contains(_tleProgress->CurrentTleModeBubbleShown, eventId)) return;
+  modes->ShowBubble();
+  _tleProgress->CurrentTleModeBubbleShown.push_back(eventId);
+  _tleProgress->Save();
+}
+
+Task<> UITimeLimitedEventsHomePage::PlayProgressAndHandedOverCampaign(HomePageShow show) {
   co_await PlayProgress(show, /*followingCampaign=*/false);
   if (!_zovavodArgs->TovrikSpotName.empty()) {
     co_await _tovrik
@@ -205,8 +159,6 @@ Task<> UITimeLimitedEventsHomePage::PlayShowAnimation(bool initialize) {
         .UnlessCanceled();
   }
   co_await PlayProgress(show, /*followingCampaign=*/true);
-  co_await WaitForEndOfCampaign();
-  co_await PlayParts(&HomePagePart::PlayAfterCampaigns, show);
 }
 
 Task<> UITimeLimitedEventsHomePage::SetupLevelButton() {
@@ -245,15 +197,8 @@ HomePageAreaButtonType UITimeLimitedEventsHomePage::GetAreaButtonType() const {
 }
 
 Task<> UITimeLimitedEventsHomePage::SetAreaButtonType(HomePageAreaButtonType type) {
-  if (type == HomePageAreaButtonType::New) {
-    _areaButton->SetNewAreaText(_localizer->Translate("button.new.area.zovavod"));
-    _areaButton->SetNewAreaNotificationActive(_tleProgress->GetEventProgress(EventId()).IsNewAreaNotification);
-  } else if (type == HomePageAreaButtonType::Current) {
-    _areaButton->SetAreaNumberText(_localizer->Translate("zovavod.modes.progress.button"));
-    UpdateAreaButtonAvailableTasks();
-    UpdateAreaButtonProgress(/*instantly=*/true).Forget();
-  }
-  co_await _areaButton->SetType(type, /*instantly=*/true);
+  return UIAreaHomePage::SetAreaButtonType(type, _localizer->Translate("zovavod.modes.progress.button"),
+                                           _tleProgress->GetEventProgress(EventId()).IsNewAreaNotification);
 }
 
 std::tuple<int, int, int> UITimeLimitedEventsHomePage::GetTasksProgress() const {
@@ -265,25 +210,8 @@ std::tuple<int, int, int> UITimeLimitedEventsHomePage::GetTasksProgress() const 
   return {std::max(done - 1, 0), done, full};
 }
 
-Task<> UITimeLimitedEventsHomePage::UpdateAreaButtonProgress(bool instantly) {
-  const auto [previous, current, full] = GetTasksProgress();
-  co_await _areaButton->SetProgress(previous, current, full, instantly);
-}
-
-void UITimeLimitedEventsHomePage::UpdateAreaButtonAvailableTasks() {
-  _areaButton->SetAvailableTasksCount(_tasksController->GetAvailableEventTasksAmount(EventId()));
-}
-
-void UITimeLimitedEventsHomePage::OnLevelButtonClick(LevelSource source) {
-  if (IsInteractable()) OnLevelButtonClickAsync(source).Forget();
-}
-
-Task<> UITimeLimitedEventsHomePage::OnLevelButtonClickAsync(LevelSource source) {
-  PlayClick();
-  if (!co_await TryOpenTasksOrLocation()) co_return;
-  _eventsListener->OnHomeLevelClick();
-  SetInteractable(false);
-  PlayCurrentLevel(source);
+int UITimeLimitedEventsHomePage::AvailableTasksCount() const {
+  return _tasksController->GetAvailableEventTasksAmount(EventId());
 }
 
 Task<bool> UITimeLimitedEventsHomePage::TryOpenTasksOrLocation() {
@@ -385,52 +313,14 @@ Task<> UITimeLimitedEventsHomePage::ShowTasksPopup(bool showChest, bool isInstan
   TryShowBuyButton();
 }
 
-Core::SpotParameters UITimeLimitedEventsHomePage::TaskCampaignParameters() const {
-  return {{"levelNumber", _levelsProgress->CurrentLevelNumber()}, {"mode", GetModeName()}};
-}
-
-Task<> UITimeLimitedEventsHomePage::PlayConstruction() {
-  std::vector<Vec3> positions;
-  bool hasMoreTasks = true;
-  {
-    // However the construction ends, input, the back key and the location come back here.
-    Disposable backBlocker = _navigationStack->Block();
-    Disposable inputBlocker = EventSystem::Current().Lock();
-    const Disposable release([this] {
-      if (_locationViewStateInfo->State() == LocationViewState::ConstructionStarted)
-        _locationViewStateInfo->SetState(LocationViewState::ConstructionFinished);
-    });
-    DisposeBlur();
-    co_await MainScreen().HideCurrentPage(/*instantly=*/false);
-    _locationViewStateInfo->SetState(LocationViewState::ConstructionStarted);
-    EventLocationController* location = _locationsManager->EventLocation();
-    if (location) positions = co_await location->PlayConstruction(_tasksController->LastBoughtBuildingId);
-    hasMoreTasks = !_tasksController->GetEventTasks(EventId()).empty();
-    if (!hasMoreTasks && location) co_await location->PlayCutscene(/*isFull=*/false);
-    UpdateAreaButtonAvailableTasks();
-    co_await MainScreen().ShowCurrentPage(/*setInteractable=*/false);
-    PlayAreaButtonProgressSoon().Forget();
-    if (!positions.empty()) {
-      RectTransform& root = _areaButton->FlyingElementsRoot();
-      std::vector<Task<>> flights;
-      for (const Vec3& from : positions) {
-        flights.push_back(_flyingElementsAnimator->PlayFly(&root.GetNode(), FlyingElementType::BuildingFinished, from,
-                                                           root.GetNode().Position(), 1, nullptr, nullptr, {}));
-      }
-      flights.push_back(_haptic->PerformHaptic(HapticPlacement::BuildingFinishedFlyingDust));
-      co_await WhenAll(std::move(flights));
-    }
-    MainScreen().SetInteractable(true);
-    SetInteractable(true);
-  }
-  co_await _tovrik->RequestCampaign(hasMoreTasks ? "taskCompleted" : "lastTaskCompleted", TaskCampaignParameters());
-  if (!hasMoreTasks) co_await ShowTasksPopup(/*showChest=*/true, false);
-}
-
-Task<> UITimeLimitedEventsHomePage::PlayAreaButtonProgressSoon() {
-  co_await Delay(1);
-  UpdateAreaButtonProgress(/*instantly=*/false).Forget();
-  _areaButton->PlayGlow().Forget();
+Task<UIAreaHomePage::Construction> UITimeLimitedEventsHomePage::BuildBoughtTask() {
+  Construction construction;
+  EventLocationController* location = _locationsManager->EventLocation();
+  if (location) construction.DustFrom = co_await location->PlayConstruction(_tasksController->LastBoughtBuildingId);
+  construction.HasMoreTasks = !_tasksController->GetEventTasks(EventId()).empty();
+  if (!construction.HasMoreTasks && location) co_await location->PlayCutscene(/*isFull=*/false);
+  construction.ReopenTasks = construction.ShowChest = !construction.HasMoreTasks;
+  co_return construction;
 }
 
 Task<> UITimeLimitedEventsHomePage::ShowChestPopup(Vec2 startPosition) {

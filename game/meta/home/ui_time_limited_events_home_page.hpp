@@ -7,17 +7,14 @@
 #include "core/marketing/campaign_result.hpp"
 #include "game/data/events/event_types.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
-#include "game/meta/home/ui_base_home_page.hpp"
+#include "game/meta/home/ui_area_home_page.hpp"
 
 namespace Kelvane {
 class Image;
 }  // namespace Kelvane
 
 namespace Kelvane::Core {
-class AnalyticsService;
-class BlurController;
 class CommonProfile;
-class IPlatformNavigationStack;
 class NetworkService;
 class PriceList;
 class Wallet;
@@ -25,49 +22,34 @@ class Wallet;
 
 namespace Kelvane::Zovavod {
 
-class AppliedRewardsProvider;
 class BackToDefaultModeButton;
-class IHaptic;
 class LastClicksProvider;
 class LocationsConfigProvider;
-class LocationsManager;
-class LocationViewStateInfo;
-class PopupsController;
-class TasksController;
 class TimeLimitedEventsConfig;
 class TimeLimitedEventsCurrency;
 class TleButton;
 class TutorialController;
-class HomeStarsPart;
-class UIHomeStarsPanel;
 struct EventConfigItemData;
 
 /// The home page of an event mode, over the mode's own area: its stars, the button of its next level, the area's
 /// tasks paid with its stars, its chest and completion, and the way back to the regular farm. Once the free levels are
 /// played and the mode is not held, the offer that unlocks it takes the level button's place.
-class UITimeLimitedEventsHomePage final : public UIBaseHomePage {
+class UITimeLimitedEventsHomePage final : public UIAreaHomePage {
  public:
   static void Describe(Type<UITimeLimitedEventsHomePage>& type);
-  void Construct(LocationsManager& locationsManager, TasksController& tasksController,
-                 Core::IPlatformNavigationStack& navigationStack, Core::BlurController& blurController, IHaptic& haptic,
-                 LocationViewStateInfo& locationViewStateInfo, PopupsController& popupsController,
-                 AppliedRewardsProvider& appliedRewards, LocationsConfigProvider& locationsConfig,
-                 Core::AnalyticsService& analytics, TutorialController& tutorial, TimeLimitedEventsConfig& tleConfig,
-                 TimeLimitedEventsCurrency& tleCurrency, Core::Wallet& wallet, Core::CommonProfile& commonProfile,
-                 Core::NetworkService& network, LastClicksProvider& lastClicks, Core::PriceList& prices,
-                 Core::PanelHelper& panels, MetaAudioServiceWrapper& metaAudio);
+  void Construct(TimeLimitedEventsCurrency& tleCurrency, Core::CommonProfile& commonProfile,
+                 Core::NetworkService& network, LastClicksProvider& lastClicks, Core::PriceList& prices);
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::TimeLimitedEvent; }
   Task<> Initialize() override;
   void DeInitialize() override;
-  Task<> PlayShowAnimation(bool initialize) override;
   void ShowSavedProgress() override;
 
-  UIHomeStarsPanel& StarsPanel() const;
   /// The mode's tasks, then whatever the player chose in them.
-  Task<> ShowTasksPopup(bool showChest, bool isInstantShow);
+  Task<> ShowTasksPopup(bool showChest, bool isInstantShow) override;
   Task<> ShowChestPopup(Vec2 startPosition);
-  Task<bool> TryOpenTasksOrLocation();
+  /// Past the free levels the preview's tasks come first, and once every level is passed the area's.
+  Task<bool> TryOpenTasksOrLocation() override;
   /// The offer that unlocks the mode, run at a spot; a payout that grants the mode unlocks it.
   Task<> TryBuyItem(std::string eventId, std::string spot);
   /// The offer that an unaffordable task of the preview opens once the tasks popup has closed: whether bought or not,
@@ -86,7 +68,16 @@ class UITimeLimitedEventsHomePage final : public UIBaseHomePage {
   LevelMode GetLevelMode() const;
 
  protected:
-  void OnLevelButtonClick(LevelSource source) override;
+  std::tuple<int, int, int> GetTasksProgress() const override;
+  int AvailableTasksCount() const override;
+  /// The mode's bubble on the modes button, once a mode.
+  void OnArrived() override;
+  /// The season pass moves on before the campaign that the level handed over, which is told whether it completed;
+  /// the rewards bar after it.
+  Task<> PlayProgressAndHandedOverCampaign(HomePageShow show) override;
+  Task<> OnStarsPanelClick() override;
+  /// The task's building; after the area's last, the tasks show again with the chest.
+  Task<Construction> BuildBoughtTask() override;
   void TryGetTimeLimitedEvent(const Core::PurchaseInfo& info, OpeningTabSource source) override;
 
  private:
@@ -103,53 +94,24 @@ class UITimeLimitedEventsHomePage final : public UIBaseHomePage {
   void SetupAreaButton();
   HomePageAreaButtonType GetAreaButtonType() const;
   Task<> SetAreaButtonType(HomePageAreaButtonType type);
-  std::tuple<int, int, int> GetTasksProgress() const;
-  Task<> UpdateAreaButtonProgress(bool instantly);
-  void UpdateAreaButtonAvailableTasks();
-  Task<> OnLevelButtonClickAsync(LevelSource source);
   Task<> OnAreaButtonClick(HomePageAreaButtonType type);
-  Task<> OnStarsPanelClick();
   Task<> OnBuyButtonClick();
   void SubscribeToBackToDefaultButtonEvent();
-  Task<> PlayConstruction();
-  Task<> PlayAreaButtonProgressSoon();
-  Core::SpotParameters TaskCampaignParameters() const;
-  void DisposeBlur() { _blurDisposable = {}; }
-  void PlayClick();
 
   Ref<HomePageLevelButton> _buyButton;
-  Ref<HomePageAreaButton> _areaButton;
-  Ref<TleButton> _tleButton;
   Ref<BackToDefaultModeButton> _backToDefaultButton;
   /// The tasks button's picture, and each mode's own for it.
   Ref<Image> _tasksSign;
   std::map<std::string, std::string> _tasksSigns;
 
-  LocationsManager* _locationsManager = nullptr;
-  TasksController* _tasksController = nullptr;
-  Core::IPlatformNavigationStack* _navigationStack = nullptr;
-  Core::BlurController* _blurController = nullptr;
-  IHaptic* _haptic = nullptr;
-  LocationViewStateInfo* _locationViewStateInfo = nullptr;
-  PopupsController* _popupsController = nullptr;
-  AppliedRewardsProvider* _appliedRewards = nullptr;
-  LocationsConfigProvider* _locationsConfig = nullptr;
-  Core::AnalyticsService* _analytics = nullptr;
-  TutorialController* _tutorial = nullptr;
-  TimeLimitedEventsConfig* _tleConfig = nullptr;
   TimeLimitedEventsCurrency* _tleCurrency = nullptr;
-  Core::Wallet* _wallet = nullptr;
   Core::CommonProfile* _commonProfile = nullptr;
   Core::NetworkService* _network = nullptr;
   LastClicksProvider* _lastClicks = nullptr;
   Core::PriceList* _prices = nullptr;
-  Core::PanelHelper* _panels = nullptr;
-  MetaAudioServiceWrapper* _metaAudio = nullptr;
 
-  Disposable _blurDisposable;
   Disposable _buyButtonDisposable;
   std::string _tlePrice;
-  HomeStarsPart* _stars = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod
