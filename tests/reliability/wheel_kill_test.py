@@ -2,7 +2,8 @@
 """Kills the game again and again while the player spins the lucky wheel, for free, for a video and from the store,
 and checks at each next start that every spin the wheel counts paid its sector exactly once and that no paid sector
 went unpaid: the wallet is what the counted spins pay, and the taken sectors are theirs. A wheel spun whole is set up
-anew, so that the kills go on."""
+anew, so that the kills go on. Past that many kills, rounds whose kill comes after the spin is paid go on until the
+store has charged a golden spin; a run that charges none, or has no round while writes failed, fails."""
 
 import argparse
 import json
@@ -15,6 +16,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, block_write, unblock_write
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from kill_steps import require_reached
+
 LEVEL = 24
 # Inside the wheel offer's dates.
 UTC = "2027-01-08T12:00:00Z"
@@ -22,6 +26,8 @@ CAMPAIGN = "lucky_wheel"
 RECORD = "lucky_wheel_2027"
 # The drafts whose folders make the writes of the profile and of the plugin's file fail.
 PROFILE, PLUGIN = "profiles/temp_Common.json", "tovrik/temp_plugin.json"
+# Seconds of real time after the tap by which a spin has been paid.
+PAID = 3
 
 
 def plan(campaigns):
@@ -110,6 +116,11 @@ def settle(driver, data, seed, held):
     return standing(data, held)
 
 
+def golden_spins(data):
+    """The golden spins that the store has charged."""
+    return len(read(data, "store/ledger.json").get("charged", []))
+
+
 def turn_the_failing_write(data):
     """The profile can be written, and the plugin's file cannot."""
     unblock_write(data, PROFILE)
@@ -191,8 +202,14 @@ def main():
         first.end()
         base, _, _, _ = settle(options.driver, data, 0, held)
         before = interrupted = wheels = turning = failing_runs = failing_wheels = 0
-        for kill in range(options.kills):
-            failing = kill % 3 == 1
+        kill = 0
+        # Past that many kills, rounds whose kill waits for the spin to be paid go on until the store has charged a
+        # golden spin.
+        while kill < options.kills or not golden_spins(data):
+            if kill >= options.kills + len(spins) * 2:
+                require_reached({"a golden spin charged by the store": golden_spins(data)})
+            late = kill >= options.kills
+            failing = not late and kill % 3 == 1
             if failing:
                 block_write(data, PROFILE)
             game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
@@ -204,7 +221,7 @@ def main():
                 unblock_write(data, PLUGIN)
                 failing_runs += 1
             else:
-                ran = spin_until_killed(game, chance.uniform(0, 0.3))
+                ran = spin_until_killed(game, PAID if late else chance.uniform(0, 0.3))
             # The wheel turns for about four seconds after its step is paid.
             turning += ran is not None and 0 < ran < 4.2
             wallet, step, taken, completed = settle(options.driver, data, kill, held)
@@ -223,8 +240,10 @@ def main():
                 wheels += 1
                 base = wallet
                 start_anew(data)
-        golden = len(read(data, "store/ledger.json").get("charged", []))
-        print(f"{options.kills} kills, {failing_runs} while writes failed and {failing_wheels} of these at a wheel's last "
+            kill += 1
+        golden = golden_spins(data)
+        require_reached({"a round while writes failed": failing_runs})
+        print(f"{kill} kills, {failing_runs} while writes failed and {failing_wheels} of these at a wheel's last "
               f"spin: {interrupted} before the spin was counted, {turning} while the wheel turned; {wheels} wheels spun "
               f"whole, {golden} golden spins charged by the store; every counted spin paid its sector once, none paid "
               "twice, none paid lost")
