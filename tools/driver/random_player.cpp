@@ -119,6 +119,12 @@ bool HasUnpairedAnimal(const LiveLevel& level) {
 
 }  // namespace
 
+bool ErrorsOfInputs::IsAnswerToInput(std::string_view error) const {
+  constexpr std::string_view OfflineStart =
+      "[Tovrik.RemoteConfig]: Won't wait for config fetch because there is no internet connection - use default config";
+  return _offlineSinceStart && error.find(OfflineStart) != std::string_view::npos;
+}
+
 RandomPlayer::Tally RandomPlayer::Play(int inputs) {
   // The debug menu has buttons that throw on purpose.
   _session.Options().HasDebugTools = false;
@@ -219,6 +225,7 @@ std::string RandomPlayer::LeaveAndReturn() {
 
 std::string RandomPlayer::SwitchNetwork() {
   Host::Current().SetNetworkReachable(!Host::Current().IsNetworkReachable());
+  _expectedErrors.NetworkSwitched(Host::Current().IsNetworkReachable());
   return "switch network";
 }
 
@@ -226,6 +233,7 @@ std::string RandomPlayer::RestartApp() {
   ++_tally.Restarts;
   _farmShownSinceStart = false;
   _session.Quit();
+  _expectedErrors.Started();
   _session.RunFrames(_random.Range(1, 30));
   return "restart";
 }
@@ -235,6 +243,7 @@ std::string RandomPlayer::JumpToLevel() {
   // past it the farm leads into the space league, where a player stays and no task is bought.
   const int level = _random.Range(1, _random.Chance(0.5f) ? 61 : 301);
   _session.Quit();
+  _expectedErrors.Started();
   _session.Options().Level = level;
   _session.RunSeconds(1);
   auto& wallet = World::Current().Scenes().front()->GetContainer()->Resolve<Core::Wallet>();
@@ -297,7 +306,8 @@ void RandomPlayer::CheckStars() {
   _starsSpent = spent;
 }
 
-void RandomPlayer::CheckInvariants() const {
+void RandomPlayer::CheckInvariants() {
+  _session.ForgetErrors([this](const std::string& error) { return _expectedErrors.IsAnswerToInput(error); });
   if (const auto errors = _session.Errors(); !errors.empty()) Fail("the game logged \"" + errors.front() + '"');
   const PlayState state = LiveLevel::CurrentState();
   const bool isOn = state == PlayState::Playing || state == PlayState::Paused;
