@@ -233,8 +233,8 @@ std::string RandomPlayer::RestartApp() {
   ++_tally.Restarts;
   _farmShownSinceStart = false;
   _session.Quit();
-  _expectedErrors.Started();
   _session.RunFrames(_random.Range(1, 30));
+  _expectedErrors.Started(Host::Current().IsNetworkReachable());
   return "restart";
 }
 
@@ -243,9 +243,9 @@ std::string RandomPlayer::JumpToLevel() {
   // past it the farm leads into the space league, where a player stays and no task is bought.
   const int level = _random.Range(1, _random.Chance(0.5f) ? 61 : 301);
   _session.Quit();
-  _expectedErrors.Started();
   _session.Options().Level = level;
   _session.RunSeconds(1);
+  _expectedErrors.Started(Host::Current().IsNetworkReachable());
   auto& wallet = World::Current().Scenes().front()->GetContainer()->Resolve<Core::Wallet>();
   for (int booster = 0; booster <= static_cast<int>(CurrencyType::TimerClock); ++booster) {
     wallet.Set(static_cast<CurrencyType>(booster), _random.Range(0, 12), "debug");

@@ -19,8 +19,8 @@ class Session;
 /// is told in the log. Any other error is a fault.
 class ErrorsOfInputs {
  public:
-  /// The game starts again, with the network on.
-  void Started() { _offlineSinceStart = false; }
+  /// The game has started again, with the network as it is now.
+  void Started(bool reachable) { _offlineSinceStart = !reachable; }
   void NetworkSwitched(bool reachable) { _offlineSinceStart = _offlineSinceStart || !reachable; }
   bool IsAnswerToInput(std::string_view error) const;
 

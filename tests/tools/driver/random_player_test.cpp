@@ -21,8 +21,11 @@ TEST(ErrorsOfInputs, AStartThatFoundTheNetworkOffIsTheOnlyErrorThePlayerCauses) 
   // Switched on again, the start may have come while it was off.
   errors.NetworkSwitched(true);
   EXPECT_TRUE(errors.IsAnswerToInput(OfflineStart));
-  errors.Started();
+  errors.Started(true);
   EXPECT_FALSE(errors.IsAnswerToInput(OfflineStart));
+  // A start with the network still off finds it so.
+  errors.Started(false);
+  EXPECT_TRUE(errors.IsAnswerToInput(OfflineStart));
 }
 
 }  // namespace
