@@ -2,6 +2,7 @@
 that settles what a kill cut short, and the check that a run reached every path that it names."""
 
 import argparse
+import json
 import sys
 import threading
 import time
@@ -18,6 +19,12 @@ def options_parser(description, kills, kills_help=None):
     parser.add_argument("--kills", type=int, default=kills, help=kills_help)
     parser.add_argument("--seed", type=int, default=1)
     return parser
+
+
+def read(data, name):
+    """A document of the data folder (`profiles/Common.json`), or nothing where there is none."""
+    file = data / name
+    return json.loads(file.read_bytes()) if file.exists() else {}
 
 
 def drafts(data):

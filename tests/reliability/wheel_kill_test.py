@@ -5,7 +5,6 @@ went unpaid: the wallet is what the counted spins pay, and the taken sectors are
 anew, so that the kills go on. Past that many kills, rounds whose kill comes after the spin is paid go on until the
 store has charged a golden spin; a run that charges none, or has no round while writes failed, fails."""
 
-import argparse
 import json
 import random
 import sys
@@ -17,7 +16,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, block_write, unblock_write
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import require_reached
+import kill_steps  # noqa: E402
+from kill_steps import read  # noqa: E402
 
 LEVEL = 24
 # Inside the wheel offer's dates.
@@ -51,11 +51,6 @@ def shipped(driver):
     """The wheel's spins and the currencies' defaults, as the game reads its documents."""
     with Driver(driver, "--no-draw") as game:
         return plan(game.asset("streaming/Tovrik/campaigns.json")), defaults(game.asset("Configs/Common.json"))
-
-
-def read(data, name):
-    file = data / name
-    return json.loads(file.read_bytes()) if file.exists() else {}
 
 
 def standing(data, held):
@@ -98,16 +93,8 @@ def start_anew(data):
 
 
 def settle(driver, data, seed, held):
-    """Starts, lets the start settle what a kill cut short and saves, and quits."""
-    game = Driver.headless(driver, data, "--utc", UTC, "--seed", str(seed))
-    arrived = game.ask("until-farm 120")
-    assert arrived["ok"], arrived
-    game.ask("wait 3")
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    """Starts, lets the start settle what a kill cut short and saves, and quits; gives what the saves hold then."""
+    kill_steps.settle(driver, data, seed, "--utc", UTC)
     # Each golden spin the store charged is paid, and so counted, by now.
     ledger = read(data, "store/ledger.json")
     delivered = set(read(data, "profiles/Common.json").get("DeliveredStoreOrders", []))
@@ -186,20 +173,13 @@ def spin_until_killed(game, delay, turn=None):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=100)
-    parser.add_argument("--seed", type=int, default=1)
-    options = parser.parse_args()
+    options = kill_steps.options_parser(__doc__, kills=100).parse_args()
     chance = random.Random(options.seed)
     spins, held = shipped(options.driver)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        first = Driver.headless(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
-        assert first.ask("until-farm 120")["ok"]
-        first.ask("quit")
-        first.end()
+        kill_steps.first_start(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
         base, _, _, _ = settle(options.driver, data, 0, held)
         before = interrupted = wheels = turning = failing_runs = failing_wheels = 0
         kill = 0
@@ -207,7 +187,7 @@ def main():
         # golden spin.
         while kill < options.kills or not golden_spins(data):
             if kill >= options.kills + len(spins) * 2:
-                require_reached({"a golden spin charged by the store": golden_spins(data)})
+                kill_steps.require_reached({"a golden spin charged by the store": golden_spins(data)})
             late = kill >= options.kills
             failing = not late and kill % 3 == 1
             if failing:
@@ -242,7 +222,7 @@ def main():
                 start_anew(data)
             kill += 1
         golden = golden_spins(data)
-        require_reached({"a round while writes failed": failing_runs})
+        kill_steps.require_reached({"a golden spin charged by the store": golden, "a round while writes failed": failing_runs})
         print(f"{kill} kills, {failing_runs} while writes failed and {failing_wheels} of these at a wheel's last "
               f"spin: {interrupted} before the spin was counted, {turning} while the wheel turned; {wheels} wheels spun "
               f"whole, {golden} golden spins charged by the store; every counted spin paid its sector once, none paid "
