@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 #include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/host/shared_library.hpp"
 
 #if __has_feature(address_sanitizer)
 /// Mesa leaves some of its set-up unfreed, and has been unloaded by the time LeakSanitizer looks for its name.
@@ -37,6 +42,26 @@ std::string NameOf(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key == SDLK_AC_BACK ? SDLK_ESCAPE : key);
   std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
   return name;
+}
+
+/// Called by Xlib, in place of ending the program, once the connection to the display is lost. Xlib's calls on it
+/// return at once from then on.
+void OnDisplayLost(Display*, void* lost) {
+  if (lost) *static_cast<bool*>(lost) = true;
+}
+
+/// Xlib's own handler, which ends the program, is called before the display's exit handler; this one returns.
+int OnConnectionError(Display*) { return 0; }
+
+/// Has Xlib call `OnDisplayLost` when the connection to that display is lost. Without libX11 1.7, which brought exit
+/// handlers, the program ends as before. SDL has loaded the library already.
+void WatchConnection(Display* display, bool* lost) {
+  try {
+    static const SharedLibrary xlib("libX11.so.6");
+    xlib.Find<decltype(::XSetIOErrorExitHandler)>("XSetIOErrorExitHandler")(display, OnDisplayLost, lost);
+    xlib.Find<decltype(::XSetIOErrorHandler)>("XSetIOErrorHandler")(OnConnectionError);
+  } catch (const Error&) {
+  }
 }
 
 }  // namespace
@@ -84,11 +109,21 @@ void Window::Open(const WindowOptions& options) {
 
   SDL_SetWindowMinimumSize(_window, SmallestWindow.x, SmallestWindow.y);
   SDL_GL_SetSwapInterval(1);
+  WatchDisplay();
   FitScreen();
+}
+
+void Window::WatchDisplay() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(_window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  WatchConnection(info.info.x11.display, &_displayLost);
 }
 
 void Window::Close() {
   currentContext = 0;
+  // Whatever speaks to a lost display ends the program, and the server has let go of the window already.
+  if (_displayLost) return;
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -98,6 +133,13 @@ int Window::CurrentContext() { return currentContext; }
 
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
+  if (_displayLost) {
+    if (!std::exchange(_quitSent, true)) {
+      Log::Warning("The connection to the display is lost; the game saves and quits");
+      events.emplace_back(QuitEvent{});
+    }
+    return events;
+  }
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (auto translated = Translate(event)) events.push_back(std::move(*translated));
   }
@@ -107,7 +149,9 @@ std::vector<InputEvent> Window::PollEvents() {
 
 bool Window::IsMinimized() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED; }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+  if (!_displayLost) SDL_GL_SwapWindow(_window);
+}
 
 void Window::FitScreen() {
   SDL_GL_GetDrawableSize(_window, &_pixels.x, &_pixels.y);

@@ -33,7 +33,8 @@ class Window {
   /// A number that no earlier context had, or 0 while there is no window.
   static int CurrentContext();
 
-  /// What happened since the last call. Also keeps `Screen` at the window's size.
+  /// What happened since the last call. Also keeps `Screen` at the window's size. Once the display has gone away, as
+  /// when its server ends, a quit, as for a signal to end.
   std::vector<InputEvent> PollEvents();
   /// Where the screen's bottom left corner is in the window, which is letterboxed when wider than 3:4.
   IVec2 ScreenCorner() const { return _screenCorner; }
@@ -44,6 +45,8 @@ class Window {
   void Open(const WindowOptions& options);
   void Close();
   void FitScreen();
+  /// Has the connection to an X display end in `_displayLost` rather than in the end of the program.
+  void WatchDisplay();
   std::optional<InputEvent> Translate(const SDL_Event& event);
   PointerEvent TranslateMouse(PointerPhase phase, IVec2 point) const;
   PointerEvent TranslateTouch(PointerPhase phase, const SDL_Event& event);
@@ -54,6 +57,8 @@ class Window {
   IVec2 _pixels{0};
   IVec2 _screenCorner{0};
   bool _fillsWidth = false;
+  bool _displayLost = false;
+  bool _quitSent = false;
   /// The system's ids of the fingers that are down, by finger number.
   std::vector<std::optional<std::int64_t>> _fingers;
 };

@@ -7,7 +7,9 @@ start must find every payout either whole or not made at all: the intro's cards 
 reward in the wallet, none twice, every token either still there, in a wild card or in a card bought with one, every
 star either still there or in a bought task, and two cards for every finished area, none drawn twice. When every set
 has been claimed the player starts afresh. In every fourth round the wallet or the collections' own save cannot be
-written, as on a full disk, until the kill, and so in the first start of some players, while the intro pays."""
+written, as on a full disk, until the kill, and so in the first start of some players, while the intro pays. A run
+that claims no set's reward, has no round in the album or while its bar fills, none while a write fails, or pays no
+area's chest, fails."""
 
 import argparse
 import json
@@ -21,6 +23,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from driver import Driver, Gone, read_asset, with_assets
 import farm_kill_test as farm  # noqa: E402
+from kill_steps import require_reached  # noqa: E402
 
 SETS = ["farmland", "tools", "garden", "windmill", "oven", "hunting", "winery", "vehicles", "harvest", "tavern",
         "muddy_gang", "garage", "sawmill", "fishing", "birds", "boat"]
@@ -273,7 +276,9 @@ def main():
         tokens_given, killed, earned, in_chest, areas, albums, bars = False, 0, None, 0, 0, 0, 0
         wallet_draft = data / "profiles" / "temp_Common.json"
         progress_draft = data / "profiles" / "temp_CollectionsProgress.json"
-        intros_failing = 0
+        intros_failing = chests_paid = 0
+        # The areas finished at the player's last whole start.
+        areas_before = None
         for kill in range(options.kills + 1):
             # A kill between a payout's record and the wallet's write leaves the record for this start to settle.
             left = {"progress": read(data, "CollectionsProgress"), "hint": balance(data, "hint", None)}
@@ -321,6 +326,8 @@ def main():
             intros += bool(read(data, "CollectionsProgress").get("IsIntroFlowDone"))
             areas = len(farm.bought(data)[0])
             chests = max(chests, areas)
+            chests_paid += areas_before is not None and areas > areas_before
+            areas_before = areas
             if not tokens_given:
                 # The player's tokens reach the disk before any kill of theirs.
                 game.ask(f"collections tokens {TOKENS}")
@@ -338,7 +345,7 @@ def main():
                 game.ask("quit")
                 game.end()
                 fresh_player(data)
-                hints_before, players, tokens_given, earned = None, players + 1, False, None
+                hints_before, players, tokens_given, earned, areas_before = None, players + 1, False, None, None
                 continue
             if kill % 4 == 3:
                 # The wallet in one such round, the collections' own save, which holds the claims' records, in the next.
@@ -348,7 +355,8 @@ def main():
             # Some rounds claim in the album, and the kill comes while its popups may show; in others it comes while
             # the album's bar fills, takes the tokens and shows the wild card.
             album = not chest_round and kill % 4 == 1 and not set(ALBUM_CLAIMS) <= set(finished)
-            bar = not chest_round and not album and chance.random() < 0.35
+            # Past half of the kills, the first such round of a run that has had none fills the bar.
+            bar = not chest_round and not album and (chance.random() < 0.35 or not bars and 2 * kill >= options.kills)
             albums += album
             bars += bar
             if chest_round:
@@ -363,6 +371,9 @@ def main():
             for draft in (wallet_draft, progress_draft):
                 if draft.is_dir():
                     draft.rmdir()
+        require_reached({"a set's reward claimed": claims, "a round that claims in the album": albums,
+                         "a round while the album's bar fills": bars, "a round while a write failed": failing,
+                         "an area's chest paid": chests_paid})
         print(f"{killed} kills, {inside} of them inside a payout of collections, {in_chest} inside a chest's, "
               f"{albums} in rounds that claim in the album, {bars} while the album's bar filled and {failing} while "
               f"the wallet or the collections' save could not be written; {players} players, {intros_failing} of "

@@ -4,9 +4,12 @@ challenge, the daily gift or the progress chest, plain or doubled by a video. Be
 that the chosen reward is ready; at each next start the reward counts once exactly when it paid once: the wallet grew
 by the grade's items (twice over for a video) if and only if the feature moved on to its next grade. Some rounds play
 today's daily level from the calendar instead, killed in the level or at its win: the day is marked once at most, and
-nothing of the regular game is paid or counted."""
+nothing of the regular game is paid or counted. In some rounds of the month chest the wallet cannot be written from
+just before the tap, as on a full disk, until the kill: the chest is paid once all the same, at once or by a later
+start, or else it is not counted as taken. Past that many kills, rounds killed once their reward or win has been saved
+go on until every path has been reached: each feature's reward paid, a daily level's day passed and a month chest
+taken while the wallet could not be written; a run that misses one fails."""
 
-import argparse
 import json
 import random
 import sys
@@ -15,7 +18,11 @@ import threading
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from driver import Driver, Gone
+from driver import Driver, Gone, block_write, unblock_write
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import kill_steps  # noqa: E402
+from kill_steps import read  # noqa: E402
 
 LEVEL = 20
 UTC = "2027-01-08T12:00:00Z"
@@ -26,6 +33,12 @@ FEATURES = {
     "gift": ("DailyGiftCreative", "DailyGift", "daily_gift_config"),
     "chest": ("ProgressChestCreative", "ProgressChest", "progress_chest_config"),
 }
+# A folder in the place of the wallet's draft makes its writes fail.
+WALLET_DRAFT = "profiles/temp_Common.json"
+# Seconds of real time after the tap by which a reward or a won level has been saved.
+PAID = 3
+# The rounds past that many kills in which the run may still reach a path that it missed.
+EXTRA_ROUNDS = 12
 
 
 def shipped(driver):
@@ -35,11 +48,6 @@ def shipped(driver):
         common = game.asset("Configs/Common.json")
     grades = {name: json.loads(features[key]) for name, (_, _, key) in FEATURES.items()}
     return grades, {entry["Name"]: entry.get("Default", 0) for entry in common["Currencies"]}
-
-
-def read(data, name):
-    file = data / name
-    return json.loads(file.read_bytes()) if file.exists() else {}
 
 
 def write(data, name, document):
@@ -107,16 +115,8 @@ def make_ready(data, grades, feature):
 
 
 def settle(driver, data, seed, held):
-    """Starts, lets the start settle what a kill cut short and saves, and quits."""
-    game = Driver.headless(driver, data, "--utc", UTC, "--seed", str(seed))
-    arrived = game.ask("until-farm 120")
-    assert arrived["ok"], arrived
-    game.ask("wait 3")
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    """Starts, lets the start settle what a kill cut short and saves, and quits; gives what the saves hold then."""
+    kill_steps.settle(driver, data, seed, "--utc", UTC)
     return standing(data, held)
 
 
@@ -140,8 +140,9 @@ def days(data):
             value(regular, "PassedLevels"), common.get("Wallet", {}).get("star", {}).get("Value", 0))
 
 
-def play_until_killed(game, chance):
-    """Plays today's daily level from the calendar, killed somewhere in the level or at its win."""
+def play_until_killed(game, chance, late=False):
+    """Plays today's daily level from the calendar, killed somewhere in the level or at its win, or, if `late`, once
+    its win has been saved."""
     try:
         if not game.ask("until-farm 120")["ok"]:
             raise AssertionError(game.ask("errors"))
@@ -151,11 +152,11 @@ def play_until_killed(game, chance):
             game.ask("wait 2")
             game.ask("tap DailyChallengePanel/Body/Calendar/Play")
             if game.ask("until-level 60")["ok"]:
-                if chance.random() < 0.4:
+                if not late and chance.random() < 0.4:
                     game.ask(f"play {chance.randint(0, 20)}")
                 else:
                     game.ask("play")
-                    killer = threading.Timer(chance.uniform(0, 0.5), game.process.kill)
+                    killer = threading.Timer(PAID if late else chance.uniform(0, 0.5), game.process.kill)
                     killer.start()
                     for _ in range(40):
                         game.ask("wait 0.1")
@@ -166,9 +167,10 @@ def play_until_killed(game, chance):
         game.end()
 
 
-def take_until_killed(game, feature, doubled, delay):
-    """Opens the feature's creative and takes its reward, killed `delay` seconds of real time after the tap. Gives
-    whether the tap came before the kill."""
+def take_until_killed(game, feature, doubled, delay, data, failing=False):
+    """Opens the feature's creative and takes its reward, killed `delay` seconds of real time after the tap; if
+    `failing`, the wallet cannot be written from just before the tap on, as on a full disk. Gives whether the tap came
+    before the kill."""
     creative, opener, _ = FEATURES[feature]
     tapped = False
     try:
@@ -176,6 +178,8 @@ def take_until_killed(game, feature, doubled, delay):
             raise AssertionError(game.ask("errors"))
         game.ask("wait 2")
         game.ask("ads fill")
+        if failing:
+            block_write(data, WALLET_DRAFT)
         game.ask(f"tap {opener}")
         button = "Double" if doubled else "Claim"
         killer = threading.Timer(delay, game.process.kill)
@@ -195,34 +199,40 @@ def take_until_killed(game, feature, doubled, delay):
             game.ask("wait 30")
     except Gone:
         game.end()
+    unblock_write(data, WALLET_DRAFT)
     return tapped
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=100)
-    parser.add_argument("--seed", type=int, default=1)
-    options = parser.parse_args()
+    options = kill_steps.options_parser(__doc__, kills=100).parse_args()
     chance = random.Random(options.seed)
     grades, held = shipped(options.driver)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        first = Driver.headless(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
-        assert first.ask("until-farm 120")["ok"]
-        first.ask("quit")
-        first.end()
+        kill_steps.first_start(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
         wallet, counted = settle(options.driver, data, 0, held)
         paid = {name: 0 for name in FEATURES}
         tried = {name: 0 for name in FEATURES}
-        passed = levels = 0
-        for kill in range(options.kills):
-            if chance.random() < 0.25:
+        passed = levels = failed_months = 0
+        kill = 0
+        while True:
+            reached = {"a month chest paid": paid["month"], "a daily gift paid": paid["gift"],
+                       "a progress chest paid": paid["chest"], "a daily level that passed its day": passed,
+                       "a month chest taken while the wallet could not be written": failed_months}
+            missing = [path for path, times in reached.items() if not times]
+            if kill >= options.kills and not missing:
+                break
+            if kill >= options.kills + EXTRA_ROUNDS:
+                kill_steps.require_reached(reached)
+            # Past that many kills, each round takes a path that the run has missed, killed once it has been saved.
+            late = kill >= options.kills
+            level = missing[0] == "a daily level that passed its day" if late else chance.random() < 0.25
+            if level:
                 make_level_ready(data)
                 before_days = days(data)
                 game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
-                play_until_killed(game, chance)
+                play_until_killed(game, chance, late)
                 settle(options.driver, data, kill, held)
                 month, total, regular, stars = days(data)
                 moved = month - before_days[0]
@@ -231,14 +241,25 @@ def main():
                 assert (regular, stars) == before_days[2:], f"Round {kill}: a daily level counted for the regular game"
                 passed += moved
                 levels += 1
+                kill += 1
                 continue
-            feature = chance.choice(sorted(FEATURES))
-            doubled = chance.random() < 0.3
+            if late:
+                feature = {"a month chest paid": "month", "a daily gift paid": "gift", "a progress chest paid": "chest",
+                           "a month chest taken while the wallet could not be written": "month"}[missing[0]]
+                doubled = False
+                failing = missing[0] == "a month chest taken while the wallet could not be written"
+            else:
+                feature = chance.choice(sorted(FEATURES))
+                doubled = chance.random() < 0.3
+                # A month chest taken while its payment cannot be saved is paid once all the same.
+                failing = feature == "month" and chance.random() < 0.3
             make_ready(data, grades[feature], feature)
             before_wallet, before = standing(data, held)
             items = grade_items(grades[feature], feature, data)
             game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
-            take_until_killed(game, feature, doubled, chance.uniform(0, 0.3))
+            delay = PAID if late else chance.uniform(0.5, 2) if failing else chance.uniform(0, 0.3)
+            tapped = take_until_killed(game, feature, doubled, delay, data, failing)
+            failed_months += failing and tapped
             wallet, counted = settle(options.driver, data, kill, held)
             moved = counted[feature] - before[feature]
             assert moved in (0, 1), f"Round {kill}: the {feature} moved on {moved} grades at once"
@@ -248,11 +269,14 @@ def main():
             times = (2 if doubled else 1) * moved
             want = {item["bonus"]: item["count"] * times for item in items}
             got = {name: amount for name, amount in change.items() if amount}
+            failure = " while the wallet could not be written" if failing else ""
             assert got == {name: amount for name, amount in want.items() if amount}, (
-                f"Round {kill}: the {feature} moved on {moved} grades and the wallet changed by {got}")
+                f"Round {kill}: the {feature} moved on {moved} grades{failure} and the wallet changed by {got}")
             paid[feature] += moved
             tried[feature] += 1
-        print(f"{options.kills} kills: {paid['month']} of {tried['month']} month chests, {paid['gift']} of {tried['gift']} daily gifts and "
+            kill += 1
+        print(f"{kill} kills: {paid['month']} of {tried['month']} month chests ({failed_months} taken while the wallet "
+              f"could not be written), {paid['gift']} of {tried['gift']} daily gifts and "
               f"{paid['chest']} of {tried['chest']} "
               f"progress chests counted, each paid once; none paid twice, none paid and lost; {passed} of {levels} daily "
               f"levels passed their day once, and none counted for the regular game")

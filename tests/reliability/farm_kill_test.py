@@ -17,6 +17,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from kill_steps import require_reached
 from season_pass_kill_test import cards_held as cards
 
 LEVEL = 300
@@ -107,7 +108,7 @@ def check_start(game, data, ledger, earned, first, least_bought):
         assert got == paid, f"{got} {booster} in the wallet from the chests of {new}, which pay {paid}"
     got = cards(data, ledger.tokens_a_duplicate) - cards_before
     assert got == drawn, f"{got} cards in the wallet from the chests of {new}, which draw {drawn}"
-    return spent
+    return spent, drawn
 
 
 def buy_until_killed(game):
@@ -140,23 +141,29 @@ def main():
         first.ask("until Play 60")
         first.ask("quit")
         first.end()
-        # All but the last task of the player's area are bought, so that the first purchase finishes it and pays its
-        # chest.
+        # The player stands in the first area whose chest draws cards, with the areas before it finished and all but
+        # its last task bought, so that the first purchase finishes it and pays its chest, cards and all.
         progress = read(data, "MetaProgress")
-        area = next(area for area in ledger.areas if area["Id"] == progress["CurrentLocation"]["Id"])
-        progress["CurrentLocation"].update(CompletedTasks=[task["Id"] for task in area["Tasks"][:-1]], State="InProgress")
+        index = next(index for index, area in enumerate(ledger.areas) if ledger.runs.get(area["Id"]))
+        area = ledger.areas[index]
+        finished = progress.get("FinishedLocations", [])
+        progress["FinishedLocations"] = finished + [before["Id"] for before in ledger.areas[:index]
+                                                    if before["Id"] not in finished]
+        progress["CurrentLocation"].update(Id=area["Id"], CompletedTasks=[task["Id"] for task in area["Tasks"][:-1]],
+                                           State="InProgress")
         (data / "profiles" / "MetaProgress.json").write_text(json.dumps(progress))
         earned = wallet(data).get("star", 0) + ledger.spent(*bought(data))
         defaults = {entry["Name"]: entry.get("Default", 0)
                     for entry in read_asset(options.driver, "Configs/Common.json")["Currencies"]}
         first = (bought(data)[0], {booster: wallet(data).get(booster, defaults.get(booster, 0))
                                    for booster in BOOSTERS.values()}, cards(data, ledger.tokens_a_duplicate))
-        spent, chests, failing = 0, 0, 0
+        spent, chests, failing, cards_due = 0, 0, 0, 0
         # A folder where the wallet's draft goes makes its writes fail.
         wallet_draft = data / "profiles" / "temp_Common.json"
         for kill in range(options.kills + 1):
             game = Driver.headless(options.driver, data, "--seed", str(kill))
-            spent = check_start(game, data, ledger, earned, first, spent)
+            spent, drawn = check_start(game, data, ledger, earned, first, spent)
+            cards_due = max(cards_due, drawn)
             chests = max(chests, len(bought(data)[0]))
             if kill == options.kills:
                 game.ask("quit")
@@ -171,8 +178,11 @@ def main():
             buy_until_killed(game)
             if wallet_draft.is_dir():
                 wallet_draft.rmdir()
+        require_reached({"a finished area's chest": chests - len(first[0]), "a chest's cards": cards_due,
+                         "a round whose wallet could not be written": failing})
         print(f"{options.kills} kills, {failing} of them while the wallet could not be written; {spent} of {earned} "
-              f"stars spent, {chests} areas finished, their chests' boosters and cards paid once, none lost")
+              f"stars spent, {chests - len(first[0])} areas finished, their chests' boosters and {cards_due} cards paid once, "
+              "none lost")
 
 
 if __name__ == "__main__":

@@ -1,42 +1,35 @@
 #!/usr/bin/env python3
 """Kills the game again and again, mostly in the middle of a save, and checks what each next start finds: every section
-readable, no won level lost, and each win's star paid once."""
+readable, no won level lost, and each win's star paid once. A run that passes no level, or kills inside no write,
+fails."""
 
-import argparse
 import json
 import random
 import sys
 import tempfile
-import threading
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, passed_levels
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import farm_kill_test as farm
+import farm_kill_test as farm  # noqa: E402
+import kill_steps  # noqa: E402
 
 
-class Killer(threading.Thread):
-    """Kills after a delay; if it aims, not before a file is being written."""
+class Killer(kill_steps.Killer):
+    """Kills after a delay, noting the levels passed by then; if it aims, not before a file is being written."""
 
     def __init__(self, game, data, delay, aims):
-        super().__init__(daemon=True)
-        self.game, self.data, self.delay, self.aims = game, data, delay, aims
+        super().__init__(game, data, delay, aims, deadline=5)
         self.passed = 0
 
-    def run(self):
-        time.sleep(self.delay)
+    def woke(self):
         self.passed = passed_levels(self.data)
-        deadline = time.monotonic() + 5
-        while self.aims and not drafts(self.data) and time.monotonic() < deadline:
-            pass
-        self.game.process.kill()
 
 
 def drafts(data):
-    return set((data / "profiles").glob("temp_*"))
+    return set(kill_steps.drafts(data))
 
 
 def check_start(game, data, ledger, least_passed):
@@ -65,11 +58,7 @@ def play_until_killed(game):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=500)
-    parser.add_argument("--seed", type=int, default=1)
-    options = parser.parse_args()
+    options = kill_steps.options_parser(__doc__, kills=500).parse_args()
     chance = random.Random(options.seed)
     ledger = farm.Ledger(options.driver)
 
@@ -89,6 +78,7 @@ def main():
             play_until_killed(game)
             passed = max(passed, killer.passed)
             torn += bool(drafts(data) - stale)
+        kill_steps.require_reached({"a level passed": passed, "a kill inside a write": torn})
         print(f"{options.kills} kills, {torn} of them inside a write; {passed} levels passed, and none lost")
 
 

@@ -13,7 +13,8 @@ Each next start must find every claimed round's prize paid once, its boosters an
 paid twice; a claimed round back at 0 points and 0 won levels, with the next round running; a round past its end
 opening its board by itself, never stuck; every level won in a round paid its points once; and the farm's stars
 untouched. A start that cannot reach a level but by a restart, which costs points, is checked from then on only for
-points never above what the wins paid."""
+points never above what the wins paid. The starts go on past that many kills until a kill has come in a win and one in
+a round's end or claim, and a round has been claimed; a run that gets none of one of these fails."""
 
 import argparse
 import datetime
@@ -29,7 +30,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from offer_kill_test import drafts
+from kill_steps import drafts, require_reached
 
 LEVEL = 301
 # The first start in space; each start after it comes ten minutes later, and a round's end a minute after it.
@@ -232,7 +233,10 @@ def main():
         spans = {"win": 0.1, "end": 0.03, "claim": 0.03}
         starts = 0
         while True:
-            assert starts < 3 * options.kills + 20, f"Only {kills} kills came in {starts} starts"
+            if starts >= 3 * options.kills + 40:
+                require_reached({"a kill in a level's win": kills["win"], "a kill in a round's end or claim":
+                                 kills["end"] + kills["claim"], "a claimed round": claimed})
+                raise AssertionError(f"Only {kills} kills came in {starts} starts")
             starts += 1
             now += STEP
             game = start(options.driver, data, campaigns, now, starts)
@@ -265,7 +269,9 @@ def main():
                 assert ends and ends > now, f"No round runs: {save.league.get('CurrentTimerData')}"
             else:
                 assert not in_level, "A start past a round's end went into a level"
-            if sum(kills.values()) >= options.kills:
+            # Until each path has been reached as well: a kill in a win, one in a round's end or its claim, and a
+            # round claimed.
+            if sum(kills.values()) >= options.kills and kills["win"] and kills["end"] + kills["claim"] and claimed:
                 game.ask("quit")
                 game.end()
                 break

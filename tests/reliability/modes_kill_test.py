@@ -13,7 +13,9 @@ mode bought twice, every mode that the wallet holds unlocked and none unlocked t
 stars either still there or in a task that its area holds as bought, none charged twice and the farm's own stars
 untouched; each finished area's chest paid once, its boosters and its cards, and no chest paid for an area that is not
 finished; and the current mode empty or one that the game ships and the progress knows. When both modes are bought
-and their areas built the player starts afresh."""
+and their areas built the player starts afresh. Past that many kills, rounds killed once their purchase, task or chest
+has been saved go on until every path has been reached: a mode unlocked, a task bought, a chest paid, and a round each
+while the event progress and the wallet could not be written; a run that misses one fails."""
 
 import argparse
 import json
@@ -29,7 +31,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from offer_kill_test import Killer
+from kill_steps import Killer, require_reached
 
 ROOT = Path(__file__).resolve().parents[2]
 LEVEL = 30
@@ -42,6 +44,12 @@ BOOSTERS = {"Hint": "hint", "Shuffle": "shuffle", "Revive": "revive", "Additiona
 FARM = ["hen_yard", "orchard"]
 # The mode's stars given at a time, and the least left before more are given.
 TOP_UP, LEAST = 12, 4
+# Seconds of real time by which a round's purchase, task or chest has been saved, and the rounds past that many kills in
+# which a run may still reach a path that it missed.
+SAVED = 5
+EXTRA_ROUNDS = 10
+EVENT_FAILING = "a round while the event progress could not be written"
+WALLET_FAILING = "a round while the wallet could not be written inside a mode"
 
 
 def read(data, name):
@@ -366,33 +374,47 @@ def main():
         rounds = {"buy": 0, "task": 0, "chest": 0}
         failing = {"event progress": 0, "wallet": 0}
         left_unsettled, tasks, chests = 0, 0, 0
-        for kill in range(options.kills):
+        kill = 0
+        while True:
+            reached = {"a mode bought and unlocked": unlocked, "a mode's task bought": tasks, "a mode's chest paid": chests,
+                       EVENT_FAILING: failing["event progress"], WALLET_FAILING: failing["wallet"]}
+            missing = [path for path, times in reached.items() if not times]
+            if kill >= options.kills and not missing:
+                break
+            if kill >= options.kills + EXTRA_ROUNDS:
+                require_reached(reached)
+            # Past that many kills, each round takes a path that the run has missed, killed once it has been saved.
+            late = kill >= options.kills
             holds = held(data)
             known = records(data)
             playable = [mode for mode in MODES if mode in holds and not known.get(mode, {}).get("IsLocationFinished")]
             if holds == set(MODES) and not playable:
                 books, players = fresh_player(options.driver, data, content), players + 1
                 holds, known = set(), {}
-            aims = kill % 2 == 1
+            aims = not late and kill % 2 == 1
             event_draft, wallet_draft = (data / "profiles" / f"temp_{name}.json"
                                          for name in ("TimeLimitedEventsProgress", "Common"))
-            blocked = [event_draft] if kill % 4 == 3 else []
+            blocked = [event_draft] if (missing[0] == EVENT_FAILING if late else kill % 4 == 3) else []
             if holds == set(MODES):
                 # Bought tasks and chests: the mode already entered first, a third of the rounds at its last task.
                 mode = current_mode(data) if current_mode(data) in playable else playable[0]
                 place_on_the_farm(data)
                 configure(options.driver, data, content.restore)
                 books.give_stars(data, mode)
-                if kill % 3 == 0:
+                if (missing[0] == "a mode's chest paid") if late else kill % 3 == 0:
                     books.give_all_but_one_task(data, mode)
                 last = len(content.left(mode, records(data).get(mode, {}))) == 1
                 kind = "chest" if last else "task"
                 # A kill aimed at the first write would come before the one that fails, so these are not aimed.
-                blocked = [event_draft] if kill % 4 == 0 else [wallet_draft] if kill % 4 == 2 else []
-                delay = chance.uniform(0, 0.1) if aims else chance.uniform(0, 3 if kind == "chest" else 1.2)
+                if late:
+                    blocked = {EVENT_FAILING: [event_draft], WALLET_FAILING: [wallet_draft]}.get(missing[0], [])
+                    delay = SAVED
+                else:
+                    blocked = [event_draft] if kill % 4 == 0 else [wallet_draft] if kill % 4 == 2 else []
+                    delay = chance.uniform(0, 0.1) if aims else chance.uniform(0, 3 if kind == "chest" else 1.2)
             else:
                 mode, kind = next(mode for mode in MODES if mode not in holds), "buy"
-                delay = chance.uniform(0, 0.1) if aims else chance.uniform(0, 1.5)
+                delay = SAVED if late else chance.uniform(0, 0.1) if aims else chance.uniform(0, 1.5)
             rounds[kind] += 1
             if not (data / "profiles").exists():
                 blocked = []
@@ -431,8 +453,9 @@ def main():
                 if options.keep:
                     shutil.copytree(data, options.keep, dirs_exist_ok=True)
                 raise
+            kill += 1
         minutes = (time.monotonic() - started) / 60
-        print(f"{options.kills} kills in {minutes:.1f} minutes: {rounds['buy']} while modes were bought and unlocked, "
+        print(f"{kill} kills in {minutes:.1f} minutes: {rounds['buy']} while modes were bought and unlocked, "
               f"{rounds['task']} while a mode's task was bought and {rounds['chest']} while its last task and chest "
               f"were; {failing['event progress']} while the event progress could not be written and "
               f"{failing['wallet']} while the wallet could not; {left_unsettled} left a task's purchase for the next "

@@ -3,20 +3,21 @@
 endless chain, half of the times in the middle of a write of the store's ledger or of a save, and checks at each next
 start that every order the store charged was paid exactly once and none lost, and that the chain moved on with each
 order and paid the stage of its bar that the order filled, whether it was paid before the kill or at the next start. A ledger of the store's own, with an order that a
-quit cut short, one already paid and a damaged one, comes first."""
+quit cut short, one already paid and a damaged one, comes first. Past that many kills, rounds killed once their order
+has been paid go on until the shop and the chain have each charged one; a run that charges neither of one fails."""
 
-import argparse
 import json
 import random
 import shutil
 import sys
 import tempfile
-import threading
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from kill_steps import Killer, options_parser, read, require_reached  # noqa: E402
 
 LEVEL = 24
 # A January day, inside the shop's and the winter trail's dates, at every start: no time passes away from the game, so
@@ -32,11 +33,10 @@ STAGE_PROGRESS = 30
 CHAIN = "winter_trail_2026"
 # What a new player owns before the wallet has saved an item.
 STARTING = {"hint": 3, "shuffle": 3, "lamp": 3, "timer": 3, "revive": 5}
-
-
-def read(data, name):
-    file = data / name
-    return json.loads(file.read_bytes()) if file.exists() else {}
+# Seconds of real time after the tap by which an order has been charged and paid.
+PAID = 3
+# The rounds past that many kills in which a run may still reach an order that it missed.
+EXTRA_ROUNDS = 6
 
 
 def owned(section, item):
@@ -88,28 +88,6 @@ def tap_row(game, price):
             x, y, width, height = node["rect"]
             return game.ask(f"tap {x + width // 2} {y + height // 2}")["ok"]
     return False
-
-
-def drafts(data):
-    """The files being written: the store's ledger and the saved sections each go through a draft. A folder in a
-    draft's place, which makes that write fail, is not one."""
-    return [draft for draft in [*(data / "profiles").glob("temp_*"), *(data / "store").glob("temp_*")]
-            if draft.is_file()]
-
-
-class Killer(threading.Thread):
-    """Kills `delay` seconds of real time after it starts; if it aims, not before a file is being written."""
-
-    def __init__(self, game, data, delay, aims):
-        super().__init__(daemon=True)
-        self.game, self.data, self.delay, self.aims = game, data, delay, aims
-
-    def run(self):
-        time.sleep(self.delay)
-        deadline = time.monotonic() + 3
-        while self.aims and not drafts(self.data) and time.monotonic() < deadline:
-            pass
-        self.game.process.kill()
 
 
 def buy_until_killed(game, data, chain, delay, aims):
@@ -223,10 +201,7 @@ def take_the_chain_gift(driver, data):
 
 def parse_options(description, kills):
     """The options of a kill test of the store: the driver, how many kills, their seed and where to keep a failure."""
-    parser = argparse.ArgumentParser(description=description)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=kills)
-    parser.add_argument("--seed", type=int, default=1)
+    parser = options_parser(description, kills)
     parser.add_argument("--keep", help="where to copy the data folder of a failed round")
     return parser.parse_args()
 
@@ -241,17 +216,26 @@ def main():
         check_a_cut_short_ledger(options.driver, data)
 
         books = Books(data, options.keep)
-        for kill in range(options.kills):
-            chain = kill % 3 == 2
+        kill = 0
+        # Past that many kills, rounds killed once the order has been paid go on until the shop and the chain have each
+        # charged one.
+        while kill < options.kills or not all(books.counted.values()):
+            if kill >= options.kills + EXTRA_ROUNDS:
+                require_reached({"a shop order charged": books.counted[HINT_PACK[0]],
+                                 "a chain order charged": books.counted[WINTER_PACK[0]]})
+            late = kill >= options.kills
+            chain = not books.counted[WINTER_PACK[0]] if late else kill % 3 == 2
             if chain:
                 rewind_the_chain(data)
             step = books.chain_step()
             game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
-            aims = kill % 2 == 1
-            buy_until_killed(game, data, chain, chance.uniform(0, 0.1) if aims else chance.uniform(0, 0.8), aims)
+            aims = not late and kill % 2 == 1
+            delay = PAID if late else chance.uniform(0, 0.1) if aims else chance.uniform(0, 0.8)
+            buy_until_killed(game, data, chain, delay, aims)
             settle(options.driver, data, kill)
             books.check(kill, chain, step)
-        print(f"{options.kills} kills; {books.counted[HINT_PACK[0]]} shop orders and {books.counted[WINTER_PACK[0]]} "
+            kill += 1
+        print(f"{kill} kills; {books.counted[HINT_PACK[0]]} shop orders and {books.counted[WINTER_PACK[0]]} "
               "chain orders charged, each paid once and counted by its offer, none lost")
 
 

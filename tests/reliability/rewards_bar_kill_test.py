@@ -5,9 +5,10 @@ stage with the 15 animals left over. Each run starts from the same farm, in a ru
 Most runs find 20 animals pending, which the game moves onto the bar as it starts; every fifth wins a level of 20
 animals instead, which the farm's bar fills with and pays under the stage's chest. In every third run the wallet cannot
 be written while the stage pays, and then the bar's section cannot as its record goes; where the wallet holds the payout
-and the record is still there after such a run, the player spends what it paid before the next start."""
+and the record is still there after such a run, the player spends what it paid before the next start. Past that many
+kills, runs of a level killed well after its win go on until a won level has filled the stage; a run that has none, or
+no run while writes failed, fails."""
 
-import argparse
 import json
 import random
 import shutil
@@ -20,10 +21,17 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, block_write, unblock_write
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from kill_steps import options_parser, require_reached  # noqa: E402
+
 LEVEL = 10
 # A Friday afternoon, an hour into the week's window.
 IN_WINDOW = "2024-10-04T13:00:00Z"
 HINTS_BEFORE, CELLS_BEFORE = 3, 5
+# Seconds of real time by which a level has been won and its animals counted, and the rounds past that many kills in
+# which a run may still get there.
+WON = 8
+EXTRA_ROUNDS = 4
 STAGE = {"ProgressBarTaskType": "AnimalsAmount", "StageTargetAmount": 100, "ChestColor": "red",
          "StageRewards": [{"RewardType": "hint", "RewardAmount": 2}, {"RewardType": "additionalCell", "RewardAmount": 1}]}
 
@@ -88,11 +96,7 @@ def visit(game):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=500)
-    parser.add_argument("--seed", type=int, default=1)
-    options = parser.parse_args()
+    options = options_parser(__doc__, kills=500).parse_args()
     chance = random.Random(options.seed)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
@@ -101,17 +105,25 @@ def main():
         first("until-farm 60", "wait 2", "quit")
         first.end()
         assert read(seed, "RewardsProgressBarProfile").get("IsActive"), "The bar's window does not run"
-        paid_at_once = failing_runs = spent_runs = 0
-        for kill in range(options.kills):
+        paid_at_once = failing_runs = spent_runs = by_level_runs = 0
+        kill = 0
+        # Past that many kills, rounds of a level killed well after its win go on until a won level has filled the
+        # stage.
+        while kill < options.kills or not by_level_runs:
+            if kill >= options.kills + EXTRA_ROUNDS:
+                require_reached({"a stage filled by a won level": by_level_runs})
+            late = kill >= options.kills
             data = Path(folder) / f"kill{kill}"
             shutil.copytree(seed, data)
-            by_level = kill % 5 == 4
+            by_level = late or kill % 5 == 4
             failing = not by_level and kill % 3 == 1
             save_bar(data, 0 if by_level else 20)
             if failing:
                 block(data, "Common")
             game = Driver.headless(options.driver, data, "--utc", IN_WINDOW, "--seed", kill)
-            if by_level:
+            if late:
+                delay = WON
+            elif by_level:
                 delay = chance.uniform(1.5, 4.5)
             else:
                 delay = chance.uniform(1.0, 4.0) if failing else chance.uniform(0.05, 1.3)
@@ -140,6 +152,8 @@ def main():
             if by_level and not paid and bar.get("CurrentStageIndex") == 3 and not bar.get("AmountToAdd"):
                 # Killed before the level was won: the stage is still to pay, as it is for the runs at start.
                 save_bar(data, 20)
+            elif by_level:
+                by_level_runs += 1
             final = (HINTS_BEFORE + 2, CELLS_BEFORE + 1)
             if paid and bar.get("UnsettledGrant"):
                 # The balances are those from before the payout again, with the payout's record still there.
@@ -157,7 +171,9 @@ def main():
             assert (bar.get("CurrentStageIndex"), bar.get("CurrentProgress")) == (4, 15), f"Kill {kill}: {bar}"
             assert not bar.get("UnsettledGrant"), f"Kill {kill}: the payout is still recorded"
             shutil.rmtree(data)
-        print(f"{options.kills} kills in a stage of the rewards bar, {paid_at_once} after it had paid, {failing_runs} "
+            kill += 1
+        require_reached({"a round while writes failed": failing_runs, "a stage filled by a won level": by_level_runs})
+        print(f"{kill} kills in a stage of the rewards bar, {paid_at_once} after it had paid, {failing_runs} "
               f"while writes failed, {spent_runs} with the payout spent and its record left; every one paid the "
               "stage's 2 hints and extra cell once")
 

@@ -11,7 +11,9 @@
   the start or from the wrap-up's popup on, and then, back on the farm, the wrap-up's record cannot as it goes; where
   the wallet holds the payout and the record is still there after such a run, the player spends what it paid before
   the next start.
-Half of the kills wait for a save or the store's ledger to be written. Each kill starts from the same farm."""
+Half of the kills wait for a save or the store's ledger to be written. Each kill starts from the same farm. Past that
+many kills, rounds killed as late as the draw allows go on until a reward has been marked collected and the golden pass
+charged; a run that misses one of these, or has no wrap-up, fails."""
 
 import argparse
 import json
@@ -19,13 +21,14 @@ import random
 import shutil
 import sys
 import tempfile
-import threading
-import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, block_write, read_asset, unblock_write
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from kill_steps import Killer, require_reached  # noqa: E402
 
 LEVEL = 24
 PASS = "zovavod_pass_winter"
@@ -50,6 +53,9 @@ WALLET = {"hint": 3, "shuffle": 3, "star": 0, "lamp": 3}
 GOLD = "zovavod_pass_gold"
 # The slot under the farm's tasks, which the golden pass's promo takes when no other campaign answers there.
 GOLD_SPOT = "task_screen_promo"
+# The latest delay of a kill that a round draws, and the rounds past that many kills that may still reach a path.
+LATE = 4
+EXTRA_ROUNDS = 6
 
 
 def read(data, name):
@@ -69,27 +75,6 @@ def pass_entry(data):
     return section(data, "BattlePass").get("PassEntries", {}).get(PASS, {})
 
 
-def drafts(data):
-    """The files being written: the saved sections and the store's ledger each go through a draft."""
-    return [draft for draft in [*(data / "profiles").glob("temp_*"), *(data / "store").glob("temp_*")]
-            if draft.is_file()]
-
-
-class Killer(threading.Thread):
-    """Kills `delay` seconds of real time after it starts; if it aims, not before a file is being written."""
-
-    def __init__(self, game, data, delay, aims):
-        super().__init__(daemon=True)
-        self.game, self.data, self.delay, self.aims = game, data, delay, aims
-
-    def run(self):
-        time.sleep(self.delay)
-        deadline = time.monotonic() + 4
-        while self.aims and not drafts(self.data) and time.monotonic() < deadline:
-            pass
-        self.game.process.kill()
-
-
 def block(data, section):
     """The section's writes fail."""
     block_write(data, f"profiles/temp_{section}.json")
@@ -102,7 +87,7 @@ def unblock(data, section):
 def until_killed(game, data, delay, aims, steps, start):
     """Runs the steps, commands or functions of the test's own, with a killer started at the step `start`, and waits
     for the kill."""
-    killer = Killer(game, data, delay, aims)
+    killer = Killer(game, data, delay, aims, deadline=4)
     try:
         for index, step in enumerate(steps):
             if index == start:
@@ -358,11 +343,18 @@ def main():
         with ThreadPoolExecutor(options.jobs) as pool:
             for name, outcome in pool.map(one, rounds):
                 done[name].append(outcome)
+        # A kill may come before a reward is marked or the store charges, but past that many kills, rounds killed as
+        # late as the draw allows go on until each has been.
+        for kill in range(options.kills, options.kills + EXTRA_ROUNDS):
+            missing = [path for path in paths[:2] if not sum(done[type(path).__name__])]
+            if not missing:
+                break
+            name, outcome = one((kill, missing[0], LATE, False))
+            done[name].append(outcome)
+        require_reached({"a reward of the pass marked collected": sum(done["Claims"]),
+                         "the golden pass charged": sum(done["Purchase"]), "a season's wrap-up": len(done["WrapUp"])})
         print(f"{len(done['Claims'])} kills inside claims, {sum(done['Claims'])} rewards marked collected in all, "
               f"each in the wallet once, its cards too")
-        # A kill may come before the store charges, but not in every run.
-        assert not done["Purchase"] or sum(done["Purchase"]), \
-            f"The golden pass was charged in none of {len(done['Purchase'])} kills inside its purchase"
         print(f"{len(done['Purchase'])} kills inside purchases of the golden pass, {sum(done['Purchase'])} charged, "
               f"each paid once")
         print(f"{len(done['WrapUp'])} kills in the season's wrap-up, {sum(done['WrapUp'])} after it had paid; every "

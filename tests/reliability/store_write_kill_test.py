@@ -14,12 +14,16 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, block_write, unblock_write
-from offer_kill_test import (UTC, Books, charged, parse_options, read, rewind_the_chain, settle, take_the_chain_gift,
-                             tap_row)
+from offer_kill_test import (UTC, Books, charged, parse_options, read, require_reached, rewind_the_chain, settle,
+                             take_the_chain_gift, tap_row)
 
 # The drafts of the files whose writes fail: a folder stands where each goes.
 DRAFTS = {"ledger": ["store/temp_ledger.json"], "saves": ["profiles/temp_Common.json"],
           "both": ["store/temp_ledger.json", "profiles/temp_Common.json"]}
+# Seconds of real time after the tap by which an order has been charged.
+CHARGED = 1.5
+# The rounds past that many kills in which a run may still reach an order that it missed.
+EXTRA_ROUNDS = 6
 
 
 def block(data, drafts):
@@ -90,21 +94,33 @@ def main():
         take_the_chain_gift(options.driver, data)
         books = Books(data, options.keep)
         failed = unsaved = 0
-        for kill in range(options.kills):
-            chain = kill % 3 == 2
+        kill = 0
+        # Past that many kills, rounds whose saves fail only once the order has been charged go on until the shop and
+        # the chain have each charged one.
+        while kill < options.kills or not all(books.counted.values()):
+            if kill >= options.kills + EXTRA_ROUNDS:
+                require_reached({"a shop order charged": books.counted["hint_pack"],
+                                 "a chain order charged": books.counted["winter_pack"]})
+            late = kill >= options.kills
+            chain = not books.counted["winter_pack"] if late else kill % 3 == 2
             if chain:
                 rewind_the_chain(data)
             step = books.chain_step()
-            blocked = chance.choice(list(DRAFTS.values()))
             game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
-            buy_while_writes_fail(game, data, chain, blocked, max(0.0, chance.uniform(-0.2, 0.6)), chance.uniform(0.1, 1.5))
+            if late:
+                buy_while_writes_fail(game, data, chain, DRAFTS["saves"], CHARGED, 2 * CHARGED)
+            else:
+                blocked = chance.choice(list(DRAFTS.values()))
+                buy_while_writes_fail(game, data, chain, blocked, max(0.0, chance.uniform(-0.2, 0.6)),
+                                      chance.uniform(0.1, 1.5))
             unblock(data)
-            if chance.random() < 0.3:
+            if not late and chance.random() < 0.3:
                 start_unable_to_save(options.driver, data, kill)
                 unsaved += 1
             settle(options.driver, data, kill)
             failed += not books.check(kill, chain, step)
-        print(f"{options.kills} kills while writes failed; {books.counted['hint_pack']} shop orders and "
+            kill += 1
+        print(f"{kill} kills while writes failed; {books.counted['hint_pack']} shop orders and "
               f"{books.counted['winter_pack']} chain orders charged, each paid once and counted by its offer, none "
               f"lost; {failed} taps charged nothing; {unsaved} starts could not save")
 

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Kills the game again and again while the player watches the empty hint's video and claims its hint, and checks at
 each next start that every counted view paid its hint exactly once, that a video closed early paid nothing, and that a
-video whose end the game had reached was paid."""
+video whose end the game had reached was paid. A run that pays no video, or knows of none watched to its end, fails."""
 
-import argparse
 import json
 import random
 import sys
@@ -14,6 +13,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from kill_steps import options_parser, require_reached  # noqa: E402
 
 LEVEL = 8
 PRODUCT = "hint_video"
@@ -91,11 +93,7 @@ def watch_until_killed(game, watched, delay):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=500)
-    parser.add_argument("--seed", type=int, default=1)
-    options = parser.parse_args()
+    options = options_parser(__doc__, kills=500).parse_args()
     chance = random.Random(options.seed)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
@@ -126,7 +124,7 @@ def main():
             views, counted = now_views, now_counted
             paid += round_views
             reached_total += reached
-        assert paid, "No round paid its video"
+        require_reached({"a video paid": paid, "a video known watched to its end": reached_total})
         print(f"{options.kills} kills; {paid} videos paid, {reached_total} of them known watched to the end; "
               "none paid twice, none closed early paid, none watched lost")
 

@@ -2,9 +2,9 @@
 """Kills the game again and again while the player spins the lucky wheel, for free, for a video and from the store,
 and checks at each next start that every spin the wheel counts paid its sector exactly once and that no paid sector
 went unpaid: the wallet is what the counted spins pay, and the taken sectors are theirs. A wheel spun whole is set up
-anew, so that the kills go on."""
+anew, so that the kills go on. Past that many kills, rounds whose kill comes after the spin is paid go on until the
+store has charged a golden spin; a run that charges none, or has no round while writes failed, fails."""
 
-import argparse
 import json
 import random
 import sys
@@ -15,6 +15,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, block_write, unblock_write
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import kill_steps  # noqa: E402
+from kill_steps import read  # noqa: E402
+
 LEVEL = 24
 # Inside the wheel offer's dates.
 UTC = "2027-01-08T12:00:00Z"
@@ -22,6 +26,8 @@ CAMPAIGN = "lucky_wheel"
 RECORD = "lucky_wheel_2027"
 # The drafts whose folders make the writes of the profile and of the plugin's file fail.
 PROFILE, PLUGIN = "profiles/temp_Common.json", "tovrik/temp_plugin.json"
+# Seconds of real time after the tap by which a spin has been paid.
+PAID = 3
 
 
 def plan(campaigns):
@@ -45,11 +51,6 @@ def shipped(driver):
     """The wheel's spins and the currencies' defaults, as the game reads its documents."""
     with Driver(driver, "--no-draw") as game:
         return plan(game.asset("streaming/Tovrik/campaigns.json")), defaults(game.asset("Configs/Common.json"))
-
-
-def read(data, name):
-    file = data / name
-    return json.loads(file.read_bytes()) if file.exists() else {}
 
 
 def standing(data, held):
@@ -92,22 +93,19 @@ def start_anew(data):
 
 
 def settle(driver, data, seed, held):
-    """Starts, lets the start settle what a kill cut short and saves, and quits."""
-    game = Driver.headless(driver, data, "--utc", UTC, "--seed", str(seed))
-    arrived = game.ask("until-farm 120")
-    assert arrived["ok"], arrived
-    game.ask("wait 3")
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    """Starts, lets the start settle what a kill cut short and saves, and quits; gives what the saves hold then."""
+    kill_steps.settle(driver, data, seed, "--utc", UTC)
     # Each golden spin the store charged is paid, and so counted, by now.
     ledger = read(data, "store/ledger.json")
     delivered = set(read(data, "profiles/Common.json").get("DeliveredStoreOrders", []))
     assert not ledger.get("unfinished"), f"Orders charged and not paid: {ledger['unfinished']}"
     assert {entry["order"] for entry in ledger.get("charged", [])} <= delivered, "Orders charged and lost"
     return standing(data, held)
+
+
+def golden_spins(data):
+    """The golden spins that the store has charged."""
+    return len(read(data, "store/ledger.json").get("charged", []))
 
 
 def turn_the_failing_write(data):
@@ -175,24 +173,23 @@ def spin_until_killed(game, delay, turn=None):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=100)
-    parser.add_argument("--seed", type=int, default=1)
-    options = parser.parse_args()
+    options = kill_steps.options_parser(__doc__, kills=100).parse_args()
     chance = random.Random(options.seed)
     spins, held = shipped(options.driver)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        first = Driver.headless(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
-        assert first.ask("until-farm 120")["ok"]
-        first.ask("quit")
-        first.end()
+        kill_steps.first_start(options.driver, data, "--level", str(LEVEL), "--utc", UTC)
         base, _, _, _ = settle(options.driver, data, 0, held)
         before = interrupted = wheels = turning = failing_runs = failing_wheels = 0
-        for kill in range(options.kills):
-            failing = kill % 3 == 1
+        kill = 0
+        # Past that many kills, rounds whose kill waits for the spin to be paid go on until the store has charged a
+        # golden spin.
+        while kill < options.kills or not golden_spins(data):
+            if kill >= options.kills + len(spins) * 2:
+                kill_steps.require_reached({"a golden spin charged by the store": golden_spins(data)})
+            late = kill >= options.kills
+            failing = not late and kill % 3 == 1
             if failing:
                 block_write(data, PROFILE)
             game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
@@ -204,7 +201,7 @@ def main():
                 unblock_write(data, PLUGIN)
                 failing_runs += 1
             else:
-                ran = spin_until_killed(game, chance.uniform(0, 0.3))
+                ran = spin_until_killed(game, PAID if late else chance.uniform(0, 0.3))
             # The wheel turns for about four seconds after its step is paid.
             turning += ran is not None and 0 < ran < 4.2
             wallet, step, taken, completed = settle(options.driver, data, kill, held)
@@ -223,8 +220,10 @@ def main():
                 wheels += 1
                 base = wallet
                 start_anew(data)
-        golden = len(read(data, "store/ledger.json").get("charged", []))
-        print(f"{options.kills} kills, {failing_runs} while writes failed and {failing_wheels} of these at a wheel's last "
+            kill += 1
+        golden = golden_spins(data)
+        kill_steps.require_reached({"a golden spin charged by the store": golden, "a round while writes failed": failing_runs})
+        print(f"{kill} kills, {failing_runs} while writes failed and {failing_wheels} of these at a wheel's last "
               f"spin: {interrupted} before the spin was counted, {turning} while the wheel turned; {wheels} wheels spun "
               f"whole, {golden} golden spins charged by the store; every counted spin paid its sector once, none paid "
               "twice, none paid lost")

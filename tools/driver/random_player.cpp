@@ -119,6 +119,12 @@ bool HasUnpairedAnimal(const LiveLevel& level) {
 
 }  // namespace
 
+bool ErrorsOfInputs::IsAnswerToInput(std::string_view error) const {
+  constexpr std::string_view OfflineStart =
+      "[Tovrik.RemoteConfig]: Won't wait for config fetch because there is no internet connection - use default config";
+  return _offlineSinceStart && error.find(OfflineStart) != std::string_view::npos;
+}
+
 RandomPlayer::Tally RandomPlayer::Play(int inputs) {
   // The debug menu has buttons that throw on purpose.
   _session.Options().HasDebugTools = false;
@@ -219,6 +225,7 @@ std::string RandomPlayer::LeaveAndReturn() {
 
 std::string RandomPlayer::SwitchNetwork() {
   Host::Current().SetNetworkReachable(!Host::Current().IsNetworkReachable());
+  _expectedErrors.NetworkSwitched(Host::Current().IsNetworkReachable());
   return "switch network";
 }
 
@@ -227,6 +234,7 @@ std::string RandomPlayer::RestartApp() {
   _farmShownSinceStart = false;
   _session.Quit();
   _session.RunFrames(_random.Range(1, 30));
+  _expectedErrors.Started(Host::Current().IsNetworkReachable());
   return "restart";
 }
 
@@ -237,6 +245,7 @@ std::string RandomPlayer::JumpToLevel() {
   _session.Quit();
   _session.Options().Level = level;
   _session.RunSeconds(1);
+  _expectedErrors.Started(Host::Current().IsNetworkReachable());
   auto& wallet = World::Current().Scenes().front()->GetContainer()->Resolve<Core::Wallet>();
   for (int booster = 0; booster <= static_cast<int>(CurrencyType::TimerClock); ++booster) {
     wallet.Set(static_cast<CurrencyType>(booster), _random.Range(0, 12), "debug");
@@ -297,7 +306,8 @@ void RandomPlayer::CheckStars() {
   _starsSpent = spent;
 }
 
-void RandomPlayer::CheckInvariants() const {
+void RandomPlayer::CheckInvariants() {
+  _session.ForgetErrors([this](const std::string& error) { return _expectedErrors.IsAnswerToInput(error); });
   if (const auto errors = _session.Errors(); !errors.empty()) Fail("the game logged \"" + errors.front() + '"');
   const PlayState state = LiveLevel::CurrentState();
   const bool isOn = state == PlayState::Playing || state == PlayState::Paused;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/math.hpp"
 #include "engine/base/random.hpp"
@@ -13,6 +14,21 @@
 namespace Kelvane::Tools {
 
 class Session;
+
+/// The errors that the game logs, as it is meant to, for what the player did: a start with the network switched off
+/// is told in the log. Any other error is a fault.
+class ErrorsOfInputs {
+ public:
+  /// The game has started again, with the network as it is now.
+  void Started(bool reachable) { _offlineSinceStart = !reachable; }
+  void NetworkSwitched(bool reachable) { _offlineSinceStart = _offlineSinceStart || !reachable; }
+  bool IsAnswerToInput(std::string_view error) const;
+
+ private:
+  /// The remote settings are fetched in the first moments of a start, so a network switched off at any time since
+  /// may have found them unfetched.
+  bool _offlineSinceStart = false;
+};
 
 /// Does to the game whatever a player's fingers and phone might, in levels and on the farm, and fails as soon as the
 /// game logs an error, leaves an animal without a partner, loses or doubles stars, or offers no way back to a level
@@ -48,7 +64,7 @@ class RandomPlayer {
   std::string Swipe(const Zovavod::Movable& piece, Zovavod::Direction direction);
   void MakeInput();
   void CountOutcome();
-  void CheckInvariants() const;
+  void CheckInvariants();
   /// Stars held and stars spent on tasks never fall, and rise only by what the level entered last pays.
   void CheckStars();
   void FindWayToLevel();
@@ -72,6 +88,7 @@ class RandomPlayer {
   /// The farm's stars are recounted when its screen first comes up after a start, which may have landed in a mode.
   bool _farmShownSinceStart = false;
   std::deque<std::string> _recent;
+  ErrorsOfInputs _expectedErrors;
 };
 
 }  // namespace Kelvane::Tools

@@ -165,4 +165,9 @@ void Session::ForgetErrors() {
   _errors.clear();
 }
 
+void Session::ForgetErrors(const std::function<bool(const std::string&)>& expected) {
+  const std::lock_guard lock(_errorsLock);
+  std::erase_if(_errors, expected);
+}
+
 }  // namespace Kelvane::Tools

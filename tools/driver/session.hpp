@@ -76,6 +76,8 @@ class Session {
   /// Every error and unobserved failure that has been logged.
   std::vector<std::string> Errors() const;
   void ForgetErrors();
+  /// Forgets the errors logged so far that the test takes for what it caused itself.
+  void ForgetErrors(const std::function<bool(const std::string&)>& expected);
 
  private:
   void Start();

@@ -55,6 +55,8 @@ class UIHomeStarsPanel final : public Component {
   /// Lends it to the canvas of the node: it keeps its place on the screen and is drawn just over that canvas.
   void SetParent(Node& parent);
   void SetDefaultParent();
+  /// A popup has it, as the tasks' popup does while it counts a bought task down.
+  bool IsLent() const { return _lent.has_value(); }
   void SetSourceType(StarsPanelSourceType source) { _sourceType = source; }
   void SetDefaultSourceType() { _sourceType = StarsPanelSourceType::HomePage; }
   /// Each tap, with the source that it is lent to.

@@ -21,6 +21,15 @@ void HomeStarsRefillTarget::ApplyTargetValue() {
   if (UIHomeStarsPanel* panel = Panel()) panel->SetCounter(CurrentCount(), /*instantly=*/true, 0).Forget();
 }
 
+void HomeStarsRefillTarget::UpdateCurrentCount(int count) {
+  RefillTarget::UpdateCurrentCount(count);
+  // A won level's star counts up to the balance, which never falls below the panel's number; a bought task's count
+  // down runs while the tasks' popup has the panel.
+  UIHomeStarsPanel* panel = Panel();
+  if (panel && !panel->IsLent() && count < panel->CurrentCount())
+    panel->SetCounter(count, /*instantly=*/true, 0).Forget();
+}
+
 UIHomeStarsPanel* HomeStarsRefillTarget::Panel() const { return GetNode().GetComponent<UIHomeStarsPanel>(); }
 
 }  // namespace Kelvane::Zovavod

@@ -130,17 +130,55 @@ TEST_F(RefillTest, ACounterThatShowsItsOwnNumberCountsEachArrivalAndDropsAtOnce)
   EXPECT_FALSE(Resolve<RefillService>().InProgress());
 }
 
-TEST_F(RefillTest, ChangesInMidFlightEndOnTheTrueBalance) {
-  const int start = Shown();
-  Gain(3);
-  Drive("wait 0.5");
-  Gain(20);
-  Drive("wait 0.7");
-  Gain(-5);
+TEST_F(RefillTest, ChangesInMidFlightNeverShowMoreThanTheBalanceAndEndOnIt) {
+  struct Step {
+    int Stars;
+    /// Seconds to run after it; 0 runs until the flights have ended.
+    float Seconds;
+  };
+  const std::vector<std::vector<Step>> cases{
+      {{3, 0.5f}, {20, 0.7f}, {-5, 0}},
+      {{20, 0.7f}, {-12, 0}},
+      {{10, 0.8f}, {7, 0}},
+  };
+  const auto& panel = Counter().RequireComponent<Zovavod::UIHomeStarsPanel>();
+  for (const std::vector<Step>& steps : cases) {
+    SCOPED_TRACE(steps.size());
+    std::vector<int> shown{Shown()};
+    // The first number, shown or counted, above the balance of its frame, and that balance.
+    std::optional<std::pair<int, int>> over;
+    for (const Step step : steps) {
+      Gain(step.Stars);
+      _session.RunUntil(
+          [&] {
+            if (Shown() != shown.back()) shown.push_back(Shown());
+            const int most = std::max(Shown(), Target().CurrentCount());
+            if (!over && most > Balance()) over = {most, Balance()};
+            return step.Seconds == 0 && !Resolve<RefillService>().InProgress();
+          },
+          step.Seconds == 0 ? 10 : step.Seconds);
+    }
+    EXPECT_EQ(over, std::nullopt) << testing::PrintToString(shown);
+    ASSERT_FALSE(Resolve<RefillService>().InProgress());
+    EXPECT_EQ(Target().CurrentCount(), Balance());
+    EXPECT_EQ(panel.CurrentCount(), Balance());
+    // The panel's own count, if any, ends there too.
+    Drive("wait 2");
+    EXPECT_EQ(Shown(), Balance()) << testing::PrintToString(shown);
+  }
+}
 
+TEST_F(RefillTest, AFallWithNoFlightDropsTheFarmsCounterAtOnce) {
+  Gain(10);
   ASSERT_TRUE(Finish());
-  EXPECT_EQ(Shown(), start + 18);
-  EXPECT_EQ(Target().CurrentCount(), start + 18);
+  Gain(-12);
+  const auto& panel = Counter().RequireComponent<Zovavod::UIHomeStarsPanel>();
+  EXPECT_FALSE(Resolve<RefillService>().InProgress());
+  EXPECT_EQ(Shown(), Balance());
+  EXPECT_EQ(panel.CurrentCount(), Balance());
+  Drive("wait 2");
+  EXPECT_EQ(Shown(), Balance());
+  EXPECT_EQ(panel.CurrentCount(), Balance());
 }
 
 TEST_F(RefillTest, ACounterLentToAPopupGoesBackToThePopupAfterItsFlight) {

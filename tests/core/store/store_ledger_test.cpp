@@ -61,6 +61,10 @@ TEST_F(StoreLedgerTest, ALedgerThatCannotBeTrustedIsSetAsideAndNoNameIsGivenTwic
       {"{\"next\": 10, \"charged\": [], \"unfinished\": [" + wrongCount + "-5" + tail + "]}", "zovavod-test-10", 0},
       {"{\"next\": 10, \"charged\": [], \"unfinished\": [" + wrongCount + "1.5" + tail + "," + order + "]}",
        "zovavod-test-10", 1},
+      // A count that only reaches the highest name given would give that name again.
+      {"{\"next\": 7, \"charged\": [{\"order\": \"zovavod-test-7\", \"product\": \"hint_pack\"}], \"unfinished\": [" +
+           order + "]}",
+       "zovavod-test-8", 1},
   };
   for (const Case& given : cases) {
     SCOPED_TRACE(given.Text);
@@ -69,6 +73,7 @@ TEST_F(StoreLedgerTest, ALedgerThatCannotBeTrustedIsSetAsideAndNoNameIsGivenTwic
     StoreLedger ledger(File());
     ledger.Read();
     EXPECT_TRUE(std::filesystem::exists(File().string() + ".unreadable"));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("cannot be trusted")));
     EXPECT_EQ(ledger.Unfinished().size(), given.Unfinished);
     EXPECT_EQ(ledger.NameNextOrder({}), given.Next);
     // What of it reads is on disk again, and reads as trusted.

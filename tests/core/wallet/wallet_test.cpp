@@ -96,10 +96,15 @@ TEST_F(WalletTest, EveryCacheThatARunLeftIsAppliedAtTheNextStart) {
   EXPECT_TRUE(_wallet->Timers.HasTime("boost"));
   EXPECT_TRUE(_wallet->Collections.IsOwned("farm", "pig"));
   EXPECT_THROW(_wallet->FinishTransactionsCaching(), Error);
-  // Applied once: the start after finds no cache, and the balance as it was.
+  // Applied once: the start after finds no cache, and the balance as it was; what is taken away then stays away.
   EXPECT_TRUE(_profile.WalletCache.empty());
+  EXPECT_TRUE(_profile.TimersCache.empty());
+  EXPECT_TRUE(_profile.CollectionsCache.empty());
+  _wallet->Change("spent", {{"gem", -4}, {"boost", -60}, {"farm-pig", -1}});
   Restart();
-  EXPECT_EQ(_wallet->Currencies.Get("gem").Value(), 10);
+  EXPECT_EQ(_wallet->Currencies.Get("gem").Value(), 6);
+  EXPECT_FALSE(_wallet->Timers.HasTime("boost"));
+  EXPECT_FALSE(_wallet->Collections.IsOwned("farm", "pig"));
 }
 
 TEST_F(WalletTest, ATimerRunsOnFromItsExpiryOrFromNow) {

@@ -124,6 +124,7 @@ TEST_F(RemoteCatalogTest, AFailedCutOffOversizedOrTamperedDownloadIsNotCachedAnd
   const std::string tampered = Archive({{"locations/orchard.json", "someone else's orchard"}});
   _server.Serve("/tampered.zip", tampered);
   _server.Serve("/long.zip", _orchard + "more");
+  _server.Serve("/orchard.zip", _orchard);
   struct Case {
     std::string Path;
     int64_t Size;
@@ -134,6 +135,9 @@ TEST_F(RemoteCatalogTest, AFailedCutOffOversizedOrTamperedDownloadIsNotCachedAnd
       {"/cut", 1000, "could not be downloaded"},
       {"/long.zip", static_cast<int64_t>(_orchard.size()), "could not be downloaded"},
       {"/tampered.zip", static_cast<int64_t>(tampered.size()), "does not have the hash that its catalogue gives"},
+      // The right archive, with its hash, but shorter than the catalogue says.
+      {"/orchard.zip", static_cast<int64_t>(_orchard.size()) + 10,
+       fmt::format("has {} bytes where its catalogue says {}", _orchard.size(), _orchard.size() + 10)},
   };
   for (const Case& each : cases) {
     nlohmann::ordered_json entry = Entry("orchard", each.Path, _orchard, {"location_orchard"}, {});

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "core/config/common_config.hpp"
@@ -9,6 +11,7 @@
 #include "game/campaigns/applied_rewards_provider.hpp"
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/ui/widgets/last_clicks_provider.hpp"
+#include "sdk/tovrik_manager.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/loopback_server.hpp"
 
@@ -56,6 +59,17 @@ class CreativeCampaignsTest : public GameTest {
 
   Task<CampaignResult> Request(const std::string& spot) {
     return Resolve<TovrikServiceWrapper>().RequestCampaign(spot);
+  }
+
+  /// Brings a creative bundle into the device's cache however long its download takes in real time, which a busy
+  /// machine stretches past any number of frames of the game's clock and so past a creative's timeout.
+  void Download(const std::string& url) {
+    const Task<Tovrik::BundleHandle> load = Tovrik::TovrikManager::Storage::LoadBundle(url, -1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!load.IsCompleted() && std::chrono::steady_clock::now() < deadline)
+      _session.RunUntil([&] { return load.IsCompleted(); }, 1);
+    ASSERT_TRUE(load.IsCompleted());
+    ASSERT_EQ(load.Result().Code(), Tovrik::StorageResultCode::Success) << url;
   }
 
   /// The plugin's calls of that method since the start, with their arguments.
@@ -297,13 +311,16 @@ TEST_F(CreativeCampaignsTest, ADownloadedBundleWhoseItemsDoNotFitGivesWayToTheSh
        "children": [{"name": "Amount", "text": ""}, {"name": "Label", "text": "hints"}]}]})";
   LoopbackServer server;
   Json plan = Json::parse(Plan);
-  for (const std::string name : {"single_offer.json", "unfit_offer.json"}) {
-    server.Serve("/" + name, std::string(unfit));
+  // The second answers late, as a slow network does.
+  for (const std::string path : {"/single_offer.json", "/slow/unfit_offer.json"}) {
+    server.Serve(path, std::string(unfit));
+    const std::string name = path.substr(path.rfind('/') + 1);
     Json campaign = plan["campaigns"][1];
     campaign["name"] = name;
     campaign["spots"] = {name + "_spot"};
-    campaign["screen"]["portraitUrl"] = campaign["screen"]["landscapeUrl"] = server.Url("/" + name);
+    campaign["screen"]["portraitUrl"] = campaign["screen"]["landscapeUrl"] = server.Url(path);
     plan["campaigns"].push_back(campaign);
+    Download(server.Url(path));
   }
   Drive("campaigns " + plan.dump());
 
@@ -313,7 +330,6 @@ TEST_F(CreativeCampaignsTest, ADownloadedBundleWhoseItemsDoNotFitGivesWayToTheSh
   EXPECT_EQ(shipped.Result(), CampaignResult::Declined);
 
   const Task<CampaignResult> none = Request("unfit_offer.json_spot");
-  // The download takes real time, which a busy machine stretches.
   ASSERT_TRUE(_session.RunUntil([&] { return none.IsCompleted(); }, 30));
   EXPECT_EQ(none.Result(), CampaignResult::Failed);
   EXPECT_EQ(Drive("visible BundleCreativePanel")["visible"], false);
