@@ -1,5 +1,6 @@
 #include "tools/driver/random_player.hpp"
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -297,8 +298,19 @@ void RandomPlayer::CheckStars() {
   _starsSpent = spent;
 }
 
-void RandomPlayer::CheckInvariants() const {
-  if (const auto errors = _session.Errors(); !errors.empty()) Fail("the game logged \"" + errors.front() + '"');
+void RandomPlayer::CheckInvariants() {
+  // What the game is to say of an offline start, which the player's own switch of the network brings about.
+  constexpr std::array<std::string_view, 1> OfflineErrors{
+      "Consent Information Updated with error: No network connection"};
+  const auto expected = [&](const std::string& error) {
+    return std::ranges::any_of(OfflineErrors, [&](std::string_view text) { return error.find(text) != error.npos; });
+  };
+  const std::vector<std::string> errors = _session.Errors();
+  for (const std::string& error : errors) {
+    if (!expected(error)) Fail("the game logged \"" + error + '"');
+  }
+  // They are said, and are no fault of the game's.
+  if (!errors.empty()) _session.ForgetErrors();
   const PlayState state = LiveLevel::CurrentState();
   const bool isOn = state == PlayState::Playing || state == PlayState::Paused;
   if (isOn && HasUnpairedAnimal(*LiveLevel::Find())) Fail("an animal has no partner");

@@ -48,7 +48,7 @@ class RandomPlayer {
   std::string Swipe(const Zovavod::Movable& piece, Zovavod::Direction direction);
   void MakeInput();
   void CountOutcome();
-  void CheckInvariants() const;
+  void CheckInvariants();
   /// Stars held and stars spent on tasks never fall, and rise only by what the level entered last pays.
   void CheckStars();
   void FindWayToLevel();
