@@ -131,6 +131,29 @@ class TovrikManager {
   /// Closes the creative on the overlay, if one shows, not by the user.
   static void ClosePresentedCreative();
 
+  // The older forms by kind, which do nothing.
+  [[deprecated("Use PresentCampaign instead")]] static void PresentCrossPromoCampaign(
+      std::shared_ptr<const PromoCampaign>, double, bool, std::function<void()>, std::function<void()>,
+      std::function<void(bool)>, std::function<void(const std::string&)>) {}
+  [[deprecated("Use PresentCampaign instead")]] static void PresentInAppCampaign(
+      std::shared_ptr<const InAppCampaign>, double, bool, std::function<void()>, std::function<void(int itemIndex)>,
+      std::function<void(bool)>, std::function<void(const std::string&)>) {}
+  [[deprecated("Use PresentCampaign instead")]] static void PresentBonusCampaign(
+      std::shared_ptr<const BonusCampaign>, double, bool, std::function<void()>, std::function<void(int itemIndex)>,
+      std::function<void(bool)>, std::function<void(const std::string&)>) {}
+  [[deprecated("Use PresentCampaign instead")]] static void PresentMixedCampaign(
+      std::shared_ptr<const MixedCampaign>, double, bool, std::function<void()>, std::function<void(int itemIndex)>,
+      std::function<void(bool)>, std::function<void(const std::string&)>) {}
+  [[deprecated("Use PresentCampaign instead")]] static void PresentRewardedVideoCampaign(
+      std::shared_ptr<const RewardedVideoCampaign>, double, bool, std::function<void()>,
+      std::function<void(int itemIndex)>, std::function<void(bool)>, std::function<void(const std::string&)>) {}
+  [[deprecated("Use PresentCampaign instead")]] static void PresentSubscriptionCampaign(
+      std::shared_ptr<const SubscriptionCampaign>, double, bool, std::function<void()>,
+      std::function<void(int itemIndex)>, std::function<void(bool)>, std::function<void(const std::string&)>) {}
+  [[deprecated("Use PresentCampaign instead")]] static void PresentNotificationCampaign(
+      std::shared_ptr<const NotificationCampaign>, double, bool, std::function<void()>,
+      std::function<void(int itemIndex)>, std::function<void(bool)>, std::function<void(const std::string&)>) {}
+
   // Tracking.
   static void TrackAppLaunch();
   static void TrackCustomEvent(const std::string& eventName, const CustomParams& customParams = {});

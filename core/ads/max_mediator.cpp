@@ -16,10 +16,12 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/host/host.hpp"
 
 namespace Kelvane::Core {
 
 // Requirements only name the services that start first, so their declarations are enough.
+class GoogleConsent;
 class UserConsent;
 
 /// One running show of a full-screen format.
@@ -48,6 +50,9 @@ const FormatTexts& TextsOf(AdFormat kind) {
                                   "Can't load reward video ", "RV"};
   return kind == AdFormat::Rewarded ? Reward : Inter;
 }
+
+/// The editor stands in for the library: no pre-bids, no banner, and its logging only when asked for.
+bool InEditor() { return Host::Current().Platform() == RuntimePlatform::Editor; }
 
 bool IsMutedState(AudioState state) { return state == AudioState::Muted || state == AudioState::TemporaryMuted; }
 
@@ -80,7 +85,7 @@ MaxMediator::MaxMediator(Wallet& wallet, CommonProfile& profile, MaxMediatorConf
 void MaxMediator::Describe(Type<MaxMediator>& type) {
   type.Bases<Service, IAdsMediator>();
   // The mediation learns the privacy answer before it starts.
-  RequireService<UserInfo, NetworkService, ConfigService, AnalyticsService, UserConsent>(type);
+  RequireService<UserInfo, NetworkService, ConfigService, AnalyticsService, UserConsent, GoogleConsent>(type);
 }
 
 Task<> MaxMediator::InitializeAsync() {
@@ -89,7 +94,8 @@ Task<> MaxMediator::InitializeAsync() {
   _inter.UnitId = _config.InterAdUnitIdGPS;
   _reward.UnitId = _config.RewardAdUnitIdGPS;
 
-  _sdk.SetVerboseLogging(BuildInfo::IsDevelopment());
+  // In the editor the library's chatter comes only when it is asked for.
+  _sdk.SetVerboseLogging(BuildInfo::IsDevelopment() && (EnableVerboseLogging() || !InEditor()));
   _sdk.SetSdkKey(_config.SdkKey);
   _sdk.SetUserId(_userInfo.Id);
   _sdk.SetMuted(IsMuted());
@@ -138,6 +144,7 @@ Task<> MaxMediator::DelayedInitialization() {
 }
 
 void MaxMediator::InitializePrebid() {
+  if (InEditor()) return;
   const std::string& appId = _config.PrebidAppIdAndroid;
   if (appId.empty()) {
     return LogError("Pre-bidding is built in for Android, but the configuration sets no app id for it");
@@ -153,11 +160,12 @@ void MaxMediator::InitializePrebid() {
 }
 
 void MaxMediator::InitializePrebidVideo(const std::string& slotId, const std::string& adUnitId) {
-  if (slotId.empty()) return;
+  if (InEditor() || slotId.empty()) return;
   _headerBidding.RequestVideo(320, 480, slotId, AttachPrebidTo(adUnitId));
 }
 
 void MaxMediator::InitializePrebidBanners() {
+  if (InEditor()) return;
   const bool tablet = DeviceTypeChecker::IsTablet();
   const std::string& slotId = tablet ? _config.PrebidBannerTabAndroid : _config.PrebidBannerPhoneAndroid;
   if (slotId.empty()) return;
@@ -407,7 +415,7 @@ void MaxMediator::RefreshBanner() {
 }
 
 void MaxMediator::ShowBanner() {
-  if (_bannerAdUnitId.empty()) return;
+  if (InEditor() || _bannerAdUnitId.empty()) return;
   _bannerHandlers.Clear();
   _bannerHandlers += _sdk.Events().Subscribe([this](const AdEvent& event) {
     if (event.Format != AdFormat::Banner || event.AdUnitId != _bannerAdUnitId) return;
@@ -434,7 +442,7 @@ void MaxMediator::ShowBanner() {
 }
 
 void MaxMediator::HideBanner() {
-  if (_bannerAdUnitId.empty()) return;
+  if (InEditor() || _bannerAdUnitId.empty()) return;
   _sdk.HideBanner(_bannerAdUnitId);
   _sdk.DestroyBanner(_bannerAdUnitId);
   _bannerHandlers.Clear();

@@ -13,10 +13,22 @@ void JournalAnalyticsBackend::SendEvent(const std::string& name, const EventPara
   Host::Current().JournalOf(_journal).Write({{"event", name}, {"params", values}});
 }
 
+namespace {
+
+Json ToJson(const OrderedMap<std::string, UserProperty>& values) {
+  Json json = Json::object();
+  for (const auto& [key, value] : values) std::visit([&](const auto& typed) { json[key] = typed; }, value);
+  return json;
+}
+
+}  // namespace
+
+void JournalAnalyticsBackend::SendEvent(const std::string& name, const TypedParameters& parameters) {
+  Host::Current().JournalOf(_journal).Write({{"event", name}, {"params", ToJson(parameters)}});
+}
+
 void JournalAnalyticsBackend::SetUserProperties(const UserProperties& properties) {
-  Json values = Json::object();
-  for (const auto& [key, value] : properties) std::visit([&](const auto& typed) { values[key] = typed; }, value);
-  Host::Current().JournalOf(_journal).Write({{"user_properties", values}});
+  Host::Current().JournalOf(_journal).Write({{"user_properties", ToJson(properties)}});
 }
 
 void JournalAnalyticsBackend::SetUserId(const std::string& id) {

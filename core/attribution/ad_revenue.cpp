@@ -86,12 +86,12 @@ void FirebaseAdRevenue::Describe(Type<FirebaseAdRevenue>& type) {
 }
 
 void FirebaseAdRevenue::SendRevenue(const std::string& adUnitId, const AdInfo& adInfo, AdFormat format) {
-  _driver.SendEventInternal("ad_impression", {{"ad_platform", "AppLovin"},
+  _driver.SendEventInternal("ad_impression", {{"ad_platform", std::string("AppLovin")},
                                               {"ad_source", adInfo.NetworkName},
                                               {"ad_unit_name", adUnitId},
-                                              {"ad_format", FormatLabel(format)},
-                                              {"value", nlohmann::json(adInfo.Revenue).dump()},
-                                              {"currency", "USD"}});
+                                              {"ad_format", std::string(FormatLabel(format))},
+                                              {"value", adInfo.Revenue},
+                                              {"currency", std::string("USD")}});
   _adRevenue.OnNext(adInfo.Revenue);
 }
 

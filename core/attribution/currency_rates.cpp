@@ -111,7 +111,7 @@ Task<> CurrencyRates::LoadRemoteRates(std::string url, CancellationToken token) 
 std::variant<double, std::string> CurrencyRates::ReadRate(const std::string& text) {
   double rate = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
-  if (error != std::errc() || end != text.data() + text.size()) return std::string("is not a number");
+  if (error != std::errc() || end != text.data() + text.size()) return std::string(NotANumber);
   // Negated so that NaN fails too.
   if (!(rate >= LeastRate && rate <= MostRate)) return fmt::format("is outside {} to {}", LeastRate, MostRate);
   return rate;
@@ -126,8 +126,14 @@ double CurrencyRates::Exchange(const std::string& currency, double value) const 
   const std::string& text = found->second;
   const auto rate = ReadRate(text);
   if (const auto* fault = std::get_if<std::string>(&rate)) {
-    LogError(fmt::format("Exchange Currency rate for currency {} has incorrect value {}: it {}", currency,
-                         nlohmann::json(text).dump(), *fault));
+    const std::string message = fmt::format("Exchange Currency rate for currency {} has incorrect value {}: it {}",
+                                            currency, nlohmann::json(text).dump(), *fault);
+    // A rate that is no number at all is a fault of the table, for the crash handler; one out of range is an error.
+    if (*fault == NotANumber) {
+      LogException(std::make_exception_ptr(Error(message)), /*sendCrash=*/true, "Exchange");
+    } else {
+      LogError(message);
+    }
     return 0;
   }
   return value / std::get<double>(rate);

@@ -30,6 +30,8 @@ class CurrencyRates final : public Service {
   /// A rate's number, or why it is refused: it must be a finite number from `LeastRate` to `MostRate`.
   static std::variant<double, std::string> ReadRate(const std::string& text);
 
+  /// Why a rate that is no number is refused.
+  static constexpr std::string_view NotANumber = "is not a number";
   /// No currency is worth more than a million dollars a unit, or less than a billionth of one.
   static constexpr double LeastRate = 1e-6;
   static constexpr double MostRate = 1e9;

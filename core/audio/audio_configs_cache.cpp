@@ -22,6 +22,11 @@ void RequireOnce(std::set<std::string_view>& names, std::string_view name) {
   if (!names.insert(name).second) throw ArgumentError(fmt::format("The audio configuration has {} twice", name));
 }
 
+std::pair<std::string_view, std::string_view> SplitKey(std::string_view key) {
+  const size_t point = key.find('.');
+  return {key.substr(0, point), point == std::string_view::npos ? "" : key.substr(point + 1)};
+}
+
 }  // namespace
 
 AudioConfigsCache::AudioConfigsCache(const AudioConfig& config) : _config(config) {
@@ -34,10 +39,7 @@ AudioConfigsCache::AudioConfigsCache(const AudioConfig& config) : _config(config
 }
 
 SoundProperties AudioConfigsCache::PropertiesForSound(const std::string& key) const {
-  const std::string_view text = key;
-  const size_t point = text.find('.');
-  const std::string_view categoryName = text.substr(0, point);
-  const std::string_view soundName = point == std::string_view::npos ? "" : text.substr(point + 1);
+  const auto [categoryName, soundName] = SplitKey(key);
   const CategorySettings& category = Find(_config.CategorySettings, categoryName, &CategorySettings::Category, key);
   const AudioPropertyContainer& sound =
       Find(category.SoundPropertyContainers, soundName, &AudioPropertyContainer::Name, key);
@@ -47,8 +49,6 @@ SoundProperties AudioConfigsCache::PropertiesForSound(const std::string& key) co
   CategoryPropertyProvider resolved = shared;
   resolved.Loop |= own.Loop;
   resolved.Volume = Clamp01(shared.Volume + own.Volume);
-  if (own.FadeInTime > -1) resolved.FadeInTime = own.FadeInTime;
-  if (own.FadeOutTime > -1) resolved.FadeOutTime = own.FadeOutTime;
   if (!own.MixerGroup.empty()) resolved.MixerGroup = own.MixerGroup;
   if (resolved.MixerGroup.empty()) resolved.MixerGroup = _config.DefaultProvider.MixerGroup;
   return {key, category, sound, resolved};
@@ -56,6 +56,44 @@ SoundProperties AudioConfigsCache::PropertiesForSound(const std::string& key) co
 
 const CategorySettings& AudioConfigsCache::CategoryNamed(std::string_view name) const {
   return Find(_config.CategorySettings, name, &CategorySettings::Category, name);
+}
+
+const CategorySettings* AudioConfigsCache::CategoryForSound(const std::string& key) const {
+  const auto [categoryName, soundName] = SplitKey(key);
+  const auto category = std::ranges::find(_config.CategorySettings, categoryName, &CategorySettings::Category);
+  if (category == _config.CategorySettings.end() ||
+      std::ranges::find(category->SoundPropertyContainers, soundName, &AudioPropertyContainer::Name) ==
+          category->SoundPropertyContainers.end()) {
+    return nullptr;
+  }
+  return &*category;
+}
+
+float AudioConfigsCache::FadeInForSound(const std::string& key) const {
+  const SoundProperties sound = PropertiesForSound(key);
+  return sound.Container.Provider.FadeInTime > -1 ? sound.Container.Provider.FadeInTime
+                                                  : sound.Category.DefaultProvider.FadeInTime;
+}
+
+float AudioConfigsCache::FadeOutForSound(const std::string& key) const {
+  const SoundProperties sound = PropertiesForSound(key);
+  return sound.Container.Provider.FadeOutTime > -1 ? sound.Container.Provider.FadeOutTime
+                                                   : sound.Category.DefaultProvider.FadeOutTime;
+}
+
+std::optional<std::vector<std::string>> AudioConfigsCache::GetCategoriesByType(AudioType type) const {
+  std::vector<std::string> names;
+  for (const CategorySettings& category : _config.CategorySettings) {
+    if (category.SoundType == type) names.push_back(category.Category);
+  }
+  if (names.empty()) return std::nullopt;
+  return names;
+}
+
+std::map<std::string, const CategorySettings*> AudioConfigsCache::CategorySettingsCache() const {
+  std::map<std::string, const CategorySettings*> settings;
+  for (const CategorySettings& category : _config.CategorySettings) settings.emplace(category.Category, &category);
+  return settings;
 }
 
 std::vector<std::string> AudioConfigsCache::SoundsByCategory(std::string_view name) const {

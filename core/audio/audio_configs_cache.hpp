@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +24,21 @@ class AudioConfigsCache {
   /// Throws when a category, or a sound of one, occurs twice.
   explicit AudioConfigsCache(const AudioConfig& config);
 
-  /// These two throw for a name that is not configured.
+  /// These two throw for a name that is not configured. The resolved settings carry the category's fade times; the
+  /// sound's own come through `FadeInForSound` and `FadeOutForSound`.
   SoundProperties PropertiesForSound(const std::string& key) const;
   const CategorySettings& CategoryNamed(std::string_view name) const;
+  /// Null for a key that is not configured.
+  const CategorySettings* CategoryForSound(const std::string& key) const;
+
+  /// The sound's own fade when it sets one (above -1), else its category's. For configured keys only.
+  float FadeInForSound(const std::string& key) const;
+  float FadeOutForSound(const std::string& key) const;
 
   std::vector<std::string> SoundsByCategory(std::string_view name) const;
+  /// In the configuration's order; none when no category is of that kind.
+  std::optional<std::vector<std::string>> GetCategoriesByType(AudioType type) const;
+  std::map<std::string, const CategorySettings*> CategorySettingsCache() const;
 
  private:
   const AudioConfig& _config;

@@ -11,8 +11,7 @@
 
 namespace Kelvane::Core {
 
-AudioService::AudioService(AudioConfig& config, CommonProfile& profile, SoundTables* tables)
-    : _config(config), _profile(profile), _tables(tables) {}
+AudioService::AudioService(AudioConfig& config, CommonProfile& profile) : _config(config), _profile(profile) {}
 
 void AudioService::Describe(Type<AudioService>& type) {
   type.Bases<Service>();
@@ -20,7 +19,6 @@ void AudioService::Describe(Type<AudioService>& type) {
 }
 
 Task<> AudioService::InitializeAsync() {
-  if (_tables) _config.CompleteFrom(_tables->All);
   _cache.emplace(_config);
   for (const CategorySettings& category : _config.CategorySettings) {
     _pools.emplace(category.Category, category);
@@ -92,12 +90,12 @@ Task<> AudioService::StopSound(SoundKey key, float duration) {
   const CancellationToken turn = TakeTurn(key.Text);
   const auto descriptor = DescriptorOf(key.Text);
   if (!descriptor || turn.IsCancellationRequested()) co_return;
-  co_await descriptor->Stop(duration < 0 ? Cache().PropertiesForSound(key.Text).Resolved.FadeOutTime : duration, turn);
+  co_await descriptor->Stop(duration < 0 ? Cache().FadeOutForSound(key.Text) : duration, turn);
 }
 
 Task<> AudioService::PauseSound(SoundKey key, float duration) {
   if (!DescriptorOf(key.Text)) return {};
-  return PauseInTurn({key.Text}, duration < 0 ? Cache().PropertiesForSound(key.Text).Resolved.FadeOutTime : duration);
+  return PauseInTurn({key.Text}, duration < 0 ? Cache().FadeOutForSound(key.Text) : duration);
 }
 
 Task<> AudioService::SetSoundVolume(SoundKey key, float volume, float duration) {
@@ -185,6 +183,8 @@ std::shared_ptr<SoundDescriptor> AudioService::CreateDescriptor(const SoundPrope
   const bool loads = !clip;
   if (loads) clip = Assets::Current().Load<AudioClip>(sound.Container.Sound);
   CategoryPropertyProvider properties = sound.Resolved;
+  properties.FadeInTime = Cache().FadeInForSound(sound.Key);
+  properties.FadeOutTime = Cache().FadeOutForSound(sound.Key);
   if (const Asset<AudioMixer> mixer(properties.MixerGroup); mixer) properties.Volume *= mixer->Groups.at("Master");
   const auto voice = _pools.at(sound.Category.Category).Take();
   const auto descriptor = std::make_shared<SoundDescriptor>(voice, clip, properties);

@@ -33,7 +33,7 @@ struct PlayOptions {
 /// duration stands for the configured one. A category is named by `CategoryOf<Table>`.
 class AudioService final : public Service {
  public:
-  AudioService(AudioConfig& config, CommonProfile& profile, SoundTables* tables);
+  AudioService(AudioConfig& config, CommonProfile& profile);
   static void Describe(Type<AudioService>& type);
   std::string LogTag() const override { return "Audio"; }
 
@@ -90,7 +90,6 @@ class AudioService final : public Service {
 
   AudioConfig& _config;
   CommonProfile& _profile;
-  SoundTables* _tables;
   std::optional<AudioConfigsCache> _cache;
   AudioMemoryManager _memory;
   /// Of each category whose preloads are not all in.

@@ -32,7 +32,7 @@ void GoogleConsentLoader::LoadForm() {
   _platform.RequestConsentInfoUpdate({.TagForUnderAgeOfConsent = false}, [this](const std::string& error) {
     if (!error.empty()) {
       _loadingInProgress = false;
-      LogWarning(fmt::format("Consent Information Updated with error: {}.", error));
+      LogError(fmt::format("Consent Information Updated with error: {}.", error));
       return;
     }
     _platform.LoadForm([this](std::shared_ptr<IConsentForm> form, const std::string& loadError) {

@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace Kelvane {
-class Node;
-}
+#include "sdk/bundle/bundle_localization.hpp"
 
 namespace Kelvane::Core {
 
@@ -14,12 +12,11 @@ class StringTables;
 /// item template of the framework's container keeps the patterns of its amount's and its label's texts, which their
 /// `LocalizedText` keys name, in the selected language (a plural text as one pattern, `PatternOf`), and that language's
 /// code. A creative with the SDK's own controls is left as it is.
-class CacheProductItemLabels {
+class CacheProductItemLabels final : public Tovrik::CreativeBuildProcessor {
  public:
   explicit CacheProductItemLabels(StringTables& tables) : _tables(tables) {}
 
-  /// Nothing when the creative may be shown; otherwise why not, naming the node at fault.
-  std::string ProcessCreative(Node& root) const;
+  std::string ProcessCreative(Node& root) const override;
 
  private:
   /// The key's text as a pattern; the key itself when it has none, as a ready text may stand in for a key.

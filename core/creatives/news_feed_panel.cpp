@@ -8,6 +8,7 @@
 #include "core/creatives/news_gift_processor.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/animation/tweens.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
@@ -15,6 +16,7 @@
 #include "engine/host/host.hpp"
 #include "engine/render/gpu/texture.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/toggle.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -285,6 +287,7 @@ void NewsFeedPanel::Describe(Type<NewsFeedPanel>& type) {
   type.Field("_scroller", &NewsFeedPanel::_scroller);
   type.Field("_titleKey", &NewsFeedPanel::_titleKey);
   type.Field("_title", &NewsFeedPanel::_title);
+  type.Field("_closeAfterPurchaseToggle", &NewsFeedPanel::_closeAfterPurchaseToggle);
   type.Field("_closeAfterPurchase", &NewsFeedPanel::_closeAfterPurchase);
 }
 
@@ -324,6 +327,10 @@ void NewsFeedPanel::Initialize() {
   if (_title) _title->SetText(_localizer->Translate(_titleKey));
   // The entries were sorted out as the arguments came, before every showing.
   CreateNews();
+  if (Toggle* toggle = _closeAfterPurchaseToggle.Get()) {
+    toggle->SetOn(_closeAfterPurchase);
+    _compositeDisposable.Add(toggle->OnValueChanged().Subscribe([this](bool close) { _closeAfterPurchase = close; }));
+  }
   StartAtTop().Forget();
   WatchReachability().Forget();
   CreativePanel::Initialize();
@@ -377,6 +384,7 @@ Node& NewsFeedPanel::CellView(RecyclingList& list, int dataIndex) {
 void NewsFeedPanel::OnProductClicked(const ProductDef& product) {
   if (NewsGiftProcessor::IsTaken(*_commonProfile, product)) return;
   _analytics->LogEvent(NewsSectionTappedEvent(product.Source, product.Id));
+  if (_onProductClicked) _onProductClicked(product);
   RaiseBuyProductClicked(product);
 }
 
@@ -386,6 +394,7 @@ void NewsFeedPanel::DeInitialize() {
     list->ReloadData(0);
     list->SetSource(nullptr);
   }
+  Tweens::KillAll(GetNode());
   _compositeDisposable.Clear();
   CreativePanel::DeInitialize();
 }

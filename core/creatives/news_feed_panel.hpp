@@ -18,6 +18,7 @@ class Button;
 class Image;
 class RectTransform;
 class Text;
+class Toggle;
 class Texture;
 }  // namespace Kelvane
 
@@ -161,6 +162,10 @@ class NewsFeedPanel : public CreativePanel, public IRecyclingListSource {
                  CommonProfile& commonProfile, AnalyticsService& analytics);
 
   bool CloseAfterPurchase() const override { return _closeAfterPurchase; }
+  /// Called for every tapped entry, before the panel makes it its chosen product.
+  void SetOnProductClicked(std::function<void(const ProductDef&)> onClicked) {
+    _onProductClicked = std::move(onClicked);
+  }
   const std::vector<ProductDef>& ValidatedProducts() const { return _validatedProducts; }
   /// Info products take the info row; all others the default one.
   const NewsFeedItemTemplate& GetTemplate(ProductSource source) const;
@@ -187,7 +192,10 @@ class NewsFeedPanel : public CreativePanel, public IRecyclingListSource {
   Ref<RecyclingList> _scroller;
   std::string _titleKey = "news.feed.title";
   Ref<Text> _title;
+  /// Shows and sets whether the panel closes after a purchase; the news has none.
+  Ref<Toggle> _closeAfterPurchaseToggle;
   bool _closeAfterPurchase = false;
+  std::function<void(const ProductDef&)> _onProductClicked;
 
   NewsFeedStorageHandler* _storage = nullptr;
   ILocalizer* _localizer = nullptr;

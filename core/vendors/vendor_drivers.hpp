@@ -41,7 +41,7 @@ class FirebaseDriver final : public AnalyticsDriver {
 
   void SetUserProperties(const UserProperties& properties) override;
   /// Past the switch, the filter and the queue, for revenue reports.
-  void SendEventInternal(const std::string& name, const EventParameters& parameters) {
+  void SendEventInternal(const std::string& name, const TypedParameters& parameters) {
     Backend().SendEvent(name, parameters);
   }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/base/type_id.hpp"
 #include "engine/describe/enum_info.hpp"
 
 namespace Kelvane::Core {
@@ -21,16 +22,16 @@ struct WalletEnumeration {
 
   template <DescribedEnum E>
   static WalletEnumeration OfCurrencies() {
-    return {Kind::Currencies, &EnumOf<E>()};
+    return {Kind::Currencies, &EnumOf<E>(), nullptr, nullptr, TypeIdOf<E>()};
   }
   template <DescribedEnum E>
   static WalletEnumeration OfNonConsumables() {
-    return {Kind::NonConsumables, &EnumOf<E>()};
+    return {Kind::NonConsumables, &EnumOf<E>(), nullptr, nullptr, TypeIdOf<E>()};
   }
   template <DescribedEnum E, DescribedEnum Elements = CollectionElementsType,
             DescribedEnum Quality = CollectionQualityType>
   static WalletEnumeration OfCollections() {
-    return {Kind::Collections, &EnumOf<E>(), &EnumOf<Elements>(), &EnumOf<Quality>()};
+    return {Kind::Collections, &EnumOf<E>(), &EnumOf<Elements>(), &EnumOf<Quality>(), TypeIdOf<E>()};
   }
 
   Kind Holds;
@@ -38,6 +39,8 @@ struct WalletEnumeration {
   /// Collections only: each item's mask, and the qualities of items.
   const EnumInfo* ElementsType = nullptr;
   const EnumInfo* QualityType = nullptr;
+  /// The enumeration, for its name.
+  TypeId IdsType = nullptr;
 };
 
 }  // namespace Kelvane::Core

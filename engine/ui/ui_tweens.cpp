@@ -18,6 +18,12 @@ Tween Width(RectTransform& rect, float width, float seconds) {
       seconds);
 }
 
+Tween Height(RectTransform& rect, float height, float seconds) {
+  return To(
+      rect.GetNode(), [&rect] { return rect.Size().y; }, [&rect](float value) { rect.SetHeight(value); }, height,
+      seconds);
+}
+
 Tween Flexible(LayoutElement& element, Vec2 shares, float seconds) {
   return Field(element.GetNode(), element.FlexibleSize, shares, seconds);
 }

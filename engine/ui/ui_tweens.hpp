@@ -11,6 +11,7 @@ namespace Kelvane::Tweens {
 Tween AnchoredMoveX(RectTransform& rect, float x, float seconds);
 Tween AnchoredMoveY(RectTransform& rect, float y, float seconds);
 Tween Width(RectTransform& rect, float width, float seconds);
+Tween Height(RectTransform& rect, float height, float seconds);
 Tween Flexible(LayoutElement& element, Vec2 shares, float seconds);
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);

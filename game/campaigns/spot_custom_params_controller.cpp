@@ -189,7 +189,13 @@ Task<> SpotCustomParamsController::SetLtoParams() {
 }
 
 Task<LevelType> SpotCustomParamsController::NextLevelType() {
-  // Reading a level that is not there yet would fetch it or rebuild its track, for a parameter.
+  if (!_commonLevelsProgress.IsNextLevelAtHand()) {
+    // An event's level comes with its track: the type waits for the track that is loading.
+    co_await WithCancellation(_levelsProviderService.LoadAwaiter(), _lifetime.Token());
+    const std::string event = _commonLevelsProgress.CurrentEvent();
+    if (!event.empty()) co_await WithCancellation(_levelLoading.WaitForTrack(event), _lifetime.Token());
+  }
+  // Reading a level that is still not on the device would download it, or rebuild its track, for a parameter.
   if (!_commonLevelsProgress.IsNextLevelAtHand()) co_return LevelType::Standard;
   co_return co_await _commonLevelsProgress.GetLevelType(true);
 }

@@ -92,6 +92,17 @@ std::optional<Core::CampaignHandle> TovrikServiceWrapper::CampaignFor(const std:
   return _runner.CampaignFor(spot, parameters, silent);
 }
 
+std::optional<std::vector<Core::ProductDef>> TovrikServiceWrapper::GetProductsDefsFor(
+    const Core::CampaignHandle& handle) {
+  SetCrashKey(CrashText()
+                  .Field("GetProductsDefsFor")
+                  .Campaign(handle.Campaign.get())
+                  .Field(handle.Placement)
+                  .Parameters(handle.Parameters)
+                  .Text());
+  return Core::GetProductsDefsFor(handle.Campaign.get());
+}
+
 Task<CampaignResult> TovrikServiceWrapper::RequestCampaign(const std::optional<Core::CampaignHandle>& handle,
                                                            Disposable* blur) {
   if (!handle) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/marketing/campaign_runner.hpp"
+#include "core/marketing/product_def.hpp"
 #include "core/marketing/purchase_handler.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/analytics/crash_keys.hpp"
@@ -50,6 +54,9 @@ class TovrikServiceWrapper final : public IInitializable {
                                              Disposable* blur = nullptr);
   Task<Core::CampaignResult> RequestCampaign(const std::string& spot, const Core::SpotParameters& parameters = {},
                                              Disposable* blur = nullptr, CancellationToken token = {});
+
+  /// Of the handle's campaign; none for a campaign without products.
+  std::optional<std::vector<Core::ProductDef>> GetProductsDefsFor(const Core::CampaignHandle& handle);
 
   static bool IsEndlessPromoCampaign(const Tovrik::ICampaign* campaign);
   /// The claimer's after-claim step: asks the follow-up spot of the payout.

@@ -164,10 +164,7 @@ Task<ZovavodApp::Step> ZovavodApp::PlayLevelEditor(LevelEditorArgs args) {
       co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {}};
     case LevelEditorResult::TestLevel:
       co_return Step{.Where = Screen::Level,
-                     .Args = {.Level = TokenArgs::Preview,
-                              .Source = LevelSource::AutoStart,
-                              .Json = outcome.Args.Json,
-                              .PreviewNumber = outcome.Args.LevelNumber},
+                     .Args = {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = outcome.Args.Json},
                      .EditorArgs = {}};
     case LevelEditorResult::Exit:
       co_return StepTo(Screen::Level, LevelSource::MainScreen, ZovavodResult{});

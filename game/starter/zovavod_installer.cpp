@@ -25,6 +25,7 @@
 #include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/core_game/rules/runtime_manager.hpp"
 #include "game/core_game/scene/level_object_pools.hpp"
+#include "game/core_game/sounds/audio_manager.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/core_game/tutorials/tutorial_config.hpp"
 #include "game/data/boosters/boosters_config.hpp"
@@ -168,6 +169,7 @@ void ZovavodInstaller::InstallBindings(Container& container) {
   container.BindValue(Core::LevelDocumentCheck{ValidateLevelDocument});
   container.BindInstance(*_levelObjectContainer).WithId(PropContainerId);
   container.Bind<LevelObjectPools>();
+  container.Bind<AmbientVoicesRun>();
   container.Bind<ZovavodHaptic>(_hapticConfig).As<IHaptic>();
   container.BindInstance(*_tutorialContainer);
 }

@@ -30,4 +30,12 @@ class BundleLocalizationCache final : public Component {
   std::vector<std::string> LocalizeReferences;
 };
 
+/// A step that builds a creative before it is shown or packed, run on the creative's root. Nothing when the creative
+/// may be shown; otherwise why not, naming the node at fault.
+class CreativeBuildProcessor {
+ public:
+  virtual ~CreativeBuildProcessor() = default;
+  virtual std::string ProcessCreative(Node& root) const = 0;
+};
+
 }  // namespace Kelvane::Tovrik

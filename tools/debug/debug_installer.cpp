@@ -146,8 +146,8 @@ void InstallDebugTools(Container& app) {
   Core::BindService<DebugTovrikAnalyticsService>(app);
   app.Bind<DebugMenuOpener>(versionPanel).As<ITickable>();
   app.Bind<DiagnosticEntry>(versionPanel).As<IDebugEntry>();
-  BindPages<AdsEntry, LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, VibrationsEntry, ProfileEntry,
-            ProfileMoqDebugEntry, TovrikEntry, AttributionEntry, NotificationsEntry, SceneEntry>(app);
+  BindPages<AdsEntry, LocalizationEntry, BuildInfoDrawer, ConfigsEntry, PanelsEntry, AttributionEntry, VibrationsEntry,
+            ProfileEntry, ProfileMoqDebugEntry, TovrikEntry, NotificationsEntry, SceneEntry>(app);
   app.Bind<CommonConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AnalyticsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();

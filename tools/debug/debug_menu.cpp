@@ -1,5 +1,8 @@
 #include "tools/debug/debug_menu.hpp"
 
+#include <filesystem>
+#include <optional>
+
 #include <imgui.h>
 
 #include "core/common/ads_mediator.hpp"
@@ -20,6 +23,19 @@ using namespace GUITools;
 using Core::AudioState;
 
 constexpr std::string_view KeyDetectShakeEnabled = "Debug.DetectShakeEnabled";
+constexpr float ResetWidth = 85;
+
+/// The stored shake setting of the running host, kept from its first read.
+struct ShakeCache {
+  std::filesystem::path Owner;
+  std::optional<bool> Enabled;
+};
+
+std::optional<bool>& CachedShake() {
+  static ShakeCache cache;
+  if (cache.Owner != Host::Current().DataFolder()) cache = {Host::Current().DataFolder(), std::nullopt};
+  return cache.Enabled;
+}
 
 void DrawMuteToggle(const std::string& label, ReactiveProperty<AudioState>& setting) {
   if (setting.Value() == AudioState::TemporaryMuted) return;
@@ -50,10 +66,17 @@ void DebugMenu::Open() {
   if (!IsOpen()) _inputLock = EventSystem::Current().Lock();
 }
 
-bool DebugMenu::DetectShakeEnabled() { return Host::Current().Preferences().GetInt(KeyDetectShakeEnabled) != 0; }
+bool DebugMenu::DetectShakeEnabled() {
+  std::optional<bool>& cached = CachedShake();
+  if (!cached) cached = Host::Current().Preferences().GetInt(KeyDetectShakeEnabled) != 0;
+  return *cached;
+}
 
 void DebugMenu::SetDetectShakeEnabled(bool enabled) {
+  std::optional<bool>& cached = CachedShake();
+  if (cached == enabled) return;
   Host::Current().Preferences().SetInt(KeyDetectShakeEnabled, enabled);
+  cached = enabled;
 }
 
 std::vector<IDebugEntry*> DebugMenu::Entries() const {
@@ -103,10 +126,14 @@ void DebugMenu::DrawGeneralTab() {
   const auto session = _userInfo.Session();
   DrawReadOnlyField("Session:", session ? std::to_string(session->Value()) : "");
 
-  FieldLabel("Gdpr: ");
-  Label(NameOf(_profile.Gdpr.Value()));
+  {
+    // What is typed in it is not kept: the answer changes only by the question or by Reset.
+    std::string gdpr = NameOf(_profile.Gdpr.Value());
+    const Disposable room = LeaveRoomAtTheEnd(ResetWidth);
+    DrawTextField("Gdpr: ", gdpr);
+  }
   SameRow();
-  if (Button("Reset")) _profile.Gdpr.Set(Core::GdprState::NotAsked);
+  if (Button("Reset", ResetWidth)) _profile.Gdpr.Set(Core::GdprState::NotAsked);
   DrawReadOnlyField("Att: ", NameOf(_profile.Att.Value()));
   DrawReadOnlyField("Google Consent: ", NameOf(_profile.GoogleConsent.Value()));
 

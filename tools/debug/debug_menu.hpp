@@ -37,6 +37,7 @@ class DebugMenu final : public IInitializable {
   bool IsOpen() const { return bool(_inputLock); }
 
   /// Whether shaking the device opens it. The choice is stored.
+  /// Read once and kept; writing the value that it has writes nothing.
   static bool DetectShakeEnabled();
   static void SetDetectShakeEnabled(bool enabled);
 

@@ -1,5 +1,6 @@
 #include "tools/driver/random_player.hpp"
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -120,9 +121,12 @@ bool HasUnpairedAnimal(const LiveLevel& level) {
 }  // namespace
 
 bool ErrorsOfInputs::IsAnswerToInput(std::string_view error) const {
-  constexpr std::string_view OfflineStart =
-      "[Tovrik.RemoteConfig]: Won't wait for config fetch because there is no internet connection - use default config";
-  return _offlineSinceStart && error.find(OfflineStart) != std::string_view::npos;
+  // What the game says of an offline start: the remote settings and the consent's update both wait for the network.
+  constexpr std::array<std::string_view, 2> OfflineStart{
+      "[Tovrik.RemoteConfig]: Won't wait for config fetch because there is no internet connection - use default config",
+      "Consent Information Updated with error: No network connection"};
+  return _offlineSinceStart &&
+         std::ranges::any_of(OfflineStart, [&](std::string_view text) { return error.find(text) != error.npos; });
 }
 
 RandomPlayer::Tally RandomPlayer::Play(int inputs) {

@@ -1,5 +1,7 @@
 #include "tools/level_editor/file_selector.hpp"
 
+#include <limits>
+
 #include "core/config/common_config.hpp"
 #include "core/levels/level_packs.hpp"
 #include "core/panels/panel_interface.hpp"
@@ -22,17 +24,39 @@ using namespace Zovavod;
 namespace {
 
 /// The end of a path that a label has room for, from the folder's own name up; "…/" stands for what is left out.
-std::string ShortPath(const std::filesystem::path& path) {
-  constexpr size_t Room = 20;
+/// The path's last folders that fit in so many characters, and always the last one.
+std::string ShortPath(const std::filesystem::path& path, size_t room) {
   std::string shown;
   for (auto part = path.end(); part != path.begin();) {
     --part;
     const std::string name = part->string();
     if (name.empty() || name == "/") continue;
-    if (!shown.empty() && shown.size() + name.size() + 1 > Room) return "…/" + shown;
+    if (!shown.empty() && shown.size() + name.size() + 1 > room) return "…/" + shown;
     shown = shown.empty() ? name : name + "/" + shown;
   }
   return path.is_absolute() ? "/" + shown : shown;
+}
+
+/// Shows the folder in the label, cut from the left until it fits at the label's smallest font size.
+void ShowFolder(Text& label, const std::filesystem::path& folder) {
+  constexpr size_t MostCharacters = 60;
+  const float room = label.GetRect().Size().x;
+  const float shrink = label.AutoSize && label.FontSize > 0 ? label.MinFontSize / label.FontSize : 1;
+  const auto fits = [&](const std::string& shown) {
+    label.SetText("Folder: " + shown);
+    return label.Measure(std::numeric_limits<float>::max()).x * shrink <= room;
+  };
+  for (size_t characters = MostCharacters; characters > 0; --characters) {
+    if (fits(ShortPath(folder, characters))) return;
+  }
+  // A last folder too long by itself loses its beginning.
+  const std::string last =
+      folder.filename().empty() ? folder.parent_path().filename().string() : folder.filename().string();
+  for (size_t cut = 1; cut < last.size(); ++cut) {
+    // Not inside a character of several bytes.
+    if ((static_cast<unsigned char>(last[cut]) & 0xC0) == 0x80) continue;
+    if (fits("…" + last.substr(cut))) return;
+  }
 }
 
 }  // namespace
@@ -128,7 +152,11 @@ void FileSelector::UpdateLevelInfo() {
   _nextFileButton->GetNode().SetActive(open);
   _folderOptionsPanel->SetActive(_folder->FolderOptionsOpened);
   const std::string name = open ? _files->LastFileName() : "";
-  _levelFolderLabel->SetText(open ? "Folder: " + ShortPath(_files->LastDirectoryPath()) : std::string(NoFile));
+  if (open) {
+    ShowFolder(*_levelFolderLabel, _files->LastDirectoryPath());
+  } else {
+    _levelFolderLabel->SetText(std::string(NoFile));
+  }
   _levelFileLabel->SetText(name.empty() ? std::string(NoFile) : name);
   // Without a file the name offered is a new one, so that Save makes a file and replaces none.
   if (!name.empty()) {

@@ -90,6 +90,7 @@ void LevelEditorShop::Describe(Type<LevelEditorShop>& type) {
   type.Field("_rotateRightBtn", &LevelEditorShop::_rotateRightBtn);
   type.Field("_schemeButton", &LevelEditorShop::_schemeButton);
   type.Field("_camera", &LevelEditorShop::_camera);
+  type.Field("_defaultCameraSchematicPositionY", &LevelEditorShop::_defaultCameraSchematicPositionY);
 }
 
 void LevelEditorShop::Construct(LevelEditorToken& token, LevelEditorArgs& args, LevelInfoWriter& writer,
@@ -128,7 +129,6 @@ void LevelEditorShop::Begin() {
     if (!WriteDocument()) return;
     _player->ClearSavedLevel();
     _player->Save(/*immediately=*/true);
-    _args->LevelNumber = Core::LevelPacks::LevelNumberOf(_files->FileName()).value_or(0);
     Finish(LevelEditorResult::TestLevel);
   }));
   Own(_width->OnEndEdit().Subscribe([this](const std::string& text) { SetWidth(text); }));
@@ -337,9 +337,18 @@ void LevelEditorShop::ToggleViewState() {
   Node& camera = _camera->GetNode();
   if (_schematic) {
     _originalRotation = camera.LocalRotation();
+    _originalPosition = camera.LocalPosition();
+    // Straight down over the point of the ground that the slanted view has in its middle, so the field stays there.
+    const Vec3 from = camera.LocalPosition();
+    const Vec3 ahead = camera.LocalRotation() * Axis::Forward;
+    const float reach = ahead.y < 0 ? -from.y / ahead.y : 0;
+    const Vec3 middle = from + ahead * reach;
     camera.SetLocalRotation(FromEuler({90, 0, 0}));
+    camera.SetLocalPosition({middle.x, _defaultCameraSchematicPositionY, middle.z});
   } else {
+    // Back as it was: the slanted view from above the schematic's middle would miss the field.
     camera.SetLocalRotation(_originalRotation);
+    camera.SetLocalPosition(_originalPosition);
   }
 }
 

@@ -147,7 +147,10 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
   /// Whether the document in `_args` could not be put on the field, which then stands blank.
   bool _refused = false;
   bool _schematic = false;
+  /// The camera's height over the field in the schematic view.
+  float _defaultCameraSchematicPositionY = 60;
   Quat _originalRotation{1, 0, 0, 0};
+  Vec3 _originalPosition{0};
   /// Which value the value field edits: the farmer's hits, or a time.
   bool _farmerLevel = false;
   bool _wolfLevel = false;

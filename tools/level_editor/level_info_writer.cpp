@@ -40,15 +40,19 @@ void LevelInfoWriter::SyncChangesToLevelInfo(std::span<const Prop> props) {
 }
 
 GridTileData LevelInfoWriter::GenerateGridTileData() const {
-  // The level lies along x by its height and along y by its width, round the middle of the tile maps.
+  // The level lies along x by its height and along y by its width, round the middle of the tile maps. The window is
+  // twice its size each way round its own middle, so that it holds the level and what was painted just outside it:
+  // round the grid's origin instead, as one might, it would miss a small level that the grid's centre puts aside.
   const CellBounds level = _info.Bounds();
+  const int marginX = (level.Max.X - level.Min.X + 1) / 2;
+  const int marginY = (level.Max.Y - level.Min.Y + 1) / 2;
   GridTileData grid;
   if (!_brushes.Setup) return grid;
   for (Tilemap* tilemap : _layers.Tilemaps()) {
     if (!tilemap->GetNode().IsActive()) continue;
     TilemapTileData& layer = grid[_layers.LayerTypeOf(*tilemap)];
-    for (int x = level.Min.X; x < level.Max.X; ++x) {
-      for (int y = level.Min.Y; y < level.Max.Y; ++y) {
+    for (int x = level.Min.X - marginX; x < level.Max.X + marginX; ++x) {
+      for (int y = level.Min.Y - marginY; y < level.Max.Y + marginY; ++y) {
         const Tile* tile = tilemap->GetTile({x, y});
         if (!tile) continue;
         if (const GridLayerBrushId id = _brushes.Setup->LookupByTile(*tile); id != GridLayerBrushId::Unknown)

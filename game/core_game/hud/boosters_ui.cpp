@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/async/waits.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/campaigns/purchases_reward_claimer.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
@@ -61,7 +62,7 @@ void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, Purc
   }
   Own(levelState.OnResetLevel().Subscribe(
       [&audio] { audio.StopAllSoundInCategory(Core::CategoryOf<BoosterSounds>).Forget(); }));
-  Own(rewardClaimer.ClaimFinished().Subscribe([this] { UpdateBadgesView(); }));
+  Own(rewardClaimer.ClaimFinished().Subscribe([this] { UpdateBadgesViewDelayed().Forget(); }));
   // What comes from any other source is shown when it lands on its button.
   Own(wallet.OnChanged().Subscribe([this](const Core::Wallet::Changes& changes) {
     if (changes.Source == "debug" || changes.Source == "default") UpdateBoostersView();
@@ -99,6 +100,7 @@ void BoostersUI::FollowEvents(IEventsListener& events) {
     if (!addCell.IsRepeatingAttention()) addCell.DrawAttention(AddCellOnce);
   }));
   Own(events.On(MERGE_ANIMAL).Merge(events.On(FILL_STACK)).Subscribe([&addCell] { addCell.StopAttention(); }));
+  Own(events.On(ANIMAL_STATE_CHANGED).Subscribe([this] { CheckBoostersStates(); }));
 }
 
 void BoostersUI::ShowAllBoosters() {
@@ -203,6 +205,12 @@ void BoostersUI::UpdateBoostersView() {
 void BoostersUI::UpdateBadgesView() {
   for (auto& [booster, stock] : _stocks) stock.HasVideo = IsOffered(booster) && _taps->OffersVideo(booster);
   UpdateBoostersView();
+}
+
+Task<> BoostersUI::UpdateBadgesViewDelayed() {
+  // The campaigns that the claim ran settle in the frame after it.
+  co_await NextFrame();
+  UpdateBadgesView();
 }
 
 void BoostersUI::UpdatePointerTarget(BonusType booster) {

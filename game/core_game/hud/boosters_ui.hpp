@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/async/task.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "game/core_game/hud/booster_visual.hpp"
 #include "game/data/rewards/bonus_type.hpp"
@@ -68,6 +69,7 @@ class BoostersUI final : public Component {
   void CheckBoostersStates();
   void UpdateBoostersView();
   void UpdateBadgesView();
+  Task<> UpdateBadgesViewDelayed();
   void OnRewardLanded(BonusType booster, bool onButton);
   void UpdatePointerTarget(BonusType booster);
 

@@ -75,6 +75,8 @@ void CoreUI::OnLevelReset(const LevelInfo& level) {
 
 void CoreUI::Begin() {
   if (_hasOffers) _tovrik->RequestCampaign("levelOpenedTrigger", _spots->OnLevelOpened()).Forget();
+  // With no animal standing in the paddock the HUD, hidden since it was made, stays out of the way.
+  if (!_levelProgress->HasAnimalsInPaddock()) return;
   ShowAfterDelay().Forget();
 }
 

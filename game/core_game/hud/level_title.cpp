@@ -38,10 +38,7 @@ void LevelTitle::SetUp(const LevelInfo& level) {
 }
 
 std::string LevelTitle::Caption() const {
-  if (_args->Level < 0) {
-    if (_args->PreviewNumber <= 0) return "TEST LVL";
-    return fmt::format("{} {}", _localizer->Translate("level.number.title.zovavod"), _args->PreviewNumber);
-  }
+  if (_args->Level < 0) return "TEST LVL";
   if (_args->DailyDay) return TranslateDailyDay(*_localizer, "daily.challenge.level.title", *_args->DailyDay);
   if (_levelsProgress->IsSpaceLeague() && !_levelsProgress->IsEventLevel()) {
     const int rounds = _profile->LevelsInfo->at(Core::DefaultLevelsName::Repeat).CompletedLevelsCount.Value();

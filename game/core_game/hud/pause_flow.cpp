@@ -125,7 +125,7 @@ Task<> PauseFlow::GoHome() {
 Task<> PauseFlow::Restart() {
   StopLevelSounds();
   _levelState.RestartLevel();
-  _audio.PlaySound(InGameSounds::Restart).Forget();
+  co_await _audio.PlaySound(InGameSounds::Restart);
   _analytics.LogEvent(PauseScreenRestartEvent());
   if (_levelsProgress.IsDailyLevel()) {
     co_await _daily->Report(DailyLevelButton::RestartFromPause);

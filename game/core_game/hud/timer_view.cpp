@@ -35,11 +35,12 @@ void TimerView::Construct(ILevelState& levelState, LevelTimer& timer) {
 
 void TimerView::Show(int seconds, bool ticking) {
   if (_timer->TotalTime() <= 0) return;
-  seconds = std::max(seconds, 0);
-  const float progress = static_cast<float>(ticking ? seconds - 1 : seconds) / static_cast<float>(_timer->TotalTime());
+  const int shown = std::max(seconds, 0);
+  const float progress = static_cast<float>(ticking ? shown - 1 : shown) / static_cast<float>(_timer->TotalTime());
   GetNode().RequireComponent<ProgressBar>().SetProgress(
-      Clamp01(progress), fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60), FillTime);
-  if (seconds <= _timeToPulse) Pulse();
+      Clamp01(progress), fmt::format("{:02}:{:02}", shown / 60 % 60, shown % 60), FillTime);
+  // Time beyond the end, which the clock booster may still take back, does not pulse.
+  if (seconds >= 0 && seconds <= _timeToPulse) Pulse();
 }
 
 void TimerView::Pulse() {

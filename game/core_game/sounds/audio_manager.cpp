@@ -13,12 +13,17 @@ namespace {
 constexpr float FadeInDelay = 1;
 constexpr float FadeInSeconds = 0.5f;
 
-float DrawPause() { return Random::Sound().Range(3.f, 10.f); }
-
 }  // namespace
 
-AudioManager::AudioManager(ILevelState& levelState, PropsSetupProvider& propsSetup, Core::CommonProfile& profile)
-    : _levelState(levelState), _propsSetup(propsSetup), _profile(profile) {
+void AudioManager::CommonAnimalAudio::DrawPause() {
+  constexpr int64_t TicksPerMillisecond = 10'000;
+  Random::Sound() = Random(uint64_t(Time::LocalNow().Ticks() / TicksPerMillisecond % 1000));
+  SecondsToNextCall = Random::Sound().Range(MinUpdateInterval, MaxUpdateInterval);
+}
+
+AudioManager::AudioManager(ILevelState& levelState, PropsSetupProvider& propsSetup, Core::CommonProfile& profile,
+                           AmbientVoicesRun& run)
+    : _levelState(levelState), _propsSetup(propsSetup), _profile(profile), _run(run) {
   _restarts = levelState.OnGameReady().Merge(levelState.OnRevive().AsUnit()).Subscribe([this] { Restart(); });
 }
 
@@ -29,11 +34,13 @@ void AudioManager::Restart() {
   }
   for (auto& [type, variant] : _variants) {
     variant.Sounds = _propsSetup.Setup->AnimalSetup.at(type).PropSounds;
-    variant.SecondsToNextCall = DrawPause();
-    variant.Source.SetVolume(0);
+    variant.DrawPause();
+    if (!_run.Started) variant.Source.SetVolume(0);
   }
-  // While the sounds are off the voices stay silent for the level.
-  _secondsToFadeIn = IsMuted(_profile.Sounds.Value()) ? std::nullopt : std::optional(FadeInDelay);
+  // While the sounds are off the voices of the run's first level stay silent for the level.
+  const bool fadeIn = !_run.Started && !IsMuted(_profile.Sounds.Value());
+  _run.Started = true;
+  _secondsToFadeIn = fadeIn ? std::optional(FadeInDelay) : std::nullopt;
 }
 
 float AudioManager::VoiceVolume(int variant) const {
@@ -49,7 +56,7 @@ void AudioManager::Tick() {
   for (auto& [type, variant] : _variants) {
     variant.SecondsToNextCall -= Time::Delta();
     if (variant.SecondsToNextCall > 0) continue;
-    variant.SecondsToNextCall = DrawPause();
+    variant.DrawPause();
     if (IsMuted(_profile.Sounds.Value()) || variant.Source.IsPlaying()) continue;
     variant.Source.Play(variant.Sounds->GetRandomSound(Random::Sound().Pick(variant.Animals)->State()));
   }

@@ -16,11 +16,17 @@ namespace Kelvane::Zovavod {
 class ILevelState;
 class PropsSetupProvider;
 
-/// The background of animal voices: now and then one animal of each variant on the field calls out. The voices come
-/// in softly a moment after the field is spawned.
+/// What the voices keep for as long as the app runs: whether a level has started them yet.
+struct AmbientVoicesRun {
+  bool Started = false;
+};
+
+/// The background of animal voices: now and then one animal of each variant on the field calls out. In the first level
+/// of a run the voices come in softly a moment after the field is spawned; later ones start at their full volume.
 class AudioManager final : public ITickable {
  public:
-  AudioManager(ILevelState& levelState, PropsSetupProvider& propsSetup, Core::CommonProfile& profile);
+  AudioManager(ILevelState& levelState, PropsSetupProvider& propsSetup, Core::CommonProfile& profile,
+               AmbientVoicesRun& run);
 
   void Tick() override;
   /// Of the voice of a variant on the field; 0 for one that is not.
@@ -32,7 +38,12 @@ class AudioManager final : public ITickable {
     Asset<PropSoundsSetup> Sounds;
     Movables Animals;
     Voice Source;
+    float MinUpdateInterval = 3;
+    float MaxUpdateInterval = 10;
     float SecondsToNextCall = 0;
+
+    /// Reseeds the sounds' generator from the clock's milliseconds, as every draw of a pause does.
+    void DrawPause();
   };
 
   void Restart();
@@ -40,6 +51,7 @@ class AudioManager final : public ITickable {
   ILevelState& _levelState;
   PropsSetupProvider& _propsSetup;
   Core::CommonProfile& _profile;
+  AmbientVoicesRun& _run;
   std::map<int, CommonAnimalAudio> _variants;
   /// Until the voices, silent since the field was spawned, begin to fade in; none while they are not to.
   std::optional<float> _secondsToFadeIn;

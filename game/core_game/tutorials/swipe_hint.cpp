@@ -35,12 +35,13 @@ SwipeHintWaiter::SwipeHintWaiter(CommonLevelsProgress& levelsProgress, BalanceCo
       _processor(processor),
       _exit(exit) {
   _restarts = events.On(GameEventType::ANIMAL_SWIPE).Subscribe([this] { _idleSeconds = 0; });
+  _displayStates = tutorDisplay.OnDisplayStateChanged().Subscribe(
+      [this](TutorDisplay::DisplayState state) { _tutorShown = state != TutorDisplay::DisplayState::Empty; });
 }
 
 void SwipeHintWaiter::Tick() {
   if (!_idleSeconds || !IsTutorLevel()) return;
-  const bool interrupted =
-      _runtimeManager.IsGamePaused() || _tutorDisplay.HasActiveTutor() || !_levelState.IsGameLooping();
+  const bool interrupted = _runtimeManager.IsGamePaused() || _tutorShown || !_levelState.IsGameLooping();
   _idleSeconds = interrupted ? 0 : *_idleSeconds + Time::Delta();
   if (*_idleSeconds < _balanceConfig.HandIdleTime) return;
   _idleSeconds.reset();

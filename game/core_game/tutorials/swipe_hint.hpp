@@ -58,7 +58,10 @@ class SwipeHintWaiter final : public Core::IBeginable, public ITickable {
   LevelExit& _exit;
   /// Nothing while it waits for the next swipe.
   std::optional<float> _idleSeconds;
+  /// As the display tells it.
+  bool _tutorShown = false;
   Disposable _restarts;
+  Disposable _displayStates;
 };
 
 }  // namespace Kelvane::Zovavod

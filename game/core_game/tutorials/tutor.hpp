@@ -82,6 +82,23 @@ struct Tutor {
 struct TutorScenario {
   TutorName Name = TutorName::NONE;
   std::vector<Tutor> Tutorials;
+  /// However often it is shown, it never counts as done.
+  bool InfiniteProgress = false;
 };
+
+/// An offset given for an animal that faces up, turned to the way the animal faces on the field.
+inline Vec3 RotatedOffset(Vec3 offset, Direction facing) {
+  switch (facing) {
+    case Direction::Left:
+      return {-offset.y, offset.x, 0};
+    case Direction::Right:
+      return {offset.y, -offset.x, 0};
+    case Direction::Down:
+      return {-offset.x, -offset.y, 0};
+    case Direction::Up:
+      break;
+  }
+  return offset;
+}
 
 }  // namespace Kelvane::Zovavod

@@ -18,7 +18,9 @@ namespace {
 
 using enum TutorName;
 
-constexpr float HandHeight = 0.5f;
+/// Where a hand that follows an animal starts: ahead of it along its facing, and above it.
+constexpr float HandAhead = 0.5f;
+constexpr float HandHeight = 0.7f;
 
 int PriorityOf(TutorName name) {
   switch (name) {
@@ -114,6 +116,7 @@ void TutorDisplay::ShowAnimalHint(Tutor hint) {
 
 void TutorDisplay::HideCurrentTutor() {
   if (!std::exchange(_showing, std::nullopt)) return;
+  SetState(DisplayState::Empty);
   _freedAt = Time::Now();
   _pointer.Hide();
   _message.Hide();
@@ -162,9 +165,16 @@ void TutorDisplay::Trigger(Run& run) {
   if (onScreen && run.From == Origin::Independent) {
     // What will come up again is not worth interrupting the level's own lesson for.
     if (onScreen->From == Origin::Level && !_progress.IsOnceShown(run.Scenario.Name)) return;
-    if (onScreen->Step().CanBeIgnored) HideCurrentTutor();
+    // A step that may be ignored gives way to a trigger of another kind than the one it waits for.
+    const Tutor& shown = onScreen->Step();
+    if (shown.CanBeIgnored && shown.Action.CompleteType != run.Step().Action.CompleteType) HideCurrentTutor();
   }
   CompleteStep(run);
+}
+
+bool TutorDisplay::IsInfinite(const TutorScenario& scenario) const {
+  const std::vector<TutorName> infinite = _tutorList.InfiniteTutors();
+  return scenario.InfiniteProgress || std::ranges::find(infinite, scenario.Name) != infinite.end();
 }
 
 void TutorDisplay::CompleteStep(Run& run) {
@@ -177,7 +187,7 @@ void TutorDisplay::CompleteStep(Run& run) {
   run.Shown = false;
   run.DueOrder = ++_dueSteps;
   if (step.OnComplete) step.OnComplete();
-  if (run.IsOver() && run.From != Origin::Level) _progress.CountShowing(run.Scenario.Name);
+  if (run.IsOver() && run.From != Origin::Level) _progress.CountShowing(run.Scenario.Name, IsInfinite(run.Scenario));
 }
 
 void TutorDisplay::UpdateShowing() {
@@ -203,10 +213,13 @@ void TutorDisplay::Show(Run& run) {
   const LevelInfo& level = *_levelState.CurrentLevel();
   run.Shown = true;
   _showing = Showing{&run, step.Message.has_value()};
+  SetState(run.From == Origin::Level ? DisplayState::CommonShown : DisplayState::IndependentShown);
   if (step.Message) _message.Setup(*step.Message);
   if (auto pointer = step.Pointer) {
     const auto animal = FindMovable(level, pointer->AnimalToFollow);
-    if (animal) pointer->PointerStartPos = animal->CenterPosition() + Axis::Up * HandHeight;
+    if (animal) {
+      pointer->PointerStartPos = animal->Position + ToVector3(animal->Direction) * HandAhead + Axis::Up * HandHeight;
+    }
     _pointer.Setup(*pointer);
   }
   if (step.OnStart) step.OnStart(level.LevelNumber);

@@ -35,7 +35,12 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
   void Tick() override;
   void Dispose() override { _subscriptions.Dispose(); }
 
+  /// What is on the screen: nothing, an independent tutorial, or a step of the level's own.
+  enum class DisplayState { Empty = 0, IndependentShown = 1, CommonShown = 2 };
+
   bool HasActiveTutor() const { return _showing.has_value(); }
+  /// Every time the state is set, also to the value it had.
+  Observable<DisplayState> OnDisplayStateChanged() const { return _displayStates; }
   /// Explains a part of the HUD that the player has tapped, as soon as the screen is free.
   void ShowMessage(TutorName name);
   /// Does nothing while something is on the screen.
@@ -72,6 +77,7 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
   };
 
   void Reset();
+  void SetState(DisplayState state) { _displayStates.OnNext(state); }
   /// Takes down the explanation of a part of the HUD, so that the button that comes in is seen.
   void ClearHudInfo();
   void OnEvent(const GameEvent& event);
@@ -82,6 +88,7 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
   Run* NextDue();
   void Show(Run& run);
   bool IsAlreadyCompleted(const Tutor& step) const;
+  bool IsInfinite(const TutorScenario& scenario) const;
   bool IsOnScreen(const Run& run) const { return _showing && _showing->Owner == &run; }
 
   TutorList& _tutorList;
@@ -96,6 +103,7 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
 
   std::list<Run> _runs;
   std::optional<Showing> _showing;
+  Subject<DisplayState> _displayStates;
   int _dueSteps = 0;
   /// When the last bubble went.
   double _freedAt = -RequestGap;

@@ -80,6 +80,14 @@ std::vector<const TutorScenario*> TutorList::IndependentTutors() const {
   return independent;
 }
 
+std::vector<TutorName> TutorList::InfiniteTutors() const {
+  std::vector<TutorName> names;
+  for (const TutorScenario& tutor : _tutors) {
+    if (tutor.InfiniteProgress) names.push_back(tutor.Name);
+  }
+  return names;
+}
+
 void TutorList::AddBeginTutorials() {
   Tutor swipe = SwipeOut(3, {0.5656854f, 0.5f, -1.9798994f}, {0, 0, -1}, "tutor.title.1.zovavod");
   swipe.OnStart = Logged(TUTOR_SWIPE_ANIMAL);

@@ -27,6 +27,8 @@ class TutorList {
   const TutorScenario* GetTutor(TutorName name) const;
   /// Those that start by themselves, in any level, when their first step is done.
   std::vector<const TutorScenario*> IndependentTutors() const;
+  /// Those that never count as done, however often they are shown; none so far.
+  std::vector<TutorName> InfiniteTutors() const;
 
   /// A booster is being explained.
   Observable<TutorName> OnCentralTutorShown() const { return _centralTutorShown; }

@@ -27,10 +27,10 @@ bool TutorialProgress::IsCompleted(TutorName name) const {
 
 bool TutorialProgress::IsOnceShown(TutorName name) const { return IsEvent() || Utilities::Contains(OnceShown, name); }
 
-void TutorialProgress::CountShowing(TutorName name) {
+void TutorialProgress::CountShowing(TutorName name, bool infiniteProgress) {
   int64_t& count = (IsEvent() ? _events.CurrentEventData().TutorProgresses : _regular.TutorProgresses)[name];
   count += IsOnceShown(name) ? OnceShownWeight : 1;
-  if (count >= _balanceConfig.ShowAttempts && !IsCompleted(name)) Completed().push_back(name);
+  if (count >= _balanceConfig.ShowAttempts && !infiniteProgress && !IsCompleted(name)) Completed().push_back(name);
 }
 
 bool TutorialProgress::IsEvent() const { return !_events.CurrentEvent.Value().empty(); }

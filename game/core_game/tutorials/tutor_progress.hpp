@@ -30,7 +30,8 @@ class TutorialProgress {
   /// Whether one showing is enough. In an event it always is.
   bool IsOnceShown(TutorName name) const;
   /// Counts a showing, and completes the tutorial when it has had enough of them.
-  void CountShowing(TutorName name);
+  /// One more showing to its end; enough of them complete it, unless its progress is infinite.
+  void CountShowing(TutorName name, bool infiniteProgress = false);
 
  private:
   bool IsEvent() const;

@@ -2,6 +2,7 @@
 
 #include "core/localization/localizer.hpp"
 #include "engine/async/time.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -27,14 +28,25 @@ void GamePointer::Construct(ICameraProvider& cameraProvider, IEventsListener& ev
 void GamePointer::Setup(const PointerInfo& info) {
   Hide();
   _info = info;
-  Gesture();
+  // The hand stays off for a frame, in which the field may still settle; a hide in it cancels the show.
+  ShowAfterAFrame(++_shows).Forget();
   if (info.HideRule) {
-    _hideRule +=
-        _events->On(info.HideRule->CompleteType).Subscribe([this](const GameEvent& event) { OnHideRuleEvent(event); });
+    const auto onEvent = [this](const GameEvent& event) { OnHideRuleEvent(event); };
+    _hideRule += _events->On(info.HideRule->CompleteType).Subscribe(onEvent);
+    // An animal swiped out is on the road at once when nothing stops it.
+    if (info.HideRule->CompleteType == GameEventType::ANIMAL_SWIPE) {
+      _hideRule += _events->On(GameEventType::ANIMAL_ON_ROAD).Subscribe(onEvent);
+    }
   }
 }
 
+Task<> GamePointer::ShowAfterAFrame(int show) {
+  co_await NextFrame();
+  if (show == _shows) Gesture();
+}
+
 void GamePointer::Hide() {
+  ++_shows;
   _hideRule.Clear();
   _comeBack.Kill();
   _view->Vanish();
@@ -48,7 +60,9 @@ void GamePointer::Gesture() {
 }
 
 void GamePointer::OnHideRuleEvent(const GameEvent& event) {
-  if (!_info.HideRule->Accepts(event)) return;
+  // The rule's kind and its companion take the same amounts.
+  const CompleteAction& rule = *_info.HideRule;
+  if (!(rule.ExactAmount ? event.Amount == rule.CompleteAmount : event.Amount >= rule.CompleteAmount)) return;
   _view->Vanish();
   if (_info.RepeatDelay > 0) _comeBack = Tweens::DelayedCall(GetNode(), _info.RepeatDelay, [this] { Gesture(); });
 }
@@ -72,11 +86,12 @@ void TutorMessage::Describe(Type<TutorMessage>& type) {
   type.Field("_bubble", &TutorMessage::_bubble);
   type.Field("_upParent", &TutorMessage::_upParent);
   type.Field("_downParent", &TutorMessage::_downParent);
-  type.Field("_topBoostersOffset", &TutorMessage::_topBoostersOffset);
 }
 
-void TutorMessage::Construct(Core::ILocalizer& localizer, BalanceConfig& balanceConfig, BoostersUI& boostersUI) {
+void TutorMessage::Construct(Core::ILocalizer& localizer, BalanceConfig& balanceConfig, BoostersUI& boostersUI,
+                             GameModulesProfile& modules) {
   _boostersUI = &boostersUI;
+  _modules = &modules;
   _localizer = &localizer;
   _balanceConfig = &balanceConfig;
 }
@@ -87,7 +102,13 @@ void TutorMessage::Setup(const MessageInfo& info) {
   const bool atTop = info.Alignment == Direction::Up;
   GetNode().SetParent(atTop ? *_upParent : *_downParent);
   _bubble->Show(_localizer->Translate(info.MessageKey), atTop);
-  _bubble->Background().SetAnchoredPosition({0, atTop && _boostersUI->HasAnyTopBooster() ? -_topBoostersOffset : 0});
+  float inset = 0;
+  if (atTop && _boostersUI->HasAnyTopBooster()) inset = -TopBoostersOffset;
+  if (!atTop && (_modules->IsModuleUnlocked(GameModuleType::BoosterHint) ||
+                 _modules->IsModuleUnlocked(GameModuleType::BoosterShuffle))) {
+    inset = WithBoosterOffset;
+  }
+  _bubble->Background().SetAnchoredPosition({0, inset});
 }
 
 void TutorMessage::Hide() { _bubble->Hide(); }

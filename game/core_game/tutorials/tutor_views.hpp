@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.hpp"
+#include "engine/async/task.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core_game/tutorials/tutor.hpp"
 
@@ -24,9 +25,12 @@ class GamePointer final : public Component {
 
   void Setup(const PointerInfo& info);
   void Hide();
+  /// As it was last set up.
+  const PointerInfo& Info() const { return _info; }
 
  private:
   void Gesture();
+  Task<> ShowAfterAFrame(int show);
   void OnHideRuleEvent(const GameEvent& event);
   /// The point of the parent's rectangle that shows a point of the field.
   Vec3 ToParent(Vec3 world) const;
@@ -41,13 +45,16 @@ class GamePointer final : public Component {
   /// Brings the hand back after it stepped aside.
   Tween _comeBack;
   DisposableSet _hideRule;
+  /// Counts the setups and hides, so that a hand set up again or hidden within its first frame is not shown.
+  int _shows = 0;
 };
 
 /// The farmer's speech bubble, at the top or the bottom of the screen.
 class TutorMessage final : public Component {
  public:
   static void Describe(Type<TutorMessage>& type);
-  void Construct(Core::ILocalizer& localizer, BalanceConfig& balanceConfig, BoostersUI& boostersUI);
+  void Construct(Core::ILocalizer& localizer, BalanceConfig& balanceConfig, BoostersUI& boostersUI,
+                 GameModulesProfile& modules);
 
   void Setup(const MessageInfo& info);
   void Hide();
@@ -64,11 +71,14 @@ class TutorMessage final : public Component {
   Ref<Node> _upParent;
   Ref<Node> _downParent;
   /// How much lower it hangs while the lamp or the clock is there.
-  float _topBoostersOffset = 0;
+  /// Of a bubble at the bottom above the hint and the shuffle, and of one at the top below the lamp or the clock.
+  static constexpr float WithBoosterOffset = 125;
+  static constexpr float TopBoostersOffset = 250;
 
   Core::ILocalizer* _localizer = nullptr;
   BalanceConfig* _balanceConfig = nullptr;
   BoostersUI* _boostersUI = nullptr;
+  GameModulesProfile* _modules = nullptr;
   MessageInfo _info;
   double _shownAt = 0;
 };

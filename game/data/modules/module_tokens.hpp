@@ -25,8 +25,6 @@ struct TokenArgs {
   LevelSource Source = LevelSource::WinScreen;
   /// A level document.
   std::string Json;
-  /// The number that a level document is titled with; none for 0.
-  int PreviewNumber = 0;
   /// The spot that the module asks once it is shown; empty for none.
   std::string TovrikSpotName;
   Core::SpotParameters TovrikParams;
@@ -67,8 +65,6 @@ struct LevelEditorScreenshotRequest {
 struct LevelEditorArgs {
   /// The level document to edit; empty for a new one.
   std::string Json;
-  /// The number of the document's file, which titles it in a test play; 0 when its name has none.
-  int LevelNumber = 0;
   std::vector<LevelEditorScreenshotRequest> ScreenshotRequests;
 };
 

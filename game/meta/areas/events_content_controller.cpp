@@ -102,7 +102,7 @@ void EventsContentController::FindPrices(const std::string& key, const std::stri
                                          const Core::SpotParameters& parameters) {
   const std::optional<Core::CampaignHandle> campaign = _tovrik->CampaignFor(spot, parameters, /*silent=*/true);
   if (campaign && campaign->Campaign) {
-    const auto products = Core::GetProductsDefsFor(campaign->Campaign.get());
+    const auto products = _tovrik->GetProductsDefsFor(*campaign);
     for (const Core::ProductDef& product : products.value_or(std::vector<Core::ProductDef>{})) {
       if (product.Type != Tovrik::ProductType::NonConsumable || !product.Purchasable()) continue;
       _disposable += _priceList->PriceOf(product.Id).Subscribe([this, key](const Core::PriceInfo& price) {
@@ -145,7 +145,7 @@ bool EventsContentController::HasOffer() {
   if (!AreasPage->EventsConfig().IsSpecialOfferTabShow) return false;
   const std::optional<Core::CampaignHandle> campaign = _tovrik->CampaignFor(ModeButtonSpecialSpot, {}, true);
   if (!campaign || !campaign->Campaign) return false;
-  const auto products = Core::GetProductsDefsFor(campaign->Campaign.get());
+  const auto products = _tovrik->GetProductsDefsFor(*campaign);
   return products && IsSpecialOfferListable(Inputs(), *products);
 }
 

@@ -393,7 +393,7 @@ Task<> UITimeLimitedEventsHomePage::SetupBuyButton() {
   if (eventId.empty() || TimeLimitedEventTypeUtil::HasEvent(*_wallet, eventId)) co_return;
   const std::string title = _localizer->Translate("popup.win.button.zovavod");
   if (const auto campaign = _tovrik->CampaignFor(ButtonSpot, {{"mode", eventId}}, /*silent=*/true)) {
-    const auto products = Core::GetProductsDefsFor(campaign->Campaign.get());
+    const auto products = _tovrik->GetProductsDefsFor(*campaign);
     const auto product =
         products ? std::ranges::find_if(*products,
                                         [](const Core::ProductDef& each) {

@@ -30,7 +30,7 @@ void TimeLimitedEventLtoProvider::LtoRegister(const std::string& spot) {
   const std::optional<Core::CampaignHandle> handle = _tovrikService.CampaignFor(spot, {}, true);
   if (!handle || !handle->Campaign) return;
   std::vector<TimeLimitedEventType> events;
-  if (const auto products = Core::GetProductsDefsFor(handle->Campaign.get()))
+  if (const auto products = _tovrikService.GetProductsDefsFor(*handle))
     for (const Core::ProductDef& product : *products)
       if (product.Type == Tovrik::ProductType::NonConsumable) TryGetBonuses(product, events);
   if (!events.empty()) _tleOffers[spot] = std::move(events);

@@ -10,6 +10,7 @@
 #include "game/data/current/common_levels_progress.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
+#include "game/popups/popups_controller.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
 
 namespace Kelvane::Zovavod {
@@ -69,7 +70,8 @@ IMetaTutorial& TutorialController::GetTutorialProgress(TutorName name) const {
 void TutorialController::ShowPointer(const PointerRequest& request) {
   // A control that is not on the screen has no pointer.
   if (RectTransform* target = _pointerTargets.GetTargetPoint(request.Target))
-    _container.ShowPointer(*target, request.Rotation, request.IsMirrored, request.IsAbovePopups);
+    _container.ShowPointer(*target, request.Rotation, request.IsMirrored, request.IsAbovePopups,
+                           _popups.ActivePopups().Count());
 }
 
 void TutorialController::ShowMessage(const std::string& messageKey) {

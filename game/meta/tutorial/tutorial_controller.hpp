@@ -16,6 +16,7 @@ class AnalyticsHelper;
 class CommonLevelsProgress;
 class IMetaTutorial;
 class MetaTutorialProgress;
+class PopupsController;
 class TimeLimitedEventsProgress;
 class TutorialContainer;
 
@@ -26,7 +27,7 @@ class TutorialController {
   TutorialController(MetaTutorialProgress& tutorialProgress, TimeLimitedEventsProgress& tleProgress,
                      TutorialContainer& container, Core::ILocalizer& localizer, Core::AnalyticsService& analytics,
                      AnalyticsHelper& analyticsHelper, CommonLevelsProgress& levelsProgress,
-                     UiPointerTargets& pointerTargets)
+                     UiPointerTargets& pointerTargets, PopupsController& popups)
       : _tutorialProgress(tutorialProgress),
         _tleProgress(tleProgress),
         _container(container),
@@ -34,7 +35,8 @@ class TutorialController {
         _analytics(analytics),
         _analyticsHelper(analyticsHelper),
         _levelsProgress(levelsProgress),
-        _pointerTargets(pointerTargets) {}
+        _pointerTargets(pointerTargets),
+        _popups(popups) {}
 
   /// Takes the steps over, in order. Those done before count as completed and show nothing.
   void Setup(std::vector<std::shared_ptr<BaseTutorial>> tutorials);
@@ -69,6 +71,7 @@ class TutorialController {
   AnalyticsHelper& _analyticsHelper;
   CommonLevelsProgress& _levelsProgress;
   UiPointerTargets& _pointerTargets;
+  PopupsController& _popups;
 
   std::vector<std::shared_ptr<BaseTutorial>> _tutorials;
   BaseTutorial* _currentTutorial = nullptr;

@@ -38,12 +38,14 @@ void TutorBubble::Show(std::string text, bool atTop) {
   _message->SetText(std::move(text));
   const float textHeight = _message->Measure(_message->GetRect().Size().x).y;
   _background->SetPivot({0.5f, atTop ? 1 : 0});
-  _background->SetHeight(std::max(_minBackHeight, textHeight + _padding));
   _background->SetAnchoredPosition({0, 0});
 
   Node& node = GetNode();
   Tweens::KillAll(node);
   Tweens::KillAll(_message->GetNode());
+  Tweens::KillAll(_background->GetNode());
+  // The background grows or shrinks to the words while the bubble comes in.
+  Tweens::Height(*_background, std::max(_minBackHeight, textHeight + _padding), _fadeTime / 3).SetUnscaled();
   _group->Alpha = 0;
   _message->Tint.A = 0;
   node.SetLocalScale(Vec3(_startScale));
@@ -54,11 +56,13 @@ void TutorBubble::Show(std::string text, bool atTop) {
   Tweens::Scale(node, 1, _fadeTime).SetEase(Ease::OutBack).SetUnscaled();
 }
 
-void TutorBubble::Hide() {
+Tween TutorBubble::Hide() { return Hide(_fadeTime); }
+
+Tween TutorBubble::Hide(float seconds) {
   _shown = false;
   _slide.Kill();
   Tweens::KillAll(GetNode());
-  Tweens::Fade(*_group, 0, _fadeTime).SetUnscaled();
+  return Tweens::Fade(*_group, 0, seconds).SetUnscaled();
 }
 
 void TutorBubble::LateUpdate() {

@@ -30,7 +30,10 @@ class TutorBubble final : public Component {
 
   /// The text as it stands. At the top of the screen it hangs down, elsewhere it grows upwards.
   void Show(std::string text, bool atTop);
-  void Hide();
+  /// Fades out over its fade time, or the given one.
+  Tween Hide();
+  Tween Hide(float seconds);
+  float FadeTime() const { return _fadeTime; }
   bool IsShown() const { return _shown; }
   /// The plate behind the text.
   RectTransform& Background() const { return *_background; }

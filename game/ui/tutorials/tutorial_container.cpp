@@ -34,11 +34,16 @@ void TutorialMessage::Describe(Type<TutorialMessage>& type) {
 
 void TutorialMessage::Show(std::string text) {
   _isVisible = true;
+  _bubble->Background().GetNode().SetActive(true);
   _bubble->Show(std::move(text), /*atTop=*/false);
 }
 
 void TutorialMessage::Hide() {
-  if (std::exchange(_isVisible, false)) _bubble->Hide();
+  if (!std::exchange(_isVisible, false)) return;
+  // It goes in half the time that it takes to come, and its background with it.
+  _bubble->Hide(_bubble->FadeTime() / 2).OnComplete([bubble = Ref<TutorBubble>(*_bubble)] {
+    if (bubble) bubble->Background().GetNode().SetActive(false);
+  });
 }
 
 void TutorialContainer::Describe(Type<TutorialContainer>& type) {
@@ -48,13 +53,13 @@ void TutorialContainer::Describe(Type<TutorialContainer>& type) {
   type.Field("_topContainer", &TutorialContainer::_topContainer);
   type.Field("_bottomContainer", &TutorialContainer::_bottomContainer);
   type.Field("_canvas", &TutorialContainer::_canvas);
-  type.Field("_abovePopupsOrder", &TutorialContainer::_abovePopupsOrder);
 }
 
 void TutorialContainer::Awake() { _initialSortingOrder = _canvas->Order; }
 
-void TutorialContainer::ShowPointer(RectTransform& target, float rotation, bool isMirrored, bool isAbovePopups) {
-  SetContainerSortingOrder(isAbovePopups);
+void TutorialContainer::ShowPointer(RectTransform& target, float rotation, bool isMirrored, bool isAbovePopups,
+                                    int openPopups) {
+  SetContainerSortingOrder(isAbovePopups, openPopups);
   _target = &target;
   _rotation = rotation;
   _isMirrored = isMirrored;
@@ -82,8 +87,8 @@ void TutorialContainer::HidePointer() {
 
 void TutorialContainer::HideMessage() { _message->Hide(); }
 
-void TutorialContainer::SetContainerSortingOrder(bool isAbovePopups) {
-  _canvas->Order = isAbovePopups ? _abovePopupsOrder : _initialSortingOrder;
+void TutorialContainer::SetContainerSortingOrder(bool isAbovePopups, int openPopups) {
+  _canvas->Order = isAbovePopups ? _initialSortingOrder + openPopups + 1 : _initialSortingOrder;
 }
 
 void TutorialContainer::LateUpdate() {

@@ -51,11 +51,12 @@ class TutorialContainer final : public Component {
  public:
   static void Describe(Type<TutorialContainer>& type);
 
-  void ShowPointer(RectTransform& target, float rotation, bool isMirrored, bool isAbovePopups);
+  /// Above popups the overlay comes just over the open ones.
+  void ShowPointer(RectTransform& target, float rotation, bool isMirrored, bool isAbovePopups, int openPopups);
   void ShowMessage(std::string text, bool isOnTop);
   void HidePointer();
   void HideMessage();
-  void SetContainerSortingOrder(bool isAbovePopups);
+  void SetContainerSortingOrder(bool isAbovePopups, int openPopups);
   /// The control that the pointer shows, or null.
   RectTransform* PointerTarget() const { return _isCovered ? nullptr : _target.Get(); }
 
@@ -75,7 +76,6 @@ class TutorialContainer final : public Component {
   Ref<Node> _bottomContainer;
   Ref<Canvas> _canvas;
   /// Over the popups and the system's panels, below the splash.
-  int _abovePopupsOrder = 250;
 
   int _initialSortingOrder = 0;
   Ref<RectTransform> _target;

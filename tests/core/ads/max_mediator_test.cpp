@@ -3,6 +3,7 @@
 #include "core/ads/ad_loading.hpp"
 #include "core/ads/banner_filter.hpp"
 #include "core/ads/max_mediator_config.hpp"
+#include "core/common/build_info.hpp"
 #include "core/common/user_info.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
@@ -22,7 +23,7 @@ using Kind = AdEvent::Kind;
 /// A mediation library that answers when the test says so, and notes what it was asked.
 class FakeSdk final : public IMediationSdk, public IHeaderBidding {
  public:
-  void SetVerboseLogging(bool) override {}
+  void SetVerboseLogging(bool verbose) override { Verbose = verbose; }
   void SetSdkKey(const std::string&) override {}
   void SetUserId(const std::string&) override {}
   void SetMuted(bool muted) override { Muted = muted; }
@@ -91,6 +92,7 @@ class FakeSdk final : public IMediationSdk, public IHeaderBidding {
   int Initializations = 0;
   bool Muted = false;
   bool Consent = false;
+  bool Verbose = false;
   bool Tablet = false;
   float Density = 2.625f;
 
@@ -361,6 +363,26 @@ TEST_F(MaxMediatorTest, AWaitedLoadTimesOutWhileFramesRunAndStopsOnTheCallersTok
   RunFrames(1);
   EXPECT_EQ(loaded.Result().State, AdLoadState::Loaded);
   noUnit->Dispose();
+}
+
+TEST_F(MaxMediatorTest, InTheEditorAsksForNoPreBidsLeavesTheBannerAloneAndKeepsQuietUnlessAsked) {
+  TemporaryFolder data;
+  Host editor({.DataFolder = data.Path(), .Editor = true});
+  _mediator->IsBannerRequired().Set(true);
+  Start();
+  _sdk.Start();
+  EXPECT_EQ(_mediator->State().Value(), MaxMediator::MediatorState::Working);
+  EXPECT_THAT(_sdk.TakeCalls(), ElementsAre("load rewarded rv", "load inter iv"));
+  EXPECT_FALSE(_sdk.Verbose);
+  _mediator->RefreshBanner();
+  _wallet->NonConsumables.Change(NonConsumableType::NoAds, true);
+  EXPECT_THAT(_sdk.TakeCalls(), testing::IsEmpty());
+
+  _config.EnableLogging = true;
+  const auto logging = std::make_shared<MaxMediator>(*_wallet, _profile, _config, _userInfo, *_network, &_filter, _sdk,
+                                                     _sdk, _tovrikConfig);
+  logging->Load().Forget();
+  EXPECT_EQ(_sdk.Verbose, BuildInfo::IsDevelopment());
 }
 
 TEST_F(MaxMediatorTest, TheBannerFollowsTheWishTheHoldsAndTheFilter) {

@@ -51,7 +51,7 @@ class AudioServiceTest : public SceneTest {
 
   AudioConfig _config;
   CommonProfile _profile;
-  std::shared_ptr<AudioService> _audio = std::make_shared<AudioService>(_config, _profile, nullptr);
+  std::shared_ptr<AudioService> _audio = std::make_shared<AudioService>(_config, _profile);
   size_t _heard = 0;
 };
 
@@ -206,7 +206,7 @@ TEST_F(AudioServiceTest, APlayOfAPreloadingSoundWaitsForItsPreloadWhichIsTriedSe
     const std::string clip = fmt::format("sounds/late_{}", test.ClipComesAt.value_or(0));
     if (!test.ClipComesAt) _assets.Provide(clip + ".ogg", _assets.ReadFile("sounds/ui/click.ogg"));
     _config.CategorySettings[1].SoundPropertyContainers[2].Sound = clip;
-    const auto audio = std::make_shared<AudioService>(_config, _profile, nullptr);
+    const auto audio = std::make_shared<AudioService>(_config, _profile);
     audio->Load().Forget();
     const auto first = audio->PlaySound("Ui.Broken");
     EXPECT_FALSE(first.IsCompleted());

@@ -84,6 +84,7 @@ TEST_F(ConsentTest, ASettingsRequestThatCannotLoadAFormShowsTheErrorAndALaterOne
   EXPECT_FALSE(Drive("visible ErrorPanel")["visible"].get<bool>()) << "the spinner waits for the time-out";
   Drive("until ErrorPanel/Message 2");
   EXPECT_THAT(Drive("ui")["nodes"].dump(), HasSubstr("Something went wrong."));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Consent Information Updated with error: No network connection.")));
 
   Drive("tap ErrorPanel/Close\nwait 1\noffline off");
   consent.ShowPrivacyOptionsForm().Forget();

@@ -418,7 +418,7 @@ class EndlessPromoBarTest : public EndlessPromoTest {
   std::shared_ptr<MixedCampaign> _campaign;
   Hooks _hooks;
   AudioConfig _audioConfig;
-  AudioService _audio{_audioConfig, _profile, nullptr};
+  AudioService _audio{_audioConfig, _profile};
   Ref<EndlessPromoProgressPanel> _bar;
   std::optional<EndlessPromoProgressHandler> _handler;
 };

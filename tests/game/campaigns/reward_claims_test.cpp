@@ -186,6 +186,10 @@ TEST_F(RewardClaimsTest, EveryCallLeavesItsDescriptionInTheCrashKeys) {
   // A spot without a campaign gives no handle, which the wrapper answers with None.
   const Task<CampaignResult> none = Wrapper().RequestCampaign(Wrapper().CampaignFor("nothing_here"));
   EXPECT_EQ(none.Result(), CampaignResult::None);
+  // A campaign without products has none to give.
+  EXPECT_EQ(Wrapper().GetProductsDefsFor({.Placement = "x", .Campaign = nullptr, .Parameters = {{"a", 1}}}),
+            std::nullopt);
+  EXPECT_EQ(lastMethod(), "GetProductsDefsFor;x;a:1;");
 }
 
 }  // namespace

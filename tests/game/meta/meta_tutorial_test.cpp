@@ -1,5 +1,7 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/localization/localizer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/data/current/common_levels_progress.hpp"
 #include "game/data/events/time_limited_events_progress.hpp"
@@ -12,6 +14,8 @@
 #include "game/meta/module/tutorial_manager.hpp"
 #include "game/meta/tutorial/meta_tutorial_steps.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
+#include "game/popups/popups_controller.hpp"
+#include "game/ui/tutorials/tutor_bubble.hpp"
 #include "game/ui/tutorials/tutorial_container.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/game_test.hpp"
@@ -31,7 +35,7 @@ class MetaTutorialTest : public GameTest {
     Drive("restart --level 2\nuntil Play");
     _controller.emplace(_progress, Resolve<TimeLimitedEventsProgress>(), Resolve<TutorialContainer>(),
                         Resolve<Core::ILocalizer>(), Resolve<Core::AnalyticsService>(), Resolve<AnalyticsHelper>(),
-                        Resolve<CommonLevelsProgress>(), Resolve<UiPointerTargets>());
+                        Resolve<CommonLevelsProgress>(), Resolve<UiPointerTargets>(), Resolve<PopupsController>());
     _controller->Setup(TutorialManager::DefaultGraph(
         {Bus(), Resolve<SpaceLeagueProgress>(), Resolve<CommonLevelsProgress>(), Resolve<BalanceConfig>()}));
   }
@@ -176,6 +180,27 @@ TEST_F(MetaTutorialSaves, OlderRecordsCompleteTheStepsThatTookThePlaceOfThoseDon
     for (const TutorName name : Resolve<MetaTutorialProgress>().Completed) completed.push_back(int(name));
     EXPECT_EQ(completed, expected);
   }
+}
+
+TEST_F(MetaTutorialTest, TheOverlayComesJustOverTheOpenPopupsAndItsMessageGoesInHalfItsTime) {
+  TutorialContainer& container = Resolve<TutorialContainer>();
+  const Canvas& canvas = container.GetNode().RequireComponent<Canvas>();
+  const int initial = canvas.Order;
+  RectTransform& target = container.GetNode().RequireComponent<RectTransform>();
+  container.ShowPointer(target, 0, false, /*isAbovePopups=*/true, /*openPopups=*/2);
+  EXPECT_EQ(canvas.Order, initial + 3);
+  container.ShowPointer(target, 0, false, /*isAbovePopups=*/false, /*openPopups=*/2);
+  EXPECT_EQ(canvas.Order, initial);
+  container.HidePointer();
+
+  container.ShowMessage("Tap here", /*isOnTop=*/false);
+  Drive("wait 1");
+  const TutorBubble& bubble = *container.GetNode().GetComponentInChildren<TutorBubble>();
+  const Node& background = bubble.Background().GetNode();
+  EXPECT_TRUE(background.IsActive());
+  container.HideMessage();
+  _session.RunSeconds(bubble.FadeTime() / 2 + 0.05f);
+  EXPECT_FALSE(background.IsActive());
 }
 
 }  // namespace

@@ -123,8 +123,10 @@ TEST_F(ZovavodAppTest, TooLittleDiskSpaceHoldsTheStartEvenOffline) {
   Drive("tap ErrorPanel/Retry\n wait 4");
   EXPECT_EQ(Screen(), "Level");
   EXPECT_THAT(Events("memory_alert_shown"), SizeIs(1));
-  // Offline, the campaigns' remote values are not waited for, which is said as an error.
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Won't wait for config fetch")));
+  // Offline, the campaigns' remote values are not waited for and the ad platform's consent cannot be updated, each
+  // of which is said as an error.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Won't wait for config fetch"),
+                                        HasSubstr("Consent Information Updated with error: No network connection.")));
 }
 
 TEST_F(ZovavodAppTest, ProfilesThatCannotBeWrittenAreToldOfOnce) {

@@ -52,7 +52,7 @@ class FlyingElementsTest : public InterfaceTest {
 
   Core::AudioConfig _soundConfig;
   Core::CommonProfile _profile;
-  Core::AudioService _audio{_soundConfig, _profile, nullptr};
+  Core::AudioService _audio{_soundConfig, _profile};
   MetaAudioServiceWrapper _wrapper{_audio};
   FlyAnimationConfigsContainer _configs;
   FlyingElementsAnimator _animator{_configs, _wrapper};

@@ -75,6 +75,30 @@ TEST_F(DebugStopwatchTest, ReportsTheTreeSlowestFirstOnEachLevel) {
                                              "Elapsed=0ms; Frames=0 - Blink\n"));
 }
 
+TEST_F(DebugStopwatchTest, TimingInALoopTakesItsListsAndTextBackFromThePools) {
+  const auto time = [this] {
+    DebugStopwatch outer("Outer");
+    for (int step = 0; step < 3; ++step) {
+      DebugStopwatch inner("Inner", &outer);
+      Spend(0, 10);
+    }
+  };
+  time();
+  const size_t lists = DebugStopwatch::RecordsPool().IdleCount();
+  const size_t builders = DebugStopwatch::BuildersPool().IdleCount();
+  EXPECT_GE(lists, 1u);
+  EXPECT_GE(builders, 1u);
+  for (int run = 0; run < 5; ++run) time();
+  EXPECT_EQ(DebugStopwatch::RecordsPool().IdleCount(), lists);
+  EXPECT_EQ(DebugStopwatch::BuildersPool().IdleCount(), builders);
+  EXPECT_EQ(_reports.back(),
+            "Elapsed=30ms; Frames=0; Child=3 (30ms) - Outer:\n"
+            "--Elapsed=10ms; Frames=0 - Inner\n"
+            "--Elapsed=10ms; Frames=0 - Inner\n"
+            "--Elapsed=10ms; Frames=0 - Inner\n");
+  EXPECT_THROW(DebugStopwatch::ObjectPool<int>(nullptr), ArgumentError);
+}
+
 TEST(Shuffle, LeavesNoItemInItsPlaceAndReachesEveryCycle) {
   Random random(1);
   std::set<std::vector<int>> orders;

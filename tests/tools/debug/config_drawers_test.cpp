@@ -3,6 +3,7 @@
 #include "libs/utilities/prefs.hpp"
 #include "tests/support/gui_test.hpp"
 #include "tools/debug/configs/attribution_config_drawer.hpp"
+#include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/locations_rewards_config_drawer.hpp"
 
 namespace Kelvane::Tools {
@@ -12,6 +13,36 @@ namespace {
 #if ZOVAVOD_DEVELOPMENT
 
 using namespace Zovavod;
+
+enum class TestHoldings { Coins, Hours };
+void DescribeEnum(Enum<TestHoldings>& values) {
+  values.Add(TestHoldings::Coins, "Coins", {}, "coins").Add(TestHoldings::Hours, "Hours", {}, "hours");
+}
+
+TEST_F(GuiTest, TheCommonPageListsEachCurrencyOfTheWalletAsARowThatUnfoldsToItsTrackingAndIcons) {
+  Core::CommonConfig config;
+  config.Currencies.resize(2);
+  config.Currencies[0].Name = "gone";
+  config.Currencies[1].Name = "hours";
+  config.Currencies[1].ValueType = Core::CurrencyValueType::Timer;
+  Core::WalletEnumeration holdings = Core::WalletEnumeration::OfCurrencies<TestHoldings>();
+  CommonConfigDrawer drawer({&holdings});
+  Utilities::Prefs prefs("Test");
+  _draw = [&] { static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+
+  EXPECT_EQ(All("Default:").size(), 1u) << "a timer has no starting balance";
+  ASSERT_EQ(config.Currencies.size(), 2u);
+  EXPECT_EQ(config.Currencies[0].Name, "coins");
+  EXPECT_EQ(config.Currencies[1].ValueType, Core::CurrencyValueType::Timer) << "what was set is kept";
+  EXPECT_TRUE(All("Track Income").empty()) << "folded";
+  Tap("...");
+  EXPECT_EQ(All("Track Income").size(), 1u);
+  Tap("+");
+  EXPECT_EQ(config.Currencies[0].OtherIcons.size(), 1u);
+  Type("Key", "gold");
+  EXPECT_TRUE(config.Currencies[0].OtherIcons.contains("gold"));
+  EXPECT_EQ(All("Hints").size(), 0u) << "the hints are a list under their header";
+}
 
 TEST_F(GuiTest, TheAttributionPageEditsItsOwnMilestonesAndThoseOfEveryOtherSectionInPlace) {
   Core::AttributionConfig attribution;

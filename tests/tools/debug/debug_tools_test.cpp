@@ -49,7 +49,7 @@ TEST(DebugHotkey, StepsFromNightLevelToNightLevel) {
   }
 }
 
-TEST(AudioConfigDrawer, MakesTheConfigurationFollowTheSoundTablesAndKeepsWhatWasSet) {
+TEST(AudioConfigDrawer, MakesTheConfigurationFollowTheSoundTablesKeepingItsSoundsButNotItsFocusFlag) {
   Core::AudioConfig config;
   ReadJson(config, R"({"CategorySettings": [
     {"Category": "Retired", "SoundPropertyContainers": [{"Name": "Old"}]},
@@ -67,7 +67,7 @@ TEST(AudioConfigDrawer, MakesTheConfigurationFollowTheSoundTablesAndKeepsWhatWas
   }
   EXPECT_THAT(keys, ElementsAre("Music.Level", "Farm.Tap", "Farm.Roll"));
   EXPECT_EQ(config.CategorySettings[0].SoundType, Core::AudioType::Music);
-  EXPECT_FALSE(config.CategorySettings[1].StopOnFocusLost);
+  EXPECT_TRUE(config.CategorySettings[1].StopOnFocusLost);
   EXPECT_EQ(config.CategorySettings[1].SoundPropertyContainers[1].Sound, "sounds/cart/roll");
 }
 
@@ -78,7 +78,7 @@ TEST_F(DebugTools, F8OpensTheMenuWithTheLevelsCheatsAndHoldsTheGamesInput) {
   std::vector<std::string> pages;
   for (const IDebugEntry* entry : Resolve<DebugMenu>().Entries()) pages.push_back(entry->Name());
   EXPECT_THAT(pages, ElementsAre("Diagnostic", "Cheats", "Localization", "Build Info", "Scene", "Configs", "Tovrik",
-                                 "Max Ads Mediator", "Panels Tools", "Vibrations", "Adjust", "Test Notifications",
+                                 "Max Ads Mediator", "Panels Tools", "Adjust", "Vibrations", "Test Notifications",
                                  "Profile", "Profile Moq"));
 }
 
@@ -343,10 +343,20 @@ TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
 }
 
+TEST_F(DebugTools, TheOverlaysModulesTakeTheirStateFromColumnsOfShortNames) {
+  Drive(OpenMenu);
+  Drive("menu OFF\nwait 0.1");
+  EXPECT_EQ(Resolve<Core::CommonProfile>().OverlayFpsState.Value(), Core::StatsOverlayModuleState::OFF);
+  Drive("menu BACKGR\nwait 0.1");
+  EXPECT_EQ(Resolve<Core::CommonProfile>().OverlayFpsState.Value(), Core::StatsOverlayModuleState::BACKGROUND);
+}
+
 TEST_F(DebugTools, ASnapshotBringsTheProfileBack) {
   Drive(OpenMenu);
   Drive(ScrollToTheEnd);
   Drive("tap 200 1018");
+  // The page opens with the search field in focus, which a tap beside it lets go of.
+  Drive("tap 5 500");
   Drive(ScrollToTheEnd);
   Drive("tap 350 1021\ntype start\ntap 75 1021");
   Resolve<Core::CommonProfile>().RateUsAccepted.Set(true);

@@ -119,9 +119,8 @@ TEST_F(GeneratorConfigDrawerTest, WeightsAreEditedFromZeroToOneAndCountsWhole) {
 
 TEST_F(GeneratorConfigDrawerTest, AGeneratorIsRemovedOrGivenAFreeId) {
   MetaConfig config;
-  config.GeneralGenerators = {{"a", {}}, {"b", {}}, {"c", {}}};
+  config.GeneralGenerators = {{"a", {}}, {"b", {}}, {"bb", {}}};
   Utilities::Prefs prefs("GeneratorTest");
-  prefs.SetBool("GeneralGenerators_fold-state", true);
   prefs.SetBool("GeneralGenerators.b.Visible", true);
   MetaConfigDrawer drawer;
   const auto draw = [&] { return static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
@@ -130,12 +129,18 @@ TEST_F(GeneratorConfigDrawerTest, AGeneratorIsRemovedOrGivenAFreeId) {
   EXPECT_THAT(config.GeneralGenerators, testing::SizeIs(2));
   EXPECT_FALSE(config.GeneralGenerators.contains("a"));
 
-  // The open generator takes the id typed for it, and stays open.
+  // The open generator takes the id typed for it, stays open and keeps its place in its group.
   ClickDrawn(draw, "ID:", 0.9f);
-  Input::Record(TextEvent{"2"});
+  Input::Record(TextEvent{"c"});
   ClickDrawn(draw, "ID:/Rename", 0.5f);
-  EXPECT_THAT(config.GeneralGenerators, testing::ElementsAre(testing::Key("b2"), testing::Key("c")));
-  EXPECT_TRUE(prefs.GetBool("GeneralGenerators.b2.Visible"));
+  EXPECT_THAT(config.GeneralGenerators, testing::ElementsAre(testing::Key("bb"), testing::Key("bc")));
+  EXPECT_TRUE(prefs.GetBool("GeneralGenerators.bc.Visible"));
+  ClickDrawn(draw, "ID:", 0.5f);
+  std::vector<std::string> drawn;
+  for (const GUITools::DrawnControl& control : GUITools::LastPassControls()) {
+    if (control.Label.ends_with("CardGeneratorConfig)")) drawn.push_back(control.Label);
+  }
+  EXPECT_THAT(drawn, testing::ElementsAre("bc (GeneralCardGeneratorConfig)", "bb (GeneralCardGeneratorConfig)"));
 }
 
 TEST_F(GeneratorConfigDrawerTest, TheLevelsOfALimitedReviveAreASliderUpToTwenty) {

@@ -97,6 +97,15 @@ TEST_F(GuiTest, TheTypedFieldSuitsTheTypeAndARangeMakesASlider) {
   EXPECT_EQ(ranged, 7) << "a slider's 7.7 is truncated";
 }
 
+TEST_F(GuiTest, ASliderKeepsItsValueToTwoDecimalsInEveryPass) {
+  double share = 0.3333;
+  bool changed = false;
+  _draw = [&] { changed = GUITools::DrawSliderField("Share", share, 0, 1) || changed; };
+  RunFrames(2);
+  EXPECT_EQ(share, 0.33);
+  EXPECT_TRUE(changed) << "so that the rounded value is kept";
+}
+
 TEST_F(GuiTest, AnEnumerationOffersOnlyTheValuesItsConditionPassesAndClosesOnAChoice) {
   Fruit fruit = Fruit::Apple;
   const auto notPear = [](int64_t number) { return Fruit(number) != Fruit::Pear; };

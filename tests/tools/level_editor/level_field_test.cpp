@@ -64,6 +64,8 @@ TEST_F(LevelField, WritesARectangularPaddockAsItsCornersAndLeavesOtherShapesAsCe
   }
   _fence.SetTile({-3, -1}, _fenceTile);
   _fence.SetTile({-30, 0}, _fenceTile);
+  _fence.SetTile({-40, 0}, _fenceTile);
+  _fence.SetTile({0, 25}, _fenceTile);
   _fence.SetTile({0, 0}, std::make_shared<Tile>(Tile{.Name = "of no brush"}));
   EXPECT_EQ(_layers.Tilemaps().size(), 2) << "a tile map that two layers share is read once";
 
@@ -73,8 +75,9 @@ TEST_F(LevelField, WritesARectangularPaddockAsItsCornersAndLeavesOtherShapesAsCe
   EXPECT_EQ(info.PaddockFullRect->UpLeftCorner, (Vector2i{-3, 4}));
   EXPECT_EQ(info.PaddockFullRect->LowRightCorner, (Vector2i{2, -1}));
   EXPECT_TRUE(info.GridData.at(GridLayerType::PaddockGround).empty());
-  EXPECT_EQ(info.GridData.at(GridLayerType::Fence).at(GridLayerBrushId::Fense), (std::vector<Vector2i>{{-3, -1}}))
-      << "cells outside the level and tiles of no brush are left out";
+  EXPECT_EQ(info.GridData.at(GridLayerType::Fence).at(GridLayerBrushId::Fense),
+            (std::vector<Vector2i>{{-30, 0}, {-3, -1}}))
+      << "cells beyond twice the level's size from its middle and tiles of no brush are left out";
 
   _paddock.SetTile({2, 4}, nullptr);
   _writer.SyncChangesToLevelInfo({});

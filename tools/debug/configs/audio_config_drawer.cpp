@@ -32,6 +32,8 @@ void AudioConfigDrawer::MatchTables(Core::AudioConfig& config, const Core::Sound
     CategorySettings category = known != before.end()
                                     ? std::move(*known)
                                     : CategorySettings{std::string(table.Name), table.SoundType, table.SingleMode};
+    // A category carried over starts again from stopping on a lost focus, as a copy of it does.
+    category.StopOnFocusLost = true;
     std::vector<AudioPropertyContainer> sounds = std::exchange(category.SoundPropertyContainers, {});
     for (const std::string& name : table.Sounds()) {
       const auto sound = std::ranges::find(sounds, name, &AudioPropertyContainer::Name);

@@ -147,19 +147,27 @@ bool MetaConfigDrawer::DrawConfig(LocationCompleteCardGeneratorConfig& config) {
 }
 
 template <class Config>
-bool MetaConfigDrawer::DrawTable(Utilities::Prefs& prefs, const std::string& name,
+bool MetaConfigDrawer::DrawTable(Utilities::Prefs& prefs, const std::string& title, const std::string& name,
                                  std::map<std::string, Config>& table) {
   const Disposable id = BeginId(name);
-  if (!IsFolded(name, prefs)) return false;
-  bool edited = false;
+  // The page keeps the order that it first found; what came or went since then is followed.
+  std::vector<std::string>& queue = _generatorsQueue[name];
+  std::erase_if(queue, [&](const std::string& generator) { return !table.contains(generator); });
+  for (const auto& [generator, config] : table) {
+    if (std::ranges::find(queue, generator) == queue.end()) queue.push_back(generator);
+  }
+  const Disposable section = BeginSection(title + " Generators:");
   const Disposable indent = Indent(TierIndent);
   const auto visibleKey = [&](const std::string& generator) { return name + "." + generator + ".Visible"; };
-  for (auto entry = table.begin(); entry != table.end(); ++entry) {
-    auto& [generator, config] = *entry;
+  bool edited = false;
+  for (size_t position = 0; position < queue.size(); ++position) {
+    const std::string generator = queue[position];
+    auto entry = table.find(generator);
     const Disposable generatorId = BeginId(generator);
-    // The rest of the table is drawn again in the next pass.
+    // The rest of the group is drawn again in the next pass.
     if (Button("-", EditButtonSize)) {
       table.erase(entry);
+      queue.erase(queue.begin() + std::ptrdiff_t(position));
       return true;
     }
     SameRow();
@@ -168,29 +176,31 @@ bool MetaConfigDrawer::DrawTable(Utilities::Prefs& prefs, const std::string& nam
     prefs.SetBool(visibleKey(generator), open);
     if (!open) continue;
     const Disposable box = BeginSection();
-    // A new id that is free takes the generator, open; an empty or used one changes nothing.
-    static std::map<std::string, std::string> typedIds;
-    std::string& id = typedIds.try_emplace(visibleKey(generator), generator).first->second;
-    if (DrawTextFieldWithButton("ID:", id, "Rename", RenameWidth) && !id.empty() && !table.contains(id)) {
+    // A new id that is free takes the generator, open, in its place; an empty or used one changes nothing.
+    std::string& typed = _typedIds.try_emplace(visibleKey(generator), generator).first->second;
+    if (DrawTextFieldWithButton("ID:", typed, "Rename", RenameWidth) && !typed.empty() && !table.contains(typed)) {
+      const std::string renamed = typed;
       auto moved = table.extract(entry);
-      moved.key() = id;
+      moved.key() = renamed;
       table.insert(std::move(moved));
-      prefs.SetBool(visibleKey(id), true);
-      typedIds.erase(visibleKey(generator));
+      queue[position] = renamed;
+      prefs.SetBool(visibleKey(renamed), true);
+      _typedIds.erase(visibleKey(generator));
       return true;
     }
-    edited |= DrawConfig(config);
+    edited |= DrawConfig(entry->second);
   }
+  Space(5);
   return edited;
 }
 
 bool MetaConfigDrawer::Draw(Utilities::Prefs& prefs, MetaConfig& config) {
   bool edited = DrawSimpleFields(Reflect(config), {"GeneralGenerators", "IntroFlowNewGenerators",
                                                    "IntroFlowOldGenerators", "LocationCompleteGenerators"});
-  edited |= DrawTable(prefs, "GeneralGenerators", config.GeneralGenerators);
-  edited |= DrawTable(prefs, "IntroFlowNewGenerators", config.IntroFlowNewGenerators);
-  edited |= DrawTable(prefs, "IntroFlowOldGenerators", config.IntroFlowOldGenerators);
-  edited |= DrawTable(prefs, "LocationCompleteGenerators", config.LocationCompleteGenerators);
+  edited |= DrawTable(prefs, "General", "GeneralGenerators", config.GeneralGenerators);
+  edited |= DrawTable(prefs, "Location Complete", "LocationCompleteGenerators", config.LocationCompleteGenerators);
+  edited |= DrawTable(prefs, "Intro Flow For New Players", "IntroFlowNewGenerators", config.IntroFlowNewGenerators);
+  edited |= DrawTable(prefs, "Intro Flow For Old Players", "IntroFlowOldGenerators", config.IntroFlowOldGenerators);
   return edited;
 }
 

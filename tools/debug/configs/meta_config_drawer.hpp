@@ -27,8 +27,16 @@ class MetaConfigDrawer final : public ConfigSectionDrawer<Zovavod::MetaConfig> {
 
  private:
   bool Draw(Utilities::Prefs& prefs, Zovavod::MetaConfig& config) override;
+  /// A group of generators under its title, in the order in which the page first found them; a renamed one keeps its
+  /// place.
   template <class Config>
-  static bool DrawTable(Utilities::Prefs& prefs, const std::string& name, std::map<std::string, Config>& table);
+  bool DrawTable(Utilities::Prefs& prefs, const std::string& title, const std::string& name,
+                 std::map<std::string, Config>& table);
+
+  /// By the group's member name: its generators' ids in drawing order.
+  std::map<std::string, std::vector<std::string>> _generatorsQueue;
+  /// By the group's member name and the generator's id: the id typed for it and not yet taken.
+  std::map<std::string, std::string> _typedIds;
 };
 
 }  // namespace Kelvane::Tools

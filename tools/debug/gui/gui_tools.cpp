@@ -207,6 +207,17 @@ bool ArrowButton(const std::string& label, bool up, bool enabled, float width) {
 
 bool Button(const std::string& label, float width) { return Noted(label, ImGui::Button(label.c_str(), {width, 0})); }
 
+bool LeftAlignedButton(const std::string& label, float width) {
+  ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, {0, 0.5f});
+  const bool pressed = Button(label, width);
+  ImGui::PopStyleVar();
+  return pressed;
+}
+
+void FocusLastControl() { ImGui::SetKeyboardFocusHere(-1); }
+
+void ScrollToTop() { ImGui::SetScrollY(0); }
+
 bool Button(const std::string& label, float width, Color color) {
   ImGui::PushStyleColor(ImGuiCol_Button, ToImGui(color));
   const bool pressed = Button(label, width);
@@ -297,10 +308,13 @@ bool DrawSliderField(std::string_view label, double& value, double min, double m
   constexpr float ValueWidth = 45;
   const std::string id = BeginField(label, size);
   ImGui::SetNextItemWidth(-(ValueWidth + ImGui::GetStyle().ItemSpacing.x));
-  const bool changed = Noted(label, ImGui::SliderScalar(id.c_str(), ImGuiDataType_Double, &value, &min, &max, ""));
-  // Kept to the decimals shown, halves to the even neighbour.
+  const double before = value;
+  const bool moved = Noted(label, ImGui::SliderScalar(id.c_str(), ImGuiDataType_Double, &value, &min, &max, ""));
+  // Kept to the decimals shown, halves to the even neighbour, whether it moved or came with more of them.
   const double scale = std::pow(10.0, decimals);
-  if (changed) value = std::nearbyint(value * scale) / scale;
+  value = std::nearbyint(value * scale) / scale;
+  // A float's nearest double is no change: only what shows differently is.
+  const bool changed = moved || std::abs(value - before) > 1e-6 * std::max(1.0, std::abs(before));
   ImGui::SameLine();
   ImGui::SetNextItemWidth(ValueWidth);
   ImGui::TextUnformatted(fmt::format("[{:.{}f}]", value, decimals).c_str());

@@ -71,6 +71,12 @@ void FieldLabel(std::string_view text, float size = LabelSize);
 /// A width of 0 fits the label.
 bool Button(const std::string& label, float width = 0);
 bool Button(const std::string& label, float width, Color color);
+/// Its text at its left edge, as a list's rows have it.
+bool LeftAlignedButton(const std::string& label, float width);
+/// The keyboard goes to the control drawn last, from the next pass on.
+void FocusLastControl();
+/// Of the scroll view or list that is being drawn.
+void ScrollToTop();
 /// Buttons of equal width in one row. Gives the index of the one pressed, or -1.
 int ButtonRow(const std::vector<std::string>& labels);
 /// The width of each of so many controls that share a row.

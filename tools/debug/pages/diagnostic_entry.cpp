@@ -7,6 +7,7 @@
 #include "core/network/network_service.hpp"
 #include "core/network/network_time_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/describe/enum_info.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/input/event_system.hpp"
@@ -20,9 +21,19 @@ namespace {
 
 using namespace GUITools;
 
-void DrawOverlayState(std::string_view label, ReactiveProperty<Core::StatsOverlayModuleState>& state) {
-  auto value = state.Value();
-  if (DrawEnumField(label, value)) state.Set(value);
+/// A column of the overlay's box: its title over one button a state, the current one marked.
+void DrawOverlayState(const std::string& title, ReactiveProperty<Core::StatsOverlayModuleState>& state,
+                      const std::vector<std::string>& labels, float width) {
+  constexpr Color Chosen{0.26f, 0.59f, 0.98f};
+  const Disposable id = BeginId(title);
+  const Disposable column = BeginColumn();
+  Label(title);
+  for (int index = 0; index < std::ssize(labels); ++index) {
+    const bool chosen = int(state.Value()) == index;
+    if (chosen ? Button(labels[index], width, Chosen) : Button(labels[index], width)) {
+      state.Set(Core::StatsOverlayModuleState(index));
+    }
+  }
 }
 
 }  // namespace
@@ -37,7 +48,13 @@ DiagnosticEntry::DiagnosticEntry(Ref<Node> versionPanel, Core::CommonProfile& pr
       _history(history),
       _console(console),
       _overlay(overlay),
-      _crashHandler(crashHandler) {}
+      _crashHandler(crashHandler) {
+  // The overlay's states by name, short enough for four columns.
+  constexpr size_t LabelLength = 6;
+  for (const Core::StatsOverlayModuleState state : ValuesOf<Core::StatsOverlayModuleState>()) {
+    _content.push_back(NameOf(state).substr(0, LabelLength));
+  }
+}
 
 DebugEntryResult DiagnosticEntry::Draw(Utilities::Prefs&) {
   double frameRate = Screen::TargetFrameRate();
@@ -80,10 +97,14 @@ bool DiagnosticEntry::DrawLogs() {
 
 void DiagnosticEntry::DrawOverlayStates() {
   const Disposable section = BeginSection("Stats Overlay");
-  DrawOverlayState("[FPS]", _profile.OverlayFpsState);
-  DrawOverlayState("[RAM]", _profile.OverlayRamState);
-  DrawOverlayState("[AUDIO]", _profile.OverlayAudioState);
-  DrawOverlayState("[ADVANCED]", _profile.OverlayAdvancedState);
+  const float width = ShareOfRow(4);
+  DrawOverlayState("[FPS]", _profile.OverlayFpsState, _content, width);
+  SameRow();
+  DrawOverlayState("[RAM]", _profile.OverlayRamState, _content, width);
+  SameRow();
+  DrawOverlayState("[AUDIO]", _profile.OverlayAudioState, _content, width);
+  SameRow();
+  DrawOverlayState("[ADVANCED]", _profile.OverlayAdvancedState, _content, width);
 }
 
 void DiagnosticEntry::DrawFailures() {

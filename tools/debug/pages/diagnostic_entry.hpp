@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/node.hpp"
 #include "tools/debug/debug_entry.hpp"
 
@@ -43,6 +46,8 @@ class DiagnosticEntry final : public IDebugEntry {
   DebugConsole& _console;
   StatsOverlay& _overlay;
   Core::ICrashHandler* _crashHandler;
+  /// The overlay's states, each cut to a few letters.
+  std::vector<std::string> _content;
 };
 
 }  // namespace Kelvane::Tools

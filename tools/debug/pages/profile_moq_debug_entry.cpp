@@ -1,5 +1,7 @@
 #include "tools/debug/pages/profile_moq_debug_entry.hpp"
 
+#include <imgui.h>
+
 #include "core/saves/profile_service.hpp"
 #include "engine/host/host.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
@@ -19,6 +21,8 @@ ProfileMoqDebugEntry::ProfileMoqDebugEntry(Core::ProfileService& profiles)
 
 DebugEntryResult ProfileMoqDebugEntry::Draw(Utilities::Prefs&) {
   DrawTextField("Search", _searchInput, ShortLabelSize);
+  // The page opens ready for a search.
+  if (std::exchange(_shouldAutoFocusOnSearch, false)) FocusLastControl();
   const bool loaded = DrawList();
 
   const bool save = Button("Save", ShortLabelSize);
@@ -32,12 +36,20 @@ DebugEntryResult ProfileMoqDebugEntry::Draw(Utilities::Prefs&) {
 }
 
 bool ProfileMoqDebugEntry::DrawList() {
+  std::vector<std::string> names = _repository.SearchMoq(_searchInput);
+  const bool newResult = names != _currentSearchResult;
+  if (newResult) _currentSearchResult = std::move(names);
+
   const Disposable list = BeginList("Snapshots", VisibleRows);
-  for (const std::string& name : _repository.SearchMoq(_searchInput)) {
+  // Another result is read from its top.
+  if (newResult) ScrollToTop();
+  for (const std::string& name : _currentSearchResult) {
     const Disposable id = BeginId(name);
-    if (Button("x", EditButtonSize)) _repository.Delete(name);
+    const bool load = LeftAlignedButton(name, ShareOfRow(1) - EditButtonSize - ImGui::GetStyle().ItemSpacing.x);
     SameRow();
-    if (Button(name, ShareOfRow(1))) {
+    if (Button("x", EditButtonSize)) {
+      _repository.Delete(name);
+    } else if (load) {
       _repository.LoadToProfile(name);
       // The sections in memory must not overwrite the snapshot on the way out.
       _profiles.IsSaveAllowed = false;

@@ -26,6 +26,9 @@ class ProfileMoqDebugEntry final : public IDebugEntry {
   ProfileMoqRepository _repository;
   std::string _searchInput;
   std::string _saveName;
+  /// The names listed, as the search last found them.
+  std::vector<std::string> _currentSearchResult;
+  bool _shouldAutoFocusOnSearch = true;
 };
 
 }  // namespace Kelvane::Tools

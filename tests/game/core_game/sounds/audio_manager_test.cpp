@@ -21,5 +21,16 @@ TEST_F(AmbientVoices, ComeInSoftlyAMomentAfterTheFieldIsSpawned) {
   EXPECT_FLOAT_EQ(voices.VoiceVolume(variant), 1);
 }
 
+TEST_F(AmbientVoices, StartAtTheirFullVolumeFromTheRunsSecondLevelOn) {
+  Open({"########", ".aaaAAA#", ".aaaAAA#", "#......#", "########"});
+  const int variant = Piece(0)->VariantType;
+  Drive("until Pause\ntap Pause\nuntil PausePopup/Restart\ntap PausePopup/Restart");
+  // At the moment the level's field is spawned anew.
+  ASSERT_TRUE(RunUntil([&] { return State() == "none"; }));
+  ASSERT_TRUE(RunUntil([&] { return State() != "none"; }));
+  _session.RunFrames(3);
+  EXPECT_FLOAT_EQ(Resolve<AudioManager>().VoiceVolume(variant), 1);
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod

@@ -62,6 +62,14 @@ class Tutorials : public GameTest {
   }
 };
 
+TEST(RotatedOffset, TurnsAnOffsetToTheWayTheAnimalFaces) {
+  const Vec3 offset{1, 2, 3};
+  EXPECT_EQ(RotatedOffset(offset, Direction::Up), offset);
+  EXPECT_EQ(RotatedOffset(offset, Direction::Left), Vec3(-2, 1, 0));
+  EXPECT_EQ(RotatedOffset(offset, Direction::Right), Vec3(2, -1, 0));
+  EXPECT_EQ(RotatedOffset(offset, Direction::Down), Vec3(-1, -2, 0));
+}
+
 TEST_F(Tutorials, FollowingTheHandWinsTheFirstThreeLevelsAndFillsTheFunnel) {
   for (int level = 1; level <= 3; ++level) {
     Drive("until-level");
@@ -92,6 +100,13 @@ TEST_F(Tutorials, TheIdleHandComesAfterFiveSecondsUpToLevelNine) {
   EXPECT_FALSE(IsVisible("TutorPointer/Hand"));
   Drive("wait 2");
   EXPECT_TRUE(IsVisible("TutorPointer/Hand"));
+  // The hand starts half a cell ahead of the animal that it follows, along its facing, and above it.
+  const PointerInfo& hand = Resolve<GamePointer>().Info();
+  const auto followed = FindFirst(Resolve<ILevelState>().CurrentLevel()->Movables,
+                                  [&](const auto& movable) { return movable->Id == hand.AnimalToFollow; });
+  ASSERT_NE(followed, nullptr);
+  const Vec3 expected = followed->Position + ToVector3(followed->Direction) * 0.5f + Vec3(0, 0.7f, 0);
+  EXPECT_NEAR(glm::distance(hand.PointerStartPos, expected), 0, 1e-4);
   Drive("play 1");  // No wait after it: the five seconds count from the swipe, and the walk takes most of them.
   EXPECT_FALSE(IsVisible("TutorPointer/Hand"));
   Open(10);
@@ -199,10 +214,22 @@ TEST_F(Tutorials, AHandForAPointOffTheScreenIsReportedAndRestsInTheMiddle) {
   Open(20);
   auto& pointer = Resolve<GamePointer>();
   pointer.Setup({.PointerStartPos = {400, 0, 400}});
+  // The hand comes a frame after it is set up.
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  _session.RunFrames(1);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Animals position outside the canvas point")));
   _session.RunFrames(1);
   const auto& parent = pointer.GetNode().Parent()->RequireComponent<RectTransform>();
   EXPECT_LT(glm::distance(Fingertip(), parent.ScreenBounds().Center()), 1.f);
+}
+
+TEST_F(Tutorials, AHandHiddenInItsFirstFrameStaysHidden) {
+  Open(20);
+  auto& pointer = Resolve<GamePointer>();
+  pointer.Setup({.PointerStartPos = {0, 0.5f, 0}});
+  pointer.Hide();
+  Drive("wait 1");
+  EXPECT_FALSE(IsVisible("TutorPointer/Hand"));
 }
 
 TEST_F(Tutorials, TappingTheTimerExplainsItForAWhile) {
