@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -22,6 +23,11 @@ class CollectionsConfig;
 class BaseGeneratorConfig {
  public:
   virtual ~BaseGeneratorConfig() = default;
+  /// In a development build, draws the settings in the debug menu's configuration page; whether they were edited.
+  virtual bool DrawConfig() { return Drawer && Drawer(*this); }
+
+  /// Set by the development tools, which know how each kind is drawn.
+  static inline bool (*Drawer)(BaseGeneratorConfig& config) = nullptr;
 };
 
 /// Base of what a generator reads from the game before a run.
@@ -60,7 +66,7 @@ class ICollectionGenerator {
 };
 
 /// A generator with its own kind of settings and arguments: those it was given, or else its table of the meta
-/// configuration, which it reads at each look-up and keeps no pointer into.
+/// configuration, which it reads at its first look-up and keeps a copy of for its life.
 template <class Config, class Args>
   requires std::derived_from<Config, BaseGeneratorConfig> && std::derived_from<Args, BaseGeneratorArgs>
 class BaseGenerator : public ICollectionGenerator {
@@ -89,11 +95,20 @@ class BaseGenerator : public ICollectionGenerator {
 
   /// The settings of the id; null when the table has none of this kind. Valid until the table's document changes.
   const Config* GetConfig(const std::string& generatorId) {
-    // The meta configuration's table is read afresh each time, as the debug menu may replace its document.
-    const GeneratorConfigs read = _hasConfigs ? GeneratorConfigs() : GetGeneratorsConfig();
-    const GeneratorConfigs& table = _hasConfigs ? _generatorConfigs : read;
-    const auto found = table.find(generatorId);
-    return found == table.end() ? nullptr : dynamic_cast<const Config*>(found->second);
+    if (_hasConfigs) {
+      const auto found = _generatorConfigs.find(generatorId);
+      return found == _generatorConfigs.end() ? nullptr : dynamic_cast<const Config*>(found->second);
+    }
+    // A copy, not pointers: the debug menu may replace the meta configuration's document under a generator that
+    // has already looked an id up.
+    if (!_heldTable) {
+      _heldTable.emplace();
+      for (const auto& [id, config] : GetGeneratorsConfig()) {
+        if (const auto* typed = dynamic_cast<const Config*>(config)) _heldTable->emplace(id, *typed);
+      }
+    }
+    const auto found = _heldTable->find(generatorId);
+    return found == _heldTable->end() ? nullptr : &found->second;
   }
 
  protected:
@@ -106,6 +121,7 @@ class BaseGenerator : public ICollectionGenerator {
  private:
   GeneratorConfigs _generatorConfigs;
   bool _hasConfigs = false;
+  std::optional<std::map<std::string, Config, std::less<>>> _heldTable;
 
  protected:
   /// The sets, and the card settings with their qualities.

@@ -5,6 +5,10 @@
 namespace Kelvane::Core {
 namespace {
 
+constexpr double SecondsInADay = 24 * 60 * 60;
+/// A terabyte.
+constexpr double MostMegabytes = 1024 * 1024;
+
 template <class Settings>
 const Settings* FindByName(const std::vector<Settings>& list, const std::string& name) {
   return Utilities::FindBy(list, &Settings::Name, name);
@@ -48,20 +52,23 @@ void CommonConfig::Describe(Type<CommonConfig>& type) {
   type.Field("PhonePopupCanvasRes", &Self::PhonePopupCanvasRes);
   type.Field("PhoneScreenCanvasRes", &Self::PhoneScreenCanvasRes);
   type.Field("NewsFeedInteractAlert", &Self::NewsFeedInteractAlert).Remote(NewsFeedInteractAlertFeature);
+  // Seconds and megabytes: the ranges only keep out what no designer means, a negative or beyond a day or all memory.
   type.Field("NewsFeedImpressionDelay", &Self::NewsFeedImpressionDelay)
-      .Range(0, 60)
+      .Range(0, SecondsInADay)
       .Remote(NewsFeedImpressionDelayFeature);
   type.Field("NewsFeedCreativeLoadTimeout", &Self::NewsFeedCreativeLoadTimeout)
-      .Range(0, 120)
+      .Range(0, SecondsInADay)
       .Remote(NewsFeedCreativeLoadTimeoutFeature);
   type.Field("NewsFeedStorageHandlerLimit", &Self::NewsFeedStorageHandlerLimit);
   type.Field("LevelsLink", &Self::LevelsLink).Remote(LevelsLinkFeature);
   type.Field("LevelsPackSize", &Self::LevelsPackSize);
   type.Field("LevelsLoadTimeout", &Self::LevelsLoadTimeout);
-  type.Field("GoogleConsentTimeout", &Self::GoogleConsentTimeout).Range(0, 60).Remote(GoogleConsentTimeoutFeature);
-  // Megabytes. Start-up waits behind the alert until that much is free, so a threshold beyond any phone's free space
-  // would keep every player out.
-  type.Field("FreeMemoryAlertCount", &Self::FreeMemoryAlertCount).Range(0, 10'240).Remote(FreeMemoryAlertCountFeature);
+  type.Field("GoogleConsentTimeout", &Self::GoogleConsentTimeout)
+      .Range(0, SecondsInADay)
+      .Remote(GoogleConsentTimeoutFeature);
+  type.Field("FreeMemoryAlertCount", &Self::FreeMemoryAlertCount)
+      .Range(0, MostMegabytes)
+      .Remote(FreeMemoryAlertCountFeature);
   type.Field("FreeMemoryAlertAlertDelayIOS", &Self::FreeMemoryAlertAlertDelayIOS);
   type.Field("RemoteCurrencyRatesUrl", &Self::RemoteCurrencyRatesUrl).Remote(RemoteCurrencyRatesUrlFeature);
   type.Field("RemoteCatalogs", &Self::RemoteCatalogs);

@@ -1,5 +1,7 @@
 #include "core/config/config_service.hpp"
 
+#include <regex>
+
 #include "core/common/build_info.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
@@ -27,15 +29,22 @@ bool TryPopulateFromDevice(ConfigSection& section) try {
   return false;
 }
 
+/// A document's text for the log, with the values of its keys, tokens and secrets left out.
+std::string WithoutSecrets(const std::string& text) {
+  static const std::regex secret(R"re(("\w*(?:Key|Token|Secret|Password)\w*"\s*:\s*)"[^"]*")re", std::regex::icase);
+  return std::regex_replace(text, secret, "$1\"***\"");
+}
+
 void PopulateFromAssets(ConfigSection& section) {
   const std::string fileName = FileNameOf(section);
+  std::string text;
   try {
-    Populate(section, Assets::Current().ReadFile("Configs/" + fileName));
+    text = Assets::Current().ReadFile("Configs/" + fileName);
+    Populate(section, text);
   } catch (const AssetError&) {
     Log::Warning(fmt::format("Can't load {}: loading it from the asset system failed", fileName));
-  } catch (const JsonError& error) {
-    // The place, not the text: a document may hold keys.
-    Log::Error(fmt::format("Can't load config {}: wrong json\n{}", fileName, error.what()));
+  } catch (const JsonError&) {
+    Log::Error(fmt::format("Can't load config {}: wrong json\n{}", fileName, WithoutSecrets(text)));
   }
 }
 

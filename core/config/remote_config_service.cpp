@@ -3,6 +3,7 @@
 #include "core/config/config_service.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
+#include "engine/base/type_name.hpp"
 #include "engine/describe/json.hpp"
 
 namespace Kelvane::Core {
@@ -84,8 +85,9 @@ void RemoteConfigService::OnFeaturesUpdated() {
       try {
         changed |= TryApply(field, object.Address);
       } catch (const std::exception& error) {
-        LogException(std::make_exception_ptr(Error(
-            fmt::format("Failed to convert to {} ({})\n{}", field.GetType().Id->Name(), field.Key, error.what()))));
+        LogException(std::make_exception_ptr(
+            Error(fmt::format("Failed to convert to {} ({})\n{}\n{}", field.GetType().Id->Name(), field.Key,
+                              ShortNameOf(typeid(error)), error.what()))));
       }
     }
     if (changed) section->OnConfigUpdated();

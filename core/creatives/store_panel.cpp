@@ -63,7 +63,23 @@ void StoreOfferElement::Describe(Type<StoreOfferElement>& type) {
   type.Field("_charactersInGroup", &StoreOfferElement::_charactersInGroup).Range(1, 9);
 }
 
+void StoreOfferElement::RememberTemplate() {
+  if (_templateIconAndCount) return;
+  _templateIconAndCount.emplace(_icon ? _icon->SpriteAddress() : std::string(),
+                                _count ? _count->GetText() : std::string());
+}
+
+bool StoreOfferElement::IsShown() const { return (_root ? *_root : GetNode()).IsActiveSelf(); }
+
+void StoreOfferElement::ShowAsTemplate(bool shown) {
+  RememberTemplate();
+  (_root ? *_root : GetNode()).SetActive(shown);
+  if (_icon) _icon->SetSprite(_templateIconAndCount->first);
+  if (_count) _count->SetText(_templateIconAndCount->second);
+}
+
 void StoreOfferElement::SetupOffer(const StoreBonusData* bonus) {
+  RememberTemplate();
   Node& root = _root ? *_root : GetNode();
   root.SetActive(bonus != nullptr);
   if (!bonus) return;
@@ -100,6 +116,7 @@ void StoreItem::Describe(Type<StoreItem>& type) {
 void StoreItem::Initialize(const ProductDef& product, std::optional<ReadOnlyReactiveProperty<PriceInfo>> price,
                            const std::vector<StoreBonusData>& bonuses, AudioService& audio, ILocalizer& localizer,
                            CommonProfile& profile, std::function<void(StoreItem&)> onClick) {
+  RememberTemplate();
   _product = product;
   _price = std::move(price);
   _audioService = &audio;
@@ -122,9 +139,8 @@ void StoreItem::Initialize(const ProductDef& product, std::optional<ReadOnlyReac
         if (text) text->SetText(_localizer->LocalizeRewardGoal(watched, goal));
       }));
       if (_adLabel) _adLabel->SetActive(true);
-      // A reused row would otherwise keep the title and badge of the product it showed before.
-      SetupTitle(ContextText(product, "title"));
-      SetupBadge(ContextText(product, "badge"));
+      // As the template has them, also in a row that showed another product before.
+      RestoreTemplateTitle();
       break;
     }
     case ProductSource::Bonus:
@@ -165,6 +181,39 @@ void StoreItem::SetupBadge(const std::string& key) {
   if (!_badge) return;
   _badge->SetActive(!key.empty());
   if (_badgeText) _badgeText->SetText(_localizer->TryTranslate(key).value_or(key));
+}
+
+void StoreItem::RememberTemplate() {
+  if (_templateLook) return;
+  TemplateLook look;
+  if (_tittleText) {
+    look.Title = _tittleText->GetText();
+    look.TitleShown = _tittleText->GetNode().IsActiveSelf();
+  }
+  if (_badge) look.BadgeShown = _badge->IsActiveSelf();
+  if (_badgeText) look.Badge = _badgeText->GetText();
+  if (_priceText) look.Price = _priceText->GetText();
+  if (_adLabel) look.AdShown = _adLabel->IsActiveSelf();
+  for (const Ref<StoreOfferElement>& offer : _offers) look.OffersShown.push_back(offer && offer->IsShown());
+  _templateLook = std::move(look);
+}
+
+void StoreItem::RestoreTemplateTitle() {
+  if (_tittleText) {
+    _tittleText->GetNode().SetActive(_templateLook->TitleShown);
+    _tittleText->SetText(_templateLook->Title);
+  }
+  if (_badge) _badge->SetActive(_templateLook->BadgeShown);
+  if (_badgeText) _badgeText->SetText(_templateLook->Badge);
+}
+
+void StoreItem::ShowUnfilled() {
+  RememberTemplate();
+  RestoreTemplateTitle();
+  if (_priceText) _priceText->SetText(_templateLook->Price);
+  if (_adLabel) _adLabel->SetActive(_templateLook->AdShown);
+  for (size_t index = 0; index < _offers.size(); ++index)
+    if (_offers[index]) _offers[index]->ShowAsTemplate(_templateLook->OffersShown[index]);
 }
 
 void StoreItem::SetupBonuses(const std::vector<StoreBonusData>& bonuses) {
@@ -208,6 +257,7 @@ Task<> StoreItem::Slide(Vec2 from, Vec2 to, float seconds, StoreAnimationModel d
 }
 
 void StoreItem::PrepareToReuse() {
+  RememberTemplate();
   _showed = false;
   ++_slide;
   if (_root && _home) {
@@ -310,11 +360,6 @@ void StorePanel::PrepareItemsForScroller() {
       Log::Error("[Store]: Not found StoreItem for " + product.Id);
       continue;
     }
-    // A row without bonuses would keep what its last product left in it.
-    if (GetProductBonuses(product).empty()) {
-      Log::Error("[Store]: Bonuses is null or empty " + product.Id);
-      continue;
-    }
     _productsToShow.push_back(product);
   }
 }
@@ -370,8 +415,15 @@ Node& StorePanel::CellView(RecyclingList& list, int dataIndex) {
   item.PrepareToReuse();
   std::optional<ReadOnlyReactiveProperty<PriceInfo>> price;
   if (product.Purchasable()) price = _prices->PriceOf(product.Id);
-  item.Initialize(product, std::move(price), GetProductBonuses(product), *_audioService, *_localizer, *_commonProfile,
-                  [this](StoreItem& pressed) { OnPurchaseButtonClick(pressed); });
+  const std::vector<StoreBonusData> bonuses = GetProductBonuses(product);
+  if (bonuses.empty()) {
+    // The row keeps its place but shows only its template, not what another product left in it.
+    Log::Error("[Store]: Bonuses is null or empty " + product.Id);
+    item.ShowUnfilled();
+  } else {
+    item.Initialize(product, std::move(price), bonuses, *_audioService, *_localizer, *_commonProfile,
+                    [this](StoreItem& pressed) { OnPurchaseButtonClick(pressed); });
+  }
   item.Show(_createdItems++, _showingData);
   return row;
 }
@@ -388,10 +440,15 @@ void StorePanel::SetErrorState() {
 
 Task<> StorePanel::ShowError() {
   if (_errorShown || _errorPanel->IsShowing()) co_return;
-  _errorShown = true;
-  const Disposable done([this] { _errorShown = false; });
-  const Ref<ErrorPanel> error = co_await _errorPanel->LoadPanel();
-  const ErrorPanel::Result result = co_await error->ShowAndWaitForResult(ErrorPanel::ErrorType::Failed);
+  ErrorPanel::Result result;
+  {
+    _errorShown = true;
+    const Disposable done([this] { _errorShown = false; });
+    const Ref<ErrorPanel> error = co_await _errorPanel->LoadPanel();
+    result = co_await error->ShowAndWaitForResult(ErrorPanel::ErrorType::Failed);
+    // A retry that fails at once shows the panel again, so this one must have gone first.
+    while (_errorPanel->IsShowing()) co_await NextFrame();
+  }
   if (result == ErrorPanel::Result::Retry && _currentProduct && IsShownOrShowing(State().Value()))
     RaiseBuyProductClicked(*_currentProduct);
 }

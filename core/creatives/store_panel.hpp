@@ -45,11 +45,17 @@ class StoreOfferElement final : public Component {
 
   /// None hides the slot.
   void SetupOffer(const StoreBonusData* bonus);
+  /// Back to the template's icon and amount, shown or not.
+  void ShowAsTemplate(bool shown);
+  bool IsShown() const;
 
  private:
+  void RememberTemplate();
+
   Ref<Node> _root;
   Ref<Image> _icon;
   Ref<Text> _count;
+  std::optional<std::pair<std::string, std::string>> _templateIconAndCount;
   bool _enableNumberGroupSeparator = false;
   int _charactersInGroup = 3;
 };
@@ -80,6 +86,8 @@ class StoreItem final : public Component {
   /// Slides in from the right, the further the later it was handed out.
   void Show(int index, const StoreAnimationModel& data);
   void PrepareToReuse();
+  /// Shows what the template has in it, for a product that the row cannot fill; its button buys nothing.
+  void ShowUnfilled();
   const ProductDef& Product() const { return _product; }
   int OfferSlots() const { return static_cast<int>(_offers.size()); }
 
@@ -88,6 +96,9 @@ class StoreItem final : public Component {
   void SetupTitle(const std::string& key);
   void SetupBadge(const std::string& key);
   void SetupBonuses(const std::vector<StoreBonusData>& bonuses);
+  /// Puts the title and badge back as the template has them.
+  void RestoreTemplateTitle();
+  void RememberTemplate();
   Vec2 Home();
   Task<> Slide(Vec2 from, Vec2 to, float seconds, StoreAnimationModel data);
 
@@ -105,6 +116,13 @@ class StoreItem final : public Component {
   AudioService* _audioService = nullptr;
   ILocalizer* _localizer = nullptr;
   std::function<void(StoreItem&)> _onPurchaseButtonClick;
+  /// What the template shows before any product fills the row.
+  struct TemplateLook {
+    std::string Title, Badge, Price;
+    bool TitleShown = true, BadgeShown = true, AdShown = false;
+    std::vector<bool> OffersShown;
+  };
+  std::optional<TemplateLook> _templateLook;
   /// Where the moving part rests.
   std::optional<Vec2> _home;
   bool _showed = false;

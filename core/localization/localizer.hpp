@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "engine/async/task.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/base/date_time.hpp"
 #include "engine/base/format.hpp"
 #include "engine/reactive/observable.hpp"
@@ -16,7 +18,7 @@ class ILocalizer {
   virtual ~ILocalizer() = default;
 
   virtual bool HasTranslate(const std::string& key) const = 0;
-  /// The text with its "{0}" items filled. A missing key is an error in the log and gives an empty text.
+  /// The text with its "{0}" items filled. A missing key gives the tables' text for a missing translation.
   virtual std::string TranslateWith(const std::string& key, std::span<const FormatArgument> arguments) const = 0;
   /// "01:02:03" when short, and otherwise the two largest units: "1h 2m ".
   virtual std::string TranslateTime(TimeSpan time, bool isShort) const = 0;
@@ -27,6 +29,13 @@ class ILocalizer {
   template <class... Arguments>
   std::string Translate(const std::string& key, const Arguments&... arguments) const {
     return TranslateWith(key, std::vector<FormatArgument>{FormatArgument(arguments)...});
+  }
+
+  /// The same, looked up in the next frame's update. A lookup that throws fails the task.
+  template <class... Arguments>
+  Task<std::string> TranslateAsync(std::string key, Arguments... arguments) const {
+    co_await NextFrame();
+    co_return Translate(key, arguments...);
   }
 
   /// Nothing for a key whose text is missing or empty.

@@ -15,8 +15,9 @@ std::string StringTableLocalizer::TranslateWith(const std::string& key,
                                                 std::span<const FormatArgument> arguments) const {
   const Locale* locale = _tables.LocaleOf(key);
   if (!locale) {
-    LogError(fmt::format("No translation for \"{}\"", key));
-    return {};
+    // No error: a text can be missing from a table in any language, and the tables say what stands for it.
+    if (_reported.insert(key).second) LogWarning(fmt::format("No translation for \"{}\"", key));
+    return StringTables::MissingTranslation(key);
   }
   const auto& plurals = _tables.PluralsOf(*locale);
   const auto plural = plurals.find(key);

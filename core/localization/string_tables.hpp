@@ -62,6 +62,8 @@ class StringTables {
   const std::string* Find(const std::string& key);
   /// The locale whose text `Find` gives.
   const Locale* LocaleOf(const std::string& key);
+  /// What stands for a key that no table has: the key in brackets, so that the gap shows and names itself.
+  static std::string MissingTranslation(const std::string& key) { return "[" + key + "]"; }
 
   ReactiveProperty<Locale> SelectedLocale;
 

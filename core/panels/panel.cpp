@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/backdrop.hpp"
+#include "engine/ui/graphics/graphic.hpp"
 
 namespace Kelvane::Core {
 
@@ -51,6 +52,10 @@ Task<> Panel::HideAsync() {
 Task<> Panel::ShowAndWaitForHideAsync() {
   co_await ShowAsync();
   co_await WaitForState(PanelState::Hide);
+}
+
+void Panel::OnDestroy() {
+  _animationController.End([this] { DeInitialize(); });
 }
 
 void Panel::Terminate() {
@@ -98,11 +103,24 @@ void Panel::OnBackKey() {
 
 Task<> Panel::ShowCloseButtonsAfter(float showAfter, float appearTime) {
   if (showAfter <= 0) co_return;
-  const auto present = [this](float alpha, bool interactable) {
+  // Each graphic fades up to the alpha that it had, not to full.
+  struct Shown {
+    Ref<Graphic> Graphic;
+    float Alpha;
+  };
+  std::vector<Shown> graphics;
+  for (const Ref<Button>& button : CloseButtons) {
+    if (!button) continue;
+    for (Graphic* graphic : button->GetNode().GetComponentsInChildren<Graphic>()) {
+      if (graphic->GetNode().IsActive()) graphics.push_back({Ref<Graphic>(*graphic), graphic->Tint.A});
+    }
+  }
+  const auto present = [this, graphics](float share, bool interactable) {
     for (const Ref<Button>& button : CloseButtons) {
-      if (!button) continue;
-      button->GetNode().GetOrAddComponent<CanvasGroup>().Alpha = alpha;
-      button->Interactable = interactable;
+      if (button) button->Interactable = interactable;
+    }
+    for (const Shown& shown : graphics) {
+      if (shown.Graphic) shown.Graphic->Tint = shown.Graphic->Tint.WithAlpha(shown.Alpha * share);
     }
   };
   const Disposable restore([this, present, handle = std::exchange(_handleBackButtonClick, BackButtonHandle::Block)] {

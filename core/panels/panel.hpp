@@ -20,7 +20,12 @@ class IPlatformNavigationStack;
 /// close buttons and the ad banner.
 class Panel : public Component {
  public:
-  enum class BackButtonHandle { Ignore, Block, Hide };
+  enum class BackButtonHandle {
+    Ignore,
+    Block,
+    Hide,
+    HandleBack [[deprecated("Use Hide instead")]] = Hide,
+  };
 
   static void Describe(Type<Panel>& type);
   void Construct(IAdsMediator* mediator, IPlatformNavigationStack& navigationStack, AudioService& audioService);
@@ -56,7 +61,7 @@ class Panel : public Component {
   /// At the start of every show and the end of every hide. Overrides call these.
   virtual void Initialize();
   virtual void DeInitialize() { _disposers.Clear(); }
-  void OnDestroy() override { Terminate(); }
+  void OnDestroy() override;
 
   /// Keeps a subscription or a guard until the panel has hidden.
   void KeepWhileShown(Disposable disposable) { _disposers.Add(std::move(disposable)); }

@@ -5,6 +5,7 @@
 
 #include "engine/async/waits.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/scene/node.hpp"
 
 namespace Kelvane::Core {
@@ -56,6 +57,12 @@ Task<> PanelAnimationController::HideAsync(std::function<void()> deInitialize, b
 }
 
 void PanelAnimationController::Terminate(const std::function<void()>& deInitialize) {
+  if (_state.Value() == PanelState::Hiding)
+    return Log::Error("Panel state is hiding, and you are trying to terminate it.");
+  End(deInitialize);
+}
+
+void PanelAnimationController::End(const std::function<void()>& deInitialize) {
   if (_state.Value() == PanelState::Hide) return;
   _phase.Renew();
   _state.Set(PanelState::Hiding);

@@ -23,7 +23,10 @@ class PanelAnimationController final : public Object {
   Task<> ShowAsync(std::function<Task<>()> initialize, bool instantShow);
   Task<> HideAsync(std::function<void()> deInitialize, bool instantHide);
   /// Ends the panel at once, from any state.
+  /// Ends a shown panel at once; a hiding one is left to end by itself, with an error.
   void Terminate(const std::function<void()>& deInitialize);
+  /// Ends the panel at once whatever it is doing, as it goes.
+  void End(const std::function<void()>& deInitialize);
 
  private:
   struct Step {

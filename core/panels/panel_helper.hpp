@@ -3,10 +3,19 @@
 #include <vector>
 
 #include "core/panels/panel_interface.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "engine/reactive/reactive_collection.hpp"
 
 namespace Kelvane::Core {
+
+/// Kept for callers of its one question, which `PanelHelper` answers.
+class PopupHelper {
+ public:
+  [[noreturn]] static bool IsAnyPopupShown(const std::vector<TypeId>& /*exceptions*/) {
+    throw NotImplementedError("Use PanelHelper instead");
+  }
+};
 
 /// Knows every loader of the app, and so what is on the screen.
 class PanelHelper {

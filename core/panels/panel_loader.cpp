@@ -110,9 +110,10 @@ void PanelLoader::UnloadPanel() {
     const Instance instance = std::move(_instances.back());
     _instances.pop_back();
     if (!instance.Shown) continue;
-    // A panel that is on the screen releases itself as it ends.
-    if (instance.Shown->State().Value() == PanelState::Hide) Destroy(instance.Shown->GetNode());
-    instance.Shown->Terminate();
+    // A panel that is on the screen releases itself as it ends; one that is hiding already ends by itself.
+    const PanelState state = instance.Shown->State().Value();
+    if (state == PanelState::Hide) Destroy(instance.Shown->GetNode());
+    if (state != PanelState::Hiding) instance.Shown->Terminate();
   }
   SettleState();
 }

@@ -88,11 +88,15 @@ class PopupWithArguments : public PopupOf<TResult> {
   }
 
   const TArguments& Arguments() const { return _arguments; }
+  /// A second name of `Arguments`.
+  const TArguments& Intent() const { return _arguments; }
   /// Also while it is shown.
   void UpdateArguments(TArguments arguments) {
     _arguments = std::move(arguments);
     ArgumentsUpdated();
   }
+  /// A second name of `UpdateArguments`.
+  void UpdateIntent(TArguments intent) { UpdateArguments(std::move(intent)); }
 
  protected:
   virtual void ArgumentsUpdated() {}

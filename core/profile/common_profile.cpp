@@ -59,10 +59,15 @@ void CommonProfile::Describe(Type<CommonProfile>& type) {
   type.Field("InterVideoCounter", &CommonProfile::InterVideoCounter).Range(0, MostSavedCount);
   type.Field("PurchasesCounter", &CommonProfile::PurchasesCounter).Range(0, MostSavedCount);
   type.Field("DeliveredStoreOrders", &CommonProfile::DeliveredStoreOrders);
-  type.Field("OverlayFpsState", &CommonProfile::OverlayFpsState);
-  type.Field("OverlayRamState", &CommonProfile::OverlayRamState);
-  type.Field("OverlayAudioState", &CommonProfile::OverlayAudioState);
-  type.Field("OverlayAdvancedState", &CommonProfile::OverlayAdvancedState);
+  // Saves of earlier builds named the overlay's states without "Stats"; they are read still.
+  type.Field("OverlayFpsState", &CommonProfile::OverlayFpsState).Obsolete();
+  type.Field("OverlayRamState", &CommonProfile::OverlayRamState).Obsolete();
+  type.Field("OverlayAudioState", &CommonProfile::OverlayAudioState).Obsolete();
+  type.Field("OverlayAdvancedState", &CommonProfile::OverlayAdvancedState).Obsolete();
+  type.Field("StatsOverlayFpsState", &CommonProfile::OverlayFpsState);
+  type.Field("StatsOverlayRamState", &CommonProfile::OverlayRamState);
+  type.Field("StatsOverlayAudioState", &CommonProfile::OverlayAudioState);
+  type.Field("StatsOverlayAdvancedState", &CommonProfile::OverlayAdvancedState);
   type.Field("RewardedProducts", &CommonProfile::RewardedProducts).Range(0, MostSavedCount);
   type.Field("Collections", &CommonProfile::Collections);
   type.Field("Timers", &CommonProfile::Timers);
@@ -109,9 +114,9 @@ void CommonProfile::SectionLoaded() {
   MigrateBundles();
 
   const auto saveOnChange = [this](const auto&... values) { (SubscribeOn(values), ...); };
-  saveOnChange(Gdpr, GoogleConsent, Att, NotificationAccessGranted, RateUsAccepted, Music, Sounds, Vibrations,
-               DailyGiftGrade, DailyGiftAvailableDate, ProgressChestLastPoints, ProgressChestGrade, ProgressChestPoints,
-               MistplayUser, Email, ViewedNews, ConsentGivenEventSent, Env);
+  saveOnChange(Gdpr, Att, NotificationAccessGranted, RateUsAccepted, Music, Sounds, Vibrations, DailyGiftGrade,
+               DailyGiftAvailableDate, ProgressChestLastPoints, ProgressChestGrade, ProgressChestPoints, MistplayUser,
+               Email, ViewedNews, ConsentGivenEventSent, Env);
 }
 
 void CommonProfile::MigrateLevels() {

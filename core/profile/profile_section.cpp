@@ -19,23 +19,35 @@ void ProfileSection::Describe(Type<ProfileSection>& type) { type.Field("Version"
 std::string ProfileSection::Name() const { return std::string(Reflect(*this).Type.Name()); }
 
 void ProfileSection::FinishLoading(bool justCreated) {
-  RunAndLogFailure([&] { justCreated ? SectionCreated() : UpdateVersion(); });
-  Version = GetBuildVersion();
+  std::optional<std::string> heldBack;
+  RunAndLogFailure([&] {
+    if (justCreated)
+      SectionCreated();
+    else
+      heldBack = UpdateVersion();
+  });
+  Version = heldBack.value_or(GetBuildVersion());
   RunAndLogFailure([this] { SectionLoaded(); });
   RunAndLogFailure([this] { _sectionReady.Set(true); });
   _sectionLoader.TrySetResult();
 }
 
-void ProfileSection::UpdateVersion() {
-  const VersionNumber stored(Version.value_or("0.0"));
-  if (stored >= VersionNumber(GetBuildVersion())) return;
+std::optional<std::string> ProfileSection::UpdateVersion() {
+  const std::string storedText = Version.value_or("0.0");
+  const VersionNumber stored(storedText);
+  if (stored >= VersionNumber(GetBuildVersion())) return std::nullopt;
 
   std::vector<Migration> migrations = Reflect(*this).Type.MarksOf<Migration>();
   std::ranges::stable_sort(migrations, {}, &Migration::Target);
-  // One migration that fails does not keep the later ones from bringing the rest of the file up to date.
+  // A migration that fails ends the run of them. The section keeps the version of the last one that ran, so that the
+  // next start runs the failed one and those after it again, and the run's progress is still saved meanwhile.
+  std::string reached = storedText;
   for (const Migration& migration : migrations) {
-    if (migration.Target > stored) RunAndLogFailure([&] { migration.Run(*this); });
+    if (migration.Target <= stored) continue;
+    if (!RunAndLogFailure([&] { migration.Run(*this); })) return reached;
+    reached = migration.Text;
   }
+  return std::nullopt;
 }
 
 }  // namespace Kelvane::Core

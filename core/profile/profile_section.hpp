@@ -22,6 +22,7 @@ class ProfileSection : public Object {
  public:
   struct Migration {
     VersionNumber Target;
+    std::string Text;
     std::function<void(ProfileSection&)> Run;
   };
 
@@ -65,7 +66,8 @@ class ProfileSection : public Object {
 
   /// A hook or a migration that fails is logged, and the section becomes ready all the same.
   void FinishLoading(bool justCreated);
-  void UpdateVersion();
+  /// The version that the section stays at when a migration fails.
+  std::optional<std::string> UpdateVersion();
 
   CompletionSource<> _sectionLoader;
   ReactiveProperty<bool> _sectionReady;
@@ -79,8 +81,9 @@ class ProfileSection : public Object {
 /// For a section's `Describe`: `migrate` runs when a file older than `version` is loaded.
 template <class Section>
 void BumpToVersion(Type<Section>& type, std::string_view version, void (Section::*migrate)()) {
-  type.Mark(ProfileSection::Migration{
-      VersionNumber(version), [migrate](ProfileSection& section) { (static_cast<Section&>(section).*migrate)(); }});
+  type.Mark(ProfileSection::Migration{VersionNumber(version), std::string(version), [migrate](ProfileSection& section) {
+                                        (static_cast<Section&>(section).*migrate)();
+                                      }});
 }
 
 }  // namespace Kelvane::Core

@@ -121,12 +121,16 @@ bool ProfileService::SaveSectionToDisk(ProfileSection& section) {
   std::erase(_dirty, &section);
   if (!IsSaveAllowed) return false;
   try {
+    // What an interrupted write left is never read; it goes at the next save, whether the section changed or not.
+    const fs::path file = FileOf(section);
+    const fs::path leftover = file.parent_path() / ("temp_" + file.filename().string());
+    if (std::error_code ignored; fs::is_regular_file(leftover, ignored)) fs::remove(leftover);
     if (BuildInfo::IsDevelopment()) RecordSaveTime(section);
     _sectionWillSave.OnNext(&section);
     section._sectionWillSave.OnNext();
     // Most sections have not changed, and each write waits for the disk.
     const std::string document = WriteJson(section);
-    if (Files::ReadText(FileOf(section)) != document) Files::WriteAtomically(FileOf(section), document);
+    if (Files::ReadText(file) != document) Files::WriteAtomically(file, document);
     std::erase(_dirty, &section);
     _sectionDidSave.OnNext(&section);
     section._sectionDidSave.OnNext();

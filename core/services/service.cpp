@@ -3,6 +3,7 @@
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/di/container.hpp"
+#include "engine/host/host.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Core {
@@ -14,6 +15,7 @@ void DescribeEnum(Enum<ServiceState>& values) {
 }
 
 void Service::CollectDependencies(const std::vector<Service*>& services) {
+  _mainThread = std::this_thread::get_id();
   _collected = true;
   _state = ServiceState::WaitingForDependencies;
   for (const Requirement& requirement : Reflect(*this).Type.MarksOf<Requirement>()) {
@@ -56,7 +58,9 @@ void Service::VerboseLog(std::string_view message) const {
 }
 
 void Service::Log(std::string_view message) const {
-  if (ENABLE_CORE_LOGGING) Kelvane::Log::Info(Line("LOG", message));
+  if (!ENABLE_CORE_LOGGING) return;
+  if (Host::Exists() && Host::Current().Platform() == RuntimePlatform::Editor && !EnableLogging()) return;
+  Kelvane::Log::Info(Line("LOG", message));
 }
 
 void Service::LogWarning(std::string_view message) const {
@@ -74,7 +78,7 @@ void Service::LogException(const std::exception_ptr& failure, bool sendCrash, st
 
 std::string Service::Line(std::string_view level, std::string_view message) const {
   const std::string line = fmt::format("[{}][{}]: {}", level, LogTag(), message);
-  return _collected && FrameLoop::IsMainThread() ? fmt::format("[{}]{}", Time::FrameCount(), line) : line;
+  return IsOnMainThread() ? fmt::format("[{}]{}", Time::FrameCount(), line) : line;
 }
 
 }  // namespace Kelvane::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/async/task.hpp"
@@ -55,6 +56,12 @@ class Service : public Object {
   /// Ends when the service's own initialisation begins.
   Task<> StartAwaiter() const { return _startAwaiter.GetTask(); }
   ServiceState State() const { return _state; }
+  /// Assigns the state when it differs.
+  void SetState(ServiceState state) {
+    if (_state != state) _state = state;
+  }
+  /// The calling thread is the one that collected the dependencies.
+  bool IsOnMainThread() const { return _collected && std::this_thread::get_id() == _mainThread; }
   const std::vector<Service*>& Dependencies() const { return _dependencies; }
   /// The first dependency of that class; null when there is none.
   template <class T>
@@ -70,6 +77,8 @@ class Service : public Object {
   /// An override ends by calling this one.
   virtual void Terminate() { _state = ServiceState::Disabled; }
   virtual bool EnableVerboseLogging() const { return false; }
+  /// In an editor run, a service writes its `Log` lines only when this is on.
+  virtual bool EnableLogging() const { return false; }
 
   void AddDisposer(Disposable disposable) { _disposers.Add(std::move(disposable)); }
   DisposableSet& Disposers() { return _disposers; }
@@ -77,7 +86,13 @@ class Service : public Object {
   /// These three write only in builds with `ENABLE_CORE_LOGGING`. Any thread may log.
   void VerboseLog(std::string_view message) const;
   void Log(std::string_view message) const;
+  void Log(bool condition, std::string_view message) const {
+    if (condition) Log(message);
+  }
   void LogWarning(std::string_view message) const;
+  void LogWarning(bool condition, std::string_view message) const {
+    if (condition) LogWarning(message);
+  }
   void LogError(std::string_view message) const;
   void LogException(const std::exception_ptr& failure, bool sendCrash = false, std::string_view note = {}) const;
 
@@ -89,6 +104,7 @@ class Service : public Object {
   CompletionSource<> _startAwaiter;
   DisposableSet _disposers;
   Container* _container = nullptr;
+  std::thread::id _mainThread;
   ServiceState _state = ServiceState::Disabled;
   bool _collected = false;
 };

@@ -10,6 +10,9 @@
 
 namespace Kelvane::Core {
 
+/// The campaign runner, which the splash waits for; it stands above the system panels.
+class TovrikService;
+
 SystemView::SystemView(Named<IPanelOf<Panel>, Ids::StaticSplashId> staticSplash,
                        Named<IPanelOf<Panel>, Ids::AppSplashId> appSplash,
                        Named<IPanelOf<Panel>, Ids::ConsentBackgroundId> consentBackground,
@@ -60,7 +63,8 @@ Task<> SystemView::HideBackground() {
 
 void StaticLogoHider::Describe(Type<StaticLogoHider>& type) {
   type.Bases<Service>();
-  RequireService<UserInfo, SystemView, ConfigService, NetworkService, ProfileService, StringTableLocalizer>(type);
+  RequireService<UserInfo, TovrikService, SystemView, ConfigService, NetworkService, ProfileService,
+                 StringTableLocalizer>(type);
 }
 
 }  // namespace Kelvane::Core

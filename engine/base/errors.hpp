@@ -21,6 +21,12 @@ class ArgumentError : public Error {
 };
 
 /// Something that had to exist does not.
+/// An operation that is kept only to say what to use instead.
+class NotImplementedError : public Error {
+ public:
+  using Error::Error;
+};
+
 class NullReferenceError : public Error {
  public:
   using Error::Error;

@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.hpp"
 #include "engine/describe/json.hpp"
+#include "engine/describe/write_condition.hpp"
 
 namespace Kelvane {
 namespace {
@@ -84,6 +85,8 @@ void JsonWriter::WriteRecord(const TypeInfo& declared, const void* value, Json& 
   const FieldInfo* outerField = _field;
   for (const FieldInfo& field : record.Type.Fields) {
     if (field.IsObsolete) continue;
+    if (const auto* condition = field.FindMark<WriteCondition>(); condition && !condition->Holds(record.Address))
+      continue;
     _field = &field;
     Json member;
     field.Visit(record.Address, [&](const void* held) { Write(field.GetType(), held, member); });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -70,9 +71,11 @@ EventSystem& EventSystem::Current() {
   return *current;
 }
 
-Disposable EventSystem::Lock() {
+Disposable EventSystem::Lock(std::string alreadyReleased) {
   _locks->emplace(++_nextLock, std::nullopt);
-  return Disposable([locks = _locks, lock = _nextLock] { locks->erase(lock); });
+  return Disposable([locks = _locks, lock = _nextLock, alreadyReleased = std::move(alreadyReleased)] {
+    if (locks->erase(lock) == 0 && !alreadyReleased.empty()) Log::Error(alreadyReleased);
+  });
 }
 
 Disposable EventSystem::LockExcept(Node& subtree) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/disposable.hpp"
@@ -28,8 +29,9 @@ class EventSystem {
   /// Records the event in `Input` and routes it.
   void Handle(const InputEvent& event);
 
-  /// No press reaches anything while a lock is held.
-  Disposable Lock();
+  /// No press reaches anything while a lock is held. A lock that `BreakLock` has let go logs the error when its holder
+  /// lets go of it too, if one is given.
+  Disposable Lock(std::string alreadyReleased = {});
   /// While this lock is held a press reaches only the node and what lies under it, and only where it is in front.
   Disposable LockExcept(Node& subtree);
   /// Above every lock: while this is held a press reaches only the node and what lies under it, whatever else is

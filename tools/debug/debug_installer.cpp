@@ -153,6 +153,7 @@ void InstallDebugTools(Container& app) {
   app.Bind<AudioConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<CollectionsConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<MetaConfigDrawer>().As<IConfigSectionDrawer>();
+  Collections::BaseGeneratorConfig::Drawer = &MetaConfigDrawer::DrawAnyConfig;
   app.Bind<BalanceConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<AttributionConfigDrawer>().As<IConfigSectionDrawer>();
   app.Bind<LocationsRewardsConfigDrawer>().As<IConfigSectionDrawer>();

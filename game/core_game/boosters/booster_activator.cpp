@@ -42,6 +42,8 @@ const BoosterNames& NamesOf(BonusType type) {
   return Names.at(type);
 }
 
+bool IsBooster(BonusType type) { return type >= BonusType::Hint && type <= BonusType::TimerClock; }
+
 }  // namespace
 
 BoosterActivator::BoosterActivator(BoostersProfile& boostersProfile, ILevelState& levelState,
@@ -59,13 +61,26 @@ BoosterActivator::BoosterActivator(BoostersProfile& boostersProfile, ILevelState
 
 std::string BoosterActivator::TappedCampaign(BonusType type) { return NamesOf(type).TappedSpot; }
 
+std::string BoosterActivator::TappedCampaignNoCell(BonusType type) {
+  if (type == BonusType::AdditionalCell) throw ArgumentError("A level without the extra cell has no spot for it");
+  return TappedCampaign(type);
+}
+
+std::string BoosterActivator::GetTappedCampaign(BonusType type) const {
+  return _levelState.AddedCellAvailable() ? TappedCampaign(type) : TappedCampaignNoCell(type);
+}
+
 void BoosterActivator::ActivateBooster(BonusType type, bool playOn, bool skipClaimPopup) {
-  const std::string name = playOn && type == BonusType::AdditionalCell ? "cell_play_on" : NamesOf(type).Analytics;
-  _active.insert(type);
+  // Another kind is announced too, under no name; it is no booster that would ever finish, so it is not held active.
+  const bool booster = IsBooster(type);
+  const std::string name = !booster                                      ? std::string()
+                           : playOn && type == BonusType::AdditionalCell ? "cell_play_on"
+                                                                         : NamesOf(type).Analytics;
+  if (booster) _active.insert(type);
   _boosterActivated.OnNext(type);
   if (ImmediateBooster(type)) FinishBooster(type, skipClaimPopup);
   _boosterActivatedString.OnNext(name);
-  _analytics.LogEvent(BoosterUsedEvent(name));
+  if (!name.empty()) _analytics.LogEvent(BoosterUsedEvent(name));
 }
 
 void BoosterActivator::FinishBooster(BonusType type, bool skipClaimPopup) {
@@ -85,7 +100,7 @@ Task<> BoosterActivator::TryActivate(BonusType type, UsedEvent event, Campaign c
 
 Task<> BoosterActivator::TryActivateRewarded(BonusType type, UsedEvent event, Campaign campaign) {
   const CampaignResult result = co_await (campaign ? _campaignHelper.ProcessCampaign(campaign)
-                                                   : _campaignHelper.ProcessCampaign(TappedCampaign(type)));
+                                                   : _campaignHelper.ProcessCampaign(GetTappedCampaign(type)));
   if (!ImmediateBooster(type)) co_return;
   co_await _rewardClaimer.AwaitCompletion();
   if (result == CampaignResult::Applied) UseBooster(type, event);
@@ -108,7 +123,8 @@ int BoosterActivator::UseBooster(BonusType type, const UsedEvent& event, bool sk
 
 Task<> BoosterActivator::FinishAtEndOfFrame(BonusType type, bool skipClaimPopup) {
   co_await Yield(FramePhase::EndOfFrame);
-  if (_active.erase(type) == 0) co_return;
+  // Also for a booster that is not active: each finish is announced.
+  _active.erase(type);
   _boosterFinished.OnNext(type);
   if (_boostersProfile.GetBoosterAmount(type) < 1) co_await OnBoosterEmpty(type, skipClaimPopup);
 }
@@ -117,7 +133,7 @@ Task<CampaignResult> BoosterActivator::ProcessAddBoosterLogic(BonusType type, Ca
   Disposable blur = _blur.Blur();
   if (campaign && skipClaimPopup) _rewardClaimer.SkipSuccessPopupOnce();
   const CampaignResult result = co_await (campaign ? _campaigns.RequestCampaign(campaign, &blur)
-                                                   : _campaigns.RequestCampaign(TappedCampaign(type), {}, &blur));
+                                                   : _campaigns.RequestCampaign(GetTappedCampaign(type), {}, &blur));
   if (result == CampaignResult::Applied) co_return result;
   if (skipClaimPopup) _rewardClaimer.SkipSuccessPopupOnce();
   co_return co_await _campaigns.RequestCampaign(NamesOf(type).PromoClosedSpot, {}, &blur);

@@ -37,6 +37,10 @@ class BoosterActivator final : public Object, public IActiveBoosters {
 
   /// The spot that a tap on a booster asks when none is left.
   static std::string TappedCampaign(BonusType type);
+  /// The same in a level without the extra cell, which has no spot for it.
+  static std::string TappedCampaignNoCell(BonusType type);
+  /// The spot of a tap in this level.
+  std::string GetTappedCampaign(BonusType type) const;
 
   Observable<BonusType> BoosterActivated() const override { return _boosterActivated; }
   /// The same, by the booster's name in analytics.

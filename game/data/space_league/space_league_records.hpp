@@ -41,6 +41,8 @@ struct SpaceLeagueTimerSaveData {
 
   SpaceLeagueTimerState State = SpaceLeagueTimerState::Stopped;
   int64_t ExpireUnixTime = 0;
+  /// The length of the round when it began, in seconds; 0 in saves that came before it was kept.
+  int64_t RoundSeconds = 0;
 };
 
 /// A prize that is being paid with the end of its round. It is saved before the wallet is touched, and dropped once

@@ -92,12 +92,26 @@ void CardView::HideImage(Image* image) {
   image->Tint.A = 0;
 }
 
+void CardView::ReleaseAssets() {
+  if (_assetsProvider) {
+    for (const Utilities::AssetReference& reference : _usedAssetKeys) _assetsProvider->TryUnload(reference);
+  }
+  _usedAssetKeys.clear();
+}
+
+void CardView::OnDestroy() {
+  _disposables.Clear();
+  ReleaseAssets();
+}
+
 void CardView::Configure(CardItemUIData data) {
   _data = std::move(data);
   _disposables.Clear();
+  ReleaseAssets();
   if (_description && _localizer) _description->SetText(_localizer->Translate(_data.Source.DescriptionKey));
-  const auto show = [](Image* image, const Utilities::AssetReference& sprite) {
+  const auto show = [this](Image* image, const Utilities::AssetReference& sprite) {
     if (!image) return;
+    if (_assetsProvider && !sprite.Address.empty()) _assetsProvider->LoadSpriteSync(sprite, &_usedAssetKeys);
     image->SetSprite(sprite.Address);
     image->Tint.A = 1;
   };

@@ -11,6 +11,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/data/collections/collection_item_data.hpp"
+#include "game/data/meta/held_assets.hpp"
 #include "game/meta/collections/content_provider/collections_sources_config.hpp"
 
 namespace Kelvane {
@@ -79,7 +80,11 @@ class CardView final : public Component {
  public:
   static void Describe(Type<CardView>& type);
 
-  void SetDependencies(Core::ILocalizer& localizer) { _localizer = &localizer; }
+  /// Without the held assets, the card's pictures load as any image's do.
+  void SetDependencies(Core::ILocalizer& localizer, IHeldAssets* assetsProvider = nullptr) {
+    _localizer = &localizer;
+    _assetsProvider = assetsProvider;
+  }
   void Configure(CardItemUIData data);
   void SetScaleFactor(float scale);
   void SetButtonInteractable(bool isOn);
@@ -99,10 +104,12 @@ class CardView final : public Component {
   bool IsNewLabelShown() const;
 
  protected:
-  void OnDestroy() override { _disposables.Clear(); }
+  void OnDestroy() override;
 
  private:
   static void HideImage(Image* image);
+  /// Lets go of the pictures that the card holds.
+  void ReleaseAssets();
 
   Ref<RectTransform> _root;
   Ref<Image> _icon;
@@ -119,6 +126,9 @@ class CardView final : public Component {
   Color _descriptionLockedColor{0.45f, 0.36f, 0.26f, 1};
 
   Core::ILocalizer* _localizer = nullptr;
+  IHeldAssets* _assetsProvider = nullptr;
+  /// The pictures held for this card, released when it goes.
+  std::vector<Utilities::AssetReference> _usedAssetKeys;
   DisposableSet _disposables;
   Subject<CardView*> _clicked;
   Subject<CardView*> _lockClicked;

@@ -20,6 +20,7 @@
 #include "game/audio/sound_tables.hpp"
 #include "game/data/collections/collection_types.hpp"
 #include "game/data/collections/collections_progress.hpp"
+#include "game/data/meta/held_assets.hpp"
 #include "game/data/rewards/currency_type.hpp"
 #include "game/events/meta_events_listener.hpp"
 #include "game/meta/album/card_view.hpp"
@@ -131,7 +132,6 @@ void CardsContainer::Describe(Type<CardsContainer>& type) {
   type.Field("_tooltipArea", &CardsContainer::_tooltipArea);
   type.Field("_tooltipOffsetY", &CardsContainer::_tooltipOffsetY);
   type.Field("_lockedCardInfoTextKey", &CardsContainer::_lockedCardInfoTextKey);
-  type.Field("_noWildCardInfoTextKey", &CardsContainer::_noWildCardInfoTextKey);
   type.Field("_exchangeButtonTemplate", &CardsContainer::_exchangeButtonTemplate);
 }
 
@@ -174,7 +174,7 @@ void CardsContainer::CreateCollectionCards(const std::string& collectionId) {
     Node& node = Instantiate(_cardTemplate, _contentRoot->GetNode(), {.InjectFrom = _container});
     auto* view = node.GetComponent<CardView>();
     if (!view) continue;
-    view->SetDependencies(*_localizer);
+    view->SetDependencies(*_localizer, _container->TryResolve<IHeldAssets>());
     view->SetScaleFactor(_cardScale);
     node.SetActive(true);
     CardItemUIData data;
@@ -277,7 +277,7 @@ void CardsContainer::LockedCardClicked(CardView* card) {
   const int wildCards =
       _wallet->Currencies.IsCurrency(wildCard) ? static_cast<int>(_wallet->Currencies.Get(wildCard).Value()) : 0;
   if (wildCards < 1) {
-    _tooltip->Show(_localizer->Translate(_noWildCardInfoTextKey), _tooltipArea.Get(), *card->LockInfoButton(),
+    _tooltip->Show(_localizer->Translate(_lockedCardInfoTextKey), _tooltipArea.Get(), *card->LockInfoButton(),
                    _tooltipOffsetY);
     return;
   }
@@ -306,8 +306,8 @@ void CardsContainer::LockedCardClicked(CardView* card) {
       if (ref) _unlockedCard.OnNext(ref.Get());
     }));
   };
-  _tooltip->Show(_localizer->Translate(_lockedCardInfoTextKey), _tooltipArea.Get(), *card->LockInfoButton(),
-                 _tooltipOffsetY,
+  // The exchange button says it all: no text above it.
+  _tooltip->Show("", _tooltipArea.Get(), *card->LockInfoButton(), _tooltipOffsetY,
                  {Ref<Node>(exchange && exchange->ButtonObject() ? exchange->ButtonObject() : &button)}, showed);
 }
 

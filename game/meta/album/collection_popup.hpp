@@ -148,7 +148,6 @@ class CardsContainer final : public Component {
   Ref<RectTransform> _tooltipArea;
   float _tooltipOffsetY = 0;
   std::string _lockedCardInfoTextKey = "collection.card.locked.info.zovavod";
-  std::string _noWildCardInfoTextKey = "collection.card.locked.no.wild.card.zovavod";
   std::string _exchangeButtonTemplate = "templates/meta/collections/exchange_button";
 
   Container* _container = nullptr;

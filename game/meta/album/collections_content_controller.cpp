@@ -6,9 +6,13 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/audio/audio_service.hpp"
 #include "core/localization/localizer.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/async/frame_streams.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/node_document.hpp"
+#include "engine/scene/template.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/audio/sound_tables.hpp"
@@ -44,7 +48,6 @@ void CollectionsContentController::Describe(Type<CollectionsContentController>& 
   type.Field("_tooltipArea", &CollectionsContentController::_tooltipArea);
   type.Field("_tooltipOffsetY", &CollectionsContentController::_tooltipOffsetY);
   type.Field("_viewportRect", &CollectionsContentController::_viewportRect);
-  type.Field("_viewDetectThreshold", &CollectionsContentController::_viewDetectThreshold);
   type.Field("_itemHeight", &CollectionsContentController::_itemHeight);
 }
 
@@ -68,8 +71,25 @@ void CollectionsContentController::Construct(Core::ILocalizer& localizer, Core::
   _contentProvider = &contentProvider;
 }
 
+float CollectionsContentController::TemplateHeight(const std::string& address, float otherwise) {
+  try {
+    const std::shared_ptr<Template> row = Template::Load(Assets::Current(), address);
+    for (const NodeDocument::Part& part : row->Root().Components) {
+      if (part.Key != "RectTransform") continue;
+      const Json& size = part.Fields.value("SizeDelta", Json());
+      if (size.is_array() && size.size() == 2 && size[1].is_number() && size[1].get<float>() > 0)
+        return size[1].get<float>();
+    }
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("The album's row template {} gives no height: {}", address, error.what()));
+  }
+  return otherwise;
+}
+
 void CollectionsContentController::Initialize(UIBaseCollectionsPage& page) {
   _collectionsPage = &page;
+  // Every row is as high as the row template.
+  _itemHeight = TemplateHeight(_itemsPackTemplate, _itemHeight);
   if (_scroller) _scroller->SetSource(this);
   _disposables.Clear();
   if (_topScrollButton)
@@ -210,12 +230,11 @@ void CollectionsContentController::CheckViewed() {
   if (_collectionsToShow.empty() || !_scroller) return;
   const RectTransform* viewport = _viewportRect ? _viewportRect.Get() : &_scroller->GetRect();
   const Rect view = viewport->ScreenBounds();
-  // A row counts as seen when it lies inside the view, give or take the threshold's share of its height.
+  // A row counts as seen only once all of it lies inside the view.
   for (const auto& [index, cell] : _scroller->VisibleCells()) {
     if (!cell) continue;
     const Rect row = cell->RequireComponent<RectTransform>().ScreenBounds();
-    const float slack = (1 - _viewDetectThreshold) * row.Size().y;
-    if (row.Min.y + slack < view.Min.y || row.Max.y - slack > view.Max.y) continue;
+    if (row.Min.y < view.Min.y || row.Max.y > view.Max.y) continue;
     const auto* pack = cell->GetComponent<UICollectionItemsPack>();
     if (!pack) continue;
     for (UICollectionItem* item : pack->GetItemsByStates({CollectionState::InProgress, CollectionState::Completed,

@@ -80,6 +80,8 @@ class CollectionsContentController final : public Component, public IRecyclingLi
   RecyclingList* Scroller() const { return _scroller.Get(); }
 
  private:
+  /// The height of a template's own rectangle, or `otherwise` when it gives none.
+  static float TemplateHeight(const std::string& address, float otherwise);
   void OnItemClicked(UICollectionItem* item);
   Task<> ItemClicked(CollectionItemUIData data);
   void OnItemLockClicked(UICollectionItem* item);
@@ -107,7 +109,7 @@ class CollectionsContentController final : public Component, public IRecyclingLi
   Ref<RectTransform> _tooltipArea;
   float _tooltipOffsetY = 0;
   Ref<RectTransform> _viewportRect;
-  float _viewDetectThreshold = 0.9f;
+  /// The row template's height, read as the list is set up; this until then.
   float _itemHeight = 600;
 
   Core::ILocalizer* _localizer = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "game/meta/album/card_view.hpp"
 #include "game/meta/album/collection_popup.hpp"
+#include "game/meta/album/collections_alert.hpp"
 #include "game/meta/album/collections_content_controller.hpp"
 #include "game/meta/album/collections_progress_bar.hpp"
 #include "game/meta/album/collections_tutorial_view.hpp"
@@ -19,7 +20,7 @@ void RegisterAlbumComponents(ComponentRegistry& registry) {
                CollectionInfoButton, ExtendedCollectionInfoButton, CollectionsTutorialView>();
   registry.Add<CollectionsProgressBar, ProgressCounter, WildCardButton>();
   registry.Add<UICollectionItem, UICollectionItemsPack, UICollectionItemProgressBar, CollectionItemDecor,
-               CollectionItemNotification>();
+               CollectionItemNotification, CollectionsAlert>();
   registry.Add<CollectionPopup, CollectionCloseButton, CollectionCompletedInfo, CollectionProgressBar, CardsContainer,
                CardView, CardParticles, ParallaxEffect, CollectionsInfo, ExchangeButton>();
 }

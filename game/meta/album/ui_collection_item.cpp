@@ -28,18 +28,6 @@
 
 namespace Kelvane::Zovavod {
 
-namespace {
-
-const RewardViewSource& RewardSprites() {
-  static const std::shared_ptr<RewardViewSource> sprites = RewardViewSource::Load(Assets::Current(), "rewards/sprites");
-  return *sprites;
-}
-
-/// The picture of a chest, for a set that pays more than one reward.
-constexpr const char* RewardsChestSprite = "sprites/chests/icon#2";
-
-}  // namespace
-
 void CollectionItemDecor::Describe(Type<CollectionItemDecor>& type) {
   type.Bases<Component>();
   type.Field("_descriptionText", &CollectionItemDecor::_descriptionText);
@@ -79,18 +67,18 @@ void CollectionItemDecor::SetIconAnchoredPosition(Vec2 point) {
 }
 
 void UICollectionItemProgressBar::Describe(Type<UICollectionItemProgressBar>& type) {
-  type.Bases<Component>();
+  type.Bases<UIProgressBar>();
   type.Field("_rewardImage", &UICollectionItemProgressBar::_rewardImage);
   type.Field("_rewardAmountText", &UICollectionItemProgressBar::_rewardAmountText);
-  type.Field("_bar", &UICollectionItemProgressBar::_bar);
-  type.Field("_progressSeconds", &UICollectionItemProgressBar::_progressSeconds);
-  type.Field("_progressEase", &UICollectionItemProgressBar::_progressEase);
+  type.Field("_rewardIcons", &UICollectionItemProgressBar::_rewardIcons);
+  type.Field("_chestIcons", &UICollectionItemProgressBar::_chestIcons);
+  type.Field("_progressParams", &UICollectionItemProgressBar::_progressParams);
 }
 
 void UICollectionItemProgressBar::Show(float value, int current, int total) {
-  if (!_bar) return;
-  _bar->SetProgress(total > 0 ? value / static_cast<float>(total) : 0, /*isAnimation=*/false);
-  _bar->SetText(std::to_string(current) + "/" + std::to_string(total));
+  if (!_fill || !_fillContainer || !_label) return;
+  SetProgress(total > 0 ? value / static_cast<float>(total) : 0, /*isAnimation=*/false);
+  SetText(std::to_string(current) + "/" + std::to_string(total));
 }
 
 Task<> UICollectionItemProgressBar::SetProgress(CollectionProgress progress, bool instantly) {
@@ -99,19 +87,19 @@ Task<> UICollectionItemProgressBar::SetProgress(CollectionProgress progress, boo
     Show(static_cast<float>(progress.current), progress.current, progress.total);
     co_return;
   }
-  const Ease ease = _progressEase;
-  co_await Tweens::Value(GetNode(), 0.f, 1.f, _progressSeconds, [this, previous, progress, ease](float t) {
-    const float a = std::clamp(Evaluate(ease, t), 0.f, 1.f);
+  const Album::AnimationParams params = _progressParams;
+  co_await Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [this, previous, progress, params](float t) {
+    const float a = std::clamp(params.At(t), 0.f, 1.f);
     const float v = static_cast<float>(previous) + a * static_cast<float>(progress.current - previous);
     Show(v, static_cast<int>(std::ceil(v)), progress.total);
-  });
+  }).SetEase(Ease::Linear);
 }
 
 void UICollectionItemProgressBar::SetupReward(const std::vector<CollectionItemData::Reward>& rewards) {
   if (_rewardImage) {
     _rewardImage->GetNode().SetActive(!rewards.empty());
-    if (rewards.size() == 1) _rewardImage->SetSprite(RewardSprites().GetSprite(rewards.front().type));
-    if (rewards.size() > 1) _rewardImage->SetSprite(RewardsChestSprite);
+    if (rewards.size() == 1 && _rewardIcons) _rewardImage->SetSprite(_rewardIcons->GetSprite(rewards.front().type));
+    if (rewards.size() > 1) _rewardImage->SetSprite(_chestIcons.GetIcon(ChestColor::Red));
   }
   if (_rewardAmountText) {
     _rewardAmountText->GetNode().SetActive(rewards.size() == 1);
@@ -138,9 +126,11 @@ void UICollectionItem::Describe(Type<UICollectionItem>& type) {
   type.Field("_lockedLevelKey", &UICollectionItem::_lockedLevelKey);
   type.Field("_openKey", &UICollectionItem::_openKey);
   type.Field("_completedKey", &UICollectionItem::_completedKey);
-  type.Field("_transitionHideSeconds", &UICollectionItem::_transitionHideSeconds);
-  type.Field("_transitionShowSeconds", &UICollectionItem::_transitionShowSeconds);
-  type.Field("_bounceSeconds", &UICollectionItem::_bounceSeconds);
+  type.Field("_transitionShowScaleParams", &UICollectionItem::_transitionShowScaleParams);
+  type.Field("_transitionShowOpacityParams", &UICollectionItem::_transitionShowOpacityParams);
+  type.Field("_transitionHideScaleParams", &UICollectionItem::_transitionHideScaleParams);
+  type.Field("_transitionHideOpacityParams", &UICollectionItem::_transitionHideOpacityParams);
+  type.Field("_bounceParams", &UICollectionItem::_bounceParams);
   type.Field("_exchangeCompletedFx", &UICollectionItem::_exchangeCompletedFx);
 }
 
@@ -261,19 +251,38 @@ Task<> UICollectionItem::Transit(std::vector<CanvasGroup*> hideItems, std::vecto
     }
   } else {
     std::vector<Task<>> hides;
-    for (CanvasGroup* group : hideItems) {
-      hides.push_back(Tweens::Scale(group->GetNode(), Vec3(0), _transitionHideSeconds).SetEase(Ease::InBack).AsTask());
-      hides.push_back(Tweens::Field(group->GetNode(), group->Alpha, 0.f, _transitionHideSeconds).AsTask());
-    }
+    hides.push_back(PlayScale(hideItems, Vec3(0), _transitionHideScaleParams));
+    hides.push_back(PlayOpacity(hideItems, 0, _transitionHideOpacityParams));
     co_await WhenAll(std::move(hides));
     std::vector<Task<>> shows;
-    for (CanvasGroup* group : showItems) {
-      shows.push_back(Tweens::Scale(group->GetNode(), Vec3(1), _transitionShowSeconds).SetEase(Ease::OutBack).AsTask());
-      shows.push_back(Tweens::Field(group->GetNode(), group->Alpha, 1.f, _transitionShowSeconds).AsTask());
-    }
+    shows.push_back(PlayScale(showItems, Vec3(1), _transitionShowScaleParams));
+    shows.push_back(PlayOpacity(showItems, 1, _transitionShowOpacityParams));
     co_await WhenAll(std::move(shows));
   }
   for (CanvasGroup* group : hideItems) group->GetNode().SetActive(false);
+}
+
+Task<> UICollectionItem::PlayScale(std::vector<CanvasGroup*> items, Vec3 target, const Album::AnimationParams& params) {
+  std::vector<std::pair<Ref<CanvasGroup>, Vec3>> from;
+  for (CanvasGroup* item : items) from.emplace_back(Ref<CanvasGroup>(*item), item->GetNode().LocalScale());
+  co_await Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [from, target, params](float t) {
+    const float a = params.At(t);
+    for (const auto& [item, start] : from) {
+      if (item) item->GetNode().SetLocalScale(start + (target - start) * a);
+    }
+  }).SetEase(Ease::Linear);
+}
+
+Task<> UICollectionItem::PlayOpacity(std::vector<CanvasGroup*> items, float target,
+                                     const Album::AnimationParams& params) {
+  std::vector<std::pair<Ref<CanvasGroup>, float>> from;
+  for (CanvasGroup* item : items) from.emplace_back(Ref<CanvasGroup>(*item), item->Alpha);
+  co_await Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [from, target, params](float t) {
+    const float a = params.At(t);
+    for (const auto& [item, start] : from) {
+      if (item) item->Alpha = start + (target - start) * a;
+    }
+  }).SetEase(Ease::Linear);
 }
 
 Task<> UICollectionItem::SetupDecor() {
@@ -304,7 +313,11 @@ void UICollectionItem::Bounce() {
   _bounceTween.Complete();
   _bounceTween.Kill();
   const Vec3 scale = _content->GetNode().LocalScale();
-  _bounceTween = Tweens::PunchScale(_content->GetNode(), scale * 0.12f, _bounceSeconds, 4, 0.6f);
+  const Ref<RectTransform> content = _content;
+  const Album::AnimationParams params = _bounceParams;
+  _bounceTween = Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [content, scale, params](float t) {
+                   if (content) content->GetNode().SetLocalScale(scale * params.At(t));
+                 }).SetEase(Ease::Linear);
 }
 
 void UICollectionItem::ShowExchangeFx() {

@@ -5,14 +5,19 @@
 
 #include "engine/animation/ease.hpp"
 #include "engine/animation/tween.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
+#include "game/meta/album/animation_params.hpp"
 #include "game/meta/collections/collection_item_ui_data.hpp"
 #include "game/meta/common/collection_item_notification.hpp"
+#include "game/meta/common/ui_progress_bar.hpp"
+#include "game/offers/chest_icons_container.hpp"
+#include "game/popups/claim/reward_view.hpp"
 
 namespace Kelvane {
 class Button;
@@ -34,7 +39,6 @@ class CollectionInfoButton;
 class CollectionNotificationsController;
 class CollectionsContentCache;
 class CollectionsContentProvider;
-class UIProgressBar;
 
 /// Collected and total cards of a set.
 using CollectionProgress = decltype(CollectionItemData::Progress);
@@ -62,11 +66,13 @@ class CollectionItemDecor final : public Component {
   Ref<Text> _lockLevelText;
 };
 
-/// The collected cards of a set as a bar and "3/9", with the set's reward beside it.
-class UICollectionItemProgressBar : public Component {
+/// The collected cards of a set as a bar and "3/9", with the set's reward beside it: the reward's own picture for
+/// one, a chest for more.
+class UICollectionItemProgressBar : public UIProgressBar {
  public:
   static void Describe(Type<UICollectionItemProgressBar>& type);
 
+  using UIProgressBar::SetProgress;
   Task<> SetProgress(CollectionProgress progress, bool instantly);
   virtual void SetupReward(const std::vector<CollectionItemData::Reward>& rewards);
 
@@ -77,9 +83,9 @@ class UICollectionItemProgressBar : public Component {
  private:
   void Show(float value, int current, int total);
 
-  Ref<UIProgressBar> _bar;
-  float _progressSeconds = 0.4f;
-  Ease _progressEase = Ease::OutCubic;
+  Asset<RewardViewSource> _rewardIcons;
+  ChestIconsContainer _chestIcons;
+  Album::AnimationParams _progressParams;
   int _lastProgressValue = 0;
 };
 
@@ -114,6 +120,9 @@ class UICollectionItem final : public Component {
   Task<> Initialize(CollectionItemUIData itemData);
   Task<> TransitState(CollectionState state, bool instantly);
   Task<> Transit(std::vector<CanvasGroup*> hideItems, std::vector<CanvasGroup*> showItems, bool instantly);
+  /// Each item from where it stands to the target, by the share that the params give at each point of their time.
+  Task<> PlayScale(std::vector<CanvasGroup*> items, Vec3 target, const Album::AnimationParams& params);
+  Task<> PlayOpacity(std::vector<CanvasGroup*> items, float target, const Album::AnimationParams& params);
   /// The set's pictures, taken through the album's cache one a frame, none on the frame that brings the tile in; a
   /// newer setup drops an older one still loading.
   Task<> SetupDecor();
@@ -141,9 +150,11 @@ class UICollectionItem final : public Component {
   std::string _lockedLevelKey = "collection.tile.locked.level.zovavod";
   std::string _openKey = "collection.tile.open.zovavod";
   std::string _completedKey = "collection.tile.completed.zovavod";
-  float _transitionHideSeconds = 0.15f;
-  float _transitionShowSeconds = 0.25f;
-  float _bounceSeconds = 0.35f;
+  Album::AnimationParams _transitionShowScaleParams;
+  Album::AnimationParams _transitionShowOpacityParams;
+  Album::AnimationParams _transitionHideScaleParams;
+  Album::AnimationParams _transitionHideOpacityParams;
+  Album::AnimationParams _bounceParams;
 
   Core::ILocalizer* _localizer = nullptr;
   CollectionsContentCache* _contentCache = nullptr;

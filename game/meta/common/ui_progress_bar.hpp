@@ -12,7 +12,7 @@ class Text;
 namespace Kelvane::Zovavod {
 
 /// A fill across its container, with a label.
-class UIProgressBar final : public Component {
+class UIProgressBar : public Component {
  public:
   static void Describe(Type<UIProgressBar>& type);
 
@@ -21,7 +21,7 @@ class UIProgressBar final : public Component {
   void SetProgress(float progress, bool isAnimation);
   void SetText(std::string text);
 
- private:
+ protected:
   Ref<RectTransform> _fill;
   Ref<RectTransform> _fillContainer;
   Ref<Text> _label;

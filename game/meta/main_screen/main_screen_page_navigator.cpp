@@ -160,6 +160,9 @@ Task<> MainScreenPageNavigator::NavigateToInternal(MainScreenPageType pageType) 
   const CancellationToken token = _cancellationTokenSource.Renew();
   _previousPage = _currentPage;
   _currentPage = page;
+  // Also when the row was moving already, as for a second swipe, the page it leaves takes no more taps: whatever made
+  // it take them since, it slides away now.
+  if (_previousPage && _previousPage != _currentPage && _isAnimating.Value()) _previousPage->SetInteractable(false);
   _pageChanged.OnNext(pageType);
   if (_screenParam) _screenParam(GetPageName(pageType));
   const float target = static_cast<float>(IndexOf(page));

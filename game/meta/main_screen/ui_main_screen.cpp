@@ -199,7 +199,9 @@ Task<> UIMainScreen::ShowCurrentPage(bool setInteractable) {
   co_await WhenMenuAndPageShown(/*initialize=*/false);
   if (!setInteractable) co_return;
   SetInteractable(true);
-  if (UIMainScreenPage* page = CurrentPage()) page->SetInteractable(true);
+  // A swipe since may have moved the row on: the navigator gives a page its taps once the row is at rest on it.
+  if (UIMainScreenPage* page = CurrentPage(); page && !_pageNavigator.IsAnimating().Value())
+    page->SetInteractable(true);
 }
 
 Task<> UIMainScreen::HideCurrentPage(bool instantly) {

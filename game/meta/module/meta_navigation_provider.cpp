@@ -18,6 +18,7 @@
 #include "game/meta/locations/meta_locations_switcher.hpp"
 #include "game/meta/main_screen/main_screen.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/meta/news_feed/custom_news_feed.hpp"
 #include "game/meta/news_feed/ui_news_feed_pages.hpp"
 #include "game/meta/settings/ui_base_settings_page.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
@@ -53,10 +54,11 @@ MetaNavigationProvider::MetaNavigationProvider(IMainScreen& mainScreen, Core::Pa
       _campaigns(campaigns) {}
 
 Task<> MetaNavigationProvider::WaitForCampaigns() {
-  // The news stay up, and their campaign runs, for as long as their page is shown: a link away closes them.
-  if (auto* news = dynamic_cast<UIBaseNewsFeedPage*>(_mainScreen.CurrentPage())) news->CloseNewsFeed();
-  co_await WaitUntil([this] { return !_panels.IsAnyPopupShown(); });
-  co_await NavigationProvider::WaitForCampaigns();
+  // The news stand on their page and their campaign runs for as long as it is shown, so on that page neither is
+  // waited for: a page that the link leads to closes them as it hides the news page.
+  co_await WaitUntil([this] { return !_panels.IsAnyPopupShown({TypeIdOf<CustomNewsFeedPanel>()}); });
+  const UIMainScreenPage* shown = _mainScreen.CurrentPage();
+  if (!shown || shown->PageType() != MainScreenPageType::NewsFeed) co_await NavigationProvider::WaitForCampaigns();
   co_await WaitUntil([this] {
     const UIMainScreenPage* page = _mainScreen.CurrentPage();
     return page && page->IsInteractable();

@@ -17,8 +17,8 @@ void RegisterMetaPopupComponents(ComponentRegistry& registry) {
   registry.Add<LocationTasksPopup, LocationTasksButton, LocationTasksPanel, TaskView, TaskViewAnimator>();
   registry.Add<AreaProgressPanel, LocationTasksChestIcon, UIHomeStarsPanel, HomeStarsRefillTarget>();
   registry.Add<NotEnoughStarsPopup, NotEnoughStarsButton, NewAreaPopup, AreaCompletedPopup>();
-  registry.Add<PrepareToExchangeCardsPopup, ExchangeCardsPopup, ExchangeCardsInfoPopup, ExchangeWildCardPopup,
-               ExchangeWildCardAnimationController>();
+  registry.Add<PrepareToExchangeCardsPopup, ExchangeCardsPopup, ExchangeCardsController, ExchangeCardsInfoPopup,
+               ExchangeWildCardPopup, ExchangeWildCardAnimationController>();
   registry.Add<ExchangeCollectionItem, ExchangeCardItem, ExchangeHorizontalTooltip>();
 }
 

@@ -6,6 +6,7 @@
 #include "core/marketing/campaign_result.hpp"
 #include "game/data/levels/level_info.hpp"
 #include "game/data/levels/level_lost_reason.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 #include "game/meta/settings/settings_types.hpp"
 
 namespace Kelvane::Zovavod {
@@ -15,6 +16,10 @@ void DescribeEnum(Enum<PopupButton>& values);
 
 enum class PopupStyle { Reward = 1, BoosterHint = 6, BoosterHintAd = 7, BoosterShuffle = 8, BoosterShuffleAd = 9 };
 void DescribeEnum(Enum<PopupStyle>& values);
+/// The booster popup's style of a booster: the shuffle's own, and the hint's for every other kind.
+constexpr PopupStyle ToPopupStyle(BonusType type) {
+  return type == BonusType::Shuffle ? PopupStyle::BoosterShuffle : PopupStyle::BoosterHint;
+}
 
 /// A value that a style's message is formatted with.
 enum class ParameterType { None = 0, PassedLevelNumber = 1 };

@@ -22,6 +22,7 @@ void SpaceLeagueTimer::StartTimer() {
   }
   if (saved && saved->State == SpaceLeagueTimerState::Running) {
     _expireUnixTime = saved->ExpireUnixTime;
+    _roundSeconds = saved->RoundSeconds;
   } else {
     Initialize();
   }
@@ -30,11 +31,16 @@ void SpaceLeagueTimer::StartTimer() {
 
 void SpaceLeagueTimer::Initialize() {
   const int eventTime = _configProvider.LeaderboardConfig().EventTime;
-  if (eventTime >= 1) _expireUnixTime = GetExpireUnixTime(eventTime);
+  if (eventTime >= 1) {
+    _expireUnixTime = GetExpireUnixTime(eventTime);
+    _roundSeconds = eventTime;
+  }
 }
 
 void SpaceLeagueTimer::KeepWithinARound() {
-  const int length = _configProvider.LeaderboardConfig().EventTime;
+  // A round runs for the length that it began with, also when a later board's rounds are shorter; only a clock turned
+  // back makes it end further away than that.
+  const int64_t length = _roundSeconds > 0 ? _roundSeconds : _configProvider.LeaderboardConfig().EventTime;
   if (length < 1 || GetRemainingSeconds() <= length) return;
   Log::Warning(fmt::format("The league's round ends {} s from now, more than a round of {} s: it ends a round from now",
                            GetRemainingSeconds(), length));
@@ -99,7 +105,8 @@ void SpaceLeagueTimer::RestartTimer() {
 }
 
 void SpaceLeagueTimer::Save() {
-  _progress.CurrentTimerData = SpaceLeagueTimerSaveData{.State = _currentState, .ExpireUnixTime = _expireUnixTime};
+  _progress.CurrentTimerData = SpaceLeagueTimerSaveData{
+      .State = _currentState, .ExpireUnixTime = _expireUnixTime, .RoundSeconds = _roundSeconds};
 }
 
 void SpaceLeagueTimer::Send() const { _onChanged.OnNext({.Seconds = _currentValue, .State = _currentState}); }

@@ -51,6 +51,8 @@ class SpaceLeagueTimer final : public ISpaceLeagueTimer, public IDisposable {
   SpaceLeagueProgress& _progress;
   Subject<SpaceLeagueTimerData> _onChanged;
   int64_t _expireUnixTime = 0;
+  /// The length of the running round; 0 when it is not known.
+  int64_t _roundSeconds = 0;
   Disposable _ticks;
   SpaceLeagueTimerState _currentState = SpaceLeagueTimerState::Stopped;
   int64_t _currentValue = 0;

@@ -17,6 +17,10 @@ class MultipleGraphicsButton final : public Button {
   void AddGraphics(Ref<Graphic> graphic) {
     if (graphic) GraphicsList.push_back(graphic);
   }
+  /// All of them but those that are gone.
+  void AddGraphics(const std::vector<Ref<Graphic>>& graphics) {
+    for (const Ref<Graphic>& graphic : graphics) AddGraphics(graphic);
+  }
 
   /// Those that are gone are passed over.
   std::vector<Ref<Graphic>> GraphicsList;

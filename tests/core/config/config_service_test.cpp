@@ -56,11 +56,11 @@ TEST_F(ConfigTest, OnlyADevelopmentBuildPrefersTheCopyOnTheDevice) {
   }
 }
 
-TEST_F(ConfigTest, ABadDocumentIsReportedByItsPlaceAlone) {
+TEST_F(ConfigTest, ABadDocumentIsReportedWithItsTextWithoutTheValuesOfItsKeys) {
   _assets.Provide("Configs/Tuning.json", R"({"ApiKey": "secret" "Count": 1})");
   Load();
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(AllOf(HasSubstr("Tuning.json"), HasSubstr("column"), Not(HasSubstr("secret")))));
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Can't load config Tuning.json: wrong json\n{\"ApiKey\""),
+                                              HasSubstr("\"Count\": 1}"), Not(HasSubstr("secret")))));
 }
 
 TEST_F(ConfigTest, LaterRemotePassesTouchOnlyWhatUpdatesAlways) {
@@ -80,7 +80,7 @@ TEST_F(ConfigTest, ARemoteValueOfTheWrongFormChangesNothingAndAnEntryOfADocument
   _remote.Values = {{"count", int64_t{5}}, {"blur", "detailblur"}, {"steps", R"([7, "x", 8])"}};
   _remoteService.Load().Forget();
   EXPECT_THAT(TakeErrors(),
-              ElementsAre(HasSubstr("Failed to convert to BlurMode (Blur)"),
+              ElementsAre(HasSubstr("Failed to convert to BlurMode (Blur)\nArgumentError\n"),
                           AllOf(HasSubstr("Left out of steps (Steps)"), HasSubstr("at 1: expected a whole number"))));
   EXPECT_EQ(_tuning.Count, 5);
   EXPECT_THAT(_tuning.Steps, ElementsAre(7, 8));
@@ -126,13 +126,13 @@ TEST_F(ConfigTest, ARemoteIntegerThatItsFieldCannotHoldKeepsTheValueThatWasThere
   EXPECT_EQ(_tuning.Count, 2'147'483'647);
 }
 
-TEST_F(ConfigTest, ACommonRemoteNumberThatWouldLockPlayersOutOrNeverTimeOutIsRefused) {
+TEST_F(ConfigTest, ACommonRemoteNumberIsRefusedOnlyWhenNoDesignerCouldMeanIt) {
   TypeOf<CommonConfig>();
   CommonConfig config;
-  _remote.Values = {{"free_memory_alert_count", int64_t{500'000}},
+  _remote.Values = {{"free_memory_alert_count", int64_t{5'000'000}},
                     {"news_feed_impression_delay", -1.0},
                     {"news_feed_creative_load_timeout", 1e9},
-                    {"google_consent_timeout", int64_t{86'400}}};
+                    {"google_consent_timeout", int64_t{86'401}}};
   RemoteConfigService(&_remote, {&config}).Load().Forget();
   EXPECT_EQ(config.FreeMemoryAlertCount, 0);
   EXPECT_EQ(config.NewsFeedImpressionDelay, 1);
@@ -140,10 +140,15 @@ TEST_F(ConfigTest, ACommonRemoteNumberThatWouldLockPlayersOutOrNeverTimeOutIsRef
   EXPECT_EQ(config.GoogleConsentTimeout, 10);
   EXPECT_EQ(TakeErrors().size(), 4u);
 
-  _remote.Values = {{"free_memory_alert_count", int64_t{300}}, {"news_feed_impression_delay", 2.5}};
+  _remote.Values = {{"free_memory_alert_count", int64_t{20'000}},
+                    {"news_feed_impression_delay", 90.0},
+                    {"news_feed_creative_load_timeout", 600.0},
+                    {"google_consent_timeout", int64_t{120}}};
   RemoteConfigService(&_remote, {&config}).Load().Forget();
-  EXPECT_EQ(config.FreeMemoryAlertCount, 300);
-  EXPECT_EQ(config.NewsFeedImpressionDelay, 2.5f);
+  EXPECT_EQ(config.FreeMemoryAlertCount, 20'000);
+  EXPECT_EQ(config.NewsFeedImpressionDelay, 90);
+  EXPECT_EQ(config.NewsFeedCreativeLoadTimeout, 600);
+  EXPECT_EQ(config.GoogleConsentTimeout, 120);
 }
 
 TEST(BuildInfo, NoRecordChangesTheCompiledBuildType) {

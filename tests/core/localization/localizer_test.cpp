@@ -75,10 +75,20 @@ TEST_F(LocalizerTest, AKeyGivenInTwoDocumentsKeepsItsFirstTextAndNamesBoth) {
                                                                 testing::HasSubstr("texts/en/test_b"))));
 }
 
-TEST_F(LocalizerTest, AMissingKeyIsReportedUnlessItWasOnlyTried) {
+TEST_F(LocalizerTest, AMissingKeyIsNoErrorAndGivesTheTablesTextForIt) {
   EXPECT_EQ(_localizer.TryTranslate("no.such.key"), std::nullopt);
-  EXPECT_EQ(_localizer.Translate("no.such.key"), "");
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no.such.key")));
+  EXPECT_EQ(_localizer.Translate("no.such.key"), StringTables::MissingTranslation("no.such.key"));
+  EXPECT_NE(_localizer.Translate("no.such.key"), "");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(LocalizerTest, AnAsynchronousTranslationArrivesWithTheNextFrame) {
+  const Task<std::string> text = _localizer.TranslateAsync("button.buy");
+  EXPECT_FALSE(text.IsCompleted());
+  RunFrames(1);
+  ASSERT_TRUE(text.IsCompleted());
+  EXPECT_EQ(text.Result(), _localizer.Translate("button.buy"));
+  EXPECT_FALSE(text.Result().empty());
 }
 
 class PluralTest : public SceneTest {

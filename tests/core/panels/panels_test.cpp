@@ -5,6 +5,8 @@
 #include "core/system_view/fullscreen_spinner.hpp"
 #include "core/system_view/info_panel.hpp"
 #include "core/system_view/system_view.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/graphic.hpp"
 #include "engine/ui/inspection.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -108,9 +110,41 @@ TEST_F(PanelsTest, CloseButtonsAndBackKeyWaitForTheirTime) {
   popup->ShowCloseButtonsAfter(2).Forget();
   Drive("wait 1\nkey escape\nwait 0.5");
   EXPECT_TRUE(popup);
-  EXPECT_FALSE(Visible("InfoPanel/Close"));
+  // Transparent and inert.
+  for (const Graphic* graphic : popup->CloseButtons[0]->GetNode().GetComponentsInChildren<Graphic>())
+    EXPECT_EQ(graphic->Tint.A, 0);
+  EXPECT_FALSE(popup->CloseButtons[0]->Interactable);
 
   Drive("until InfoPanel/Close\ntap InfoPanel/Close\nwait 1");
+  EXPECT_FALSE(popup);
+}
+
+TEST_F(PanelsTest, CloseButtonsFadeBackToTheAlphaOfEachOfTheirGraphics) {
+  const auto popup = Load(BindInfoPanel());
+  popup->Show();
+  ASSERT_FALSE(popup->CloseButtons.empty());
+  std::vector<Graphic*> graphics = popup->CloseButtons[0]->GetNode().GetComponentsInChildren<Graphic>();
+  ASSERT_FALSE(graphics.empty());
+  graphics[0]->Tint = graphics[0]->Tint.WithAlpha(0.5f);
+  popup->ShowCloseButtonsAfter(1, 0.5f).Forget();
+  Drive("wait 0.5");
+  EXPECT_EQ(graphics[0]->Tint.A, 0);
+  Drive("wait 1.5");
+  EXPECT_EQ(graphics[0]->Tint.A, 0.5f);
+  EXPECT_TRUE(popup->CloseButtons[0]->Interactable);
+}
+
+TEST_F(PanelsTest, ATerminateWhileThePanelHidesIsAnErrorAndTheHideGoesOn) {
+  const auto popup = Load(BindInfoPanel());
+  popup->Show();
+  Drive("wait 1");
+  popup->Hide();
+  ASSERT_EQ(popup->State().Value(), PanelState::Hiding);
+  popup->Terminate();
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Panel state is hiding, and you are trying to terminate it.")));
+  EXPECT_EQ(popup->State().Value(), PanelState::Hiding);
+  Drive("wait 1");
   EXPECT_FALSE(popup);
 }
 

@@ -23,15 +23,20 @@ class Diary final : public ProfileSection {
   static void Describe(Type<Diary>& type) {
     type.Bases<ProfileSection>();
     type.Field("Cursed", &Diary::Cursed);
+    type.Field("Broken", &Diary::Broken);
     BumpToVersion(type, "3.14.0", &Diary::BumpTo314);
     BumpToVersion(type, "3.4.0", &Diary::BumpTo340);
   }
 
   bool Cursed = false;
+  bool Broken = false;
   std::vector<std::string> Steps;
 
  private:
-  void BumpTo340() { Steps.push_back("3.4.0"); }
+  void BumpTo340() {
+    if (Broken) throw Error("broken");
+    Steps.push_back("3.4.0");
+  }
   void BumpTo314() { Steps.push_back("3.14.0"); }
   void SectionCreated() override { Steps.push_back("created"); }
   void SectionLoaded() override {
@@ -75,6 +80,46 @@ TEST_F(ProfileServiceTest, MigrationsNewerThanTheFileRunInNumericOrder) {
     EXPECT_EQ(_container->Resolve<Diary>().Steps, steps) << file;
     EXPECT_EQ(_container->Resolve<Diary>().Version, "5.0.0");
   }
+}
+
+TEST_F(ProfileServiceTest, AFailedMigrationEndsTheRunAndTheSectionStaysBelowItUntilTheNextStart) {
+  Write("Diary.json", R"({"Version": "3.0", "Broken": true})");
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+  EXPECT_THAT(_container->Resolve<Diary>().Steps, IsEmpty()) << "3.14.0 does not run after 3.4.0 failed";
+  EXPECT_EQ(_container->Resolve<Diary>().Version, "3.0");
+  EXPECT_EQ(Saves().State(), ServiceState::Ready) << "the run's progress is still saved";
+  Saves().SaveAll(true);
+
+  // Mended, the next start runs both.
+  Write("Diary.json", R"({"Version": "3.0", "Broken": false})");
+  Start();
+  EXPECT_THAT(_container->Resolve<Diary>().Steps, ElementsAre("3.4.0", "3.14.0"));
+  EXPECT_EQ(_container->Resolve<Diary>().Version, "5.0.0");
+}
+
+TEST_F(ProfileServiceTest, ALeftoverDraftGoesAtTheNextSaveOfItsSectionEvenWhenNothingChanged) {
+  Start();
+  Saves().SaveAll(true);
+  Write("temp_Common.json", "interrupted");
+  Saves().SaveAll(true);
+  EXPECT_FALSE(std::filesystem::exists(File("temp_Common.json")));
+}
+
+TEST_F(ProfileServiceTest, TheCommonProfileReadsTheOverlaysOldKeysAndLeavesTheConsentFormsStateToOthersToSave) {
+  Write("Common.json", R"({"OverlayFpsState": {"Value": 1}, "StatsOverlayRamState": {"Value": 0}})");
+  Start();
+  EXPECT_EQ(Common().OverlayFpsState.Value(), StatsOverlayModuleState::TEXT);
+  EXPECT_EQ(Common().OverlayRamState.Value(), StatsOverlayModuleState::FULL);
+  Saves().SaveAll(true);
+  const std::string saved = Files::ReadText(File("Common.json")).value();
+  const auto document = nlohmann::json::parse(saved);
+  EXPECT_EQ(document["StatsOverlayFpsState"]["Value"], 1);
+  EXPECT_FALSE(document.contains("OverlayFpsState"));
+
+  Common().GoogleConsent.Set(ConsentStatus::Obtained);
+  RunFrames(2);
+  EXPECT_EQ(Files::ReadText(File("Common.json")).value(), saved);
 }
 
 TEST_F(ProfileServiceTest, AFreshInstallsMainTrackHasNoLevelCountUntilItsLevelsAreCounted) {

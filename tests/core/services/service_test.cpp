@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "core/app/bindings.hpp"
 #include "core/services/service_loading.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
 #include "tests/support/host_test.hpp"
 
 namespace Kelvane::Core {
@@ -77,6 +80,60 @@ TEST_F(ServiceTest, AMissingRequirementIsLoggedAndACycleIsAnError) {
   const auto services = Collect<Numbered<1, IFeed>, Selfish>();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ERROR][1]: Required service IFeed")));
   EXPECT_THAT([&] { InStartOrder(services); }, testing::ThrowsMessage<Error>(HasSubstr("cycle: Selfish")));
+}
+
+class Talkative final : public Service {
+ public:
+  static void Describe(Type<Talkative>& type) { type.Bases<Service>(); }
+  std::string LogTag() const override { return "Talk"; }
+  bool Logging = false;
+  using Service::Log;
+  using Service::LogError;
+  using Service::LogWarning;
+
+ private:
+  bool EnableLogging() const override { return Logging; }
+};
+
+TEST_F(ServiceTest, TheMainThreadIsTheOneThatCollectedAndOnlyItsLinesCarryTheFrame) {
+  Talkative talk;
+  EXPECT_FALSE(talk.IsOnMainThread());
+  talk.LogError("before");
+  talk.CollectDependencies({&talk});
+  EXPECT_TRUE(talk.IsOnMainThread());
+  bool elsewhere = true;
+  std::thread([&] {
+    elsewhere = talk.IsOnMainThread();
+    talk.LogError("away");
+  }).join();
+  EXPECT_FALSE(elsewhere);
+  talk.LogError("here");
+  const auto errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_THAT(errors[0], testing::StartsWith("[ERROR][Talk]: before"));
+  EXPECT_THAT(errors[1], testing::StartsWith("[ERROR][Talk]: away"));
+  EXPECT_THAT(errors[2], testing::MatchesRegex(R"(\[[0-9]+\]\[ERROR\]\[Talk\]: here.*)"));
+  talk.SetState(ServiceState::Ready);
+  EXPECT_EQ(talk.State(), ServiceState::Ready);
+}
+
+TEST_F(ServiceTest, InAnEditorRunAServiceWritesItsLinesOnlyWithLoggingOnAndOnlyWhenTheConditionHolds) {
+  std::vector<std::string> lines;
+  const Disposable hook =
+      Kelvane::Log::AddHook([&](Kelvane::LogChannel, std::string_view line) { lines.emplace_back(line); });
+  Talkative talk;
+  talk.Log("on a phone");
+  if (lines.empty()) GTEST_SKIP() << "services write info and warning lines only in builds with core logging";
+  talk.Log(false, "not so");
+  talk.LogWarning(false, "not so");
+  {
+    TemporaryFolder folder;
+    Host editor({.DataFolder = folder.Path(), .Editor = true});
+    talk.Log("in the editor, quiet");
+    talk.Logging = true;
+    talk.Log(true, "in the editor, on");
+  }
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("[LOG][Talk]: on a phone"), HasSubstr("[LOG][Talk]: in the editor, on")));
 }
 
 }  // namespace

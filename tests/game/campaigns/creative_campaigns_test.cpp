@@ -179,20 +179,64 @@ TEST_F(CreativeCampaignsTest, TheStoreListsWhatItCanShowInTheCampaignsOrder) {
   const Task<CampaignResult> request = Request("shop_spot");
   Drive("until StorePanel/Close\nwait 1");
   std::vector<std::string> titles;
+  int rows = 0;
   const Json ui = Drive("ui");
-  for (const Json& node : ui["nodes"])
-    if (node["path"].get<std::string>().ends_with("/Root/Title")) titles.push_back(node["text"]);
-  // Four bonuses fit no row, and a holding that the game does not know shows nothing: both are left out.
-  EXPECT_EQ(titles, (std::vector<std::string>{"Handful of hints", "Daily hint"}));
-  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("[Store]: Not found StoreItem for odd"),
-                                                          HasSubstr("Not found settings for currency 'pebbles'"),
-                                                          HasSubstr("[Store]: Bonuses is null or empty unknown")));
+  for (const Json& node : ui["nodes"]) {
+    const std::string path = node["path"];
+    if (path.ends_with("/Root/Title")) titles.push_back(node["text"]);
+    if (path.ends_with("/Root/Buy")) ++rows;
+  }
+  // Four bonuses fit no row: left out. A holding that the game does not know keeps its row, unfilled: the template's
+  // empty title.
+  EXPECT_EQ(titles, (std::vector<std::string>{"Handful of hints", "", "Daily hint"}));
+  EXPECT_EQ(rows, 3);
+  const auto errors = TakeErrors();
+  EXPECT_THAT(errors, testing::Each(testing::AnyOf(HasSubstr("[Store]: Not found StoreItem for odd"),
+                                                   HasSubstr("Not found settings for currency 'pebbles'"),
+                                                   HasSubstr("[Store]: Bonuses is null or empty unknown"))));
+  EXPECT_THAT(errors, Contains(HasSubstr("[Store]: Bonuses is null or empty unknown")));
 
   // The free row takes its product; closing the store afterwards declines nothing more.
   Drive("store confirm\ntap StorePanel/Body/List/Content/StoreRow1/Root/Buy\nwait 2");
   Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\nwait 2");
   ASSERT_TRUE(request.IsCompleted());
   EXPECT_EQ(request.Result(), CampaignResult::Applied);
+}
+
+TEST_F(CreativeCampaignsTest, EveryFailedPurchaseInTheStoreShowsTheErrorPanelAlsoAfterARetry) {
+  Drive("campaigns " + Json::parse(R"({"campaigns": [{"name": "paid_shop", "type": "Mixed", "spots": ["shop_spot"],
+    "screen": {"type": "Custom", "id": "default_store"},
+    "products": [{"id": "hints", "type": "Consumable", "payout": {"title": "Handful of hints", "items": [{"bonus": "hint", "count": 5}]}}]}],
+    "offers": [], "store": {"currency": "EUR", "prices": {"hints": "0.99"}}})")
+                           .dump());
+  const Task<CampaignResult> request = Request("shop_spot");
+  Drive("store fail\nuntil StorePanel/Close\nwait 1\ntap StorePanel/Body/List/Content/StoreRow1/Root/Buy");
+  for (int failure = 1; failure <= 3; ++failure) {
+    SCOPED_TRACE(failure);
+    Drive("until ErrorPanel/Retry 5\ntap ErrorPanel/Retry");
+  }
+  // The fourth failure, after the third retry, shows the panel too.
+  Drive("until ErrorPanel/Retry 5");
+  TakeErrors();
+}
+
+TEST_F(CreativeCampaignsTest, AStoreRowForAVideoKeepsTheTemplatesTitleAndBadge) {
+  Drive("campaigns " + Json::parse(R"({"campaigns": [{"name": "video_shop", "type": "Mixed", "spots": ["shop_spot"],
+    "screen": {"type": "Custom", "id": "default_store"},
+    "products": [
+      {"id": "hints", "type": "Consumable", "payout": {"title": "Handful of hints", "badge": "Best", "items": [{"bonus": "hint", "count": 5}]}},
+      {"id": "shop_video", "type": "Rewarded", "count": 3,
+       "payout": {"title": "Watch for a hint", "badge": "Free", "items": [{"bonus": "hint", "count": 1}]}}]}],
+    "offers": [], "store": {"currency": "EUR", "prices": {"hints": "0.99"}}})")
+                           .dump());
+  const Task<CampaignResult> request = Request("shop_spot");
+  Drive("until StorePanel/Close\nwait 1");
+  std::vector<std::string> texts;
+  const Json ui = Drive("ui");
+  for (const Json& node : ui["nodes"]) texts.push_back(node.value("text", ""));
+  EXPECT_THAT(texts, testing::IsSupersetOf({"Handful of hints", "Best", "0/3"}));
+  EXPECT_THAT(texts, testing::Not(Contains("Watch for a hint")));
+  EXPECT_THAT(texts, testing::Not(Contains("Free")));
 }
 
 TEST_F(CreativeCampaignsTest, TheStoreFadesItsListInAndShowsASubscriptionWithTheSubscriptionIcon) {

@@ -111,6 +111,22 @@ TEST_F(MainScreenTest, APageTakesNoTapsWhileItSlidesAwayAndTheOneItLeavesForTake
   EXPECT_TRUE(_pages[1]->IsInteractable()) << "and it takes them again once it is back";
 }
 
+TEST_F(MainScreenTest, APageGivenTapsWhileTheRowMovesTakesNoneOnceTheRowMovesOnFromIt) {
+  // As after a closed area preview: the screen takes swipes while the page comes back, and the page that the row has
+  // reached by then is given its taps while the row still moves.
+  MakeRow();
+  _navigator.NavigateTo(MainScreenPageType::Areas).Forget();
+  RunFrames(2);
+  _pages[2]->SetInteractable(true);
+  _navigator.NavigateTo(MainScreenPageType::NewsFeed).Forget();
+  RunFrames(2);
+  EXPECT_FALSE(_pages[2]->IsInteractable()) << "a tap on it would start its flow under another page";
+  Settle();
+  EXPECT_EQ(Current(), MainScreenPageType::NewsFeed);
+  EXPECT_TRUE(_pages[3]->IsInteractable());
+  EXPECT_FALSE(_pages[2]->IsInteractable());
+}
+
 TEST_F(MainScreenTest, ANavigationPassesPagesAsTransientAndOnlyTheLatestOneEndsTheNavigatingState) {
   MakeRow();
   std::vector<MainScreenPageType> changes;

@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/campaigns/tovrik_initializer.hpp"
+#include "core/campaigns/tovrik_service.hpp"
 #include "core/common/user_info.hpp"
 #include "core/marketing/campaign_runner.hpp"
 #include "core/marketing/tovrik_config.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/system_view/system_view.hpp"
 #include "core/wallet/wallet.hpp"
 #include "core/widgets/canvas_fitting.hpp"
 #include "engine/scene/node.hpp"
@@ -79,6 +81,14 @@ TEST_F(CampaignSpotsTest, AnInstallAsksForConsentOnceAndEveryLaterStartTellsTheT
 TEST_F(CampaignSpotsTest, TheAppBackInTheForegroundAsksTheHotSessionSpot) {
   Drive("until-level\nfocus off\nclock 30\nfocus on\nwait 0.1");
   EXPECT_THAT(Asked(), Contains(testing::StartsWith(R"(hot_session_start {"away_time":)")));
+}
+
+TEST_F(CampaignSpotsTest, TheSplashGoesOnlyOnceTheCampaignRunnerHasLoaded) {
+  Drive("until-level");
+  const auto& hider = Resolve<Core::StaticLogoHider>();
+  const auto* runner = hider.Dependency<Core::TovrikService>();
+  ASSERT_NE(runner, nullptr);
+  EXPECT_FALSE(Core::IsInitializing(runner->State()));
 }
 
 TEST_F(CampaignSpotsTest, TheSdkStartsWithTheServicesAndGivesTheUserAndTheSession) {

@@ -1,8 +1,12 @@
+#include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "libs/utilities/colors.hpp"
 #include "libs/utilities/components.hpp"
 #include "libs/utilities/layout/camera_size.hpp"
 #include "libs/utilities/layout/safe_area.hpp"
 #include "libs/utilities/widgets/hyperlink_opener.hpp"
+#include "libs/utilities/widgets/input_utility.hpp"
+#include "libs/utilities/widgets/multiple_graphics_button.hpp"
 #include "libs/utilities/widgets/rich_text_builder.hpp"
 #include "libs/utilities/widgets/switch.hpp"
 #include "libs/utilities/widgets/text_smooth_counter.hpp"
@@ -21,6 +25,34 @@ TEST(RichTextBuilderTest, LaterArgumentsWrapEarlierOnes) {
   EXPECT_EQ(RichTextBuilder::Build("a", RichTextProps::Bold | RichTextProps::Underline, RichTextCase::UpperCase,
                                    Color{1, 0, 0}, "x"),
             R"(<link="x"><color=#FF0000FF><u><b><uppercase>a</uppercase></b></u></color></link>)");
+}
+
+TEST_F(WidgetsTest, HoldsOfTheInputEndWithTheLastAndAHoldLetGoTwiceIsAnError) {
+  Disposable first = InputUtility::DisableEventSystem();
+  Disposable second = InputUtility::DisableEventSystem();
+  first.Dispose();
+  EXPECT_TRUE(EventSystem::Current().IsLocked());
+  InputUtility::ForceDebugDispose();
+  EXPECT_FALSE(EventSystem::Current().IsLocked());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  second.Dispose();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("more then one time")));
+}
+
+TEST_F(WidgetsTest, AButtonTakesAListOfGraphicsLeavingOutThoseThatAreGone) {
+  Node& root =
+      Show(R"({"components": {"MultipleGraphicsButton": {}}, "children": [{"name": "A", "components": {"Image": {}}},
+                        {"name": "B", "components": {"Image": {}}}]})");
+  auto& button = root.RequireComponent<MultipleGraphicsButton>();
+  button.AddGraphics({Ref<Graphic>(root.Find("A")->RequireComponent<Image>()), Ref<Graphic>(),
+                      Ref<Graphic>(root.Find("B")->RequireComponent<Image>())});
+  EXPECT_EQ(button.GraphicsList.size(), 2u);
+
+  // Alpha alone, for each of them.
+  button.GraphicsList[0]->Tint = Color{1, 0.5f, 0, 1};
+  SetA(button.GraphicsList, 0.25f);
+  EXPECT_EQ(button.GraphicsList[0]->Tint, (Color{1, 0.5f, 0, 0.25f}));
+  EXPECT_EQ(button.GraphicsList[1]->Tint.A, 0.25f);
 }
 
 TEST_F(WidgetsTest, SafeAreaGivesBackAShareOfEachInsetAndFollowsTheScreen) {

@@ -56,22 +56,16 @@ bool CollectionsConfigDrawer::DrawCollections(Collections::CollectionsConfig& co
       continue;
     }
     SameRow();
-    {
-      const Disposable first = BeginDisabled(index == 0);
-      if (Button("▲", EditButtonSize)) {
-        std::swap(sets[index], sets[index - 1]);
-        std::vector<bool>::swap(_collectionsFoldouts[index], _collectionsFoldouts[index - 1]);
-        edited = true;
-      }
+    if (ArrowButton("▲", /*up=*/true, index > 0, EditButtonSize)) {
+      std::swap(sets[index], sets[index - 1]);
+      std::vector<bool>::swap(_collectionsFoldouts[index], _collectionsFoldouts[index - 1]);
+      edited = true;
     }
     SameRow();
-    {
-      const Disposable last = BeginDisabled(index + 1 >= sets.size());
-      if (Button("▼", EditButtonSize)) {
-        std::swap(sets[index], sets[index + 1]);
-        std::vector<bool>::swap(_collectionsFoldouts[index], _collectionsFoldouts[index + 1]);
-        edited = true;
-      }
+    if (ArrowButton("▼", /*up=*/false, index + 1 < sets.size(), EditButtonSize)) {
+      std::swap(sets[index], sets[index + 1]);
+      std::vector<bool>::swap(_collectionsFoldouts[index], _collectionsFoldouts[index + 1]);
+      edited = true;
     }
     SameRow();
     _collectionsFoldouts[index] = DrawFoldout(sets[index].Id, _collectionsFoldouts[index]);

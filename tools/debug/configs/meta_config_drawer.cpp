@@ -131,6 +131,14 @@ std::string MetaConfigDrawer::TierLabel(const std::vector<GeneralCardGeneratorCo
   return fmt::format("from {0} to {1}:", tiers[index].CollectionsRequired, to);
 }
 
+bool MetaConfigDrawer::DrawAnyConfig(Collections::BaseGeneratorConfig& config) {
+  if (auto* general = dynamic_cast<GeneralCardGeneratorConfig*>(&config)) return DrawConfig(*general);
+  if (auto* introNew = dynamic_cast<IntroFlowNewCardGeneratorConfig*>(&config)) return DrawConfig(*introNew);
+  if (auto* introOld = dynamic_cast<IntroFlowOldCardGeneratorConfig*>(&config)) return DrawConfig(*introOld);
+  if (auto* location = dynamic_cast<LocationCompleteCardGeneratorConfig*>(&config)) return DrawConfig(*location);
+  return false;
+}
+
 bool MetaConfigDrawer::DrawConfig(GeneralCardGeneratorConfig& config) {
   bool edited = DrawTiers("Old Players:", config.OldPlayersData);
   edited |= DrawTiers("New Players:", config.NewPlayersData);
@@ -188,7 +196,7 @@ bool MetaConfigDrawer::DrawTable(Utilities::Prefs& prefs, const std::string& tit
       _typedIds.erase(visibleKey(generator));
       return true;
     }
-    edited |= DrawConfig(entry->second);
+    edited |= entry->second.DrawConfig();
   }
   Space(5);
   return edited;

@@ -14,6 +14,8 @@ namespace Kelvane::Tools {
 class MetaConfigDrawer final : public ConfigSectionDrawer<Zovavod::MetaConfig> {
  public:
   /// The tiers of each group: a row for each, by the open sets it spans, that "-" removes, and "+" for one more.
+  /// The editor of the settings' own kind; nothing for another kind.
+  static bool DrawAnyConfig(Collections::BaseGeneratorConfig& config);
   static bool DrawConfig(Zovavod::GeneralCardGeneratorConfig& config);
   /// The counts of cards, then the sets whose cards are given in place of drawn ones.
   static bool DrawConfig(Zovavod::IntroFlowNewCardGeneratorConfig& config);

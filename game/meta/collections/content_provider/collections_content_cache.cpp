@@ -38,7 +38,9 @@ void CollectionsContentCache::CacheCollections(const CollectionSourceData& sourc
   for (const Utilities::AssetReference* reference :
        {&source.Icon, &source.Background, &source.DescriptionBackground, &source.RewardBackground}) {
     if (reference->IsEmpty() || IsCached(*reference)) continue;
-    _cachedSprites[reference->ToString()] = _assetsProvider.LoadSync<Sprite>(*reference, &_usedAssetKeys);
+    // A picture that did not load is not held as if it had: the next look-up tries again.
+    if (std::shared_ptr<const Sprite> sprite = _assetsProvider.LoadSync<Sprite>(*reference, &_usedAssetKeys))
+      _cachedSprites[reference->ToString()] = std::move(sprite);
   }
 }
 

@@ -5,8 +5,10 @@
 #include "core/collections/collections_keys.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/async/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/scene/node_document.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/text.hpp"
@@ -189,9 +191,7 @@ void PrepareToExchangeCardsPopup::DeInitialize() {
 
 void ExchangeCardsPopup::Describe(Type<ExchangeCardsPopup>& type) {
   type.Bases<BaseGenericPopup>();
-  type.Field("_rowsRoot", &ExchangeCardsPopup::_rowsRoot);
-  type.Field("_rowTemplate", &ExchangeCardsPopup::_rowTemplate);
-  type.Field("_itemsMax", &ExchangeCardsPopup::_itemsMax);
+  type.Field("_controller", &ExchangeCardsPopup::_controller);
   type.Field("_exchangeButtonLocked", &ExchangeCardsPopup::_exchangeButtonLocked);
   type.Field("_exchangeButton", &ExchangeCardsPopup::_exchangeButton);
   type.Field("_infoButton", &ExchangeCardsPopup::_infoButton);
@@ -239,7 +239,6 @@ void ExchangeCardsPopup::Initialize() {
   _selection =
       std::make_unique<ExchangeCardsSelection>(*_wallet, *_playerProgress, *_commonConfig, *_collectionsConfig);
   _ticked.clear();
-  _rows.clear();
   if (_tooltip) _tooltip->Initialize();
   _message.Bind(_lockedBubble, {}, *_balanceConfig);
   _lockedBubbleText->SetText(_localizer->Translate(_lockedBubbleKey));
@@ -256,50 +255,99 @@ void ExchangeCardsPopup::Initialize() {
   _disposables += std::move(badge);
   ChangeSelected({});
   ShowRows();
-  CullRows().Forget();
-}
-
-Task<> ExchangeCardsPopup::CullRows() {
-  // Rows scrolled out of the list are not drawn.
-  const Ref<ExchangeCardsPopup> self(this);
-  while (self && !IsHiddenOrHiding(State().Value())) {
-    const Rect list = _rowsRoot->Parent()->RequireComponent<RectTransform>().ScreenBounds();
-    for (const std::shared_ptr<Node>& row : _rowsRoot->Children())
-      row->RequireComponent<CanvasGroup>().Alpha = row->RequireComponent<RectTransform>().ScreenBounds().Overlaps(list);
-    co_await NextFrame();
-  }
 }
 
 void ExchangeCardsPopup::ShowRows() {
-  for (const auto& data : _selection->CreateData(_itemsMax)) {
-    const auto* row = dynamic_cast<const ExchangeCollectionItemData*>(data.get());
-    if (!row) {
-      const IExchangeCollectionItemData& other = *data;
-      throw std::runtime_error(fmt::format("Not found item for {} data", typeid(other).name()));
-    }
-    Node& node = Instantiate(*_rowTemplate, *_rowsRoot);
-    node.SetName(row->Id());
-    node.SetActive(true);
-    auto& view = node.RequireComponent<ExchangeCollectionItem>();
-    view.Setup(*row, {.ContentProvider = *_contentProvider,
-                      .Manager = *_collectionsManager,
-                      .Localizer = *_localizer,
-                      .Audio = *_audioService,
-                      .Tooltip = _tooltip.Get(),
-                      .TooltipArea = _tooltipArea.Get(),
-                      .ChestTooltipsRoot = _chestTooltipsRoot,
-                      .IsSelected = [this](const std::string& set,
-                                           const std::string& card) { return _selection->IsCardSelected(set, card); },
-                      .IsWildCardsAvailable = [this] { return _selection->IsWildCardsAvailable(); }});
-    view.OnSelected([this](ExchangeCardItem& cell) {
-      if (_selection->Toggle(cell.Collection(), cell.CardName())) return;
-      // A refused tick is told in the row that shows the card.
-      for (const Ref<ExchangeCollectionItem>& each : _rows)
-        if (each) each->ShowSelectionError(cell);
-    });
-    _rows.emplace_back(&view);
-    _disposables += _selection->ChangeSelected().Subscribe([&view](const auto&) { view.Refresh(); });
+  if (!_controller) return;
+  _controller->Initialize(_selection->CreateData(_controller->ItemsMax()),
+                          [this](ExchangeCollectionItem& view, const ExchangeCollectionItemData& row, bool first) {
+                            SetupRow(view, row, first);
+                          });
+}
+
+void ExchangeCardsPopup::SetupRow(ExchangeCollectionItem& view, const ExchangeCollectionItemData& row, bool first) {
+  view.Setup(row, {.ContentProvider = *_contentProvider,
+                   .Manager = *_collectionsManager,
+                   .Localizer = *_localizer,
+                   .Audio = *_audioService,
+                   .Tooltip = _tooltip.Get(),
+                   .TooltipArea = _tooltipArea.Get(),
+                   .ChestTooltipsRoot = _chestTooltipsRoot,
+                   .IsSelected = [this](const std::string& set,
+                                        const std::string& card) { return _selection->IsCardSelected(set, card); },
+                   .IsWildCardsAvailable = [this] { return _selection->IsWildCardsAvailable(); }});
+  // A reused row keeps what it was given the first time.
+  if (!first) return;
+  view.OnSelected([this](ExchangeCardItem& cell) {
+    if (_selection->Toggle(cell.Collection(), cell.CardName())) return;
+    // A refused tick is told in the row that shows the card.
+    for (ExchangeCollectionItem* each : _controller->VisibleRows()) each->ShowSelectionError(cell);
+  });
+  _disposables += _selection->ChangeSelected().Subscribe([view = Ref<ExchangeCollectionItem>(&view)](const auto&) {
+    if (view) view->Refresh();
+  });
+}
+
+void ExchangeCardsController::Describe(Type<ExchangeCardsController>& type) {
+  type.Bases<Component>();
+  type.Field("_itemsMax", &ExchangeCardsController::_itemsMax).Range(1, 1000);
+  type.Field("_scroller", &ExchangeCardsController::_scroller);
+  type.Field("_exchangeCollectionItem", &ExchangeCardsController::_exchangeCollectionItem);
+}
+
+void ExchangeCardsController::Initialize(ExchangeCardsSelection::Rows data, RowSetup setup) {
+  _data = std::move(data);
+  _setup = std::move(setup);
+  // Every row is as high as the row template's own rectangle.
+  _exchangeCollectionItemHeight = 0;
+  const std::shared_ptr<Template> row = Template::Load(Assets::Current(), _exchangeCollectionItem);
+  for (const NodeDocument::Part& part : row->Root().Components) {
+    const Json& size = part.Key == "RectTransform" ? part.Fields.value("SizeDelta", Json()) : Json();
+    if (size.is_array() && size.size() == 2 && size[1].is_number())
+      _exchangeCollectionItemHeight = size[1].get<float>();
   }
+  if (!_scroller) return;
+  _scroller->SetSource(this);
+  _scroller->ReloadData(0);
+}
+
+void ExchangeCardsController::DeInitialize() {
+  _data.clear();
+  if (_scroller) {
+    _scroller->ReloadData(0);
+    _scroller->SetSource(nullptr);
+  }
+  _setup = nullptr;
+}
+
+std::vector<ExchangeCollectionItem*> ExchangeCardsController::VisibleRows() const {
+  std::vector<ExchangeCollectionItem*> rows;
+  if (!_scroller) return rows;
+  for (const auto& [index, cell] : _scroller->VisibleCells()) {
+    if (auto* row = cell ? cell->GetComponent<ExchangeCollectionItem>() : nullptr) rows.push_back(row);
+  }
+  return rows;
+}
+
+float ExchangeCardsController::CellSize(int dataIndex) {
+  const auto& row = _data.at(static_cast<size_t>(dataIndex));
+  return dynamic_cast<const ExchangeCollectionItemData*>(row.get()) ? _exchangeCollectionItemHeight : 0;
+}
+
+Node& ExchangeCardsController::CellView(RecyclingList& list, int dataIndex) {
+  const auto& data = _data.at(static_cast<size_t>(dataIndex));
+  const auto* row = dynamic_cast<const ExchangeCollectionItemData*>(data.get());
+  if (!row) {
+    const IExchangeCollectionItemData& other = *data;
+    throw std::runtime_error(fmt::format("Not found item for {} data", typeid(other).name()));
+  }
+  Node& node = list.Dequeue(_exchangeCollectionItem);
+  node.SetName(row->Id());
+  auto& view = node.RequireComponent<ExchangeCollectionItem>();
+  const bool first = std::ranges::find(_setUp, Ref<ExchangeCollectionItem>(&view)) == _setUp.end();
+  if (first) _setUp.emplace_back(&view);
+  if (_setup) _setup(view, *row, first);
+  return node;
 }
 
 void ExchangeCardsPopup::ChangeSelected(const std::vector<ExchangeCardResult>& selected) {
@@ -321,6 +369,7 @@ Task<> ExchangeCardsPopup::OpenInfo() {
 }
 
 void ExchangeCardsPopup::DeInitialize() {
+  if (_controller) _controller->DeInitialize();
   _message.Hide();
   if (_tooltip) _tooltip->Hide();
   _disposables.Dispose();

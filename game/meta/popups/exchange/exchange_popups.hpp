@@ -7,6 +7,7 @@
 #include "engine/async/cancellation.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/scene/template.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
 #include "game/data/collections/exchange_card_result.hpp"
 #include "game/meta/collections/exchange/exchange_cards_selection.hpp"
 #include "game/popups/base_generic_popup.hpp"
@@ -103,6 +104,35 @@ class PrepareToExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::R
   DisposableSet _disposables;
 };
 
+/// The exchange's list of sets over a recycling list: a row is made as it comes into view and reused for another set
+/// as it leaves, every row as high as the row template.
+class ExchangeCardsController final : public Component, public IRecyclingListSource {
+ public:
+  using RowSetup = std::function<void(ExchangeCollectionItem& row, const ExchangeCollectionItemData& data, bool first)>;
+
+  static void Describe(Type<ExchangeCardsController>& type);
+
+  int ItemsMax() const { return _itemsMax; }
+  /// Shows the rows from the top. `setup` fills a row view with its set; `first` is set once for each row view.
+  void Initialize(ExchangeCardsSelection::Rows data, RowSetup setup);
+  void DeInitialize();
+  /// The rows in view.
+  std::vector<ExchangeCollectionItem*> VisibleRows() const;
+
+  int CellCount() override { return static_cast<int>(_data.size()); }
+  float CellSize(int dataIndex) override;
+  Node& CellView(RecyclingList& list, int dataIndex) override;
+
+ private:
+  int _itemsMax = 10;
+  Ref<RecyclingList> _scroller;
+  std::string _exchangeCollectionItem = "templates/meta/collections/exchange_set_row";
+  float _exchangeCollectionItemHeight = 0;
+  ExchangeCardsSelection::Rows _data;
+  RowSetup _setup;
+  std::vector<Ref<ExchangeCollectionItem>> _setUp;
+};
+
 /// Lists the open sets that miss cards and lets the player tick one missing card per wild card. Its exchange button,
 /// Ok, closes it with the ticked cards in tick order; closing it otherwise chooses nothing.
 class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
@@ -128,12 +158,10 @@ class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
  private:
   void ChangeSelected(const std::vector<ExchangeCardResult>& selected);
   void ShowRows();
-  Task<> CullRows();
+  void SetupRow(ExchangeCollectionItem& view, const ExchangeCollectionItemData& row, bool first);
   Task<> OpenInfo();
 
-  Ref<Node> _rowsRoot;
-  Asset<Template> _rowTemplate;
-  int _itemsMax = 10;
+  Ref<ExchangeCardsController> _controller;
   Ref<Node> _exchangeButtonLocked;
   Ref<Node> _exchangeButton;
   Ref<Node> _infoButton;
@@ -156,7 +184,6 @@ class ExchangeCardsPopup final : public BaseGenericPopup<Core::Popup::Result> {
   IMainScreen* _mainScreen = nullptr;
   CollectionsManager* _collectionsManager = nullptr;
   std::unique_ptr<ExchangeCardsSelection> _selection;
-  std::vector<Ref<ExchangeCollectionItem>> _rows;
   std::vector<ExchangeCardResult> _ticked;
   std::vector<std::function<void(int)>> _selectedChanged;
   ExchangeMessageBubble _message;

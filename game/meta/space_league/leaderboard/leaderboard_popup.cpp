@@ -7,7 +7,6 @@
 #include "core/localization/localizer.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/saturating.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
@@ -28,21 +27,6 @@ using enum LeaderboardResult;
 bool IsPrize(LeaderboardResult result) {
   return result == GetReward || result == GetChest || result == GetChestAndLeaveSpaceMode ||
          result == GetRewardAndLeaveSpaceMode;
-}
-
-/// A row's rewards as it shows them: one picture a kind, with the counts of its draws added up, in the order of their
-/// first draws.
-std::vector<std::pair<BonusType, int>> ShownRewards(const std::vector<LeaderboardRewardData>& rewards) {
-  std::vector<std::pair<BonusType, int>> shown;
-  for (const LeaderboardRewardData& reward : rewards) {
-    const auto same = std::ranges::find(shown, reward.Booster, &std::pair<BonusType, int>::first);
-    if (same == shown.end()) {
-      shown.emplace_back(reward.Booster, reward.Count);
-    } else {
-      same->second = SaturatingAdd(same->second, reward.Count);
-    }
-  }
-  return shown;
 }
 
 }  // namespace
@@ -149,10 +133,11 @@ void LeaderboardPopup::BuildRows() {
         _chestDataSet.OnNext({{start.x, start.y}, ChestColorOfPlace(row.Place)});
       }
     } else if (!row.Rewards.empty()) {
-      for (const auto& [booster, count] : ShownRewards(row.Rewards)) {
-        const std::string sprite = _rewardViewSource->GetSprite(booster);
-        view.AddRewardData(sprite, count);
-        if (isPlayer) entries.emplace_back(sprite, count);
+      // Each as it was given, also two of one kind.
+      for (const LeaderboardRewardData& reward : row.Rewards) {
+        const std::string sprite = _rewardViewSource->GetSprite(reward.Booster);
+        view.AddRewardData(sprite, reward.Count);
+        if (isPlayer) entries.emplace_back(sprite, reward.Count);
       }
       if (isPlayer) {
         _resultType = LeaveSpaceLeagueMode ? GetRewardAndLeaveSpaceMode : GetReward;

@@ -219,6 +219,32 @@ TEST_F(Boosters, WithNoUnitATapOnlyFetchesOneButALosePopupUsesItAtOnce) {
   EXPECT_EQ(Count(BonusType::AdditionalCell), 0);
 }
 
+TEST_F(Boosters, AnotherKindIsAnnouncedUnnamedAndEveryFinishIsAnnouncedActiveOrNot) {
+  auto& activator = Resolve<BoosterActivator>();
+  std::vector<BonusType> activated, finished;
+  std::vector<std::string> names;
+  const Disposable watch[] = {
+      activator.BoosterActivated().Subscribe([&](BonusType type) { activated.push_back(type); }),
+      activator.BoosterFinished().Subscribe([&](BonusType type) { finished.push_back(type); }),
+      activator.BoosterActivatedString().Subscribe([&](std::string name) { names.push_back(name); })};
+  const size_t used = Events("booster_used").size();
+  activator.ActivateBooster(BonusType::Coins, false);
+  EXPECT_THAT(activated, ElementsAre(BonusType::Coins));
+  EXPECT_THAT(names, ElementsAre(""));
+  EXPECT_FALSE(activator.AnyBoosterActive());
+  EXPECT_EQ(Events("booster_used").size(), used);
+
+  activator.FinishBooster(BonusType::Hint);
+  Drive("wait 0.1");
+  EXPECT_THAT(finished, ElementsAre(BonusType::Hint));
+  EXPECT_EQ(Count(BonusType::Hint), 3) << "a finish uses nothing";
+}
+
+TEST_F(Boosters, ALevelWithoutTheExtraCellHasNoTappedSpotForIt) {
+  EXPECT_EQ(BoosterActivator::TappedCampaignNoCell(BonusType::Hint), "hintTapped");
+  EXPECT_THROW(BoosterActivator::TappedCampaignNoCell(BonusType::AdditionalCell), ArgumentError);
+}
+
 TEST_F(Boosters, ACampaignHoldsTheLevelWhileItRunsAndTheEndingsAskTheirSpots) {
   Send({0, 1, 2, 3, 4}, "Right");
   const CompletionSource<CampaignResult> video;

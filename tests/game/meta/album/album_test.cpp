@@ -181,15 +181,34 @@ TEST_F(AlbumTest, AClaimThatCannotBeSavedPaysNothingLogsNothingAndSaysSo) {
   TakeErrors();
 }
 
+TEST_F(AlbumTest, ACardHoldsItsPicturesWhileItIsShownAndLetsThemGoWhenItGoes) {
+  Give("garden", {"card_1"});
+  std::optional<Task<PopupResult<ExchangeCardResult>>> result;
+  Ref<CollectionPopup> popup = Open("garden", result);
+  CardView* owned = CardOf(*popup, "card_1");
+  ASSERT_TRUE(owned);
+  const std::string icon = owned->Data().Source.Icon.Address;
+  auto& assets = Resolve<AssetsProvider>();
+  const size_t held = assets.HoldsOf(icon);
+  EXPECT_GE(held, 1u);
+  Drive("tap CollectionPopup/Body/Close\nwait 2");
+  ASSERT_FALSE(popup);
+  EXPECT_EQ(assets.HoldsOf(icon), held - 1);
+}
+
 TEST_F(AlbumTest, AMissingCardHintsWithoutAWildCardAndIsChosenWithOne) {
   Give("garden", {"card_1"});
   std::optional<Task<PopupResult<ExchangeCardResult>>> result;
   Ref<CollectionPopup> popup = Open("garden", result);
   CardView* missing = CardOf(*popup, "card_4");
   ASSERT_TRUE(missing);
+  const auto tooltipText = [&] {
+    return popup->GetNode().Find("Tooltip/Root/Box/Text")->RequireComponent<Text>().PlainText();
+  };
   popup->Cards()->LockedCardClicked(missing);
   Drive("wait 0.5");
   EXPECT_TRUE(popup->Cards()->Tooltip()->IsShown());
+  EXPECT_EQ(tooltipText(), "Find this card in chests and offers");
   EXPECT_EQ(Drive("visible CollectionPopup/Tooltip/Root/Box/Extra/ExchangeButton")["visible"], false);
   // The same card again closes the hint.
   popup->Cards()->LockedCardClicked(missing);
@@ -199,6 +218,7 @@ TEST_F(AlbumTest, AMissingCardHintsWithoutAWildCardAndIsChosenWithOne) {
   popup->Cards()->LockedCardClicked(missing);
   Drive("wait 0.5");
   EXPECT_EQ(Drive("visible CollectionPopup/Tooltip/Root/Box/Extra/ExchangeButton")["visible"], true);
+  EXPECT_EQ(tooltipText(), "") << "the button above says it all";
   Drive("tap CollectionPopup/Tooltip/Root/Box/Extra/ExchangeButton\nwait 1");
   ASSERT_TRUE(result->IsCompleted());
   EXPECT_EQ(result->Result().Result, (ExchangeCardResult{.Collection = "garden", .Item = "card_4"}));
@@ -484,6 +504,16 @@ TEST_F(AlbumTest, TheArtCacheHoldsTheFirstSetsPicturesUntilItIsCleared) {
   EXPECT_EQ(cache.CachedCount(), 0u);
   EXPECT_EQ(assets.HoldsOf(farmland.Icon.Address), before);
   EXPECT_EQ(assets.HoldsOf(harvest.Icon.Address), 0u);
+
+  // A picture that does not load is not cached, so that a later look-up tries again.
+  CollectionSourceData broken = farmland;
+  broken.Icon = Utilities::AssetReference("sprites/no_such_picture");
+  cache.CacheCollections(broken);
+  EXPECT_FALSE(cache.IsCached(broken.Icon));
+  EXPECT_TRUE(cache.IsCached(broken.Background));
+  EXPECT_EQ(cache.CachedCount(), 3u);
+  TakeErrors();
+  cache.Clear();
 }
 
 }  // namespace

@@ -42,6 +42,49 @@ class CardGeneratorsTest : public CollectionsWorld {
   }
 };
 
+struct CountConfig : Collections::BaseGeneratorConfig {
+  explicit CountConfig(int count = 0) : Count(count) {}
+  int Count;
+};
+struct NoArgs : Collections::BaseGeneratorArgs {};
+
+/// A generator of a table that the test owns, and counts its readings of.
+class TableGenerator final : public Collections::BaseGenerator<CountConfig, NoArgs> {
+ public:
+  using BaseGenerator::BaseGenerator;
+  int GetCardsCount(const std::string& id) override { return GetConfig(id) ? GetConfig(id)->Count : -1; }
+  Collections::GeneratedCards Generate(const std::string&, const Collections::ContainedCards&) override { return {}; }
+  using BaseGenerator::Generate;
+
+  std::map<std::string, std::unique_ptr<Collections::BaseGeneratorConfig>> Table;
+  int Reads = 0;
+
+ private:
+  Collections::GeneratedCards Generate(const CountConfig*, const NoArgs*, const Collections::CollectionsView&,
+                                       const Collections::ContainedCards&) override {
+    return {};
+  }
+  Collections::GeneratorConfigs GetGeneratorsConfig() override {
+    ++Reads;
+    Collections::GeneratorConfigs configs;
+    for (const auto& [id, config] : Table) configs.emplace(id, config.get());
+    return configs;
+  }
+};
+
+TEST_F(CardGeneratorsTest, AGeneratorReadsItsTableOnceAndKeepsItWhenTheDocumentChanges) {
+  TableGenerator generator(Config, CommonConfig);
+  generator.Table["a"] = std::make_unique<CountConfig>(2);
+  generator.Table["other_kind"] = std::make_unique<Collections::BaseGeneratorConfig>();
+  EXPECT_EQ(generator.GetCardsCount("a"), 2);
+  EXPECT_FALSE(generator.CanGenerate("other_kind"));
+  EXPECT_FALSE(generator.CanGenerate("missing"));
+  // The document is replaced, as the debug menu does: the generator keeps what it read.
+  generator.Table["a"] = std::make_unique<CountConfig>(5);
+  EXPECT_EQ(generator.GetCardsCount("a"), 2);
+  EXPECT_EQ(generator.Reads, 1);
+}
+
 TEST_F(CardGeneratorsTest, TheTierIsTheLastThatTheOpenSetsReachBeforeTheFirstThatTheyDoNot) {
   const auto tiers = [](std::vector<int> required) {
     std::vector<Tier> list;

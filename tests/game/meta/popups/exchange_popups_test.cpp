@@ -4,6 +4,7 @@
 
 #include "core/wallet/wallet.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
 #include "engine/ui/inspection.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/popups/popups_controller.hpp"
@@ -59,6 +60,21 @@ TEST_F(ExchangePopups, ARefusedTickSaysThatNoWildCardIsLeftUntilTheNextTapOrForF
   Drive("tap ExchangeCardsPopup/Body/Message\nwait 0.3");
   EXPECT_TRUE(Tooltip().empty()) << "a tap anywhere takes it down";
   EXPECT_FALSE(closed.IsCompleted());
+}
+
+TEST_F(ExchangePopups, TheListMakesOnlyTheRowsInViewAndReusesThemAsItScrolls) {
+  auto closed = Resolve<PopupsController>().ShowExchangeCardsPopup();
+  Drive(fmt::format("until {0}\nwait 1", Cell("farmland", 1)));
+  const Node* content = Inspection::FindVisible("ExchangeCardsPopup/Body/List/Content");
+  ASSERT_TRUE(content);
+  const auto* list = content->Parent()->GetComponent<RecyclingList>();
+  ASSERT_TRUE(list);
+  // Every open set that misses cards has a row, but only those in view are made.
+  EXPECT_GT(list->ContentSize(), 2 * list->ViewSize());
+  const size_t made = content->Children().size();
+  EXPECT_LT(made, 5u);
+  Drive("swipe 270 700 270 380\nwait 1\nswipe 270 700 270 380\nwait 1");
+  EXPECT_LE(content->Children().size(), made + 1) << "rows that leave the view are reused";
 }
 
 TEST_F(ExchangePopups, ASetOneTickFromCompleteAsksForItsLastCardAndARowShowsItsReward) {

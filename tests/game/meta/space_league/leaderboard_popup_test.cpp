@@ -200,10 +200,16 @@ TEST_F(LeaderboardPopupTest, AChestScrolledPartlyOutOfTheListOpensNothing) {
   Close(shown);
 }
 
-TEST_F(LeaderboardPopupTest, PrizesOfOneKindAddUpToNoMoreThanACountHolds) {
+TEST_F(LeaderboardPopupTest, EachPrizeOfARowShowsApartAsItWasGivenAlsoTwoOfAKind) {
   _board.Data = TenRows(2);
-  _board.Data.Items[4].Rewards.assign(3, {BonusType::Hint, 1'000'000'000});
+  _board.Data.Items[4].Rewards = {{BonusType::Hint, 40}, {BonusType::Shuffle, 41}, {BonusType::Hint, 1'000'000'000}};
   Task<Result> shown = Show();
+  std::vector<std::string> counts;
+  for (Text* text : Shown()->GetNode().GetComponentsInChildren<Text>()) {
+    const std::string plain = text->PlainText();
+    if (plain == "x40" || plain == "x41" || plain.starts_with("x1000")) counts.push_back(plain);
+  }
+  EXPECT_THAT(counts, testing::ElementsAre("x40", "x41", "x1000000000"));
   Close(shown);
   EXPECT_EQ(shown.Result().Result, LeaderboardResult::Close);
 }

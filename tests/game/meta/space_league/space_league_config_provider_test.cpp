@@ -183,6 +183,21 @@ TEST(LeaderboardSave, ANumberOutOfRangeOnASavedBoardOrRoundCostsOnlyItself) {
   EXPECT_EQ(progress.CurrentTimerData->ExpireUnixTime, 0);
 }
 
+TEST(LeaderboardSave, ASavedRewardHoldsAGeneratorOnlyWhenItPaysCards) {
+  LeaderboardItemData row;
+  row.Rewards.push_back({.Booster = BonusType::Hint, .Count = 2});
+  row.Rewards.push_back({.Booster = BonusType::CollectionCards,
+                         .Count = 1,
+                         .CollectionsGenerator = CollectionGeneratorData{"collection_generator_general", 3}});
+  const Json saved = Json::parse(WriteJson(row));
+  EXPECT_FALSE(saved["Rewards"][0].contains("CollectionsGenerator"));
+  EXPECT_EQ(saved["Rewards"][1]["CollectionsGenerator"]["Amount"], 3);
+  LeaderboardItemData read;
+  ReadJson(read, saved.dump(), JsonMode::SaveReading);
+  EXPECT_FALSE(read.Rewards[0].CollectionsGenerator);
+  EXPECT_EQ(read.Rewards[1].CollectionsGenerator->GeneratorId, "collection_generator_general");
+}
+
 TEST(SpaceLeagueConfig, RefusesADocumentWhoseRoundsLastUnderASecondAndKeepsTheBoardItHad) {
   SpaceLeagueConfig config;
   ReadJson(config, R"({"LeaderboardConfig": {"EventTime": 86400, "Items": [{"Place": 1, "Points": 0}]}})",

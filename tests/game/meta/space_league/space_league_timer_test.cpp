@@ -117,6 +117,25 @@ TEST_F(SpaceLeagueTimerTest, AClockTurnedBackStretchesNoRoundAndOncePutRightEnds
   EXPECT_TRUE(_timer.IsExpired());
 }
 
+TEST_F(SpaceLeagueTimerTest, ARoundKeepsItsLengthWhenALaterBoardsRoundsAreShorter) {
+  _timer.StartTimer();
+  RunSeconds(10.05f);
+  EXPECT_EQ(_timer.CurrentValue(), 90);
+  // The designer serves shorter rounds: this one still ends when it was to, here and after a restart.
+  _board.Board.EventTime = 20;
+  RunSeconds(1.05f);
+  EXPECT_EQ(_timer.CurrentValue(), 89);
+  SpaceLeagueTimer restarted(_board, _progress);
+  _timer.StopTimer(false);
+  restarted.StartTimer();
+  EXPECT_EQ(restarted.CurrentValue(), 89);
+  // A clock turned back still cannot stretch it past the length it began with.
+  _clock.SetUtc(Time::UtcNow() - std::chrono::seconds(400));
+  RunSeconds(1.05f);
+  EXPECT_EQ(restarted.CurrentValue(), 100);
+  TakeWarnings();
+}
+
 TEST_F(SpaceLeagueTimerTest, StopsWithOrWithoutSavingAndFinishesOnce) {
   _timer.StopTimer(true);
   EXPECT_TRUE(TakeSent().empty()) << "a stopped timer stops no more";

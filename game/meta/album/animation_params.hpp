@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/animation/curve.hpp"
+#include "engine/describe/type.hpp"
+
+namespace Kelvane::Zovavod::Album {
+
+/// How one of the album's motions runs: the share of the way at each point of its time, and its time.
+struct AnimationParams {
+  static void Describe(Type<AnimationParams>& type) {
+    type.Field("Curve", &AnimationParams::Curve);
+    type.Field("Duration", &AnimationParams::Duration).Range(0, 60);
+  }
+
+  /// Over 0 to 1; without keys the motion goes at an even pace.
+  Kelvane::Curve Curve;
+  /// Seconds.
+  float Duration = 0.25f;
+
+  float At(float t) const { return Curve.Keys.empty() ? t : Curve.Evaluate(t); }
+};
+
+}  // namespace Kelvane::Zovavod::Album
