@@ -81,9 +81,9 @@ TEST_F(SocialServiceTest, TheRatePopupsCloseButtonWaitsForTheDelayAndClosingOffe
   Resolve<CommonProfile>().RateUsAccepted.Set(true);
   auto rating = social.OpenRateUsPopup();
   Drive("until RatePopup/Rate\nwait 2");
-  EXPECT_FALSE(Visible("RatePopup/Close"));
+  EXPECT_EQ(Drive("visible RatePopup/Close")["tappable"], false) << "transparent and inert until its time";
   Drive("wait 1.5");
-  EXPECT_TRUE(Visible("RatePopup/Close"));
+  EXPECT_EQ(Drive("visible RatePopup/Close")["tappable"], true);
   Drive("tap RatePopup/Close\nuntil SupportPopup/Support\ntap SupportPopup/Support\nwait 1");
   ASSERT_TRUE(rating.IsCompleted());
   EXPECT_EQ(rating.Result(), Result::MailOpen);

@@ -58,9 +58,9 @@ bool TimeLimitedEventsConfigDrawer::DrawReward(RewardChestSetup& chest) {
 }
 
 bool TimeLimitedEventsConfigDrawer::DrawCollectionGenerator(CollectionGeneratorData& generator) {
+  // One under the other: side by side they would not fit the menu's width.
   bool edited = DrawTextField("Collections generator id:", generator.GeneratorId, 150);
-  SameRow();
-  edited |= DrawIntField("Iterations count:", generator.Amount, 100);
+  edited |= DrawIntField("Iterations count:", generator.Amount, 150);
   return edited;
 }
 

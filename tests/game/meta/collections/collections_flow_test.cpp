@@ -198,7 +198,7 @@ TEST_F(CollectionsFlow, ALostOrDamagedSaveOfCollectionsNeitherWelcomesAgainNorPa
   }
 }
 
-TEST_F(CollectionsFlow, AGeneratorReadsItsSettingsAsTheMetaConfigurationHoldsThemNow) {
+TEST_F(CollectionsFlow, AGeneratorKeepsTheSettingsThatItFirstReadWhenTheMetaConfigurationChanges) {
   OpenFarm(25);
   auto& service = Resolve<Collections::CollectionsService>();
   MetaConfig& meta = Resolve<MetaConfig>();
@@ -206,13 +206,13 @@ TEST_F(CollectionsFlow, AGeneratorReadsItsSettingsAsTheMetaConfigurationHoldsThe
   common.NewPlayersData = common.OldPlayersData = {{.CommonChance = 1}};
   meta.GeneralGenerators = {{"debug", common}};
   EXPECT_EQ(service.Generate("debug", 1, "test").size(), 1U);
-  // The debug menu's editor replaces the table, settings and all: the next draw reads the new ones.
+  // The debug menu's editor replaces the table, settings and all: the generator goes on with its own copy.
   GeneralCardGeneratorConfig none;
   meta.GeneralGenerators = {{"debug", none}, {"other", common}};
-  EXPECT_TRUE(service.Generate("debug", 1, "test").empty());
-  EXPECT_EQ(service.Generate("other", 1, "test").size(), 1U);
-  meta.GeneralGenerators.clear();
+  EXPECT_EQ(service.Generate("debug", 1, "test").size(), 1U);
   EXPECT_TRUE(service.Generate("other", 1, "test").empty());
+  meta.GeneralGenerators.clear();
+  EXPECT_EQ(service.Generate("debug", 1, "test").size(), 1U);
 }
 
 TEST_F(CollectionsFlow, TheBarTurnsTokensIntoWildCardsThatBuyMissingCards) {
