@@ -4,6 +4,8 @@
 #include "core/audio/audio_service.hpp"
 #include "core/common/platform_navigation_stack.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
 #include "game/analytics/game_analytics_events.hpp"
 #include "game/audio/sound_tables.hpp"
@@ -125,7 +127,12 @@ Task<> PauseFlow::GoHome() {
 Task<> PauseFlow::Restart() {
   StopLevelSounds();
   _levelState.RestartLevel();
-  co_await _audio.PlaySound(InGameSounds::Restart);
+  // The level starts again once its sound has, and also when the sound could not play.
+  try {
+    co_await _audio.PlaySound(InGameSounds::Restart);
+  } catch (const Error&) {
+    Log::Exception(std::current_exception());
+  }
   _analytics.LogEvent(PauseScreenRestartEvent());
   if (_levelsProgress.IsDailyLevel()) {
     co_await _daily->Report(DailyLevelButton::RestartFromPause);

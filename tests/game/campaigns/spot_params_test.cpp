@@ -72,6 +72,21 @@ TEST_F(SpotParamsTest, AnEventsNextLevelTypeIsItsLevelsWhileTheDeviceHasItAndSta
   EXPECT_EQ(std::get<int>(Param("offer_finished", "nextLevelType")), static_cast<int>(LevelType::Standard));
 }
 
+TEST_F(SpotParamsTest, AnEventsNextLevelTypeWaitsForItsTrackThatIsLoading) {
+  Drive("until-level");
+  Core::CommonProfile& profile = Resolve<Core::CommonProfile>();
+  (*profile.LevelsInfo)["wildwest"].PassedLevels.Set(7);
+  Core::LevelProviderService& levels = Resolve<Core::LevelProviderService>();
+  levels.RemoveLevelFolder("wildwest");
+  // The event comes while its track is still on its way.
+  levels.PrepareLevels("wildwest").Forget();
+  auto& events = Resolve<TimeLimitedEventsProgress>();
+  events.Progressions["wildwest"] = {};
+  events.CurrentEvent.Set("wildwest");
+  Drive("wait 1");
+  EXPECT_EQ(std::get<int>(Param("offer_finished", "nextLevelType")), static_cast<int>(LevelType::Fun));
+}
+
 TEST_F(SpotParamsTest, FreeRevivesAreLeftUntilTheLimitOfThePackIsUsed) {
   Drive("until-level");
   BalanceConfig& balance = Resolve<BalanceConfig>();

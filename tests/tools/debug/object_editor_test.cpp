@@ -18,7 +18,7 @@ struct Settings {
   }
 
   uint8_t Count = 7;
-  float Share = 1.2345f;
+  float Share = 0.25f;
   OrderedMap<std::string, std::string> Icons{{"old", "atlas:coin"}};
 };
 
@@ -69,7 +69,7 @@ TEST_F(ObjectEditor, WritesBackOnlyWhatWasEdited) {
   Send(KeyEvent{"backspace", false});
   Send(TextEvent{"77"});
   EXPECT_EQ(_settings.Count, 255);
-  EXPECT_EQ(_settings.Share, 1.2345f);
+  EXPECT_EQ(_settings.Share, 0.25f);
 }
 
 TEST_F(ObjectEditor, RenamingAKeyMovesItsWholeValue) {

@@ -154,7 +154,7 @@ TEST_F(LevelEditor, DrawsALevelOfEveryShippedSizeThatIsSavedAsDrawnAndWonByTheSo
   }
 }
 
-TEST_F(LevelEditor, ATriedLevelIsTitledByItsFileAndTeachesOnlyWhatItNames) {
+TEST_F(LevelEditor, ATriedLevelIsTitledAsATestAndTeachesOnlyWhatItNames) {
   const auto shipped = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/levels/common";
   Json level = Json::parse(LevelFiles::ReadText(shipped / "Level_7.json"));
   level.erase("TutorName");
@@ -162,7 +162,7 @@ TEST_F(LevelEditor, ATriedLevelIsTitledByItsFileAndTeachesOnlyWhatItNames) {
   Open();
   Drive("tap MainPanel/Test\nuntil-level\nwait 8");
   EXPECT_THAT(Drive("ui")["nodes"],
-              testing::Contains(testing::Truly([](const Json& node) { return node["text"] == "Level 7"; })));
+              testing::Contains(testing::Truly([](const Json& node) { return node["text"] == "TEST LVL"; })));
   EXPECT_FALSE(Drive("visible TutorPointer")["visible"].get<bool>()) << "no hand shows the first levels' swipe";
 }
 

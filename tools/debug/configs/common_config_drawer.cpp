@@ -1,5 +1,7 @@
 #include "tools/debug/configs/common_config_drawer.hpp"
 
+#include <algorithm>
+
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/object_editor.hpp"
 
@@ -55,7 +57,8 @@ bool CommonConfigDrawer::Draw(Utilities::Prefs&, Core::CommonConfig& config) {
     FindSettings(config.Currencies, Core::WalletEnumeration::Kind::Currencies);
     FindSettings(config.Collections, Core::WalletEnumeration::Kind::Collections);
   }
-  bool edited = DrawSimpleFields(Reflect(config));
+  // The lists are drawn below, each in its own way.
+  bool edited = DrawSimpleFields(Reflect(config), {"Currencies", "Collections", "Hints"});
   edited |= DrawCurrencies(config);
   edited |= DrawCollections(config);
   edited |= DrawHints(config);
@@ -73,7 +76,7 @@ bool CommonConfigDrawer::DrawSettings(const Core::WalletCurrencyData& settings, 
   {
     std::string name = settings.Name;
     const Disposable disabled = BeginDisabled();
-    DrawTextBox("Name", name, NameSize);
+    DrawTextBox("Name", name, std::min(NameSize, ShareOfRow(2)));
   }
   edited |= drawInline();
   if (!open) return edited;

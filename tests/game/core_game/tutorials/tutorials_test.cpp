@@ -7,6 +7,7 @@
 #include "game/core_game/tutorials/tutor_views.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
 #include "game/data/levels/movable.hpp"
+#include "game/ui/tutorials/tutor_bubble.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -221,6 +222,14 @@ TEST_F(Tutorials, AHandForAPointOffTheScreenIsReportedAndRestsInTheMiddle) {
   _session.RunFrames(1);
   const auto& parent = pointer.GetNode().Parent()->RequireComponent<RectTransform>();
   EXPECT_LT(glm::distance(Fingertip(), parent.ScreenBounds().Center()), 1.f);
+}
+
+TEST_F(Tutorials, ABubbleAtTheBottomStandsAboveTheBoostersOnceThePlayerHasThem) {
+  Open(20);
+  auto& message = Resolve<TutorMessage>();
+  message.Setup({.MessageKey = "tutor.title.1.zovavod", .Alignment = Direction::Down});
+  const TutorBubble& bubble = *message.GetNode().GetComponentInChildren<TutorBubble>();
+  EXPECT_FLOAT_EQ(bubble.Background().AnchoredPosition().y, 125);
 }
 
 TEST_F(Tutorials, AHandHiddenInItsFirstFrameStaysHidden) {
