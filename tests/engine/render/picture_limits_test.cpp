@@ -1,12 +1,13 @@
-#include "sdk/bundle/picture_limits.hpp"
+#include "engine/render/picture_limits.hpp"
 
 #include <gmock/gmock.h>
 
+#include "engine/base/errors.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/temporary_folder.hpp"
 #include "engine/render/bitmap.hpp"
 
-namespace Kelvane::Tovrik {
+namespace Kelvane {
 namespace {
 
 std::string Png(IVec2 size) {
@@ -15,13 +16,24 @@ std::string Png(IVec2 size) {
   return *Files::ReadText(folder.Path() / "p.png");
 }
 
-/// A PNG whose header claims another size.
+uint32_t Crc(std::string_view bytes) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+  }
+  return ~crc;
+}
+
+/// A PNG whose header claims another size, with the header's checksum made right, as the decoder checks it.
 std::string PngClaiming(uint32_t width, uint32_t height) {
   std::string bytes = Png({2, 2});
   for (int i = 0; i < 4; ++i) {
     bytes[16 + i] = char(width >> (24 - 8 * i));
     bytes[20 + i] = char(height >> (24 - 8 * i));
   }
+  const uint32_t crc = Crc(std::string_view(bytes).substr(12, 17));
+  for (int i = 0; i < 4; ++i) bytes[29 + i] = char(crc >> (24 - 8 * i));
   return bytes;
 }
 
@@ -34,17 +46,40 @@ std::string Jpeg(int width, int height) {
   return bytes + std::string(12, '\x01');
 }
 
-TEST(PictureLimits, TakesSmallPngAndJpegFilesOnly) {
+/// A JPEG whose real frame of that size follows a restart marker, which stands alone; a reader that takes the marker
+/// for one with a length lands on a small frame further on.
+std::string JpegBehindAStandaloneMarker(int width, int height, char marker) {
+  std::string bytes = Jpeg(100, 100).substr(0, 20);
+  bytes += {'\xFF', marker};
+  const size_t misread = bytes.size() + 0xFFC0;
+  bytes += std::string("\xFF\xC0\x00\x11\x08", 5);
+  bytes += {char(height >> 8), char(height), char(width >> 8), char(width), '\x03'};
+  bytes.resize(misread, '\0');
+  return bytes + Jpeg(100, 100).substr(20);
+}
+
+TEST(PictureLimits, TakesSmallPicturesOfTheKindsTheEngineDecodes) {
   EXPECT_EQ(PictureLimits::Fault(Png({300, 150})), std::nullopt);
   EXPECT_EQ(PictureLimits::Fault(Jpeg(640, 480)), std::nullopt);
   EXPECT_EQ(PictureLimits::Fault(PngClaiming(4096, 4096)), std::nullopt);
+  EXPECT_EQ(PictureLimits::Fault(R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="64pt"/>)"),
+            std::nullopt);
 
   const std::pair<std::string, const char*> refused[] = {
       {PngClaiming(4097, 10), "4097 by 10"},
       {PngClaiming(0, 10), "0 by 10"},
       {Jpeg(10, 5000), "10 by 5000"},
-      {"GIF89a\x01\x00\x01\x00", "neither a PNG nor a JPEG"},
-      {"<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "neither a PNG nor a JPEG"},
+      // Standalone markers have no length: the frame behind them is the one the decoder reads.
+      {JpegBehindAStandaloneMarker(8192, 8192, '\xD0'), "8192 by 8192"},
+      {JpegBehindAStandaloneMarker(12000, 12000, '\xD7'), "12000 by 12000"},
+      {JpegBehindAStandaloneMarker(8192, 8192, '\x01'), "8192 by 8192"},
+      // A second start of image is no picture to the decoder.
+      {JpegBehindAStandaloneMarker(8192, 8192, '\xD8'), "header does not read"},
+      {"GIF89a\x01\x00\x01\x00", "not a PNG, JPEG, WebP or SVG"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "header does not read"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>)", "100000 by 100000"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16384 16384"/>)", "16384 by 16384"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="50%" height="10"/>)", "header does not read"},
       {Png({2, 2}).substr(0, 20), "header does not read"},
       {std::string("\xFF\xD8\xFF\x01", 4), "header does not read"},
       {Png({2, 2}) + std::string(PictureLimits::MaxBytes, '\0'), "more than"},
@@ -54,6 +89,33 @@ TEST(PictureLimits, TakesSmallPngAndJpegFilesOnly) {
     ASSERT_TRUE(fault) << why;
     EXPECT_THAT(*fault, testing::HasSubstr(why));
   }
+}
+
+TEST(PictureLimits, EveryDecodeIsHeldToThemBeforeItAllocates) {
+  // As the game's own sprites, a creative's pictures and the news's cached ones are decoded.
+  TemporaryFolder folder;
+  const std::pair<std::string, const char*> refused[] = {
+      {PngClaiming(16384, 16384), "16384 by 16384"},
+      {JpegBehindAStandaloneMarker(8192, 8192, '\xD0'), "8192 by 8192"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000"><rect width="9" height="9"/></svg>)",
+       "20000 by 20000"},
+      {Png({2, 2}) + std::string(PictureLimits::MaxBytes, '\0'), "more than"},
+  };
+  for (const auto& [bytes, why] : refused) {
+    SCOPED_TRACE(why);
+    try {
+      Bitmap::Decode(bytes);
+      ADD_FAILURE() << "decoded";
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(why));
+    }
+  }
+  // An SVG is drawn at the size that was checked, whatever a later element of it says.
+  const Bitmap drawn = Bitmap::Decode(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><svg width="30000" height="30000"/></svg>)");
+  EXPECT_LE(drawn.Size().x, 41);
+  EXPECT_LE(drawn.Size().y, 21);
+  EXPECT_EQ(Bitmap::Decode(Png({3, 5})).Size(), IVec2(3, 5));
 }
 
 /// The header of a WebP file: its container, then the chunk of that kind with the size as the kind writes it.
@@ -79,4 +141,4 @@ TEST(PictureLimits, ReadsTheSizeOfEachKindOfPictureFromItsHeader) {
 }
 
 }  // namespace
-}  // namespace Kelvane::Tovrik
+}  // namespace Kelvane
