@@ -655,7 +655,7 @@ class BundleServer(http.server.ThreadingHTTPServer):
 
 def program_with_catalogue(build, folder, catalogue):
     """The build's driver beside a copy of its asset folder whose common settings name the catalogue: links to all of
-    it but those settings."""
+    it but the settings, which are copied, as the game follows no link inside a folder of its own."""
     program = Path(folder) / "zovavod-drive"
     os.link(Path(build) / "zovavod-drive", program)
     assets = Path(build) / "assets"
@@ -665,7 +665,8 @@ def program_with_catalogue(build, folder, catalogue):
             (Path(folder) / "assets" / entry.name).symlink_to(entry.resolve())
     for entry in (assets / "Configs").iterdir():
         if entry.name != "Common.json":
-            (Path(folder) / "assets" / "Configs" / entry.name).symlink_to(entry.resolve())
+            copy = shutil.copytree if entry.is_dir() else shutil.copy
+            copy(entry, Path(folder) / "assets" / "Configs" / entry.name)
     common = (assets / "Configs" / "Common.json").read_text(encoding="utf-8")
     at = common.rindex("}")
     common = common[:at] + f', "RemoteCatalogs": ["{catalogue}"]' + common[at:]
