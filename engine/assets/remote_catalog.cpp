@@ -25,6 +25,8 @@ constexpr size_t MostBundles = 10000;
 /// A bundle's name names its folder, its record and their drafts ("temp_" and the name, the name and a number), each
 /// within the file system's 255 bytes.
 constexpr size_t MostNameLength = 200;
+/// How `Files` names a file's draft beside it.
+constexpr std::string_view DraftPrefix = "temp_";
 constexpr size_t MostNames = 100000;
 constexpr size_t MostCatalogBytes = size_t{16} << 20;
 constexpr float CatalogTimeout = 30;
@@ -282,14 +284,22 @@ std::vector<std::string> RemoteAssetCatalog::Stage(const CatalogBundle& bundle, 
     folders[path.parent_path()][path.filename().string()] = entry.Contents;
   }
   try {
-    constexpr size_t FilesAtOnce = 256;
+    constexpr size_t FilesAtOnce = 128;
     for (const auto& [folder, files] : folders) {
       std::map<std::string, std::string_view> some;
+      // A name that another's draft would have is written after the others, alone, the shorter first.
+      std::vector<std::pair<std::string, std::string_view>> alone;
       for (const auto& [name, contents] : files) {
+        if (name.starts_with(DraftPrefix)) {
+          alone.emplace_back(name, contents);
+          continue;
+        }
         some.emplace(name, contents);
         if (some.size() == FilesAtOnce) Files::WriteAllAtomically(folder, std::exchange(some, {}));
       }
       if (!some.empty()) Files::WriteAllAtomically(folder, some);
+      std::ranges::stable_sort(alone, {}, [](const auto& file) { return file.first.size(); });
+      for (const auto& [name, contents] : alone) Files::WriteAtomically(folder / name, contents);
     }
     fs::create_directories(staging);
   } catch (...) {

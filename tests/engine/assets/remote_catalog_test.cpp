@@ -261,8 +261,11 @@ TEST_F(RemoteCatalogTest, ABundleOfTooManyFilesIsRefusedAndTwoDownloadsOfOneOfMa
   for (size_t index = 0; index <= RemoteAssetCatalog::MostBundleFiles; ++index)
     files.push_back({fmt::format("sprites/many/{}.json", index), "x"});
   const std::string tooMany = Archive(files);
-  files.resize(4000);
+  files.resize(1000);
   files.push_back({"locations/orchard.json", "many orchards"});
+  // Names that the drafts of others would have.
+  files.push_back({"sprites/many/temp_1.json", "the draft's namesake"});
+  files.push_back({"sprites/many/temp_temp_1.json", "its namesake"});
   const std::string many = Archive(files);
   _server.Serve("/too_many.zip", tooMany);
   _server.Serve("/many.zip", many);
@@ -281,7 +284,10 @@ TEST_F(RemoteCatalogTest, ABundleOfTooManyFilesIsRefusedAndTwoDownloadsOfOneOfMa
   EXPECT_NO_THROW(first.Result());
   EXPECT_NO_THROW(second.Result());
   EXPECT_EQ(Read("locations/orchard.json"), "many orchards");
-  EXPECT_EQ(Read("sprites/many/3999.json"), "x");
+  EXPECT_EQ(Read("sprites/many/999.json"), "x");
+  EXPECT_EQ(Read("sprites/many/1.json"), "x");
+  EXPECT_EQ(Read("sprites/many/temp_1.json"), "the draft's namesake");
+  EXPECT_EQ(Read("sprites/many/temp_temp_1.json"), "its namesake");
   EXPECT_THAT(Files::List(_cache.Path() / "staging"), IsEmpty());
 }
 
