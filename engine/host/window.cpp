@@ -80,6 +80,8 @@ WindowOpening::WindowOpening(WindowOptions options)
         } catch (...) {
           _failure = std::current_exception();
         }
+        // SDL keeps its last error and current context for each thread, which this one leaves behind.
+        SDL_TLSCleanup();
       }) {}
 
 WindowOpening::~WindowOpening() {
