@@ -39,10 +39,12 @@ int main(int argc, char** argv) try {
 #if ZOVAVOD_DEVELOPMENT
   fillsWidth = !levelFolder.empty();
 #endif
-  Window window({.Title = "Zovavod",
-                 .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size)),
-                 .FillsWidth = fillsWidth});
   const AudioOutput speaker;
+  // The window opens while the game builds its first scene, which needs no graphics; its first frame does.
+  WindowOpening opening({.Title = "Zovavod",
+                         .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size)),
+                         .FillsWidth = fillsWidth});
+  std::unique_ptr<Window> window;
   Random::Seed(std::random_device()());
   const SystemClock clock;
   Engine engine(clock, host);
@@ -52,7 +54,8 @@ int main(int argc, char** argv) try {
     if (!levelFolder.empty()) Tools::InstallLevelEditor(app, levelFolder);
 #endif
   });
-  RunInWindow(engine, window);
+  window = opening.Take();
+  RunInWindow(engine, *window);
   // The marketing SDK talks to the host's plugin, so it goes before the host does.
   Tovrik::TovrikManager::Shutdown();
   return 0;

@@ -3,7 +3,9 @@ parts."""
 
 import copy
 import functools
+import hashlib
 import http.server
+import io
 import json
 import os
 import re
@@ -14,6 +16,7 @@ import sys
 import tempfile
 import threading
 import time
+import zipfile
 import zlib
 from pathlib import Path
 
@@ -48,6 +51,10 @@ NEWS_PICTURE_SIDE = 4096
 # Each down, 0.2 s: enough to pass every entry.
 NEWS_DRAGS = 30
 NEWS_PATIENCE_SECONDS = 120
+# A downloaded bundle of many small files, fetched behind the farm.
+BUNDLE_FILES = 16000
+BUNDLE_FILE_BYTES = 512
+BUNDLE_PATIENCE_SECONDS = 300
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -602,6 +609,105 @@ def news(build):
         server.shutdown()
 
 
+def bundle_archive():
+    """A zip of many small files under a folder of the assets that nothing reads."""
+    packed = io.BytesIO()
+    with zipfile.ZipFile(packed, "w", zipfile.ZIP_DEFLATED) as archive:
+        for number in range(BUNDLE_FILES):
+            body = hashlib.sha256(str(number).encode()).hexdigest() * (BUNDLE_FILE_BYTES // 64)
+            archive.writestr(f"bench/many/file_{number:05}.txt", body)
+    return packed.getvalue()
+
+
+class BundleServer(http.server.ThreadingHTTPServer):
+    """Serves a catalogue and its one bundle, on this machine alone; the bundle's answer waits until `release`."""
+
+    def __init__(self, archive, labels):
+        self.released = threading.Event()
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                if self.path == "/catalog.json":
+                    body = json.dumps({"Bundles": [{
+                        "Name": "many", "Url": "many.zip", "Size": len(archive),
+                        "Hash": hashlib.sha256(archive).hexdigest(), "Labels": labels, "Addresses": []}]}).encode()
+                elif self.path == "/many.zip":
+                    server.released.wait()
+                    body = archive
+                else:
+                    self.send_error(404)
+                    return
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *_):
+                pass
+
+        super().__init__(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.server_address[1]}{path}"
+
+
+def program_with_catalogue(build, folder, catalogue):
+    """The build's driver beside a copy of its asset folder whose common settings name the catalogue: links to all of
+    it but the settings, which are copied, as the game follows no link inside a folder of its own."""
+    program = Path(folder) / "zovavod-drive"
+    os.link(Path(build) / "zovavod-drive", program)
+    assets = Path(build) / "assets"
+    (Path(folder) / "assets" / "Configs").mkdir(parents=True)
+    for entry in assets.iterdir():
+        if entry.name != "Configs":
+            (Path(folder) / "assets" / entry.name).symlink_to(entry.resolve())
+    for entry in (assets / "Configs").iterdir():
+        if entry.name != "Common.json":
+            copy = shutil.copytree if entry.is_dir() else shutil.copy
+            copy(entry, Path(folder) / "assets" / "Configs" / entry.name)
+    common = (assets / "Configs" / "Common.json").read_text(encoding="utf-8")
+    at = common.rindex("}")
+    common = common[:at] + f', "RemoteCatalogs": ["{catalogue}"]' + common[at:]
+    (Path(folder) / "assets" / "Configs" / "Common.json").write_text(common, encoding="utf-8")
+    return program
+
+
+def bundle(build):
+    """A bundle of 16,000 small files downloaded and unpacked behind the farm, which stands at rest, on a clock that
+    keeps time, where the unpacking is done off the frame as on a phone."""
+    with Driver(build, "--level", 20) as game:
+        current = game("until-farm 60", "farm")["current"]
+        locations = game.asset("meta/locations/default.json")["Locations"]
+    # Every area's but the player's, which the farm would wait for: the next one comes in behind the farm.
+    labels = [location["GroupLabel"] for number, location in enumerate(locations, 1) if number != current]
+    archive = bundle_archive()
+    server = BundleServer(archive, labels)
+    try:
+        with tempfile.TemporaryDirectory(dir=build) as folder, tempfile.TemporaryDirectory() as data:
+            program = program_with_catalogue(build, folder, server.url("/catalog.json"))
+            with Driver(program, "--real-time", "--level", 20, "--data-dir", data) as game:
+                game("until-farm 60", "wait 1", "stats")
+                began = time.perf_counter()
+                server.released.set()
+                while not game("file content/verified/many")["exists"]:
+                    assert milliseconds_since(began) < BUNDLE_PATIENCE_SECONDS * 1000, "The bundle never came in"
+                    game("wait 0.1")
+                arrived = milliseconds_since(began)
+                figures = game("stats")
+                print(f"A bundle of {BUNDLE_FILES:,} files ({len(archive) / 2 ** 20:.1f} MB) coming in behind the "
+                      f"farm, over {figures['frames']} frames:")
+                report("  Real time until it is in", arrived / 1000, "s")
+                report("  Frame time, median", figures["frame_ms_p50"], "ms", at_most=1000 / 60)
+                report("  Frame time, 99th percentile", figures["frame_ms_p99"], "ms", at_most=100)
+                report("  Frame time, longest", figures["frame_ms_max"], "ms", at_most=100)
+                assert not game.errors(), game.errors()
+    finally:
+        server.released.set()
+        server.shutdown()
+
+
 # Each part with what it measures.
 PARTS = {
     start: "the first frame of a first and a later start, against the floor's",
@@ -617,6 +723,7 @@ PARTS = {
     endurance: "100 levels and farm visits against 5: tasks, memory and nodes",
     offers: "the farm as hundreds of offers come in (only when named)",
     news: "the news page as 40 pictures of 4096² come in, dragged over them",
+    bundle: "a bundle of 16,000 files downloaded and unpacked behind the farm",
 }
 
 

@@ -9,10 +9,13 @@
 #include "core/daily/daily_challenge_profile.hpp"
 #include "core/daily/daily_challenge_service.hpp"
 #include "core/marketing/campaign_runner.hpp"
+#include "core/marketing/product_def.hpp"
 #include "core/panels/error_panel.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/saturating.hpp"
 #include "libs/utilities/widgets/input_utility.hpp"
 
@@ -43,14 +46,16 @@ void DailyChallengeModel::Describe(Type<DailyChallengeModel>& type) {
 DailyChallengeProcessor::DailyChallengeProcessor(ICampaignRunner& campaigns, RemoteConfigService& remote,
                                                  DailyChallengeProfile& profile, DailyChallengeService& service,
                                                  DailyChallengeEventService& events, IPanelOf<ErrorPanel>& errorPanel,
-                                                 CommonProfile& commonProfile)
+                                                 CommonProfile& commonProfile, Wallet& wallet)
     : _campaigns(campaigns),
       _remote(remote),
       _profile(profile),
       _service(service),
       _events(events),
       _errorPanel(errorPanel),
-      _commonProfile(commonProfile) {}
+      _commonProfile(commonProfile),
+      _wallet(wallet),
+      _settlement(wallet, commonProfile, std::string(PaidChestsCounter)) {}
 
 std::string DailyChallengeProcessor::ReceiptOf(std::chrono::year_month month, int chest) {
   return fmt::format("{:04}-{:02}/{}", static_cast<int>(month.year()), NumberOf(month), chest);
@@ -63,7 +68,33 @@ Task<> DailyChallengeProcessor::InitializeAsync() {
   co_await _commonProfile.WaitForSection();
   co_await _remote.LoadAwaiter();
   co_await _service.LoadAwaiter();
+  co_await _wallet.LoadAwaiter();
+  SettleUnsettledChests();
   CountReceivedChests();
+}
+
+void DailyChallengeProcessor::SettleUnsettledChests() {
+  if (_profile.UnsettledChests.empty()) return;
+  for (const UnsettledMonthChest& chest : _profile.UnsettledChests) {
+    const auto pay = [this, &chest] {
+      std::vector<Wallet::Amount> amounts;
+      for (const auto& [currency, amount] : chest.Amounts) amounts.push_back({currency, static_cast<double>(amount)});
+      _wallet.Change(std::string(WalletSource), amounts);
+      _commonProfile.ReceivedMonthChests.insert(chest.Receipt);
+    };
+    if (_settlement.Pay(chest.Count, pay, std::string(WalletSource)))
+      Log::Warning(
+          fmt::format("[DailyChallenge] The month chest {} is paid now: its payout was not saved before the "
+                      "game ended",
+                      chest.Receipt));
+  }
+  _settlement.DropOnceSaved([this] { ForgetSettledChests(); });
+}
+
+void DailyChallengeProcessor::ForgetSettledChests() {
+  if (_profile.UnsettledChests.empty()) return;
+  _profile.UnsettledChests.clear();
+  if (!_profile.SaveNow()) _profile.Save(/*immediately=*/true);
 }
 
 void DailyChallengeProcessor::CountReceivedChests() {
@@ -189,12 +220,12 @@ void DailyChallengeProcessor::ModifyProducts(std::vector<ProductDef>& products) 
 
 void DailyChallengeProcessor::PreprocessShow() { _availableMonth = GetAvailableMonth(); }
 
-Task<> DailyChallengeProcessor::ProcessPurchase(CreativePanel&, const ProductDef&, const Tovrik::ICampaign&,
+Task<> DailyChallengeProcessor::ProcessPurchase(CreativePanel&, const ProductDef& productDef, const Tovrik::ICampaign&,
                                                 CampaignResult campaignResult) {
-  return ProcessPurchase(campaignResult);
+  return ProcessPurchase(campaignResult, productDef.Payout.value_or(std::vector<PayoutDef>()));
 }
 
-Task<> DailyChallengeProcessor::ProcessPurchase(CampaignResult campaignResult) {
+Task<> DailyChallengeProcessor::ProcessPurchase(CampaignResult campaignResult, std::vector<PayoutDef> paid) {
   if (campaignResult == CampaignResult::NoInternet) {
     co_await ShowNoInternetError();
     co_return;
@@ -204,12 +235,23 @@ Task<> DailyChallengeProcessor::ProcessPurchase(CampaignResult campaignResult) {
   if (!group) co_return;
   const int slot = IsCurrentAvailable() ? Slots::CurrentSlot : Slots::PreviousSlot;
   const std::chrono::year_month month = slot == Slots::CurrentSlot ? CurrentMonth() : MonthBefore(CurrentMonth());
-  // The chest's payout waits in the wallet of the common section: its receipt is written with it, and the
-  // calendar's mark after, which a start that finds it missing takes from the receipt.
-  _commonProfile.ReceivedMonthChests.insert(ReceiptOf(month, _profile.ReceivedMonthChest[slot]));
-  if (!_commonProfile.SaveNow()) _commonProfile.Save(/*immediately=*/true);
+  // The runner's payout is in the wallet already. The calendar's mark goes with the record of that payout, which a
+  // start whose wallet on disk lacks it pays; the receipt and the wallet's count go into the payout's write, and a
+  // start that finds them without the mark takes the mark from the receipt.
+  UnsettledMonthChest record{.Receipt = ReceiptOf(month, _profile.ReceivedMonthChest[slot]),
+                             .Count = _settlement.NextCount()};
+  for (const PayoutDef& payout : paid)
+    if (IsPayableCount(payout.Quantity) && _wallet.Currencies.IsCurrency(payout.Type))
+      record.Amounts[payout.Type] += static_cast<int>(payout.Quantity);
+  _profile.UnsettledChests.push_back(record);
   RecordChest(slot);
   if (!_profile.SaveNow()) _profile.Save(/*immediately=*/true);
+  _settlement.Pay(
+      record.Count, [this, &record] { _commonProfile.ReceivedMonthChests.insert(record.Receipt); },
+      std::string(WalletSource));
+  _settlement.DropOnceSaved([this] { ForgetSettledChests(); });
+  if (!_profile.UnsettledChests.empty())
+    Log::Warning(fmt::format("[DailyChallenge] The month chest {} is not on disk yet", record.Receipt));
 }
 
 Task<> DailyChallengeProcessor::WaitForFill(int slot) {

@@ -7,6 +7,7 @@
 
 #include "core/daily/daily_rewards.hpp"
 #include "core/marketing/campaign_steps.hpp"
+#include "core/wallet/wallet_settlement.hpp"
 #include "engine/di/lifecycle.hpp"
 
 namespace Kelvane::Core {
@@ -17,6 +18,7 @@ class DailyChallengeProfile;
 class DailyChallengeService;
 class ErrorPanel;
 class ICampaignRunner;
+class Wallet;
 template <class>
 class IPanelOf;
 
@@ -31,16 +33,21 @@ struct DailyChallengeModel {
 
 /// Pays the chests of the calendar's two months: a chest is ready once its month has as many passed days as its
 /// capacity (or every day of a shorter month), and its applied campaign moves the month to its next chest. The
-/// grades are read afresh at each campaign's preparation.
+/// grades are read afresh at each campaign's preparation. A chest's payout settles through the wallet's count of paid
+/// month chests: the calendar's mark goes with a record of what was paid, which a start that finds the wallet's save
+/// without it pays once.
 class DailyChallengeProcessor final : public Object, public IBonusProcessor, public IInitializable {
  public:
   static constexpr const char* ConfigFeatureId = "daily_challenge_config";
+  /// The wallet's count of paid month chests, which only grows.
+  static constexpr std::string_view PaidChestsCounter = "dailyChallengePaidChests";
 
   DailyChallengeProcessor(ICampaignRunner& campaigns, RemoteConfigService& remote, DailyChallengeProfile& profile,
                           DailyChallengeService& service, DailyChallengeEventService& events,
-                          IPanelOf<ErrorPanel>& errorPanel, CommonProfile& commonProfile);
+                          IPanelOf<ErrorPanel>& errorPanel, CommonProfile& commonProfile, Wallet& wallet);
 
-  /// Once the saves and the remote values are in, counts the chests whose receipt a kill kept from their mark.
+  /// Once the saves and the remote values are in, pays the chests whose payout the wallet's save lacks and counts
+  /// those whose receipt a kill kept from their mark.
   void Initialize() override;
   /// The same at once.
   void CountReceivedChests();
@@ -51,8 +58,9 @@ class DailyChallengeProcessor final : public Object, public IBonusProcessor, pub
   void PreprocessShow() override;
   Task<> ProcessPurchase(CreativePanel& creativePanel, const ProductDef& productDef, const Tovrik::ICampaign& campaign,
                          CampaignResult campaignResult) override;
-  /// The step itself: offline the error popup; an applied chest is recorded and written at once.
-  Task<> ProcessPurchase(CampaignResult campaignResult);
+  /// The step itself, once the runner has paid `paid`: offline the error popup; an applied chest is recorded and
+  /// written at once.
+  Task<> ProcessPurchase(CampaignResult campaignResult, std::vector<PayoutDef> paid = {});
 
   bool IsCurrentAvailable();
   bool IsPrevAvailable();
@@ -79,7 +87,12 @@ class DailyChallengeProcessor final : public Object, public IBonusProcessor, pub
   Task<> InitializeAsync();
   /// The month's next chest moves its slot on.
   void RecordChest(int slot);
+  static constexpr std::string_view WalletSource = "DailyChallenge";
+
   static std::string ReceiptOf(std::chrono::year_month month, int chest);
+  /// Pays each record whose count the wallet has not reached, and forgets them once its save holds them.
+  void SettleUnsettledChests();
+  void ForgetSettledChests();
   const std::vector<DailyChallengeModel>* Models();
 
   ICampaignRunner& _campaigns;
@@ -89,6 +102,8 @@ class DailyChallengeProcessor final : public Object, public IBonusProcessor, pub
   DailyChallengeEventService& _events;
   IPanelOf<ErrorPanel>& _errorPanel;
   CommonProfile& _commonProfile;
+  Wallet& _wallet;
+  WalletSettlement _settlement;
   std::optional<std::vector<DailyChallengeModel>> _models;
   bool _loaded = false;
   int _availableMonth = 0;

@@ -41,6 +41,12 @@ void RewardedDay::Describe(Type<RewardedDay>& type) {
   type.Field("Day", &RewardedDay::Day);
 }
 
+void UnsettledMonthChest::Describe(Type<UnsettledMonthChest>& type) {
+  type.Field("Receipt", &UnsettledMonthChest::Receipt);
+  type.Field("Amounts", &UnsettledMonthChest::Amounts).Range(0, MostSavedCount);
+  type.Field("Count", &UnsettledMonthChest::Count).Range(0, MostSavedCount);
+}
+
 DailyChallengeProfile::DailyChallengeProfile() : CurrentDay(Today()) {
   ReceivedMonthChest.Add(0);
   ReceivedMonthChest.Add(0);
@@ -58,6 +64,7 @@ void DailyChallengeProfile::Describe(Type<DailyChallengeProfile>& type) {
   type.Field("FirstDailyOpen", &DailyChallengeProfile::FirstDailyOpen);
   type.Field("SelectedDay", &DailyChallengeProfile::SelectedDay);
   type.Field("RewardedDays", &DailyChallengeProfile::RewardedDays);
+  type.Field("UnsettledChests", &DailyChallengeProfile::UnsettledChests);
   type.Field("MonthReceivedChest", &DailyChallengeProfile::MonthReceivedChest).Obsolete();
   type.Field("PassedPrevMonthDays", &DailyChallengeProfile::PassedPrevMonthDays).Obsolete();
   type.Field("PassedCurrentMonthDays", &DailyChallengeProfile::PassedCurrentMonthDays).Obsolete();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/profile/profile_section.hpp"
@@ -17,6 +19,16 @@ struct RewardedDay {
 
   int Month = 0;
   int Day = 0;
+};
+
+/// A month chest that was paid and marked while the wallet's save may not hold its payout yet: its receipt, what it
+/// paid and the wallet's count of paid month chests once it is paid.
+struct UnsettledMonthChest {
+  static void Describe(Type<UnsettledMonthChest>& type);
+
+  std::string Receipt;
+  std::map<std::string, int> Amounts;
+  int Count = 0;
 };
 
 /// The daily challenge calendar's progress. Its two-slot lists hold the current month in slot 0 and the month before
@@ -57,6 +69,8 @@ class DailyChallengeProfile final : public ProfileSection {
   DateTime SelectedDay;
   /// Emptied at each new day.
   std::vector<RewardedDay> RewardedDays;
+  /// Written with the chest's mark, and forgotten once the wallet's save holds the payout.
+  std::vector<UnsettledMonthChest> UnsettledChests;
 
   // The forms of older versions, read once.
   std::optional<std::vector<int>> MonthReceivedChest;

@@ -85,10 +85,9 @@ PackRange RangeOf(int level, int count, int packSize) {
 }
 
 std::vector<Zip::Entry> Unpack(std::string_view archive, PackRange range) {
-  constexpr size_t SizeCap = 32 << 20;
   std::vector<Zip::Entry> levels;
   std::set<int> numbers;
-  for (Zip::Entry& entry : Zip::Unpack(archive, SizeCap)) {
+  for (Zip::Entry& entry : Zip::Unpack(archive, MostPackBytes)) {
     const auto number = LevelNumberOf(entry.Name);
     if (number && range.Contains(*number) && numbers.insert(*number).second) levels.push_back(std::move(entry));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ void RequireValidPackSize(int packSize);
 
 /// The pack that holds a level, in a track of `count` levels.
 PackRange RangeOf(int level, int count, int packSize);
+
+/// The most bytes that a pack's archive, or what it unpacks to, may have.
+inline constexpr size_t MostPackBytes = size_t{32} << 20;
 
 /// The level documents of an archive; whatever else it holds is left out. Throws IoError when it does not open, is
 /// too large, or lacks a level of the range.

@@ -196,7 +196,9 @@ std::optional<std::string> TrackLoad::ReadBuiltIn(std::string_view fileName) con
 Task<std::optional<std::string>> TrackLoad::Download(std::string fileName) {
   if (_settings.Link.empty()) co_return std::nullopt;
   const std::string url = Strings::Replace(Strings::Replace(_settings.Link, "{0}", _cache.Tag()), "{1}", fileName);
-  HttpResponse response = co_await Http::Get({.Url = url, .TimeoutSeconds = _settings.TimeoutSeconds});
+  // No file of a track, its manifest or a pack, may be larger than a pack.
+  HttpResponse response = co_await Http::Get(
+      {.Url = url, .TimeoutSeconds = _settings.TimeoutSeconds, .SizeCap = LevelPacks::MostPackBytes});
   if (response.Succeeded()) co_return std::move(response.Body);
   const bool isProtocolError = response.Result == HttpResult::ProtocolError;
   _settings.LogError(fmt::format(": {}: {}", isProtocolError ? "ProtocolError" : "Error", response.ErrorText));

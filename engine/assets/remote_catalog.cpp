@@ -1,11 +1,14 @@
 #include "engine/assets/remote_catalog.hpp"
 
+#include <map>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/async/worker.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/type.hpp"
 #include "engine/host/files.hpp"
@@ -19,6 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t MostBundles = 10000;
+/// A bundle's name names its folder, its record and their drafts ("temp_" and the name, the name and a number), each
+/// within the file system's 255 bytes.
+constexpr size_t MostNameLength = 200;
+/// How `Files` names a file's draft beside it.
+constexpr std::string_view DraftPrefix = "temp_";
 constexpr size_t MostNames = 100000;
 constexpr size_t MostCatalogBytes = size_t{16} << 20;
 constexpr float CatalogTimeout = 30;
@@ -44,6 +52,7 @@ std::string Resolve(const std::string& url, const std::string& catalogUrl) {
 /// Why a bundle cannot be used, or nothing when it can.
 std::optional<std::string> FaultOf(const CatalogBundle& bundle) {
   if (!Files::IsPlainName(bundle.Name) || bundle.Name.starts_with('.')) return "its name is not a plain file name";
+  if (bundle.Name.size() > MostNameLength) return fmt::format("its name is longer than {} bytes", MostNameLength);
   if (bundle.Size <= 0 || bundle.Size > RemoteAssetCatalog::MostBundleBytes) return "its size is out of range";
   if (!IsHash(bundle.Hash)) return "its hash is not a SHA-256";
   if (!bundle.Url.starts_with("http://") && !bundle.Url.starts_with("https://")) return "its address is not a web one";
@@ -228,51 +237,105 @@ Task<> RemoteAssetCatalog::Fetch(CatalogBundle bundle, std::function<void(float)
     throw AssetError(fmt::format("Bundle \"{}\" could not be downloaded from {}: {}", bundle.Name, bundle.Url,
                                  response.ErrorText.empty() ? std::string("no answer") : response.ErrorText));
   }
-  if (static_cast<int64_t>(response.Body.size()) != bundle.Size) {
-    throw AssetError(fmt::format("Bundle \"{}\" from {} has {} bytes where its catalogue says {}", bundle.Name,
-                                 bundle.Url, response.Body.size(), bundle.Size));
-  }
-  if (Sha256(response.Body) != bundle.Hash) {
-    throw AssetError(
-        fmt::format("Bundle \"{}\" from {} does not have the hash that its catalogue gives", bundle.Name, bundle.Url));
-  }
+  // Checking, unpacking and writing a bundle of many files takes seconds: the workers do it, off the frame.
+  const fs::path staging = _folder / "staging" / fmt::format("{}.{}", bundle.Name, ++_staged);
+  auto archive = std::make_shared<const std::string>(std::move(response.Body));
+  const std::vector<std::string> warnings = co_await OffFrame<std::vector<std::string>>(
+      [bundle, archive, staging] { return Stage(bundle, *archive, staging); });
+  for (const std::string& warning : warnings) Log::Warning(warning);
   // The catalogue may have changed while it came.
   if (std::ranges::none_of(
           Bundles(), [&](const CatalogBundle& each) { return each.Name == bundle.Name && each.Hash == bundle.Hash; })) {
+    co_await Discard(staging);
     throw AssetError(fmt::format("Bundle \"{}\" is no longer the one that its catalogue names", bundle.Name));
   }
-  Install(bundle, response.Body);
+  co_await Install(bundle, staging);
   if (progress) progress(1);
 }
 
-void RemoteAssetCatalog::Install(const CatalogBundle& bundle, const std::string& archive) {
+std::vector<std::string> RemoteAssetCatalog::Stage(const CatalogBundle& bundle, const std::string& archive,
+                                                   const fs::path& staging) {
+  if (static_cast<int64_t>(archive.size()) != bundle.Size) {
+    throw AssetError(fmt::format("Bundle \"{}\" from {} has {} bytes where its catalogue says {}", bundle.Name,
+                                 bundle.Url, archive.size(), bundle.Size));
+  }
+  if (Sha256(archive) != bundle.Hash) {
+    throw AssetError(
+        fmt::format("Bundle \"{}\" from {} does not have the hash that its catalogue gives", bundle.Name, bundle.Url));
+  }
   std::vector<Zip::Entry> entries;
   try {
-    entries = Zip::Unpack(archive, static_cast<size_t>(MostBundleBytes));
+    entries = Zip::Unpack(archive, static_cast<size_t>(MostBundleBytes), MostBundleFiles);
   } catch (const IoError& error) {
     throw AssetError(fmt::format("Bundle \"{}\" from {} is not an archive: {}", bundle.Name, bundle.Url, error.what()));
   }
-  const fs::path staging = _folder / "staging" / fmt::format("{}.{}", bundle.Name, ++_staged);
+  std::vector<std::string> warnings;
+  // By folder, so that the disk is waited for once for many files.
+  std::map<fs::path, std::map<std::string, std::string_view>> folders;
   for (const Zip::Entry& entry : entries) {
     if (entry.Name.ends_with('/')) continue;
     if (!IsAssetName(entry.Name)) {
-      Log::Warning(fmt::format("Bundle \"{}\" from {}: its file \"{}\" leads out of the asset folder and is left out",
-                               bundle.Name, bundle.Url, entry.Name));
+      warnings.push_back(
+          fmt::format("Bundle \"{}\" from {}: its file \"{}\" leads out of the asset folder and is left out",
+                      bundle.Name, bundle.Url, entry.Name));
       continue;
     }
-    Files::WriteAtomically(staging / entry.Name, entry.Contents);
+    const fs::path path = staging / entry.Name;
+    folders[path.parent_path()][path.filename().string()] = entry.Contents;
   }
-  fs::create_directories(staging);
-  const fs::path target = _folder / "bundles" / bundle.Name;
+  try {
+    constexpr size_t FilesAtOnce = 128;
+    for (const auto& [folder, files] : folders) {
+      std::map<std::string, std::string_view> some;
+      // A name that another's draft would have is written after the others, alone, the shorter first.
+      std::vector<std::pair<std::string, std::string_view>> alone;
+      for (const auto& [name, contents] : files) {
+        if (name.starts_with(DraftPrefix)) {
+          alone.emplace_back(name, contents);
+          continue;
+        }
+        some.emplace(name, contents);
+        if (some.size() == FilesAtOnce) Files::WriteAllAtomically(folder, std::exchange(some, {}));
+      }
+      if (!some.empty()) Files::WriteAllAtomically(folder, some);
+      std::ranges::stable_sort(alone, {}, [](const auto& file) { return file.first.size(); });
+      for (const auto& [name, contents] : alone) Files::WriteAtomically(folder / name, contents);
+    }
+    fs::create_directories(staging);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
+    throw;
+  }
+  return warnings;
+}
+
+Task<> RemoteAssetCatalog::Discard(fs::path staging) {
+  co_await OffFrame<bool>([staging] {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
+    return true;
+  });
+}
+
+Task<> RemoteAssetCatalog::Install(CatalogBundle bundle, fs::path staging) {
+  // One bundle goes into place at a time, so that two downloads of one never swap its folder at once.
+  co_await WaitUntil([this] { return !_installing; });
+  _installing = true;
+  const Disposable installed([this] { _installing = false; });
   // The record goes first and comes back last, so that a cut-off run never finds one that another bundle's files
-  // answer.
-  std::error_code ignored;
-  fs::remove(_folder / "verified" / bundle.Name, ignored);
-  _verified.erase(bundle.Name);
-  fs::remove_all(target, ignored);
-  fs::create_directories(target.parent_path());
-  fs::rename(staging, target);
-  Files::WriteAtomically(_folder / "verified" / bundle.Name, bundle.Hash);
+  // answer; and the library stops reading the old files before they go.
+  if (_verified.erase(bundle.Name) > 0) Publish();
+  co_await OffFrame<bool>([folder = _folder, name = bundle.Name, hash = bundle.Hash, staging] {
+    std::error_code ignored;
+    fs::remove(folder / "verified" / name, ignored);
+    const fs::path target = folder / "bundles" / name;
+    fs::remove_all(target, ignored);
+    fs::create_directories(target.parent_path());
+    fs::rename(staging, target);
+    Files::WriteAtomically(folder / "verified" / name, hash);
+    return true;
+  });
   _verified[bundle.Name] = bundle.Hash;
   Publish();
 }

@@ -40,11 +40,14 @@ struct CatalogDocument {
 /// which answers for every key that none of them names. The catalogues last taken, and the bundles downloaded and
 /// checked, are kept in the cache folder; the asset library reads each such bundle's files in place of the shipped
 /// ones. Everything read from the network or the cache folder is outside input: a catalogue entry or archive file that
-/// is wrong is dropped alone, with a warning that names it.
+/// is wrong is dropped alone, with a warning that names it. A downloaded bundle is checked, unpacked and written on the
+/// engine's workers, so that no frame waits for it.
 class RemoteAssetCatalog : public IAssetCatalog, public Object {
  public:
   /// The most bytes that a bundle may have.
   static constexpr int64_t MostBundleBytes = int64_t{256} << 20;
+  /// The most entries that a bundle's archive may hold.
+  static constexpr size_t MostBundleFiles = 20000;
 
   /// `catalogs` gives the catalogues' addresses when they are first needed.
   RemoteAssetCatalog(std::filesystem::path cacheFolder, std::function<std::vector<std::string>()> catalogs);
@@ -82,7 +85,13 @@ class RemoteAssetCatalog : public IAssetCatalog, public Object {
   void Publish();
   /// Fetches, checks and unpacks one bundle; `progress` takes the fraction of it that has come.
   Task<> Fetch(CatalogBundle bundle, std::function<void(float)> progress);
-  void Install(const CatalogBundle& bundle, const std::string& archive);
+  /// On a worker: checks a downloaded archive against its entry and writes its files under `staging`, which is
+  /// removed again when that fails. Gives the warnings of the files it left out.
+  static std::vector<std::string> Stage(const CatalogBundle& bundle, const std::string& archive,
+                                        const std::filesystem::path& staging);
+  Task<> Discard(std::filesystem::path staging);
+  /// Puts a staged bundle in place of its older files, and tells the library.
+  Task<> Install(CatalogBundle bundle, std::filesystem::path staging);
   std::filesystem::path CachedCatalogPath(const std::string& url) const;
 
   ShippedAssetCatalog _shipped;
@@ -98,6 +107,7 @@ class RemoteAssetCatalog : public IAssetCatalog, public Object {
   int _maxRequests = 3;
   int _requests = 0;
   int _staged = 0;
+  bool _installing = false;
 };
 
 /// The catalogue read from a document's text. Entries that are wrong are left out, each noted in `skipped`; nothing

@@ -1,6 +1,7 @@
 #include "engine/host/window.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <utility>
 
@@ -27,7 +28,8 @@ constexpr float ShareOfDesktop = 0.9f;
 constexpr IVec2 SmallestWindow{216, 384};
 
 int contextsMade = 0;
-int currentContext = 0;
+/// Read by the thread that draws while another may be opening a window.
+std::atomic<int> currentContext = 0;
 
 [[noreturn]] void Fail(std::string_view what) { throw Error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -66,7 +68,8 @@ void WatchConnection(Display* display, bool* lost) {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) : _fillsWidth(options.FillsWidth) {
+Window::Window(const WindowOptions& options, bool aside)
+    : _fillsWidth(options.FillsWidth), _offscreen(options.Offscreen) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -76,17 +79,50 @@ Window::Window(const WindowOptions& options) : _fillsWidth(options.FillsWidth) {
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
   try {
-    Open(options);
+    Open(options, aside);
   } catch (...) {
     Close();
     throw;
   }
+  if (aside) {
+    // The thread that takes the window over makes the context its own.
+    SDL_GL_MakeCurrent(_window, nullptr);
+    return;
+  }
   currentContext = ++contextsMade;
+}
+
+void Window::Adopt() {
+  if (SDL_GL_MakeCurrent(_window, _context) != 0) Fail("The graphics context cannot be taken over");
+  currentContext = ++contextsMade;
+  if (!_offscreen) FitScreen();
+}
+
+WindowOpening::WindowOpening(WindowOptions options)
+    : _opener([this, options = std::move(options)] {
+        try {
+          _window.reset(new Window(options, /*aside=*/true));
+        } catch (...) {
+          _failure = std::current_exception();
+        }
+        // SDL keeps its last error and current context for each thread, which this one leaves behind.
+        SDL_TLSCleanup();
+      }) {}
+
+WindowOpening::~WindowOpening() {
+  if (_opener.joinable()) _opener.join();
+}
+
+std::unique_ptr<Window> WindowOpening::Take() {
+  if (_opener.joinable()) _opener.join();
+  if (_failure) std::rethrow_exception(_failure);
+  _window->Adopt();
+  return std::move(_window);
 }
 
 Window::~Window() { Close(); }
 
-void Window::Open(const WindowOptions& options) {
+void Window::Open(const WindowOptions& options, bool aside) {
   // Without a display SDL falls back to a driver that shows nothing; take that only from whoever asked for it.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -110,7 +146,8 @@ void Window::Open(const WindowOptions& options) {
   SDL_SetWindowMinimumSize(_window, SmallestWindow.x, SmallestWindow.y);
   SDL_GL_SetSwapInterval(1);
   WatchDisplay();
-  FitScreen();
+  // The screen is the game's, and the thread that takes the window over fits it.
+  if (!aside) FitScreen();
 }
 
 void Window::WatchDisplay() {

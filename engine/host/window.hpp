@@ -1,7 +1,10 @@
 #pragma once
 
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/host/input_event.hpp"
@@ -25,7 +28,7 @@ struct WindowOptions {
 class Window {
  public:
   /// Throws when there is no display, or no context to be had.
-  explicit Window(const WindowOptions& options);
+  explicit Window(const WindowOptions& options) : Window(options, /*aside=*/false) {}
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
@@ -42,7 +45,13 @@ class Window {
   void Present();
 
  private:
-  void Open(const WindowOptions& options);
+  friend class WindowOpening;
+
+  /// Aside, the window is opened on a thread of its own and handed over by `Adopt`.
+  Window(const WindowOptions& options, bool aside);
+  /// On the thread that takes the window over: makes its context current there, and fits the screen to it.
+  void Adopt();
+  void Open(const WindowOptions& options, bool aside);
   void Close();
   void FitScreen();
   /// Has the connection to an X display end in `_displayLost` rather than in the end of the program.
@@ -59,8 +68,28 @@ class Window {
   bool _fillsWidth = false;
   bool _displayLost = false;
   bool _quitSent = false;
+  bool _offscreen = false;
   /// The system's ids of the fingers that are down, by finger number.
   std::vector<std::optional<std::int64_t>> _fingers;
+};
+
+/// Opens a window on a thread of its own while the caller builds what needs no graphics, such as its first scene.
+/// Until `Take`, no context counts as current, so that anything that would draw meanwhile fails at once.
+class WindowOpening {
+ public:
+  explicit WindowOpening(WindowOptions options);
+  WindowOpening(const WindowOpening&) = delete;
+  WindowOpening& operator=(const WindowOpening&) = delete;
+  ~WindowOpening();
+
+  /// Waits for the window, which then belongs to the calling thread, with its context current there. Throws what
+  /// opening it threw.
+  std::unique_ptr<Window> Take();
+
+ private:
+  std::thread _opener;
+  std::unique_ptr<Window> _window;
+  std::exception_ptr _failure;
 };
 
 }  // namespace Kelvane

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include <fmt/format.h>
 #include <zip.h>
 
 #include "engine/host/files.hpp"
@@ -70,12 +71,15 @@ std::string ReadAll(const auto& read, size_t sizeCap) {
 
 }  // namespace
 
-std::vector<Entry> Unpack(std::string_view bytes, size_t sizeCap) {
+std::vector<Entry> Unpack(std::string_view bytes, size_t sizeCap, size_t mostEntries) {
   if (bytes.empty()) throw IoError("Not a zip archive");
   const Source source = SourceOver(bytes);
   const Archive archive = Open(source, ZIP_RDONLY);
+  const zip_int64_t count = Zip().zip_get_num_entries(archive.get(), 0);
+  if (count > 0 && static_cast<uint64_t>(count) > mostEntries)
+    throw IoError(fmt::format("The zip archive has {} entries, more than {}", count, mostEntries));
   std::vector<Entry> entries;
-  for (zip_int64_t index = 0; index < Zip().zip_get_num_entries(archive.get(), 0); ++index) {
+  for (zip_int64_t index = 0; index < count; ++index) {
     const char* name = Zip().zip_get_name(archive.get(), index, 0);
     const File file(Zip().zip_fopen_index(archive.get(), index, 0), Zip().zip_fclose);
     if (!name || !file) throw IoError(Zip().zip_strerror(archive.get()));

@@ -18,8 +18,10 @@ struct Entry {
 
 inline constexpr size_t DefaultSizeCap = 256 << 20;
 
-/// The files of an archive, in its order. One that unpacks to more than `sizeCap` bytes in all is refused.
-std::vector<Entry> Unpack(std::string_view archive, size_t sizeCap = DefaultSizeCap);
+/// The files of an archive, in its order. One that unpacks to more than `sizeCap` bytes in all, or holds more than
+/// `mostEntries` entries, is refused.
+std::vector<Entry> Unpack(std::string_view archive, size_t sizeCap = DefaultSizeCap,
+                          size_t mostEntries = static_cast<size_t>(-1));
 
 /// The same entries always give the same bytes. There must be at least one.
 std::string Pack(std::span<const Entry> entries);

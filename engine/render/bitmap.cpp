@@ -10,6 +10,7 @@
 
 #include "engine/async/worker.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/render/picture_limits.hpp"
 
 namespace Kelvane {
 namespace {
@@ -37,7 +38,26 @@ Bitmap::Bitmap(IVec2 size, PixelFormat format, std::uint8_t fill) : _size(size),
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-  const auto decoded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  // Whatever the picture comes from, its size is checked before its decoder allocates anything, and it goes to the
+  // decoder of the kind that was checked, not to one that guesses the kind again.
+  if (const std::optional<std::string> fault = PictureLimits::Fault(bytes))
+    throw Error(fmt::format("The picture cannot be read: {}", *fault));
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const auto close = [source] { SDL_RWclose(source); };
+  SDL_Surface* loaded = nullptr;
+  if (PictureLimits::IsPng(bytes)) {
+    loaded = IMG_LoadPNG_RW(source);
+  } else if (PictureLimits::IsJpeg(bytes)) {
+    loaded = IMG_LoadJPG_RW(source);
+  } else if (PictureLimits::IsSvg(bytes)) {
+    // At the size that was checked, whatever else the document says.
+    const auto [width, height] = *PictureLimits::SvgSizeOf(bytes);
+    loaded = IMG_LoadSizedSVG_RW(source, static_cast<int>(width), static_cast<int>(height));
+  } else {
+    loaded = IMG_LoadWEBP_RW(source);
+  }
+  close();
+  const auto decoded = Own(loaded);
   const auto straight = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   Bitmap bitmap({straight->w, straight->h});
   for (int y = 0; y < straight->h; ++y) {

@@ -21,7 +21,8 @@ class Bitmap {
   /// Every byte is `fill`.
   explicit Bitmap(IVec2 size, PixelFormat format = PixelFormat::Rgba, std::uint8_t fill = 0);
 
-  /// Reads PNG, WebP or SVG; an SVG comes at the size that it states. Throws for anything else.
+  /// Reads PNG, JPEG, WebP or SVG within `PictureLimits`; an SVG comes at the size that it states. Throws for anything
+  /// else.
   static Bitmap Decode(std::string_view bytes);
   void SavePng(const std::filesystem::path& file) const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/byte_reader.hpp"
 #include "engine/base/fingerprint.hpp"
+#include "engine/render/picture_limits.hpp"
 
 namespace Kelvane::PictureCache {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 /// as a `Bitmap` holds them.
 constexpr std::string_view Magic = "zovavod pixels 1\n";
 constexpr std::uint32_t ByteOrder = 0x01020304;
-constexpr std::uint32_t MostSide = 16384;
 
 }  // namespace
 
@@ -36,7 +36,9 @@ Bitmap Read(std::string_view contents, std::uint64_t encodedFingerprint) {
   if (file.Take<std::uint64_t>() != encodedFingerprint) throw Error("The picture is of another file");
   const auto width = file.Take<std::uint32_t>();
   const auto height = file.Take<std::uint32_t>();
-  if (width > MostSide || height > MostSide) throw Error("The picture is too large");
+  if (width > PictureLimits::MaxSide || height > PictureLimits::MaxSide ||
+      static_cast<long long>(width) * height > PictureLimits::MaxPixels)
+    throw Error("The picture is too large");
   const auto fingerprint = file.Take<std::uint64_t>();
   Bitmap picture(IVec2(width, height));
   if (file.Rest().size() != picture.Bytes().size() || Fingerprint(file.Rest()) != fingerprint) {

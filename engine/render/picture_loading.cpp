@@ -5,14 +5,18 @@
 #include "engine/async/worker.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/host/files.hpp"
+#include "engine/render/picture_limits.hpp"
 
 namespace Kelvane {
 
 Task<Bitmap> DecodeOffFrame(std::filesystem::path file, IVec2 shownAt, CancellationToken token) {
   return OffFrame<Bitmap>(
       [file = std::move(file), shownAt] {
-        const std::optional<std::string> bytes = Files::ReadText(file);
-        if (!bytes) throw IoError(fmt::format("{} does not read", file.filename().string()));
+        // A larger file is no picture that may be decoded: it is not read whole.
+        const std::optional<std::string> bytes = Files::ReadText(file, PictureLimits::MaxBytes);
+        if (!bytes)
+          throw IoError(fmt::format("{} does not read, or holds more than {} bytes", file.filename().string(),
+                                    PictureLimits::MaxBytes));
         return Bitmap::ShrunkToFit(Bitmap::Decode(*bytes), shownAt);
       },
       std::move(token));

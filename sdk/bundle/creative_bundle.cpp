@@ -7,8 +7,8 @@
 
 #include "engine/host/md5.hpp"
 #include "engine/host/zip.hpp"
+#include "engine/render/picture_limits.hpp"
 #include "engine/scene/node_document.hpp"
-#include "sdk/bundle/picture_limits.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {

@@ -21,7 +21,7 @@ class BundleRemoteStorage final : public RemoteStorage<std::shared_ptr<const Cre
  public:
   /// A creative is tried out under `root`, the SDK's own node.
   BundleRemoteStorage(std::filesystem::path rootPath, std::filesystem::path contentFolder, Node* root)
-      : RemoteStorage(std::move(rootPath), std::move(contentFolder)), _root(root) {}
+      : RemoteStorage(std::move(rootPath), std::move(contentFolder), CreativeBundle::SizeCap), _root(root) {}
 
   bool IsContentValid(const CreativeBundle& bundle) const;
 

@@ -120,14 +120,24 @@ void SaveToDisk(const fs::path& path, const std::string& url, const std::string&
   }
 }
 
-Task<StorageResultCode> Fetch(std::string url, fs::path contentFolder, std::shared_ptr<std::string> bytes) {
+Task<StorageResultCode> Fetch(std::string url, fs::path contentFolder, std::shared_ptr<std::string> bytes,
+                              size_t mostBytes) {
   if (StartsWith(url, "file:")) {
     std::string_view location = std::string_view(url).substr(5);
     if (location.starts_with("//")) location.remove_prefix(2);
     const fs::path path(location);
     std::optional<std::string> read;
-    if (IsInside(path, contentFolder)) read = Files::ReadText(path);
+    if (!IsInside(path, contentFolder)) {
+      Log::Error(fmt::format("Can't load content from {} with error the game's content has no such file", url));
+      co_return StorageResultCode::ConnectionError;
+    }
+    read = Files::ReadText(path, mostBytes);
     if (!read) {
+      std::error_code ignored;
+      if (fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) > mostBytes) {
+        Log::Error(fmt::format("Can't load content from {} with error it has more than {} bytes", url, mostBytes));
+        co_return StorageResultCode::DataProcessingError;
+      }
       Log::Error(fmt::format("Can't load content from {} with error the game's content has no such file", url));
       co_return StorageResultCode::ConnectionError;
     }
@@ -139,7 +149,7 @@ Task<StorageResultCode> Fetch(std::string url, fs::path contentFolder, std::shar
     Log::Error(fmt::format("Can't load content from {} with error only https is fetched", url));
     co_return StorageResultCode::ProtocolError;
   }
-  HttpResponse response = co_await Http::Get({.Url = url, .TimeoutSeconds = RequestTimeout});
+  HttpResponse response = co_await Http::Get({.Url = url, .TimeoutSeconds = RequestTimeout, .SizeCap = mostBytes});
   if (response.Succeeded()) {
     *bytes = std::move(response.Body);
     co_return StorageResultCode::Success;

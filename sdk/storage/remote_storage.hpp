@@ -27,9 +27,10 @@ namespace Kelvane::Tovrik {
 
 namespace StorageDetail {
 
-/// Fetches an address's bytes: http and https ones, and `file:` ones inside the game's own content. Failures are
-/// logged and answered as codes.
-Task<StorageResultCode> Fetch(std::string url, std::filesystem::path contentFolder, std::shared_ptr<std::string> bytes);
+/// Fetches an address's bytes, at most `mostBytes` of them: http and https ones, and `file:` ones inside the game's own
+/// content. Failures are logged and answered as codes.
+Task<StorageResultCode> Fetch(std::string url, std::filesystem::path contentFolder, std::shared_ptr<std::string> bytes,
+                              size_t mostBytes);
 /// Makes the folder and deletes the files that nobody has loaded for a week.
 void PrepareFolder(const std::filesystem::path& folder);
 /// Named by the digest of the whole address, so that no two addresses share a file.
@@ -91,9 +92,11 @@ class RemoteStorage : public Object {
   int HandlesOf(const std::string& url, IVec2 shownAt = IVec2(0)) const { return _cache->CountOf(KeyOf(url, shownAt)); }
 
  protected:
-  RemoteStorage(std::filesystem::path rootPath, std::filesystem::path contentFolder)
+  /// A download of more than `mostBytes`, the most that its kind may have, is cut off and refused.
+  RemoteStorage(std::filesystem::path rootPath, std::filesystem::path contentFolder, size_t mostBytes)
       : _rootPath(std::move(rootPath)),
         _contentFolder(std::move(contentFolder)),
+        _mostBytes(mostBytes),
         _cache(std::make_shared<Cache>([quitting = _quitting](T content) {
           // Once the app quits, the engine takes everything down itself.
           if (!*quitting) content = T();
@@ -147,7 +150,7 @@ class RemoteStorage : public Object {
 
   Task<StorageResultCode> DownloadFromUrl(std::string url) {
     auto bytes = std::make_shared<std::string>();
-    const StorageResultCode code = co_await StorageDetail::Fetch(url, _contentFolder, bytes);
+    const StorageResultCode code = co_await StorageDetail::Fetch(url, _contentFolder, bytes, _mostBytes);
     _loaders.erase(url);
     if (code != StorageResultCode::Success) co_return code;
     if (const StorageResultCode vetted = co_await Vet(url, bytes); vetted != StorageResultCode::Success)
@@ -158,6 +161,7 @@ class RemoteStorage : public Object {
 
   std::filesystem::path _rootPath;
   std::filesystem::path _contentFolder;
+  size_t _mostBytes;
   std::shared_ptr<bool> _quitting = std::make_shared<bool>(false);
   std::shared_ptr<Cache> _cache;
   std::map<std::string, Task<StorageResultCode>, std::less<>> _loaders;

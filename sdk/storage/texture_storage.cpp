@@ -2,8 +2,8 @@
 
 #include "engine/async/worker.hpp"
 #include "engine/render/gpu/texture.hpp"
+#include "engine/render/picture_limits.hpp"
 #include "engine/render/picture_loading.hpp"
-#include "sdk/bundle/picture_limits.hpp"
 
 namespace Kelvane::Tovrik {
 namespace {
@@ -23,7 +23,13 @@ Task<std::shared_ptr<Texture>> TextureRemoteStorage::FromFile(std::filesystem::p
 
 Task<StorageResultCode> TextureRemoteStorage::Vet(std::string url, std::shared_ptr<const std::string> bytes) {
   // A download is decoded only when its header says it is a picture of a kind and size that the game takes.
-  if (const std::optional<std::string> fault = PictureLimits::Fault(*bytes)) {
+  std::optional<std::string> refused;
+  if (!PictureLimits::IsPng(*bytes) && !PictureLimits::IsJpeg(*bytes)) {
+    refused = "the picture is neither a PNG nor a JPEG file";
+  } else {
+    refused = PictureLimits::Fault(*bytes);
+  }
+  if (const std::optional<std::string> fault = refused) {
     Log::Error(fmt::format("Can't load content from {} with error {}", url, *fault));
     co_return StorageResultCode::DataProcessingError;
   }

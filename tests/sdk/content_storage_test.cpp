@@ -69,6 +69,10 @@ TEST_F(TextureStorageTest, ADownloadIsKeptOnTheDeviceAndSharedInMemoryUntilItsLa
 
 TEST_F(TextureStorageTest, FailuresAreCodesAndLeaveNothingToServeLater) {
   _server.Serve("/broken.png", "not a picture");
+  // More than a picture may have: cut off as it comes, not taken whole and then refused.
+  const std::string huge = Png(3) + std::string(PictureLimits::MaxBytes, '\0');
+  _server.Serve("/huge.png", huge);
+  Files::WriteAtomically(_content.Path() / "creatives" / "huge.png", huge);
   const auto storage = Make();
   struct Case {
     std::string Url;
@@ -82,6 +86,9 @@ TEST_F(TextureStorageTest, FailuresAreCodesAndLeaveNothingToServeLater) {
       {"http://example.org/a.png", StorageResultCode::ProtocolError, "only https"},
       {"file:///etc/passwd", StorageResultCode::ConnectionError, "the game's content has no such file"},
       {"file://" + (_content.Path() / "../outside.png").string(), StorageResultCode::ConnectionError, "no such file"},
+      {_server.Url("/huge.png"), StorageResultCode::DataProcessingError, "The response is too large"},
+      {"file://" + (_content.Path() / "creatives" / "huge.png").string(), StorageResultCode::DataProcessingError,
+       "it has more than 8388608 bytes"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Url);

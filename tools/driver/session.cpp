@@ -63,14 +63,17 @@ void Session::Start() {
   Random::Seed(_options.Seed);
   // On the manual clock a picture decoded off the frame comes in the next frame, whatever the machine's speed.
   OffFrameWorkWaits = !_options.KeepsTime;
-  if (_options.Draws) NeedGraphics();
+  // The graphics context opens while the game builds its first scene, which needs none; its first frame does.
+  std::optional<WindowOpening> opening;
+  if (_options.Draws && !_graphics) opening.emplace(WindowOptions{.Offscreen = true});
   Tovrik::TovrikManager::Shutdown();
   _engine.emplace(
       _clock,
       HostOptions{.DataFolder = DataFolder(), .Device = {.Language = _options.Language}, .Editor = _options.Editor});
   _engine->IsDrawing = _options.Draws;
-  _engine->GetRenderer().Multisampling = _options.Draws && !Gpu::IsSoftware();
   Zovavod::Boot([this](Container& container) { InstallTools(container); });
+  if (opening) _graphics = opening->Take();
+  _engine->GetRenderer().Multisampling = _options.Draws && !Gpu::IsSoftware();
 }
 
 void Session::InstallTools(Container& container) {
@@ -86,7 +89,7 @@ void Session::InstallTools(Container& container) {
 }
 
 void Session::NeedGraphics() {
-  if (!_graphics) _graphics.emplace(WindowOptions{.Offscreen = true});
+  if (!_graphics) _graphics = std::make_unique<Window>(WindowOptions{.Offscreen = true});
 }
 
 void Session::Quit() {

@@ -92,7 +92,7 @@ class Session {
   mutable std::mutex _errorsLock;
   std::vector<std::string> _errors;
   Disposable _logHook;
-  std::optional<Window> _graphics;
+  std::unique_ptr<Window> _graphics;
   std::optional<Engine> _engine;
   /// The document of the level file, read at each start.
   std::optional<std::string> _preview;

@@ -2,6 +2,7 @@
 
 #include "core/app/bindings.hpp"
 #include "core/common/build_info.hpp"
+#include "core/config/common_config.hpp"
 #include "core/daily/daily_challenge_event_service.hpp"
 #include "core/daily/daily_challenge_processor.hpp"
 #include "core/daily/daily_challenge_profile.hpp"
@@ -9,6 +10,7 @@
 #include "core/marketing/product_def.hpp"
 #include "core/modules/module_history.hpp"
 #include "core/saves/profile_service.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/host/files.hpp"
 #include "tests/core/daily/daily_world.hpp"
@@ -31,12 +33,24 @@ class Instruction final : public IDailyChallengeInstruction {
 
 class DailyChallengeTest : public DailyTest {
  protected:
-  DailyChallengeTest() { SetToday(2027, 3, 5); }
+  DailyChallengeTest() {
+    SetToday(2027, 3, 5);
+    for (const char* name : {"hint", "timer", "dailyChallengePaidChests"}) {
+      _walletConfig.Currencies.emplace_back();
+      _walletConfig.Currencies.back().Name = name;
+    }
+  }
 
-  ~DailyChallengeTest() override { _processor.reset(), _service.reset(), _reports.reset(), _container.reset(); }
+  ~DailyChallengeTest() override { Kill(); }
 
+  /// Ends the app's services at once, writing nothing more.
+  void Kill() {
+    _dayChanges.Dispose(), _monthChanges.Dispose();
+    _processor.reset(), _wallet.reset(), _service.reset(), _reports.reset(), _container.reset();
+  }
   /// The saves as a restart finds them, with `saved` as the calendar's file, and the service started on them.
   void Start(const std::string& saved = "") {
+    Kill();
     if (!saved.empty()) {
       std::filesystem::create_directories(ProfileService::ProfilesDirectory());
       Files::WriteAtomically(ProfileService::ProfilesDirectory() / "DailyChallengeProfile.json", saved);
@@ -51,22 +65,28 @@ class DailyChallengeTest : public DailyTest {
     _profile = &_container->Resolve<DailyChallengeProfile>();
     _reports.emplace(_common, _campaigns, _analytics, *_profile, &_instruction);
     _service.emplace(*_profile, *_reports, _campaigns, _engineEvents);
-    _processor.emplace(_campaigns, _remote, *_profile, *_service, *_reports, _errorPanel, _common);
+    _wallet.emplace(_walletConfig, Common(), _remote, std::vector<WalletEnumeration*>());
+    _processor.emplace(_campaigns, _remote, *_profile, *_service, *_reports, _errorPanel, Common(), *_wallet);
     _service->Load().Forget();
     _dayChanges = _service->OnDayChanged().Subscribe([this] { ++_days; });
     _monthChanges = _service->OnMonthChanged().Subscribe([this](bool next) { _months.push_back(next); });
+    _wallet->Load().Forget();
+    _processor->Initialize();
     RunFrames();
   }
-  static Json File() {
+  static Json File(std::string_view name = "DailyChallengeProfile") {
     return Json::parse(
-        Files::ReadText(ProfileService::ProfilesDirectory() / "DailyChallengeProfile.json").value_or("null"));
+        Files::ReadText(ProfileService::ProfilesDirectory() / fmt::format("{}.json", name)).value_or("null"));
   }
+  /// The wallet's section, which the processor pays into.
+  CommonProfile& Common() { return _container->Resolve<CommonProfile>(); }
+  int Hints() { return _wallet->Currencies.Get("hint").Value(); }
   void PassDays(std::initializer_list<int> days, int slot = DailyChallengeProfile::CurrentSlot) {
     for (const int day : days) _profile->PassedDays(slot).Add(day);
   }
   void Configure(const std::string& grades) { _values.Values[DailyChallengeProcessor::ConfigFeatureId] = grades; }
-  /// A chest's campaign as the runner plays it: prepared, shown and applied.
-  std::vector<ProductDef> PayChest(bool rolloverWhileShown = false) {
+  /// A chest's campaign as the runner plays it: prepared, shown, its plain or doubled product paid and applied.
+  std::vector<ProductDef> PayChest(bool rolloverWhileShown = false, bool doubled = false) {
     std::vector<ProductDef> products{
         ProductDef("chest", Tovrik::ProductType::Consumable, ProductSource::Bonus, std::vector<PayoutDef>(), {}),
         ProductDef("chest_video", Tovrik::ProductType::Consumable, ProductSource::RewardedVideo,
@@ -78,16 +98,23 @@ class DailyChallengeTest : public DailyTest {
       SetToday(2027, 4, 1);
       _service->CheckNewDate();
     }
-    _processor->ProcessPurchase(CampaignResult::Applied).Forget();
+    const std::vector<PayoutDef> paid = products[doubled ? 1 : 0].Payout.value_or(std::vector<PayoutDef>());
+    std::vector<Wallet::Amount> amounts;
+    for (const PayoutDef& payout : paid) amounts.push_back({payout.Type, payout.Quantity});
+    _wallet->Change("Bonus", amounts);
+    _processor->ProcessPurchase(CampaignResult::Applied, paid).Forget();
     return products;
   }
 
   Disposable _build = BuildInfo::Override({.Version = "5.0.0.0"});
+  Task<> _remoteLoaded = _remote.Load();
   std::optional<Container> _container;
   DailyChallengeProfile* _profile = nullptr;
   Instruction _instruction;
   std::optional<DailyChallengeEventService> _reports;
   std::optional<DailyChallengeService> _service;
+  CommonConfig _walletConfig;
+  std::optional<Wallet> _wallet;
   std::optional<DailyChallengeProcessor> _processor;
   int _days = 0;
   std::vector<bool> _months;
@@ -340,12 +367,12 @@ TEST_F(DailyChallengeTest, AChestWhoseMarkAKillLostIsCountedFromItsReceipt) {
   Start();
   PassDays({1, 2});
   // Paid and its receipt written with the wallet, but the calendar's mark not.
-  _common.ReceivedMonthChests = {"2027-03/0", "2027-03/1", "2027-02/0", "2026-11/0"};
+  Common().ReceivedMonthChests = {"2027-03/0", "2027-03/1", "2027-02/0", "2026-11/0"};
   _processor->CountReceivedChests();
   EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(2, 1));
   EXPECT_EQ(_profile->MonthsGarde, (std::vector<int>{1, 1}));
   EXPECT_FALSE(_processor->IsCurrentAvailable());
-  EXPECT_EQ(_common.ReceivedMonthChests, (CommonProfile::Names{"2027-02/0", "2027-03/0", "2027-03/1"}));
+  EXPECT_EQ(Common().ReceivedMonthChests, (CommonProfile::Names{"2027-02/0", "2027-03/0", "2027-03/1"}));
   // Counted once: a second look changes nothing.
   _processor->CountReceivedChests();
   EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(2, 1));
@@ -357,7 +384,7 @@ TEST_F(DailyChallengeTest, AnAppliedChestIsOnDiskBeforeTheFrameEnds) {
   Start();
   PassDays({1});
   PayChest();
-  EXPECT_TRUE(_common.ReceivedMonthChests.contains("2027-03/0"));
+  EXPECT_TRUE(Common().ReceivedMonthChests.contains("2027-03/0"));
   EXPECT_EQ(File()["MonthsGarde"], Json::parse("[1, 0]"));
   EXPECT_EQ(File()["ReceivedMonthChest"], Json::parse("[1, 0]"));
 }
@@ -408,6 +435,56 @@ TEST_F(DailyChallengeTest, AClaimedChestReportsItsMonthsDateAndGrade) {
                                     "level_date=04.03 chest_level=2",
                                     "daily_challenge_reward_doubled mode=daily_challenge level_number=1 level_id=21 "
                                     "level_date=20.02 chest_level=3"));
+}
+
+TEST_F(DailyChallengeTest, AChestTakenWhileASectionCannotBeWrittenIsPaidOnceAfterAKill) {
+  Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 1,
+                 "items": [{"bonus": "hint", "count": 2}, {"bonus": "timer", "count": 1}]},
+               {"daily_challenge_month": 0, "daily_challenge_capacity": 2, "items": [{"bonus": "hint", "count": 5}]}])");
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Blocked;
+    bool Doubled;
+    /// Whether the chest counts as taken after the kill; else it is offered again.
+    bool Taken;
+  };
+  const Case cases[] = {
+      {"the wallet's section", {"Common"}, false, true},
+      {"the wallet's section, doubled by a video", {"Common"}, true, true},
+      {"the calendar's section", {"DailyChallengeProfile"}, false, true},
+      {"both", {"Common", "DailyChallengeProfile"}, false, false},
+      {"neither", {}, true, true},
+  };
+  const std::filesystem::path profiles = ProfileService::ProfilesDirectory();
+  for (const Case& sample : cases) {
+    SCOPED_TRACE(sample.Name);
+    std::filesystem::remove_all(profiles);
+    Start();
+    PassDays({1});
+    ASSERT_TRUE(_profile->SaveNow() && Common().SaveNow());
+    // As on a full disk: the section's draft cannot be written, until the game is killed.
+    for (const std::string& name : sample.Blocked)
+      std::filesystem::create_directories(profiles / fmt::format("temp_{}.json", name));
+    PayChest(/*rolloverWhileShown=*/false, sample.Doubled);
+    RunFrames(3);
+    EXPECT_EQ(Hints(), sample.Doubled ? 4 : 2);
+    Kill();
+    for (const std::string& name : sample.Blocked)
+      std::filesystem::remove(profiles / fmt::format("temp_{}.json", name));
+
+    for (int start = 0; start < 2; ++start) {
+      SCOPED_TRACE(start == 0 ? "the first start after the kill" : "the next one");
+      Start();
+      const int times = sample.Taken ? (sample.Doubled ? 2 : 1) : 0;
+      EXPECT_EQ(Hints(), 2 * times);
+      EXPECT_EQ(_wallet->Currencies.Get("timer").Value(), times);
+      EXPECT_THAT(_profile->ReceivedMonthChest.Items(), ElementsAre(sample.Taken ? 1 : 0, 0));
+      EXPECT_EQ(_processor->IsCurrentAvailable(), !sample.Taken);
+      EXPECT_THAT(_profile->UnsettledChests, IsEmpty());
+      EXPECT_EQ(File("Common").value("/Wallet/dailyChallengePaidChests/Value"_json_pointer, 0), sample.Taken ? 1 : 0);
+    }
+  }
+  TakeErrors();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/app/components.hpp"
+#include "core/config/common_config.hpp"
 #include "core/daily/daily_challenge_event_service.hpp"
 #include "core/daily/daily_challenge_processor.hpp"
 #include "core/daily/daily_challenge_profile.hpp"
@@ -9,6 +10,7 @@
 #include "core/daily/progress_chest_controller.hpp"
 #include "core/daily/progress_chest_processor.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/wallet/wallet.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/text.hpp"
@@ -67,7 +69,9 @@ class DailyViewsTest : public DailyTest {
   DailyChallengeProfile _profile;
   DailyChallengeEventService _reports{_common, _campaigns, _analytics, _profile, nullptr};
   DailyChallengeService _service{_profile, _reports, _campaigns, _engineEvents};
-  DailyChallengeProcessor _processor{_campaigns, _remote, _profile, _service, _reports, _errorPanel, _common};
+  CommonConfig _walletConfig;
+  Wallet _wallet{_walletConfig, _common, _remote, std::vector<WalletEnumeration*>()};
+  DailyChallengeProcessor _processor{_campaigns, _remote, _profile, _service, _reports, _errorPanel, _common, _wallet};
   ProgressChestProcessor _chestProcessor{_analytics, _campaigns, _remote, _common};
 };
 

@@ -149,6 +149,14 @@ TEST_F(LevelServices, OnlyLevelsAreTakenFromAnArchive) {
   EXPECT_NE(Files::ReadText(Cached("repeat_localHash.txt")), "{}");
 }
 
+TEST_F(LevelServices, APackLargerThanAPackMayBeIsCutOffAsItComes) {
+  ServeManifest({{1, 50}});
+  ServePack({1, 50}, std::string(LevelPacks::MostPackBytes + 1, 'x'));
+  Load();
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The response is too large")));
+  ExpectShippedLevels();
+}
+
 TEST_F(LevelServices, AServerThatIsDownSlowOrAPortalCountsAsNone) {
   _server.Serve("/portal", "<html>Sign in</html>");
   for (const std::string& link :

@@ -175,15 +175,19 @@ TEST_F(RemoteCatalogTest, AWrongEntryOfACatalogueOrArchiveCostsOnlyItself) {
   };
   ServeCatalog({with("Name", "../pond"), with("Name", ".hidden"), with("Size", -1), with("Size", int64_t{1} << 40),
                 with("Size", "large"), with("Hash", "feed"), with("Url", "file:///etc/passwd"),
-                with("Addresses", {"../../etc/passwd"}), with("Labels", {""}), good, good,
-                Entry("climbing", "/climbing.zip", climbing, {"location_orchard"}, {})});
+                with("Addresses", {"../../etc/passwd"}), with("Labels", {""}), with("Name", std::string(201, 'n')),
+                good, good, Entry("climbing", "/climbing.zip", climbing, {"location_orchard"}, {}),
+                // The longest name that its folder, its record and their drafts can all have.
+                Entry(std::string(200, 'l'), "/pond.zip", _pond, {"location_long"}, {})});
   auto catalog = Open();
   TakeUpdates(*catalog);
   std::vector<std::string> names;
   for (const CatalogBundle& bundle : catalog->Bundles()) names.push_back(bundle.Name);
-  EXPECT_THAT(names, ElementsAre("pond", "climbing"));
+  EXPECT_THAT(names, ElementsAre("pond", "climbing", std::string(200, 'l')));
   const std::vector<std::string> warnings = TakeWarnings();
-  EXPECT_EQ(warnings.size(), 10);
+  EXPECT_EQ(warnings.size(), 11);
+  EXPECT_THAT(warnings, Contains(HasSubstr("is left out: its name is longer than 200 bytes")));
+  EXPECT_EQ(Fails(*catalog, "location_long"), "");
   EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("c.json"), HasSubstr("Size"))));
   EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("c.json"), HasSubstr("\"pond\" is left out: another bundle"))));
   EXPECT_EQ(catalog->GetDownloadSizeSync("location_other"), std::nullopt);
@@ -254,6 +258,41 @@ TEST_F(RemoteCatalogTest, ABundleThatTheCatalogueDropsOrWhoseRecordIsWrongIsNotC
   RunUntilCompleted(late);
   EXPECT_THROW(late.Result(), AssetError);
   EXPECT_FALSE(fs::exists(_cache.Path() / "bundles/orchard"));
+}
+
+TEST_F(RemoteCatalogTest, ABundleOfTooManyFilesIsRefusedAndTwoDownloadsOfOneOfManyBothPutItInPlace) {
+  std::vector<Zip::Entry> files;
+  for (size_t index = 0; index <= RemoteAssetCatalog::MostBundleFiles; ++index)
+    files.push_back({fmt::format("sprites/many/{}.json", index), "x"});
+  const std::string tooMany = Archive(files);
+  files.resize(1000);
+  files.push_back({"locations/orchard.json", "many orchards"});
+  // Names that the drafts of others would have.
+  files.push_back({"sprites/many/temp_1.json", "the draft's namesake"});
+  files.push_back({"sprites/many/temp_temp_1.json", "its namesake"});
+  const std::string many = Archive(files);
+  _server.Serve("/too_many.zip", tooMany);
+  _server.Serve("/many.zip", many);
+  ServeCatalog({Entry("too_many", "/too_many.zip", tooMany, {"location_too_many"}, {}),
+                Entry("many", "/many.zip", many, {"location_orchard"}, {})});
+  auto catalog = Open();
+  TakeUpdates(*catalog);
+  EXPECT_THAT(Fails(*catalog, "location_too_many"), HasSubstr("more than 20000"));
+  EXPECT_FALSE(fs::exists(_cache.Path() / "bundles/too_many"));
+  EXPECT_THAT(Files::List(_cache.Path() / "staging"), IsEmpty());
+
+  // Two downloads of one bundle at once, unpacked on the workers while the frames go on: both end with it in place.
+  Task<> first = catalog->Download("location_orchard", {});
+  Task<> second = catalog->Download("location_orchard", {});
+  while (!first.IsCompleted() || !second.IsCompleted()) RunFrames(1);
+  EXPECT_NO_THROW(first.Result());
+  EXPECT_NO_THROW(second.Result());
+  EXPECT_EQ(Read("locations/orchard.json"), "many orchards");
+  EXPECT_EQ(Read("sprites/many/999.json"), "x");
+  EXPECT_EQ(Read("sprites/many/1.json"), "x");
+  EXPECT_EQ(Read("sprites/many/temp_1.json"), "the draft's namesake");
+  EXPECT_EQ(Read("sprites/many/temp_temp_1.json"), "its namesake");
+  EXPECT_THAT(Files::List(_cache.Path() / "staging"), IsEmpty());
 }
 
 }  // namespace

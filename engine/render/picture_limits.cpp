@@ -1,0 +1,191 @@
+#include "engine/render/picture_limits.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace Kelvane {
+namespace {
+
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+/// The decoder looks for the root element this far into an SVG file.
+constexpr size_t SvgLookAhead = 4096;
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t width) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < width; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+struct Size {
+  long long Width = 0, Height = 0;
+};
+
+/// The size in the image header, which the format puts first after the signature.
+std::optional<Size> PngSize(std::string_view bytes) {
+  if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  return Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+}
+
+/// The size in the frame header, found as the decoder finds it: from marker to marker, skipping bytes that are not a
+/// marker's, fill bytes and stuffed zeros. Restart markers and TEM stand alone; every other marker before the frame
+/// has a length. A second start of image, a scan or the end of the image before any frame, an unknown marker or a
+/// frame of a kind that the decoder does not take gives nothing.
+std::optional<Size> JpegSize(std::string_view bytes) {
+  const auto byteAt = [bytes](size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  size_t at = 2;
+  for (;;) {
+    while (at < bytes.size() && byteAt(at) != 0xFF) ++at;
+    while (at < bytes.size() && byteAt(at) == 0xFF) ++at;
+    if (at >= bytes.size()) return std::nullopt;
+    const unsigned char marker = byteAt(at++);
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+    const bool frame = marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA;
+    const bool segment = marker == 0xC4 || marker == 0xCC || (marker >= 0xDB && marker <= 0xDD) ||
+                         (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+    if (!frame && !segment) return std::nullopt;
+    if (at + 2 > bytes.size()) return std::nullopt;
+    const size_t length = BigEndian(bytes, at, 2);
+    if (length < 2) return std::nullopt;
+    if (frame) {
+      if (length < 8 || at + 7 > bytes.size()) return std::nullopt;
+      return Size{BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 3, 2)};
+    }
+    at += length;
+  }
+}
+
+uint32_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
+  uint32_t value = 0;
+  for (size_t i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+bool IsWebp(std::string_view bytes) {
+  return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
+}
+
+/// The size in the first chunk after "RIFF….WEBP": an extended, a lossy or a lossless picture's header.
+std::optional<Size> WebpSize(std::string_view bytes) {
+  if (bytes.size() < 30 || !IsWebp(bytes)) return std::nullopt;
+  const std::string_view chunk = bytes.substr(12, 4);
+  if (chunk == "VP8X") return Size{LittleEndian(bytes, 24, 3) + 1LL, LittleEndian(bytes, 27, 3) + 1LL};
+  if (chunk == "VP8 ") return Size{LittleEndian(bytes, 26, 2) & 0x3FFF, LittleEndian(bytes, 28, 2) & 0x3FFF};
+  if (chunk == "VP8L" && static_cast<unsigned char>(bytes[20]) == 0x2F) {
+    const uint32_t bits = LittleEndian(bytes, 21, 4);
+    return Size{(bits & 0x3FFF) + 1LL, (bits >> 14 & 0x3FFF) + 1LL};
+  }
+  return std::nullopt;
+}
+
+/// The value of an attribute of an element's opening tag, or nothing.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    const bool starts =
+        at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n' || tag[at - 1] == '\r');
+    size_t next = at + name.size();
+    while (next < tag.size() && (tag[next] == ' ' || tag[next] == '\t' || tag[next] == '\n' || tag[next] == '\r'))
+      ++next;
+    if (!starts || next >= tag.size() || tag[next] != '=') continue;
+    ++next;
+    while (next < tag.size() && (tag[next] == ' ' || tag[next] == '\t' || tag[next] == '\n' || tag[next] == '\r'))
+      ++next;
+    if (next >= tag.size() || (tag[next] != '"' && tag[next] != '\'')) return std::nullopt;
+    const size_t end = tag.find(tag[next], next + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return tag.substr(next + 1, end - next - 1);
+  }
+  return std::nullopt;
+}
+
+/// A length in pixels at 96 to the inch, as the decoder converts it; relative units give nothing.
+std::optional<double> Pixels(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  double value = 0;
+  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+  const std::string_view unit(rest, text.data() + text.size() - rest);
+  constexpr double Dpi = 96;
+  if (unit.empty() || unit == "px") return value;
+  if (unit == "pt") return value * Dpi / 72;
+  if (unit == "pc") return value * Dpi / 6;
+  if (unit == "mm") return value * Dpi / 25.4;
+  if (unit == "cm") return value * Dpi / 2.54;
+  if (unit == "in") return value * Dpi;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool PictureLimits::IsPng(std::string_view bytes) { return bytes.starts_with(PngSignature); }
+
+bool PictureLimits::IsJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
+
+bool PictureLimits::IsSvg(std::string_view bytes) {
+  return !IsPng(bytes) && !IsJpeg(bytes) && !IsWebp(bytes) &&
+         bytes.substr(0, SvgLookAhead).find("<svg") != std::string_view::npos;
+}
+
+std::optional<std::pair<long long, long long>> PictureLimits::SizeOf(std::string_view bytes) {
+  std::optional<Size> size;
+  if (IsPng(bytes)) {
+    size = PngSize(bytes);
+  } else if (IsJpeg(bytes)) {
+    size = JpegSize(bytes);
+  } else {
+    size = WebpSize(bytes);
+  }
+  if (!size) return std::nullopt;
+  return std::pair(size->Width, size->Height);
+}
+
+std::optional<std::pair<long long, long long>> PictureLimits::SvgSizeOf(std::string_view bytes) {
+  if (!IsSvg(bytes)) return std::nullopt;
+  const size_t start = bytes.find("<svg");
+  const size_t end = bytes.find('>', start);
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = bytes.substr(start, end - start);
+  std::optional<double> width, height;
+  if (const auto text = Attribute(tag, "width")) width = Pixels(*text);
+  if (const auto text = Attribute(tag, "height")) height = Pixels(*text);
+  if (!width || !height) {
+    // Without a size of its own the document is as large as its view box.
+    const auto box = Attribute(tag, "viewBox");
+    if (!box) return std::nullopt;
+    double values[4];
+    std::string_view rest = *box;
+    for (double& value : values) {
+      while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
+      const auto [next, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+      if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+      rest.remove_prefix(next - rest.data());
+    }
+    if (!width) width = values[2];
+    if (!height) height = values[3];
+  }
+  // Far beyond the limits is as good as any larger number.
+  const auto whole = [](double value) { return static_cast<long long>(std::ceil(std::clamp(value, -1.0, 1e12))); };
+  return std::pair(whole(*width), whole(*height));
+}
+
+std::optional<std::string> PictureLimits::Fault(std::string_view bytes) {
+  if (bytes.size() > MaxBytes) return fmt::format("the picture has {} bytes, more than {}", bytes.size(), MaxBytes);
+  std::optional<std::pair<long long, long long>> size;
+  if (IsPng(bytes) || IsJpeg(bytes) || IsWebp(bytes)) {
+    size = SizeOf(bytes);
+  } else if (IsSvg(bytes)) {
+    size = SvgSizeOf(bytes);
+  } else {
+    return std::string("the picture is not a PNG, JPEG, WebP or SVG file");
+  }
+  if (!size) return std::string("the picture's header does not read");
+  const auto [width, height] = *size;
+  if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide || width * height > MaxPixels)
+    return fmt::format("the picture is {} by {} pixels, beyond {} by {}", width, height, MaxSide, MaxSide);
+  return std::nullopt;
+}
+
+}  // namespace Kelvane
