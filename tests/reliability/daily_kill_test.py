@@ -25,6 +25,8 @@ import kill_steps  # noqa: E402
 from kill_steps import read  # noqa: E402
 
 LEVEL = 20
+# The wallet's count of the month chests paid, which settles a chest whose payout was not saved.
+PAID_CHESTS = "dailyChallengePaidChests"
 UTC = "2027-01-08T12:00:00Z"
 TODAY = "2027-01-08T00:00:00"
 FEATURES = {
@@ -268,6 +270,9 @@ def main():
             change = {name: wallet.get(name, 0) - before_wallet.get(name, 0) for name in set(wallet) | set(before_wallet)}
             times = (2 if doubled else 1) * moved
             want = {item["bonus"]: item["count"] * times for item in items}
+            if feature == "month":
+                # The wallet counts the month chests it has paid, once a chest however doubled.
+                want[PAID_CHESTS] = moved
             got = {name: amount for name, amount in change.items() if amount}
             failure = " while the wallet could not be written" if failing else ""
             assert got == {name: amount for name, amount in want.items() if amount}, (
