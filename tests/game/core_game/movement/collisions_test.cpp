@@ -11,6 +11,9 @@
 namespace Kelvane::Zovavod {
 namespace {
 
+using testing::AnyOf;
+using testing::Each;
+
 using Collisions = LevelTest;
 
 TEST_F(Collisions, AnAnimalSlidesEitherWayUntilSomethingStopsIt) {
@@ -81,19 +84,29 @@ class MadeUpHits : public LevelTest {
 };
 
 TEST_F(MadeUpHits, ACartThatMeetsTheFarmerEndsItsStepAndAFenceStillDizziesIt) {
-  WalkOut(0);
+  ASSERT_NO_FATAL_FAILURE(WalkOut(0));
   ASSERT_FALSE(Object(0).GetMover().IsLastMoveEnd());
+  const std::shared_ptr<Movable> cart = Piece(0);
+  ASSERT_NE(cart, nullptr);
   Handler(0).Hit(_farmer);
-  EXPECT_EQ(Piece(0)->State(), ElementState::HitFarmer);
+  EXPECT_EQ(cart->State(), ElementState::HitFarmer);
   _session.RunFrames(1);
-  EXPECT_TRUE(Piece(0)->IsMoving);
+  EXPECT_TRUE(cart->IsMoving);
 
+  const Direction heading = cart->Direction;
   Handler(0).Hit(_fence);
-  EXPECT_EQ(Piece(0)->State(), ElementState::DizzyStars);
+  EXPECT_EQ(cart->State(), ElementState::DizzyStars);
+  std::vector<ElementState> states;
+  const Disposable watch = cart->ElementState.Subscribe([&](ElementState state) { states.push_back(state); });
   Drive("wait 0.6");
-  EXPECT_EQ(Piece(0)->State(), ElementState::Idle);
+  // Past the farmer's wait: no longer bumped into him, it does not walk back. It keeps its steps on the road, so
+  // whether it stands Idle now or has taken the next step depends on the frame the wait ended in.
+  ASSERT_GE(states.size(), 2u);
+  EXPECT_EQ(states[1], ElementState::Idle) << "Its dizziness ends";
+  EXPECT_THAT(states, Each(AnyOf(ElementState::DizzyStars, ElementState::Idle, ElementState::OnRoad)));
+  EXPECT_EQ(cart->Direction, heading) << "It turned to walk back";
   Drive("until-rest");
-  EXPECT_TRUE(Resolve<PathFinder>().CanStartPathFinding(Piece(0)->Position)) << "It walked back into the paddock";
+  EXPECT_TRUE(Resolve<PathFinder>().CanStartPathFinding(cart->Position)) << "It walked back into the paddock";
 }
 
 TEST_F(MadeUpHits, WhatBefallsAUnitThatTheFarmerStoppedEndsIdleUnlessItIsHinted) {
