@@ -17,7 +17,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import Killer, options_parser, read, require_reached  # noqa: E402
+from kill_steps import Killer, options_parser, read, require_reached, wait_until_killed  # noqa: E402
 
 LEVEL = 24
 # A January day, inside the shop's and the winter trail's dates, at every start: no time passes away from the game, so
@@ -110,10 +110,7 @@ def buy_until_killed(game, data, chain, delay, aims):
                 killer.start()
                 tap_row(game, "€0.99")
         game.ask("wait 3")
-        if not killer.is_alive():
-            game.process.kill()
-        while True:
-            game.ask("wait 30")
+        wait_until_killed(game, killer)
     except Gone:
         game.end()
 
