@@ -72,4 +72,8 @@ std::vector<std::string> GameTest::TakeErrors() {
   return errors;
 }
 
+std::filesystem::path GameTest::Draft(std::string_view section) const {
+  return _session.DataFolder() / "profiles" / fmt::format("temp_{}.json", section);
+}
+
 }  // namespace Kelvane

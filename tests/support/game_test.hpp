@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ class GameTest : public testing::Test {
   /// The parameters of each analytics event of that name so far.
   std::vector<Json> Events(std::string_view name);
   std::vector<std::string> TakeErrors();
+  /// The draft through which the saved section of that name is written: a folder in its place makes the writes fail.
+  std::filesystem::path Draft(std::string_view section) const;
 
   std::vector<std::function<void(Container&)>> _installers;
   Tools::Session _session{{.Draws = false}};
