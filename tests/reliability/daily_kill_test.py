@@ -161,8 +161,7 @@ def play_until_killed(game, chance, late=False):
                     for _ in range(40):
                         game.ask("wait 0.1")
         game.process.kill()
-        while True:
-            game.ask("wait 30")
+        kill_steps.wait_until_gone(game)
     except Gone:
         game.end()
 

@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import first_start, options_parser, require_reached
+from kill_steps import first_start, options_parser, require_reached, wait_until_gone
 from season_pass_kill_test import cards_held as cards
 
 LEVEL = 300
@@ -119,8 +119,7 @@ def buy_until_killed(game):
                          "tap ContinueButtonPopup/Continue", "tap AreaCompletedPopup/Body/Close",
                          "tap NewAreaPopup/Body/Open", "tap LocationTasksPopup/Close"):
                 game.ask(step)
-        while True:
-            game.ask("wait 30")
+        wait_until_gone(game)
     except Gone:
         game.end()
 

@@ -1,6 +1,6 @@
-"""What the kill tests share: their options, a killer that waits for a write to begin, the first start and the start
-that settles what a kill cut short, the wait for a kill to end a run, and the check that a run reached every path that it
-names."""
+"""What the kill tests share: their options, a killer that waits for a write to begin, the first start, the start that
+settles what a kill cut short and its save, the wait for a kill to end a run, and the check that a run reached every
+path that it names."""
 
 import argparse
 import json
@@ -63,17 +63,22 @@ def first_start(driver, data, *arguments, until="until-farm 120"):
     first.end()
 
 
+def save_and_quit(game):
+    """Saves and quits the game, which logged no error."""
+    game.save()
+    errors = game.errors()
+    game.ask("quit")
+    game.end()
+    assert not errors, errors
+
+
 def settle(driver, data, seed, *arguments):
     """Starts, lets the start settle what a kill cut short and saves, and quits; the start logs no error."""
     game = Driver.headless(driver, data, *arguments, "--seed", str(seed))
     arrived = game.ask("until-farm 120")
     assert arrived["ok"], arrived
     game.ask("wait 3")
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    save_and_quit(game)
 
 
 def require_reached(paths):
@@ -82,10 +87,15 @@ def require_reached(paths):
     assert not missed, "The run never reached " + "; nor ".join(missed)
 
 
-def wait_until_killed(game, killer):
-    """Kills the game at once where `killer` never started or has fired already, else leaves it to `killer`, and waits
-    until the game is gone: the wait ends in the driver's `Gone`."""
-    if not killer.is_alive():
-        game.process.kill()
+def wait_until_gone(game):
+    """Waits until the game is gone, killed before or by a killer yet to fire: the wait ends in the driver's `Gone`."""
     while True:
         game.ask("wait 30")
+
+
+def wait_until_killed(game, killer):
+    """Kills the game at once where `killer` never started or has fired already, else leaves it to `killer`, and waits
+    until the game is gone."""
+    if not killer.is_alive():
+        game.process.kill()
+    wait_until_gone(game)

@@ -31,7 +31,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import Killer, require_reached, wait_until_killed
+from kill_steps import Killer, require_reached, save_and_quit, wait_until_killed
 
 ROOT = Path(__file__).resolve().parents[2]
 LEVEL = 30
@@ -223,11 +223,7 @@ def settle(program, data, seed):
     game = Driver.headless(program, data, "--seed", str(seed), "--level", str(LEVEL))
     open_modes(game)
     game.ask("wait 2")
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    save_and_quit(game)
 
 
 class Books:

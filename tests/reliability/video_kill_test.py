@@ -15,7 +15,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import first_start, options_parser, require_reached, wait_until_killed  # noqa: E402
+from kill_steps import (  # noqa: E402
+    first_start, options_parser, require_reached, save_and_quit, wait_until_killed)
 
 LEVEL = 8
 PRODUCT = "hint_video"
@@ -45,11 +46,7 @@ def settle(driver, data, seed):
     """Starts, lets the start settle what a kill cut short and saves, and quits."""
     game = Driver.headless(driver, data, "--seed", str(seed))
     game.reach_level()
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    save_and_quit(game)
     return standing(data)
 
 
