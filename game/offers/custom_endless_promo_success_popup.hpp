@@ -1,14 +1,7 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/endless/success_popup.hpp"
-
-namespace Kelvane {
-class SkeletonAnimation;
-class Text;
-}  // namespace Kelvane
+#include "game/popups/self_closing_celebration.hpp"
 
 namespace Kelvane::Core {
 class ILocalizer;
@@ -23,7 +16,7 @@ namespace Kelvane::Zovavod::EndlessPromo {
 
 /// The game's popup after an endless offer taken whole: it celebrates, goes by itself after a few seconds, and once
 /// hidden asks the follow-up spot of the offer's last store purchase.
-class CustomEndlessPromoSuccessPopup final : public Core::SuccessPopup {
+class CustomEndlessPromoSuccessPopup final : public SelfClosingCelebration<Core::SuccessPopup> {
  public:
   static void Describe(Type<CustomEndlessPromoSuccessPopup>& type);
   void Construct(Core::VibrationService& vibrationService, Core::ILocalizer& localizer,
@@ -31,19 +24,9 @@ class CustomEndlessPromoSuccessPopup final : public Core::SuccessPopup {
 
  protected:
   void Initialize() override;
-  void DeInitialize() override;
+  void CloseByTimer() override { HideWithResult(Result::Close); }
 
  private:
-  Task<> HideLater(CancellationToken token);
-
-  Ref<SkeletonAnimation> _skeleton;
-  std::string _openAnimation;
-  std::string _idleAnimation;
-  float _autoHideDelay = 5;
-  std::vector<Ref<Node>> _glowParticles;
-  Ref<Text> _headerText;
-  std::string _headerKey;
-  CancellationSource _timerDisposable;
   Core::VibrationService* _vibrationService = nullptr;
   Core::ILocalizer* _localizer = nullptr;
   EndlessPurchasesHandler* _endlessPurchasesHandler = nullptr;

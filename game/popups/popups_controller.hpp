@@ -191,6 +191,13 @@ class PopupsController final : public Object {
     if (!loader) ThrowNoPopup(key);
     return loader->LoadPanel(std::move(parent));
   }
+  /// Loads the popup, shows it registered as `type` while it is shown, and gives its result.
+  template <class TPopup>
+  Task<PopupResult<PlainResult>> ShowRegistered(PopupsProviderKeys key, PopupType type) {
+    const auto popup = co_await Load<TPopup>(key);
+    const Disposable registration = RegisterPopup(type, *popup);
+    co_return co_await popup->ShowAndWaitForResult();
+  }
   /// What comes before anything else at the start stands above everything.
   static std::optional<Core::PanelParent> StartParent(bool isGameStart) {
     return isGameStart ? std::optional<Core::PanelParent>(Core::PanelParentType::Overlay) : std::nullopt;

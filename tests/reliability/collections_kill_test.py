@@ -23,7 +23,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from driver import Driver, Gone, read_asset, with_assets
 import farm_kill_test as farm  # noqa: E402
-from kill_steps import require_reached  # noqa: E402
+from kill_steps import require_reached, wait_until_gone  # noqa: E402
 
 SETS = ["farmland", "tools", "garden", "windmill", "oven", "hunting", "winery", "vehicles", "harvest", "tavern",
         "muddy_gang", "garage", "sawmill", "fishing", "birds", "boat"]
@@ -190,8 +190,7 @@ def claim_until_killed(game, finished, chance, album, bar):
         elif bar:
             fill_the_album_bar(game)
         claim(game, finished, chance)
-        while True:
-            game.ask("wait 30")
+        wait_until_gone(game)
     except Gone:
         game.end()
 
@@ -232,8 +231,7 @@ def open_the_chest_until_killed(game, finished, chance, kill_after):
                      "tap NewAreaPopup/Body/Open"):
             game.ask(step)
         claim(game, finished, chance)
-        while True:
-            game.ask("wait 30")
+        wait_until_gone(game)
     except Gone:
         game.end()
 

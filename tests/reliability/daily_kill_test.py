@@ -163,8 +163,7 @@ def play_until_killed(game, chance, late=False):
                     for _ in range(40):
                         game.ask("wait 0.1")
         game.process.kill()
-        while True:
-            game.ask("wait 30")
+        kill_steps.wait_until_gone(game)
     except Gone:
         game.end()
 
@@ -194,11 +193,7 @@ def take_until_killed(game, feature, doubled, delay, data, failing=False):
                 game.ask("tap PlaceholderAd/Close")
             for _ in range(40):
                 game.ask("wait 0.1")
-        if not killer.is_alive():
-            killer.cancel()
-            game.process.kill()
-        while True:
-            game.ask("wait 30")
+        kill_steps.wait_until_killed(game, killer)
     except Gone:
         game.end()
     unblock_write(data, WALLET_DRAFT)

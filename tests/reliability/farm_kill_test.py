@@ -4,7 +4,6 @@ each next start finds every star, every booster and every card accounted for: th
 tasks bought, and each finished area's chest paid once, its boosters and its cards, none lost, none counted twice. In
 every fourth round the wallet cannot be written, as on a full disk, until the kill."""
 
-import argparse
 import json
 import random
 import sys
@@ -17,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import require_reached
+from kill_steps import first_start, options_parser, require_reached, wait_until_gone
 from season_pass_kill_test import cards_held as cards
 
 LEVEL = 300
@@ -120,27 +119,19 @@ def buy_until_killed(game):
                          "tap ContinueButtonPopup/Continue", "tap AreaCompletedPopup/Body/Close",
                          "tap NewAreaPopup/Body/Open", "tap LocationTasksPopup/Close"):
                 game.ask(step)
-        while True:
-            game.ask("wait 30")
+        wait_until_gone(game)
     except Gone:
         game.end()
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=500)
-    parser.add_argument("--seed", type=int, default=1)
-    options = parser.parse_args()
+    options = options_parser(__doc__, kills=500).parse_args()
     chance = random.Random(options.seed)
     ledger = Ledger(options.driver)
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        first = Driver.headless(options.driver, data, "--level", str(LEVEL))
-        first.ask("until Play 60")
-        first.ask("quit")
-        first.end()
+        first_start(options.driver, data, "--level", str(LEVEL), until="until Play 60")
         # The player stands in the first area whose chest draws cards, with the areas before it finished and all but
         # its last task bought, so that the first purchase finishes it and pays its chest, cards and all.
         progress = read(data, "MetaProgress")

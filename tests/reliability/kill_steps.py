@@ -1,5 +1,6 @@
-"""What the kill tests share: their options, a killer that waits for a write to begin, the first start and the start
-that settles what a kill cut short, and the check that a run reached every path that it names."""
+"""What the kill tests share: their options, a killer that waits for a write to begin, the first start, the start that
+settles what a kill cut short and its save, the wait for a kill to end a run, and the check that a run reached every
+path that it names."""
 
 import argparse
 import json
@@ -54,12 +55,21 @@ class Killer(threading.Thread):
         self.game.process.kill()
 
 
-def first_start(driver, data, *arguments):
-    """The player's first start, up to the farm, and its quit."""
+def first_start(driver, data, *arguments, until="until-farm 120"):
+    """The player's first start, up to the farm (`until` says how it is awaited), and its quit."""
     first = Driver.headless(driver, data, *arguments)
-    assert first.ask("until-farm 120")["ok"]
+    assert first.ask(until)["ok"]
     first.ask("quit")
     first.end()
+
+
+def save_and_quit(game):
+    """Saves and quits the game, which logged no error."""
+    game.save()
+    errors = game.errors()
+    game.ask("quit")
+    game.end()
+    assert not errors, errors
 
 
 def settle(driver, data, seed, *arguments):
@@ -68,14 +78,24 @@ def settle(driver, data, seed, *arguments):
     arrived = game.ask("until-farm 120")
     assert arrived["ok"], arrived
     game.ask("wait 3")
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    save_and_quit(game)
 
 
 def require_reached(paths):
     """Fails a run that never reached one of the paths that it names: `paths` gives, by name, how often each was."""
     missed = [name for name, times in paths.items() if not times]
     assert not missed, "The run never reached " + "; nor ".join(missed)
+
+
+def wait_until_gone(game):
+    """Waits until the game is gone, killed before or by a killer yet to fire: the wait ends in the driver's `Gone`."""
+    while True:
+        game.ask("wait 30")
+
+
+def wait_until_killed(game, killer):
+    """Kills the game at once where `killer` never started or has fired already, else leaves it to `killer`, and waits
+    until the game is gone."""
+    if not killer.is_alive():
+        game.process.kill()
+    wait_until_gone(game)

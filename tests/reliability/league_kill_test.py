@@ -16,7 +16,6 @@ untouched. A start that cannot reach a level but by a restart, which costs point
 points never above what the wins paid. The starts go on past that many kills until a kill has come in a win and one in
 a round's end or claim, and a round has been claimed; a run that gets none of one of these fails."""
 
-import argparse
 import datetime
 import json
 import random
@@ -30,7 +29,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import drafts, require_reached
+from kill_steps import drafts, options_parser, require_reached
 
 LEVEL = 301
 # The first start in space; each start after it comes ten minutes later, and a round's end a minute after it.
@@ -194,11 +193,7 @@ class Killer(threading.Thread):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver")
-    parser.add_argument("--kills", type=int, default=500)
-    parser.add_argument("--seed", type=int, default=1)
-    options = parser.parse_args()
+    options = options_parser(__doc__, kills=500).parse_args()
     chance = random.Random(options.seed)
     begun = time.monotonic()
     per_win = read_asset(options.driver, "Configs/SpaceLeagueConfig.json").get("IncreasePointsCount", 1)

@@ -31,7 +31,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, read_asset
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import Killer, require_reached
+from kill_steps import Killer, require_reached, save_and_quit, wait_until_killed
 
 ROOT = Path(__file__).resolve().parents[2]
 LEVEL = 30
@@ -175,10 +175,7 @@ def buy_until_killed(game, data, campaigns, mode, delay, aims):
         killer.start()
         game.ask(f"link zovavod://open_spot_kill_{mode}")
         game.ask("wait 4")
-        if not killer.is_alive():
-            game.process.kill()
-        while True:
-            game.ask("wait 30")
+        wait_until_killed(game, killer)
     except Gone:
         game.end()
 
@@ -216,10 +213,7 @@ def build_until_killed(game, data, mode, delay, aims):
                      "until TleCompletedPopup/Body/Continue 30", "tap TleCompletedPopup/Body/Continue",
                      "until-farm 30"):
             game.ask(step)
-        if not killer.is_alive():
-            game.process.kill()
-        while True:
-            game.ask("wait 30")
+        wait_until_killed(game, killer)
     except Gone:
         game.end()
 
@@ -229,11 +223,7 @@ def settle(program, data, seed):
     game = Driver.headless(program, data, "--seed", str(seed), "--level", str(LEVEL))
     open_modes(game)
     game.ask("wait 2")
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    save_and_quit(game)
 
 
 class Books:

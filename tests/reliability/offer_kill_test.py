@@ -17,7 +17,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import Killer, options_parser, read, require_reached  # noqa: E402
+from kill_steps import (  # noqa: E402
+    Killer, options_parser, read, require_reached, save_and_quit, wait_until_killed)
 
 LEVEL = 24
 # A January day, inside the shop's and the winter trail's dates, at every start: no time passes away from the game, so
@@ -74,11 +75,7 @@ def settle(driver, data, seed):
     """Starts, which delivers what a kill cut short, and quits."""
     game = Driver.headless(driver, data, "--utc", UTC, "--seed", str(seed))
     game.ask("until-farm 60")
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    save_and_quit(game)
 
 
 def tap_row(game, price):
@@ -110,10 +107,7 @@ def buy_until_killed(game, data, chain, delay, aims):
                 killer.start()
                 tap_row(game, "€0.99")
         game.ask("wait 3")
-        if not killer.is_alive():
-            game.process.kill()
-        while True:
-            game.ask("wait 30")
+        wait_until_killed(game, killer)
     except Gone:
         game.end()
 

@@ -28,7 +28,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, block_write, read_asset, unblock_write
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import Killer, require_reached  # noqa: E402
+from kill_steps import Killer, require_reached, wait_until_killed  # noqa: E402
 
 LEVEL = 24
 PASS = "zovavod_pass_winter"
@@ -93,10 +93,7 @@ def until_killed(game, data, delay, aims, steps, start):
             if index == start:
                 killer.start()
             step() if callable(step) else game.ask(step)
-        if not killer.is_alive():
-            game.process.kill()
-        while True:
-            game.ask("wait 30")
+        wait_until_killed(game, killer)
     except Gone:
         game.end()
 

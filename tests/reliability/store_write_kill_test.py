@@ -16,6 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone, block_write, unblock_write
 from offer_kill_test import (UTC, Books, charged, parse_options, read, require_reached, rewind_the_chain, settle,
                              take_the_chain_gift, tap_row)
+from kill_steps import wait_until_gone
 
 # The drafts of the files whose writes fail: a folder stands where each goes.
 DRAFTS = {"ledger": ["store/temp_ledger.json"], "saves": ["profiles/temp_Common.json"],
@@ -59,8 +60,7 @@ def buy_while_writes_fail(game, data, chain, blocked, block_after, kill_after):
                 tap_row(game, "€0.99")
         game.ask("wait 3")
         game.process.kill()
-        while True:
-            game.ask("wait 30")
+        wait_until_gone(game)
     except Gone:
         game.end()
     finally:

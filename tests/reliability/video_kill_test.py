@@ -15,7 +15,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from driver import Driver, Gone
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from kill_steps import options_parser, require_reached  # noqa: E402
+from kill_steps import (  # noqa: E402
+    first_start, options_parser, require_reached, save_and_quit, wait_until_killed)
 
 LEVEL = 8
 PRODUCT = "hint_video"
@@ -45,11 +46,7 @@ def settle(driver, data, seed):
     """Starts, lets the start settle what a kill cut short and saves, and quits."""
     game = Driver.headless(driver, data, "--seed", str(seed))
     game.reach_level()
-    game.save()
-    errors = game.errors()
-    game.ask("quit")
-    game.end()
-    assert not errors, errors
+    save_and_quit(game)
     return standing(data)
 
 
@@ -82,11 +79,7 @@ def watch_until_killed(game, watched, delay):
                 game.ask("until ContinueButtonPopup/Continue 3")
                 game.ask("tap ContinueButtonPopup/Continue")
                 took = time.monotonic() - tapped
-        if not killer.is_alive():
-            killer.cancel()
-            game.process.kill()
-        while True:
-            game.ask("wait 30")
+        wait_until_killed(game, killer)
     except Gone:
         game.end()
     return reached, took
@@ -98,10 +91,7 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="zovavod-") as folder:
         data = Path(folder)
-        first = Driver.headless(options.driver, data, "--level", str(LEVEL))
-        first.ask("until Play 60")
-        first.ask("quit")
-        first.end()
+        first_start(options.driver, data, "--level", str(LEVEL), until="until Play 60")
         _, views, counted = standing(data)
         paid = reached_total = 0
         span = None

@@ -158,11 +158,7 @@ def spin_until_killed(game, delay, turn=None):
                     game.ask("wait 0.1")
                     ran += 0.1
                 break
-        if not killer.is_alive():
-            killer.cancel()
-            game.process.kill()
-        while True:
-            game.ask("wait 30")
+        kill_steps.wait_until_killed(game, killer)
     except Gone:
         game.end()
     if turner:

@@ -35,6 +35,12 @@ void GameTest::Provide(std::string name, std::string content) {
   _installers.push_back([name, content](Container&) { Assets::Current().Provide(name, content); });
 }
 
+void GameTest::ProvideTheModesButtonAtTheOfferSpot(const std::string& page, std::string_view after) {
+  std::string document = Assets::Current().ReadFile(page);
+  document.insert(document.find(after) + after.size(), R"(, "_disabledLtoName": "mainLto2")");
+  Provide(page, std::move(document));
+}
+
 void GameTest::ExpectTheModesButtonInPlaceOfTheOfferAtItsSpot(std::string_view modesButton) {
   const Json badge = {{"hasTimer", false}, {"labelText", "Offer"}};
   const double now = std::floor(TotalSeconds(_session.Clock().SinceUnixEpoch()));
@@ -70,6 +76,10 @@ std::vector<std::string> GameTest::TakeErrors() {
   std::vector<std::string> errors = _session.Errors();
   _session.ForgetErrors();
   return errors;
+}
+
+std::filesystem::path GameTest::Draft(std::string_view section) const {
+  return _session.DataFolder() / "profiles" / fmt::format("temp_{}.json", section);
 }
 
 }  // namespace Kelvane

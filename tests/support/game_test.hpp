@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,17 @@ class GameTest : public testing::Test {
   /// Makes every start of the game find this asset file in place of the shipped one.
   void Provide(std::string name, std::string content);
 
+  /// Makes every start find the page's template with its event-mode button standing at the offer spot "mainLto2", set
+  /// right after the page's field `after`: the shipped spot has no picture for its icon yet.
+  void ProvideTheModesButtonAtTheOfferSpot(const std::string& page, std::string_view after);
   /// On a farm whose event-mode button stands at the offer spot "mainLto2": offers there and at "mainLto1" come, and
   /// only the one beside the button shows, also once the offers have come again.
   void ExpectTheModesButtonInPlaceOfTheOfferAtItsSpot(std::string_view modesButton);
   /// The parameters of each analytics event of that name so far.
   std::vector<Json> Events(std::string_view name);
   std::vector<std::string> TakeErrors();
+  /// The draft through which the saved section of that name is written: a folder in its place makes the writes fail.
+  std::filesystem::path Draft(std::string_view section) const;
 
   std::vector<std::function<void(Container&)>> _installers;
   Tools::Session _session{{.Draws = false}};

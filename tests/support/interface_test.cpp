@@ -10,6 +10,18 @@ InterfaceTest::InterfaceTest() {
 
 InterfaceTest::~InterfaceTest() { Screen::Resize(Screen::DefaultSize); }
 
+int InterfaceTest::RedPixels(const Bitmap& picture, const Node& node) {
+  const Rect bounds = Inspection::BoundsOf(node);
+  int count = 0;
+  for (int y = int(bounds.Min.y); y < int(bounds.Max.y); ++y) {
+    for (int x = int(bounds.Min.x); x < int(bounds.Max.x); ++x) {
+      const Color color = picture.At({x, y});
+      count += color.R > color.G + 0.3f;
+    }
+  }
+  return count;
+}
+
 Node& InterfaceTest::Show(std::string document) {
   Node& node = Build(std::move(document));
   node.SetParent(*_canvas);

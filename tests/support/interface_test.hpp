@@ -4,6 +4,7 @@
 #include "engine/host/screen.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/bitmap.hpp"
 #include "engine/ui/inspection.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -23,6 +24,8 @@ class InterfaceTest : public SceneTest {
   void Tap(std::string_view name);
   void Drag(Vec2 from, Vec2 to);
   void PressBack();
+  /// How many pixels of the picture within the node's bounds are plainly red.
+  static int RedPixels(const Bitmap& picture, const Node& node);
 
   EventSystem _events;
   Ref<Node> _canvas;

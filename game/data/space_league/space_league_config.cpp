@@ -1,9 +1,8 @@
 #include "game/data/space_league/space_league_config.hpp"
 
-#include <map>
-
 #include "core/profile/profile_section.hpp"
 #include "engine/describe/json.hpp"
+#include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -62,22 +61,6 @@ void SpaceLeagueConfig::Describe(Type<SpaceLeagueConfig>& type) {
   type.Field("LeaderboardConfig", &SpaceLeagueConfig::LeaderboardConfig).Remote("leaderboard_config");
 }
 
-BonusType LeaderboardBonusType(std::string_view name) {
-  using enum BonusType;
-  static const std::map<std::string_view, BonusType> Names{
-      {"hint", Hint},
-      {"shuffle", Shuffle},
-      {"revive", Revive},
-      {"additionalCell", AdditionalCell},
-      {"lamp", NightLamp},
-      {"timer", TimerClock},
-      {CardsReward, CollectionCards},
-      {"wild_card", CollectionWildCard},
-      {"collection_duplicate", CollectionDuplicateToken},
-      {"noads", NoAds},
-  };
-  const auto found = Names.find(name);
-  return found == Names.end() ? None : found->second;
-}
+BonusType LeaderboardBonusType(std::string_view name) { return GetBonusType(name); }
 
 }  // namespace Kelvane::Zovavod

@@ -65,7 +65,7 @@ class SpaceLeagueConfig final : public Core::ConfigSection {
   LeaderboardConfigModel LeaderboardConfig;
 };
 
-/// The bonus a reward's name stands for; any name outside the table is `None`.
+/// The bonus a reward's name stands for, read as every payout's name is (`GetBonusType`).
 BonusType LeaderboardBonusType(std::string_view name);
 
 }  // namespace Kelvane::Zovavod

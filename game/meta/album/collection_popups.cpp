@@ -11,9 +11,7 @@ Task<PopupResult<ExchangeCardResult>> PopupsController::ShowCollectionPopup(Coll
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCollectionInfoPopup() {
-  const Ref<CollectionsInfo> popup = co_await Load<CollectionsInfo>(PopupsProviderKeys::CollectionInfo);
-  const Disposable registration = RegisterPopup(PopupType::Collection, *popup);
-  co_return co_await popup->ShowAndWaitForResult();
+  return ShowRegistered<CollectionsInfo>(PopupsProviderKeys::CollectionInfo, PopupType::Collection);
 }
 
 }  // namespace Kelvane::Zovavod

@@ -35,16 +35,8 @@ void NewAreaPopup::Configure(const std::string& locationId) {
 }
 
 void AreaCompletedPopup::Describe(Type<AreaCompletedPopup>& type) {
-  using Self = AreaCompletedPopup;
-  type.Bases<BaseGenericPopup>();
-  type.Field("_skeleton", &Self::_skeleton);
-  type.Field("_openAnimation", &Self::_openAnimation);
-  type.Field("_idleAnimation", &Self::_idleAnimation);
-  type.Field("_autoHideDelay", &Self::_autoHideDelay);
-  type.Field("_glowParticles", &Self::_glowParticles);
-  type.Field("_headerText", &Self::_headerText);
-  type.Field("_headerKey", &Self::_headerKey);
-  type.Field("_tleHeaderKey", &Self::_tleHeaderKey);
+  type.Bases<SelfClosingCelebration>();
+  type.Field("_tleHeaderKey", &AreaCompletedPopup::_tleHeaderKey);
 }
 
 void AreaCompletedPopup::Construct(Core::VibrationService& vibrationService,
@@ -54,25 +46,7 @@ void AreaCompletedPopup::Construct(Core::VibrationService& vibrationService,
 }
 
 void AreaCompletedPopup::Initialize() {
-  _headerText->GetNode().SetActive(false);
-  _headerText->SetText(_localizer->Translate(_events->CurrentEvent.Value().empty() ? _headerKey : _tleHeaderKey));
-  BaseGenericPopup::Initialize();
-  Audio().PlaySound(MetaVfxSounds::CompleteArea).Forget();
-  BuzzSuccess(_vibration).Forget();
-  Celebrate({_skeleton, _openAnimation, _idleAnimation, _headerText, _glowParticles}).Forget();
-  _timerDisposable = CancellationSource();
-  HideLater(_timerDisposable.Token()).Forget();
-}
-
-void AreaCompletedPopup::DeInitialize() {
-  // A popup closed before its time is not closed again by the timer.
-  _timerDisposable.Cancel();
-  BaseGenericPopup::DeInitialize();
-}
-
-Task<> AreaCompletedPopup::HideLater(CancellationToken token) {
-  co_await Delay(_autoHideDelay, token).UnlessCanceled();
-  if (!token.IsCancellationRequested()) HideWithResult({Core::Popup::Result::Close});
+  Open(_localizer->Translate(_events->CurrentEvent.Value().empty() ? _headerKey : _tleHeaderKey), _vibration);
 }
 
 }  // namespace Kelvane::Zovavod

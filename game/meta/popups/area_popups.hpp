@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/async/cancellation.hpp"
 #include "game/popups/base_generic_popup.hpp"
+#include "game/popups/self_closing_celebration.hpp"
 
 namespace Kelvane {
 class Image;
@@ -40,27 +40,17 @@ class NewAreaPopup final : public BaseGenericPopup<Core::Popup::Result> {
 };
 
 /// Celebrates a finished area, or all of them, and closes by itself after a while.
-class AreaCompletedPopup final : public BaseGenericPopup<Core::Popup::Result> {
+class AreaCompletedPopup final : public SelfClosingCelebration<BaseGenericPopup<Core::Popup::Result>> {
  public:
   static void Describe(Type<AreaCompletedPopup>& type);
   void Construct(Core::VibrationService& vibrationService, TimeLimitedEventsProgress& timeLimitedEventsProgress);
 
  protected:
   void Initialize() override;
-  void DeInitialize() override;
+  void CloseByTimer() override { HideWithResult({Core::Popup::Result::Close}); }
 
  private:
-  Task<> HideLater(CancellationToken token);
-
-  Ref<SkeletonAnimation> _skeleton;
-  std::string _openAnimation;
-  std::string _idleAnimation;
-  float _autoHideDelay = 5;
-  std::vector<Ref<Node>> _glowParticles;
-  Ref<Text> _headerText;
-  std::string _headerKey;
   std::string _tleHeaderKey;
-  CancellationSource _timerDisposable;
   Core::VibrationService* _vibration = nullptr;
   TimeLimitedEventsProgress* _events = nullptr;
 };

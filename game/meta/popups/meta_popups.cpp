@@ -45,27 +45,19 @@ Task<PopupResult<NotEnoughStarsResult>> PopupsController::ShowNotEnoughStarsPopu
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowAreaCompletedPopup() {
-  const auto popup = co_await Load<AreaCompletedPopup>(PopupsProviderKeys::AreaCompleted);
-  const Disposable registration = RegisterPopup(PopupType::AreaCompleted, *popup);
-  co_return co_await popup->ShowAndWaitForResult();
+  return ShowRegistered<AreaCompletedPopup>(PopupsProviderKeys::AreaCompleted, PopupType::AreaCompleted);
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowCompleteAllAreasPopup() {
-  const auto popup = co_await Load<AlertPopup>(PopupsProviderKeys::CompletedAllAreas);
-  const Disposable registration = RegisterPopup(PopupType::CompleteAllAreas, *popup);
-  co_return co_await popup->ShowAndWaitForResult();
+  return ShowRegistered<AlertPopup>(PopupsProviderKeys::CompletedAllAreas, PopupType::CompleteAllAreas);
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowTleAreaCompletedPopup() {
-  const auto popup = co_await Load<TleCompletedPopup>(PopupsProviderKeys::TleCompleted);
-  const Disposable registration = RegisterPopup(PopupType::TleCompleted, *popup);
-  co_return co_await popup->ShowAndWaitForResult();
+  return ShowRegistered<TleCompletedPopup>(PopupsProviderKeys::TleCompleted, PopupType::TleCompleted);
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowTleCompleteAllAreasPopup() {
-  const auto popup = co_await Load<AlertPopup>(PopupsProviderKeys::TleCompleteAllAreas);
-  const Disposable registration = RegisterPopup(PopupType::TleCompleteAllAreas, *popup);
-  co_return co_await popup->ShowAndWaitForResult();
+  return ShowRegistered<AlertPopup>(PopupsProviderKeys::TleCompleteAllAreas, PopupType::TleCompleteAllAreas);
 }
 
 Task<PopupResult<LeaderboardResult>> PopupsController::ShowLeaderboardPopup(
@@ -79,9 +71,7 @@ Task<PopupResult<LeaderboardResult>> PopupsController::ShowLeaderboardPopup(
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowNewLocationsPopup() {
-  const auto popup = co_await Load<AlertPopup>(PopupsProviderKeys::NewLocation);
-  const Disposable registration = RegisterPopup(PopupType::NewLocations, *popup);
-  co_return co_await popup->ShowAndWaitForResult();
+  return ShowRegistered<AlertPopup>(PopupsProviderKeys::NewLocation, PopupType::NewLocations);
 }
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowEnterSpacePopup(Action onLoaded) {

@@ -2,24 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localization/localizer.hpp"
+#include "tests/support/letters_localizer.hpp"
 
 namespace Kelvane::Core {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Fills a key's one figure after the key's first letter: "d3".
-class Letters final : public ILocalizer {
- public:
-  bool HasTranslate(const std::string&) const override { return true; }
-  std::string TranslateWith(const std::string& key, std::span<const FormatArgument> arguments) const override {
-    return key.substr(0, 1) + *TryFormatText("{0}", arguments);
-  }
-  std::string TranslateTime(TimeSpan, bool) const override { return ""; }
-  Observable<> OnLocaleChanged() const override { return {}; }
-  std::string LanguageCode() const override { return "en"; }
-};
 
 TEST(CountdownText, ReadsDaysAndHoursFromTheRoundedUpHoursThenFixedWidthFigures) {
   const std::pair<TimeSpan, std::string_view> cases[] = {
@@ -34,7 +22,7 @@ TEST(CountdownText, ReadsDaysAndHoursFromTheRoundedUpHoursThenFixedWidthFigures)
       {23h + 59min + 59s, "<mspace=0.65em>23</mspace>:<mspace=0.65em>59</mspace>:<mspace=0.65em>59</mspace>"},
       {-5s, "<mspace=0.65em>00</mspace>:<mspace=0.65em>00</mspace>"},
   };
-  const Letters localizer;
+  const LettersLocalizer localizer;
   for (const auto& [left, text] : cases)
     EXPECT_EQ(CountdownText(left, localizer, "days", "hours"), text) << FormatTimeSpan(left);
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -46,8 +48,21 @@ class EventSystemTest : public InterfaceTest {
     _subscriptions += node.GetComponentInChildren<Button>()->OnClick().Subscribe([this] { ++_clicks; });
     return node;
   }
+  /// A node of that name at the bottom that holds the button "Go", counted, and the button "Other" at the top, which
+  /// `_others` counts.
+  Node& ShowGoBesideOther(std::string_view name) {
+    Node& go = ShowCounted(fmt::format(R"({{"name": "{}", "at": [0, -400], "size": 200, "children": [
+        {{"name": "Go", "size": 200, "components": {{"Button": {{}}}}}}]}})",
+                                       name));
+    _subscriptions += Show(R"({"name": "Other", "at": [0, 400], "size": 200, "components": {"Button": {}}})")
+                          .RequireComponent<Button>()
+                          .OnClick()
+                          .Subscribe([this] { ++_others; });
+    return go;
+  }
 
   int _clicks = 0;
+  int _others = 0;
   DisposableSet _subscriptions;
 };
 
@@ -100,19 +115,13 @@ TEST_F(EventSystemTest, LocksAreCounted) {
 TEST_F(EventSystemTest, ALockThatExemptsASubtreeLetsPressesReachItAloneAndOnlyWhereItIsInFront) {
   Build(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
   auto& object = Build(R"({"components": {"BoxCollider": {}}})").AddComponent<FieldObject>();
-  Node& go = ShowCounted(R"({"name": "Panel", "at": [0, -400], "size": 200, "children": [
-      {"name": "Go", "size": 200, "components": {"Button": {}}}]})");
-  int others = 0;
-  _subscriptions += Show(R"({"name": "Other", "at": [0, 400], "size": 200, "components": {"Button": {}}})")
-                        .RequireComponent<Button>()
-                        .OnClick()
-                        .Subscribe([&others] { ++others; });
+  Node& go = ShowGoBesideOther("Panel");
   Disposable lock = _events.LockExcept(go);
   Tap("Go");
   Tap("Other");
   Tap(Center);
   EXPECT_EQ(_clicks, 1);
-  EXPECT_EQ(others, 0);
+  EXPECT_EQ(_others, 0);
   EXPECT_EQ(object.Downs, 0);
 
   {
@@ -127,30 +136,24 @@ TEST_F(EventSystemTest, ALockThatExemptsASubtreeLetsPressesReachItAloneAndOnlyWh
   }
   lock.Dispose();
   Tap("Other");
-  EXPECT_EQ(others, 1);
+  EXPECT_EQ(_others, 1);
 
   // A lock whose subtree has gone exempts nothing.
   lock = _events.LockExcept(go);
   go.Destroy();
   RunFrames();
   Tap("Other");
-  EXPECT_EQ(others, 1);
+  EXPECT_EQ(_others, 1);
 }
 
 TEST_F(EventSystemTest, ATakeOverReachesItsSubtreeThroughEveryLockAndNothingElse) {
-  Node& go = ShowCounted(R"({"name": "Ad", "at": [0, -400], "size": 200, "children": [
-      {"name": "Go", "size": 200, "components": {"Button": {}}}]})");
-  int others = 0;
-  _subscriptions += Show(R"({"name": "Other", "at": [0, 400], "size": 200, "components": {"Button": {}}})")
-                        .RequireComponent<Button>()
-                        .OnClick()
-                        .Subscribe([&others] { ++others; });
+  Node& go = ShowGoBesideOther("Ad");
   const Disposable full = _events.Lock();
   Disposable takeOver = _events.TakeOver(go);
   Tap("Go");
   Tap("Other");
   EXPECT_EQ(_clicks, 1);
-  EXPECT_EQ(others, 0);
+  EXPECT_EQ(_others, 0);
 
   // Gone, it leaves the app's own lock as it was.
   takeOver.Dispose();
@@ -160,7 +163,7 @@ TEST_F(EventSystemTest, ATakeOverReachesItsSubtreeThroughEveryLockAndNothingElse
   go.Destroy();
   RunFrames();
   Tap("Other");
-  EXPECT_EQ(others, 0);
+  EXPECT_EQ(_others, 0);
 }
 
 TEST_F(EventSystemTest, InterfaceBlocksTheFieldAndALostFocusEndsThePress) {

@@ -43,18 +43,7 @@ TEST_F(GreyEffectTest, GreysBoxesByItsAmountsAndKeepsTheDisabledLook) {
 }
 
 TEST_F(GreyEffectTest, GreysEveryGlyphOfAText) {
-  const auto redPixels = [this](std::string_view name) {
-    const Bitmap picture = Photograph();
-    const Rect bounds = Inspection::BoundsOf(*_canvas->Find(name));
-    int count = 0;
-    for (int y = int(bounds.Min.y); y < int(bounds.Max.y); ++y) {
-      for (int x = int(bounds.Min.x); x < int(bounds.Max.x); ++x) {
-        const Color color = picture.At({x, y});
-        count += color.R > color.G + 0.3f;
-      }
-    }
-    return count;
-  };
+  const auto redPixels = [this](std::string_view name) { return RedPixels(Photograph(), *_canvas->Find(name)); };
   Node& label = Show(R"({"name": "Label", "size": [600, 200], "font-size": 120,
                          "text": "<color=#FF0000>Red</color> <b>hen</b>"})");
   EXPECT_GT(redPixels("Label"), 100);

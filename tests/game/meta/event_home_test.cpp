@@ -53,6 +53,15 @@ class EventTasks : public GameTest {
   int Hints() { return Resolve<BoostersProfile>().GetBoosterAmount(BonusType::Hint); }
   EventProgressData& Record() { return Resolve<TimeLimitedEventsProgress>().GetEventProgress("wildwest"); }
   TasksController& Controller() { return Resolve<TasksController>(); }
+  /// Entered, with all but the last task (the saloon) bought, its 2 stars held and saved; gives the hints held.
+  int EnterBeforeTheLastTask() {
+    Enter();
+    Record().CurrentLocation.CompletedTasks = {"wildwest.well", "wildwest.stable"};
+    SetEventStars(2);
+    const int hints = Hints();
+    Drive("focus off\nfocus on");
+    return hints;
+  }
   /// Back in the regular game, so that the next start opens the regular farm.
   void Leave() { Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set(""); }
 };
@@ -130,28 +139,22 @@ TEST_F(EventTasks, AreRefusedForAModeThatIsNotCurrent) {
 }
 
 TEST_F(EventTasks, AreChargedOnlyWhenRecordedAndPaidOnceWhenTheWalletMissedTheDisk) {
-  Enter();
-  Record().CurrentLocation.CompletedTasks = {"wildwest.well", "wildwest.stable"};
-  SetEventStars(2);
-  const int hints = Hints();
-  Drive("focus off\nfocus on");
-  const std::filesystem::path profiles = _session.DataFolder() / "profiles";
-  const auto draft = [&](std::string_view section) { return profiles / fmt::format("temp_{}.json", section); };
+  const int hints = EnterBeforeTheLastTask();
 
-  std::filesystem::create_directory(draft("TimeLimitedEventsProgress"));
+  std::filesystem::create_directory(Draft("TimeLimitedEventsProgress"));
   EXPECT_FALSE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
   EXPECT_EQ(EventStars(), 2);
   EXPECT_EQ(Hints(), hints);
   EXPECT_FALSE(Record().CurrentLocation.IsTaskCompleted("wildwest.saloon"));
-  std::filesystem::remove(draft("TimeLimitedEventsProgress"));
+  std::filesystem::remove(Draft("TimeLimitedEventsProgress"));
 
   // The wallet is not written before the game ends: the next start takes the stars and pays the chest, once.
-  std::filesystem::create_directory(draft("Common"));
+  std::filesystem::create_directory(Draft("Common"));
   ASSERT_TRUE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
   EXPECT_EQ(Hints(), hints + 2);
   Leave();
   Drive("quit");
-  std::filesystem::remove(draft("Common"));
+  std::filesystem::remove(Draft("Common"));
   for (int start = 0; start < 2; ++start) {
     Drive("until Play");
     EXPECT_EQ(EventStars(), 0) << start;
@@ -164,12 +167,8 @@ TEST_F(EventTasks, AreChargedOnlyWhenRecordedAndPaidOnceWhenTheWalletMissedTheDi
 }
 
 TEST_F(EventTasks, AreSettledWhenTheWalletReachesTheDiskLaterAndNotPaidAgainWhenTheStarsComeBack) {
-  Enter();
-  Record().CurrentLocation.CompletedTasks = {"wildwest.well", "wildwest.stable"};
-  SetEventStars(2);
-  const int hints = Hints();
-  Drive("focus off\nfocus on");
-  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_Common.json";
+  const int hints = EnterBeforeTheLastTask();
+  const std::filesystem::path draft = Draft("Common");
 
   // The wallet misses the disk at the purchase, and reaches it at its next save.
   std::filesystem::create_directory(draft);
@@ -189,24 +188,18 @@ TEST_F(EventTasks, AreSettledWhenTheWalletReachesTheDiskLaterAndNotPaidAgainWhen
 }
 
 TEST_F(EventTasks, AreNotChargedAgainWhenTheRecordOutlivesThePaymentAndTheStarsComeBack) {
-  Enter();
-  Record().CurrentLocation.CompletedTasks = {"wildwest.well", "wildwest.stable"};
-  SetEventStars(2);
-  const int hints = Hints();
-  Drive("focus off\nfocus on");
-  const std::filesystem::path profiles = _session.DataFolder() / "profiles";
-  const auto draft = [&](std::string_view section) { return profiles / fmt::format("temp_{}.json", section); };
+  const int hints = EnterBeforeTheLastTask();
 
   // The wallet misses the disk at the purchase, and the mode's progress misses it as the record goes.
-  std::filesystem::create_directory(draft("Common"));
+  std::filesystem::create_directory(Draft("Common"));
   ASSERT_TRUE(Controller().BuyEventTask("wildwest", "wildwest.saloon"));
-  std::filesystem::create_directory(draft("TimeLimitedEventsProgress"));
-  std::filesystem::remove(draft("Common"));
+  std::filesystem::create_directory(Draft("TimeLimitedEventsProgress"));
+  std::filesystem::remove(Draft("Common"));
   SetEventStars(2);
   Drive("focus off\nfocus on");
   Leave();
   Drive("quit");
-  std::filesystem::remove(draft("TimeLimitedEventsProgress"));
+  std::filesystem::remove(Draft("TimeLimitedEventsProgress"));
   for (int start = 0; start < 2; ++start) {
     Drive("until Play");
     EXPECT_EQ(EventStars(), 2) << start;

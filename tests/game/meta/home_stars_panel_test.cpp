@@ -4,9 +4,9 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/haptics/zovavod_haptic.hpp"
 #include "game/starter/components.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
+#include "tests/support/felt_haptics.hpp"
 #include "tests/support/interface_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -37,15 +37,6 @@ class SlowFlights final : public IFlyingElementsAnimator {
     co_await Delay(1);
     for (int i = 0; onItemFlied && i < count; ++i) onItemFlied();
   }
-};
-
-class FeltHaptics final : public IHaptic {
- public:
-  Task<> PerformHaptic(HapticPlacement placement) override {
-    Felt.push_back(placement);
-    co_return;
-  }
-  std::vector<HapticPlacement> Felt;
 };
 
 class HomeStarsPanelTest : public InterfaceTest {

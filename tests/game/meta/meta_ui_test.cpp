@@ -96,18 +96,7 @@ TEST_F(MetaUi, AGreyGroupGreysItsGraphicsAndTextsOnScreen) {
                                                                                "GrayscaleEffect": {}}},
     {"name": "Label", "at": [200, 0], "size": [400, 200], "font-size": 150,
      "text": "<color=#FF0000>Hen</color>", "components": {"RichTextGrayscaleEffect": {}}}]})");
-  const auto redPixels = [&](std::string_view name) {
-    const Bitmap picture = renderer.Photograph();
-    const Rect bounds = Inspection::BoundsOf(*group.Find(name));
-    int count = 0;
-    for (int y = int(bounds.Min.y); y < int(bounds.Max.y); ++y) {
-      for (int x = int(bounds.Min.x); x < int(bounds.Max.x); ++x) {
-        const Color color = picture.At({x, y});
-        count += color.R > color.G + 0.3f;
-      }
-    }
-    return count;
-  };
+  const auto redPixels = [&](std::string_view name) { return RedPixels(renderer.Photograph(), *group.Find(name)); };
   auto& grey = group.RequireComponent<GrayscaleGroup>();
   grey.Setup();
   RunFrames();

@@ -109,11 +109,7 @@ TEST_F(OfferIconsTest, OpeningAnOfferMarksItViewedOnceAndPutsItsDotOut) {
 
 TEST_F(OfferIconsTest, TheModesButtonTakesThePlaceOfTheOfferIconAtItsSpot) {
   Drive("restart --level 30\nuntil-farm 60");
-  // The shipped spot has no picture for its icon yet, so the page gives way to one that has.
-  std::string page = Assets::Current().ReadFile("templates/meta/pages/regular_home.json");
-  const std::string_view field = R"("_tleButton": "#Modes")";
-  page.insert(page.find(field) + field.size(), R"(, "_disabledLtoName": "mainLto2")");
-  Provide("templates/meta/pages/regular_home.json", page);
+  ProvideTheModesButtonAtTheOfferSpot("templates/meta/pages/regular_home.json", R"("_tleButton": "#Modes")");
   Drive("restart\nuntil-farm 60");
   ExpectTheModesButtonInPlaceOfTheOfferAtItsSpot("RegularHomePage/SafeArea/LtoLeft/Modes/Button");
 }

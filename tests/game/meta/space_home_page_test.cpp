@@ -153,11 +153,7 @@ TEST_F(SpaceHomePage, AFocusGainBeforeTheFirstRoundStartsReadsAsNotExpired) {
 
 TEST_F(SpaceHomePage, TheModesButtonTakesThePlaceOfTheOfferIconAtItsSpot) {
   EnterSpace();
-  // The shipped spot has no picture for its icon yet, so the page gives way to one that has.
-  std::string page = Assets::Current().ReadFile("templates/meta/pages/space_home.json");
-  const std::string_view field = R"("_timeOffersContainer": "#SafeArea")";
-  page.insert(page.find(field) + field.size(), R"(, "_disabledLtoName": "mainLto2")");
-  Provide("templates/meta/pages/space_home.json", page);
+  ProvideTheModesButtonAtTheOfferSpot("templates/meta/pages/space_home.json", R"("_timeOffersContainer": "#SafeArea")");
   Drive("restart\nuntil-farm");
   ExpectTheModesButtonInPlaceOfTheOfferAtItsSpot("SpaceHomePage/SafeArea/LtoLeft/Modes/Button");
 }

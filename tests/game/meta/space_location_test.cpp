@@ -4,11 +4,11 @@
 #include "engine/async/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
-#include "game/haptics/zovavod_haptic.hpp"
 #include "game/meta/camera/meta_camera_stack.hpp"
 #include "game/meta/locations/space_location_animation.hpp"
 #include "game/meta/locations/space_location_controller.hpp"
 #include "game/meta/locations/space_location_view.hpp"
+#include "tests/support/felt_haptics.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -33,15 +33,6 @@ constexpr const char* Doors = R"({
     "Opening": {"Clip": "opening", "Transitions": [{"To": "Opened", "AtEnd": true}]},
     "Opened": {}}}]
 })";
-
-class FeltHaptics final : public IHaptic {
- public:
-  Task<> PerformHaptic(HapticPlacement placement) override {
-    Felt.push_back(placement);
-    co_return;
-  }
-  std::vector<HapticPlacement> Felt;
-};
 
 class SpaceLocation : public SceneTest {
  protected:

@@ -191,24 +191,21 @@ TEST_F(Tasks, APurchaseIsChargedOnlyWhenRecordedAndItsChestIsPaidOnceTheWalletRe
   const BonusRewardData reward = FirstChestReward(id);
   const auto boosters = [&] { return Resolve<BoostersProfile>().GetBoosterAmount(reward.Type); };
   const int before = boosters();
-  // A folder where a section's draft goes makes its writes fail.
-  const std::filesystem::path profiles = _session.DataFolder() / "profiles";
-  const auto draft = [&](std::string_view section) { return profiles / fmt::format("temp_{}.json", section); };
 
-  std::filesystem::create_directory(draft("MetaProgress"));
+  std::filesystem::create_directory(Draft("MetaProgress"));
   EXPECT_FALSE(Controller().BuyTask(last.Id));
   EXPECT_EQ(Stars(), last.CostInStars.Stars() + 2);
   EXPECT_EQ(boosters(), before);
   EXPECT_FALSE(Progress().CurrentLocation.IsTaskCompleted(last.Id));
   EXPECT_FALSE(Progress().IsLocationFinished(id));
-  std::filesystem::remove(draft("MetaProgress"));
+  std::filesystem::remove(Draft("MetaProgress"));
 
   // The wallet is not written before the game ends: the next start takes the stars and pays the chest.
-  std::filesystem::create_directory(draft("Common"));
+  std::filesystem::create_directory(Draft("Common"));
   ASSERT_TRUE(Controller().BuyTask(last.Id));
   EXPECT_EQ(boosters(), before + reward.Amount);
   Drive("quit");
-  std::filesystem::remove(draft("Common"));
+  std::filesystem::remove(Draft("Common"));
   for (int start = 0; start < 2; ++start) {
     Drive("until Play");
     EXPECT_EQ(Stars(), 2) << start;
@@ -228,7 +225,7 @@ TEST_F(Tasks, AChestThatTheWalletMissedIsPaidAtTheNextStartThoughTheNextAreaIsOp
   const BonusRewardData reward = FirstChestReward(location.Id);
   const auto boosters = [&] { return Resolve<BoostersProfile>().GetBoosterAmount(reward.Type); };
   const int before = boosters();
-  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_Common.json";
+  const std::filesystem::path draft = Draft("Common");
 
   // The wallet cannot be written while the last task is bought and the next area is opened.
   std::filesystem::create_directory(draft);
@@ -249,18 +246,16 @@ TEST_F(Tasks, APurchaseWhoseRecordOutlivesItsPaymentIsChargedOnceWhateverTheBala
   // Enough for the start's recount of the stars to leave them as they are.
   SetStars(40);
   Drive("focus off\nfocus on");
-  const std::filesystem::path profiles = _session.DataFolder() / "profiles";
-  const auto draft = [&](std::string_view section) { return profiles / fmt::format("temp_{}.json", section); };
 
   // The wallet cannot be written while the task is bought, and then the farm's progress cannot be as the record goes.
-  std::filesystem::create_directory(draft("Common"));
+  std::filesystem::create_directory(Draft("Common"));
   ASSERT_TRUE(Controller().BuyTask(task.Id));
-  std::filesystem::create_directory(draft("MetaProgress"));
-  std::filesystem::remove(draft("Common"));
+  std::filesystem::create_directory(Draft("MetaProgress"));
+  std::filesystem::remove(Draft("Common"));
   // Levels won bring the stars back to what they were before the purchase.
   SetStars(40);
   Drive("focus off\nfocus on\nquit");
-  std::filesystem::remove(draft("MetaProgress"));
+  std::filesystem::remove(Draft("MetaProgress"));
   for (int start = 0; start < 2; ++start) {
     Drive("until Play");
     EXPECT_EQ(Stars(), 40) << start;

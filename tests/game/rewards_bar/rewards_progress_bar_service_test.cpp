@@ -138,7 +138,7 @@ TEST_F(RewardsProgressBarServiceTest, AStageIsPaidOnceWhateverWritesFailAndTheBa
 
 TEST_F(RewardsProgressBarServiceTest, AStageWhoseMoveCannotBeWrittenWaitsAndIsPaidOnceItCan) {
   RewardsProgressBarProfile& profile = StartOn(Saved(0, 8, 0));
-  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_RewardsProgressBarProfile.json";
+  const std::filesystem::path draft = Draft("RewardsProgressBarProfile");
   std::filesystem::create_directories(draft);
   profile.AmountToAdd = 2;
   Resolve<RewardsProgressBarService>().CheckProgress();

@@ -16,8 +16,7 @@ void GeneralCardGenerator::Construct(CollectionsProgress& progress, PlayerProgre
                                      Container& container, Core::Wallet& wallet) {
   _collectionsProgress = &progress;
   _playerProgress = &playerProgress;
-  _container = &container;
-  _wallet = &wallet;
+  Bind(container, wallet);
 }
 
 Collections::GeneratorConfigs GeneralCardGenerator::GetGeneratorsConfig() {
@@ -35,7 +34,7 @@ Collections::GeneratedCards GeneralCardGenerator::Generate(const std::string& ge
                                                            const Collections::ContainedCards& contains) {
   const GeneralCardGeneratorArgs args(_playerProgress->CurrentLevel(),
                                       _collectionsProgress->UserIntroFlowStatus == UserIntroFlowStatus::New);
-  return Generate(GetConfig(generatorId), &args, Collections::ViewOf(*_wallet, _collectionsConfig), contains);
+  return GenerateWith(generatorId, args, contains);
 }
 
 const GeneralCardGeneratorConfig::GenerateData* GeneralCardGenerator::ChooseTier(
@@ -73,14 +72,14 @@ std::optional<std::string> GeneralCardGenerator::TryGenerateCard(const std::stri
   for (const Collections::CardOwnership& card : cards)
     if (Matches(collection, card, kind, contains)) matching.push_back(&card);
   if (matching.empty()) return std::nullopt;
-  return matching[size_t(_sequence->Range(0, int(matching.size())))]->Name;
+  return matching[size_t(Sequence().Range(0, int(matching.size())))]->Name;
 }
 
 Collections::GeneratedCards GeneralCardGenerator::Generate(const GeneralCardGeneratorConfig* config,
                                                            const GeneralCardGeneratorArgs* args,
                                                            const Collections::CollectionsView& collections,
                                                            const Collections::ContainedCards& contains) {
-  if (!_sequence) _sequence = Random::Create();
+  Random& sequence = Sequence();
   if (!config || !args) return {};
   const auto& tiers = args->IsNewPlayer ? config->NewPlayersData : config->OldPlayersData;
 
@@ -106,7 +105,7 @@ Collections::GeneratedCards GeneralCardGenerator::Generate(const GeneralCardGene
   if (candidates.empty()) candidates = open;
 
   while (true) {
-    const size_t index = size_t(_sequence->Range(0, int(candidates.size())));
+    const size_t index = size_t(sequence.Range(0, int(candidates.size())));
     const std::string collection = candidates[index];
     const auto& cards = collections.find(collection)->second;
     if (const auto card = TryGenerateCard(collection, kind, cards, contains)) return {{collection, {*card}}};

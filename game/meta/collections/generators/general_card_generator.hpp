@@ -2,16 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/random.hpp"
-#include "game/data/collections/generator_configs.hpp"
-
-namespace Kelvane {
-class Container;
-}  // namespace Kelvane
-
-namespace Kelvane::Core {
-class Wallet;
-}  // namespace Kelvane::Core
+#include "game/meta/collections/generators/farm_card_generator.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -27,8 +18,7 @@ struct GeneralCardGeneratorArgs final : Collections::BaseGeneratorArgs {
 
 /// One card a run: a kind (new or owned, common or legendary) drawn by the weights of the tier that the open sets
 /// reach, then an open set that holds such a card, then the card.
-class GeneralCardGenerator final
-    : public Collections::BaseGenerator<GeneralCardGeneratorConfig, GeneralCardGeneratorArgs> {
+class GeneralCardGenerator final : public FarmCardGenerator<GeneralCardGeneratorConfig, GeneralCardGeneratorArgs> {
  public:
   /// The kind of card that a run asks for.
   struct CardKind {
@@ -36,7 +26,7 @@ class GeneralCardGenerator final
     bool IsLegendary = false;
   };
 
-  using BaseGenerator::BaseGenerator;
+  using FarmCardGenerator::FarmCardGenerator;
   void Construct(CollectionsProgress& progress, PlayerProgress& playerProgress, Container& container,
                  Core::Wallet& wallet);
 
@@ -68,9 +58,6 @@ class GeneralCardGenerator final
 
   CollectionsProgress* _collectionsProgress = nullptr;
   PlayerProgress* _playerProgress = nullptr;
-  Container* _container = nullptr;
-  Core::Wallet* _wallet = nullptr;
-  std::optional<Random> _sequence;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -36,8 +36,7 @@ int PerLocation(const IntroFlowGenerateData& data) {
 
 void IntroFlowNewCardGenerator::Construct(PlayerProgress& playerProgress, Container& container, Core::Wallet& wallet) {
   _playerProgress = &playerProgress;
-  _container = &container;
-  _wallet = &wallet;
+  Bind(container, wallet);
 }
 
 Collections::GeneratorConfigs IntroFlowNewCardGenerator::GetGeneratorsConfig() {
@@ -62,28 +61,27 @@ int IntroFlowNewCardGenerator::GetCardsCount(const std::string& generatorId) {
 Collections::GeneratedCards IntroFlowNewCardGenerator::Generate(const std::string& generatorId,
                                                                 const Collections::ContainedCards& contains) {
   const IntroFlowNewCardGeneratorArgs args(_playerProgress->CurrentLevel());
-  return Generate(GetConfig(generatorId), &args, Collections::ViewOf(*_wallet, _collectionsConfig), contains);
+  return GenerateWith(generatorId, args, contains);
 }
 
 Collections::GeneratedCards IntroFlowNewCardGenerator::Generate(const IntroFlowNewCardGeneratorConfig* config,
                                                                 const IntroFlowNewCardGeneratorArgs* args,
                                                                 const Collections::CollectionsView& collections,
                                                                 const Collections::ContainedCards& /*contains*/) {
-  if (!_sequence) _sequence = Random::Create();
+  Random& sequence = Sequence();
   if (!config || !args) return {};
   for (const Collections::CollectionConfigData* set : SetsByLevel(_collectionsConfig)) {
     if (args->CurrentLevel < set->LevelAvailable) continue;
     const auto cards = collections.find(set->Id);
     if (cards == collections.end()) return {};
-    return {{set->Id, CardsOfSet(_commonConfig, *config, set->Id, cards->second, *_sequence)}};
+    return {{set->Id, CardsOfSet(_commonConfig, *config, set->Id, cards->second, sequence)}};
   }
   return {};
 }
 
 void IntroFlowOldCardGenerator::Construct(MetaProgress& metaProgress, Container& container, Core::Wallet& wallet) {
   _metaProgress = &metaProgress;
-  _container = &container;
-  _wallet = &wallet;
+  Bind(container, wallet);
 }
 
 Collections::GeneratorConfigs IntroFlowOldCardGenerator::GetGeneratorsConfig() {
@@ -98,14 +96,14 @@ int IntroFlowOldCardGenerator::GetCardsCount(const std::string& generatorId) {
 Collections::GeneratedCards IntroFlowOldCardGenerator::Generate(const std::string& generatorId,
                                                                 const Collections::ContainedCards& contains) {
   const IntroFlowOldCardGeneratorArgs args(int(_metaProgress->FinishedLocations.size()));
-  return Generate(GetConfig(generatorId), &args, Collections::ViewOf(*_wallet, _collectionsConfig), contains);
+  return GenerateWith(generatorId, args, contains);
 }
 
 Collections::GeneratedCards IntroFlowOldCardGenerator::Generate(const IntroFlowOldCardGeneratorConfig* config,
                                                                 const IntroFlowOldCardGeneratorArgs* args,
                                                                 const Collections::CollectionsView& collections,
                                                                 const Collections::ContainedCards& /*contains*/) {
-  if (!_sequence) _sequence = Random::Create();
+  Random& sequence = Sequence();
   if (!config || !args) return {};
   const auto sets = SetsByLevel(_collectionsConfig);
   Collections::GeneratedCards result;
@@ -113,7 +111,7 @@ Collections::GeneratedCards IntroFlowOldCardGenerator::Generate(const IntroFlowO
     const std::string& id = sets[size_t(index)]->Id;
     const auto cards = collections.find(id);
     if (cards != collections.end())
-      result.emplace_back(id, CardsOfSet(_commonConfig, *config, id, cards->second, *_sequence));
+      result.emplace_back(id, CardsOfSet(_commonConfig, *config, id, cards->second, sequence));
   }
   return result;
 }

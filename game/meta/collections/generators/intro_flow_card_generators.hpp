@@ -1,17 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/base/random.hpp"
-#include "game/data/collections/generator_configs.hpp"
-
-namespace Kelvane {
-class Container;
-}  // namespace Kelvane
-
-namespace Kelvane::Core {
-class Wallet;
-}  // namespace Kelvane::Core
+#include "game/meta/collections/generators/farm_card_generator.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -30,9 +19,9 @@ struct IntroFlowOldCardGeneratorArgs final : Collections::BaseGeneratorArgs {
 
 /// A new player's first cards: legendary, then common ones of the first set that the level has opened.
 class IntroFlowNewCardGenerator final
-    : public Collections::BaseGenerator<IntroFlowNewCardGeneratorConfig, IntroFlowNewCardGeneratorArgs> {
+    : public FarmCardGenerator<IntroFlowNewCardGeneratorConfig, IntroFlowNewCardGeneratorArgs> {
  public:
-  using BaseGenerator::BaseGenerator;
+  using FarmCardGenerator::FarmCardGenerator;
   void Construct(PlayerProgress& playerProgress, Container& container, Core::Wallet& wallet);
 
   bool CanGenerate(const std::string& generatorId) override;
@@ -53,16 +42,13 @@ class IntroFlowNewCardGenerator final
   int OpenSets() const;
 
   PlayerProgress* _playerProgress = nullptr;
-  Container* _container = nullptr;
-  Core::Wallet* _wallet = nullptr;
-  std::optional<Random> _sequence;
 };
 
 /// A returning player's first cards: one set per finished location, in level order.
 class IntroFlowOldCardGenerator final
-    : public Collections::BaseGenerator<IntroFlowOldCardGeneratorConfig, IntroFlowOldCardGeneratorArgs> {
+    : public FarmCardGenerator<IntroFlowOldCardGeneratorConfig, IntroFlowOldCardGeneratorArgs> {
  public:
-  using BaseGenerator::BaseGenerator;
+  using FarmCardGenerator::FarmCardGenerator;
   void Construct(MetaProgress& metaProgress, Container& container, Core::Wallet& wallet);
 
   int GetCardsCount(const std::string& generatorId) override;
@@ -79,9 +65,6 @@ class IntroFlowOldCardGenerator final
 
  private:
   MetaProgress* _metaProgress = nullptr;
-  Container* _container = nullptr;
-  Core::Wallet* _wallet = nullptr;
-  std::optional<Random> _sequence;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -20,8 +20,7 @@ void LocationCompleteCardGenerator::Construct(CollectionsProgress& progress, Pla
   _collectionsProgress = &progress;
   _playerProgress = &playerProgress;
   _metaProgress = &metaProgress;
-  _container = &container;
-  _wallet = &wallet;
+  Bind(container, wallet);
 }
 
 Collections::GeneratorConfigs LocationCompleteCardGenerator::GetGeneratorsConfig() {
@@ -49,12 +48,12 @@ int LocationCompleteCardGenerator::GetCardsCount(const std::string& generatorId)
 Collections::GeneratedCards LocationCompleteCardGenerator::Generate(const std::string& generatorId,
                                                                     const Collections::ContainedCards& contains) {
   const LocationCompleteCardGeneratorArgs args(int(_metaProgress->FinishedLocations.size()), IsNewPlayer());
-  return Generate(GetConfig(generatorId), &args, Collections::ViewOf(*_wallet, _collectionsConfig), contains);
+  return GenerateWith(generatorId, args, contains);
 }
 
 std::vector<std::string> LocationCompleteCardGenerator::GetCards(const std::string& collection,
                                                                  const std::vector<Collections::CardOwnership>& cards,
-                                                                 bool legendary, float minCount) {
+                                                                 bool legendary, float minCount, Random& random) {
   const auto passes = [&](const Collections::CardOwnership& card) {
     return CardQualityTypeExt::IsLegendary(QualityOf(_commonConfig, collection, card.Name)) == legendary;
   };
@@ -82,7 +81,7 @@ std::vector<std::string> LocationCompleteCardGenerator::GetCards(const std::stri
     return picked;
   }
   for (int draw = 0, draws = int(std::ceil(taken)); draw < draws && !fresh.empty(); ++draw) {
-    const auto index = size_t(_sequence->Range(0, int(fresh.size())));
+    const auto index = size_t(random.Range(0, int(fresh.size())));
     picked.push_back(fresh[index]);
     fresh.erase(fresh.begin() + std::ptrdiff_t(index));
   }
@@ -93,7 +92,7 @@ Collections::GeneratedCards LocationCompleteCardGenerator::Generate(const Locati
                                                                     const LocationCompleteCardGeneratorArgs* args,
                                                                     const Collections::CollectionsView& collections,
                                                                     const Collections::ContainedCards& /*contains*/) {
-  if (!_sequence) _sequence = Random::Create();
+  Random& sequence = Sequence();
   if (!config || !args) return {};
   const auto sets = SetsByLevel(_collectionsConfig);
   const int count = std::min(int(sets.size()), args->FinishedLocationsCount);
@@ -102,8 +101,9 @@ Collections::GeneratedCards LocationCompleteCardGenerator::Generate(const Locati
   const std::string& id = sets[size_t(count - 1)]->Id;
   const auto cards = collections.find(id);
   if (cards == collections.end()) return {};
-  std::vector<std::string> picked = GetCards(id, cards->second, /*legendary=*/true, counts.LegendaryCount);
-  const std::vector<std::string> commons = GetCards(id, cards->second, /*legendary=*/false, counts.CommonCount);
+  std::vector<std::string> picked = GetCards(id, cards->second, /*legendary=*/true, counts.LegendaryCount, sequence);
+  const std::vector<std::string> commons =
+      GetCards(id, cards->second, /*legendary=*/false, counts.CommonCount, sequence);
   picked.insert(picked.end(), commons.begin(), commons.end());
   return {{id, picked}};
 }

@@ -1,17 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/base/random.hpp"
-#include "game/data/collections/generator_configs.hpp"
-
-namespace Kelvane {
-class Container;
-}  // namespace Kelvane
-
-namespace Kelvane::Core {
-class Wallet;
-}  // namespace Kelvane::Core
+#include "game/meta/collections/generators/farm_card_generator.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -29,9 +18,9 @@ struct LocationCompleteCardGeneratorArgs final : Collections::BaseGeneratorArgs 
 /// The cards of a finished location: the k-th finished location goes with the k-th set by level, and its cards that
 /// the player lacks come first.
 class LocationCompleteCardGenerator final
-    : public Collections::BaseGenerator<LocationCompleteCardGeneratorConfig, LocationCompleteCardGeneratorArgs> {
+    : public FarmCardGenerator<LocationCompleteCardGeneratorConfig, LocationCompleteCardGeneratorArgs> {
  public:
-  using BaseGenerator::BaseGenerator;
+  using FarmCardGenerator::FarmCardGenerator;
   void Construct(CollectionsProgress& progress, PlayerProgress& playerProgress, MetaProgress& metaProgress,
                  Container& container, Core::Wallet& wallet);
 
@@ -51,14 +40,11 @@ class LocationCompleteCardGenerator final
  private:
   bool IsNewPlayer() const;
   std::vector<std::string> GetCards(const std::string& collection, const std::vector<Collections::CardOwnership>& cards,
-                                    bool legendary, float minCount);
+                                    bool legendary, float minCount, Random& random);
 
   CollectionsProgress* _collectionsProgress = nullptr;
   PlayerProgress* _playerProgress = nullptr;
   MetaProgress* _metaProgress = nullptr;
-  Container* _container = nullptr;
-  Core::Wallet* _wallet = nullptr;
-  std::optional<Random> _sequence;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -78,7 +78,7 @@ TEST_F(Progress, TheStarsOfEarlierLevelsAreMarkedPaidOnlyOnceTheyAreOnDisk) {
       R"(write profiles/Common.json {"LevelsInfo":{"common":{"PassedLevels":{"Value":30},"LevelsCount":300},"repeat":{}}}
            quit)");
   // A folder where the wallet's draft goes makes its writes fail.
-  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_Common.json";
+  const std::filesystem::path draft = Draft("Common");
   std::filesystem::create_directory(draft);
   Drive("until ErrorPanel/Close 60\ntap ErrorPanel/Close\nuntil Play");
   EXPECT_EQ(Resolve<MetaCurrency>().StarsAmount().Value(), 30);

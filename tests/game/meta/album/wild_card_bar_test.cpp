@@ -86,7 +86,7 @@ TEST_F(WildCardBarTest, ABarOfNoTokensConvertsNothingAndLeavesTheAlbumUsable) {
 
 TEST_F(WildCardBarTest, AWildCardThatCannotBeSavedIsNotGrantedAndTheRunGivesInputAndTheBackKeyBack) {
   // As on a full disk: the wallet's draft cannot be written.
-  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_Common.json";
+  const std::filesystem::path draft = Draft("Common");
   std::filesystem::remove(draft);
   std::filesystem::create_directory(draft);
   GiveTokens(Resolve<MetaConfig>().ProgressbarWildCardCount);

@@ -41,6 +41,15 @@ class ModesTab : public GameTest {
   static std::string Cell(const std::string& mode, const std::string& part) {
     return "AreasPage/Modes/Page/List/Content/" + mode + "/Content/Default/" + part;
   }
+  /// A plan of one campaign of that name, which grants the wild west mode without a screen at the spot "wildwest_gift".
+  static std::string WildWestGift(const std::string& name) {
+    Json plan = Json::parse(R"({"campaigns": [{"type": "InApp",
+      "spots": ["wildwest_gift"], "screen": {"type": "NoUI"}, "products": [{"id": "mode_wildwest",
+      "type": "NonConsumable", "payout": {"items": [{"bonus": "wildwest", "count": 1}]}}]}],
+      "store": {"currency": "EUR", "prices": {"mode_wildwest": "2.99"}}})");
+    plan["campaigns"][0]["name"] = name;
+    return plan.dump();
+  }
   std::string TextOf(const std::string& path) {
     const Json answer = Drive("ui");
     for (const Json& node : answer["nodes"])
@@ -148,11 +157,7 @@ TEST_F(ModesTab, TheLockBubbleTakesTheWidthOfItsText) {
 
 TEST_F(ModesTab, AModeGrantedAgainUnlocksNothingAndLetsTheClaimsGoOn) {
   Drive("store confirm\ntap " + Cell("wildwest", "Buy") + "\nwait 4");
-  const Json again = Json::parse(R"({"campaigns": [{"name": "wildwest_again", "type": "InApp",
-    "spots": ["wildwest_gift"], "screen": {"type": "NoUI"}, "products": [{"id": "mode_wildwest",
-    "type": "NonConsumable", "payout": {"items": [{"bonus": "wildwest", "count": 1}]}}]}],
-    "store": {"currency": "EUR", "prices": {"mode_wildwest": "2.99"}}})");
-  Drive("campaigns " + again.dump());
+  Drive("campaigns " + WildWestGift("wildwest_again"));
   Drive("link zovavod://open_spot_wildwest_gift\nwait 3\ncampaigns shipped");
   EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().IsClaimingPaused());
   EXPECT_FALSE(Resolve<PurchasesRewardClaimer>().SkipsNextPopup());
@@ -160,11 +165,7 @@ TEST_F(ModesTab, AModeGrantedAgainUnlocksNothingAndLetsTheClaimsGoOn) {
 }
 
 TEST_F(ModesTab, AModeBoughtWhileTheAreasTabShowsOpensTheModesAndIsLoggedAsBought) {
-  const Json gift = Json::parse(R"({"campaigns": [{"name": "wildwest_gift", "type": "InApp",
-    "spots": ["wildwest_gift"], "screen": {"type": "NoUI"}, "products": [{"id": "mode_wildwest",
-    "type": "NonConsumable", "payout": {"items": [{"bonus": "wildwest", "count": 1}]}}]}],
-    "store": {"currency": "EUR", "prices": {"mode_wildwest": "2.99"}}})");
-  Drive("tap AreasPage/Tabs/AreasTab\nuntil AreasPage/Areas/Page/List 5\ncampaigns " + gift.dump());
+  Drive("tap AreasPage/Tabs/AreasTab\nuntil AreasPage/Areas/Page/List 5\ncampaigns " + WildWestGift("wildwest_gift"));
   Drive("store confirm\nlink zovavod://open_spot_wildwest_gift\nwait 4\ncampaigns shipped");
   EXPECT_EQ(Drive("visible AreasPage/Modes/Page/List")["visible"], true);
   EXPECT_THAT(Events("mode_unlocked"),

@@ -103,7 +103,7 @@ TEST_F(CollectionsFlow, TheIntroGivesItsCardsOnceWhenCollectionsOpenAndNeverAgai
 TEST_F(CollectionsFlow, IntroCardsThatCannotBeRecordedArePaidNeitherNowNorTwiceLater) {
   OpenFarm(10);
   // As on a full disk: the collections' draft cannot be written, while the wallet's can.
-  const std::filesystem::path draft = _session.DataFolder() / "profiles" / "temp_CollectionsProgress.json";
+  const std::filesystem::path draft = Draft("CollectionsProgress");
   std::filesystem::remove(draft);
   std::filesystem::create_directory(draft);
   Drive("restart --level 20\nwait 10");

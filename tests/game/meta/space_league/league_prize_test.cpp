@@ -36,7 +36,7 @@ class LeaguePrizeTest : public GameTest {
   SpaceLeagueProgress& Progress() { return Resolve<SpaceLeagueProgress>(); }
   /// The game again from what is on the disk, on the farm.
   void Restart() { Drive("restart\nuntil Play"); }
-  std::filesystem::path WalletDraft() { return _session.DataFolder() / "profiles" / "temp_Common.json"; }
+  std::filesystem::path WalletDraft() const { return Draft("Common"); }
 
   std::vector<BonusRewardData> _prize{{.Type = BonusType::Hint, .Amount = 2}};
   int _hints = 0;

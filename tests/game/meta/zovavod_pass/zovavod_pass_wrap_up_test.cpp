@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include <fmt/format.h>
-
 #include "core/wallet/wallet.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -16,9 +14,6 @@ class ZovavodPassWrapUpTest : public GameTest {
  protected:
   ZovavodPassWrapUpTest() { Drive("clock 70502400\nrestart --level 24\nuntil-farm 60\nwait 2\nquit"); }
 
-  std::filesystem::path Draft(std::string_view section) {
-    return _session.DataFolder() / "profiles" / fmt::format("temp_{}.json", section);
-  }
   int Hints() { return Resolve<Core::Wallet>().Currencies.Get("hint").Value(); }
   /// The message that the saves fail, when it shows.
   void CloseTheErrorPanel() {

@@ -2,22 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localization/localizer.hpp"
+#include "tests/support/letters_localizer.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
-
-/// Fills a key's one figure after the key's first letter: "d3".
-class Letters final : public Core::ILocalizer {
- public:
-  bool HasTranslate(const std::string&) const override { return true; }
-  std::string TranslateWith(const std::string& key, std::span<const FormatArgument> arguments) const override {
-    return key.substr(0, 1) + *TryFormatText("{0}", arguments);
-  }
-  std::string TranslateTime(TimeSpan, bool) const override { return ""; }
-  Observable<> OnLocaleChanged() const override { return {}; }
-  std::string LanguageCode() const override { return "en"; }
-};
 
 std::string Figures(std::initializer_list<std::string_view> pairs) {
   std::string text;
@@ -38,7 +26,7 @@ TEST(TimerFormatter, ShowsWholeDaysWithTheHoursLeftOrFixedWidthFigures) {
       {0, Figures({"00", "00"})},
       {-40, Figures({"00", "00"})},
   };
-  const Letters localizer;
+  const Core::LettersLocalizer localizer;
   for (const auto& [seconds, text] : cases)
     EXPECT_EQ(TimerFormatter::MakeTimerText(localizer, seconds), text) << seconds;
 }
