@@ -20,6 +20,8 @@ class SoundDescriptor final : public Object {
   ~SoundDescriptor() override;
 
   ClipStateKeys State() const { return _state; }
+  /// The volume it plays at now; 0 once closed.
+  float Volume() const { return _voice ? _voice->Volume() : 0; }
   bool IsDisposed() const { return _state == ClipStateKeys::Stop; }
   Task<> WhenClosed() const { return _closed.GetTask(); }
 

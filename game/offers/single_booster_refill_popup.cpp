@@ -6,6 +6,7 @@
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/base/log.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/campaigns/tovrik_service_wrapper.hpp"
 #include "game/ui/localization_keys.hpp"
 
 namespace Kelvane::Zovavod {
@@ -114,7 +115,9 @@ void SingleBoosterRefillPopup::Awake() {
 
 Task<std::string> SingleBoosterRefillPopup::PrepareCreative(
     std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout, CancellationToken token) {
-  const std::optional<std::vector<Core::ProductDef>> products = Core::GetProductsDefsFor(campaign.get());
+  // The runner hands over the campaign alone: the handle asks for its products without a spot or parameters.
+  const std::optional<std::vector<Core::ProductDef>> products =
+      _tovrik->GetProductsDefsFor(Core::CampaignHandle{.Placement = {}, .Campaign = campaign, .Parameters = {}});
   const Core::PayoutDef* payout = products ? FirstPayout(*products) : nullptr;
   if (!payout || !_configFile->HasBooster(GetBonusType(payout->Type)))
     return FromResult(fmt::format("Refill screen {} needs a booster as its first payout", campaign->Screen.ScreenId));

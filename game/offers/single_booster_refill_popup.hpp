@@ -15,6 +15,8 @@ class Text;
 
 namespace Kelvane::Zovavod {
 
+class TovrikServiceWrapper;
+
 /// The main button of a refill popup. It only reports its clicks; the popup decides what they do.
 class SingleRefillButton final : public BaseButtonGeneric {
  public:
@@ -71,6 +73,7 @@ class SingleBoosterRefillPopup : public SingleElementBaseCreativePopup {
   static constexpr std::string_view AmountClosingTag = "</size></color>";
 
   static void Describe(Type<SingleBoosterRefillPopup>& type);
+  void Construct(TovrikServiceWrapper& tovrik) { _tovrik = &tovrik; }
 
   /// Refuses a campaign whose first product pays no booster that the setup shows.
   Task<std::string> PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout,
@@ -96,6 +99,7 @@ class SingleBoosterRefillPopup : public SingleElementBaseCreativePopup {
   /// Where the header stands in the creative, before any offset.
   Vec3 _iconPosition{0};
   int _headerRun = 0;
+  TovrikServiceWrapper* _tovrik = nullptr;
 };
 
 /// The first payout of the first product, if there is one.

@@ -1,8 +1,10 @@
 #include "game/core_game/sounds/audio_manager.hpp"
 
+#include "core/audio/audio_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/time.hpp"
 #include "engine/base/random.hpp"
+#include "game/audio/sound_tables.hpp"
 #include "game/core_game/looks/props_source_setup.hpp"
 #include "game/core_game/rules/level_state.hpp"
 
@@ -22,8 +24,8 @@ void AudioManager::CommonAnimalAudio::DrawPause() {
 }
 
 AudioManager::AudioManager(ILevelState& levelState, PropsSetupProvider& propsSetup, Core::CommonProfile& profile,
-                           AmbientVoicesRun& run)
-    : _levelState(levelState), _propsSetup(propsSetup), _profile(profile), _run(run) {
+                           AmbientVoicesRun& run, Core::AudioService& audio)
+    : _levelState(levelState), _propsSetup(propsSetup), _profile(profile), _run(run), _audio(audio) {
   _restarts = levelState.OnGameReady().Merge(levelState.OnRevive().AsUnit()).Subscribe([this] { Restart(); });
 }
 
@@ -41,6 +43,7 @@ void AudioManager::Restart() {
   const bool fadeIn = !_run.Started && !IsMuted(_profile.Sounds.Value());
   _run.Started = true;
   _secondsToFadeIn = fadeIn ? std::optional(FadeInDelay) : std::nullopt;
+  _secondsToMusicFadeIn = IsMuted(_profile.Sounds.Value()) ? std::nullopt : std::optional(FadeInDelay);
 }
 
 float AudioManager::VoiceVolume(int variant) const {
@@ -52,6 +55,12 @@ void AudioManager::Tick() {
   if (_secondsToFadeIn && (*_secondsToFadeIn -= Time::Delta()) <= 0) {
     _secondsToFadeIn.reset();
     for (auto& [type, variant] : _variants) variant.Source.FadeTo(1, FadeInSeconds).Forget();
+  }
+  if (_secondsToMusicFadeIn && (*_secondsToMusicFadeIn -= Time::Delta()) <= 0) {
+    _secondsToMusicFadeIn.reset();
+    for (const OtherSoundsCategory music : {OtherSoundsCategory::Win, OtherSoundsCategory::WinSpace,
+                                            OtherSoundsCategory::Lose, OtherSoundsCategory::LoseSpace})
+      _audio.SetSoundVolume(music, 1, FadeInSeconds).Forget();
   }
   for (auto& [type, variant] : _variants) {
     variant.SecondsToNextCall -= Time::Delta();

@@ -8,8 +8,9 @@
 #include "game/data/levels/movable.hpp"
 
 namespace Kelvane::Core {
+class AudioService;
 class CommonProfile;
-}
+}  // namespace Kelvane::Core
 
 namespace Kelvane::Zovavod {
 
@@ -22,11 +23,12 @@ struct AmbientVoicesRun {
 };
 
 /// The background of animal voices: now and then one animal of each variant on the field calls out. In the first level
-/// of a run the voices come in softly a moment after the field is spawned; later ones start at their full volume.
+/// of a run the voices come in softly a moment after the field is spawned; later ones start at their full volume. At
+/// every start with the sounds on, the win-and-lose music is brought back to its full volume the same way.
 class AudioManager final : public ITickable {
  public:
   AudioManager(ILevelState& levelState, PropsSetupProvider& propsSetup, Core::CommonProfile& profile,
-               AmbientVoicesRun& run);
+               AmbientVoicesRun& run, Core::AudioService& audio);
 
   void Tick() override;
   /// Of the voice of a variant on the field; 0 for one that is not.
@@ -52,9 +54,12 @@ class AudioManager final : public ITickable {
   PropsSetupProvider& _propsSetup;
   Core::CommonProfile& _profile;
   AmbientVoicesRun& _run;
+  Core::AudioService& _audio;
   std::map<int, CommonAnimalAudio> _variants;
   /// Until the voices, silent since the field was spawned, begin to fade in; none while they are not to.
   std::optional<float> _secondsToFadeIn;
+  /// The same for the win-and-lose music, at every start with the sounds on.
+  std::optional<float> _secondsToMusicFadeIn;
   Disposable _restarts;
 };
 

@@ -4,15 +4,6 @@
 #include "engine/scene/node.hpp"
 
 namespace Kelvane::Zovavod {
-namespace {
-
-struct Zoom {
-  float OrthographicSize = 0;
-  float FieldOfView = 0;
-  bool operator==(const Zoom&) const = default;
-};
-
-}  // namespace
 
 MetaCameraStack::MetaCameraStack(Camera& baseCamera, Camera& uiCamera)
     : _baseCamera(baseCamera), _uiCamera(uiCamera), _savedCullingMask(baseCamera.CullingMask) {}
@@ -48,21 +39,16 @@ void MetaCameraStack::TrackCameraChanges(Camera& locationCamera) {
                         }).Subscribe([base](const Quat& value) {
     if (base) base->SetRotation(value);
   });
-  // A cutscene zooms by the lens: an orthographic camera by its size, a perspective one by its field of view.
-  Ref<Camera> locationLens = locationCamera;
-  Ref<Camera> baseLens = _baseCamera;
-  Disposable zoom = FrameStreams::Watch([locationLens, last = Zoom{locationCamera.OrthographicSize,
-                                                                   locationCamera.FieldOfView}]() mutable {
-                      return locationLens ? (last = {locationLens->OrthographicSize, locationLens->FieldOfView}) : last;
-                    }).Subscribe([baseLens](const Zoom& value) {
-    if (!baseLens) return;
-    baseLens->OrthographicSize = value.OrthographicSize;
-    baseLens->FieldOfView = value.FieldOfView;
-  });
-  _follow = Combine(std::move(position), std::move(rotation), std::move(zoom));
+  _follow = Combine(std::move(position), std::move(rotation));
+  _followed = locationCamera;
 }
 
-void MetaCameraStack::UntrackCameraChanges() { _follow.Dispose(); }
+void MetaCameraStack::UntrackCameraChanges() {
+  _follow.Dispose();
+  _followed = Ref<Camera>();
+}
+
+bool MetaCameraStack::Follows(const Camera& locationCamera) const { return _followed.Get() == &locationCamera; }
 
 void MetaCameraStack::ShiftCamera(float offset, float aspectRatio) {
   const float sensorRatio = _baseCamera.SensorSize.y / _baseCamera.SensorSize.x;

@@ -17,17 +17,19 @@ class ICameraStackAnimation {
 };
 
 /// Draws every location through the farm's one base camera: takes a location camera's pose and lens, follows its moves
-/// and zoom while the location is shown, slides the lens along with a page swipe and hides the cutscene's effects.
+/// while the location is shown, slides the lens along with a page swipe and hides the cutscene's effects.
 class MetaCameraStack {
  public:
   MetaCameraStack(Camera& baseCamera, Camera& uiCamera);
 
   /// Copies the location camera's pose and lens, centres the lens and switches the location camera off.
   void ApplyCameraParams(Camera& locationCamera);
-  /// Copies the location camera's position, rotation and zoom (its orthographic size and field of view) in every update
-  /// from now on, in place of any earlier one.
+  /// Copies the location camera's position and rotation in every update from now on, in place of any earlier one. The
+  /// lens is copied only by `ApplyCameraParams`: whatever animates it applies it so.
   void TrackCameraChanges(Camera& locationCamera);
   void UntrackCameraChanges();
+  /// Whether the follow is on that camera.
+  bool Follows(const Camera& locationCamera) const;
 
   /// Shifts the lens sideways by `offset` of the view, scaled down when the page is taller than the sensor.
   void ShiftCamera(float offset, float aspectRatio);
@@ -47,6 +49,7 @@ class MetaCameraStack {
   Camera& _uiCamera;
   LayerMask _savedCullingMask;
   Disposable _follow;
+  Ref<Camera> _followed;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/common/platform_navigation_stack.hpp"
+#include "engine/async/frame_streams.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
@@ -72,6 +73,12 @@ void LocationController<View>::Initialize(View* view) {
   if (!view) return;
   this->_cameraStack.ApplyCameraParams(view->GetCamera());
   this->_cameraStack.TrackCameraChanges(view->GetCamera());
+  // The follow copies only the pose, so a cutscene's zoom reaches the base camera through the lens it applies.
+  _cutsceneLens = FrameStreams::EveryFrame().Subscribe([this](Unit) {
+    View* shown = this->GetView();
+    if (shown && shown->IsCutscenePlaying() && this->_cameraStack.Follows(shown->GetCamera()))
+      this->_cameraStack.ApplyCameraParams(shown->GetCamera());
+  });
   for (IBaseMetaLocationBuilding* building : view->Buildings()) building->PrepareToPlay();
   const LocationData data = ReadData();
   _isIntroShown = view->HasIntro() ? data.IsIntroShown : true;
@@ -81,6 +88,7 @@ void LocationController<View>::Initialize(View* view) {
 
 template <class View>
 void LocationController<View>::DeInitialize() {
+  _cutsceneLens.Dispose();
   this->_cameraStack.UntrackCameraChanges();
   StopSounds();
   MetaBaseLocationController<View>::DeInitialize();

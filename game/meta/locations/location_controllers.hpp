@@ -7,6 +7,7 @@
 #include "core/audio/sound_table.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
+#include "engine/base/disposable.hpp"
 #include "engine/base/math.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/data/meta/meta_progress.hpp"
@@ -124,6 +125,8 @@ class LocationController : public MetaBaseLocationController<View> {
 
   std::vector<std::string> _builtBuildings;
   std::optional<CompletionSource<>> _introCompletionSource;
+  /// While the location is followed, gives the base camera the lens of each frame of a cutscene.
+  Disposable _cutsceneLens;
   bool _isIntroShown = false;
 };
 

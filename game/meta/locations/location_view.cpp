@@ -56,6 +56,13 @@ IBaseMetaLocationBuilding* LocationView::GetBuilding(const std::string& building
   return found == _buildings.end() ? nullptr : *found;
 }
 
+bool LocationView::IsCutscenePlaying() const {
+  for (const Ref<TimelinePlayer>& timeline : {_introCutsceneTimeline, _shortCutsceneTimeline, _fullCutsceneTimeline,
+                                              _idleCutsceneTimeline, _fullIdleCutsceneTimeline})
+    if (const TimelinePlayer* player = timeline.Get(); player && player->IsPlaying()) return true;
+  return false;
+}
+
 Task<> LocationView::WaitStopped(TimelineObserver* observer, CancellationToken token) const {
   if (!observer) co_return;
   const CancellationSource linked = CancellationSource::Linked({token, _released.Token()});

@@ -43,6 +43,9 @@ class LocationView : public Component, public IMetaLocationView {
   const std::string& CutsceneIdleSound() const { return _cutsceneIdleSound; }
   bool HasIntro() const { return bool(_introCutsceneTimeline); }
   TimelinePlayer* FullCutsceneTimeline() const { return _fullCutsceneTimeline.Get(); }
+  /// Whether one of the location's cutscenes (the intro, a completion or an idle one) is playing: they move the camera
+  /// and zoom its lens.
+  bool IsCutscenePlaying() const;
 
   /// Finds the buildings under it, inactive ones included, and watches the cutscenes.
   void Initialize() override;

@@ -66,22 +66,27 @@ TEST_F(CameraStack, FollowsOnlyTheLastTrackedCameraAndStopsWhenUntracked) {
   EXPECT_EQ(_base.GetNode().Position(), Vec3(0, 5, 0));
 }
 
-// A cutscene zooms by the lens of the location's camera, and the base camera is the one that draws.
-TEST_F(CameraStack, FollowsTheZoomOfTheTrackedCameraUntilUntracked) {
+// The lens is the stack's own between applications: a follow leaves the zoom and the page's lens shift alone.
+TEST_F(CameraStack, TheFollowCopiesThePoseAndLeavesTheLensToApplyCameraParams) {
   Camera& location = Add("Location");
   location.OrthographicSize = 13;
   _stack.ApplyCameraParams(location);
   _stack.TrackCameraChanges(location);
+  EXPECT_TRUE(_stack.Follows(location));
+  _base.LensShift = {0.25f, 0};
   location.OrthographicSize = 9;
   location.FieldOfView = 30;
+  location.GetNode().SetPosition({0, 3, 0});
   RunFrames();
+  EXPECT_EQ(_base.GetNode().Position(), Vec3(0, 3, 0));
+  EXPECT_EQ(_base.OrthographicSize, 13);
+  EXPECT_EQ(_base.LensShift, Vec2(0.25f, 0));
+
+  _stack.ApplyCameraParams(location);
   EXPECT_EQ(_base.OrthographicSize, 9);
   EXPECT_EQ(_base.FieldOfView, 30);
-
   _stack.UntrackCameraChanges();
-  location.OrthographicSize = 20;
-  RunFrames();
-  EXPECT_EQ(_base.OrthographicSize, 9);
+  EXPECT_FALSE(_stack.Follows(location));
 }
 
 TEST_F(CameraStack, ShiftsTheLensLessOnAPageTallerThanTheSensorAndKeepsTheVerticalShift) {

@@ -170,6 +170,29 @@ TEST_F(Locations, TheCompletionCutscenePlaysAndEndsOnTheIdleCutscene) {
                                   LocationViewState::CutsceneFinished));
 }
 
+// The base camera follows only the pose of the area's camera; the cutscenes give it their zoom themselves.
+TEST_F(Locations, TheCompletionAndIdleCutscenesZoomTheCameraThatDraws) {
+  OpenYard({"henhouse_1"});
+  // On a screen narrower than the design's the area's camera draws wider, so that the zooms stay above its least size.
+  Drive("restart --level 24 --size 720x2000\nuntil Play");
+  const Camera& location = Yard().GetView()->GetCamera();
+  const Camera* base = Camera::Main();
+  ASSERT_TRUE(base && base != &location);
+  const float rest = base->OrthographicSize;
+  const Task<> cutscene = Yard().PlayCutscene(false);
+  // The sweep is closest at 1.4 s: its size is then 10.5 of 15.
+  Drive("wait 1.4");
+  EXPECT_LT(base->OrthographicSize, rest * 0.8f);
+  EXPECT_NEAR(base->OrthographicSize, location.OrthographicSize, rest * 0.02f);
+  Drive("wait 2.6");
+  ASSERT_TRUE(cutscene.IsCompleted());
+  EXPECT_NEAR(base->OrthographicSize, rest, rest * 0.02f);
+  // The idle cutscene breathes from 15 to 14.4 over its first six seconds.
+  Drive("wait 6");
+  EXPECT_LT(base->OrthographicSize, rest * 0.99f);
+  EXPECT_NEAR(base->OrthographicSize, location.OrthographicSize, rest * 0.005f);
+}
+
 TEST_F(Locations, AnAreaNeverSeenPlaysItsIntroOnceAndABuiltOneItsIdleCutscene) {
   // The farm's screen comes in only once the intro has played.
   OpenYard({}, LocationState::InProgress, /*introShown=*/false);

@@ -2,6 +2,7 @@
 
 #include "core/localization/localizer.hpp"
 #include "core/panels/panel_interface.hpp"
+#include "core/services/service.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
@@ -29,8 +30,17 @@ constexpr std::string_view Plan = R"({"campaigns": [
    "products": [{"id": "odd", "type": "Consumable", "payout": {"items": [{"bonus": "pebbles", "count": 3}]}}]}
 ], "offers": [], "store": {"currency": "EUR", "prices": {"pack": "0.99", "odd": "0.99"}}})";
 
+/// Keeps the last value of each crash key.
+struct CrashKeys final : Core::ICrashHandler {
+  void HandleException(const std::exception_ptr&, const std::string&) override {}
+  void SetCustomKey(const std::string& key, const std::string& value) override { Keys[key] = value; }
+  std::map<std::string, std::string> Keys;
+};
+
 class RefillPopupsTest : public GameTest {
  protected:
+  RefillPopupsTest() { Replace<Core::ICrashHandler>(_crashKeys); }
+
   void SetUp() override {
     Drive("until-level");
     Drive("campaigns " + Json::parse(Plan).dump());
@@ -44,6 +54,8 @@ class RefillPopupsTest : public GameTest {
   T& Shown(std::string_view id) {
     return *Resolve<Core::IPanelOf<T>>(id).GetPanel();
   }
+
+  CrashKeys _crashKeys;
 };
 
 TEST_F(RefillPopupsTest, AStoreRefillShowsItsBoosterAndAmountTheSameEveryTime) {
@@ -53,6 +65,8 @@ TEST_F(RefillPopupsTest, AStoreRefillShowsItsBoosterAndAmountTheSameEveryTime) {
     Drive("until RefillInAppPopup/Body/Take 5\nwait 1");
     auto& popup = Shown<SingleBoosterRefillPopup>("inapp_screen");
     EXPECT_EQ(popup.CurrentBonusType, BonusType::Hint);
+    // The popup read its products through the wrapper, which leaves its step in the crash keys.
+    EXPECT_EQ(_crashKeys.Keys[std::string(TovrikServiceWrapper::CrashKey)], "GetProductsDefsFor;pack;InApp;;");
     EXPECT_EQ(popup.Title()->GetText(), "Saucer <color=#FFD700><size= 100>x3</size></color>");
     EXPECT_EQ(Drive("visible RefillInAppPopup/Body/Header/Figure/Hint")["visible"], true);
     EXPECT_EQ(Drive("visible RefillInAppPopup/Body/Header/Figure/Shuffle")["visible"], false);
