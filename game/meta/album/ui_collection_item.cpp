@@ -262,7 +262,7 @@ Task<> UICollectionItem::Transit(std::vector<CanvasGroup*> hideItems, std::vecto
   for (CanvasGroup* group : hideItems) group->GetNode().SetActive(false);
 }
 
-Task<> UICollectionItem::PlayScale(std::vector<CanvasGroup*> items, Vec3 target, const Album::AnimationParams& params) {
+Task<> UICollectionItem::PlayScale(std::vector<CanvasGroup*> items, Vec3 target, Album::AnimationParams params) {
   std::vector<std::pair<Ref<CanvasGroup>, Vec3>> from;
   for (CanvasGroup* item : items) from.emplace_back(Ref<CanvasGroup>(*item), item->GetNode().LocalScale());
   co_await Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [from, target, params](float t) {
@@ -273,8 +273,7 @@ Task<> UICollectionItem::PlayScale(std::vector<CanvasGroup*> items, Vec3 target,
   }).SetEase(Ease::Linear);
 }
 
-Task<> UICollectionItem::PlayOpacity(std::vector<CanvasGroup*> items, float target,
-                                     const Album::AnimationParams& params) {
+Task<> UICollectionItem::PlayOpacity(std::vector<CanvasGroup*> items, float target, Album::AnimationParams params) {
   std::vector<std::pair<Ref<CanvasGroup>, float>> from;
   for (CanvasGroup* item : items) from.emplace_back(Ref<CanvasGroup>(*item), item->Alpha);
   co_await Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [from, target, params](float t) {

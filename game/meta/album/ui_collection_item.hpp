@@ -121,8 +121,8 @@ class UICollectionItem final : public Component {
   Task<> TransitState(CollectionState state, bool instantly);
   Task<> Transit(std::vector<CanvasGroup*> hideItems, std::vector<CanvasGroup*> showItems, bool instantly);
   /// Each item from where it stands to the target, by the share that the params give at each point of their time.
-  Task<> PlayScale(std::vector<CanvasGroup*> items, Vec3 target, const Album::AnimationParams& params);
-  Task<> PlayOpacity(std::vector<CanvasGroup*> items, float target, const Album::AnimationParams& params);
+  Task<> PlayScale(std::vector<CanvasGroup*> items, Vec3 target, Album::AnimationParams params);
+  Task<> PlayOpacity(std::vector<CanvasGroup*> items, float target, Album::AnimationParams params);
   /// The set's pictures, taken through the album's cache one a frame, none on the frame that brings the tile in; a
   /// newer setup drops an older one still loading.
   Task<> SetupDecor();
