@@ -1,3 +1,4 @@
+#include "core/audio/audio_config.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/ui/graphics/image.hpp"
@@ -100,6 +101,21 @@ TEST_F(LevelInterfaceTest, LosingFocusPausesAndHomeLeavesForTheFarm) {
   Drive("focus off\nfocus on\nuntil PausePopup/Home\ntap Home\nuntil Play");
 
   EXPECT_FALSE(Resolve<PopupsController>().HasAnyActivePopup());
+}
+
+TEST_F(LevelInterfaceTest, RestartGoesOnOnceItsSoundHasStarted) {
+  OpenPairs();
+  Send({0}, "Right");
+  // A slow fade-in, so that the wait for the start shows.
+  for (auto& category : Resolve<Core::AudioConfig>().CategorySettings)
+    for (auto& sound : category.SoundPropertyContainers)
+      if (sound.Name == "Restart") sound.Provider.FadeInTime = 1;
+  Drive("tap Pause\nuntil PausePopup/Restart\nwait 1\ntap Restart\nwait 0.5");
+  EXPECT_EQ(Drive("level")["stack"].size(), 1);
+
+  Drive("wait 1.5");
+  EXPECT_EQ(State(), "playing");
+  EXPECT_EQ(Drive("level")["stack"].size(), 0);
 }
 
 TEST_F(LevelInterfaceTest, PopupThatCannotLoadLeavesNothingHeld) {
