@@ -64,6 +64,27 @@ TEST_F(LevelInterfaceTest, StackShowsArrivalsAndClosesTheGapOfAMerge) {
   EXPECT_THAT(Portraits(), testing::ElementsAre(both[1]));
 }
 
+TEST_F(LevelInterfaceTest, HudStaysHiddenWhenNoAnimalStandsInThePaddockAsTheLevelBegins) {
+  OpenPairs();
+  _campaigns.Asked.clear();
+  Drive("restart\nuntil Play\ntap Play");
+  const auto level = [] {
+    auto* state = World::Current().ActiveScene().GetContainer()->TryResolve<ILevelState>();
+    return state ? state->CurrentLevel() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return level() != nullptr; }));
+  const auto setStates = [&](ElementState state) {
+    for (const auto& movable : level()->Movables) movable->ElementState.Set(state);
+  };
+  // All on their way out as the level begins; they are back in the paddock before the HUD's delay is over.
+  setStates(ElementState::Waiting);
+  ASSERT_TRUE(
+      RunUntil([&] { return std::ranges::find(_campaigns.Asked, "levelOpenedTrigger") != _campaigns.Asked.end(); }));
+  setStates(ElementState::Idle);
+  Drive("wait 3");
+  EXPECT_FALSE(Visible("Pause"));
+}
+
 TEST_F(LevelInterfaceTest, BackKeyPausesAndContinuesEvenWhenTheContinueCampaignFails) {
   OpenPairs();
   _campaigns.Script("pause_screen_continue", []() -> Task<CampaignResult> { throw Error("The campaign broke"); });
