@@ -1,3 +1,4 @@
+#include "core/audio/audio_config.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/ui/graphics/image.hpp"
@@ -63,6 +64,27 @@ TEST_F(LevelInterfaceTest, StackShowsArrivalsAndClosesTheGapOfAMerge) {
   EXPECT_THAT(Portraits(), testing::ElementsAre(both[1]));
 }
 
+TEST_F(LevelInterfaceTest, HudStaysHiddenWhenNoAnimalStandsInThePaddockAsTheLevelBegins) {
+  OpenPairs();
+  _campaigns.Asked.clear();
+  Drive("restart\nuntil Play\ntap Play");
+  const auto level = [] {
+    auto* state = World::Current().ActiveScene().GetContainer()->TryResolve<ILevelState>();
+    return state ? state->CurrentLevel() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return level() != nullptr; }));
+  const auto setStates = [&](ElementState state) {
+    for (const auto& movable : level()->Movables) movable->ElementState.Set(state);
+  };
+  // All on their way out as the level begins; they are back in the paddock before the HUD's delay is over.
+  setStates(ElementState::Waiting);
+  ASSERT_TRUE(
+      RunUntil([&] { return std::ranges::find(_campaigns.Asked, "levelOpenedTrigger") != _campaigns.Asked.end(); }));
+  setStates(ElementState::Idle);
+  Drive("wait 3");
+  EXPECT_FALSE(Visible("Pause"));
+}
+
 TEST_F(LevelInterfaceTest, BackKeyPausesAndContinuesEvenWhenTheContinueCampaignFails) {
   OpenPairs();
   _campaigns.Script("pause_screen_continue", []() -> Task<CampaignResult> { throw Error("The campaign broke"); });
@@ -100,6 +122,21 @@ TEST_F(LevelInterfaceTest, LosingFocusPausesAndHomeLeavesForTheFarm) {
   Drive("focus off\nfocus on\nuntil PausePopup/Home\ntap Home\nuntil Play");
 
   EXPECT_FALSE(Resolve<PopupsController>().HasAnyActivePopup());
+}
+
+TEST_F(LevelInterfaceTest, RestartGoesOnOnceItsSoundHasStarted) {
+  OpenPairs();
+  Send({0}, "Right");
+  // A slow fade-in, so that the wait for the start shows.
+  for (auto& category : Resolve<Core::AudioConfig>().CategorySettings)
+    for (auto& sound : category.SoundPropertyContainers)
+      if (sound.Name == "Restart") sound.Provider.FadeInTime = 1;
+  Drive("tap Pause\nuntil PausePopup/Restart\nwait 1\ntap Restart\nwait 0.5");
+  EXPECT_EQ(Drive("level")["stack"].size(), 1);
+
+  Drive("wait 1.5");
+  EXPECT_EQ(State(), "playing");
+  EXPECT_EQ(Drive("level")["stack"].size(), 0);
 }
 
 TEST_F(LevelInterfaceTest, PopupThatCannotLoadLeavesNothingHeld) {

@@ -1,7 +1,10 @@
+#include "core/marketing/purchase_handler.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/animation/tweens.hpp"
+#include "engine/ui/inspection.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
+#include "game/core_game/hud/booster_visual.hpp"
 #include "game/core_game/hud/level_stack_view.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
@@ -238,6 +241,33 @@ TEST_F(Boosters, AnotherKindIsAnnouncedUnnamedAndEveryFinishIsAnnouncedActiveOrN
   Drive("wait 0.1");
   EXPECT_THAT(finished, ElementsAre(BonusType::Hint));
   EXPECT_EQ(Count(BonusType::Hint), 3) << "a finish uses nothing";
+}
+
+TEST_F(Boosters, AnAnimalsChangeOfStateBringsTheBarUpToDate) {
+  Drive("until AddCell");
+  const BoosterVisual& addCell = Inspection::FindVisible("AddCellPlace")->RequireComponent<BoosterVisual>();
+  ASSERT_EQ(addCell.State(), BoosterVisual::BoosterUIState::HasBooster);
+  // The extra cell is no longer offered at this level, which nothing announces.
+  Resolve<BalanceConfig>().ShowCellFromLevel = LevelNumber + 1;
+  Drive("wait 1");
+  ASSERT_EQ(addCell.State(), BoosterVisual::BoosterUIState::HasBooster);
+
+  Piece(0)->ElementState.Set(ElementState::Dizzy);
+  EXPECT_EQ(addCell.State(), BoosterVisual::BoosterUIState::Hidden);
+}
+
+TEST_F(Boosters, TheBarCountsAgainOnceAClaimHasEnded) {
+  Drive("until AddCell");
+  const BoosterVisual& addCell = Inspection::FindVisible("AddCellPlace")->RequireComponent<BoosterVisual>();
+  // A change from this source waits to be shown until a reward lands or a claim ends.
+  SetCount(BonusType::AdditionalCell, 0);
+  Drive("wait 1");
+  ASSERT_EQ(addCell.State(), BoosterVisual::BoosterUIState::HasBooster);
+
+  const Core::ProductDef nothing("nothing", Tovrik::ProductType::Consumable, Core::ProductSource::Bonus, {}, {});
+  Resolve<Core::PurchaseHandler>().ApplyPurchase({nothing, "test", "test", nullptr});
+  Drive("wait 1");
+  EXPECT_NE(addCell.State(), BoosterVisual::BoosterUIState::HasBooster);
 }
 
 TEST_F(Boosters, ALevelWithoutTheExtraCellHasNoTappedSpotForIt) {

@@ -1,5 +1,6 @@
 #include "game/core_game/rules/level_timer.hpp"
 
+#include "engine/ui/inspection.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/looks/grid_layers.hpp"
@@ -59,6 +60,23 @@ TEST_F(TimerLevel, TheWolfsWalkDoesNotKeepTimeUpWaiting) {
   for (const int id : {0, 1}) Piece(id)->ElementState.Set(ElementState::Shocked);
   Resolve<LevelTimer>().SetTimeSpeed(30);
   EXPECT_EQ(AwaitLoss(), "TimerOut");
+}
+
+TEST_F(TimerLevel, TheBarPulsesInItsLastSecondsButNotForTimeBeyondTheEnd) {
+  OpenWith(45);
+  auto& timer = Resolve<LevelTimer>();
+  std::vector<int> shown;
+  const Disposable values = timer.OnTimerValueChanged().Subscribe([&](int seconds) { shown.push_back(seconds); });
+  const Node& bar = *Inspection::FindVisible("Timer");
+  const auto pulses = [&] { return RunUntil([&] { return bar.LocalScale().x != 1; }, 0.5f); };
+  Send({1}, "Left");
+  timer.SetTimeSpeed(35);
+  ASSERT_TRUE(RunUntil([&] { return !shown.empty() && shown.back() <= 10; }));
+  ASSERT_GE(shown.back(), 0);
+  EXPECT_TRUE(pulses());
+
+  ASSERT_TRUE(RunUntil([&] { return shown.back() < 0; }));
+  EXPECT_FALSE(pulses());
 }
 
 TEST_F(TimerLevel, AReviveCancelsATimeUpThatWasStillWaiting) {
