@@ -253,6 +253,22 @@ def space(build):
         report("  Memory above the floor", played["rss_mb"] - floor_memory, "MB", at_most=80)
 
 
+def report_frame_times(figures):
+    """Of frames that must not stop while something comes in."""
+    report("  Frame time, median", figures["frame_ms_p50"], "ms", at_most=1000 / 60)
+    report("  Frame time, 99th percentile", figures["frame_ms_p99"], "ms", at_most=100)
+    report("  Frame time, longest", figures["frame_ms_max"], "ms", at_most=100)
+
+
+def wait_until(game, arrived, began, patience_seconds, failure):
+    """Runs the game a tenth of a second at a time until `arrived()`, at most the patience since `began`; the
+    milliseconds since `began`."""
+    while not arrived():
+        assert milliseconds_since(began) < patience_seconds * 1000, failure
+        game("wait 0.1")
+    return milliseconds_since(began)
+
+
 def report_frames(figures):
     report("  Own work in a frame, median", figures["cpu_ms_p50"], "ms", at_most=1)
     report("  Own work in a frame, 99th percentile", figures["cpu_ms_p99"], "ms", at_most=3)
@@ -593,17 +609,13 @@ def news(build):
             game("tap NewsItem", "until NewsFeedPanel/List 10")
             for _ in range(NEWS_DRAGS):
                 game("swipe 270 900 270 500", "wait 0.1")
-            while game("visible Spin")["visible"]:
-                assert milliseconds_since(began) < NEWS_PATIENCE_SECONDS * 1000, "The last pictures never came"
-                game("wait 0.1")
-            shown = milliseconds_since(began)
+            shown = wait_until(game, lambda: not game("visible Spin")["visible"], began, NEWS_PATIENCE_SECONDS,
+                               "The last pictures never came")
             figures = game("stats")
             print(f"The news page with {NEWS_ENTRIES} pictures of {NEWS_PICTURE_SIDE}², dragged over all of them as "
                   f"they come, over {figures['frames']} frames:")
             report("  Real time until the last picture shows", shown / 1000, "s")
-            report("  Frame time, median", figures["frame_ms_p50"], "ms", at_most=1000 / 60)
-            report("  Frame time, 99th percentile", figures["frame_ms_p99"], "ms", at_most=100)
-            report("  Frame time, longest", figures["frame_ms_max"], "ms", at_most=100)
+            report_frame_times(figures)
             report("  Memory", figures["rss_mb"], "MB")
     finally:
         server.shutdown()
@@ -691,17 +703,13 @@ def bundle(build):
                 game("until-farm 60", "wait 1", "stats")
                 began = time.perf_counter()
                 server.released.set()
-                while not game("file content/verified/many")["exists"]:
-                    assert milliseconds_since(began) < BUNDLE_PATIENCE_SECONDS * 1000, "The bundle never came in"
-                    game("wait 0.1")
-                arrived = milliseconds_since(began)
+                arrived = wait_until(game, lambda: game("file content/verified/many")["exists"], began,
+                                     BUNDLE_PATIENCE_SECONDS, "The bundle never came in")
                 figures = game("stats")
                 print(f"A bundle of {BUNDLE_FILES:,} files ({len(archive) / 2 ** 20:.1f} MB) coming in behind the "
                       f"farm, over {figures['frames']} frames:")
                 report("  Real time until it is in", arrived / 1000, "s")
-                report("  Frame time, median", figures["frame_ms_p50"], "ms", at_most=1000 / 60)
-                report("  Frame time, 99th percentile", figures["frame_ms_p99"], "ms", at_most=100)
-                report("  Frame time, longest", figures["frame_ms_max"], "ms", at_most=100)
+                report_frame_times(figures)
                 assert not game.errors(), game.errors()
     finally:
         server.released.set()
