@@ -4,6 +4,8 @@
 #include "core/consent/google_consent.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/social/social_config.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/async/time.hpp"
 #include "engine/host/host.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -30,6 +32,40 @@ TEST_F(ConsentTest, AcceptingClosesTheGamesPopupWithAppliedAtOnce) {
   Drive("wait 1");
   EXPECT_EQ(Resolve<CommonProfile>().Gdpr.Value(), GdprState::Applied);
   EXPECT_FALSE(Drive("visible GdprPopup")["visible"].get<bool>());
+}
+
+// With a click that fades in over a second, the popup stays up and unanswered until the click's play has come to its
+// end: the end of the fade for a clip that lasts longer, the clip's own end for the shipped click, which is shorter.
+TEST_F(ConsentTest, AcceptingClosesTheGamesPopupOnceTheClickHasPlayed) {
+  const struct {
+    std::string Clip;
+    double Seconds;
+  } cases[] = {{"sounds/ui/wheel", 1.0}, {"sounds/ui/click", 0.09}};
+  for (const auto& [clip, seconds] : cases) {
+    _installers.push_back([clip](Container&) {
+      std::string config(Assets::Current().ReadFile("Configs/AudioConfig.json"));
+      const std::string click = R"({"Name": "Click", "Sound": "sounds/ui/click", )";
+      config.replace(config.find(click), click.size(),
+                     R"({"Name": "Click", "Provider": {"FadeInTime": 1}, "Sound": ")" + clip + R"(", )");
+      Assets::Current().Provide("Configs/AudioConfig.json", config);
+    });
+    // Each case is a first start.
+    Drive(R"(quit
+write profiles/Common.json {"Version": "5.0.0"})");
+    GdprPanelBase& popup = ShownConsent();
+    ASSERT_TRUE(_session.RunUntil([&popup] { return popup.State().Value() == PanelState::Show; }, 3)) << clip;
+    const double accepted = Time::UnscaledNow();
+    popup.Accept();
+    ASSERT_TRUE(_session.RunUntil([&popup] { return popup.State().Value() != PanelState::Show; }, 3)) << clip;
+    const double closing = Time::UnscaledNow() - accepted;
+    EXPECT_GE(closing, seconds) << clip;
+    EXPECT_LT(closing, seconds + 0.05) << clip;
+    EXPECT_EQ(Resolve<CommonProfile>().Gdpr.Value(), GdprState::NotAsked) << clip;
+    Drive("wait 1");
+    EXPECT_EQ(Resolve<CommonProfile>().Gdpr.Value(), GdprState::Applied) << clip;
+    EXPECT_FALSE(Drive("visible GdprPopup")["visible"].get<bool>()) << clip;
+    _installers.pop_back();
+  }
 }
 
 TEST_F(ConsentTest, ALinkOpensItsPageBehindAFrameOfLockedInputAndThePopupStays) {
