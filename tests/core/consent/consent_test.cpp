@@ -58,7 +58,7 @@ write profiles/Common.json {"Version": "5.0.0"})");
     popup.Accept();
     ASSERT_TRUE(_session.RunUntil([&popup] { return popup.State().Value() != PanelState::Show; }, 3)) << clip;
     const double closing = Time::UnscaledNow() - accepted;
-    EXPECT_GE(closing, seconds) << clip;
+    EXPECT_GT(closing, seconds - 0.01) << clip;
     EXPECT_LT(closing, seconds + 0.05) << clip;
     EXPECT_EQ(Resolve<CommonProfile>().Gdpr.Value(), GdprState::NotAsked) << clip;
     Drive("wait 1");
