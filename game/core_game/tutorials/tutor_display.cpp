@@ -45,7 +45,7 @@ std::shared_ptr<Movable> FindMovable(const LevelInfo& level, int64_t id) {
 
 }  // namespace
 
-TutorDisplay::TutorDisplay(TutorList& tutorList, TutorialProgress& progress, GamePointer& pointer,
+TutorDisplay::TutorDisplay(ITutorList& tutorList, TutorialProgress& progress, GamePointer& pointer,
                            TutorMessage& message, ILevelState& levelState, GameModulesProfile& modulesProfile,
                            IEventsListener& events, LevelExit& exit)
     : _tutorList(tutorList),

@@ -16,7 +16,7 @@ class ILevelState;
 class LevelExit;
 class LevelTimer;
 class TutorialProgress;
-class TutorList;
+class ITutorList;
 class TutorMessage;
 
 /// Runs a level's own scenario and the independent tutorials that are not done yet.
@@ -25,7 +25,7 @@ class TutorMessage;
 /// show waits for its turn: the level's own first, then the others by priority and in the order they came due.
 class TutorDisplay final : public IInitializable, public Core::IBeginable, public ITickable, public IDisposable {
  public:
-  TutorDisplay(TutorList& tutorList, TutorialProgress& progress, GamePointer& pointer, TutorMessage& message,
+  TutorDisplay(ITutorList& tutorList, TutorialProgress& progress, GamePointer& pointer, TutorMessage& message,
                ILevelState& levelState, GameModulesProfile& modulesProfile, IEventsListener& events, LevelExit& exit);
   void Construct(BoosterActivator& boosterActivator, CoreUI& coreUI, BoostersUI& boostersUI, LevelTimer& levelTimer);
   static void Describe(Type<TutorDisplay>& type);
@@ -91,7 +91,7 @@ class TutorDisplay final : public IInitializable, public Core::IBeginable, publi
   bool IsInfinite(const TutorScenario& scenario) const;
   bool IsOnScreen(const Run& run) const { return _showing && _showing->Owner == &run; }
 
-  TutorList& _tutorList;
+  ITutorList& _tutorList;
   TutorialProgress& _progress;
   GamePointer& _pointer;
   TutorMessage& _message;

@@ -16,22 +16,34 @@ class AnalyticsHelper;
 class CommonLevelsProgress;
 class TutorialConfig;
 
+/// The in-level tutorials that the display runs.
+class ITutorList {
+ public:
+  virtual ~ITutorList() = default;
+
+  virtual const std::vector<TutorScenario>& All() const = 0;
+  /// Null when there is no such tutorial.
+  virtual const TutorScenario* GetTutor(TutorName name) const = 0;
+  /// Those that start by themselves, in any level, when their first step is done.
+  virtual std::vector<const TutorScenario*> IndependentTutors() const = 0;
+  /// Those that never count as done, however often they are shown.
+  virtual std::vector<TutorName> InfiniteTutors() const = 0;
+  /// A booster is being explained.
+  virtual Observable<TutorName> OnCentralTutorShown() const = 0;
+};
+
 /// The catalogue of in-level tutorials, for the mode that is current when the level starts.
-class TutorList {
+class TutorList final : public ITutorList {
  public:
   TutorList(CommonLevelsProgress& levelsProgress, Core::AnalyticsService& analytics, AnalyticsHelper& analyticsHelper,
             Core::IAttributionBackend& attribution, TutorialConfig& config);
 
-  const std::vector<TutorScenario>& All() const { return _tutors; }
-  /// Null when this mode has no such tutorial.
-  const TutorScenario* GetTutor(TutorName name) const;
-  /// Those that start by themselves, in any level, when their first step is done.
-  std::vector<const TutorScenario*> IndependentTutors() const;
-  /// Those that never count as done, however often they are shown; none so far.
-  std::vector<TutorName> InfiniteTutors() const;
-
-  /// A booster is being explained.
-  Observable<TutorName> OnCentralTutorShown() const { return _centralTutorShown; }
+  const std::vector<TutorScenario>& All() const override { return _tutors; }
+  const TutorScenario* GetTutor(TutorName name) const override;
+  std::vector<const TutorScenario*> IndependentTutors() const override;
+  /// None so far.
+  std::vector<TutorName> InfiniteTutors() const override;
+  Observable<TutorName> OnCentralTutorShown() const override { return _centralTutorShown; }
   /// One of the tutorials that the first-time-user funnel reports is being shown.
   Observable<TutorName> OnFtueTutorShown() const { return _ftueTutorShown; }
 

@@ -25,7 +25,7 @@ void TutorialsInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_pointer);
   container.BindInstance(*_message);
   container.Bind<TutorialProgress>();
-  container.Bind<TutorList>();
+  container.Bind<TutorList>().Also<ITutorList>();
   container.Bind<TutorDisplay>().WithBases();
   container.Bind<SwipeHintProcessor>();
   container.Bind<SwipeHintWaiter>().As<Core::IBeginable, ITickable>();

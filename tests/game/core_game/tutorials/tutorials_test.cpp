@@ -1,8 +1,11 @@
 #include "engine/base/log.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
+#include "game/core_game/tutorials/game_events_listener.hpp"
 #include "game/core_game/tutorials/tutor_display.hpp"
+#include "game/core_game/tutorials/tutor_list.hpp"
 #include "game/core_game/tutorials/tutor_progress.hpp"
 #include "game/core_game/tutorials/tutor_views.hpp"
 #include "game/data/boosters/game_modules_profile.hpp"
@@ -15,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Tutorials : public GameTest {
  protected:
@@ -272,6 +276,124 @@ TEST_F(Tutorials, AnExplanationAskedForBehindABubbleComesAMomentAfterIt) {
   Drive("wait 0.3");
   EXPECT_TRUE(display.HasActiveTutor());
   EXPECT_THAT(Bubble(), HasSubstr("Night"));
+}
+
+/// Tutorials written for a test: every one starts by itself.
+class MadeTutorials final : public ITutorList {
+ public:
+  explicit MadeTutorials(std::vector<TutorScenario> tutors) : _tutors(std::move(tutors)) {}
+
+  const std::vector<TutorScenario>& All() const override { return _tutors; }
+  const TutorScenario* GetTutor(TutorName name) const override {
+    const auto found = std::ranges::find(_tutors, name, &TutorScenario::Name);
+    return found == _tutors.end() ? nullptr : &*found;
+  }
+  std::vector<const TutorScenario*> IndependentTutors() const override {
+    std::vector<const TutorScenario*> all;
+    for (const TutorScenario& tutor : _tutors) all.push_back(&tutor);
+    return all;
+  }
+  std::vector<TutorName> InfiniteTutors() const override {
+    std::vector<TutorName> names;
+    for (const TutorScenario& tutor : _tutors) {
+      if (tutor.InfiniteProgress) names.push_back(tutor.Name);
+    }
+    return names;
+  }
+  Observable<TutorName> OnCentralTutorShown() const override { return _central; }
+
+ private:
+  std::vector<TutorScenario> _tutors;
+  Subject<TutorName> _central;
+};
+
+/// In a level without tutorials of its own, a display of tutorials written for the test stands in for the game's.
+class MadeTutorialsTest : public Tutorials {
+ protected:
+  void TearDown() override {
+    if (_display) _display->Dispose();
+    _display.reset();
+    Tutorials::TearDown();
+  }
+
+  void Start(std::vector<TutorScenario> tutors) {
+    Open(14);
+    // The game's display hears nothing more, and shows nothing in this level by itself.
+    Resolve<TutorDisplay>().Dispose();
+    _tutors.emplace(std::move(tutors));
+    _display = World::Current().ActiveScene().GetContainer()->Create<TutorDisplay>(static_cast<ITutorList&>(*_tutors));
+    _display->Initialize();
+  }
+  /// Runs the game with the made display in it.
+  void Run(float seconds) {
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+      _session.RunFrames(1);
+      _display->Tick();
+    }
+  }
+  void Raise(GameEventType type, int64_t amount = GameEvent::NoAmount) {
+    Resolve<GameEventsListener>().InvokeGameEventTriggered(type, amount);
+  }
+
+  /// One that starts on its trigger and then shows a message until its step is done.
+  static TutorScenario Told(TutorName name, CompleteAction trigger, std::string key, CompleteAction done,
+                            bool canBeIgnored = false) {
+    return {name, {{trigger}, {.Action = done, .Message = MessageInfo{std::move(key)}, .CanBeIgnored = canBeIgnored}}};
+  }
+
+  std::optional<MadeTutorials> _tutors;
+  std::shared_ptr<TutorDisplay> _display;
+};
+
+TEST_F(MadeTutorialsTest, AStepThatMayBeIgnoredGivesWayOnlyToATriggerOfAnotherKind) {
+  using enum TutorName;
+  constexpr GameEventType Stack = GameEventType::IN_STACK_AMOUNT;
+  Start({Told(TUTOR_CART_INFO, {GameEventType::CART_LEVEL}, "tutor.cart1.zovavod", {Stack, 3}, true),
+         Told(TUTOR_CART_IN_STACK, {Stack, 1}, "tutor.title.5.zovavod", {GameEventType::ANY_TOUCH}),
+         Told(TUTOR_WOLF_INFO, {GameEventType::WOLF_LEVEL}, "tutor.wolf.zovavod", {GameEventType::ANY_TOUCH})});
+  Raise(GameEventType::CART_LEVEL);
+  Run(1);
+  ASSERT_THAT(Bubble(), HasSubstr("Carts"));
+
+  // Two in the stack start the tutorial that waits for one, but do not finish the step that waits for three.
+  Raise(Stack, 2);
+  Run(0.5f);
+  EXPECT_THAT(Bubble(), HasSubstr("Carts")) << "a trigger of the kind that the step waits for";
+  EXPECT_TRUE(_display->HasActiveTutor());
+
+  Raise(GameEventType::WOLF_LEVEL);
+  EXPECT_FALSE(_display->HasActiveTutor()) << "a trigger of another kind";
+  Run(1);
+  EXPECT_THAT(Bubble(), Not(HasSubstr("Carts")));
+  auto& progress = Resolve<TutorProgress>();
+  EXPECT_FALSE(progress.TutorProgresses.contains(TUTOR_CART_INFO)) << "put aside, not done";
+  // It still waits for its own event.
+  Raise(Stack, 3);
+  EXPECT_EQ(progress.TutorProgresses.at(TUTOR_CART_INFO), 1);
+}
+
+TEST_F(MadeTutorialsTest, AScenarioThatNeverCompletesIsCountedButNotMarkedDone) {
+  using enum TutorName;
+  // Both are done at their first showing, unless they never are.
+  TutorScenario endless =
+      Told(TUTOR_ELECTRIC_INFO, {GameEventType::ELECTRIC_LEVEL}, "tutor.electric1.zovavod", {GameEventType::ANY_TOUCH});
+  endless.InfiniteProgress = true;
+  Start({endless, Told(TUTOR_ELECTRIC_HIT, {GameEventType::ELECTRIC_HIT_ANIMAL}, "tutor.electric2.zovavod",
+                       {GameEventType::ANY_TOUCH})});
+  auto& progress = Resolve<TutorialProgress>();
+  for (const GameEventType trigger : {GameEventType::ELECTRIC_LEVEL, GameEventType::ELECTRIC_HIT_ANIMAL}) {
+    Raise(trigger);
+    Run(2.5f);
+    ASSERT_TRUE(_display->HasActiveTutor());
+    Touch();
+    Run(1);
+    ASSERT_FALSE(_display->HasActiveTutor());
+  }
+  const auto& counts = Resolve<TutorProgress>().TutorProgresses;
+  EXPECT_EQ(counts.at(TUTOR_ELECTRIC_INFO), 100);
+  EXPECT_EQ(counts.at(TUTOR_ELECTRIC_HIT), 100);
+  EXPECT_FALSE(progress.IsCompleted(TUTOR_ELECTRIC_INFO));
+  EXPECT_TRUE(progress.IsCompleted(TUTOR_ELECTRIC_HIT));
 }
 
 }  // namespace

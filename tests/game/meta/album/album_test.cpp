@@ -516,5 +516,73 @@ TEST_F(AlbumTest, TheArtCacheHoldsTheFirstSetsPicturesUntilItIsCleared) {
   cache.Clear();
 }
 
+TEST_F(AlbumTest, ASetCountsAsSeenOnlyOnceAllOfItsRowIsInView) {
+  UIBaseCollectionsPage* page = OpenAlbum();
+  ASSERT_TRUE(page);
+  CollectionsContentController& content = *page->Content();
+  RecyclingList& list = *content.Scroller();
+  std::vector<std::string> seen;
+  const Disposable watch = content.CollectionViewed().Subscribe([&](const std::string& id) { seen.push_back(id); });
+  // The third row holds the last two sets open at level 30; at the top of the list it stands at the view's lower edge.
+  constexpr int Row = 2;
+  const Rect view = list.GetRect().ScreenBounds();
+  const auto below = [&] {
+    for (const auto& [index, cell] : list.VisibleCells()) {
+      if (index != Row) continue;
+      const Rect row = cell->RequireComponent<RectTransform>().ScreenBounds();
+      return (view.Min.y - row.Min.y) / row.Size().y;
+    }
+    return 1.f;
+  };
+  // Brings the row's lower edge to this share of its height below the view's.
+  const auto place = [&](float share) {
+    for (int step = 0; step < 3; ++step) {
+      const float height = list.CellStart(Row + 1) - list.CellStart(Row);
+      list.SetPosition(list.Position() + (below() - share) * height);
+      _session.RunFrames(1);
+    }
+  };
+  const auto seesTheRow = [&] {
+    return std::ranges::find(seen, "windmill") != seen.end() && std::ranges::find(seen, "picnic") != seen.end();
+  };
+  ASSERT_FALSE(seesTheRow());
+  for (const float share : {0.3f, 0.05f, 0.01f}) {
+    place(share);
+    ASSERT_NEAR(below(), share, 0.005f);
+    EXPECT_FALSE(seesTheRow()) << share << " of the row below the view";
+  }
+  place(-0.001f);
+  ASSERT_LE(below(), 0);
+  EXPECT_TRUE(seesTheRow());
+  EXPECT_EQ(std::ranges::count(seen, "picnic"), 1);
+}
+
+/// With rows of the album lower than the shipped ones.
+class AlbumOfLowRows : public AlbumTest {
+ protected:
+  static constexpr float RowHeight = 420;
+  AlbumOfLowRows() {
+    Provide("templates/meta/collections/tiles_row.json", R"({
+      "name": "TilesRow", "anchor": "top-edge", "pivot": [0.5, 1], "size": [0, 420],
+      "components": { "UICollectionItemsPack": { "_items": ["#Left", "#Right"] } },
+      "children": [
+        { "extends": "templates/meta/collections/tile", "name": "Left", "at": [-236, 0] },
+        { "extends": "templates/meta/collections/tile", "name": "Right", "at": [236, 0] }
+      ]
+    })");
+  }
+};
+
+TEST_F(AlbumOfLowRows, EachRowIsAsHighAsTheRowTemplate) {
+  UIBaseCollectionsPage* page = OpenAlbum();
+  ASSERT_TRUE(page);
+  const RecyclingList& list = *page->Content()->Scroller();
+  ASSERT_GE(list.VisibleCells().size(), 3u);
+  for (const auto& [index, row] : list.VisibleCells()) {
+    EXPECT_FLOAT_EQ(row->RequireComponent<RectTransform>().SizeDelta().y, RowHeight) << index;
+    EXPECT_FLOAT_EQ(list.CellStart(index + 1) - list.CellStart(index), RowHeight + list.Spacing) << index;
+  }
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
