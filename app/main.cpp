@@ -7,6 +7,7 @@
 #include "engine/base/random.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/host/window.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/window_loop.hpp"
 #include "game/starter/boot.hpp"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) try {
   fillsWidth = !levelFolder.empty();
 #endif
   const AudioOutput speaker;
-  // The window opens while the game builds its first scene, which needs no graphics; its first frame does.
+  // The window opens while the game builds its first scene and paints what of its first frame needs no graphics.
   WindowOpening opening({.Title = "Zovavod",
                          .Size = size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size)),
                          .FillsWidth = fillsWidth});
@@ -54,6 +55,7 @@ int main(int argc, char** argv) try {
     if (!levelFolder.empty()) Tools::InstallLevelEditor(app, levelFolder);
 #endif
   });
+  Renderer::PaintAhead();
   window = opening.Take();
   RunInWindow(engine, *window);
   // The marketing SDK talks to the host's plugin, so it goes before the host does.

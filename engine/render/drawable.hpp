@@ -48,6 +48,8 @@ class Overlay : public Component {
   virtual int SortingOrder() const = 0;
   /// Nothing that is drawn before it shows through.
   virtual bool CoversScreen() const { return false; }
+  /// Does what it can of its next `Draw` without the graphics context, so that a first frame finds it done.
+  virtual void PaintAhead() {}
   /// On the bound target, which has the size of the screen or, for a camera that draws into a picture, of that.
   virtual void Draw() = 0;
 

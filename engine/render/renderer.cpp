@@ -96,6 +96,12 @@ std::shared_ptr<Texture> Renderer::CopyLastFrame() {
   return copy.Picture();
 }
 
+void Renderer::PaintAhead() {
+  for (const Camera* camera : Passes()) {
+    for (Overlay* overlay : OverlaysOf(camera)) overlay->PaintAhead();
+  }
+}
+
 RenderTarget& Renderer::DrawFrame() {
   _frameNumber = Time::FrameCount();
   Portrait::PaintPending(_queue);

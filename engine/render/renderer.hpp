@@ -35,6 +35,9 @@ class Renderer {
   /// The frame before this one as it was drawn; null unless that frame showed the world.
   static std::shared_ptr<Texture> CopyLastFrame();
 
+  /// What the next frame can do before there is a graphics context: the overlays' pictures read, their texts laid
+  /// out and their glyphs drawn. It touches no context.
+  static void PaintAhead();
   RenderTarget& DrawFrame();
   /// A frame at its best: smooth, and with every portrait in it.
   Bitmap Photograph();

@@ -158,17 +158,29 @@ bool Canvas::IsDrawnApart(const Node& node) {
 
 bool Canvas::CoversScreen() const { return DrawsItself() && ScreenCover::AnyIn(*this); }
 
+void Canvas::PaintAhead() {
+  if (!DrawsItself()) return;
+  if (IsRoot()) {
+    Fit();
+    RebuildLayout(GetNode());
+  }
+  Paint();
+}
+
 void Canvas::Draw() {
   if (!DrawsItself()) return;
+  Paint();
+  if (!_renderer) _renderer = SharedRenderer();
+  _renderer->Draw(_list, PixelsOf(*this));
+}
+
+void Canvas::Paint() {
   _list.Clear();
-  const Vec2 pixels = PixelsOf(*this);
-  _list.SetView({Vec2(0), pixels});
+  _list.SetView({Vec2(0), PixelsOf(*this)});
   Painter painter(_list);
   PaintTree(GetNode(), InheritedBrush(GetNode()), painter);
   _list.EndElement();
-  if (!_renderer) _renderer = SharedRenderer();
   _list.SettleEffects();
-  _renderer->Draw(_list, pixels);
 }
 
 void Canvas::PaintTree(const Node& node, Painter::Brush brush, Painter& painter) {

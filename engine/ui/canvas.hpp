@@ -40,6 +40,8 @@ class Canvas final : public Overlay {
   Camera* TargetCamera() const override;
   int SortingOrder() const override { return Order; }
   bool CoversScreen() const override;
+  /// Lays its tree out and paints it, which reads its pictures and draws its glyphs.
+  void PaintAhead() override;
   void Draw() override;
   void LateUpdate() override;
 
@@ -59,6 +61,8 @@ class Canvas final : public Overlay {
 
  private:
   bool DrawsItself() const { return IsActiveAndEnabled() && (OverrideSorting || IsRoot()); }
+  /// Into its list of what to draw, which needs no graphics context.
+  void Paint();
   static bool IsDrawnApart(const Node& node);
   static void PaintTree(const Node& node, Painter::Brush brush, Painter& painter);
   static void RaycastTree(Node& node, const Placement& place, Vec2 pixel, std::vector<Node*>& hits);

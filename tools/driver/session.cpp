@@ -5,6 +5,7 @@
 #include "engine/base/random.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/host/files.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/starter/boot.hpp"
 #include "game/starter/zovavod_app.hpp"
 #include "sdk/tovrik_manager.hpp"
@@ -63,7 +64,7 @@ void Session::Start() {
   Random::Seed(_options.Seed);
   // On the manual clock a picture decoded off the frame comes in the next frame, whatever the machine's speed.
   OffFrameWorkWaits = !_options.KeepsTime;
-  // The graphics context opens while the game builds its first scene, which needs none; its first frame does.
+  // The graphics context opens while the game builds its first scene and paints what of its first frame needs none.
   std::optional<WindowOpening> opening;
   if (_options.Draws && !_graphics) opening.emplace(WindowOptions{.Offscreen = true});
   Tovrik::TovrikManager::Shutdown();
@@ -72,7 +73,10 @@ void Session::Start() {
       HostOptions{.DataFolder = DataFolder(), .Device = {.Language = _options.Language}, .Editor = _options.Editor});
   _engine->IsDrawing = _options.Draws;
   Zovavod::Boot([this](Container& container) { InstallTools(container); });
-  if (opening) _graphics = opening->Take();
+  if (opening) {
+    Renderer::PaintAhead();
+    _graphics = opening->Take();
+  }
   _engine->GetRenderer().Multisampling = _options.Draws && !Gpu::IsSoftware();
 }
 
