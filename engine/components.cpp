@@ -4,6 +4,7 @@
 #include "engine/animation/bone_follower.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/animation/timeline_player.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -22,6 +23,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Animator, SkeletonAnimation, BoneFollower, TimelinePlayer>();
 
   registry.Add<Camera, ModelRenderer, ParticleSystem, SpotLight, SpriteRenderer, Tilemap>();
+  registry.Add<AudioSource>();
   registry.AddShorthand("model", "ModelRenderer", "Model");
   registry.AddShorthand("skin", "ModelRenderer", "Skin");
   registry.AddShorthand("motion", "SkeletonAnimation", "StartingAnimation");

@@ -8,6 +8,7 @@
 #include "core/app/bootstrapper.hpp"
 #include "core/app/core_installer.hpp"
 #include "core/app/panel_components.hpp"
+#include "core/audio/audio_disabler.hpp"
 #include "core/audio/audio_invoker.hpp"
 #include "core/battle_pass/battle_pass_lto.hpp"
 #include "core/battle_pass/panel/battle_pass_panel.hpp"
@@ -50,7 +51,7 @@ namespace Kelvane::Core {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<Bootstrapper, CoreInstaller>();
-  registry.Add<AudioInvoker, ButtonAudioInvoker>();
+  registry.Add<AudioInvoker, ButtonAudioInvoker, AudioDisabler>();
   RegisterPanelComponents(registry);
   registry.Add<AdsCountdownPanel, BannerBackground, PlaceholderAdPanel, PlaceholderBanner, RewardLoadErrorPopup>();
   registry.Add<LimitedTimeOffer, LimitedTimeOffersContainer>();

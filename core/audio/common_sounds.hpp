@@ -10,5 +10,6 @@ KELVANE_SOUND_TABLE(CommonSounds, DefaultClick, LockedClick, UnlockEffect, TubeW
 struct CommonAudioCategories {
   static constexpr std::string_view CommonSounds = "CommonSounds";
 };
+static_assert(CategoryOf<CommonSounds> == CommonAudioCategories::CommonSounds);
 
 }  // namespace Kelvane::Core

@@ -57,6 +57,10 @@ struct Lighting {
   /// around an area evenly.
   float AttenuationPower = 1;
   std::array<LightArea, MaxAreas> Areas;
+  /// A light that shines over the middle of the view, as far as its radius, and lifts the night without turning it to
+  /// day: a point it reaches gets halfway from the outside colour to the light of the areas. One that reaches far
+  /// beyond the field lights all of it evenly.
+  LightArea PointLight;
   Kelvane::Lantern Lantern;
   LightCookie Cookie;
   Vec3 SunDirection{0.3f, -0.92f, -0.25f};

@@ -14,6 +14,7 @@
 #include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/controls/text_field.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/scene/camera_helpers.hpp"
 #include "game/core_game/scene/core_game_view_controller.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
@@ -189,6 +190,7 @@ Task<> LevelEditorShop::Open() {
     }
   }
   _writer->SetCurrentInfo(info);
+  _light->SetLevelInfo(info);
 
   _valueInput->SetText(std::to_string(_writer->LevelCountableValue()));
   const LevelTags tags = info.LevelTags();

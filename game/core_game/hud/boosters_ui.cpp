@@ -11,6 +11,7 @@
 #include "game/core_game/hud/booster_taps.hpp"
 #include "game/core_game/hud/hud_pointer_targets.hpp"
 #include "game/core_game/hud/level_stack_view.hpp"
+#include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/rules/level_stack.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/core_game/rules/level_timer.hpp"
@@ -32,6 +33,9 @@ constexpr AttentionShake ClockLoop{.Wait = 1, .Time = 0.4f, .Degrees = 7, .Repea
 
 constexpr std::array SlidingBoosters{Shuffle, Hint, NightLamp, TimerClock};
 
+/// While the hint runs, a light that reaches far beyond any field lifts the night off all of it.
+constexpr float HintLightReach = 1000;
+
 }  // namespace
 
 void BoostersUI::Describe(Type<BoostersUI>& type) {
@@ -43,7 +47,8 @@ void BoostersUI::Describe(Type<BoostersUI>& type) {
 void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, PurchasesRewardClaimer& rewardClaimer,
                            IEventsListener& events, HudPointerTargets& pointerTargets, ILevelState& levelState,
                            ILevelStack& stack, LevelTimer& timer, BoosterActivator& activator, BoostersProfile& profile,
-                           BoostersConfig& config, GameModulesProfile& modules, BoosterTaps& taps) {
+                           BoostersConfig& config, GameModulesProfile& modules, BoosterTaps& taps,
+                           ShaderLightController& light) {
   _levelState = &levelState;
   _stack = &stack;
   _timer = &timer;
@@ -53,6 +58,7 @@ void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, Purc
   _modules = &modules;
   _taps = &taps;
   _pointerTargets = &pointerTargets;
+  _light = &light;
 
   for (const BonusType booster : SlidingBoosters) Visual(booster).SlideOut(/*immediately=*/true);
   for (const auto& [booster, visual] : _boosters) {
@@ -87,6 +93,12 @@ void BoostersUI::FollowBoosters() {
   Own(_activator->BoosterActivated().Merge(_activator->BoosterFinished()).Subscribe([this] {
     CheckBoostersStates();
     ClockValueChanged();
+  }));
+  Own(_activator->BoosterActivated().Subscribe([this](BonusType booster) {
+    if (booster == Hint) _light->SetPointLightReach(HintLightReach);
+  }));
+  Own(_activator->BoosterFinished().Subscribe([this](BonusType booster) {
+    if (booster == Hint) _light->SetPointLightReach(0);
   }));
   Own(_activator->OnBeforePopupShow().Subscribe([this] { Visual(NightLamp).StopAttention(); }));
   Own(_activator->CampaignEnded().Subscribe([this] { ContinueLampShake(); }));

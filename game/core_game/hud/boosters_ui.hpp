@@ -27,6 +27,7 @@ class ILevelState;
 class LevelStackView;
 class LevelTimer;
 class PurchasesRewardClaimer;
+class ShaderLightController;
 
 /// The five booster buttons: which are there, what a tap on each would do, and when each asks for attention.
 class BoostersUI final : public Component {
@@ -35,7 +36,7 @@ class BoostersUI final : public Component {
   void Construct(Core::Wallet& wallet, Core::AudioService& audio, PurchasesRewardClaimer& rewardClaimer,
                  IEventsListener& events, HudPointerTargets& pointerTargets, ILevelState& levelState,
                  ILevelStack& stack, LevelTimer& timer, BoosterActivator& activator, BoostersProfile& profile,
-                 BoostersConfig& config, GameModulesProfile& modules, BoosterTaps& taps);
+                 BoostersConfig& config, GameModulesProfile& modules, BoosterTaps& taps, ShaderLightController& light);
 
   /// The lamp and the clock come in only once the timer has called for them.
   void ShowAllBoosters();
@@ -90,6 +91,7 @@ class BoostersUI final : public Component {
   GameModulesProfile* _modules = nullptr;
   BoosterTaps* _taps = nullptr;
   HudPointerTargets* _pointerTargets = nullptr;
+  ShaderLightController* _light = nullptr;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/ramp.hpp"
 #include "engine/scene/node.hpp"
+#include "game/core_game/rules/level_state.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -42,6 +43,11 @@ void ShaderLightController::Describe(Type<ShaderLightController>& type) {
   type.Field("_pointLightPositions", &ShaderLightController::_pointLightPositions);
 }
 
+void ShaderLightController::Construct(ILevelState* levelState) {
+  if (!levelState) return;
+  Own(levelState->OnResetLevel().Subscribe([this](const std::shared_ptr<LevelInfo>& level) { SetLevelInfo(*level); }));
+}
+
 Vec3 ShaderLightController::SunDirection() const { return _directionalLight->Forward(); }
 
 void ShaderLightController::AddLights(Node& tree) {
@@ -68,6 +74,8 @@ void ShaderLightController::SwitchLights(bool isOn, bool lanternIsActive) {
   }
 }
 
+void ShaderLightController::SetLevelInfo(const LevelInfo&) { _pointLightReach = 0; }
+
 void ShaderLightController::LateUpdate() {
   Lighting& light = _camera->Light;
   light.SunDirection = SunDirection();
@@ -76,6 +84,12 @@ void ShaderLightController::LateUpdate() {
   light.SoftEdge = {_lightMinSoftPower, _lightMaxSoftPower};
   light.Lantern = Lantern;
   light.Areas = {};
+  light.PointLight = {};
+  if (_pointLightReach > 0) {
+    const Ray middle = _camera->ScreenPointToRay(Vec2(_camera->PixelSize()) / 2.f);
+    const bool downwards = middle.Direction.y < 0;
+    light.PointLight = {downwards ? middle.AtHeight(0) : _camera->GetNode().Position(), _pointLightReach};
+  }
   if (OutsideColor == Color{}) return;
   for (std::size_t index = 0; index < std::min(_pointLightPositions.size(), light.Areas.size()); ++index) {
     const Node* area = _pointLightPositions[index].Get();

@@ -12,6 +12,9 @@ class ParticleSystem;
 
 namespace Kelvane::Zovavod {
 
+class ILevelState;
+struct LevelInfo;
+
 /// A glow that changes with the time of day, such as a lamp's halo or the fireflies.
 class LightController final : public Component {
  public:
@@ -31,6 +34,8 @@ class LightController final : public Component {
 class ShaderLightController final : public Component {
  public:
   static void Describe(Type<ShaderLightController>& type);
+  /// Follows the levels that are set up, where there are any.
+  void Construct(ILevelState* levelState);
 
   Node& DirectionalLight() const { return *_directionalLight; }
   Vec3 SunDirection() const;
@@ -39,6 +44,12 @@ class ShaderLightController final : public Component {
   void AddLights(Node& tree);
   void UpdateLights(float intensity, bool lanternIsActive);
   void SwitchLights(bool isOn, bool lanternIsActive);
+
+  /// A level is shown: the point light goes out.
+  void SetLevelInfo(const LevelInfo& level);
+  /// How far from the middle of the view the point light reaches; 0 puts it out.
+  float PointLightReach() const { return _pointLightReach; }
+  void SetPointLightReach(float reach) { _pointLightReach = reach; }
 
   void LateUpdate() override;
 
@@ -56,6 +67,7 @@ class ShaderLightController final : public Component {
   std::vector<Ref<Node>> _pointLightPositions;
   std::vector<Ref<LightController>> _lightControllers;
   float _darkness = 0;
+  float _pointLightReach = 0;
 };
 
 /// Marks a node of the field as a light area that comes on at dusk.

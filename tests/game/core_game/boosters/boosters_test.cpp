@@ -2,10 +2,12 @@
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/animation/tweens.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/inspection.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/hud/booster_visual.hpp"
 #include "game/core_game/hud/level_stack_view.hpp"
+#include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/rules/level_state.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
 #include "game/data/levels/balance_config.hpp"
@@ -126,6 +128,38 @@ TEST_F(Boosters, AHintThatAFullStackInterruptsIsUndoneAndRefunded) {
   EXPECT_FALSE(Resolve<BoosterActivator>().AnyBoosterActive());
   ExpectSoundField();
   ExpectWinnable();
+}
+
+TEST_F(Boosters, TheHintLightsTheWholeFieldUntilItEndsAndANewLevelPutsTheLightOut) {
+  const auto pointLight = [] { return Camera::Main()->Light.PointLight.Radius; };
+  Drive("until Hint");
+  ASSERT_EQ(pointLight(), 0);
+
+  // A loss that cuts the hint short, and the revive after it.
+  Send({0, 1, 2, 3}, "Right");
+  Drive("until Hint\nmove 4 Right\nwait 1.2\ntap Hint\nwait 0.1");
+  EXPECT_EQ(pointLight(), 1000);
+  EXPECT_EQ(AwaitLoss(), "StackFilled");
+  Revive();
+  EXPECT_EQ(pointLight(), 0);
+
+  Tap("Hint");
+  Drive("wait 0.5");
+  EXPECT_EQ(pointLight(), 1000);
+  AwaitBoosters();
+  Drive("wait 0.1");
+  EXPECT_EQ(pointLight(), 0);
+
+  Tap("Hint");
+  Drive("wait 0.5\nkey escape\nuntil PausePopup/Restart\ntap PausePopup/Restart\nuntil-level\nwait 0.1");
+  EXPECT_EQ(pointLight(), 0);
+
+  // Whatever it was left at, a level that is set up starts in the dark.
+  auto& light = Resolve<ShaderLightController>();
+  light.SetPointLightReach(1000);
+  light.SetLevelInfo(*Resolve<ILevelState>().CurrentLevel());
+  Drive("wait 0.1");
+  EXPECT_EQ(pointLight(), 0);
 }
 
 TEST_F(Boosters, TheShuffleSurvivesAPauseAndAQuit) {
