@@ -5,6 +5,9 @@
 #include "tools/debug/configs/attribution_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/locations_rewards_config_drawer.hpp"
+#include "tools/debug/configs/rewards_progress_bar_config_drawer.hpp"
+#include "tools/debug/configs/space_league_config_drawer.hpp"
+#include "tools/debug/configs/time_limited_events_config_drawer.hpp"
 
 namespace Kelvane::Tools {
 namespace {
@@ -62,7 +65,61 @@ TEST_F(GuiTest, TheAttributionPageEditsItsOwnMilestonesAndThoseOfEveryOtherSecti
   EXPECT_EQ(attribution.SessionNumber5.TokenAndroid, "token");
 }
 
-TEST_F(GuiTest, AnAreasChestRewardPicksItsKindFromEveryKindAndCardsBringTheirGenerator) {
+/// Of a page with a card generator's row.
+class GeneratorRowTest : public GuiTest {
+ protected:
+  /// Both fields of the row lie side by side on the page, wide enough to show some text, and take what is typed.
+  void ExpectOneRowThatTakesTyping(const CollectionGeneratorData& generator,
+                                   std::string_view idLabel = "Collections generator id:") {
+    const GUITools::DrawnControl id = Find(idLabel);
+    const GUITools::DrawnControl runs = Find("Iterations count:");
+    EXPECT_EQ(id.Area.Min.y, runs.Area.Min.y) << "one row";
+    EXPECT_LT(id.Area.Max.x, runs.Area.Min.x);
+    for (const GUITools::DrawnControl& field : {id, runs}) {
+      EXPECT_GE(field.Area.Min.x, 0) << field.Label;
+      EXPECT_LE(field.Area.Max.x, ImmediateGui::Width) << field.Label << " is on the page";
+      EXPECT_GE(field.Area.Size().x, 30) << field.Label;
+    }
+    Type(idLabel, "collection_generator_chest");
+    Type("Iterations count:", "7");
+    EXPECT_EQ(generator.GeneratorId, "collection_generator_chest");
+    EXPECT_EQ(generator.Amount, 7);
+  }
+};
+
+TEST_F(GeneratorRowTest, AnEventChestsCardsRowHasItsGeneratorsIdAndRunsSideBySide) {
+  TimeLimitedEventsConfigDrawer drawer;
+  RewardChestSetup chest{.Rewards = {{.BonusType = BonusType::CollectionCards,
+                                      .Amount = 1,
+                                      .CollectionsGenerator = CollectionGeneratorData{"gen", 2}}}};
+  _draw = [&] { drawer.DrawReward(chest); };
+  ExpectOneRowThatTakesTyping(*chest.Rewards[0].CollectionsGenerator);
+}
+
+TEST_F(GeneratorRowTest, ALeagueRowsCardRewardHasItsGeneratorsIdAndRunsSideBySide) {
+  SpaceLeagueConfig config;
+  config.LeaderboardConfig.Items = {
+      {.Place = 1, .CollectionRewards = {{.Booster = "collection_cards", .CollectionsGenerator = {"gen", 2}}}}};
+  SpaceLeagueConfigDrawer drawer;
+  Utilities::Prefs prefs("Test");
+  _draw = [&] { static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+  ExpectOneRowThatTakesTyping(config.LeaderboardConfig.Items[0].CollectionRewards[0].CollectionsGenerator);
+}
+
+TEST_F(GeneratorRowTest, ARewardsBarStagesCardRewardHasItsGeneratorsIdAndRunsSideBySide) {
+  RewardsProgressBarConfig config;
+  config.ConfigData.ProgressBarStages = {
+      {.StageRewards = {
+           {.RewardType = "collection_cards", .CollectionsGenerator = CollectionGeneratorData{"gen", 2}}}}};
+  RewardsProgressBarConfigDrawer drawer;
+  Utilities::Prefs prefs("Test");
+  prefs.SetBool("RewardsProgressBarConfig Stage 1_fold-state", true);
+  _draw = [&] { static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+  ExpectOneRowThatTakesTyping(*config.ConfigData.ProgressBarStages[0].StageRewards[0].CollectionsGenerator,
+                              "Generator id:");
+}
+
+TEST_F(GeneratorRowTest, AnAreasChestRewardPicksItsKindFromEveryKindAndCardsBringTheirGenerator) {
   LocationsRewardsConfig config;
   config.Data.Items = {{.Number = 1, .LocationId = "hen_yard", .RewardChest = {.Rewards = {{.Amount = 5}}}}};
   LocationsRewardsConfigDrawer drawer;
@@ -80,8 +137,9 @@ TEST_F(GuiTest, AnAreasChestRewardPicksItsKindFromEveryKindAndCardsBringTheirGen
   EXPECT_EQ(reward.Amount, 5);
   Type("Amount", "12");
   EXPECT_EQ(reward.Amount, 12);
-  for (const char* control : {"Amount", "Iterations count:", "▲"})
+  for (const char* control : {"Amount", "▲"})
     EXPECT_LE(Find(control).Area.Max.x, ImmediateGui::Width) << control << " is on the page";
+  ExpectOneRowThatTakesTyping(*reward.CollectionsGenerator);
 }
 
 #endif

@@ -50,8 +50,8 @@ bool RewardsProgressBarConfigDrawer::DrawStage(RewardsProgressBarStage& stage) {
     edited |= DrawSimpleFields(Reflect(reward), {"CollectionsGenerator"});
     if (reward.RewardType == CardsReward) {
       if (!reward.CollectionsGenerator) reward.CollectionsGenerator.emplace();
+      const Disposable row = BeginSharedRow({150, 100});
       edited |= DrawTextField("Generator id:", reward.CollectionsGenerator->GeneratorId, 150);
-      SameRow();
       int64_t runs = reward.CollectionsGenerator->Amount;
       if (DrawIntField("Iterations count:", runs, 0, 1000, 100)) {
         reward.CollectionsGenerator->Amount = int(runs);

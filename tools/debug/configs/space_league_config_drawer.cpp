@@ -61,8 +61,8 @@ bool SpaceLeagueConfigDrawer::DrawCollectionReward(LeaderboardCollectionRewardMo
   if (reward.Booster != _collectionsReward)
     return edited | Changed(reward.Count, DrawIntField("Count: ", reward.Count, LabelSize));
   CollectionGeneratorData& generator = reward.CollectionsGenerator;
+  const Disposable row = BeginSharedRow({150, 100});
   edited |= DrawTextField("Collections generator id:", generator.GeneratorId, 150);
-  SameRow();
   edited |= Changed(generator.Amount, DrawIntField("Iterations count:", generator.Amount, 100));
   return edited;
 }

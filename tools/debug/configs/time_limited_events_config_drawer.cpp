@@ -58,9 +58,9 @@ bool TimeLimitedEventsConfigDrawer::DrawReward(RewardChestSetup& chest) {
 }
 
 bool TimeLimitedEventsConfigDrawer::DrawCollectionGenerator(CollectionGeneratorData& generator) {
-  // One under the other: side by side they would not fit the menu's width.
+  const Disposable row = BeginSharedRow({150, 100});
   bool edited = DrawTextField("Collections generator id:", generator.GeneratorId, 150);
-  edited |= DrawIntField("Iterations count:", generator.Amount, 150);
+  edited |= DrawIntField("Iterations count:", generator.Amount, 100);
   return edited;
 }
 

@@ -19,6 +19,16 @@ namespace Kelvane::Tools::GUITools {
 namespace {
 
 constexpr float SectionMargin = 3;
+/// What an input of a shared row keeps at least: a few characters.
+constexpr float NarrowestSharedInput = 40;
+
+/// Fields side by side in one row, as laid out when it began.
+struct SharedRow {
+  std::vector<float> Labels;
+  float Input = 0;
+  /// The field to draw next.
+  size_t Next = 0;
+};
 
 struct ControlRecord {
   std::vector<DrawnControl> Current;
@@ -26,6 +36,8 @@ struct ControlRecord {
   std::optional<std::string> ScrollTarget;
   /// What fields that fill their row leave free at its end.
   float Room = 0;
+  /// The row that the fields being drawn share, if they do.
+  std::optional<SharedRow> Row;
   /// Which enumeration fields have their values' box open, by member.
   std::map<std::string, bool, std::less<>> OpenEnums;
 };
@@ -144,7 +156,55 @@ void Label(std::string_view text, Color color) {
   ImGui::PopStyleColor();
 }
 
+namespace {
+
+/// The text, cut short with an ellipsis unless it ends a hair before the label does; the next control goes at the
+/// label's end.
+void CutLabel(std::string_view text, float width) {
+  constexpr float Hair = 2;
+  const float box = std::max(width - Hair, 1.f);
+  const ImVec2 low = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({box, ImGui::GetFrameHeight()});
+  const ImVec2 high{low.x + box, low.y + ImGui::GetFrameHeight()};
+  ImGui::RenderTextEllipsis(ImGui::GetWindowDrawList(), {low.x, low.y + ImGui::GetStyle().FramePadding.y}, high, high.x,
+                            high.x, text.data(), text.data() + text.size(), nullptr);
+  ImGui::SameLine(0, width - box);
+}
+
+/// Lays out the next field of the shared row, if one is being drawn; false when there is none.
+bool NextSharedField(std::string_view text) {
+  std::optional<SharedRow>& row = Record().Row;
+  if (!row || row->Next >= row->Labels.size()) return false;
+  if (row->Next > 0) ImGui::SameLine();
+  const float label = row->Labels[row->Next++];
+  if (!text.empty()) CutLabel(text, label);
+  ImGui::SetNextItemWidth(row->Input);
+  return true;
+}
+
+}  // namespace
+
+Disposable BeginSharedRow(std::vector<float> labelWidths) {
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
+  const float room = Record().Room;
+  const auto count = float(labelWidths.size());
+  // The row stops where a field that fills it would, short of the room left at its end.
+  const float row = ImGui::GetContentRegionAvail().x - (room > 0 ? room + gap : 0);
+  const float inputs = std::max(row - std::max(count - 1, 0.f) * gap, 0.f);
+  float labels = 0;
+  for (const float width : labelWidths) labels += width;
+  float input = count > 0 ? (inputs - labels) / count : 0;
+  if (input < NarrowestSharedInput && labels > 0) {
+    input = std::min(NarrowestSharedInput, count > 0 ? inputs / count : 0);
+    const float scale = std::max(inputs - input * count, 0.f) / labels;
+    for (float& width : labelWidths) width *= scale;
+  }
+  std::optional<SharedRow> before = std::exchange(Record().Row, SharedRow{std::move(labelWidths), input});
+  return Disposable([before = std::move(before)]() mutable { Record().Row = std::move(before); });
+}
+
 void FieldLabel(std::string_view text, float size) {
+  if (NextSharedField(text)) return;
   if (!text.empty()) {
     const float start = ImGui::GetCursorPosX();
     ImGui::AlignTextToFramePadding();

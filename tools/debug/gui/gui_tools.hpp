@@ -68,6 +68,11 @@ void Space(float height);
 void Label(std::string_view text, Color color = {});
 /// A label of a fixed width, with the next control beside it and filling the row.
 void FieldLabel(std::string_view text, float size = LabelSize);
+/// Puts the labelled fields drawn during its life side by side in one row, so many as it is given widths: the nth
+/// field's label takes the nth width in place of its own, its text cut short with an ellipsis where it is longer, and
+/// the fields' inputs share what is left of the row equally. Where that would leave an input too narrow to edit, the
+/// labels give up room in proportion to their widths.
+Disposable BeginSharedRow(std::vector<float> labelWidths);
 /// A width of 0 fits the label.
 bool Button(const std::string& label, float width = 0);
 bool Button(const std::string& label, float width, Color color);
