@@ -93,6 +93,7 @@ TEST_F(GeneratorRowTest, AnEventChestsCardsRowHasItsGeneratorsIdAndRunsSideBySid
                                       .Amount = 1,
                                       .CollectionsGenerator = CollectionGeneratorData{"gen", 2}}}};
   _draw = [&] { drawer.DrawReward(chest); };
+  EXPECT_GT(Find("Amount").Area.Min.y, Find("...").Area.Max.y) << "the amount has a row of its own under the type";
   ExpectOneRowThatTakesTyping(*chest.Rewards[0].CollectionsGenerator);
 }
 

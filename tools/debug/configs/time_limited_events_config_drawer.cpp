@@ -74,6 +74,8 @@ bool TimeLimitedEventsConfigDrawer::DrawEnumField(std::string_view label, int64_
   if (Button("...", EditButtonSize)) open = !open;
   SameRow();
   FieldLabel(values.Text(number, &EnumMember::Name), size);
+  // The name ends the picker's row.
+  Space(0);
   if (!open) return false;
   const Disposable box = BeginSection();
   for (const EnumMember& member : values.Members) {
