@@ -24,6 +24,18 @@ void LogAppInfo() {
       NameOf(build.Environment), NameOf(build.Distributor), build.Branch, build.Commit));
 }
 
+std::string_view BindingMethodOf(BindableBase base) {
+  switch (base) {
+    case BindableBase::Service:
+      return "Container.BindService";
+    case BindableBase::ProfileSection:
+      return "Container.BindProfileSection";
+    case BindableBase::ConfigSection:
+      return "Container.BindConfigSection";
+  }
+  return {};
+}
+
 }  // namespace
 
 void Bootstrapper::Describe(Type<Bootstrapper>& type) {
@@ -36,6 +48,24 @@ std::string Bootstrapper::GetAppVersion() {
   return build.IsValid ? fmt::format("{} {}", build.Number, build.Version) : BuildInfo::PlatformVersion();
 }
 
+void Bootstrapper::CheckBinds(Container& container, const BindableTypes& types) {
+  if (BuildInfo::Info().Type == BuildType::Release) return;
+  bool failed = false;
+  for (const BindableBase base : {BindableBase::Service, BindableBase::ProfileSection, BindableBase::ConfigSection}) {
+    for (const BindableType& type : types.All()) {
+      if (type.Base != base) continue;
+      try {
+        type.Resolve(container);
+      } catch (const ResolveError&) {
+        Log::Error(fmt::format("Unable to resolve {} in container. Make sure you bind it with {}", type.Name,
+                               BindingMethodOf(base)));
+        failed = true;
+      }
+    }
+  }
+  if (failed) throw Error("Can't start app with incorrect bindings (see errors above)");
+}
+
 Task<> Bootstrapper::StartApp(InstallFunction installTools) {
   if (ENABLE_CORE_LOGGING) LogAppInfo();
   Host::Current().KeepScreenAwake(true);
@@ -44,6 +74,7 @@ Task<> Bootstrapper::StartApp(InstallFunction installTools) {
   if (BuildInfo::IsDevelopment()) co_await ShowDevelopmentLabel();
 
   Container& container = context->Run(nullptr, {}, installTools);
+  if (Host::Current().Platform() == RuntimePlatform::Editor) CheckBinds(container, _typesToBind);
   // The splash is on the screen before any service loads.
   co_await Yield(FramePhase::EndOfFrame);
   co_await NextFrame();
