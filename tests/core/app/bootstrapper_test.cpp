@@ -60,6 +60,9 @@ class BindingCheckTest : public HostTest {
 };
 
 TEST_F(BindingCheckTest, NamesEachUnboundTypeByBaseAndStopsTheStart) {
+  BuildInfo development;
+  development.Type = BuildType::Development;
+  const Disposable overridden = BuildInfo::Override(development);
   EXPECT_EQ(_types.All().size(), 5);
   try {
     Bootstrapper::CheckBinds(_container, _types);

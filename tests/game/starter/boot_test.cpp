@@ -2,6 +2,9 @@
 #include "tests/support/game_test.hpp"
 #include "tools/debug/core_game/debug_profile.hpp"
 
+// Only a Development build has editor runs.
+#if ZOVAVOD_DEVELOPMENT
+
 namespace Kelvane::Zovavod {
 namespace {
 
@@ -40,3 +43,5 @@ TEST_F(EditorRunTest, AMissingBindingStopsTheStartWithItsName) {
 
 }  // namespace
 }  // namespace Kelvane::Zovavod
+
+#endif
