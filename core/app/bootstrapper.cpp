@@ -68,6 +68,13 @@ void Bootstrapper::CheckBinds(Container& container, const BindableTypes& types) 
 
 Task<> Bootstrapper::StartApp(InstallFunction installTools) {
   if (ENABLE_CORE_LOGGING) LogAppInfo();
+  if (Host::Current().Platform() != RuntimePlatform::Editor) {
+    // Error and assertion lines keep the frames of the game's own code that wrote them; lesser lines keep none.
+    Log::SetStackTraceLogType(LogChannel::Info, StackTraceLogType::Off);
+    Log::SetStackTraceLogType(LogChannel::Warning, StackTraceLogType::Off);
+    Log::SetStackTraceLogType(LogChannel::Error, StackTraceLogType::OwnCode);
+    Log::SetStackTraceLogType(LogChannel::Assert, StackTraceLogType::OwnCode);
+  }
   Host::Current().KeepScreenAwake(true);
   auto* context = GetNode().GetScene().Root().GetComponentInChildren<SceneContext>();
   if (!context) throw NullReferenceError("Add a SceneContext to the boot scene");
@@ -108,10 +115,13 @@ Task<> Bootstrapper::LoadServices() {
 }
 
 void Bootstrapper::ReportStartupErrorsTo(AnalyticsService& analytics) {
-  // Failures that nobody awaited are logged too, so this one hook sees them as well. The log keeps no stack traces.
-  _errorHook = Log::AddHook([self = Ref<Component>(this), &analytics](LogChannel channel, std::string_view message) {
+  // Failures that nobody awaited are logged too, so this one hook sees them as well. An exception's line has no
+  // stack trace: by the time it is logged, the stack that threw it is gone.
+  _errorHook = Log::AddHook([self = Ref<Component>(this), &analytics](LogChannel channel, std::string_view message,
+                                                                      std::string_view stackTrace) {
     if (channel == LogChannel::Info || channel == LogChannel::Warning) return;
-    FrameLoop::Post([self, &analytics, event = StartupErrorEvent(message, "")] {
+    const std::string_view firstFrame = stackTrace.substr(0, stackTrace.find('\n'));
+    FrameLoop::Post([self, &analytics, event = StartupErrorEvent(message, firstFrame)] {
       if (self) analytics.LogEvent(event);
     });
   });
