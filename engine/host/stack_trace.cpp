@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <link.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Kelvane {
@@ -73,37 +76,45 @@ class OwnFunctions {
     }
   }
 
-  template <class T>
-  bool ReadAt(off_t offset, T* into, size_t count) const {
-    const size_t size = count * sizeof(T);
-    return pread(_file, into, size, offset) == static_cast<ssize_t>(size);
+  bool Read() {
+    struct stat status;
+    if (fstat(_file, &status) != 0 || status.st_size < static_cast<off_t>(sizeof(Elf64_Ehdr))) return false;
+    const size_t size = static_cast<size_t>(status.st_size);
+    // Mapped only while the program's own functions are picked out, and never copied.
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, _file, 0);
+    if (mapped == MAP_FAILED) return false;
+    const bool read = Pick(std::string_view(static_cast<const char*>(mapped), size));
+    munmap(mapped, size);
+    return read;
   }
 
-  bool Read() {
-    Elf64_Ehdr header;
-    if (!ReadAt(0, &header, 1) || std::string_view(reinterpret_cast<char*>(header.e_ident), SELFMAG) != ELFMAG ||
-        header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_shentsize != sizeof(Elf64_Shdr)) {
+  /// From the program file's symbol table, the functions whose names are the program's own.
+  bool Pick(std::string_view file) {
+    const auto at = [&](uint64_t offset, uint64_t count, uint64_t each) -> const void* {
+      return offset <= file.size() && count <= (file.size() - offset) / each ? file.data() + offset : nullptr;
+    };
+    const auto* header = static_cast<const Elf64_Ehdr*>(at(0, 1, sizeof(Elf64_Ehdr)));
+    if (!header || file.substr(0, SELFMAG) != ELFMAG || header->e_ident[EI_CLASS] != ELFCLASS64 ||
+        header->e_shentsize != sizeof(Elf64_Shdr)) {
       return false;
     }
-    std::vector<Elf64_Shdr> sections(header.e_shnum);
-    if (!ReadAt(static_cast<off_t>(header.e_shoff), sections.data(), sections.size())) return false;
-    const auto table = std::ranges::find(sections, static_cast<Elf64_Word>(SHT_SYMTAB), &Elf64_Shdr::sh_type);
-    if (table == sections.end() || table->sh_link >= sections.size()) return false;
-    const Elf64_Shdr& strings = sections[table->sh_link];
+    const auto* sections = static_cast<const Elf64_Shdr*>(at(header->e_shoff, header->e_shnum, sizeof(Elf64_Shdr)));
+    if (!sections) return false;
+    const std::span<const Elf64_Shdr> all(sections, header->e_shnum);
+    const auto table = std::ranges::find(all, static_cast<Elf64_Word>(SHT_SYMTAB), &Elf64_Shdr::sh_type);
+    if (table == all.end() || table->sh_link >= all.size()) return false;
+    const Elf64_Shdr& strings = all[table->sh_link];
+    const auto* symbols =
+        static_cast<const Elf64_Sym*>(at(table->sh_offset, table->sh_size / sizeof(Elf64_Sym), sizeof(Elf64_Sym)));
+    const auto* names = static_cast<const char*>(at(strings.sh_offset, strings.sh_size, 1));
+    if (!symbols || !names || strings.sh_size == 0 || names[strings.sh_size - 1] != '\0') return false;
 
-    // Both are let go once the program's own functions have been picked out.
-    std::vector<Elf64_Sym> symbols(table->sh_size / sizeof(Elf64_Sym));
-    std::string names(strings.sh_size, '\0');
-    if (!ReadAt(static_cast<off_t>(table->sh_offset), symbols.data(), symbols.size()) ||
-        !ReadAt(static_cast<off_t>(strings.sh_offset), names.data(), names.size())) {
-      return false;
-    }
-    for (const Elf64_Sym& symbol : symbols) {
+    for (const Elf64_Sym& symbol : std::span(symbols, table->sh_size / sizeof(Elf64_Sym))) {
       if (ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_size == 0 || symbol.st_shndx == SHN_UNDEF ||
-          symbol.st_name >= names.size()) {
+          symbol.st_name >= strings.sh_size) {
         continue;
       }
-      const std::string_view name(names.c_str() + symbol.st_name);
+      const std::string_view name(names + symbol.st_name);
       if (!IsOwnSymbol(name)) continue;
       _functions.push_back({symbol.st_value, static_cast<uint32_t>(symbol.st_size), static_cast<uint32_t>(name.size()),
                             static_cast<off_t>(strings.sh_offset + symbol.st_name)});
