@@ -42,12 +42,17 @@ function(zovavod_bindable_types layer)
   endforeach()
   set(scanner "${PROJECT_SOURCE_DIR}/cmake/bindable-types")
   set(output "${PROJECT_BINARY_DIR}/bindable_types/${layer}.cpp")
-  # The source is rewritten only when the list changes, so an edited header costs a scan and no compile.
+  # Written only when a header comes or goes, which then scans again: a header that has gone leaves nothing newer than
+  # the source behind.
+  list(JOIN headers "\n" header_list)
+  set(headers_file "${PROJECT_BINARY_DIR}/bindable_types/${layer}.headers")
+  file(CONFIGURE OUTPUT "${headers_file}" CONTENT "${header_list}\n")
+  # The source is rewritten only when the list changes, so a header edited otherwise costs a scan.
   add_custom_command(
     OUTPUT "${output}"
     COMMAND "${scanner}" --root "${PROJECT_SOURCE_DIR}" --output "${output}" --function "${TYPES_FUNCTION}"
             --declared-in "${TYPES_DECLARED_IN}" --sees ${TYPES_SEES} --lists ${TYPES_LISTS}
-    DEPENDS "${scanner}" ${headers}
+    DEPENDS "${scanner}" "${headers_file}" ${headers}
     COMMENT "Listing the classes that ${layer} must bind")
   target_sources(${layer} PRIVATE "${output}")
 endfunction()
