@@ -47,7 +47,8 @@ function(zovavod_bindable_types layer)
   list(JOIN headers "\n" header_list)
   set(headers_file "${PROJECT_BINARY_DIR}/bindable_types/${layer}.headers")
   file(CONFIGURE OUTPUT "${headers_file}" CONTENT "${header_list}\n")
-  # The source is rewritten only when the list changes, so a header edited otherwise costs a scan.
+  # The source is rewritten only when the list changes: a header edited otherwise costs a scan, and a compile of the
+  # source only when it includes that header.
   add_custom_command(
     OUTPUT "${output}"
     COMMAND "${scanner}" --root "${PROJECT_SOURCE_DIR}" --output "${output}" --function "${TYPES_FUNCTION}"
