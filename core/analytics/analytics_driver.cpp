@@ -14,6 +14,8 @@ void AnalyticsDriver::Describe(Type<AnalyticsDriver>& type) {
   RequireService<SystemView, ConfigService, Gdpr>(type);
 }
 
+AnalyticsDriver::~AnalyticsDriver() = default;
+
 void AnalyticsDriver::LogEvent(const AnalyticsEvent& event) {
   if (!_config.Enabled || State() == ServiceState::Failed) return;
   EventParameters parameters = event.GetParams();

@@ -8,11 +8,13 @@
 
 namespace Kelvane::Core {
 
-/// Filters events by its settings and sends them to one back end, keeping them in order until it has started.
+/// Filters events by its settings and sends them to one back end, keeping them in order until it has started. Abstract:
+/// each back end has a driver class of its own.
 class AnalyticsDriver : public Service {
  public:
   AnalyticsDriver(const AnalyticsDriverConfig& config, IAnalyticsBackend& backend)
       : _config(config), _backend(backend) {}
+  ~AnalyticsDriver() override = 0;
   static void Describe(Type<AnalyticsDriver>& type);
 
   const AnalyticsDriverConfig& Config() const { return _config; }

@@ -24,6 +24,18 @@ void LogAppInfo() {
       NameOf(build.Environment), NameOf(build.Distributor), build.Branch, build.Commit));
 }
 
+std::string_view BindingMethodOf(BindableBase base) {
+  switch (base) {
+    case BindableBase::Service:
+      return "Container.BindService";
+    case BindableBase::ProfileSection:
+      return "Container.BindProfileSection";
+    case BindableBase::ConfigSection:
+      return "Container.BindConfigSection";
+  }
+  return {};
+}
+
 }  // namespace
 
 void Bootstrapper::Describe(Type<Bootstrapper>& type) {
@@ -36,14 +48,40 @@ std::string Bootstrapper::GetAppVersion() {
   return build.IsValid ? fmt::format("{} {}", build.Number, build.Version) : BuildInfo::PlatformVersion();
 }
 
+void Bootstrapper::CheckBinds(Container& container, const BindableTypes& types) {
+  if (BuildInfo::Info().Type == BuildType::Release) return;
+  bool failed = false;
+  for (const BindableBase base : {BindableBase::Service, BindableBase::ProfileSection, BindableBase::ConfigSection}) {
+    for (const BindableType& type : types.All()) {
+      if (type.Base != base) continue;
+      try {
+        type.Resolve(container);
+      } catch (const ResolveError&) {
+        Log::Error(fmt::format("Unable to resolve {} in container. Make sure you bind it with {}", type.Name,
+                               BindingMethodOf(base)));
+        failed = true;
+      }
+    }
+  }
+  if (failed) throw Error("Can't start app with incorrect bindings (see errors above)");
+}
+
 Task<> Bootstrapper::StartApp(InstallFunction installTools) {
   if (ENABLE_CORE_LOGGING) LogAppInfo();
+  if (Host::Current().Platform() != RuntimePlatform::Editor) {
+    // Error and assertion lines keep the frames of the game's own code that wrote them; lesser lines keep none.
+    Log::SetStackTraceLogType(LogChannel::Info, StackTraceLogType::Off);
+    Log::SetStackTraceLogType(LogChannel::Warning, StackTraceLogType::Off);
+    Log::SetStackTraceLogType(LogChannel::Error, StackTraceLogType::OwnCode);
+    Log::SetStackTraceLogType(LogChannel::Assert, StackTraceLogType::OwnCode);
+  }
   Host::Current().KeepScreenAwake(true);
   auto* context = GetNode().GetScene().Root().GetComponentInChildren<SceneContext>();
   if (!context) throw NullReferenceError("Add a SceneContext to the boot scene");
   if (BuildInfo::IsDevelopment()) co_await ShowDevelopmentLabel();
 
   Container& container = context->Run(nullptr, {}, installTools);
+  if (Host::Current().Platform() == RuntimePlatform::Editor) CheckBinds(container, _typesToBind);
   // The splash is on the screen before any service loads.
   co_await Yield(FramePhase::EndOfFrame);
   co_await NextFrame();
@@ -77,10 +115,13 @@ Task<> Bootstrapper::LoadServices() {
 }
 
 void Bootstrapper::ReportStartupErrorsTo(AnalyticsService& analytics) {
-  // Failures that nobody awaited are logged too, so this one hook sees them as well. The log keeps no stack traces.
-  _errorHook = Log::AddHook([self = Ref<Component>(this), &analytics](LogChannel channel, std::string_view message) {
+  // Failures that nobody awaited are logged too, so this one hook sees them as well. An exception's line has no
+  // stack trace: by the time it is logged, the stack that threw it is gone.
+  _errorHook = Log::AddHook([self = Ref<Component>(this), &analytics](LogChannel channel, std::string_view message,
+                                                                      std::string_view stackTrace) {
     if (channel == LogChannel::Info || channel == LogChannel::Warning) return;
-    FrameLoop::Post([self, &analytics, event = StartupErrorEvent(message, "")] {
+    const std::string_view firstFrame = stackTrace.substr(0, stackTrace.find('\n'));
+    FrameLoop::Post([self, &analytics, event = StartupErrorEvent(message, firstFrame)] {
       if (self) analytics.LogEvent(event);
     });
   });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/app/bindable_types.hpp"
 #include "engine/async/task.hpp"
 #include "engine/scene/scene_context.hpp"
 
@@ -16,8 +17,14 @@ class Bootstrapper final : public Component {
   static void Describe(Type<Bootstrapper>& type);
   static std::string GetAppVersion();
 
+  /// In an editor run of a Development build: logs an error for each of the types that the container cannot give, and
+  /// then throws if there was one.
+  static void CheckBinds(Container& container, const BindableTypes& types);
+
   /// `installTools` binds after the scene's installers.
   Task<> StartApp(InstallFunction installTools);
+  /// What the binding check looks for. Each layer adds its own before the container starts.
+  BindableTypes& TypesToBind() { return _typesToBind; }
   /// The label that shows the version in a development build.
   Ref<Node> VersionPanel() const { return _debugVersionPanel; }
 
@@ -30,6 +37,7 @@ class Bootstrapper final : public Component {
   /// Holds a label. Shown in development builds.
   Ref<Node> _debugVersionPanel;
   std::vector<Service*> _services;
+  BindableTypes _typesToBind;
   Disposable _errorHook;
 };
 

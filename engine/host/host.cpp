@@ -14,6 +14,7 @@
 #include "engine/host/allocator.hpp"
 #include "engine/host/desktop_java_bridge.hpp"
 #include "engine/host/files.hpp"
+#include "engine/host/stack_trace.hpp"
 
 namespace Kelvane {
 namespace {
@@ -53,6 +54,7 @@ Host::Host(HostOptions options)
       _java(std::make_unique<DesktopJavaBridge>(*this)),
       _haptics(std::make_unique<DesktopHaptics>(JournalOf("haptics"))) {
   Allocator::KeepLargeBlocksApart();
+  Log::SetStackTraceSource(&OwnStackTrace);
   currentHost = this;
 }
 

@@ -19,7 +19,11 @@ void RegisterComponents(ComponentRegistry& registry) {
 void Boot(std::function<void(Container&)> installTools) {
   RegisterComponents(World::Current().Registry());
   Scene& boot = World::Current().LoadScene("scenes/boot");
-  boot.Root().RequireComponent<Core::Bootstrapper>().StartApp(std::move(installTools)).Forget();
+  auto& bootstrapper = boot.Root().RequireComponent<Core::Bootstrapper>();
+#if ZOVAVOD_DEVELOPMENT
+  ListBindableTypes(bootstrapper.TypesToBind());
+#endif
+  bootstrapper.StartApp(std::move(installTools)).Forget();
 }
 
 }  // namespace Kelvane::Zovavod

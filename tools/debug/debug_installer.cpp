@@ -135,7 +135,11 @@ void InstallDebugTools(Container& app) {
       .Add<UfoTest, TweenAwaitTest, LightCookiesTest, BoundsChangerDebug, LocationsPreview, UILocationsPreview,
            MetaLocationPreview>();
   Node& boot = World::Current().ActiveScene().Root();
-  const Ref<Node> versionPanel = boot.RequireComponent<Core::Bootstrapper>().VersionPanel();
+  auto& bootstrapper = boot.RequireComponent<Core::Bootstrapper>();
+#if ZOVAVOD_DEVELOPMENT
+  ListDebugBindableTypes(bootstrapper.TypesToBind());
+#endif
+  const Ref<Node> versionPanel = bootstrapper.VersionPanel();
   app.BindInstance(boot.CreateChild("DebugGui").AddComponent<ImmediateGui>());
   app.Bind<StatsOverlay>().NonLazy();
   app.Bind<DebugConsole>().NonLazy();

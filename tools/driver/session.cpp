@@ -1,11 +1,14 @@
 #include "tools/driver/session.hpp"
 
+#include "core/app/bootstrapper.hpp"
 #include "engine/async/worker.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/host/files.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
 #include "game/starter/boot.hpp"
 #include "game/starter/zovavod_app.hpp"
 #include "sdk/tovrik_manager.hpp"
@@ -81,6 +84,9 @@ void Session::Start() {
 }
 
 void Session::InstallTools(Container& container) {
+#if ZOVAVOD_DEVELOPMENT
+  ListDriverBindableTypes(World::Current().ActiveScene().Root().RequireComponent<Core::Bootstrapper>().TypesToBind());
+#endif
   if (_options.HasDebugTools) InstallDevelopmentTools(container);
   // Only once, so that a later start finds the progress that has been made since.
   if (const auto level = std::exchange(_options.Level, std::nullopt)) container.Bind<HeadStart>(*level).NonLazy();

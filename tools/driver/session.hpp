@@ -12,7 +12,14 @@
 #include "engine/runtime/engine.hpp"
 #include "tools/driver/frame_statistics.hpp"
 
+namespace Kelvane::Core {
+class BindableTypes;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Tools {
+
+/// The driver's own services and sections, which the build lists in Development builds.
+void ListDriverBindableTypes(Core::BindableTypes& types);
 
 struct SessionOptions {
   /// Empty for a new temporary folder.

@@ -1,5 +1,6 @@
 #include "tools/level_editor/level_editor_installer.hpp"
 
+#include "core/app/bootstrapper.hpp"
 #include "core/common/tool_run.hpp"
 #include "engine/host/host.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -77,6 +78,10 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
 
 void InstallLevelEditor(Container& app, const std::filesystem::path& folder) {
   RegisterLevelEditorComponents(World::Current().Registry());
+#if ZOVAVOD_DEVELOPMENT
+  ListLevelEditorBindableTypes(
+      World::Current().ActiveScene().Root().RequireComponent<Core::Bootstrapper>().TypesToBind());
+#endif
   // Refused at once, before the game has started, when it is no folder.
   const LevelEditorFolder editorFolder{.Path = std::filesystem::canonical(folder)};
   LevelFilesManager(Host::Current().Preferences(), editorFolder.Path);

@@ -10,6 +10,10 @@ class ComponentRegistry;
 class Node;
 }  // namespace Kelvane
 
+namespace Kelvane::Core {
+class BindableTypes;
+}  // namespace Kelvane::Core
+
 namespace Kelvane::Zovavod {
 class GameGridLayerView;
 }  // namespace Kelvane::Zovavod
@@ -46,6 +50,8 @@ class LevelEditorInstaller final : public Installer {
 };
 
 void RegisterLevelEditorComponents(ComponentRegistry& registry);
+/// The level editor's own services and sections, which the build lists in Development builds.
+void ListLevelEditorBindableTypes(Core::BindableTypes& types);
 /// Makes the app open the level editor on that folder of level files in place of the game.
 void InstallLevelEditor(Container& app, const std::filesystem::path& folder);
 

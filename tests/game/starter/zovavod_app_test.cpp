@@ -7,6 +7,7 @@
 #include "core/profile/common_profile.hpp"
 #include "core/saves/profile_service.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
 #include "game/data/launch/launch_source_helper.hpp"
 #include "game/data/meta/meta_currency.hpp"
@@ -21,9 +22,11 @@
 namespace Kelvane::Zovavod {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 /// The app with an empty scene in place of the level, which the test finishes by hand.
@@ -103,6 +106,25 @@ TEST_F(ZovavodAppTest, AFailedServiceIsAStartupErrorAndTheGameStartsAnyway) {
   EXPECT_THAT(TakeErrors(), SizeIs(1));
   ASSERT_THAT(Events("startup_error"), SizeIs(1));
   EXPECT_EQ(Events("startup_error")[0]["message"], "broken");
+  // The stack that threw is gone by the time the exception is logged.
+  EXPECT_EQ(Events("startup_error")[0]["stack_trace"], "");
+}
+
+TEST_F(ZovavodAppTest, AStartupErrorNamesTheFunctionThatLoggedIt) {
+  class Complaining final : public Core::Service {
+    [[gnu::noinline]] Task<> InitializeAsync() override {
+      Kelvane::Log::Error("no network");
+      return {};
+    }
+  };
+  _installers.push_back(Core::BindService<Complaining>);
+  Drive("wait 4");
+  EXPECT_THAT(TakeErrors(), ElementsAre("no network"));
+  ASSERT_THAT(Events("startup_error"), SizeIs(1));
+  EXPECT_EQ(Events("startup_error")[0]["message"], "no network");
+  // Its first frame alone.
+  EXPECT_THAT(Events("startup_error")[0]["stack_trace"].get<std::string>(),
+              AllOf(HasSubstr("Complaining::InitializeAsync()"), Not(HasSubstr("\n"))));
 }
 
 TEST_F(ZovavodAppTest, AGarbageSaveIsSetAsideAndTheGameStarts) {

@@ -1,0 +1,47 @@
+#include "game/rewards_bar/rewards_progress_bar_service.hpp"
+#include "tests/support/game_test.hpp"
+#include "tools/debug/core_game/debug_profile.hpp"
+
+// Only a Development build has editor runs.
+#if ZOVAVOD_DEVELOPMENT
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The game started as in the editor, where the start first checks that every service and section is bound.
+class EditorRunTest : public GameTest {
+ protected:
+  EditorRunTest() { _session.Options().Editor = true; }
+};
+
+TEST_F(EditorRunTest, TheShippedGameBindsEverything) {
+  Drive("until-level 60");
+  // The editor's canned offers put one campaign at two spots, which the marketing SDK points out; nothing else.
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("has been changed relatively to existing lto. Ignore spot change")));
+}
+
+TEST_F(EditorRunTest, AMissingBindingStopsTheStartWithItsName) {
+  // One of the game's, and one of the debug tools', which each layer lists for itself.
+  const std::vector<std::pair<std::function<void(Container&)>, std::string>> cases = {
+      {[](Container& app) { app.Unbind<RewardsProgressBarService>(); },
+       "Unable to resolve RewardsProgressBarService in container. Make sure you bind it with Container.BindService"},
+      {[](Container& app) { app.Unbind<Tools::DebugProfile>(); },
+       "Unable to resolve DebugProfile in container. Make sure you bind it with Container.BindProfileSection"},
+  };
+  for (const auto& [unbind, error] : cases) {
+    _installers = {unbind};
+    Drive("wait 2");
+    EXPECT_THAT(TakeErrors(), ElementsAre(error, "Can't start app with incorrect bindings (see errors above)"));
+    Drive("fails until-level 5");
+    _session.Quit();
+  }
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
+
+#endif
