@@ -10,6 +10,7 @@
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/graphics/text.hpp"
 
 namespace Kelvane::Core {
@@ -46,6 +47,10 @@ void Bootstrapper::Describe(Type<Bootstrapper>& type) {
 std::string Bootstrapper::GetAppVersion() {
   const BuildInfo& build = BuildInfo::Info();
   return build.IsValid ? fmt::format("{} {}", build.Number, build.Version) : BuildInfo::PlatformVersion();
+}
+
+BindableTypes& Bootstrapper::TypesToBindAtStart() {
+  return World::Current().ActiveScene().Root().RequireComponent<Bootstrapper>().TypesToBind();
 }
 
 void Bootstrapper::CheckBinds(Container& container, const BindableTypes& types) {

@@ -25,6 +25,8 @@ class Bootstrapper final : public Component {
   Task<> StartApp(InstallFunction installTools);
   /// What the binding check looks for. Each layer adds its own before the container starts.
   BindableTypes& TypesToBind() { return _typesToBind; }
+  /// Those of the bootstrapper of the scene that is active, the boot scene while the app starts.
+  static BindableTypes& TypesToBindAtStart();
   /// The label that shows the version in a development build.
   Ref<Node> VersionPanel() const { return _debugVersionPanel; }
 

@@ -145,7 +145,10 @@ void Canvas::Fit() {
 }
 
 void Canvas::LateUpdate() {
-  if (!IsRoot()) return;
+  if (IsRoot()) LayOut();
+}
+
+void Canvas::LayOut() {
   Fit();
   RebuildLayout(GetNode());
 }
@@ -160,10 +163,7 @@ bool Canvas::CoversScreen() const { return DrawsItself() && ScreenCover::AnyIn(*
 
 void Canvas::PaintAhead() {
   if (!DrawsItself()) return;
-  if (IsRoot()) {
-    Fit();
-    RebuildLayout(GetNode());
-  }
+  if (IsRoot()) LayOut();
   Paint();
 }
 

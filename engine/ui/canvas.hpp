@@ -61,6 +61,8 @@ class Canvas final : public Overlay {
 
  private:
   bool DrawsItself() const { return IsActiveAndEnabled() && (OverrideSorting || IsRoot()); }
+  /// A root's: to the screen and the camera, then its tree.
+  void LayOut();
   /// Into its list of what to draw, which needs no graphics context.
   void Paint();
   static bool IsDrawnApart(const Node& node);

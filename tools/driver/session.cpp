@@ -7,8 +7,6 @@
 #include "engine/base/strings.hpp"
 #include "engine/host/files.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/scene/node.hpp"
-#include "engine/scene/world.hpp"
 #include "game/starter/boot.hpp"
 #include "game/starter/zovavod_app.hpp"
 #include "sdk/tovrik_manager.hpp"
@@ -85,7 +83,7 @@ void Session::Start() {
 
 void Session::InstallTools(Container& container) {
 #if ZOVAVOD_DEVELOPMENT
-  ListDriverBindableTypes(World::Current().ActiveScene().Root().RequireComponent<Core::Bootstrapper>().TypesToBind());
+  ListDriverBindableTypes(Core::Bootstrapper::TypesToBindAtStart());
 #endif
   if (_options.HasDebugTools) InstallDevelopmentTools(container);
   // Only once, so that a later start finds the progress that has been made since.

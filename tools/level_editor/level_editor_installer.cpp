@@ -79,8 +79,7 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
 void InstallLevelEditor(Container& app, const std::filesystem::path& folder) {
   RegisterLevelEditorComponents(World::Current().Registry());
 #if ZOVAVOD_DEVELOPMENT
-  ListLevelEditorBindableTypes(
-      World::Current().ActiveScene().Root().RequireComponent<Core::Bootstrapper>().TypesToBind());
+  ListLevelEditorBindableTypes(Core::Bootstrapper::TypesToBindAtStart());
 #endif
   // Refused at once, before the game has started, when it is no folder.
   const LevelEditorFolder editorFolder{.Path = std::filesystem::canonical(folder)};

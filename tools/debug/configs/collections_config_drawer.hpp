@@ -4,6 +4,7 @@
 
 #include "core/collections/collections_config.hpp"
 #include "tools/debug/configs/config_section_drawer.hpp"
+#include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {
 
@@ -21,6 +22,6 @@ class CollectionsConfigDrawer final : public ConfigSectionDrawer<Collections::Co
 };
 
 /// An integer as text: what does not read as a number leaves the value as it was.
-bool DrawIntField(std::string_view label, int& value, float size);
+bool DrawIntField(std::string_view label, int& value, float size = GUITools::LabelSize);
 
 }  // namespace Kelvane::Tools

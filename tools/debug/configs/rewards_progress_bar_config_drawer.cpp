@@ -51,9 +51,9 @@ bool RewardsProgressBarConfigDrawer::DrawStage(RewardsProgressBarStage& stage) {
     if (reward.RewardType == CardsReward) {
       if (!reward.CollectionsGenerator) reward.CollectionsGenerator.emplace();
       const Disposable row = BeginSharedRow({150, 100});
-      edited |= DrawTextField("Generator id:", reward.CollectionsGenerator->GeneratorId, 150);
+      edited |= DrawTextField("Generator id:", reward.CollectionsGenerator->GeneratorId);
       int64_t runs = reward.CollectionsGenerator->Amount;
-      if (DrawIntField("Iterations count:", runs, 0, 1000, 100)) {
+      if (DrawIntField("Iterations count:", runs, 0, 1000)) {
         reward.CollectionsGenerator->Amount = int(runs);
         edited = true;
       }

@@ -62,8 +62,8 @@ bool SpaceLeagueConfigDrawer::DrawCollectionReward(LeaderboardCollectionRewardMo
     return edited | Changed(reward.Count, DrawIntField("Count: ", reward.Count, LabelSize));
   CollectionGeneratorData& generator = reward.CollectionsGenerator;
   const Disposable row = BeginSharedRow({150, 100});
-  edited |= DrawTextField("Collections generator id:", generator.GeneratorId, 150);
-  edited |= Changed(generator.Amount, DrawIntField("Iterations count:", generator.Amount, 100));
+  edited |= DrawTextField("Collections generator id:", generator.GeneratorId);
+  edited |= Changed(generator.Amount, DrawIntField("Iterations count:", generator.Amount));
   return edited;
 }
 

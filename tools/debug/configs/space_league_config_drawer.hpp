@@ -4,6 +4,7 @@
 
 #include "game/data/space_league/space_league_config.hpp"
 #include "tools/debug/configs/config_section_drawer.hpp"
+#include "tools/debug/gui/gui_tools.hpp"
 
 namespace Kelvane::Tools {
 
@@ -12,7 +13,7 @@ namespace Kelvane::Tools {
 class SpaceLeagueConfigDrawer final : public ConfigSectionDrawer<Zovavod::SpaceLeagueConfig> {
  public:
   /// The number in a text field; text that is no number keeps `value`.
-  static int DrawIntField(std::string_view label, int value, float width);
+  static int DrawIntField(std::string_view label, int value, float width = GUITools::LabelSize);
 
  private:
   bool Draw(Utilities::Prefs& prefs, Zovavod::SpaceLeagueConfig& config) override;

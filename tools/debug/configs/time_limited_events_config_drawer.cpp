@@ -59,8 +59,8 @@ bool TimeLimitedEventsConfigDrawer::DrawReward(RewardChestSetup& chest) {
 
 bool TimeLimitedEventsConfigDrawer::DrawCollectionGenerator(CollectionGeneratorData& generator) {
   const Disposable row = BeginSharedRow({150, 100});
-  bool edited = DrawTextField("Collections generator id:", generator.GeneratorId, 150);
-  edited |= DrawIntField("Iterations count:", generator.Amount, 100);
+  bool edited = DrawTextField("Collections generator id:", generator.GeneratorId);
+  edited |= DrawIntField("Iterations count:", generator.Amount);
   return edited;
 }
 
