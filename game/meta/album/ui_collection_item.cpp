@@ -87,7 +87,7 @@ Task<> UICollectionItemProgressBar::SetProgress(CollectionProgress progress, boo
     Show(static_cast<float>(progress.current), progress.current, progress.total);
     co_return;
   }
-  const Album::AnimationParams params = _progressParams;
+  const Ui::AnimationParams params = _progressParams;
   co_await Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [this, previous, progress, params](float t) {
     const float a = std::clamp(params.At(t), 0.f, 1.f);
     const float v = static_cast<float>(previous) + a * static_cast<float>(progress.current - previous);
@@ -262,7 +262,7 @@ Task<> UICollectionItem::Transit(std::vector<CanvasGroup*> hideItems, std::vecto
   for (CanvasGroup* group : hideItems) group->GetNode().SetActive(false);
 }
 
-Task<> UICollectionItem::PlayScale(std::vector<CanvasGroup*> items, Vec3 target, Album::AnimationParams params) {
+Task<> UICollectionItem::PlayScale(std::vector<CanvasGroup*> items, Vec3 target, Ui::AnimationParams params) {
   std::vector<std::pair<Ref<CanvasGroup>, Vec3>> from;
   for (CanvasGroup* item : items) from.emplace_back(Ref<CanvasGroup>(*item), item->GetNode().LocalScale());
   co_await Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [from, target, params](float t) {
@@ -273,7 +273,7 @@ Task<> UICollectionItem::PlayScale(std::vector<CanvasGroup*> items, Vec3 target,
   }).SetEase(Ease::Linear);
 }
 
-Task<> UICollectionItem::PlayOpacity(std::vector<CanvasGroup*> items, float target, Album::AnimationParams params) {
+Task<> UICollectionItem::PlayOpacity(std::vector<CanvasGroup*> items, float target, Ui::AnimationParams params) {
   std::vector<std::pair<Ref<CanvasGroup>, float>> from;
   for (CanvasGroup* item : items) from.emplace_back(Ref<CanvasGroup>(*item), item->Alpha);
   co_await Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [from, target, params](float t) {
@@ -313,7 +313,7 @@ void UICollectionItem::Bounce() {
   _bounceTween.Kill();
   const Vec3 scale = _content->GetNode().LocalScale();
   const Ref<RectTransform> content = _content;
-  const Album::AnimationParams params = _bounceParams;
+  const Ui::AnimationParams params = _bounceParams;
   _bounceTween = Tweens::Value(GetNode(), 0.f, 1.f, params.Duration, [content, scale, params](float t) {
                    if (content) content->GetNode().SetLocalScale(scale * params.At(t));
                  }).SetEase(Ease::Linear);

@@ -12,12 +12,12 @@
 #include "engine/reactive/subject.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
-#include "game/meta/album/animation_params.hpp"
 #include "game/meta/collections/collection_item_ui_data.hpp"
 #include "game/meta/common/collection_item_notification.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
 #include "game/offers/chest_icons_container.hpp"
 #include "game/popups/claim/reward_view.hpp"
+#include "game/ui/animation_params.hpp"
 
 namespace Kelvane {
 class Button;
@@ -85,7 +85,7 @@ class UICollectionItemProgressBar : public UIProgressBar {
 
   Asset<RewardViewSource> _rewardIcons;
   ChestIconsContainer _chestIcons;
-  Album::AnimationParams _progressParams;
+  Ui::AnimationParams _progressParams;
   int _lastProgressValue = 0;
 };
 
@@ -121,8 +121,8 @@ class UICollectionItem final : public Component {
   Task<> TransitState(CollectionState state, bool instantly);
   Task<> Transit(std::vector<CanvasGroup*> hideItems, std::vector<CanvasGroup*> showItems, bool instantly);
   /// Each item from where it stands to the target, by the share that the params give at each point of their time.
-  Task<> PlayScale(std::vector<CanvasGroup*> items, Vec3 target, Album::AnimationParams params);
-  Task<> PlayOpacity(std::vector<CanvasGroup*> items, float target, Album::AnimationParams params);
+  Task<> PlayScale(std::vector<CanvasGroup*> items, Vec3 target, Ui::AnimationParams params);
+  Task<> PlayOpacity(std::vector<CanvasGroup*> items, float target, Ui::AnimationParams params);
   /// The set's pictures, taken through the album's cache one a frame, none on the frame that brings the tile in; a
   /// newer setup drops an older one still loading.
   Task<> SetupDecor();
@@ -150,11 +150,11 @@ class UICollectionItem final : public Component {
   std::string _lockedLevelKey = "collection.tile.locked.level.zovavod";
   std::string _openKey = "collection.tile.open.zovavod";
   std::string _completedKey = "collection.tile.completed.zovavod";
-  Album::AnimationParams _transitionShowScaleParams;
-  Album::AnimationParams _transitionShowOpacityParams;
-  Album::AnimationParams _transitionHideScaleParams;
-  Album::AnimationParams _transitionHideOpacityParams;
-  Album::AnimationParams _bounceParams;
+  Ui::AnimationParams _transitionShowScaleParams;
+  Ui::AnimationParams _transitionShowOpacityParams;
+  Ui::AnimationParams _transitionHideScaleParams;
+  Ui::AnimationParams _transitionHideOpacityParams;
+  Ui::AnimationParams _bounceParams;
 
   Core::ILocalizer* _localizer = nullptr;
   CollectionsContentCache* _contentCache = nullptr;

@@ -82,9 +82,9 @@ class ChestAnimationController final : public BaseRewardAnimation {
   Ref<Animator> _chestAnimator;
   Ref<Node> _flyTargetPoint;
   Ref<CardsAnimationController> _cardsController;
-  RewardAnimationParams _showReward;
-  RewardAnimationParams _hideReward;
-  RewardAnimationParams _moveCardsIcon;
+  Ui::AnimationParams _showReward;
+  Ui::AnimationParams _hideReward;
+  Ui::AnimationParams _moveCardsIcon;
   Ref<Node> _cardsIconPoint;
   bool _hasCards = false;
   Vec3 _chestStartPoint{};

@@ -143,7 +143,7 @@ bool BaseRewardAnimation::CreateCards(CardsAnimationController* cards, const std
 }
 
 Task<> BaseRewardAnimation::ShowCardsOf(Ref<CardsAnimationController> cards, Vec3 cardsPoint,
-                                        RewardAnimationParams moveIcon, RewardAnimationParams hideOthers) {
+                                        Ui::AnimationParams moveIcon, Ui::AnimationParams hideOthers) {
   std::vector<Ref<RewardView>> icons;
   std::vector<Task<>> motions;
   for (const RewardItemData& reward : _spawnedRewards) {
@@ -163,7 +163,7 @@ Task<> BaseRewardAnimation::ShowCardsOf(Ref<CardsAnimationController> cards, Vec
   if (cards) co_await cards->ShowCards(std::move(icons));
 }
 
-Task<> BaseRewardAnimation::MoveCardsOf(Ref<CardsAnimationController> cards, RewardAnimationParams showOthers) {
+Task<> BaseRewardAnimation::MoveCardsOf(Ref<CardsAnimationController> cards, Ui::AnimationParams showOthers) {
   if (cards) co_await cards->MoveCards();
   std::vector<Task<>> motions;
   for (const RewardItemData& reward : _spawnedRewards) {

@@ -46,10 +46,10 @@ class BaseRewardAnimation : public Component {
   /// view of their own in later grants, the first takes the controller's own limit. True when there are cards.
   bool CreateCards(CardsAnimationController* cards, const std::vector<CardRewardViewData>& views, int maxCardsToShow);
   /// The card icons go to `cardsPoint` and the other rewards step back; then the cards come out of the first icon.
-  Task<> ShowCardsOf(Ref<CardsAnimationController> cards, Vec3 cardsPoint, RewardAnimationParams moveIcon,
-                     RewardAnimationParams hideOthers);
+  Task<> ShowCardsOf(Ref<CardsAnimationController> cards, Vec3 cardsPoint, Ui::AnimationParams moveIcon,
+                     Ui::AnimationParams hideOthers);
   /// The cards fly to where they are counted, and the other rewards come back.
-  Task<> MoveCardsOf(Ref<CardsAnimationController> cards, RewardAnimationParams showOthers);
+  Task<> MoveCardsOf(Ref<CardsAnimationController> cards, Ui::AnimationParams showOthers);
 
   /// Where the rewards spring from.
   virtual Vec3 SpreadFrom() const = 0;
@@ -98,9 +98,9 @@ class RewardAnimationController final : public BaseRewardAnimation {
  private:
   Ref<Node> _startPoint;
   Ref<CardsAnimationController> _cardsController;
-  RewardAnimationParams _showCardsParams;
-  RewardAnimationParams _hideCardsParams;
-  RewardAnimationParams _moveCardsIconParams;
+  Ui::AnimationParams _showCardsParams;
+  Ui::AnimationParams _hideCardsParams;
+  Ui::AnimationParams _moveCardsIconParams;
   Ref<Node> _cardsPoint;
   bool _hasCards = false;
 };

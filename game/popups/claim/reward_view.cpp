@@ -117,11 +117,6 @@ std::string RewardViewSource::GetSprite(BonusType type) const {
   return found == _sprites.end() ? std::string() : found->second;
 }
 
-void RewardAnimationParams::Describe(Type<RewardAnimationParams>& type) {
-  type.Field("Curve", &RewardAnimationParams::Curve);
-  type.Field("Duration", &RewardAnimationParams::Duration);
-}
-
 namespace RewardsAnimationHelper {
 
 Task<> Scale(Node& reward, Vec3 toScale, const Curve& curve, float duration) {

@@ -11,6 +11,7 @@
 #include "engine/async/task.hpp"
 #include "engine/scene/component.hpp"
 #include "game/data/rewards/bonus_type.hpp"
+#include "game/ui/animation_params.hpp"
 
 namespace Kelvane {
 class Image;
@@ -110,13 +111,5 @@ Task<> Move(Node& reward, Vec3 toPosition, const Curve& curve, float duration);
 /// Of the local rotation.
 Task<> Rotate(Node& reward, Quat toRotation, const Curve& curve, float duration);
 }  // namespace RewardsAnimationHelper
-
-/// A curve and its length, in seconds.
-struct RewardAnimationParams {
-  static void Describe(Type<RewardAnimationParams>& type);
-
-  Curve Curve;
-  float Duration = 0.3f;
-};
 
 }  // namespace Kelvane::Zovavod

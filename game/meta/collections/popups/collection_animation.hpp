@@ -59,8 +59,8 @@ class CollectionAnimation final : public Component {
   Asset<Template> _cardRewardTemplate;
   Ref<Node> _cardsRoot;
   std::vector<Ref<Node>> _cardsPoints;
-  RewardAnimationParams _showFirstCardParams;
-  RewardAnimationParams _showCardParams;
+  Ui::AnimationParams _showFirstCardParams;
+  Ui::AnimationParams _showCardParams;
   /// Seconds between the starts of two cards.
   float _showNextCardDelay = 0.12f;
 

@@ -82,7 +82,7 @@ class CardDuplicateView final : public Component {
   Ref<Text> _cost;
   std::string _titleKey;
   Ref<Node> _explosionFx;
-  RewardAnimationParams _showScaleParams;
+  Ui::AnimationParams _showScaleParams;
   Color _legendaryTextsColor{1, 0.85f, 0.3f, 1};
   Vec3 _originScale{1};
 };
@@ -142,8 +142,8 @@ class CardRewardView final : public BaseCollectionRewardView {
   Ref<Text> _description;
   Ref<CardDuplicateView> _duplicateContent;
   Ref<Node> _backGlowFx;
-  RewardAnimationParams _showGlowParams;
-  RewardAnimationParams _hideContentParams;
+  Ui::AnimationParams _showGlowParams;
+  Ui::AnimationParams _hideContentParams;
   Ref<Node> _newBadge;
 
   IHeldAssets* _assetsProvider = nullptr;

@@ -3,21 +3,21 @@
 #include "engine/animation/curve.hpp"
 #include "engine/describe/type.hpp"
 
-namespace Kelvane::Zovavod::Album {
+namespace Kelvane::Zovavod::Ui {
 
-/// How one of the album's motions runs: the share of the way at each point of its time, and its time.
+/// How one of the interface's motions runs: the share of the way at each point of its time, and its time.
 struct AnimationParams {
   static void Describe(Type<AnimationParams>& type) {
     type.Field("Curve", &AnimationParams::Curve);
     type.Field("Duration", &AnimationParams::Duration).Range(0, 60);
   }
 
-  /// Over 0 to 1; without keys the motion goes at an even pace.
+  /// Over 0 to 1, or past it for a motion that overshoots; without keys the motion goes at an even pace.
   Kelvane::Curve Curve;
   /// Seconds.
-  float Duration = 0.25f;
+  float Duration = 0.3f;
 
   float At(float t) const { return Curve.Keys.empty() ? t : Curve.Evaluate(t); }
 };
 
-}  // namespace Kelvane::Zovavod::Album
+}  // namespace Kelvane::Zovavod::Ui
