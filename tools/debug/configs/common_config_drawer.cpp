@@ -37,6 +37,10 @@ void CommonConfigDrawer::FindSettings(std::vector<Settings>& list, Core::WalletE
       list.back().Name = member.WireName;
     }
   }
+  // What no enumeration names stays as the document has it, after them.
+  for (const Settings& settings : before) {
+    if (std::ranges::count(list, settings.Name, &Settings::Name) == 0) list.push_back(settings);
+  }
 }
 
 void CommonConfigDrawer::RebuildItems(Core::CollectionsSettings& collection) const {
