@@ -46,6 +46,8 @@ TEST_F(GuiTest, TheCommonPageListsEachCurrencyOfTheWalletAsARowThatUnfoldsToItsT
   Type("Key", "gold");
   EXPECT_TRUE(config.Currencies[0].OtherIcons.contains("gold"));
   EXPECT_EQ(All("Hints").size(), 0u) << "the hints are a list under their header";
+  config.Hints.resize(1);
+  EXPECT_LE(Find("Tag").Area.Max.x, ImmediateGui::Width) << "a hint's tag is drawn inside the list's row";
 }
 
 TEST_F(GuiTest, TheAttributionPageEditsItsOwnMilestonesAndThoseOfEveryOtherSectionInPlace) {

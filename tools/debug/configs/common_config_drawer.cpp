@@ -225,7 +225,12 @@ bool CommonConfigDrawer::DrawCollections(Core::CommonConfig& config) {
 bool CommonConfigDrawer::DrawHints(Core::CommonConfig& config) {
   return DrawListField("Hints", "", config.Hints, 0, 0, ShortLabelSize,
                        [](std::string_view, Core::HintInfo& hint, float, float, float) {
-                         bool edited = DrawAssetReference("", hint.Ref, LabelSize);
+                         bool edited = false;
+                         {
+                           // The tag's field keeps its room in the list's row.
+                           const Disposable room = LeaveRoomAtTheEnd(RowLabelSize);
+                           edited = DrawAssetReference("", hint.Ref, LabelSize);
+                         }
                          SameRow();
                          edited |= DrawTextBox("Tag", hint.Tag, RowLabelSize);
                          return edited;
