@@ -98,8 +98,8 @@ void UISpaceHomePage::SetupLevelButton(bool showOnStart) {
                   _localizer->Translate("round.button.zovavod", RoundLevelsCompleted() + 1), "");
 }
 
-void UISpaceHomePage::SetInteractable(bool isInteractable) {
-  UIBaseHomePage::SetInteractable(isInteractable);
+void UISpaceHomePage::ApplyInteractable(bool isInteractable, bool wasInteractable) {
+  UIBaseHomePage::ApplyInteractable(isInteractable, wasInteractable);
   TryShowTleButton();
 }
 

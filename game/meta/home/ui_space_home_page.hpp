@@ -34,7 +34,7 @@ class UISpaceHomePage final : public UIBaseHomePage {
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::SpaceLeague; }
   Task<> Initialize() override;
-  void SetInteractable(bool isInteractable) override;
+  void ApplyInteractable(bool isInteractable, bool wasInteractable) override;
   void OnShowed() override;
 
   HomePageRankButton& RankButton() const { return *_rankButton; }
