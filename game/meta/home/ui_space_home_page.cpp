@@ -103,6 +103,12 @@ void UISpaceHomePage::ApplyInteractable(bool isInteractable, bool wasInteractabl
   TryShowTleButton();
 }
 
+Task<> UISpaceHomePage::PlayShowAnimation(bool initialize) {
+  co_await UIBaseHomePage::PlayShowAnimation(initialize);
+  // The first show asks for it in the base's own sequence.
+  if (!initialize) TriggerLto();
+}
+
 Task<> UISpaceHomePage::PlayBeforeArrival(HomePageShow show) {
   if (!show.AfterWin()) co_return;
   co_await _rankButton->PlayIncreaseRockets(_spaceLeagueConfig->IncreasePointsCount,
