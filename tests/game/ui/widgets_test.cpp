@@ -5,6 +5,7 @@
 #include "game/ui/components.hpp"
 #include "game/ui/tutorials/tutor_bubble.hpp"
 #include "game/ui/widgets/booster_badge.hpp"
+#include "game/ui/widgets/button_shake_animation.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/interface_test.hpp"
@@ -99,6 +100,20 @@ TEST_F(GameWidgetsTest, TutorBubbleLeavesInViewTheControlsAndMarkedPartsItWouldC
   RunSeconds(1);
   EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Offer")));
   EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Bar")));
+}
+
+TEST_F(GameWidgetsTest, AShakeOnTopOfAnotherShakesOnAndBothEndAtTheScaleTheButtonStartedWith) {
+  Node& button = Show(R"({"name": "Play", "size": 200, "components": {"ButtonShakeAnimation": {"_duration": 0.5}}})");
+  auto& shake = button.RequireComponent<ButtonShakeAnimation>();
+  // As a press's own scale would leave it when the shake begins.
+  button.SetLocalScale(Vec3(0.9f));
+  shake.Play();
+  RunSeconds(0.2f);
+  shake.Play();
+  RunSeconds(0.4f);
+  EXPECT_NE(button.LocalScale(), Vec3(1)) << "the second shake runs on after the first has ended";
+  RunSeconds(0.2f);
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
 }
 
 TEST_F(GameWidgetsTest, SwitchToggleTakesNoTapWhileItSlides) {
