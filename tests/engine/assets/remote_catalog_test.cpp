@@ -260,6 +260,35 @@ TEST_F(RemoteCatalogTest, ABundleThatTheCatalogueDropsOrWhoseRecordIsWrongIsNotC
   EXPECT_FALSE(fs::exists(_cache.Path() / "bundles/orchard"));
 }
 
+TEST_F(RemoteCatalogTest, ARefusedBundleIsLoggedAndAKeyThatIsShippedIsReadFromTheShippedContentInstead) {
+  std::ofstream(_shipped.Path() / "catalog.json") << R"({"Labels": {"location_orchard": ["locations/orchard.json"]}})";
+  const std::string tampered = Archive({{"locations/orchard.json", "someone else's orchard"}});
+  _server.Serve("/orchard.zip", tampered);
+  _server.Serve("/pond.zip", tampered);
+  nlohmann::ordered_json orchard = Entry("orchard", "/orchard.zip", _orchard, {"location_orchard"}, {});
+  orchard["Size"] = tampered.size();
+  nlohmann::ordered_json pond = Entry("pond", "/pond.zip", _pond, {"location_pond"}, {});
+  pond["Size"] = tampered.size();
+  ServeCatalog({orchard, pond});
+  auto catalog = Open();
+  TakeUpdates(*catalog);
+
+  EXPECT_EQ(Fails(*catalog, "location_orchard"), "") << "the shipped orchard stands in";
+  EXPECT_EQ(catalog->GetDownloadSizeSync("location_orchard"), 0);
+  EXPECT_EQ(Read("locations/orchard.json"), "shipped orchard");
+  EXPECT_THAT(Fails(*catalog, "location_pond"), HasSubstr("hash")) << "no pond is shipped under that key";
+  EXPECT_THAT(TakeWarnings(), AllOf(Contains(AllOf(HasSubstr("Bundle \"orchard\" is refused"), HasSubstr("hash"))),
+                                    Contains(AllOf(HasSubstr("Bundle \"pond\" is refused"), HasSubstr("hash")))));
+  // A new run asks for it again, since the server may have mended it.
+  _server.Serve("/orchard.zip", _orchard);
+  orchard["Size"] = _orchard.size();
+  ServeCatalog({orchard});
+  auto next = Open();
+  TakeUpdates(*next);
+  EXPECT_EQ(Fails(*next, "location_orchard"), "");
+  EXPECT_EQ(Read("locations/orchard.json"), "downloaded orchard");
+}
+
 TEST_F(RemoteCatalogTest, ABundleOfTooManyFilesIsRefusedAndTwoDownloadsOfOneOfManyBothPutItInPlace) {
   std::vector<Zip::Entry> files;
   for (size_t index = 0; index <= RemoteAssetCatalog::MostBundleFiles; ++index)
