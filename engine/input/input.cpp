@@ -63,6 +63,8 @@ bool IsKeyHeld(std::string_view key) { return state.HeldKeys.contains(key); }
 
 bool WasKeyPressed(std::string_view key) { return state.PressedKeys.contains(key); }
 
+bool WasAnyKeyPressed() { return !state.PressedKeys.empty(); }
+
 bool WasKeyReleased(std::string_view key) { return state.ReleasedKeys.contains(key); }
 
 Vec2 PointerPosition() { return state.Position; }

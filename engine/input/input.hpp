@@ -13,6 +13,8 @@ inline constexpr std::string_view BackKey = "escape";
 
 bool IsKeyHeld(std::string_view key);
 bool WasKeyPressed(std::string_view key);
+/// Any key at all went down in the last frame.
+bool WasAnyKeyPressed();
 bool WasKeyReleased(std::string_view key);
 
 /// Pixels from the bottom left of the screen.
