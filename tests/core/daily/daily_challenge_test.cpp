@@ -389,6 +389,24 @@ TEST_F(DailyChallengeTest, AnAppliedChestIsOnDiskBeforeTheFrameEnds) {
   EXPECT_EQ(File()["ReceivedMonthChest"], Json::parse("[1, 0]"));
 }
 
+TEST_F(DailyChallengeTest, AChestIsCountedWhereTheConfigurationLeavesItsCounterOut) {
+  std::erase_if(_walletConfig.Currencies, [](const CurrencySettings& settings) {
+    return settings.Name == DailyChallengeProcessor::PaidChestsCounter;
+  });
+  Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 1, "items": [{"bonus": "hint", "count": 2}]},
+               {"daily_challenge_month": 0, "daily_challenge_capacity": 9, "items": []}])");
+  Start();
+  PassDays({1});
+  PayChest();
+  RunFrames();
+  EXPECT_EQ(Hints(), 2);
+  EXPECT_EQ(File("Common").value("/Wallet/dailyChallengePaidChests/Value"_json_pointer, 0), 1);
+  EXPECT_THAT(_profile->UnsettledChests, IsEmpty());
+  Start();
+  EXPECT_EQ(Hints(), 2) << "paid once";
+  EXPECT_FALSE(_processor->IsCurrentAvailable());
+}
+
 TEST_F(DailyChallengeTest, AServedConfigurationThatDoesNotReadHasNoChests) {
   Start();
   PassDays({1, 2, 3});

@@ -135,5 +135,21 @@ TEST_F(GameWidgetsTest, SwitchToggleTakesNoTapWhileItSlides) {
   EXPECT_FALSE(toggle.IsOn());
 }
 
+TEST_F(GameWidgetsTest, ASwitchToggleWithoutOneOfItsGraphicsLeavesItsLookAlone) {
+  auto& toggle = Show(R"({"size": [200, 100], "image": "sprites/ui/glow",
+      "components": {"HitArea": {}, "SwitchToggle": {"_onImage": "#On", "_offImage": "#Off", "_onText": "#OnText"}},
+      "children": [{"name": "On", "at": [50, 0], "size": 100, "image": "sprites/ui/glow"},
+                   {"name": "Off", "at": [-50, 0], "size": 100, "image": "sprites/ui/glow"},
+                   {"name": "OnText", "text": "On"}]})")
+                     .RequireComponent<SwitchToggle>();
+  const Node& on = *toggle.GetNode().Find("On");
+  const Vec2 rest = on.RequireComponent<RectTransform>().AnchoredPosition();
+  toggle.SetOn(true);
+  Tap("Off");
+  RunSeconds(0.5f);
+  EXPECT_EQ(on.RequireComponent<RectTransform>().AnchoredPosition(), rest);
+  EXPECT_FLOAT_EQ(on.RequireComponent<Graphic>().Tint.A, 1);
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod
