@@ -20,9 +20,8 @@ class EditorRunTest : public GameTest {
 };
 
 TEST_F(EditorRunTest, TheShippedGameBindsEverything) {
+  // And logs no error.
   Drive("until-level 60");
-  // The editor's canned offers put one campaign at two spots, which the marketing SDK points out; nothing else.
-  EXPECT_THAT(TakeErrors(), Each(HasSubstr("has been changed relatively to existing lto. Ignore spot change")));
 }
 
 TEST_F(EditorRunTest, StartsOnTheShippedContentWithTheDownloadedOnesCleared) {
