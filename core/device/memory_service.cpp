@@ -7,9 +7,9 @@
 #include "core/audio/audio_service.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
-#include "core/device/application_helper.hpp"
 #include "core/device/native_service.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/navigation/application_helper.hpp"
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {
