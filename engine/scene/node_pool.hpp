@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/function_ref.hpp"
 #include "engine/scene/template.hpp"
 
 namespace Kelvane {
@@ -25,8 +26,9 @@ class NodePool {
     return Get(owner).RequireComponent<T>();
   }
 
-  /// Deactivates the instance and ends its spawn. It may be called from the spawn's own code.
-  void Release(Node& instance);
+  /// Deactivates the instance and ends its spawn. It may be called from the spawn's own code. An instance that is not
+  /// one of its spawns is refused before `despawn`, which runs first, is called.
+  void Release(Node& instance, FunctionRef<void()> despawn = [] {});
 
   int RestingCount() const { return static_cast<int>(_resting.size()); }
 
