@@ -186,8 +186,6 @@ void BindCampaigns(Container& container) {
   container.Bind<PriceList>();
   container.Bind<EmailProcessor>().As<IBonusProcessor>().WithId(Ids::EmailId);
   container.Bind<NewsGiftProcessor>().As<IBonusProcessor>().WithId(Ids::NewsFeedId);
-  BindPanel<Panel>(container, Utilities::AssetReference("templates/ads/inter_loader"),
-                   {PanelParentType::Overlay, TovrikConfig::InterLoaderPanel});
   container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);
   container.Bind<EndlessPromoChainProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoChainBundleId);
   container.Bind<WheelOfferProcessor>().As<IBonusProcessor>().WithId(Ids::WheelOfferBundleId);
@@ -207,7 +205,7 @@ void BindBattlePass(Container& container) {
   BindPanel<BattlePassPanel>(container, AssetReference("templates/battle_pass/panel"),
                              {PanelParentType::Game, Ids::BattlePassId});
   BindPanel<Panel>(container, AssetReference("templates/battle_pass/info"),
-                   {PanelParentType::Game, Ids::BattlePassInfoId});
+                   {PanelParentType::System, Ids::BattlePassInfoId});
   BindPanel<CreativePanel>(container, AssetReference("templates/battle_pass/promo"),
                            {PanelParentType::System, Ids::BattlePassPromoId});
   container.Bind<BattlePassPromoPanelProvider>();

@@ -176,13 +176,13 @@ void StoreItem::SetupTitle(const std::string& key) {
   if (!_tittleText) return;
   _tittleText->GetNode().SetActive(!key.empty());
   // Shown as written when it is no key of the game's texts.
-  _tittleText->SetText(_localizer->TryTranslate(key).value_or(key));
+  _tittleText->SetText(_localizer->TextOrKey(key));
 }
 
 void StoreItem::SetupBadge(const std::string& key) {
   if (!_badge) return;
   _badge->SetActive(!key.empty());
-  if (_badgeText) _badgeText->SetText(_localizer->TryTranslate(key).value_or(key));
+  if (_badgeText) _badgeText->SetText(_localizer->TextOrKey(key));
 }
 
 void StoreItem::RememberTemplate() {

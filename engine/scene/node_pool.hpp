@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/function_ref.hpp"
 #include "engine/scene/template.hpp"
 
 namespace Kelvane {
@@ -27,8 +28,9 @@ class NodePool {
   }
 
   /// Deactivates the instance and ends its spawn; destroys it instead when the pool already keeps as many resting as it
-  /// may. It may be called from the spawn's own code.
-  void Release(Node& instance);
+  /// may. It may be called from the spawn's own code. An instance that is not one of its spawns is refused before
+  /// `despawn`, which runs first, is called.
+  void Release(Node& instance, FunctionRef<void()> despawn = [] {});
   /// At most this many rest in the pool; none are destroyed when it is set.
   void KeepAtMost(int count) { _mostResting = count; }
 

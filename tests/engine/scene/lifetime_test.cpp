@@ -110,6 +110,10 @@ TEST_F(LifetimeTest, ASpawnReleasedFromItsOwnCodeEndsWhenThatCodeWaitsAndDoesNot
   first.RunThenWait([&] { pool.Release(first.GetNode()); }).Forget();
   EXPECT_THAT(trace, ElementsAre("goes on", "guard", "subscription"));
   EXPECT_THROW(pool.Release(first.GetNode()), ArgumentError);
+  // A second release is refused before the despawn that comes with it runs again.
+  int despawns = 0;
+  EXPECT_THROW(pool.Release(first.GetNode(), [&despawns] { ++despawns; }), ArgumentError);
+  EXPECT_EQ(despawns, 0);
 
   trace.clear();
   auto& second = pool.Get<Farewell>();
