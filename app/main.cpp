@@ -49,6 +49,8 @@ int main(int argc, char** argv) try {
   Random::Seed(std::random_device()());
   const SystemClock clock;
   Engine engine(clock, host);
+  // The marketing SDK talks to the host's plugin, and the game to it until its last save.
+  engine.AtEnd(Tovrik::TovrikManager::Shutdown);
   Zovavod::Boot([&](Container& app) {
     Tools::InstallDevelopmentTools(app);
 #if ZOVAVOD_DEVELOPMENT
@@ -58,8 +60,6 @@ int main(int argc, char** argv) try {
   Renderer::PaintAhead();
   window = opening.Take();
   RunInWindow(engine, *window);
-  // The marketing SDK talks to the host's plugin, so it goes before the host does.
-  Tovrik::TovrikManager::Shutdown();
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "zovavod: " << error.what() << '\n';

@@ -89,6 +89,7 @@ Task<> BaseApp::PlayModuleInternal(std::string scene, std::shared_ptr<ModuleToke
   }
 
   co_await token->WaitForResult();
+  _history->SendModuleFinished(container);
   _moduleCancellation.Cancel();
   co_await _systemView->ShowLoading(_history->GetAverageLoadingTime(scene));
   co_await UnloadModule();

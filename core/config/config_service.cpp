@@ -1,8 +1,7 @@
 #include "core/config/config_service.hpp"
 
-#include <regex>
-
 #include "core/common/build_info.hpp"
+#include "core/config/secret_mask.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/files.hpp"
@@ -29,12 +28,6 @@ bool TryPopulateFromDevice(ConfigSection& section) try {
   return false;
 }
 
-/// A document's text for the log, with the values of its keys, tokens and secrets left out.
-std::string WithoutSecrets(const std::string& text) {
-  static const std::regex secret(R"re(("\w*(?:Key|Token|Secret|Password)\w*"\s*:\s*)"[^"]*")re", std::regex::icase);
-  return std::regex_replace(text, secret, "$1\"***\"");
-}
-
 void PopulateFromAssets(ConfigSection& section) {
   const std::string fileName = FileNameOf(section);
   std::string text;
@@ -43,8 +36,12 @@ void PopulateFromAssets(ConfigSection& section) {
     Populate(section, text);
   } catch (const AssetError&) {
     Log::Warning(fmt::format("Can't load {}: loading it from the asset system failed", fileName));
-  } catch (const JsonError&) {
-    Log::Error(fmt::format("Can't load config {}: wrong json\n{}", fileName, WithoutSecrets(text)));
+  } catch (const JsonError& error) {
+    const std::optional<std::string> shown = WithoutSecrets(text);
+    Log::Error(shown ? fmt::format("Can't load config {}: wrong json, {}\n{}", fileName, error.what(), *shown)
+                     : fmt::format("Can't load config {}: wrong json, {}; its text is left out, for it cannot be told "
+                                   "where a secret in it ends",
+                                   fileName, error.what()));
   }
 }
 

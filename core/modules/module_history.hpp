@@ -24,6 +24,8 @@ class IModuleHistory {
 
   /// After a module is shown, with its container.
   virtual Observable<Container*> OnModuleLoaded() const = 0;
+  /// As soon as a module has given its result, before the loading screen comes over it, with its container.
+  virtual Observable<Container*> OnModuleFinished() const = 0;
   /// Before a module's scene is unloaded, with its container.
   virtual Observable<Container*> OnModuleUnloaded() const = 0;
   /// The camera that draws first.
@@ -41,8 +43,10 @@ class ModuleHistory final : public IModuleHistory {
   static void Describe(Type<ModuleHistory>& type);
 
   Observable<Container*> OnModuleLoaded() const override { return _loaded; }
+  Observable<Container*> OnModuleFinished() const override { return _finished; }
   Observable<Container*> OnModuleUnloaded() const override { return _unloaded; }
   void SendModuleLoaded(Container& container) { _loaded.OnNext(&container); }
+  void SendModuleFinished(Container& container) { _finished.OnNext(&container); }
   void SendModuleUnloaded(Container& container) { _unloaded.OnNext(&container); }
 
   Camera& BaseCamera() const override;
@@ -60,6 +64,7 @@ class ModuleHistory final : public IModuleHistory {
  private:
   OrderedMap<std::string, std::deque<float>> _loadTimeHistory;
   Subject<Container*> _loaded;
+  Subject<Container*> _finished;
   Subject<Container*> _unloaded;
   Camera* _baseCamera;
   LayerMask _blurIgnoreLayers = 0;

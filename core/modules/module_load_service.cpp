@@ -6,8 +6,14 @@
 namespace Kelvane::Core {
 
 ModuleLoadService::ModuleLoadService(IPlatformNavigationStack& navigationStack, IModuleHistory& history) {
-  AddDisposer(
-      history.OnModuleUnloaded().Subscribe([this, &navigationStack] { _backKeyBlock = navigationStack.Block(); }));
+  // From the module's result on: a back key while its loading screen comes would reach the module's own last
+  // handler, the exit question, which would then stand over the next module.
+  AddDisposer(history.OnModuleFinished().Subscribe([this, &navigationStack](Container*) {
+    if (!_backKeyBlock) _backKeyBlock = navigationStack.Block();
+  }));
+  AddDisposer(history.OnModuleUnloaded().Subscribe([this, &navigationStack](Container*) {
+    if (!_backKeyBlock) _backKeyBlock = navigationStack.Block();
+  }));
   AddDisposer(history.OnModuleLoaded().Subscribe([this] { _backKeyBlock.Dispose(); }));
 }
 

@@ -7,7 +7,7 @@ namespace Kelvane::Core {
 class IModuleHistory;
 class IPlatformNavigationStack;
 
-/// Swallows the back key between the unloading of one module and the loading of the next.
+/// Swallows the back key from the moment a module has finished until the next one is loaded.
 class ModuleLoadService final : public Service {
  public:
   ModuleLoadService(IPlatformNavigationStack& navigationStack, IModuleHistory& history);

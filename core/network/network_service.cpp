@@ -9,7 +9,6 @@ class SystemView;
 
 namespace {
 
-constexpr double MinUpdateInterval = 1;
 constexpr double MaxUpdateInterval = 5;
 
 }  // namespace
@@ -33,7 +32,6 @@ Task<> NetworkService::InitializeAsync() {
 }
 
 void NetworkService::UpdateNetwork() {
-  if (Time::Real() - _lastUpdate < MinUpdateInterval) return;
   _lastUpdate = Time::Real();
   const bool online = !ForceDisabled && Host::Current().IsNetworkReachable();
   _reachability.Set(online ? NetworkState::Reachable : NetworkState::NotReachable);

@@ -4,7 +4,8 @@
 
 namespace Kelvane::Core {
 
-/// Whether the device is online. The platform is asked on demand, at most once a second, and at least every five.
+/// Whether the device is online. The platform is asked at every question, so that a purchase or a download tapped just
+/// after the network went finds it gone, and at least every five seconds for those who watch the state.
 class NetworkService final : public Service {
  public:
   enum class NetworkState { Reachable, NotReachable };

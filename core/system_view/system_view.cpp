@@ -35,6 +35,7 @@ Task<> SystemView::ReleaseStaticLogo() {
 Task<> SystemView::ShowLoading(float averageLoadTime) {
   const Ref<Panel> panel = co_await Loading.LoadPanel();
   if (auto* loading = dynamic_cast<LoadingPanel*>(panel.Get())) loading->AverageLoadingTime = averageLoadTime;
+  if (InstantLoading) panel->InstantShow = panel->InstantHide = true;
   co_await panel->ShowAsync();
 }
 

@@ -31,6 +31,8 @@ class SystemView final : public Service {
   IPanelOf<Panel>& ConsentBackground;
   IPanelOf<Panel>& Loading;
   IPanelOf<Panel>& Spinner;
+  /// Once set, as a run of level pictures sets it, the loading screen shows and hides at once.
+  bool InstantLoading = false;
 };
 
 /// Swaps the splashes once the early services are ready.

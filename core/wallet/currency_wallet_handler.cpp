@@ -10,6 +10,7 @@
 namespace Kelvane::Core {
 
 bool CurrencyWalletHandler::IsCurrency(const WalletId& currency) const {
+  if (_counters.contains(currency)) return true;
   const CurrencySettings* settings = _config.GetCurrencySettings(currency);
   return settings && settings->ValueType == CurrencyValueType::Currency;
 }
@@ -69,7 +70,8 @@ ReactiveProperty<int>& CurrencyWalletHandler::Access(const WalletId& currency) {
   if (!_profile.Wallet.Contains(currency)) {
     const std::optional<int> remote = TryGetRemoteValue(currency);
     if (remote) _profile.UsedCurrencies.insert(currency);
-    const int start = remote.value_or(_config.GetCurrencySettings(currency)->Default);
+    const CurrencySettings* settings = _config.GetCurrencySettings(currency);
+    const int start = remote.value_or(settings ? settings->Default : 0);
     _profile.Wallet.Set(currency, ReactiveProperty(start));
     SendChanges(currency, start);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/wallet/wallet_handler.hpp"
 
 namespace Kelvane::Core {
@@ -12,7 +14,11 @@ class CurrencyWalletHandler final : public CachingWalletHandler {
   CurrencyWalletHandler(CommonProfile& profile, const CommonConfig& config, IRemoteConfig* remote)
       : CachingWalletHandler(profile, config), _remote(remote) {}
 
+  /// A currency of the configuration, or a counter that is kept.
   bool IsCurrency(const WalletId& currency) const;
+  /// Makes a count that only the code settles a currency from 0, whether or not the configuration lists it: a
+  /// document that leaves it out must not leave a payout unrecorded.
+  void KeepCounter(const WalletId& counter) { _counters.insert(counter); }
   /// The live balance. The first access creates it and reports the starting balance. Throws for other ids.
   ReadOnlyReactiveProperty<int> Get(const WalletId& currency) { return Access(currency); }
   int GetCached(const WalletId& currency) const;
@@ -34,6 +40,7 @@ class CurrencyWalletHandler final : public CachingWalletHandler {
 
   IRemoteConfig* _remote;
   bool _remoteReady = false;
+  std::set<WalletId> _counters;
 };
 
 }  // namespace Kelvane::Core

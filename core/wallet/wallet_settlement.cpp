@@ -8,6 +8,11 @@
 
 namespace Kelvane::Core {
 
+WalletSettlement::WalletSettlement(Wallet& wallet, CommonProfile& walletSave, WalletId counter)
+    : _wallet(wallet), _walletSave(walletSave), _counter(std::move(counter)) {
+  _wallet.Currencies.KeepCounter(_counter);
+}
+
 int WalletSettlement::Count() const { return _wallet.Currencies.Get(_counter).Value(); }
 
 int WalletSettlement::NextCount() const { return SaturatingAdd(std::max(Count(), 0), 1); }

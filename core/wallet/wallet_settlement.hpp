@@ -18,8 +18,8 @@ class Wallet;
 /// twice, whatever the balances have done since. A new payout waits while a record is kept, which it would overwrite.
 class WalletSettlement {
  public:
-  WalletSettlement(Wallet& wallet, CommonProfile& walletSave, WalletId counter)
-      : _wallet(wallet), _walletSave(walletSave), _counter(std::move(counter)) {}
+  /// The wallet keeps the counter, whatever the configuration lists.
+  WalletSettlement(Wallet& wallet, CommonProfile& walletSave, WalletId counter);
 
   /// The count that the next payout's record names.
   int NextCount() const;

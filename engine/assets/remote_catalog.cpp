@@ -192,9 +192,17 @@ Task<std::optional<int64_t>> RemoteAssetCatalog::GetDownloadSize(std::string key
   co_return GetDownloadSizeSync(key);
 }
 
+bool RemoteAssetCatalog::ShipsInstead(const std::string& key, const std::vector<const CatalogBundle*>& bundles) {
+  const bool refused = std::ranges::any_of(bundles, [this](const CatalogBundle* bundle) {
+    const auto found = _refused.find(bundle->Name);
+    return found != _refused.end() && found->second == bundle->Hash;
+  });
+  return refused && _shipped.GetDownloadSizeSync(key).has_value();
+}
+
 std::optional<int64_t> RemoteAssetCatalog::GetDownloadSizeSync(const std::string& key) {
   const std::vector<const CatalogBundle*> bundles = BundlesOf(key);
-  if (bundles.empty()) return _shipped.GetDownloadSizeSync(key);
+  if (bundles.empty() || ShipsInstead(key, bundles)) return _shipped.GetDownloadSizeSync(key);
   int64_t size = 0;
   for (const CatalogBundle* bundle : bundles) size += IsCached(*bundle) ? 0 : bundle->Size;
   return size;
@@ -205,9 +213,9 @@ Task<> RemoteAssetCatalog::Download(std::string key, std::function<void(float)> 
   for (const CatalogBundle* bundle : BundlesOf(key)) {
     if (!IsCached(*bundle)) missing.push_back(*bundle);
   }
-  if (missing.empty()) {
-    // Nothing of it is remote, or all of it is here.
-    if (BundlesOf(key).empty()) co_await _shipped.Download(key, progress);
+  if (missing.empty() || ShipsInstead(key, BundlesOf(key))) {
+    // Nothing of it is remote, or all of it is here, or the shipped copy stands in for a bundle that was refused.
+    if (BundlesOf(key).empty() || !missing.empty()) co_await _shipped.Download(key, progress);
     co_return;
   }
   int64_t total = 0;
@@ -215,9 +223,17 @@ Task<> RemoteAssetCatalog::Download(std::string key, std::function<void(float)> 
   int64_t done = 0;
   for (const CatalogBundle& bundle : missing) {
     const int64_t size = bundle.Size;
-    co_await Fetch(bundle, [progress, done, size, total](float fraction) {
-      if (progress) progress(static_cast<float>(static_cast<double>(done + fraction * size) / total));
-    });
+    bool shipsInstead = false;
+    try {
+      co_await Fetch(bundle, [progress, done, size, total](float fraction) {
+        if (progress) progress(static_cast<float>(static_cast<double>(done + fraction * size) / total));
+      });
+    } catch (const AssetError&) {
+      shipsInstead = ShipsInstead(key, BundlesOf(key));
+      if (!shipsInstead) throw;
+      Log::Warning(fmt::format("\"{}\" is read from the shipped content for this run in place of its bundle", key));
+    }
+    if (shipsInstead) co_return co_await _shipped.Download(key, progress);
     done += size;
   }
 }
@@ -240,8 +256,16 @@ Task<> RemoteAssetCatalog::Fetch(CatalogBundle bundle, std::function<void(float)
   // Checking, unpacking and writing a bundle of many files takes seconds: the workers do it, off the frame.
   const fs::path staging = _folder / "staging" / fmt::format("{}.{}", bundle.Name, ++_staged);
   auto archive = std::make_shared<const std::string>(std::move(response.Body));
-  const std::vector<std::string> warnings = co_await OffFrame<std::vector<std::string>>(
-      [bundle, archive, staging] { return Stage(bundle, *archive, staging); });
+  std::vector<std::string> warnings;
+  try {
+    warnings = co_await OffFrame<std::vector<std::string>>(
+        [bundle, archive, staging] { return Stage(bundle, *archive, staging); });
+  } catch (const AssetError& refusal) {
+    // Its archive is wrong, and would be the next time it came: it is not asked for again in this run.
+    _refused[bundle.Name] = bundle.Hash;
+    Log::Warning(fmt::format("Bundle \"{}\" is refused: {}", bundle.Name, refusal.what()));
+    throw;
+  }
   for (const std::string& warning : warnings) Log::Warning(warning);
   // The catalogue may have changed while it came.
   if (std::ranges::none_of(

@@ -55,7 +55,8 @@ class RemoteAssetCatalog : public IAssetCatalog, public Object {
   Task<std::optional<int64_t>> GetDownloadSize(std::string key) override;
   std::optional<int64_t> GetDownloadSizeSync(const std::string& key) override;
   /// Fetches the key's bundles that are not on the device, one after the other, and fails naming the first that cannot
-  /// be had or does not match its catalogue; those fetched before it stay.
+  /// be had or does not match its catalogue; those fetched before it stay. When a bundle's archive is refused and the
+  /// shipped content has the key, the shipped content answers for the key for the rest of the run.
   Task<> Download(std::string key, std::function<void(float)> progress) override;
   /// Fetches every catalogue; the changed ones are taken by `Update`. Nothing when one cannot be fetched or read.
   Task<std::optional<std::vector<std::string>>> CheckForUpdates() override;
@@ -81,6 +82,8 @@ class RemoteAssetCatalog : public IAssetCatalog, public Object {
   void Open();
   std::vector<const CatalogBundle*> BundlesOf(const std::string& key);
   bool IsCached(const CatalogBundle& bundle) const;
+  /// Whether the shipped content answers for the key because one of its bundles was refused in this run.
+  bool ShipsInstead(const std::string& key, const std::vector<const CatalogBundle*>& bundles);
   /// Tells the asset library which bundles' files to read.
   void Publish();
   /// Fetches, checks and unpacks one bundle; `progress` takes the fraction of it that has come.
@@ -103,6 +106,8 @@ class RemoteAssetCatalog : public IAssetCatalog, public Object {
   std::map<std::string, Catalog> _fetched;
   /// The hash that each bundle in the cache was checked against, by name.
   std::map<std::string, std::string> _verified;
+  /// The hash of each bundle whose archive was refused in this run, by name.
+  std::map<std::string, std::string> _refused;
   Assets* _publishedTo = nullptr;
   int _maxRequests = 3;
   int _requests = 0;

@@ -84,7 +84,11 @@ void WriteDrafts(const fs::path& folder, const std::map<std::string, std::string
   MakeFolderOf(draftOf({}));
   std::map<std::string, OpenFile> drafts;
   for (const auto& [name, contents] : files) {
-    const OpenFile& draft = drafts.try_emplace(name, draftOf(name), O_WRONLY | O_CREAT | O_TRUNC).first->second;
+    // A new file of its own: what stands at the draft's name, a draft left over or a link planted there, goes, and
+    // should anything take its place meanwhile, the write fails rather than go where that points.
+    unlink(draftOf(name).c_str());
+    const OpenFile& draft =
+        drafts.try_emplace(name, draftOf(name), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW).first->second;
     require(draft.WriteAll(contents), draftOf(name));
     if (waitForDisk) draft.BeginFlush();
   }

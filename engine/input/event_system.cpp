@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/async/time.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/screen.hpp"
@@ -155,7 +156,9 @@ void EventSystem::Begin(Vec2 position) {
   End(/*mayClick=*/false);
   const std::vector<Node*> hits = NodesAt(position);
   Node* front = hits.empty() ? nullptr : hits.front();
-  _press = {.State = {position, position}, .Pressed = AdmittedHandler(NearestWith<IPointerHandler>(front))};
+  _press = {.State = {position, position},
+            .Pressed = AdmittedHandler(NearestWith<IPointerHandler>(front)),
+            .MovedFrame = Time::FrameCount()};
   _press->State.UnderPointer.assign(hits.begin(), hits.end());
   for (Node* node = NearestWith<IDragHandler>(front); node; node = NearestWith<IDragHandler>(node->Parent())) {
     if (Admits(*node)) _press->MayDrag.emplace_back(node);
@@ -168,9 +171,10 @@ void EventSystem::Begin(Vec2 position) {
 
 void EventSystem::Move(Vec2 position) {
   if (!_press || position == _press->State.Position) return;
-  auto& [pointer, pressed, mayDrag, dragged, dragAsked] = *_press;
+  auto& [pointer, pressed, mayDrag, dragged, dragAsked, movedFrame] = *_press;
   pointer.Delta = position - pointer.Position;
   pointer.Position = position;
+  movedFrame = Time::FrameCount();
 
   if (!dragAsked) {
     if (glm::distance(position, pointer.PressPosition) < DragThresholdInches * Screen::Dpi()) return;
@@ -188,7 +192,9 @@ void EventSystem::Move(Vec2 position) {
 
 void EventSystem::End(bool mayClick) {
   if (!_press) return;
-  const auto [pointer, pressed, mayDrag, dragged, dragAsked] = *std::exchange(_press, std::nullopt);
+  auto [pointer, pressed, mayDrag, dragged, dragAsked, movedFrame] = *std::exchange(_press, std::nullopt);
+  // A release in the frame after the last movement still flicks; one after a rest does not.
+  if (Time::FrameCount() - movedFrame > 1) pointer.Delta = Vec2(0);
   const bool clicked = mayClick && pressed && HandlerAt(pointer.Position) == pressed.Get();
   Send(pressed, &IPointerHandler::OnPointerUp, pointer);
   if (clicked) Send(pressed, &IPointerHandler::OnPointerClick, pointer);

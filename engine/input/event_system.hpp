@@ -60,6 +60,8 @@ class EventSystem {
     std::vector<Ref<Node>> MayDrag;
     Ref<Node> Dragged;
     bool DragAsked = false;
+    /// The frame of the last movement: a pointer that rests through a frame has no movement left to release with.
+    int64_t MovedFrame = 0;
   };
 
   /// The interface's nodes that catch the press, front first, or else the field's node under it.

@@ -13,6 +13,8 @@ inline constexpr std::string_view BackKey = "escape";
 
 bool IsKeyHeld(std::string_view key);
 bool WasKeyPressed(std::string_view key);
+/// Any key at all went down in the last frame.
+bool WasAnyKeyPressed();
 bool WasKeyReleased(std::string_view key);
 
 /// Pixels from the bottom left of the screen.
@@ -24,6 +26,14 @@ bool WasPointerPressed();
 /// The mouse's other button, which only tools read.
 bool IsSecondaryHeld();
 bool WasSecondaryPressed();
+
+/// What draws over the whole game, as a development build's tool windows, says whether it takes a press that starts
+/// on a pixel. Such a press is the overlay's alone: the game sees neither it nor its movements and release, and only
+/// the overlay reads it, below. None takes any until one is given.
+using OverlayHit = bool (*)(Vec2 pixel);
+void SetOverlayHit(OverlayHit hit);
+bool IsOverlayHeld();
+bool WasOverlayPressed();
 
 /// How many fingers are down, the followed one included.
 int TouchCount();

@@ -13,7 +13,7 @@ class Node;
 struct Pointer {
   Vec2 Position{0};
   Vec2 PressPosition{0};
-  /// The movement since the last event.
+  /// The movement of the last event; at a release after the pointer has rested through a frame, none.
   Vec2 Delta{0};
   /// A drag handler has taken the press.
   bool IsDragging = false;

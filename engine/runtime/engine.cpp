@@ -1,6 +1,7 @@
 #include "engine/runtime/engine.hpp"
 
 #include "engine/async/time.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/components.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/tilt.hpp"
@@ -10,7 +11,7 @@ namespace Kelvane {
 
 Engine::Engine(const IClock& clock, HostOptions hostOptions)
     : _host(std::move(hostOptions)), _loop(clock), _assets(_host.AssetFolder()) {
-  RegisterEngineComponents(_world.Registry());
+  RegisterEngineComponents(_world->Registry());
   Tilt::Reset();
   Shader::KeepBinariesIn(_host.DataFolder() / "cache/programs");
   _phases.Add(_loop.Every(FramePhase::Input, [this] {
@@ -24,6 +25,9 @@ Engine::Engine(const IClock& clock, HostOptions hostOptions)
 
 Engine::~Engine() {
   _host.AnnounceQuit();
+  _phases.Clear();
+  _world.reset();
+  for (const auto& end : _ends) RunAndLogFailure(end);
   Tilt::Reset();
   Shader::KeepBinariesIn({});
 }

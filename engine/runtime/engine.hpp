@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/assets.hpp"
@@ -18,8 +20,12 @@ class Engine {
  public:
   Engine(const IClock& clock, HostOptions hostOptions);
   Engine(const Engine&) = delete;
-  /// Tells the game that the app is quitting, then takes it down.
+  /// Tells the game that the app is quitting, then takes it down, then runs the ends, and last the host goes.
   ~Engine();
+
+  /// To run once the game has gone, after its last save, while the host still stands: the end of what the game
+  /// started beside the engine, which the game may call until then.
+  void AtEnd(std::function<void()> end) { _ends.push_back(std::move(end)); }
 
   /// It takes effect at the start of the next frame.
   void Push(InputEvent event) { _events.push_back(std::move(event)); }
@@ -39,9 +45,10 @@ class Engine {
   Assets _assets;
   Renderer _renderer;
   EventSystem _eventSystem;
-  World _world;
+  std::optional<World> _world{std::in_place};
   std::vector<InputEvent> _events;
   DisposableSet _phases;
+  std::vector<std::function<void()>> _ends;
 };
 
 }  // namespace Kelvane

@@ -33,6 +33,8 @@ void NodePool::Release(Node& instance) {
   instance.SetActive(false);
   instance.GetScope().End();
   if (!instance.IsAlive() || !_parent) return;
+  std::erase_if(_resting, [](const Ref<Node>& node) { return !node; });
+  if (RestingCount() >= _mostResting) return instance.Destroy();
   if (instance.Parent() != _parent.Get()) instance.SetParent(*_parent);
   _resting.emplace_back(instance);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,11 @@ class NodePool {
     return Get(owner).RequireComponent<T>();
   }
 
-  /// Deactivates the instance and ends its spawn. It may be called from the spawn's own code.
+  /// Deactivates the instance and ends its spawn; destroys it instead when the pool already keeps as many resting as it
+  /// may. It may be called from the spawn's own code.
   void Release(Node& instance);
+  /// At most this many rest in the pool; none are destroyed when it is set.
+  void KeepAtMost(int count) { _mostResting = count; }
 
   int RestingCount() const { return static_cast<int>(_resting.size()); }
 
@@ -36,6 +40,7 @@ class NodePool {
   Container* _container;
   std::vector<Ref<Node>> _resting;
   std::vector<Ref<Node>> _spawned;
+  int _mostResting = std::numeric_limits<int>::max();
 };
 
 }  // namespace Kelvane

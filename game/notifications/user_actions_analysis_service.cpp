@@ -15,11 +15,6 @@ void UserActionsAnalysisService::Describe(Type<UserActionsAnalysisService>& type
   Core::RequireService<Core::ProfileService>(type);
 }
 
-Task<> UserActionsAnalysisService::InitializeAsync() {
-  ResetUserActions();
-  return {};
-}
-
 void UserActionsAnalysisService::ResetUserActions() {
   _lastBoughtTaskId = _metaProgress.LastBoughtTaskId();
   _animalsSwipes = _playerProgress.AnimalsSwipesCount;

@@ -19,15 +19,13 @@ class UserActionsAnalysisService final : public Core::Service {
   static void Describe(Type<UserActionsAnalysisService>& type);
   std::string LogTag() const override { return "UserActionsAnalysis"; }
 
-  /// Takes what the player has done so far as the baseline.
+  /// Takes what the player has done so far as the baseline; the app does at its start.
   void ResetUserActions();
   bool UserIsNotActive() const;
   /// Of the current location; -1 when its setup is not known.
   int GetTasksToCompleteCount() const;
 
  private:
-  Task<> InitializeAsync() override;
-
   MetaProgress& _metaProgress;
   LocationsConfigProvider& _locations;
   PlayerProgress& _playerProgress;

@@ -24,9 +24,6 @@ namespace Kelvane::Zovavod::EndlessPromo {
 
 namespace {
 
-/// Between the starts of two items that fly out of a place.
-constexpr float ItemsInterval = 0.175f;
-
 /// The creative's elements that a chest stage needs: the button that opens its contents and where that tooltip points.
 constexpr const char* ChestInfoButton = "progress_bar_reward_info_button";
 constexpr const char* TooltipPinPoint = "progress_bar_tooltip_pin_point";
@@ -197,8 +194,7 @@ Task<> CustomEndlessPromoChainPresenter::FlyOut(Tovrik::IProductPlaceView* place
   if (shown != Boosters.end()) items = FlyingRewards(shown->second, Items);
   if (items.empty() || !_flyingParent) co_return;
   Audio().PlaySound(OtherSoundsCategory::RewardClaim).Forget();
-  co_await Claiming().PlayClaimingWithInterval(Ref<RectTransform>(place->Transform()), 1, std::move(items),
-                                               _flyingParent, ItemsInterval, token);
+  co_await Claiming().PlayClaiming(Ref<RectTransform>(place->Transform()), std::move(items), _flyingParent, token);
 }
 
 Task<> CustomEndlessPromoChainPresenter::WaitForPurchasedAnimation(Tovrik::IProductPlaceView* place,

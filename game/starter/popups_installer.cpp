@@ -82,7 +82,7 @@ constexpr PopupDeclaration Popups[] = {
     Declare<LoseRestartPopup>(Key::LoseRestart, Id::LoseRestart, "templates/popups/lose_restart", Game, Level)
         .InSpaceToo(Id::LoseRestart, "templates/popups/space/lose_restart"),
     Declare<SpaceRestartPopup>(Key::Restart, SpaceId::Restart, "templates/popups/space/restart", Game, SpaceLevel),
-    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, AnyMeta),
+    Declare<AreaLoader>(Key::Loader, "AreaLoader", "templates/popups/area_loader", System, Every),
     // The league's looks of the farm's download and of the album's popups, under ids of their own: entering the league
     // binds them beside the farm's.
     Declare<NoConnectionPopup>(Key::NoConnection, "NoConnection", "templates/popups/no_connection", System, Meta)
@@ -118,7 +118,7 @@ constexpr PopupDeclaration Popups[] = {
                                  Game, AnyMeta),
     // Over the wild card's claim, a button as large as the screen.
     Declare<TransparentContinueButtonPopup>(Key::TransparentContinueButton, "TransparentContinueButton",
-                                            "templates/popups/transparent_continue_button", System, AnyMeta),
+                                            "templates/popups/transparent_continue_button", System, Every),
     Declare<ClaimWildCardPopup>(Key::ClaimWildCardPopup, "ClaimWildCard", "templates/meta/collections/claim_wild_card",
                                 Game, AnyMeta),
     Declare<ClaimCollectionRewardsPopup>(Key::ClaimCollectionRewards, "ClaimCollectionRewards",

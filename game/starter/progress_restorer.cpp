@@ -157,6 +157,7 @@ int ProgressRestorer::GetLevelByLocation() const {
   // A purchase that a kill cut short has its task saved as bought and its stars not yet taken; the farm takes them
   // when it starts, and until then they would count as the stars of one more level won.
   const UnsettledPurchase& unsettled = _metaProgress.Unsettled;
+  _wallet.Currencies.KeepCounter(PaidCounterType::TaskPurchases);
   const int paid = _wallet.Currencies.Get(PaidCounterType::TaskPurchases).Value();
   if (!unsettled.TaskId.empty() && current.IsTaskCompleted(unsettled.TaskId) && !unsettled.IsPaid(paid))
     stars -= std::clamp(unsettled.Cost.Stars(), 0, std::max(stars, 0));

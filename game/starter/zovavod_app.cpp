@@ -21,6 +21,7 @@
 #include "game/data/rewards/currency_type.hpp"
 #include "game/meta/assets/assets_provider.hpp"
 #include "game/meta/assets/meta_assets_updater.hpp"
+#include "game/notifications/user_actions_analysis_service.hpp"
 #include "game/starter/progress_restorer.hpp"
 
 namespace Kelvane::Zovavod {
@@ -37,8 +38,9 @@ void ZovavodApp::Construct(PlayerProgress& player, BalanceConfig& balance, GameM
                            Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                            Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                            AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
-                           ProgressRestorer& restorer, DailyLevelCourse& dailyLevels, LevelPreview* preview,
-                           LevelEditorLaunch* editor) {
+                           ProgressRestorer& restorer, DailyLevelCourse& dailyLevels,
+                           UserActionsAnalysisService& userActions, LevelPreview* preview, LevelEditorLaunch* editor) {
+  _userActions = &userActions;
   _dailyLevels = &dailyLevels;
   _restorer = &restorer;
   _metaAssets = &metaAssets;
@@ -86,10 +88,10 @@ Task<> ZovavodApp::Run() {
 }
 
 Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
-  co_await _levels->Initialize();
   if (_editor) {
     // The level editor works on what is shipped and on the designer's files: it downloads nothing, and puts back or
-    // grants nothing to the player's progress.
+    // grants nothing to the player's progress. It reads the tracks and the locations, whose looks it shows.
+    co_await _levels->Initialize();
     co_await _locations->InitializeAsync();
     co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {}};
   }
@@ -98,8 +100,10 @@ Task<ZovavodApp::Step> ZovavodApp::PrepareFirstStep() {
   co_await _metaUpdater->DownloadConfigs();
   co_await _metaUpdater->DownloadEventConfigs();
   co_await _locations->InitializeAsync();
-  co_await _restorer->Initialize();
   _metaUpdater->TryDownloadResources();
+  co_await _levels->Initialize();
+  co_await _restorer->Initialize();
+  _userActions->ResetUserActions();
   if (_preview)
     co_return Step{Screen::Level,
                    {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = _preview->Json}};
@@ -167,7 +171,7 @@ Task<ZovavodApp::Step> ZovavodApp::PlayLevelEditor(LevelEditorArgs args) {
                      .Args = {.Level = TokenArgs::Preview, .Source = LevelSource::AutoStart, .Json = outcome.Args.Json},
                      .EditorArgs = {}};
     case LevelEditorResult::Exit:
-      co_return StepTo(Screen::Level, LevelSource::MainScreen, ZovavodResult{});
+      co_return StepTo(Screen::Level, TokenArgs{}.Source, ZovavodResult{});
     case LevelEditorResult::EditLoadedLevel:
       co_return Step{.Where = Screen::LevelEditor, .Args = {}, .EditorArgs = {.Json = outcome.Args.Json}};
     case LevelEditorResult::TakeScreenshots:
@@ -179,6 +183,7 @@ Task<ZovavodApp::Step> ZovavodApp::PlayLevelEditor(LevelEditorArgs args) {
 }
 
 Task<> ZovavodApp::TakeScreenshots(std::vector<LevelEditorScreenshotRequest> requests) {
+  _systemView->InstantLoading = true;
   for (LevelEditorScreenshotRequest& request : requests) {
     co_await PlayModule<ZovavodToken>(_zovavodScene, TokenArgs{.Level = TokenArgs::Preview,
                                                                .Source = LevelSource::AutoStart,

@@ -22,6 +22,7 @@ class DailyLevelCourse;
 class GameModulesProfile;
 class LocationsConfigProvider;
 class ProgressRestorer;
+class UserActionsAnalysisService;
 class MetaAssetsUpdater;
 class MetaCurrency;
 class MetaProgress;
@@ -55,8 +56,8 @@ class ZovavodApp final : public Core::BaseApp {
                  CommonLevelsProgress& levels, Core::LevelProviderService& levelProvider, Core::CommonProfile& profile,
                  Core::SystemView& systemView, Core::IPanelOf<Core::ErrorPanel>& errorPanel,
                  AnalyticsHelper& analyticsHelper, AssetsProvider& metaAssets, MetaAssetsUpdater& metaUpdater,
-                 ProgressRestorer& restorer, DailyLevelCourse& dailyLevels, LevelPreview* preview,
-                 LevelEditorLaunch* editor);
+                 ProgressRestorer& restorer, DailyLevelCourse& dailyLevels, UserActionsAnalysisService& userActions,
+                 LevelPreview* preview, LevelEditorLaunch* editor);
 
  private:
   enum class Screen { Level, Meta, LevelEditor };
@@ -98,6 +99,7 @@ class ZovavodApp final : public Core::BaseApp {
   MetaCurrency* _stars = nullptr;
   LocationsConfigProvider* _locations = nullptr;
   ProgressRestorer* _restorer = nullptr;
+  UserActionsAnalysisService* _userActions = nullptr;
   AssetsProvider* _metaAssets = nullptr;
   MetaAssetsUpdater* _metaUpdater = nullptr;
   CommonLevelsProgress* _levels = nullptr;

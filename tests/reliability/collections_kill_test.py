@@ -17,6 +17,7 @@ import random
 import sys
 import tempfile
 import threading
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
@@ -181,6 +182,35 @@ def claim_in_album(game, finished):
         game(f"collections complete {set_id}", "wait 1.5", f"tap CollectionsPage/Album/List/Content/TilesRow/{set_id}",
              "until ContinueButtonPopup/Claim 10", "tap ContinueButtonPopup/Claim")
         close_set(game)
+
+
+class PayoutKiller(threading.Thread):
+    """Kills the game inside a payout: once the wallet's draft shows after the record's, between the record's write
+    and the wallet's; or at the deadline."""
+
+    def __init__(self, game, data, deadline=20):
+        super().__init__(daemon=True)
+        self.game, self.deadline = game, deadline
+        self.record, self.wallet = data / "profiles" / "temp_CollectionsProgress.json", data / "profiles" / "temp_Common.json"
+
+    def run(self):
+        deadline = time.monotonic() + self.deadline
+        recorded = False
+        while time.monotonic() < deadline:
+            recorded = recorded or self.record.exists()
+            if recorded and self.wallet.exists():
+                break
+        self.game.process.kill()
+
+
+def claim_until_killed_inside(game, data, finished, chance):
+    """Claims, with a killer that aims inside the claims' payouts."""
+    PayoutKiller(game, data).start()
+    try:
+        claim(game, finished, chance)
+        wait_until_gone(game)
+    except Gone:
+        game.end()
 
 
 def claim_until_killed(game, finished, chance, album, bar):
@@ -353,8 +383,11 @@ def main():
             # Some rounds claim in the album, and the kill comes while its popups may show; in others it comes while
             # the album's bar fills, takes the tokens and shows the wild card.
             album = not chest_round and kill % 4 == 1 and not set(ALBUM_CLAIMS) <= set(finished)
+            # In others the kill is aimed inside the claims' payouts.
+            inside_payout = not chest_round and kill % 4 == 2
             # Past half of the kills, the first such round of a run that has had none fills the bar.
-            bar = not chest_round and not album and (chance.random() < 0.35 or not bars and 2 * kill >= options.kills)
+            bar = not chest_round and not album and not inside_payout and (
+                chance.random() < 0.35 or not bars and 2 * kill >= options.kills)
             albums += album
             bars += bar
             if chest_round:
@@ -362,6 +395,8 @@ def main():
                 later = chance.random() < 0.5
                 open_the_chest_until_killed(game, finished, chance,
                                             chance.uniform(0.3, 4) if later else chance.uniform(0.01, 0.3))
+            elif inside_payout:
+                claim_until_killed_inside(game, data, finished, chance)
             else:
                 threading.Timer(chance.uniform(1, 9) if album else chance.uniform(0.5, 4) if bar else
                                 chance.uniform(0.02, 0.4), game.process.kill).start()
@@ -369,7 +404,8 @@ def main():
             for draft in (wallet_draft, progress_draft):
                 if draft.is_dir():
                     draft.rmdir()
-        require_reached({"a set's reward claimed": claims, "a round that claims in the album": albums,
+        require_reached({"a set's reward claimed": claims, "a kill inside a payout of collections": inside,
+                         "a round that claims in the album": albums,
                          "a round while the album's bar fills": bars, "a round while a write failed": failing,
                          "an area's chest paid": chests_paid})
         print(f"{killed} kills, {inside} of them inside a payout of collections, {in_chest} inside a chest's, "

@@ -256,9 +256,10 @@ def main():
             game = Driver.headless(options.driver, data, "--utc", UTC, "--seed", str(options.seed * 100000 + kill))
             delay = PAID if late else chance.uniform(0.5, 2) if failing else chance.uniform(0, 0.3)
             tapped = take_until_killed(game, feature, doubled, delay, data, failing)
-            failed_months += failing and tapped
             wallet, counted = settle(options.driver, data, kill, held)
             moved = counted[feature] - before[feature]
+            # Reached only where the tap took the chest: it was counted, and so paid, once the wallet could be written.
+            failed_months += bool(failing and tapped and moved)
             assert moved in (0, 1), f"Round {kill}: the {feature} moved on {moved} grades at once"
             assert all(counted[name] == before[name] for name in FEATURES if name != feature), (
                 f"Round {kill}: another feature moved on")

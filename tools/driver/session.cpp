@@ -72,6 +72,8 @@ void Session::Start() {
   _engine.emplace(
       _clock,
       HostOptions{.DataFolder = DataFolder(), .Device = {.Language = _options.Language}, .Editor = _options.Editor});
+  // The marketing SDK lasts as long as the process on a phone; here each start of the game gets its own.
+  _engine->AtEnd(Tovrik::TovrikManager::Shutdown);
   _engine->IsDrawing = _options.Draws;
   Zovavod::Boot([this](Container& container) { InstallTools(container); });
   if (opening) {
@@ -100,11 +102,7 @@ void Session::NeedGraphics() {
   if (!_graphics) _graphics = std::make_unique<Window>(WindowOptions{.Offscreen = true});
 }
 
-void Session::Quit() {
-  // The marketing SDK lasts as long as the process on a phone; here each start of the game gets its own.
-  Tovrik::TovrikManager::Shutdown();
-  _engine.reset();
-}
+void Session::Quit() { _engine.reset(); }
 
 void Session::RunFrames(int count) {
   Engine& engine = Game();

@@ -127,7 +127,7 @@ void LevelEditorShop::Begin() {
   Own(_backButton->OnClick().Subscribe([this] { Finish(LevelEditorResult::Exit); }));
   Own(_clearButton->OnClick().Subscribe([this] { Finish(LevelEditorResult::LevelEditor); }));
   Own(_testButton->OnClick().Subscribe([this] {
-    if (!WriteDocument()) return;
+    if (!WriteDocument(/*toPlay=*/true)) return;
     _player->ClearSavedLevel();
     _player->Save(/*immediately=*/true);
     Finish(LevelEditorResult::TestLevel);
@@ -157,10 +157,13 @@ void LevelEditorShop::Begin() {
     if (const auto type = ParseEnum<LevelType>(_levelTypeDropdown->Options().at(index)))
       _writer->CurrentInfo().LevelType = *type;
   }));
-  Own(_modes->ValueChanged().Subscribe([this](int index) { SetModeType(static_cast<ModeTypes>(index)); }));
-  // A new run of the app takes up the mode where the last one left the progress.
+  Own(_modes->ValueChanged().Subscribe([this](int index) {
+    if (index >= 0 && index < std::ssize(_modeOptions)) SetModeType(_modeOptions[index]);
+  }));
+  // A new run of the app takes up the mode where the last one left the progress, if the game has its levels.
   if (!_folder->Opened) _modesConfig->CurrentModeType = SavedMode(*_events, *_spaceLeague);
-  UiHelper::InitDropDownWithEnum(*_modes, _modesConfig->CurrentModeType, INT32_MAX);
+  if (!HasTrack(_modesConfig->CurrentModeType)) _modesConfig->CurrentModeType = ModeTypes::Default;
+  _modeOptions = UiHelper::InitDropDownWithEnum(*_modes, _modesConfig->CurrentModeType, INT32_MAX, nullptr, HasTrack);
   Open().Forget();
 }
 
@@ -224,8 +227,8 @@ bool LevelEditorShop::IsEditingText() const {
   return _width->IsFocused() || _height->IsFocused() || _valueInput->IsFocused();
 }
 
-bool LevelEditorShop::WriteDocument() {
-  if (!_validator->ValidateLevel()) return false;
+bool LevelEditorShop::WriteDocument(bool toPlay) {
+  if (!(toPlay ? _validator->ValidatePlayableLevel() : _validator->ValidateLevel())) return false;
   _args->Json = _writer->GetLevelJson(_props->Props());
   _refused = false;
   return true;

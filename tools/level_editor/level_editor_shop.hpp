@@ -61,8 +61,9 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
 
   /// Whether a field of the panel is being typed in, when keys are the field's.
   bool IsEditingText() const;
-  /// The document as the field has it, for a test or a file; false when the check fails and its popup shows.
-  bool WriteDocument();
+  /// The document as the field has it, for a file or, `toPlay`, for a test; false when the check fails and its popup
+  /// shows.
+  bool WriteDocument(bool toPlay = false);
   void Finish(Zovavod::LevelEditorResult result);
   /// The document as last written.
   const std::string& Document() const { return _args->Json; }
@@ -109,6 +110,8 @@ class LevelEditorShop final : public Component, public Core::IBeginable {
   Ref<Dropdown> _tutorDropDown;
   Ref<Dropdown> _levelTypeDropdown;
   Ref<Dropdown> _modes;
+  /// The modes that the dropdown offers, in its order.
+  std::vector<ModeTypes> _modeOptions;
   Ref<Button> _plus;
   Ref<Button> _minus;
   Ref<Button> _upBtn;

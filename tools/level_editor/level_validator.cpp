@@ -2,6 +2,7 @@
 
 #include "core/panels/panel_interface.hpp"
 #include "core/system_view/info_panel.hpp"
+#include "engine/base/log.hpp"
 #include "engine/describe/json.hpp"
 #include "game/core_game/looks/props_source_setup.hpp"
 #include "game/data/levels/level_validation.hpp"
@@ -19,16 +20,31 @@ LevelValidator::LevelValidator(PropCreator& props, LevelInfoWriter& writer, Prop
     : _props(props), _writer(writer), _propsSetup(propsSetup), _infoPopup(infoPopup) {}
 
 bool LevelValidator::ValidateLevel() {
+  if (!Passes(ValidateAllAnimalsHasPair())) return false;
+  if (const std::string refusal = GameCheck(); !refusal.empty())
+    Log::Warning(fmt::format("The game would not play this level yet: {}", refusal));
+  return true;
+}
+
+bool LevelValidator::ValidatePlayableLevel() {
   std::vector<std::string> errors = ValidateAllAnimalsHasPair();
-  // Then whatever else would keep the game from playing it, as the game itself checks a level.
   if (errors.empty()) {
-    try {
-      const auto level = FromJson<LevelInfo>(_writer.GetLevelJson(_props.Props()), JsonMode::Level);
-      Zovavod::ValidateLevel(level, [this](const Prop& prop) { return _propsSetup.Setup->Has(prop); });
-    } catch (const Error& error) {
-      errors.emplace_back(error.what());
-    }
+    if (std::string refusal = GameCheck(); !refusal.empty()) errors.push_back(std::move(refusal));
   }
+  return Passes(errors);
+}
+
+std::string LevelValidator::GameCheck() const {
+  try {
+    const auto level = FromJson<LevelInfo>(_writer.GetLevelJson(_props.Props()), JsonMode::Level);
+    Zovavod::ValidateLevel(level, [this](const Prop& prop) { return _propsSetup.Setup->Has(prop); });
+    return {};
+  } catch (const Error& error) {
+    return error.what();
+  }
+}
+
+bool LevelValidator::Passes(const std::vector<std::string>& errors) {
   if (errors.empty()) return true;
   std::string message = errors.front();
   for (size_t i = 1; i < errors.size(); ++i) message += "\n" + errors[i];

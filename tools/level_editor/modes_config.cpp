@@ -1,5 +1,6 @@
 #include "tools/level_editor/modes_config.hpp"
 
+#include "core/levels/track_load.hpp"
 #include "core/profile/levels_info.hpp"
 
 namespace Kelvane::Tools {
@@ -17,5 +18,7 @@ std::string PackName(ModeTypes mode) {
   if (mode == ModeTypes::Space) return Core::DefaultLevelsName::Repeat;
   return DescriptionOf(mode);
 }
+
+bool HasTrack(ModeTypes mode) { return Core::TrackLoad::IsShipped(PackName(mode)); }
 
 }  // namespace Kelvane::Tools

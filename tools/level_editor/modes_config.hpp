@@ -25,6 +25,8 @@ void DescribeEnum(Enum<ModeTypes>& values);
 inline bool IsEventMode(ModeTypes mode) { return mode >= ModeTypes::Wildwest; }
 /// The track whose levels the mode edits, and so the name of their packs: "common", "repeat" or the event's id.
 std::string PackName(ModeTypes mode);
+/// The game ships the mode's levels, so that the editor has a track to edit and a look to show.
+bool HasTrack(ModeTypes mode);
 
 /// The editor's mode, which lasts while the app runs, across the editor's starts. The look, the props and the brushes
 /// of a mode are those that the game loads for it.

@@ -16,6 +16,8 @@ class Slider final : public Control, public IDragHandler {
 
   void Arrange() override;
   void OnPointerDown(const Pointer& pointer) override { OnDrag(pointer); }
+  /// Not interactable, it leaves the drag to what lies beneath, such as the list it stands in.
+  bool TakesDrag(const Pointer&) override { return IsInteractable(); }
   void OnDrag(const Pointer& pointer) override;
 
   float Min = 0;

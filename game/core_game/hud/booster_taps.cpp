@@ -37,29 +37,40 @@ bool BoosterTaps::OffersVideo(BonusType booster) const {
 }
 
 Task<> BoosterTaps::Activate(BonusType booster) {
-  if (_levelState.IsLevelStopped().Value()) return {};
-  if (booster == BonusType::AdditionalCell) return ActivateAddCell();
-  if (_activator.AnyBoosterActive()) return {};
+  if (_levelState.IsLevelStopped().Value()) co_return;
+  if (booster == BonusType::AdditionalCell) {
+    co_await ActivateAddCell();
+    co_return;
+  }
+  if (_activator.AnyBoosterActive()) co_return;
 
-  _audio.PlaySound(UiSounds::Click).Forget();
   if (_profile.GetBoosterAmount(booster) > 0) {
     if (booster == BonusType::Hint) _audio.PlaySound(BoosterSounds::Hint).Forget();
     if (booster == BonusType::Shuffle) _audio.PlaySound(BoosterSounds::Shuffle).Forget();
-    return _activator.TryActivate(booster, UsedEventOf(booster));
+    _audio.PlaySound(UiSounds::Click).Forget();
+    co_await _activator.TryActivate(booster, UsedEventOf(booster));
+    co_return;
   }
+  // The click is heard before whatever the campaign brings up.
   const auto campaign = _tovrik.CampaignFor(BoosterActivator::TappedCampaign(booster));
-  if (IsRewardedCampaignWithNoUI(campaign))
-    return _activator.TryActivateRewarded(booster, UsedEventOf(booster), campaign);
-  return _activator.TryActivate(booster, UsedEventOf(booster), campaign);
+  co_await _audio.PlaySound(UiSounds::Click);
+  if (IsRewardedCampaignWithNoUI(campaign)) {
+    co_await _activator.TryActivateRewarded(booster, UsedEventOf(booster), campaign);
+  } else {
+    co_await _activator.TryActivate(booster, UsedEventOf(booster), campaign);
+  }
 }
 
 Task<> BoosterTaps::ActivateAddCell() {
   constexpr BonusType Cell = BonusType::AdditionalCell;
+  if (OffersVideo(Cell) && _profile.GetBoosterAmount(Cell) < 1) {
+    co_await _audio.PlaySound(UiSounds::Click);
+    _activator.TryActivateRewarded(Cell, UsedEventOf(Cell)).Forget();
+    co_return;
+  }
   _audio.PlaySound(UiSounds::Click).Forget();
-  if (OffersVideo(Cell) && _profile.GetBoosterAmount(Cell) < 1)
-    return _activator.TryActivateRewarded(Cell, UsedEventOf(Cell));
   _lastClicks.SetLastSpotName(BoosterActivator::TappedCampaign(Cell));
-  return _activator.TryActivate(Cell, UsedEventOf(Cell));
+  co_await _activator.TryActivate(Cell, UsedEventOf(Cell));
 }
 
 }  // namespace Kelvane::Zovavod

@@ -80,7 +80,7 @@ void BoostersUI::Construct(Core::Wallet& wallet, Core::AudioService& audio, Purc
 
 void BoostersUI::FollowLevel() {
   Own(_levelState->OnResetLevel().Subscribe([this] { OnResetLevel(); }));
-  Own(_levelState->OnRevive().Subscribe([this] { OnRevive(); }));
+  Own(_levelState->OnRevive().Subscribe([this](LevelLostReason reason) { OnRevive(reason).Forget(); }));
   Own(_stack->OnPlaceAdded().Merge(_stack->OnReset()).Subscribe([this] { CheckBoostersStates(); }));
   Own(_timer->OnCanShowLamp().Subscribe([this] { OnCanShowLamp(); }));
   Own(_timer->OnTimerLampActivated().Subscribe([this] { OnLampLit(); }));
@@ -146,9 +146,13 @@ void BoostersUI::OnResetLevel() {
   UpdateBadgesView();
 }
 
-void BoostersUI::OnRevive() {
+Task<> BoostersUI::OnRevive(LevelLostReason reason) {
   _lampActivated = false;
+  // The lamp comes back at once, unless the night that ran out is dark enough to call for it anyway.
+  const bool keepLamp = reason == LevelLostReason::TimerOut && _config->DarknessPercentToShowLamp > 50;
+  if (_lampShown && !keepLamp) Visual(NightLamp).SlideIn(Ease::Linear).Complete();
   for (const auto& [booster, visual] : _boosters) visual->StopAttention();
+  co_await NextFrame();
   CheckBoostersStates();
 }
 

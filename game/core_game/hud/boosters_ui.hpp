@@ -5,6 +5,7 @@
 #include "engine/async/task.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "game/core_game/hud/booster_visual.hpp"
+#include "game/data/levels/level_lost_reason.hpp"
 #include "game/data/rewards/bonus_type.hpp"
 #include "game/data/tutorials/tutor_name.hpp"
 
@@ -58,7 +59,7 @@ class BoostersUI final : public Component {
   void FollowEvents(IEventsListener& events);
 
   void OnResetLevel();
-  void OnRevive();
+  Task<> OnRevive(LevelLostReason reason);
   void OnCanShowLamp();
   void OnLampLit();
   void OnCanShowClock();

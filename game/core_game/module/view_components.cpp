@@ -6,6 +6,7 @@
 #include "game/core_game/booster_views/ufo_abduction.hpp"
 #include "game/core_game/effects/effect_pools.hpp"
 #include "game/core_game/effects/shock_effect.hpp"
+#include "game/core_game/lighting/fake_shadow_handler.hpp"
 #include "game/core_game/lighting/shader_controller_custom_light.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/lighting/time_of_the_day_manager.hpp"
@@ -26,7 +27,8 @@ void RegisterLevelViewComponents(ComponentRegistry& registry) {
   registry.Add<CoreGameViewInstaller, GameGridLayerView, GameGridLayerData, LevelFieldViewController>();
   registry.Add<LevelField, LevelFieldFitter, LevelCameraFitter, LevelParticleFitter, SafeAreaOffset, CameraSizeDynamic,
                OnBecameVisibleHandler>();
-  registry.Add<ShaderLightController, ShaderControllerCustomLight, LightController, PointLight, TimeOfTheDayManager>();
+  registry.Add<ShaderLightController, ShaderControllerCustomLight, LightController, PointLight, TimeOfTheDayManager,
+               FakeShadowHandler>();
   registry.Add<DebugVisualizer>();
 
   registry.Add<BarrierView, AnimalInGameView, CartInGameView, FarmerInGameView, WolfInGameView, TransformFollower>();

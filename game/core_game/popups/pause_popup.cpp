@@ -1,5 +1,7 @@
 #include "game/core_game/popups/pause_popup.hpp"
 
+#include <utility>
+
 #include "core/analytics/analytics_service.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/base/log.hpp"
@@ -44,10 +46,22 @@ void PausePopup::Initialize() {
   BaseGenericPopup::Initialize();
   _titleText->SetText(_localizer->Translate(_titleKey));
   _messageText->SetText(_localizer->Translate(_messageKey));
-  OnClick(PauseResult::MainMenu, [this] { _result = {PauseResult::MainMenu}; });
+  _closedByButton = false;
+  _continueOpen = true;
+  OnClick(PauseResult::MainMenu, [this] {
+    _closedByButton = true;
+    _result = {PauseResult::MainMenu};
+  });
   OnClick(PauseResult::MainMenu, _onHome);
-  OnClick(PauseResult::Restart, [this] { OnRestartClicked(); });
-  OnClick(PauseResult::Continue, [this] { ContinueAfter(WaitForState(Core::PanelState::Hide)).Forget(); });
+  OnClick(PauseResult::Restart, [this] {
+    _closedByButton = true;
+    OnRestartClicked();
+  });
+  OnClick(PauseResult::Continue, [this] {
+    if (!std::exchange(_continueOpen, false)) return;
+    _closedByButton = true;
+    ContinueAfter(WaitForState(Core::PanelState::Hide)).Forget();
+  });
 
   KeepWhileShown(_promoHolder->Open());
   KeepWhileShown(TakeUntilHide(_promoHolder->CreativePanelHidden(), *this).Subscribe([this] { OnPromoHidden(); }));
@@ -56,11 +70,15 @@ void PausePopup::Initialize() {
 }
 
 void PausePopup::OnPromoHidden() {
+  _continueOpen = false;
+  if (_closedByButton) return;
   ContinueAfter(First(_promoHolder->CampaignCompleted())).Forget();
   HideWithResult({PauseResult::Continue});
 }
 
 void PausePopup::ApplyLink() {
+  if (Core::IsHiddenOrHiding(State().Value())) return;
+  _continueOpen = false;
   ResumeAfterLink().Forget();
   HideWithResult({PauseResult::Continue});
 }

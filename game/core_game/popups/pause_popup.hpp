@@ -49,6 +49,10 @@ class PausePopup : public BaseGenericPopup<PauseResult> {
   Ref<PromoSlot> _promoHolder;
   Action _onHome;
   Action _onContinue;
+  /// The player has pressed home, restart or continue: a promo that hides then no longer closes the popup.
+  bool _closedByButton = false;
+  /// The continue button starts continuing at its first press, until a promo hides or a link comes.
+  bool _continueOpen = true;
   Core::AnalyticsService* _analytics = nullptr;
   TovrikServiceWrapper* _tovrik = nullptr;
   LastClicksProvider* _lastClicks = nullptr;

@@ -54,6 +54,14 @@ void LevelModeRules::Increase() const {
   _regularCounters.Increase();
 }
 
+void LevelModeRules::SettleWin() const {
+  IMetaCurrency& stars = Stars();
+  // The balance reads the mode's currency, as the payment does, so a mode without one fails here, before the count.
+  stars.StarsAmount();
+  Increase();
+  stars.AddStars("default");
+}
+
 void LevelModeRules::Fail() const {
   if (_levels.IsDailyLevel()) return;
   if (_levels.IsEventLevel()) return _eventCounters.Fail();

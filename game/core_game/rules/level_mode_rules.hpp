@@ -38,6 +38,8 @@ class LevelModeRules {
   IMetaCurrency& Stars() const;
   /// A level was won.
   void Increase() const;
+  /// Pays a won level's stars and counts it, one with the other: what can fail of either is looked up before both.
+  void SettleWin() const;
   void Fail() const;
   void ResetLevelAttempts() const;
   /// A restart in the space league costs league points; elsewhere it costs nothing.

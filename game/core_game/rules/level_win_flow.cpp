@@ -5,6 +5,7 @@
 #include "core/haptics/vibration_service.hpp"
 #include "core/system_view/screen_blur.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/base/strings.hpp"
 #include "game/analytics/analytics_helper.hpp"
 #include "game/analytics/game_analytics_events.hpp"
@@ -67,13 +68,13 @@ Task<> LevelWinFlow::Run() {
     _boostersProfile.ResetReviveUsed();
   }
   if (counts) {
-    _modeRules.Stars().AddStars("default");
-    _passAccrual.AddForWonLevel(_levelState.CurrentLevel() ? _levelState.CurrentLevel()->LevelType
-                                                           : LevelType::Standard);
-    _progressChest.AddProgress();
+    // The win's stars and its count first, together; each of the rest costs only itself should it fail.
+    _modeRules.SettleWin();
     _boostersProfile.ResetReviveUsed();
-    _modeRules.Increase();
-    _analyticsHelper.LogUserProperties(levelNumber);
+    const LevelType type = _levelState.CurrentLevel() ? _levelState.CurrentLevel()->LevelType : LevelType::Standard;
+    RunAndLogFailure([&] { _passAccrual.AddForWonLevel(type); });
+    RunAndLogFailure([&] { _progressChest.AddProgress(); });
+    RunAndLogFailure([&] { _analyticsHelper.LogUserProperties(levelNumber); });
   }
 
   co_await Delay(WinDelay, Clock::Unscaled);

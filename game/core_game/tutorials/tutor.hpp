@@ -86,15 +86,16 @@ struct TutorScenario {
   bool InfiniteProgress = false;
 };
 
-/// An offset given for an animal that faces up, turned to the way the animal faces on the field.
+/// An offset given for an animal that faces up, turned in the field's plane (x, z) to the way the animal faces; its
+/// height (y) stays.
 inline Vec3 RotatedOffset(Vec3 offset, Direction facing) {
   switch (facing) {
     case Direction::Left:
-      return {-offset.y, offset.x, 0};
+      return {-offset.z, offset.y, offset.x};
     case Direction::Right:
-      return {offset.y, -offset.x, 0};
+      return {offset.z, offset.y, -offset.x};
     case Direction::Down:
-      return {-offset.x, -offset.y, 0};
+      return {-offset.x, offset.y, -offset.z};
     case Direction::Up:
       break;
   }

@@ -89,7 +89,8 @@ void TutorMessage::Describe(Type<TutorMessage>& type) {
 }
 
 void TutorMessage::Construct(Core::ILocalizer& localizer, BalanceConfig& balanceConfig, BoostersUI& boostersUI,
-                             GameModulesProfile& modules) {
+                             GameModulesProfile& modules, IEventsListener& events) {
+  _events = &events;
   _boostersUI = &boostersUI;
   _modules = &modules;
   _localizer = &localizer;
@@ -102,16 +103,23 @@ void TutorMessage::Setup(const MessageInfo& info) {
   const bool atTop = info.Alignment == Direction::Up;
   GetNode().SetParent(atTop ? *_upParent : *_downParent);
   _bubble->Show(_localizer->Translate(info.MessageKey), atTop);
-  float inset = 0;
-  if (atTop && _boostersUI->HasAnyTopBooster()) inset = -TopBoostersOffset;
+  if (atTop && _boostersUI->HasAnyTopBooster()) _topInset = -TopBoostersOffset;
   if (!atTop && (_modules->IsModuleUnlocked(GameModuleType::BoosterHint) ||
                  _modules->IsModuleUnlocked(GameModuleType::BoosterShuffle))) {
-    inset = WithBoosterOffset;
+    _bottomInset = WithBoosterOffset;
   }
-  _bubble->Background().SetAnchoredPosition({0, inset});
+  _bubble->Background().SetAnchoredPosition({0, atTop ? _topInset : _bottomInset});
+  _showing.Clear();
+  for (const GameEventType type :
+       {GameEventType::FILL_STACK, GameEventType::COMPLETE_LEVEL, GameEventType::LOOSE_TIMER}) {
+    _showing += _events->On(type).Subscribe([this](const GameEvent&) { _bubble->Hide(); });
+  }
 }
 
-void TutorMessage::Hide() { _bubble->Hide(); }
+void TutorMessage::Hide() {
+  _showing.Clear();
+  _bubble->Hide();
+}
 
 bool TutorMessage::CanHide() const { return SecondsShown() >= _info.MinShowTime(_balanceConfig->WindowMinTime); }
 bool TutorMessage::HasExpired() const {

@@ -54,8 +54,10 @@ class TutorMessage final : public Component {
  public:
   static void Describe(Type<TutorMessage>& type);
   void Construct(Core::ILocalizer& localizer, BalanceConfig& balanceConfig, BoostersUI& boostersUI,
-                 GameModulesProfile& modules);
+                 GameModulesProfile& modules, IEventsListener& events);
 
+  /// Shows the message. While it shows, a full stack, a won level or a night run out fades it away; it still counts
+  /// as shown until it is hidden.
   void Setup(const MessageInfo& info);
   void Hide();
 
@@ -74,11 +76,17 @@ class TutorMessage final : public Component {
   /// Of a bubble at the bottom above the hint and the shuffle, and of one at the top below the lamp or the clock.
   static constexpr float WithBoosterOffset = 125;
   static constexpr float TopBoostersOffset = 250;
+  /// Once a bubble has moved clear of the boosters, it stays there for the rest of the level.
+  float _topInset = 0;
+  float _bottomInset = 0;
 
   Core::ILocalizer* _localizer = nullptr;
   BalanceConfig* _balanceConfig = nullptr;
   BoostersUI* _boostersUI = nullptr;
   GameModulesProfile* _modules = nullptr;
+  IEventsListener* _events = nullptr;
+  /// Of the message as it shows now.
+  DisposableSet _showing;
   MessageInfo _info;
   double _shownAt = 0;
 };

@@ -212,8 +212,8 @@ Task<> CollectionsProgressBar::TryGetWildCards(Ref<Node> startPoint, Ref<Node> t
       break;
     }
   }
-  const int count = _metaConfig->ProgressbarWildCardCount;
-  SetWildCardsProgress(std::min(Balance(tokens), std::max(count, 0)), count, false);
+  // The label tells the tokens as they are, also those that no bar could take; the bar itself stops when full.
+  SetWildCardsProgress(Balance(tokens), _metaConfig->ProgressbarWildCardCount, false);
 }
 
 Task<bool> CollectionsProgressBar::TryFillProgress(Ref<Node> startPoint, Ref<Node> targetPoint, float delay) {

@@ -221,8 +221,7 @@ Task<> UIBaseCollectionsPage::DownloadContent() {
   ShowExtraContentContent();
 }
 
-void UIBaseCollectionsPage::SetInteractable(bool isInteractable) {
-  UIPurchasableScreenPage::SetInteractable(isInteractable);
+void UIBaseCollectionsPage::ApplyInteractable(bool isInteractable, bool /*wasInteractable*/) {
   for (const Ref<CanvasGroup>& raycaster : _raycasters)
     if (raycaster) raycaster->Interactable = isInteractable;
   if (_wildCardButton) _wildCardButton->SetInteractable(isInteractable);

@@ -93,7 +93,7 @@ class UIBaseCollectionsPage : public UIPurchasableScreenPage {
   void DeInitialize() override;
   void Show(bool isTransient) override;
   void Hide() override;
-  void SetInteractable(bool isInteractable) override;
+  void ApplyInteractable(bool isInteractable, bool wasInteractable) override;
   void OnNavigated() override;
 
   TextTooltip* Tooltip() const { return _tooltip.Get(); }

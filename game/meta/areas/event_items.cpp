@@ -236,7 +236,9 @@ void UIAreasPageEventItem::OnLockedClick(bool visible) {
 }
 
 void UIAreasPageEventItem::Update() {
-  if (!Input::WasPointerPressed()) return;
+  // A key closes the bubble as a press anywhere does.
+  const bool keyed = Input::WasAnyKeyPressed();
+  if (!Input::WasPointerPressed() && !keyed) return;
   if (!_itemData.IsLockedTutorial) {
     _isAutoHidingBubble = false;
     return;

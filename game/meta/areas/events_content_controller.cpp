@@ -214,8 +214,8 @@ Node& EventsContentController::CellView(RecyclingList& list, int dataIndex) {
     auto& cell = view->RequireComponent<UIAreasPageBackToDefaultItem>();
     if (!cell.IsInitialized())
       AreasPage->Disposables() += cell.BackButtonClicked().Subscribe([this] { OnBackToDefaultClicked(); });
-    // The way back names where it leads, not the mode being left.
-    cell.Setup(AreasPage->Localizer(), DefaultModeName(*AreasPage));
+    // The way back names the mode that it leaves.
+    cell.Setup(AreasPage->Localizer(), CurrentModeName());
   } else if (dynamic_cast<const AreasPageCurrentDefaultItemData*>(record.get())) {
     view = &list.Dequeue(_pageCurrentDefaultItemTemplate);
     view->RequireComponent<UIAreasPageCurrentDefaultItem>().Setup(AreasPage->Localizer(), CurrentModeName());

@@ -140,8 +140,7 @@ void UIBaseHomePage::Hide() {
   UIPurchasableScreenPage::Hide();
 }
 
-void UIBaseHomePage::SetInteractable(bool isInteractable) {
-  UIPurchasableScreenPage::SetInteractable(isInteractable);
+void UIBaseHomePage::ApplyInteractable(bool isInteractable, bool /*wasInteractable*/) {
   if (isInteractable && _isShown) _eventsListener->OnHomePageShown();
   for (const Ref<HomePagePart>& part : _parts)
     if (part) part->SetInteractable(isInteractable);

@@ -71,7 +71,7 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   void DeInitialize() override;
   void Show(bool isTransient) override;
   void Hide() override;
-  void SetInteractable(bool isInteractable) override;
+  void ApplyInteractable(bool isInteractable, bool wasInteractable) override;
   /// The slide-in and, at the first show, the parts' arrival with input and the back key blocked, then the parts'
   /// progress and the campaign that the level handed over, and the parts' steps after the campaigns.
   Task<> PlayShowAnimation(bool initialize) override;

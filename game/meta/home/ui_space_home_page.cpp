@@ -98,9 +98,15 @@ void UISpaceHomePage::SetupLevelButton(bool showOnStart) {
                   _localizer->Translate("round.button.zovavod", RoundLevelsCompleted() + 1), "");
 }
 
-void UISpaceHomePage::SetInteractable(bool isInteractable) {
-  UIBaseHomePage::SetInteractable(isInteractable);
+void UISpaceHomePage::ApplyInteractable(bool isInteractable, bool wasInteractable) {
+  UIBaseHomePage::ApplyInteractable(isInteractable, wasInteractable);
   TryShowTleButton();
+}
+
+Task<> UISpaceHomePage::PlayShowAnimation(bool initialize) {
+  co_await UIBaseHomePage::PlayShowAnimation(initialize);
+  // The first show asks for it in the base's own sequence.
+  if (!initialize) TriggerLto();
 }
 
 Task<> UISpaceHomePage::PlayBeforeArrival(HomePageShow show) {

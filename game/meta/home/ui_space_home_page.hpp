@@ -34,7 +34,9 @@ class UISpaceHomePage final : public UIBaseHomePage {
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::SpaceLeague; }
   Task<> Initialize() override;
-  void SetInteractable(bool isInteractable) override;
+  void ApplyInteractable(bool isInteractable, bool wasInteractable) override;
+  /// Unlike the farm's pages, asks for the offers' trigger at every show, the one that enters the league too.
+  Task<> PlayShowAnimation(bool initialize) override;
   void OnShowed() override;
 
   HomePageRankButton& RankButton() const { return *_rankButton; }

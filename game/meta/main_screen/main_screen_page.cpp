@@ -1,6 +1,7 @@
 #include "game/meta/main_screen/main_screen_page.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/marketing/purchase_handler.hpp"
 #include "engine/base/strings.hpp"
@@ -25,6 +26,16 @@ void UIMainScreenPage::Describe(Type<UIMainScreenPage>& type) {
 }
 
 Task<> UIMainScreenPage::Initialize() { co_return; }
+
+void UIMainScreenPage::SetInteractable(bool isInteractable) {
+  const bool was = std::exchange(_isInteractable, isInteractable && _isAtRest);
+  ApplyInteractable(_isInteractable, was);
+}
+
+void UIMainScreenPage::SetAtRest(bool atRest) {
+  _isAtRest = atRest;
+  if (!atRest && _isInteractable) SetInteractable(false);
+}
 
 void UIMainScreenPage::Show(bool) { GetNode().SetActive(true); }
 

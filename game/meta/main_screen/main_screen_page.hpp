@@ -44,7 +44,12 @@ class UIMainScreenPage : public Component {
   /// `isTransient`: the page is only passed over on the way to another.
   virtual void Show(bool isTransient);
   virtual void Hide();
-  virtual void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
+  /// The page takes taps only while the navigator also has it at rest: a flow that gives a page its taps while the
+  /// row moves, or while another page is current, gives it none.
+  void SetInteractable(bool isInteractable);
+  /// The navigator alone: whether the row of pages stands still on this page. A page that leaves rest takes no more
+  /// taps at once; at rest it takes them once it is made interactable.
+  void SetAtRest(bool atRest);
   /// `initialize`: the screen's first show in this run of the farm.
   virtual Task<> PlayShowAnimation(bool initialize);
   virtual Task<> PlayHideAnimation();
@@ -64,12 +69,16 @@ class UIMainScreenPage : public Component {
 
  protected:
   void OnDestroy() override { DeInitialize(); }
+  /// At every `SetInteractable`, and when the page leaves rest, with the flag that now holds (`IsInteractable`) and
+  /// the one before.
+  virtual void ApplyInteractable(bool /*isInteractable*/, bool /*wasInteractable*/) {}
 
   DisposableSet _disposables;
 
  private:
   std::vector<Ref<Node>> _disabledDrag;
   bool _isInteractable = false;
+  bool _isAtRest = true;
 };
 
 /// A page that decides where flying rewards land while it is on screen, and says so again whenever it comes back.

@@ -27,6 +27,7 @@ void MainScreenPageNavigator::SetupPages(std::vector<UIMainScreenPage*> pages, M
   _pages = std::move(pages);
   _currentPage = GetPage(initialPageType);
   _previousPage = _currentPage;
+  for (UIMainScreenPage* page : _pages) page->SetAtRest(page == _currentPage);
   if (!_currentPage) return;
   _currentPage->Show(/*isTransient=*/false);
   _scrollPosition = static_cast<float>(IndexOf(_currentPage));
@@ -92,15 +93,18 @@ void MainScreenPageNavigator::ResolvePages() {
   }
 }
 
+void MainScreenPageNavigator::SetMoving(bool isMoving) {
+  for (UIMainScreenPage* page : _pages) page->SetAtRest(!isMoving && page == _currentPage);
+}
+
 void MainScreenPageNavigator::OnAnimationStateChanged(bool isAnimating) {
   if (!_currentPage) return;
+  SetMoving(isAnimating);
   if (!isAnimating) {
     if (_currentPage != _previousPage) _currentPage->OnNavigated();
     _canNavigateOverPage = false;
   }
   _currentPage->SetInteractable(!isAnimating);
-  // The page being left takes no taps while it slides away: a popup that it opened then would land on another page.
-  if (isAnimating && _previousPage && _previousPage != _currentPage) _previousPage->SetInteractable(false);
 }
 
 void MainScreenPageNavigator::Scroll(Vec2 delta) {
@@ -160,9 +164,9 @@ Task<> MainScreenPageNavigator::NavigateToInternal(MainScreenPageType pageType) 
   const CancellationToken token = _cancellationTokenSource.Renew();
   _previousPage = _currentPage;
   _currentPage = page;
-  // Also when the row was moving already, as for a second swipe, the page it leaves takes no more taps: whatever made
-  // it take them since, it slides away now.
-  if (_previousPage && _previousPage != _currentPage && _isAnimating.Value()) _previousPage->SetInteractable(false);
+  // From here until the row stops no page is at rest: the one left takes no more taps, even before the slide starts
+  // and whatever flow gave it them since, and neither does any that the row passes over on its way.
+  if (_previousPage != _currentPage || _isAnimating.Value()) SetMoving(true);
   _pageChanged.OnNext(pageType);
   if (_screenParam) _screenParam(GetPageName(pageType));
   const float target = static_cast<float>(IndexOf(page));

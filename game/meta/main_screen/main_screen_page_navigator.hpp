@@ -52,6 +52,8 @@ class MainScreenPageNavigator {
  private:
   void ResolvePages();
   void PlacePage(int index, float x);
+  /// Tells the pages whether the row stands still on the current one: only that page takes taps.
+  void SetMoving(bool isMoving);
   void OnAnimationStateChanged(bool isAnimating);
   Task<> NavigateToInternal(MainScreenPageType pageType);
   UIMainScreenPage* GetNextPageByOffset(float offset) const;

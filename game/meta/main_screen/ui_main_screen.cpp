@@ -167,7 +167,6 @@ void UIMainScreen::OnScreenShown() {
 
 void UIMainScreen::OnNavigatorPageChanged(MainScreenPageType pageType) {
   if (_hotSession) _hotSession->SetScreenParam(ScreenParamOf(pageType));
-  if (_tutorial) _tutorial->Reset();
   _bottomMenu->SelectItem(pageType);
   if (pageType == MainScreenPageType::Home) {
     _navigationStackDisposable = {};
@@ -185,6 +184,8 @@ void UIMainScreen::OnNavigatorPageChanged(MainScreenPageType pageType) {
 }
 
 void UIMainScreen::OnNavigatorAnimated(bool isAnimating) {
+  // Also a drag that settles back on its page ends the tutorial's step.
+  if (isAnimating && _tutorial) _tutorial->Reset();
   if (!isAnimating && CurrentPage() && CurrentPage()->PageType() == MainScreenPageType::Home)
     _backBlockerDisposable = {};
 }

@@ -75,8 +75,7 @@ Task<> UIBaseNewsFeedPage::ShowErrorPopup() {
   co_await panel->ShowAndWaitForResult(Core::ErrorPanel::ErrorModel{.DescriptionKey = _errorPopupKey});
 }
 
-void UIBaseNewsFeedPage::SetInteractable(bool isInteractable) {
-  UIPurchasableScreenPage::SetInteractable(isInteractable);
+void UIBaseNewsFeedPage::ApplyInteractable(bool isInteractable, bool /*wasInteractable*/) {
   if (CanvasGroup* raycaster = _raycaster.Get()) raycaster->Interactable = isInteractable;
 }
 

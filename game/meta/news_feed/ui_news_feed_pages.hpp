@@ -44,7 +44,7 @@ class UIBaseNewsFeedPage : public UIPurchasableScreenPage {
   void DeInitialize() override;
   void OnNavigated() override;
   /// The page and the news on it take presses only while it is interactable: not while it slides.
-  void SetInteractable(bool isInteractable) override;
+  void ApplyInteractable(bool isInteractable, bool wasInteractable) override;
   virtual std::string CampaignName() const = 0;
   /// Closes the news panel as the player would by leaving the page.
   void CloseNewsFeed() { HideNewsFeed(); }

@@ -180,9 +180,8 @@ Task<> UIBaseSettingsPage::OnSocialButtonClick(std::string link, Core::SocialEnt
   _analytics->LogEvent(SocialTappedEvent(NameOf(entry)));
 }
 
-void UIBaseSettingsPage::SetInteractable(bool isInteractable) {
-  const bool becomes = isInteractable && !IsInteractable();
-  UIPurchasableScreenPage::SetInteractable(isInteractable);
+void UIBaseSettingsPage::ApplyInteractable(bool isInteractable, bool wasInteractable) {
+  const bool becomes = isInteractable && !wasInteractable;
   for (const auto& [entry, section] : _settingsSections) section->SetInteractable(isInteractable);
   if (becomes) RequestCampaign().Forget();
 }

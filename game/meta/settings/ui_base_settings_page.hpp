@@ -44,7 +44,7 @@ class UIBaseSettingsPage : public UIPurchasableScreenPage {
   MainScreenPageType PageType() const override { return MainScreenPageType::Settings; }
   Task<> Initialize() override;
   /// Becoming interactable asks for the page's campaign, and then opens a contact-us that a link asked for.
-  void SetInteractable(bool isInteractable) override;
+  void ApplyInteractable(bool isInteractable, bool wasInteractable) override;
   void OnNavigated() override;
 
   /// Without waiting.

@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_service.hpp"
 #include "engine/async/waits.hpp"
+#include "engine/base/quaternions.hpp"
 #include "game/popups/claim/cards/cards_animation_controller.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"

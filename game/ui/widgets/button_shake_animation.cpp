@@ -1,6 +1,7 @@
 #include "game/ui/widgets/button_shake_animation.hpp"
 
 #include "engine/animation/tweens.hpp"
+#include "engine/scene/node.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -12,9 +13,12 @@ void ButtonShakeAnimation::Describe(Type<ButtonShakeAnimation>& type) {
   type.Field("_randomness", &ButtonShakeAnimation::_randomness);
 }
 
+void ButtonShakeAnimation::Start() { _initialScale = GetNode().LocalScale(); }
+
 void ButtonShakeAnimation::Play() {
-  _shake.Complete();
-  _shake = Tweens::ShakeScale(GetNode(), _duration, {Vec3(_strength), _vibrato, _randomness});
+  Node& node = GetNode();
+  Tweens::ShakeScale(node, _duration, {Vec3(_strength), _vibrato, _randomness})
+      .OnComplete([&node, scale = _initialScale] { node.SetLocalScale(scale); });
 }
 
 }  // namespace Kelvane::Zovavod

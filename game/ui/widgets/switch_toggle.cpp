@@ -16,6 +16,7 @@ void SwitchToggle::Describe(Type<SwitchToggle>& type) {
 }
 
 void SwitchToggle::Awake() {
+  if (!HasItsGraphics()) return;
   _onPosition = _onImage->GetRect().AnchoredPosition();
   _offPosition = _offImage->GetRect().AnchoredPosition();
   _measured = true;
@@ -36,7 +37,10 @@ void SwitchToggle::OnPointerClick(const Pointer&) {
   _onValueChanged.OnNext(_isOn);
 }
 
+bool SwitchToggle::HasItsGraphics() const { return _onImage && _offImage && _onText && _offText; }
+
 void SwitchToggle::Show(float onness) {
+  if (!HasItsGraphics()) return;
   for (const Ref<Graphic>& knob : {_onImage, _offImage})
     knob->GetRect().SetAnchoredPosition(Lerp(_offPosition, _onPosition, onness));
   _onImage->Tint.A = _onText->Tint.A = onness;

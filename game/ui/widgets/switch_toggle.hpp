@@ -25,6 +25,8 @@ class SwitchToggle final : public Component, public IPointerHandler {
   void Awake() override;
 
  private:
+  /// Without all four, it shows nothing and stays as it is.
+  bool HasItsGraphics() const;
   /// From 0, off, to 1, on.
   void Show(float onness);
 

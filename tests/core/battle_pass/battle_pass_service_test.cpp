@@ -439,6 +439,17 @@ TEST_F(BattlePassSaveTest, AClaimIsOnDiskWithItsPayoutAndAKillBetweenTheTwoWrite
   }
 }
 
+TEST_F(BattlePassSaveTest, AClaimIsCountedWhereTheConfigurationLeavesItsCounterOut) {
+  std::erase_if(_world.Common.Currencies,
+                [](const CurrencySettings& settings) { return settings.Name == BattlePassService::PaidClaimsCounter; });
+  BattlePassService& service = Start();
+  service.InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}), Tracks(2));
+  _wallet->Add("hint", 1, "claim");
+  ASSERT_TRUE(service.MarkRewardCollected("winter", 0, false, {{"hint", 1}}));
+  EXPECT_EQ(File("Common")["Wallet"]["battlePassPaidClaims"]["Value"], 1);
+  EXPECT_EQ(File()["UnsettledClaims"], Json::array());
+}
+
 TEST_F(BattlePassSaveTest, AClaimWhoseSectionCannotBeWrittenWhileTheWalletCanIsNotClaimableAgainAfterAKill) {
   BattlePassService& service = Start();
   service.InitializeBattlePass(Time::UtcNow(), Time::UtcNow() + 24h, Winter({0, 2}), Tracks(2));

@@ -56,11 +56,52 @@ TEST_F(ConfigTest, OnlyADevelopmentBuildPrefersTheCopyOnTheDevice) {
   }
 }
 
-TEST_F(ConfigTest, ABadDocumentIsReportedWithItsTextWithoutTheValuesOfItsKeys) {
+TEST_F(ConfigTest, ABadDocumentIsReportedWithItsErrorAndItsTextWithoutTheValuesOfItsKeys) {
   _assets.Provide("Configs/Tuning.json", R"({"ApiKey": "secret" "Count": 1})");
   Load();
-  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Can't load config Tuning.json: wrong json\n{\"ApiKey\""),
-                                              HasSubstr("\"Count\": 1}"), Not(HasSubstr("secret")))));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("Can't load config Tuning.json: wrong json, not JSON at line 1"),
+                                HasSubstr("\n{\"ApiKey\": \"***\" \"Count\": 1}"), Not(HasSubstr("secret")))));
+}
+
+TEST_F(ConfigTest, NoValueUnderASecretNameReachesTheLogInAnyForm) {
+  struct Case {
+    const char* Text;
+    /// Shown with the secret masked; otherwise only the name, the error and its place.
+    bool Shown;
+  };
+  // Each document is broken after its secret ("Count" without a comma), unless it is broken at the secret itself.
+  for (const Case& sample : {
+           Case{R"({"NumericKey": 12345 "Count": 1})", true},
+           Case{R"({"TokenList": ["hush1", "hush2"] "Count": 1})", true},
+           Case{R"({"Secrets": {"value": "hush", "more": [1, {"x": "hush"}]} "Count": 1})", true},
+           Case{R"({"api-key": "hush" "Count": 1})", true},
+           Case{R"({"x.token": "hush" "Count": 1})", true},
+           Case{R"({"Password": "hush\"hush" "Count": 1})", true},
+           Case{R"({"Ke\u0079": "hush" "Count": 1})", true},
+           Case{R"({"Key": true, "Token": null "Count": 1})", true},
+           Case{R"({"Key": "hush", // a comment
+                    "Count": 1,})",
+                true},
+           Case{R"({"ApiKey": "hush)", false},
+           Case{R"({"ApiKey": "hush
+                    "Count": 1})",
+                false},
+           Case{R"({ApiKey: "hush"})", false},
+           Case{R"({"ApiKey": 'hush'})", false},
+           Case{R"({"ApiKey": ["hush", )", false},
+           Case{R"({"ApiKey": hush})", false},
+       }) {
+    SCOPED_TRACE(sample.Text);
+    _assets.Provide("Configs/Tuning.json", sample.Text);
+    Load();
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("Can't load config Tuning.json: wrong json, not JSON at line"));
+    EXPECT_THAT(errors[0], Not(HasSubstr("hush")));
+    EXPECT_THAT(errors[0], Not(HasSubstr("12345")));
+    EXPECT_EQ(errors[0].find("\"Count\"") != std::string::npos, sample.Shown);
+  }
 }
 
 TEST_F(ConfigTest, LaterRemotePassesTouchOnlyWhatUpdatesAlways) {

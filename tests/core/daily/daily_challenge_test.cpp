@@ -85,6 +85,13 @@ class DailyChallengeTest : public DailyTest {
     for (const int day : days) _profile->PassedDays(slot).Add(day);
   }
   void Configure(const std::string& grades) { _values.Values[DailyChallengeProcessor::ConfigFeatureId] = grades; }
+  /// A month whose first chest opens after one day and pays two hints, with that day passed.
+  void StartAtAChestOfTwoHints() {
+    Configure(R"([{"daily_challenge_month": 0, "daily_challenge_capacity": 1, "items": [{"bonus": "hint", "count": 2}]},
+                 {"daily_challenge_month": 0, "daily_challenge_capacity": 9, "items": []}])");
+    Start();
+    PassDays({1});
+  }
   /// A chest's campaign as the runner plays it: prepared, shown, its plain or doubled product paid and applied.
   std::vector<ProductDef> PayChest(bool rolloverWhileShown = false, bool doubled = false) {
     std::vector<ProductDef> products{
@@ -387,6 +394,75 @@ TEST_F(DailyChallengeTest, AnAppliedChestIsOnDiskBeforeTheFrameEnds) {
   EXPECT_TRUE(Common().ReceivedMonthChests.contains("2027-03/0"));
   EXPECT_EQ(File()["MonthsGarde"], Json::parse("[1, 0]"));
   EXPECT_EQ(File()["ReceivedMonthChest"], Json::parse("[1, 0]"));
+}
+
+TEST_F(DailyChallengeTest, AChestIsCountedWhereTheConfigurationLeavesItsCounterOut) {
+  std::erase_if(_walletConfig.Currencies, [](const CurrencySettings& settings) {
+    return settings.Name == DailyChallengeProcessor::PaidChestsCounter;
+  });
+  StartAtAChestOfTwoHints();
+  PayChest();
+  RunFrames();
+  EXPECT_EQ(Hints(), 2);
+  EXPECT_EQ(File("Common").value("/Wallet/dailyChallengePaidChests/Value"_json_pointer, 0), 1);
+  EXPECT_THAT(_profile->UnsettledChests, IsEmpty());
+  Start();
+  EXPECT_EQ(Hints(), 2) << "paid once";
+  EXPECT_FALSE(_processor->IsCurrentAvailable());
+}
+
+TEST_F(DailyChallengeTest, AChestsRecordIsOnDiskAtOnceWhileTheWalletCannotBeWritten) {
+  StartAtAChestOfTwoHints();
+  const auto blocked = ProfileService::ProfilesDirectory() / "temp_Common.json";
+  std::filesystem::create_directories(blocked);
+  PayChest();
+  // Before the frame ends: a kill now finds the record, and the next start pays the chest.
+  EXPECT_EQ(File()["UnsettledChests"].size(), 1u);
+  Kill();
+  std::filesystem::remove(blocked);
+  Start();
+  EXPECT_EQ(Hints(), 2);
+  EXPECT_FALSE(_processor->IsCurrentAvailable());
+  TakeErrors();
+}
+
+TEST_F(DailyChallengeTest, AStartPaysAChestsRecordOnlyWhereTheWalletLacksItAndKeepsTheRecordUntilTheWalletHoldsIt) {
+  StartAtAChestOfTwoHints();
+  PayChest();
+  RunFrames();
+  ASSERT_EQ(Hints(), 2);
+  const Json record = {{"Receipt", "2027-03/0"}, {"Count", 1}, {"Amounts", {{"hint", 2}}}};
+  const auto leave = [](const Json& records) {
+    Json calendar = File();
+    calendar["UnsettledChests"] = records;
+    Files::WriteAtomically(ProfileService::ProfilesDirectory() / "DailyChallengeProfile.json", calendar.dump());
+  };
+  // Killed after the wallet's write and before the record's drop: the wallet's count has reached the record's.
+  Kill();
+  leave(Json::array({record}));
+  Start();
+  EXPECT_EQ(Hints(), 2) << "not paid twice";
+  EXPECT_THAT(_profile->UnsettledChests, IsEmpty());
+
+  // Killed before the wallet's write, and at the next start the wallet still cannot be written: the record stays.
+  Kill();
+  Json wallet = File("Common");
+  wallet["Wallet"]["hint"]["Value"] = 0;
+  wallet["Wallet"]["dailyChallengePaidChests"]["Value"] = 0;
+  Files::WriteAtomically(ProfileService::ProfilesDirectory() / "Common.json", wallet.dump());
+  leave(Json::array({record}));
+  const auto blocked = ProfileService::ProfilesDirectory() / "temp_Common.json";
+  std::filesystem::create_directories(blocked);
+  Start();
+  EXPECT_EQ(File()["UnsettledChests"].size(), 1u) << "the record outlives a wallet that could not be written";
+  Kill();
+  std::filesystem::remove(blocked);
+  Start();
+  EXPECT_EQ(Hints(), 2);
+  EXPECT_THAT(_profile->UnsettledChests, IsEmpty());
+  Start();
+  EXPECT_EQ(Hints(), 2);
+  TakeErrors();
 }
 
 TEST_F(DailyChallengeTest, AServedConfigurationThatDoesNotReadHasNoChests) {

@@ -258,6 +258,49 @@ TEST_F(RemoteCatalogTest, ABundleThatTheCatalogueDropsOrWhoseRecordIsWrongIsNotC
   RunUntilCompleted(late);
   EXPECT_THROW(late.Result(), AssetError);
   EXPECT_FALSE(fs::exists(_cache.Path() / "bundles/orchard"));
+  EXPECT_THAT(Files::List(_cache.Path() / "staging"), IsEmpty()) << "nor left staged";
+}
+
+TEST_F(RemoteCatalogTest, ABundleWhoseFilesCannotBeWrittenLeavesNothingStaged) {
+  // A file and a folder of one name: the folder's file cannot be written.
+  const std::string clash = Archive({{"locations/orchard.json", "an orchard"}, {"locations/orchard.json/x.json", "x"}});
+  _server.Serve("/clash.zip", clash);
+  ServeCatalog({Entry("orchard", "/clash.zip", clash, {"location_orchard"}, {})});
+  auto catalog = Open();
+  TakeUpdates(*catalog);
+  EXPECT_THAT(Fails(*catalog, "location_orchard"), HasSubstr("Cannot write"));
+  EXPECT_THAT(Files::List(_cache.Path() / "staging"), IsEmpty());
+  EXPECT_FALSE(fs::exists(_cache.Path() / "bundles/orchard"));
+  EXPECT_EQ(Read("locations/orchard.json"), "shipped orchard");
+}
+
+TEST_F(RemoteCatalogTest, ARefusedBundleIsLoggedAndAKeyThatIsShippedIsReadFromTheShippedContentInstead) {
+  std::ofstream(_shipped.Path() / "catalog.json") << R"({"Labels": {"location_orchard": ["locations/orchard.json"]}})";
+  const std::string tampered = Archive({{"locations/orchard.json", "someone else's orchard"}});
+  _server.Serve("/orchard.zip", tampered);
+  _server.Serve("/pond.zip", tampered);
+  nlohmann::ordered_json orchard = Entry("orchard", "/orchard.zip", _orchard, {"location_orchard"}, {});
+  orchard["Size"] = tampered.size();
+  nlohmann::ordered_json pond = Entry("pond", "/pond.zip", _pond, {"location_pond"}, {});
+  pond["Size"] = tampered.size();
+  ServeCatalog({orchard, pond});
+  auto catalog = Open();
+  TakeUpdates(*catalog);
+
+  EXPECT_EQ(Fails(*catalog, "location_orchard"), "") << "the shipped orchard stands in";
+  EXPECT_EQ(catalog->GetDownloadSizeSync("location_orchard"), 0);
+  EXPECT_EQ(Read("locations/orchard.json"), "shipped orchard");
+  EXPECT_THAT(Fails(*catalog, "location_pond"), HasSubstr("hash")) << "no pond is shipped under that key";
+  EXPECT_THAT(TakeWarnings(), AllOf(Contains(AllOf(HasSubstr("Bundle \"orchard\" is refused"), HasSubstr("hash"))),
+                                    Contains(AllOf(HasSubstr("Bundle \"pond\" is refused"), HasSubstr("hash")))));
+  // A new run asks for it again, since the server may have mended it.
+  _server.Serve("/orchard.zip", _orchard);
+  orchard["Size"] = _orchard.size();
+  ServeCatalog({orchard});
+  auto next = Open();
+  TakeUpdates(*next);
+  EXPECT_EQ(Fails(*next, "location_orchard"), "");
+  EXPECT_EQ(Read("locations/orchard.json"), "downloaded orchard");
 }
 
 TEST_F(RemoteCatalogTest, ABundleOfTooManyFilesIsRefusedAndTwoDownloadsOfOneOfManyBothPutItInPlace) {
@@ -270,6 +313,9 @@ TEST_F(RemoteCatalogTest, ABundleOfTooManyFilesIsRefusedAndTwoDownloadsOfOneOfMa
   // Names that the drafts of others would have.
   files.push_back({"sprites/many/temp_1.json", "the draft's namesake"});
   files.push_back({"sprites/many/temp_temp_1.json", "its namesake"});
+  // And one that sorts before the file whose draft it is named like.
+  files.push_back({"sprites/many/z.json", "z"});
+  files.push_back({"sprites/many/temp_z.json", "z's draft's namesake"});
   const std::string many = Archive(files);
   _server.Serve("/too_many.zip", tooMany);
   _server.Serve("/many.zip", many);
@@ -292,6 +338,8 @@ TEST_F(RemoteCatalogTest, ABundleOfTooManyFilesIsRefusedAndTwoDownloadsOfOneOfMa
   EXPECT_EQ(Read("sprites/many/1.json"), "x");
   EXPECT_EQ(Read("sprites/many/temp_1.json"), "the draft's namesake");
   EXPECT_EQ(Read("sprites/many/temp_temp_1.json"), "its namesake");
+  EXPECT_EQ(Read("sprites/many/z.json"), "z");
+  EXPECT_EQ(Read("sprites/many/temp_z.json"), "z's draft's namesake");
   EXPECT_THAT(Files::List(_cache.Path() / "staging"), IsEmpty());
 }
 

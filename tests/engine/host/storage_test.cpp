@@ -48,6 +48,25 @@ TEST_F(Storage, ABlockedDraftIsNamedInTheFailure) {
               testing::ThrowsMessage<IoError>(testing::HasSubstr("temp_Common.json")));
 }
 
+TEST_F(Storage, ADraftIsANewFileOfItsOwnAndNoLinkPlantedAtItsNameIsFollowed) {
+  namespace fs = std::filesystem;
+  const auto folder = _host.DataFolder() / "saves";
+  const auto outside = _host.DataFolder() / "outside";
+  fs::create_directories(folder);
+  Files::WriteAtomically(outside, "kept");
+  fs::create_symlink(outside, folder / "temp_plugin.json");
+  fs::create_symlink(_host.DataFolder() / "nowhere", folder / "temp_Common.json");
+  Files::WriteAllAtomically(folder, {{"plugin.json", "{}"}, {"Common.json", "[]"}});
+  Files::Replace(folder / "plugin.json", "{ }");
+
+  EXPECT_EQ(Files::ReadText(outside), "kept");
+  EXPECT_FALSE(fs::exists(_host.DataFolder() / "nowhere"));
+  EXPECT_EQ(Files::ReadText(folder / "plugin.json"), "{ }");
+  EXPECT_EQ(Files::ReadText(folder / "Common.json"), "[]");
+  EXPECT_FALSE(fs::is_symlink(folder / "plugin.json") || fs::is_symlink(folder / "Common.json"));
+  EXPECT_THAT(Files::List(folder), testing::UnorderedElementsAre(folder / "plugin.json", folder / "Common.json"));
+}
+
 TEST_F(Storage, PreferencesKeepTheirTypesBetweenRunsAndSurviveDamage) {
   const auto file = _host.DataFolder() / "test.json";
   {

@@ -32,9 +32,11 @@ struct Pager : CanvasElement, IDragHandler {
     return degrees < 45 || degrees > 135;
   }
   void OnDrag(const Pointer& pointer) override { Moved += pointer.Delta.x; }
+  void OnEndDrag(const Pointer& pointer) override { EndDelta = pointer.Delta; }
 
   std::vector<Node*> NoDrag;
   float Moved = 0;
+  Vec2 EndDelta{0};
   Vec2 Start{0};
 };
 
@@ -251,6 +253,19 @@ TEST_F(EventSystemTest, APagerAndAListShareDragsByTheirSteepnessWhicheverHoldsTh
     (pagerInList ? list : pages)->Destroy();
     RunFrames();
   }
+}
+
+TEST_F(EventSystemTest, ADragReleasedAfterItHasRestedEndsWithoutMovementAndAFlickKeepsItsLastOne) {
+  auto& pager = Show(R"({"anchor": "fill"})").AddComponent<Pager>();
+  Drag(Center, Center - Vec2(150, 0));
+  EXPECT_EQ(pager.EndDelta, Vec2(-150, 0)) << "a release in the frame after the movement is a flick";
+
+  Send(PointerEvent{PointerPhase::Down, Center});
+  Send(PointerEvent{PointerPhase::Move, Center - Vec2(150, 0)});
+  RunFrames(30);
+  Send(PointerEvent{PointerPhase::Up, Center - Vec2(150, 0)});
+  EXPECT_EQ(pager.Moved, -300);
+  EXPECT_EQ(pager.EndDelta, Vec2(0)) << "a pointer that stopped before it let go does not fling the pages on";
 }
 
 }  // namespace

@@ -119,5 +119,18 @@ TEST_F(LifetimeTest, ASpawnReleasedFromItsOwnCodeEndsWhenThatCodeWaitsAndDoesNot
   EXPECT_THAT(trace, ElementsAre("goes on", "resumed", "guard"));
 }
 
+TEST_F(LifetimeTest, APoolKeepsAtMostItsCountOfRestingInstancesAndDestroysTheRest) {
+  NodePool pool("popup", _scene.Root());
+  pool.KeepAtMost(2);
+  std::vector<Node*> spawned;
+  for (int i = 0; i < 4; ++i) spawned.push_back(&pool.Get());
+  std::vector<Ref<Node>> kept(spawned.begin(), spawned.end());
+  for (Node* node : spawned) pool.Release(*node);
+  RunFrames();
+  EXPECT_EQ(pool.RestingCount(), 2);
+  EXPECT_EQ(std::ranges::count_if(kept, [](const Ref<Node>& node) { return bool(node); }), 2);
+  EXPECT_EQ(&pool.Get(), kept[1].Get()) << "the last kept one comes back first";
+}
+
 }  // namespace
 }  // namespace Kelvane

@@ -1,4 +1,5 @@
 #include "engine/ui/controls/dropdown.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "tests/support/interface_test.hpp"
@@ -18,6 +19,23 @@ TEST_F(ControlsTest, SliderFollowsTheFingerBetweenItsEnds) {
 
   Drag({440, 960}, {1000, 300});
   EXPECT_EQ(slider.Value(), 1);
+}
+
+TEST_F(ControlsTest, ASliderThatTakesNoInputLeavesItsDragsToTheListBeneath) {
+  for (const bool interactable : {true, false}) {
+    SCOPED_TRACE(interactable ? "interactable" : "not interactable");
+    Node& list = Show(R"({"name": "List", "size": 400, "components": {"ScrollView": {"Content": "#Content"}},
+      "children": [{"name": "Content", "anchor": "top-edge", "pivot": [0.5, 1], "size": [0, 900], "children": [
+        {"extends": "templates/widgets/slider", "at": [0, 250], "size": [400, 120]}]}]})");
+    auto& slider = *list.GetComponentInChildren<Slider>();
+    slider.Interactable = interactable;
+    RunFrames();
+    const Vec2 onSlider = Inspection::BoundsOf(slider.GetNode()).Center();
+    Drag(onSlider, onSlider + Vec2(0, 150));
+    EXPECT_EQ(list.RequireComponent<ScrollView>().Offset() > 0, !interactable);
+    list.Destroy();
+    RunFrames();
+  }
 }
 
 TEST_F(ControlsTest, ToggleShowsItsCheckmarkAfterEveryOtherTap) {

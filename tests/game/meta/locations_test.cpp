@@ -506,15 +506,28 @@ TEST_F(ServedLocations, AtTheStartTheAreaLoaderDownloadsTheAreaWhichOpensWithThe
   EXPECT_TRUE(HasTheServedArt());
 }
 
-TEST_F(ServedLocations, AnAreaThatDoesNotComeWholeIsRetriedFromTheNoConnectionPopupUntilItDoes) {
+TEST_F(ServedLocations, ARefusedAreaStartsOnItsShippedCopyAndOneThatDoesNotComeIsRetriedFromTheNoConnectionPopup) {
   ServeTheHenYard("/hen_yard.zip");
-  // Tampered on the way: the area is not taken.
+  // Tampered on the way: the served area is refused, and the shipped one opens.
   std::string tampered = Bundle;
   tampered[tampered.size() / 2] ^= 1;
   _server.Serve("/hen_yard.zip", tampered);
+  Drive("restart --level 24\nuntil Play");
+  EXPECT_FALSE(Visible("NoConnectionPopup"));
+  EXPECT_EQ(Yard().LocationId(), "hen_yard");
+  EXPECT_FALSE(HasTheServedArt());
+
+  // Not there at all, as when the connection fails: the start waits for it, with Retry alone.
+  const nlohmann::ordered_json entry = {{"Name", "hen_yard"},
+                                        {"Url", "later.zip"},
+                                        {"Size", Bundle.size()},
+                                        {"Hash", Sha256(Bundle)},
+                                        {"Labels", {"location_hen_yard"}},
+                                        {"Addresses", {"locations/hen_yard"}}};
+  _server.Serve("/catalog.json", nlohmann::ordered_json{{"Bundles", {entry}}}.dump());
   Drive("restart --level 24\nuntil NoConnectionPopup/Retry");
   EXPECT_EQ(Drive("visible NoConnectionPopup/Close")["visible"], false);
-  _server.Serve("/hen_yard.zip", Bundle);
+  _server.Serve("/later.zip", Bundle);
   Drive("tap NoConnectionPopup/Retry\nuntil Play");
   EXPECT_TRUE(HasTheServedArt());
 }

@@ -127,6 +127,29 @@ TEST_F(MainScreenTest, APageGivenTapsWhileTheRowMovesTakesNoneOnceTheRowMovesOnF
   EXPECT_FALSE(_pages[2]->IsInteractable());
 }
 
+TEST_F(MainScreenTest, OnlyThePageAtRestTakesTapsWhateverAFlowGivesThePagesWhileTheRowMoves) {
+  MakeRow();
+  _pages[1]->SetInteractable(true);
+  _navigator.NavigateTo(MainScreenPageType::NewsFeed).Forget();
+  EXPECT_FALSE(_pages[1]->IsInteractable()) << "the page left takes no taps from the tap that leaves it on";
+  RunFrames(6);
+  // As a construction that ends while the row slides past its page gives that page and the one ahead their taps.
+  for (TestPage* page : _pages) page->SetInteractable(true);
+  for (TestPage* page : _pages) EXPECT_FALSE(page->IsInteractable()) << page->GetNode().Name() << " is not at rest";
+  Settle();
+  EXPECT_EQ(Current(), MainScreenPageType::NewsFeed);
+  for (TestPage* page : _pages) {
+    page->SetInteractable(true);
+    EXPECT_EQ(page->IsInteractable(), page == _pages[3]) << page->GetNode().Name();
+  }
+
+  _navigator.Scroll({-Width * 0.2f, 0});
+  EXPECT_FALSE(_pages[3]->IsInteractable()) << "a drag moves the row off its rest";
+  _navigator.ScrollToNearestPage();
+  Settle();
+  EXPECT_TRUE(_pages[3]->IsInteractable()) << "and the navigator gives the page its taps back once it settles";
+}
+
 TEST_F(MainScreenTest, ANavigationPassesPagesAsTransientAndOnlyTheLatestOneEndsTheNavigatingState) {
   MakeRow();
   std::vector<MainScreenPageType> changes;

@@ -11,6 +11,9 @@
 #include "game/data/tutorials/meta_tutorial_progress.hpp"
 #include "game/events/meta_events_listener.hpp"
 #include "game/meta/home/buy_event_from_preview_tutorial.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
+#include "game/meta/main_screen/navigator_input.hpp"
 #include "game/meta/module/tutorial_manager.hpp"
 #include "game/meta/tutorial/meta_tutorial_steps.hpp"
 #include "game/meta/tutorial/tutorial_controller.hpp"
@@ -201,6 +204,27 @@ TEST_F(MetaTutorialTest, TheOverlayComesJustOverTheOpenPopupsAndItsMessageGoesIn
   container.HideMessage();
   _session.RunSeconds(bubble.FadeTime() / 2 + 0.05f);
   EXPECT_FALSE(background.IsActive());
+}
+
+using FarmTutorialTest = GameTest;
+
+TEST_F(FarmTutorialTest, TheRowOfPagesStartingToMoveEndsTheStepAlsoWhenItSettlesBackOnItsPage) {
+  Drive("until-level\nplay\nuntil WinPopup/Body/Continue\ntap WinPopup/Body/Continue\nuntil Area 20\nwait 2");
+  ASSERT_EQ(Drive("pointer")["shown"], true);
+  // A short sideways drag, as the swipe input hands it on.
+  NavigatorInput& input = Resolve<NavigatorInput>();
+  Pointer pointer{.Position = {100, 500}, .PressPosition = {100, 500}};
+  input.OnInitializePotentialDrag(pointer);
+  input.OnBeginDrag(pointer);
+  pointer.Position = {140, 502};
+  pointer.Delta = {40, 2};
+  input.OnDrag(pointer);
+  Drive("wait 0.1");
+  EXPECT_EQ(Drive("pointer")["shown"], false);
+  pointer.Delta = {0, 0};
+  input.OnEndDrag(pointer);
+  Drive("wait 1");
+  EXPECT_EQ(Resolve<IMainScreen>().CurrentPage()->PageType(), MainScreenPageType::Home);
 }
 
 }  // namespace

@@ -89,5 +89,16 @@ TEST_F(EndlessChainStageTest, APressOnALockedPlaceSaysSoOverItsFirstReward) {
   EXPECT_NEAR(hint->Position().y, reward->Position().y, 1e-3f);
 }
 
+TEST_F(EndlessChainStageTest, ATapBesideTheHintOfALockedPlaceHidesIt) {
+  Drive("clock 71971200\nrestart --level 24\nuntil-farm\nwait 2");
+  OpenChain();
+  Drive("tap EndlessChain/Place2/Items/Buy\nwait 0.2");
+  ASSERT_TRUE(Visible("EndlessChain/Hint"));
+  // The screen's top corner, where the bundle has no control.
+  Drive("tap 10 10\nwait 0.2");
+  EXPECT_FALSE(Visible("EndlessChain/Hint"));
+  EXPECT_TRUE(Visible("EndlessChain/Place1/Items/Buy")) << "the bundle stays";
+}
+
 }  // namespace
 }  // namespace Kelvane::Zovavod

@@ -5,6 +5,7 @@
 #include "game/ui/components.hpp"
 #include "game/ui/tutorials/tutor_bubble.hpp"
 #include "game/ui/widgets/booster_badge.hpp"
+#include "game/ui/widgets/button_shake_animation.hpp"
 #include "game/ui/widgets/switch_toggle.hpp"
 #include "game/ui/widgets/ui_pointer_targets.hpp"
 #include "tests/support/interface_test.hpp"
@@ -101,6 +102,20 @@ TEST_F(GameWidgetsTest, TutorBubbleLeavesInViewTheControlsAndMarkedPartsItWouldC
   EXPECT_FALSE(bounds("Bubble").Overlaps(bounds("Bar")));
 }
 
+TEST_F(GameWidgetsTest, AShakeOnTopOfAnotherShakesOnAndBothEndAtTheScaleTheButtonStartedWith) {
+  Node& button = Show(R"({"name": "Play", "size": 200, "components": {"ButtonShakeAnimation": {"_duration": 0.5}}})");
+  auto& shake = button.RequireComponent<ButtonShakeAnimation>();
+  // As a press's own scale would leave it when the shake begins.
+  button.SetLocalScale(Vec3(0.9f));
+  shake.Play();
+  RunSeconds(0.2f);
+  shake.Play();
+  RunSeconds(0.4f);
+  EXPECT_NE(button.LocalScale(), Vec3(1)) << "the second shake runs on after the first has ended";
+  RunSeconds(0.2f);
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+}
+
 TEST_F(GameWidgetsTest, SwitchToggleTakesNoTapWhileItSlides) {
   auto& toggle = Show(R"({"size": [200, 100], "image": "sprites/ui/glow",
       "components": {"HitArea": {}, "SwitchToggle": {"_onImage": "#On", "_offImage": "#Off", "_onText": "#OnText", "_offText": "#OffText"}},
@@ -118,6 +133,22 @@ TEST_F(GameWidgetsTest, SwitchToggleTakesNoTapWhileItSlides) {
   Tap("On");
   EXPECT_THAT(told, testing::ElementsAre(true, false));
   EXPECT_FALSE(toggle.IsOn());
+}
+
+TEST_F(GameWidgetsTest, ASwitchToggleWithoutOneOfItsGraphicsLeavesItsLookAlone) {
+  auto& toggle = Show(R"({"size": [200, 100], "image": "sprites/ui/glow",
+      "components": {"HitArea": {}, "SwitchToggle": {"_onImage": "#On", "_offImage": "#Off", "_onText": "#OnText"}},
+      "children": [{"name": "On", "at": [50, 0], "size": 100, "image": "sprites/ui/glow"},
+                   {"name": "Off", "at": [-50, 0], "size": 100, "image": "sprites/ui/glow"},
+                   {"name": "OnText", "text": "On"}]})")
+                     .RequireComponent<SwitchToggle>();
+  const Node& on = *toggle.GetNode().Find("On");
+  const Vec2 rest = on.RequireComponent<RectTransform>().AnchoredPosition();
+  toggle.SetOn(true);
+  Tap("Off");
+  RunSeconds(0.5f);
+  EXPECT_EQ(on.RequireComponent<RectTransform>().AnchoredPosition(), rest);
+  EXPECT_FLOAT_EQ(on.RequireComponent<Graphic>().Tint.A, 1);
 }
 
 }  // namespace

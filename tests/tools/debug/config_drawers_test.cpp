@@ -22,7 +22,7 @@ void DescribeEnum(Enum<TestHoldings>& values) {
   values.Add(TestHoldings::Coins, "Coins", {}, "coins").Add(TestHoldings::Hours, "Hours", {}, "hours");
 }
 
-TEST_F(GuiTest, TheCommonPageListsEachCurrencyOfTheWalletAsARowThatUnfoldsToItsTrackingAndIcons) {
+TEST_F(GuiTest, TheCommonPageListsEachCurrencyOfTheWalletAsARowThatUnfoldsToItsTrackingAndIconsKeepingTheRest) {
   Core::CommonConfig config;
   config.Currencies.resize(2);
   config.Currencies[0].Name = "gone";
@@ -34,9 +34,10 @@ TEST_F(GuiTest, TheCommonPageListsEachCurrencyOfTheWalletAsARowThatUnfoldsToItsT
   _draw = [&] { static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
 
   EXPECT_EQ(All("Default:").size(), 1u) << "a timer has no starting balance";
-  ASSERT_EQ(config.Currencies.size(), 2u);
+  ASSERT_EQ(config.Currencies.size(), 3u);
   EXPECT_EQ(config.Currencies[0].Name, "coins");
   EXPECT_EQ(config.Currencies[1].ValueType, Core::CurrencyValueType::Timer) << "what was set is kept";
+  EXPECT_EQ(config.Currencies[2].Name, "gone") << "a currency that no enumeration names stays in the document";
   EXPECT_TRUE(All("Track Income").empty()) << "folded";
   Tap("...");
   EXPECT_EQ(All("Track Income").size(), 1u);
@@ -45,6 +46,8 @@ TEST_F(GuiTest, TheCommonPageListsEachCurrencyOfTheWalletAsARowThatUnfoldsToItsT
   Type("Key", "gold");
   EXPECT_TRUE(config.Currencies[0].OtherIcons.contains("gold"));
   EXPECT_EQ(All("Hints").size(), 0u) << "the hints are a list under their header";
+  config.Hints.resize(1);
+  EXPECT_LE(Find("Tag").Area.Max.x, ImmediateGui::Width) << "a hint's tag is drawn inside the list's row";
 }
 
 TEST_F(GuiTest, TheAttributionPageEditsItsOwnMilestonesAndThoseOfEveryOtherSectionInPlace) {

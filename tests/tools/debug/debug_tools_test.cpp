@@ -1,5 +1,6 @@
 #include "core/audio/audio_config.hpp"
 #include "core/common/ads_mediator.hpp"
+#include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/async/scope.hpp"
@@ -341,6 +342,18 @@ TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
   Drive("restart\nuntil-level");
   EXPECT_EQ(Resolve<Core::AudioConfig>().UnusedAssetLifetimeSeconds, 50);
+}
+
+TEST_F(DebugTools, OpeningASectionsBoxWritesEverySectionAndOffersItsFileToShare) {
+  Drive(OpenMenu);
+  const auto file = Core::ConfigService::DeviceCopyOf(Resolve<Core::AudioConfig>());
+  Drive("menu Configs\nwait 0.1");
+  ASSERT_FALSE(std::filesystem::exists(file));
+  Drive("menu AudioConfig\nwait 0.1");
+  EXPECT_TRUE(std::filesystem::exists(file)) << "the page saves in the pass that opens the box";
+  bool shareDrawn = false;
+  for (const GUITools::DrawnControl& control : GUITools::LastPassControls()) shareDrawn |= control.Label == "Share↪";
+  EXPECT_TRUE(shareDrawn);
 }
 
 TEST_F(DebugTools, TheOverlaysModulesTakeTheirStateFromColumnsOfShortNames) {

@@ -129,18 +129,22 @@ TEST_F(GeneratorConfigDrawerTest, AGeneratorIsRemovedOrGivenAFreeId) {
   EXPECT_THAT(config.GeneralGenerators, testing::SizeIs(2));
   EXPECT_FALSE(config.GeneralGenerators.contains("a"));
 
-  // The open generator takes the id typed for it, stays open and keeps its place in its group.
+  // The open generator takes the id as it is typed, stays open and keeps its place in its group; an id in use
+  // ("bb") is ignored. The second tap on the field selects its text, which the next key replaces.
   ClickDrawn(draw, "ID:", 0.9f);
+  Input::Record(TextEvent{"b"});
+  ClickDrawn(draw, "ID:", 0.9f);
+  EXPECT_THAT(config.GeneralGenerators, testing::ElementsAre(testing::Key("b"), testing::Key("bb")));
   Input::Record(TextEvent{"c"});
-  ClickDrawn(draw, "ID:/Rename", 0.5f);
-  EXPECT_THAT(config.GeneralGenerators, testing::ElementsAre(testing::Key("bb"), testing::Key("bc")));
-  EXPECT_TRUE(prefs.GetBool("GeneralGenerators.bc.Visible"));
+  ClickDrawn(draw, "ID:", 0.9f);
+  EXPECT_THAT(config.GeneralGenerators, testing::ElementsAre(testing::Key("bb"), testing::Key("c")));
+  EXPECT_TRUE(prefs.GetBool("GeneralGenerators.c.Visible"));
   ClickDrawn(draw, "ID:", 0.5f);
   std::vector<std::string> drawn;
   for (const GUITools::DrawnControl& control : GUITools::LastPassControls()) {
     if (control.Label.ends_with("CardGeneratorConfig)")) drawn.push_back(control.Label);
   }
-  EXPECT_THAT(drawn, testing::ElementsAre("bc (GeneralCardGeneratorConfig)", "bb (GeneralCardGeneratorConfig)"));
+  EXPECT_THAT(drawn, testing::ElementsAre("c (GeneralCardGeneratorConfig)", "bb (GeneralCardGeneratorConfig)"));
 }
 
 TEST_F(GeneratorConfigDrawerTest, TheLevelsOfALimitedReviveAreASliderUpToTwenty) {

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/async/time.hpp"
+#include "engine/host/files.hpp"
 #include "engine/host/temporary_folder.hpp"
+#include "engine/render/picture_limits.hpp"
 #include "sdk/tovrik_manager.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -61,6 +63,20 @@ TEST_F(TovrikDefaultMoqTest, AnswersTheSpotsOfTheCannedTableAndNoOthers) {
   // The table names its interstitial and banner spots otherwise than the game asks them, and is kept so.
   for (const std::string spot : {"levelOpened", "banner_default", "session_start", "set_completed", "anything"})
     EXPECT_EQ(_moq.CampaignFor(spot, {}, false), nullptr) << spot;
+}
+
+TEST_F(TovrikDefaultMoqTest, TheNewsPicturesAreShippedFilesOfAKindThatADownloadedPictureMayBe) {
+  const auto news = _moq.CampaignFor("newsfeed_open", {}, false);
+  ASSERT_NE(news, nullptr);
+  for (const auto& product : WithProducts(news).Products) {
+    if (!product->Creative || !product->Creative->Resource) continue;
+    const std::string& url = product->Creative->Resource->Url;
+    SCOPED_TRACE(url);
+    ASSERT_TRUE(url.starts_with("file://"));
+    const std::string bytes = Files::ReadText(url.substr(std::string_view("file://").size())).value_or("");
+    EXPECT_TRUE(PictureLimits::IsPng(bytes) || PictureLimits::IsJpeg(bytes));
+    EXPECT_EQ(PictureLimits::Fault(bytes), std::nullopt);
+  }
 }
 
 TEST_F(TovrikDefaultMoqTest, TheModeButtonSellsTheModeItIsAskedFor) {

@@ -5,7 +5,9 @@
 
 #include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
+#include "core/panels/panel.hpp"
 #include "core/profile/common_profile.hpp"
+#include "core/system_view/system_view.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/screen.hpp"
@@ -13,6 +15,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/controls/recycling_list.hpp"
 #include "game/data/levels/grid.hpp"
 #include "game/data/levels/level_info.hpp"
@@ -84,6 +87,23 @@ class LevelEditor : public GameTest {
     const Vector2i middle = paddock.Min + Vector2i{paddock.Size().X / 2, paddock.Size().Y / 2};
     Drive(fmt::format("tap FieldPanel/Fence\ntap PropsPanel/hen_1\ntap {}\ntap {}\ntap PropsPanel/hen_1", At(middle),
                       At(middle + Vector2i{3, 0})));
+  }
+
+  /// Level_1.json, open when the editor last closed, holds `text` at its next start: the editor says `problem`,
+  /// starts with a blank level, and a save of that makes a new file.
+  void ExpectRefusedAtTheNextStart(const std::string& text, const std::string& problem) {
+    Write("Level_1.json", Shipped("common/Level_1.json"));
+    Open();
+    Drive("quit");
+    Write("Level_1.json", text);
+    Drive("restart --size 1280x800 --level-editor levels");
+    EXPECT_EQ(Problem(), problem);
+    Drive("tap InfoPanel/Ok\nwait 0.5");
+    EXPECT_EQ(Text("FilePanel/FileLabel"), "file not selected");
+    EXPECT_EQ(Text("MainPanel/Width"), "20") << "a blank level";
+    Drive("tap FilePanel/Save\nwait 0.5\nquit");
+    EXPECT_EQ(Read("Level_1.json"), text);
+    EXPECT_EQ(LevelFiles::Read(Folder() / "Level_2.json").LevelSize.X, 20);
   }
 
   /// The file that the editor has open, as last saved.
@@ -201,13 +221,16 @@ TEST_F(LevelEditor, AShortStrokeErasesEveryCellItCrosses) {
   EXPECT_TRUE(fence.contains(middle + along * 2));
 }
 
-TEST_F(LevelEditor, TheWheelScrollsTheOpenListOfModes) {
+TEST_F(LevelEditor, TheWheelScrollsAnOpenListLongerThanItsView) {
   Open();
-  Drive("tap MainPanel/Mode/Header\nwait 0.5");
-  const auto& list = *World::Current().ActiveScene().Root().Find("Mode")->GetComponentInChildren<RecyclingList>();
+  // Longer than any list of the editor's own.
+  Node& tutorials = *World::Current().ActiveScene().Root().Find("Tutorial");
+  tutorials.RequireComponent<Dropdown>().SetOptions(std::vector<std::string>(30, "Tutorial"));
+  Drive("tap MainPanel/Tutorial/Header\nwait 0.5");
+  const auto& list = *tutorials.GetComponentInChildren<RecyclingList>();
   const float start = list.Position();
   // Over the list, which opens above the button, towards the player.
-  Input::Record(PointerEvent{PointerPhase::Move, {87, 800 - 250}});
+  Input::Record(PointerEvent{PointerPhase::Move, list.GetRect().ScreenBounds().Center()});
   Input::Record(WheelEvent{{0, -2}});
   Drive("wait 0.2");
   EXPECT_GT(list.Position(), start);
@@ -215,6 +238,14 @@ TEST_F(LevelEditor, TheWheelScrollsTheOpenListOfModes) {
   Input::Record(WheelEvent{{0, 1}});
   Drive("wait 0.2");
   EXPECT_LT(list.Position(), scrolled);
+}
+
+TEST_F(LevelEditor, OnlyTheModesWhoseLevelsTheGameHasAreOffered) {
+  Open();
+  const auto& modes = World::Current().ActiveScene().Root().Find("Mode")->RequireComponent<Dropdown>();
+  EXPECT_THAT(modes.Options(), testing::ElementsAre("Default", "Space", "Wildwest", "Christmas"));
+  Drive("tap MainPanel/Mode/Header\nwait 0.5\ntap 87 194\nuntil MainPanel/Test\nwait 1");
+  EXPECT_EQ(Text("MainPanel/Mode/Header"), "Space");
 }
 
 TEST_F(LevelEditor, ALaterRunTakesUpTheModeThatTheLastOneLeft) {
@@ -244,6 +275,26 @@ TEST_F(LevelEditor, AQuarterTurnOfALevelWithAnOddSideKeepsItsPaddockInTheMiddle)
   }
 }
 
+TEST_F(LevelEditor, TheTopDownViewLooksStraightDownOnTheMiddleOfTheSlantedOneAndGoesBackToIt) {
+  Open();
+  const Camera& camera = World::Current().ActiveScene().Root().Find("Camera")->RequireComponent<Camera>();
+  const Node& node = camera.GetNode();
+  const auto middle = [&camera] { return camera.ScreenPointToRay(Vec2(camera.PixelSize()) / 2.f).AtHeight(0); };
+  const Quat slanted = node.LocalRotation();
+  const Vec3 from = node.LocalPosition();
+  const Vec3 seen = middle();
+  ASSERT_GT(glm::distance(node.Forward(), -Axis::Up), 0.1f) << "the editor opens slanted";
+
+  Drive("tap FieldPanel/View\nwait 0.2");
+  EXPECT_LT(glm::distance(node.Forward(), -Axis::Up), 1e-4f);
+  EXPECT_LT(glm::distance(middle(), seen), 0.01f);
+  EXPECT_GT(node.LocalPosition().y, 0);
+
+  Drive("tap FieldPanel/View\nwait 0.2");
+  EXPECT_LT(glm::distance(node.LocalPosition(), from), 1e-4f);
+  EXPECT_LT(glm::distance(node.Forward(), slanted * Axis::Forward), 1e-4f);
+}
+
 TEST_F(LevelEditor, PicturesOfTheFolderBringBackTheLevelThatWasOpen) {
   Write("Level_1.json", Shipped("common/Level_1.json"));
   Write("Level_2.json", Shipped("common/Level_2.json"));
@@ -255,6 +306,27 @@ TEST_F(LevelEditor, PicturesOfTheFolderBringBackTheLevelThatWasOpen) {
   EXPECT_EQ(LevelFiles::Read(Folder() / "Level_2.json").LevelSize,
             FromJson<LevelInfo>(Shipped("common/Level_2.json"), JsonMode::Level).LevelSize);
   EXPECT_EQ(Read("Level_1.json"), Shipped("common/Level_1.json"));
+}
+
+TEST_F(LevelEditor, ARunOfPicturesShowsAndHidesTheLoadingScreenAtOnce) {
+  Write("Level_1.json", Shipped("common/Level_1.json"));
+  Write("Level_2.json", Shipped("common/Level_2.json"));
+  Open();
+  const Core::IPanelOf<Core::Panel>& loading = Resolve<Core::SystemView>().Loading;
+  Drive("tap FilePanel/Options\ntap FilePanel/Pictures");
+  int shown = 0;
+  int moving = 0;
+  for (int frame = 0; frame < 900; ++frame) {
+    _session.RunFrames(1);
+    const Core::Panel* panel = loading.CurrentPanel();
+    if (!panel) continue;
+    const Core::PanelState state = panel->State().Value();
+    shown += state == Core::PanelState::Show;
+    moving += state == Core::PanelState::Showing || state == Core::PanelState::Hiding;
+  }
+  Drive("until MainPanel/Test 60");
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(moving, 0);
 }
 
 TEST_F(LevelEditor, APictureShowsTheLevelWithoutTheTestsButtonOrTheVersionLabel) {
@@ -291,32 +363,33 @@ TEST_F(LevelEditor, ABlankLevelHasNoFileToReplace) {
   EXPECT_EQ(LevelFiles::Read(Folder() / "Level_2.json").AllLevelElements.size(), 2u);
 }
 
-TEST_F(LevelEditor, ALevelThatCannotBeReadWholeIsRefusedAndItsFileLeftAlone) {
+TEST_F(LevelEditor, ADraftWhoseAnimalsPairUpIsSavedThoughItHasNoPaddockYetButIsNotTriedOut) {
+  Open();
+  const CellBounds paddock = LevelInfo().Bounds().Expanded(-GameConstants::FenceOffset);
+  const Vector2i middle = paddock.Min + Vector2i{paddock.Size().X / 2, paddock.Size().Y / 2};
+  Drive(fmt::format("tap PropsPanel/hen_1\ntap {}\ntap {}\ntap PropsPanel/hen_1", At(middle),
+                    At(middle + Vector2i{3, 0})));
+  Drive("tap FilePanel/Save\nwait 0.5");
+  EXPECT_EQ(LevelFiles::Read(Folder() / "Level_1.json").AllLevelElements.size(), 2u);
+  EXPECT_EQ(Text("FilePanel/FileLabel"), "Level_1.json");
+
+  Drive("tap MainPanel/Test");
+  EXPECT_EQ(Problem(), "There is no paddock with a road round it");
+  Drive("tap InfoPanel/Ok\nwait 0.5");
+  EXPECT_EQ(Text("FilePanel/FileLabel"), "Level_1.json") << "still in the editor";
+}
+
+TEST_F(LevelEditor, ALevelWithAnAnimalThatTheModeLacksIsRefusedAndItsFileLeftAlone) {
   Json strange = Json::parse(Shipped("common/Level_2.json"));
   strange["AllLevelElements"][2]["Id"] = 99;
-  // One holds an animal that the mode lacks; the other, opened last time, was damaged since.
-  struct Case {
-    std::string Text;
-    std::string Problem;
-  };
-  const Case cases[]{
-      {strange.dump(), "Level_1.json cannot be opened in the Default mode: There is no variant 99"},
-      {"{ \"LevelSize\": ",
-       "Level_1.json is no level document, so the editor starts with a new level and leaves the file as it is"}};
-  for (const Case& test : cases) {
-    Write("Level_1.json", Shipped("common/Level_1.json"));
-    Open();
-    Drive("quit");
-    Write("Level_1.json", test.Text);
-    Drive("restart --size 1280x800 --level-editor levels");
-    EXPECT_EQ(Problem(), test.Problem);
-    Drive("tap InfoPanel/Ok\nwait 0.5");
-    EXPECT_EQ(Text("FilePanel/FileLabel"), "file not selected");
-    EXPECT_EQ(Text("MainPanel/Width"), "20") << "a blank level";
-    Drive("tap FilePanel/Save\nwait 0.5\nquit");
-    EXPECT_EQ(Read("Level_1.json"), test.Text);
-    std::filesystem::remove(Folder() / "Level_2.json");
-  }
+  ExpectRefusedAtTheNextStart(strange.dump(),
+                              "Level_1.json cannot be opened in the Default mode: There is no variant 99");
+}
+
+TEST_F(LevelEditor, ALevelDamagedSinceItWasOpenedIsRefusedAndItsFileLeftAlone) {
+  ExpectRefusedAtTheNextStart(
+      "{ \"LevelSize\": ",
+      "Level_1.json is no level document, so the editor starts with a new level and leaves the file as it is");
 }
 
 TEST_F(LevelEditor, TheEditorDownloadsAndPutsBackNothing) {

@@ -37,6 +37,10 @@ void CommonConfigDrawer::FindSettings(std::vector<Settings>& list, Core::WalletE
       list.back().Name = member.WireName;
     }
   }
+  // What no enumeration names stays as the document has it, after them.
+  for (const Settings& settings : before) {
+    if (std::ranges::count(list, settings.Name, &Settings::Name) == 0) list.push_back(settings);
+  }
 }
 
 void CommonConfigDrawer::RebuildItems(Core::CollectionsSettings& collection) const {
@@ -221,7 +225,12 @@ bool CommonConfigDrawer::DrawCollections(Core::CommonConfig& config) {
 bool CommonConfigDrawer::DrawHints(Core::CommonConfig& config) {
   return DrawListField("Hints", "", config.Hints, 0, 0, ShortLabelSize,
                        [](std::string_view, Core::HintInfo& hint, float, float, float) {
-                         bool edited = DrawAssetReference("", hint.Ref, LabelSize);
+                         bool edited = false;
+                         {
+                           // The tag's field keeps its room in the list's row.
+                           const Disposable room = LeaveRoomAtTheEnd(RowLabelSize);
+                           edited = DrawAssetReference("", hint.Ref, LabelSize);
+                         }
                          SameRow();
                          edited |= DrawTextBox("Tag", hint.Tag, RowLabelSize);
                          return edited;

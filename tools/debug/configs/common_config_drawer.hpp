@@ -24,7 +24,7 @@ class CommonConfigDrawer final : public ConfigSectionDrawer<Core::CommonConfig> 
 
  private:
   bool Draw(Utilities::Prefs& prefs, Core::CommonConfig& config) override;
-  /// One entry for each member, in their order.
+  /// One entry for each member, in their order, then every entry that no member names, as it was.
   template <class Settings>
   void FindSettings(std::vector<Settings>& list, Core::WalletEnumeration::Kind kind) const;
 

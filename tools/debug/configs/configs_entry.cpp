@@ -35,18 +35,21 @@ DebugEntryResult ConfigsEntry::Draw(Utilities::Prefs& prefs) {
 bool ConfigsEntry::DrawSection(Core::ConfigSection& section, Utilities::Prefs& prefs) {
   const Disposable id = BeginId(section.Name());
   const std::string key = section.Name() + ".Visible";
-  const bool open = DrawFoldout(section.Name(), prefs.GetBool(key));
+  const bool wasOpen = prefs.GetBool(key);
+  const bool open = DrawFoldout(section.Name(), wasOpen);
   prefs.SetBool(key, open);
-  if (!open) return false;
+  // Opening or closing the box is a change of the page, which writes every section as it stands.
+  if (!open) return open != wasOpen;
 
-  if (section.IsShareable() && Button("Share", LabelSize)) {
+  const bool toggled = open != wasOpen;
+  if (section.IsShareable() && Button("Share↪", LabelSize)) {
     const auto file = Core::ConfigService::DeviceCopyOf(section);
     if (std::filesystem::exists(file)) Host::Current().Share("", file);
   }
   for (IConfigSectionDrawer* drawer : _drawers) {
-    if (drawer->Draws(section)) return drawer->DrawInternal(prefs, section);
+    if (drawer->Draws(section)) return drawer->DrawInternal(prefs, section) || toggled;
   }
-  return DrawSimpleFields(Reflect(section));
+  return DrawSimpleFields(Reflect(section)) || toggled;
 }
 
 }  // namespace Kelvane::Tools

@@ -18,7 +18,6 @@ using namespace Zovavod;
 /// The indent of a tier's fields under its row.
 constexpr float TierIndent = 22;
 /// Of the button that gives a generator the id typed for it.
-constexpr float RenameWidth = 70;
 /// Cards a run may give, as the settings read them.
 constexpr int64_t MostCards = 1000;
 
@@ -171,7 +170,8 @@ bool MetaConfigDrawer::DrawTable(Utilities::Prefs& prefs, const std::string& tit
   for (size_t position = 0; position < queue.size(); ++position) {
     const std::string generator = queue[position];
     auto entry = table.find(generator);
-    const Disposable generatorId = BeginId(generator);
+    // By its place, so that its id field keeps the typing as the generator moves to each new id.
+    const Disposable generatorId = BeginId(std::to_string(position));
     // The rest of the group is drawn again in the next pass.
     if (Button("-", EditButtonSize)) {
       table.erase(entry);
@@ -184,16 +184,15 @@ bool MetaConfigDrawer::DrawTable(Utilities::Prefs& prefs, const std::string& tit
     prefs.SetBool(visibleKey(generator), open);
     if (!open) continue;
     const Disposable box = BeginSection();
-    // A new id that is free takes the generator, open, in its place; an empty or used one changes nothing.
-    std::string& typed = _typedIds.try_emplace(visibleKey(generator), generator).first->second;
-    if (DrawTextFieldWithButton("ID:", typed, "Rename", RenameWidth) && !typed.empty() && !table.contains(typed)) {
-      const std::string renamed = typed;
+    // A new id that is free takes the generator at once, open, in its place; an empty or used one changes nothing,
+    // and the field shows the current id again.
+    std::string typed = generator;
+    if (DrawTextField("ID:", typed) && !typed.empty() && !table.contains(typed)) {
       auto moved = table.extract(entry);
-      moved.key() = renamed;
+      moved.key() = typed;
       table.insert(std::move(moved));
-      queue[position] = renamed;
-      prefs.SetBool(visibleKey(renamed), true);
-      _typedIds.erase(visibleKey(generator));
+      queue[position] = typed;
+      prefs.SetBool(visibleKey(typed), true);
       return true;
     }
     edited |= entry->second.DrawConfig();

@@ -37,8 +37,6 @@ class MetaConfigDrawer final : public ConfigSectionDrawer<Zovavod::MetaConfig> {
 
   /// By the group's member name: its generators' ids in drawing order.
   std::map<std::string, std::vector<std::string>> _generatorsQueue;
-  /// By the group's member name and the generator's id: the id typed for it and not yet taken.
-  std::map<std::string, std::string> _typedIds;
 };
 
 }  // namespace Kelvane::Tools

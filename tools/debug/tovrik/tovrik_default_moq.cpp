@@ -16,8 +16,9 @@ using Json = nlohmann::ordered_json;
 using Products = std::vector<std::shared_ptr<ICampaignProduct>>;
 
 // The creatives of the canned campaigns: pictures of the game's own content, and creative bundles that this project
-// does not ship, whose loads therefore fail.
-const std::string Picture = "sprites/ui/video.svg";
+// does not ship, whose loads therefore fail. A campaign's picture comes as a download does, which takes only PNG and
+// JPEG files.
+const std::string Picture = "streaming/Tovrik/images/spring_farm.png";
 const std::string BadgePicture = "sprites/ui/rays.svg";
 
 Json Item(const std::string& bonus, int count) { return {{"bonus", bonus}, {"count", count}}; }

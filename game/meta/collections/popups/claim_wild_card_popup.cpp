@@ -212,10 +212,11 @@ Task<> ClaimWildCardPopup::ChangeBackground(bool isVisible) {
 
 Task<PopupResult<PopupsController::PlainResult>> PopupsController::ShowClaimWildCardPopup(Ref<Node> startPoint,
                                                                                           Ref<Node> endPoint) {
+  // Unlike the other claims, the claim comes first and its companion after it.
+  const Ref<ClaimWildCardPopup> popup = co_await Load<ClaimWildCardPopup>(PopupsProviderKeys::ClaimWildCardPopup);
   const Ref<TransparentContinueButtonPopup> transparent =
       co_await Load<TransparentContinueButtonPopup>(PopupsProviderKeys::TransparentContinueButton);
   const Ref<ContinueButtonPopup> companion(transparent.Get());
-  const Ref<ClaimWildCardPopup> popup = co_await Load<ClaimWildCardPopup>(PopupsProviderKeys::ClaimWildCardPopup);
   popup->Configure(startPoint, endPoint);
   popup->SetContinue(companion);
   companion->Show();

@@ -4,6 +4,7 @@
 #include "core/panels/panel_helper.hpp"
 #include "game/data/space_league/space_league_config.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
+#include "game/offers/promo_panels.hpp"
 #include "game/popups/popups_controller.hpp"
 #include "game/popups/popups_provider.hpp"
 #include "tests/support/game_test.hpp"
@@ -101,6 +102,26 @@ TEST_F(SpaceLevelPopupsTest, ThePauseStepsAsideForTheConfirmationAndComesBackWhe
   Drive("until SpaceRestartPopup/Body/Buttons/Restart\ntap SpaceRestartPopup/Body/Buttons/Restart\nwait 1");
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(Drive("visible SpacePausePopup/Body/Continue").at("visible"), false);
+}
+
+TEST_F(SpaceLevelPopupsTest, APromoThatHidesWhileTheRestartIsAskedLeavesThePauseAndTheLevelWaiting) {
+  const Json campaign = Json::parse(R"({"name": "hints", "type": "InApp", "spots": ["pause_screen_promo"],
+      "screen": {"type": "Custom", "id": "boosters_screen_promo"},
+      "products": [{"id": "promo_boosters", "type": "Consumable", "payout": {"items": [{"bonus": "hint", "count": 3}]}}]})");
+  Drive("campaigns " + Json{{"campaigns", {campaign}}, {"offers", Json::array()}}.dump());
+  int continues = 0;
+  const Task<PopupResult<PauseResult>> pause =
+      Resolve<PopupsController>().ShowPause({}, {}, [&continues] { ++continues; });
+  Drive("until PromoBoosters/Buy 10\ntap SpacePausePopup/Body/WaysOut/Restart");
+  Drive("until SpaceRestartPopup/Body/Buttons/Cancel");
+  PromoBoostersPanel* promo = Shown<PromoBoostersPanel>();
+  ASSERT_NE(promo, nullptr);
+  promo->Hide();
+  Drive("wait 2");
+  EXPECT_EQ(continues, 0);
+  EXPECT_FALSE(pause.IsCompleted());
+  Drive("tap SpaceRestartPopup/Body/Buttons/Cancel\nuntil SpacePausePopup/Body/WaysOut/Restart");
+  EXPECT_FALSE(pause.IsCompleted());
 }
 
 TEST_F(SpaceLevelPopupsTest, APauseWhoseConfirmationCannotShowComesBack) {

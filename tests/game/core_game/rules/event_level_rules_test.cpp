@@ -2,10 +2,12 @@
 #include "core/levels/track_load.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/host/host.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "game/data/events/event_types.hpp"
+#include "sdk/tovrik_manager.hpp"
 #include "tests/support/level_test.hpp"
 #include "tools/levels/level_files.hpp"
 
@@ -48,6 +50,34 @@ TEST_F(EventLevelRules, ALossIsTheModesAndItsReviveCountsAnAttemptOnTheModesTrac
   Revive();
   EXPECT_EQ(Track("wildwest").LevelAttempts.Value(), 2);
   EXPECT_EQ(Track("common").LevelAttempts.Value(), 1);
+}
+
+TEST_F(EventLevelRules, AWinWhoseLaterRewardFailsIsStillPaidAndCountedTogether) {
+  const int stars = Balance("wildwest_star");
+  const int passed = Track("wildwest").PassedLevels.Value();
+  // The progress chest reads its grades from the marketing SDK, which is gone, as it is while the game quits.
+  Tovrik::TovrikManager::Shutdown();
+  Drive("play\nwait 0.5");
+
+  EXPECT_EQ(Balance("wildwest_star"), stars + 1);
+  EXPECT_EQ(Track("wildwest").PassedLevels.Value(), passed + 1) << "a level paid is a level counted";
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("has not yet been initialized")));
+}
+
+TEST_F(EventLevelRules, AQuitAsTheLastPairLandsFindsTheMarketingSdkUntilTheGameHasGone) {
+  const int stars = Balance("wildwest_star");
+  const int passed = Track("wildwest").PassedLevels.Value();
+  Drive("play 11\nmove 10\nwait 2.3");
+  bool sdkAtTheLastSave = false;
+  const Disposable quitting =
+      Host::Current().OnQuitting().Subscribe([&] { sdkAtTheLastSave = Tovrik::TovrikManager::Initialized(); });
+  Drive("quit");
+  EXPECT_TRUE(sdkAtTheLastSave) << "what the last save calls is there";
+  EXPECT_FALSE(Tovrik::TovrikManager::Initialized()) << "and goes with the game";
+
+  Drive("restart\nuntil Play");
+  EXPECT_EQ(Balance("wildwest_star") - stars, Track("wildwest").PassedLevels.Value() - passed)
+      << "a win is paid as it is counted, or neither";
 }
 
 TEST_F(EventLevelRules, AWinOfAHeldModePaysItsStarsAsARegularLevel) {

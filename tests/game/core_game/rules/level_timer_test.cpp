@@ -4,6 +4,8 @@
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/lighting/shader_light_controller.hpp"
 #include "game/core_game/looks/grid_layers.hpp"
+#include "game/core_game/rules/level_state.hpp"
+#include "game/data/boosters/boosters_config.hpp"
 #include "tests/support/level_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -121,6 +123,24 @@ TEST_F(TimerLevel, TheClockAndTheLampAreOfferedOnceAndEachTakesAUnit) {
   EXPECT_EQ(Count(BonusType::TimerClock), clocks - 1);
   EXPECT_EQ(Count(BonusType::NightLamp), lamps - 1);
   Drive("focus off\nfile profiles/PlayerProgress.json\nexpect content.UsedLamp == true");
+}
+
+TEST_F(TimerLevel, AReviveBringsTheLampBackAtOnceUnlessTheNightThatRanOutCallsForItAnyway) {
+  for (const int darkness : {20, 60}) {
+    OpenWith(20);
+    Send({1}, "Left");
+    ASSERT_TRUE(RunUntil([&] { return SecondsLeft() <= 15; })) << "the lamp is offered at 16";
+    Drive("wait 1");
+    Node& lamp = *Inspection::FindVisible("LampPlace/Slide");
+    EXPECT_EQ(AwaitLoss(), "TimerOut");
+    Resolve<BoostersConfig>().DarknessPercentToShowLamp = darkness;
+    lamp.SetLocalPosition({-100, lamp.LocalPosition().y, 0});
+    float atRevive = 0;
+    const Disposable revived =
+        Resolve<ILevelState>().OnRevive().Subscribe([&](LevelLostReason) { atRevive = lamp.LocalPosition().x; });
+    Revive();
+    EXPECT_EQ(atRevive, darkness > 50 ? -100 : 0) << darkness;
+  }
 }
 
 }  // namespace

@@ -67,12 +67,21 @@ class Tutorials : public GameTest {
   }
 };
 
-TEST(RotatedOffset, TurnsAnOffsetToTheWayTheAnimalFaces) {
-  const Vec3 offset{1, 2, 3};
-  EXPECT_EQ(RotatedOffset(offset, Direction::Up), offset);
-  EXPECT_EQ(RotatedOffset(offset, Direction::Left), Vec3(-2, 1, 0));
-  EXPECT_EQ(RotatedOffset(offset, Direction::Right), Vec3(2, -1, 0));
-  EXPECT_EQ(RotatedOffset(offset, Direction::Down), Vec3(-1, -2, 0));
+TEST(RotatedOffset, TurnsAnOffsetInTheFieldsPlaneToTheWayTheAnimalFacesAndKeepsItsHeight) {
+  // Two ahead of an animal that faces up, one to its right and three above it.
+  const Vec3 height{0, 3, 0};
+  const Vec3 offset = ToVector3(Direction::Up) * 2.0f + ToVector3(Direction::Right) + height;
+  const struct {
+    Direction facing;
+    Direction right;
+  } cases[] = {{Direction::Up, Direction::Right},
+               {Direction::Right, Direction::Down},
+               {Direction::Down, Direction::Left},
+               {Direction::Left, Direction::Up}};
+  for (const auto& [facing, right] : cases) {
+    EXPECT_EQ(RotatedOffset(offset, facing), ToVector3(facing) * 2.0f + ToVector3(right) + height)
+        << static_cast<int>(facing);
+  }
 }
 
 TEST_F(Tutorials, FollowingTheHandWinsTheFirstThreeLevelsAndFillsTheFunnel) {
@@ -234,6 +243,24 @@ TEST_F(Tutorials, ABubbleAtTheBottomStandsAboveTheBoostersOnceThePlayerHasThem) 
   message.Setup({.MessageKey = "tutor.title.1.zovavod", .Alignment = Direction::Down});
   const TutorBubble& bubble = *message.GetNode().GetComponentInChildren<TutorBubble>();
   EXPECT_FLOAT_EQ(bubble.Background().AnchoredPosition().y, 125);
+  // Once clear of the boosters, it stays clear for the rest of the level.
+  Resolve<GameModulesProfile>().UnlockedModules.clear();
+  message.Setup({.MessageKey = "tutor.title.2.zovavod", .Alignment = Direction::Down});
+  EXPECT_FLOAT_EQ(bubble.Background().AnchoredPosition().y, 125);
+}
+
+TEST_F(Tutorials, ABubbleFadesByItselfWhenTheStackFillsTheLevelIsWonOrTheNightRunsOut) {
+  Open(20);
+  auto& message = Resolve<TutorMessage>();
+  for (const GameEventType type : {GameEventType::FILL_STACK, GameEventType::COMPLETE_LEVEL, GameEventType::LOOSE_TIMER,
+                                   GameEventType::ANIMAL_SWIPE}) {
+    message.Setup({.MessageKey = "tutor.title.1.zovavod", .Alignment = Direction::Down});
+    Drive("wait 1");
+    ASSERT_NE(Bubble(), "");
+    Resolve<GameEventsListener>().InvokeGameEventTriggered(type);
+    Drive("wait 1");
+    EXPECT_EQ(Bubble().empty(), type != GameEventType::ANIMAL_SWIPE) << static_cast<int>(type);
+  }
 }
 
 TEST_F(Tutorials, AHandHiddenInItsFirstFrameStaysHidden) {

@@ -77,6 +77,7 @@ TEST_F(WildCardBarTest, ABarOfNoTokensConvertsNothingAndLeavesTheAlbumUsable) {
   Drive("wait 3");
   EXPECT_EQ(Balance(CurrencyType::WildCard), 0);
   EXPECT_EQ(Tokens(), 30);
+  EXPECT_EQ(Shown("Header/Bar/Value"), "30/0") << "the label tells the tokens that no bar took";
   EXPECT_FALSE(Bar().IsWildCardsProgressing);
   EXPECT_EQ(Drive("visible ClaimWildCardPopup")["visible"], false);
   Drive("until-farm 5");

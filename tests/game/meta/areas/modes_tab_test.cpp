@@ -155,6 +155,15 @@ TEST_F(ModesTab, TheLockBubbleTakesTheWidthOfItsText) {
   }
 }
 
+TEST_F(ModesTab, AKeyClosesAnOpenLockBubbleAsAPressDoes) {
+  Drive("store confirm\ntap " + Cell("wildwest", "Buy") + "\nwait 4");
+  Drive("restart --level 30\nuntil-farm 60\ntap AreasItem\nuntil AreasPage/Modes/Page/List 5\nwait 1\ntap " +
+        Cell("wildwest", "LevelLock") + "\nwait 0.5");
+  ASSERT_EQ(Drive("visible " + Cell("wildwest", "Bubble"))["visible"], true);
+  Drive("key return\nwait 0.5");
+  EXPECT_EQ(Drive("visible " + Cell("wildwest", "Bubble"))["visible"], false);
+}
+
 TEST_F(ModesTab, AModeGrantedAgainUnlocksNothingAndLetsTheClaimsGoOn) {
   Drive("store confirm\ntap " + Cell("wildwest", "Buy") + "\nwait 4");
   Drive("campaigns " + WildWestGift("wildwest_again"));

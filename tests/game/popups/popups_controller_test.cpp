@@ -1,0 +1,115 @@
+#include "game/popups/popups_controller.hpp"
+
+#include "engine/scene/world.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace Kelvane::Zovavod {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Notes what the controller does to it.
+class NotedPopup final : public Component, public IZovavodPopup {
+ public:
+  static void Describe(Type<NotedPopup>& type) { type.Bases<Component>(); }
+
+  void Restore() override { Trace->push_back("restore " + GetNode().Name()); }
+  void TemporaryHide() override { Trace->push_back("hide " + GetNode().Name()); }
+
+  std::vector<std::string>* Trace = nullptr;
+};
+
+class PopupsControllerTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Drive("restart --level 5\nuntil Play\ntap Play\nuntil-level");
+    ASSERT_FALSE(Controller().HasAnyActivePopup());
+  }
+
+  PopupsController& Controller() { return Resolve<PopupsController>(); }
+
+  NotedPopup& Popup(const char* name) {
+    auto& popup = World::Current().ActiveScene().Root().CreateChild(name).AddComponent<NotedPopup>();
+    popup.Trace = &_trace;
+    return popup;
+  }
+
+  std::vector<std::string> Take() { return std::exchange(_trace, {}); }
+
+  std::vector<std::string> _trace;
+};
+
+TEST_F(PopupsControllerTest, ANewPopupHidesAllBelowItAndClosingOneRestoresNothing) {
+  Disposable a = Controller().RegisterPopup(PopupType::Chest, Popup("A"));
+  Disposable b = Controller().RegisterPopup(PopupType::Alert, Popup("B"));
+  EXPECT_THAT(Take(), ElementsAre("hide A"));
+  Disposable c = Controller().RegisterPopup(PopupType::InAppSuccess, Popup("C"));
+  EXPECT_THAT(Take(), ElementsAre("hide A", "hide B"));
+  EXPECT_THAT(Controller().ActivePopups().Items(),
+              ElementsAre(PopupType::Chest, PopupType::Alert, PopupType::InAppSuccess));
+
+  c.Dispose();
+  EXPECT_THAT(Take(), IsEmpty());
+  Controller().RestoreLastPopup();
+  EXPECT_THAT(Take(), ElementsAre("restore B"));
+  b.Dispose();
+  a.Dispose();
+  EXPECT_FALSE(Controller().HasAnyActivePopup());
+}
+
+TEST_F(PopupsControllerTest, ClosingAKindOpenTwiceTakesItsOlderEntry) {
+  Disposable a = Controller().RegisterPopup(PopupType::Alert, Popup("A"));
+  Disposable b = Controller().RegisterPopup(PopupType::Chest, Popup("B"));
+  Disposable c = Controller().RegisterPopup(PopupType::Alert, Popup("C"));
+  Take();
+  // Whichever of the two closes, the older entry goes: C stays on top.
+  c.Dispose();
+  Controller().RestoreLastPopup();
+  EXPECT_THAT(Take(), ElementsAre("restore C"));
+  EXPECT_THAT(Controller().ActivePopups().Items(), ElementsAre(PopupType::Chest, PopupType::Alert));
+  a.Dispose();
+  b.Dispose();
+}
+
+TEST_F(PopupsControllerTest, RestoringTheTopSkipsTheKindsItIsToldTo) {
+  Controller().RestoreLastPopup();
+  EXPECT_THAT(Take(), IsEmpty());
+
+  Disposable a = Controller().RegisterPopup(PopupType::Chest, Popup("A"));
+  Disposable b = Controller().RegisterPopup(PopupType::Win, Popup("B"));
+  Take();
+  Controller().RestoreLastPopup({PopupType::Win});
+  EXPECT_THAT(Take(), IsEmpty());
+  Controller().RestoreLastPopup({PopupType::Chest});
+  EXPECT_THAT(Take(), ElementsAre("restore B"));
+  b.Dispose();
+  a.Dispose();
+}
+
+TEST_F(PopupsControllerTest, TheTemporaryHidePairHoldsOnePopupAtATime) {
+  Controller().TryShowTemporaryHiddenPopup();
+  EXPECT_THAT(Take(), IsEmpty());
+
+  Disposable a = Controller().RegisterPopup(PopupType::Chest, Popup("A"));
+  Controller().TryTemporaryHideShowedPopup();
+  EXPECT_THAT(Take(), ElementsAre("hide A"));
+  Disposable b = Controller().RegisterPopup(PopupType::Alert, Popup("B"));
+  Take();
+  // One is held already, though another is on top now.
+  Controller().TryTemporaryHideShowedPopup();
+  EXPECT_THAT(Take(), IsEmpty());
+  Controller().TryShowTemporaryHiddenPopup();
+  EXPECT_THAT(Take(), ElementsAre("restore A"));
+  Controller().TryShowTemporaryHiddenPopup();
+  EXPECT_THAT(Take(), IsEmpty());
+  // Once restored, the pair can hold the top again.
+  Controller().TryTemporaryHideShowedPopup();
+  EXPECT_THAT(Take(), ElementsAre("hide B"));
+  Controller().TryShowTemporaryHiddenPopup();
+  b.Dispose();
+  a.Dispose();
+}
+
+}  // namespace
+}  // namespace Kelvane::Zovavod
