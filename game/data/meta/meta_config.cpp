@@ -1,5 +1,6 @@
 #include "game/data/meta/meta_config.hpp"
 
+#include "core/profile/profile_section.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Zovavod {
@@ -32,11 +33,11 @@ void MetaConfig::Describe(Type<MetaConfig>& type) {
   type.Field("DefaultStarsAccrual", &MetaConfig::DefaultStarsAccrual);
   type.Field("LevelButtonAnimationDelay", &MetaConfig::LevelButtonAnimationDelay)
       .Remote("mainscreen_for_level_animation")
-      .Range(0, 60);
+      .Range(0, Core::MostSettingSeconds);
   // Below 1 the shipped count stands in (OnConfigLoaded).
   type.Field("ProgressbarWildCardCount", &MetaConfig::ProgressbarWildCardCount)
       .Remote("progressbar_wildcard_count")
-      .Range(0, 1000);
+      .Range(0, Core::MostSavedCount);
   type.Field("ShowLoaderProgress", &MetaConfig::ShowLoaderProgress).Remote("loader_real_progress");
   type.Field("LocationsConfig", &MetaConfig::LocationsConfig).Remote("first_areas");
   type.Field("IntroFlowNewGeneratorId", &MetaConfig::IntroFlowNewGeneratorId);
