@@ -1,6 +1,5 @@
 #include "game/data/meta/meta_config.hpp"
 
-#include "core/profile/profile_section.hpp"
 #include "libs/utilities/collections.hpp"
 
 namespace Kelvane::Zovavod {
@@ -37,7 +36,7 @@ void MetaConfig::Describe(Type<MetaConfig>& type) {
   // Below 1 the shipped count stands in (OnConfigLoaded).
   type.Field("ProgressbarWildCardCount", &MetaConfig::ProgressbarWildCardCount)
       .Remote("progressbar_wildcard_count")
-      .Range(0, Core::MostSavedCount);
+      .Range(0, 1000);
   type.Field("ShowLoaderProgress", &MetaConfig::ShowLoaderProgress).Remote("loader_real_progress");
   type.Field("LocationsConfig", &MetaConfig::LocationsConfig).Remote("first_areas");
   type.Field("IntroFlowNewGeneratorId", &MetaConfig::IntroFlowNewGeneratorId);
