@@ -9,9 +9,9 @@
 #include "core/common/build_info.hpp"
 #include "core/common/user_info.hpp"
 #include "core/config/config_service.hpp"
-#include "core/device/application_helper.hpp"
 #include "core/device/device_type.hpp"
 #include "core/marketing/tovrik_config.hpp"
+#include "core/navigation/application_helper.hpp"
 #include "core/network/network_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
@@ -192,6 +192,8 @@ void MaxMediator::Terminate() {
 }
 
 bool MaxMediator::EnableVerboseLogging() const { return _config.EnableLogging; }
+
+bool MaxMediator::EnableLogging() const { return _config.EnableLogging; }
 
 bool MaxMediator::IsReady(const Format& format) const {
   return _mediatorState.Value() == MediatorState::Working && format.Info && _sdk.IsReady(format.Kind, format.UnitId);
@@ -401,9 +403,11 @@ Task<> MaxMediator::RefreshBannerNextFrame() {
 void MaxMediator::RefreshBanner() {
   if (_mediatorState.Value() != MediatorState::Working) return;
   // A player who bought the end of adverts never gets the banner back, whatever the filter says.
-  const bool wanted = _bannerRequired.Value() && _bannerDeactivations.Value() <= 0 &&
-                      !_wallet.NonConsumables.Get(NonConsumableType::NoAds).Value() &&
-                      (!_bannerFilter || _bannerFilter->IsBannerAllowed());
+  const bool asked = _bannerRequired.Value() && _bannerDeactivations.Value() <= 0 &&
+                     !_wallet.NonConsumables.Get(NonConsumableType::NoAds).Value();
+  const bool vetoed = asked && _bannerFilter && !_bannerFilter->IsBannerAllowed();
+  if (vetoed) Log(fmt::format("The banner filter {} keeps the banner hidden", _bannerFilter->FilterName()));
+  const bool wanted = asked && !vetoed;
   if (wanted == _bannerActive.Value()) return;
   if (wanted) {
     if (!_network.IsNetworkReachable()) return;

@@ -64,6 +64,7 @@ class MaxMediator final : public Service, public IAdsMediator {
   Task<> InitializeAsync() override;
   void Terminate() override;
   bool EnableVerboseLogging() const override;
+  bool EnableLogging() const override;
 
  private:
   /// What one of the two full-screen formats holds.

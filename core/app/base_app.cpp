@@ -102,7 +102,7 @@ Task<> BaseApp::LoadModule(std::string scene, InstallFunction install) {
   _timeOnPauseStart = _timeOnPauseStart > _timeOnPauseEnd ? start : 0;
   _timeOnPauseEnd = 0;
 
-  SceneContext* context = co_await Utilities::SceneTools::LoadScene<SceneContext>(scene);
+  SceneContext* context = co_await Utilities::SceneTools::LoadScene<SceneContext>(scene, /*activeAfterLoad=*/true);
   _module = &context->GetNode().GetScene();
   _history->SetBaseCamera(BuildCamerasStack());
   Container& container = context->Run(GetNode().GetScene().GetContainer(), [&](Container& module) {

@@ -83,6 +83,7 @@
 #include "core/panels/panel_bindings.hpp"
 #include "core/panels/panel_helper.hpp"
 #include "core/panels/panel_interface.hpp"
+#include "core/panels/recycled_containers.hpp"
 #include "core/panels/tab_bar/tab_bar_instruction.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/refill/refill_service.hpp"
@@ -101,7 +102,6 @@
 #include "core/vendors/vendor_drivers.hpp"
 #include "core/wallet/wallet.hpp"
 #include "core/wheel/wheel_offer_processor.hpp"
-#include "core/widgets/recycled_containers.hpp"
 #include "engine/assets/asset_catalog.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
@@ -186,8 +186,6 @@ void BindCampaigns(Container& container) {
   container.Bind<PriceList>();
   container.Bind<EmailProcessor>().As<IBonusProcessor>().WithId(Ids::EmailId);
   container.Bind<NewsGiftProcessor>().As<IBonusProcessor>().WithId(Ids::NewsFeedId);
-  BindPanel<Panel>(container, Utilities::AssetReference("templates/ads/inter_loader"),
-                   {PanelParentType::Overlay, TovrikConfig::InterLoaderPanel});
   container.Bind<EndlessPromoIndependentProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoIndependentBundleId);
   container.Bind<EndlessPromoChainProcessor>().As<IBonusProcessor>().WithId(Ids::EndlessPromoChainBundleId);
   container.Bind<WheelOfferProcessor>().As<IBonusProcessor>().WithId(Ids::WheelOfferBundleId);
@@ -207,7 +205,7 @@ void BindBattlePass(Container& container) {
   BindPanel<BattlePassPanel>(container, AssetReference("templates/battle_pass/panel"),
                              {PanelParentType::Game, Ids::BattlePassId});
   BindPanel<Panel>(container, AssetReference("templates/battle_pass/info"),
-                   {PanelParentType::Game, Ids::BattlePassInfoId});
+                   {PanelParentType::System, Ids::BattlePassInfoId});
   BindPanel<CreativePanel>(container, AssetReference("templates/battle_pass/promo"),
                            {PanelParentType::System, Ids::BattlePassPromoId});
   container.Bind<BattlePassPromoPanelProvider>();

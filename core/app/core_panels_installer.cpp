@@ -39,6 +39,8 @@ void CorePanelsInstaller::Describe(Type<CorePanelsInstaller>& type) {
   type.Field("_errorPanel", &CorePanelsInstaller::_errorPanel);
   type.Field("_infoPanel", &CorePanelsInstaller::_infoPanel);
   type.Field("_spin", &CorePanelsInstaller::_spin);
+  type.Field("_interLoaderPanel", &CorePanelsInstaller::_interLoaderPanel);
+  type.Field("_rewardLoaderPanel", &CorePanelsInstaller::_rewardLoaderPanel);
   type.Field("_bannerBackground", &CorePanelsInstaller::_bannerBackground);
   type.Field("_rewardLoadError", &CorePanelsInstaller::_rewardLoadError);
   type.Field("_ratePopup", &CorePanelsInstaller::_ratePopup);
@@ -66,7 +68,9 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<Panel>(container, _spin, {Overlay, Ids::SpinId});
   BindPanel<BannerBackground>(container, _bannerBackground, {Game, Ids::BannerBackgroundId});
   BindPanel<RewardLoadErrorPopup>(container, _rewardLoadError, {System});
+  BindPanel<Panel>(container, _interLoaderPanel, {System, TovrikConfig::InterLoaderPanel});
   BindPanel<AdsCountdownPanel>(container, _adsCountdown, {Overlay, TovrikConfig::InterCountdownPanel});
+  BindPanel<Panel>(container, _rewardLoaderPanel, {Overlay, TovrikConfig::RewardLoaderPanel});
 
   // The creative panels of campaigns, under the screen ids that the runner asks for.
   BindPanel<TextureCreativePanel>(container, AssetReference("templates/creatives/fullscreen_creative"),
@@ -97,9 +101,9 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/daily/month_chest_creative"),
                               {System, Ids::DailyChallengeChestPopupId});
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/daily/daily_gift_creative"),
-                              {Game, Ids::DailyGiftId});
+                              {System, Ids::DailyGiftId});
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/daily/progress_chest_creative"),
-                              {Game, Ids::ProgressChestId});
+                              {System, Ids::ProgressChestId});
 }
 
 }  // namespace Kelvane::Core

@@ -27,6 +27,9 @@ class CorePanelsInstaller final : public Installer {
   Utilities::AssetReference _errorPanel{"templates/system/error_panel"};
   Utilities::AssetReference _infoPanel{"templates/system/info_panel"};
   Utilities::AssetReference _spin{"templates/system/spinner"};
+  Utilities::AssetReference _interLoaderPanel{"templates/ads/inter_loader"};
+  /// What shows while a rewarded video loads.
+  Utilities::AssetReference _rewardLoaderPanel{"templates/system/spinner"};
   Utilities::AssetReference _bannerBackground{"templates/system/banner_background"};
   Utilities::AssetReference _rewardLoadError{"templates/system/reward_load_error"};
   Utilities::AssetReference _ratePopup{"templates/system/rate_popup"};

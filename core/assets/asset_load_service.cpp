@@ -5,6 +5,7 @@
 #include "core/modules/module_history.hpp"
 #include "core/network/network_service.hpp"
 #include "engine/assets/asset_catalog.hpp"
+#include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {
 
@@ -57,7 +58,7 @@ Task<DownloadResult> AssetLoadService::TryDownloadAsync(std::vector<std::string>
 Task<> AssetLoadService::TryUnloadAsync(Utilities::AssetReference reference) {
   const auto cached = _moduleCache.find(reference.Address);
   if (cached == _moduleCache.end()) co_return;
-  co_await Task<>(cached->second);
+  co_await Task<>(cached->second.Load);
   _moduleCache.erase(reference.Address);
 }
 
@@ -81,12 +82,30 @@ void AssetLoadService::Terminate() {
 AssetLoadService::Handle AssetLoadService::Load(const std::string& key, HandleBehavior behavior,
                                                 const Progress& progress, std::function<std::any()> read) {
   if (const auto cached = _moduleCache.find(key); cached != _moduleCache.end()) {
-    if (progress && cached->second.IsCompleted()) progress(1);
-    return cached->second;
+    if (!progress) return cached->second.Load;
+    if (!cached->second.Load.IsCompleted()) return Follow(cached->second, progress);
+    progress(1);
+    return cached->second.Load;
   }
-  const Handle handle = Fetch(key, progress, std::move(read));
-  (behavior == HandleBehavior::ClearOnModuleChange ? _moduleCache : _otherCache).emplace(key, handle);
+  const auto done = std::make_shared<float>(0.0f);
+  const Handle handle = Fetch(
+      key,
+      [done, progress](float fraction) {
+        *done = fraction;
+        if (progress) progress(fraction);
+      },
+      std::move(read));
+  (behavior == HandleBehavior::ClearOnModuleChange ? _moduleCache : _otherCache).emplace(key, Cached{handle, done});
   return handle;
+}
+
+AssetLoadService::Handle AssetLoadService::Follow(Cached running, Progress progress) {
+  float reported = *running.Done;
+  while (!running.Load.IsCompleted()) {
+    if (*running.Done > reported) progress(reported = *running.Done);
+    co_await NextFrame();
+  }
+  co_return co_await running.Load;
 }
 
 AssetLoadService::Handle AssetLoadService::Fetch(std::string key, Progress progress, std::function<std::any()> read) {

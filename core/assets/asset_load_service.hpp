@@ -38,6 +38,9 @@ class AssetLoadService final : public Service {
   }
 
   Task<DownloadResult> TryDownloadAsync(std::string key, Progress progress = {});
+  Task<DownloadResult> TryDownloadAsync(const Utilities::AssetReference& reference, Progress progress = {}) {
+    return TryDownloadAsync(reference.Address, std::move(progress));
+  }
   /// Side by side, with one combined progress. Gives the first result that is not a success.
   Task<DownloadResult> TryDownloadAsync(std::vector<std::string> keys, Progress progress = {});
   /// Lets go of an asset that was loaded for the module.
@@ -48,16 +51,23 @@ class AssetLoadService final : public Service {
  private:
   /// A load, finished or not. Holding it keeps the asset.
   using Handle = Task<std::any>;
+  /// A load with the fraction of its download reported so far.
+  struct Cached {
+    Handle Load;
+    std::shared_ptr<float> Done;
+  };
 
   void Terminate() override;
   Handle Load(const std::string& key, HandleBehavior behavior, const Progress& progress,
               std::function<std::any()> read);
   Handle Fetch(std::string key, Progress progress, std::function<std::any()> read);
+  /// Waits for a running load, reporting each frame the fraction that it has reached when that has grown.
+  static Handle Follow(Cached running, Progress progress);
 
   NetworkService& _network;
   IAssetCatalog& _catalog;
-  std::map<std::string, Handle> _moduleCache;
-  std::map<std::string, Handle> _otherCache;
+  std::map<std::string, Cached> _moduleCache;
+  std::map<std::string, Cached> _otherCache;
 };
 
 }  // namespace Kelvane::Core

@@ -96,10 +96,14 @@ void FirebaseAdRevenue::SendRevenue(const std::string& adUnitId, const AdInfo& a
 }
 
 void DesktopAdQualitySdk::Initialize(const std::string& appKey, const std::string& userId, bool testMode,
-                                     Callbacks callbacks) {
+                                     LogLevel logLevel, Callbacks callbacks) {
   Host::Current()
       .JournalOf("ad-quality")
-      .Write({{"call", "initialize"}, {"key_set", !appKey.empty()}, {"user_id", userId}, {"test_mode", testMode}});
+      .Write({{"call", "initialize"},
+              {"key_set", !appKey.empty()},
+              {"user_id", userId},
+              {"test_mode", testMode},
+              {"log_level", logLevel == LogLevel::None ? "none" : "info"}});
   FrameLoop::Post([callbacks = std::move(callbacks)] {
     if (callbacks.Succeeded) callbacks.Succeeded();
   });
@@ -123,7 +127,11 @@ Task<> IronSourceAdRevenue::InitializeAsync() {
     _status = InitStatus::Unsupported;
     co_return;
   }
+  // Players' phones keep quiet; every other build tells what the library does.
+  const BuildInfo& build = BuildInfo::Info();
+  const bool quiet = build.Type == BuildType::Release && build.Environment == Environment::Production;
   _sdk.Initialize(key, _user.Id, BuildInfo::IsDevelopment(),
+                  quiet ? IAdQualitySdk::LogLevel::None : IAdQualitySdk::LogLevel::Info,
                   {.Succeeded = [this] { _status = InitStatus::Success; },
                    .Failed =
                        [this](int code, std::string message) {

@@ -63,20 +63,24 @@ class FirebaseAdRevenue final : public AdRevenueService {
 class IAdQualitySdk {
  public:
   enum class AdType { Unknown, Banner, Interstitial, RewardedVideo };
+  /// How much the library writes to the device's log.
+  enum class LogLevel { None, Info };
   struct Callbacks {
     std::function<void()> Succeeded;
     std::function<void(int code, std::string message)> Failed;
   };
 
   virtual ~IAdQualitySdk() = default;
-  virtual void Initialize(const std::string& appKey, const std::string& userId, bool testMode, Callbacks callbacks) = 0;
+  virtual void Initialize(const std::string& appKey, const std::string& userId, bool testMode, LogLevel logLevel,
+                          Callbacks callbacks) = 0;
   virtual void SendCustomMediationRevenue(AdType type, double revenue) = 0;
 };
 
 /// Journals as "ad-quality", and answers a frame after it is started.
 class DesktopAdQualitySdk final : public IAdQualitySdk {
  public:
-  void Initialize(const std::string& appKey, const std::string& userId, bool testMode, Callbacks callbacks) override;
+  void Initialize(const std::string& appKey, const std::string& userId, bool testMode, LogLevel logLevel,
+                  Callbacks callbacks) override;
   void SendCustomMediationRevenue(AdType type, double revenue) override;
 };
 

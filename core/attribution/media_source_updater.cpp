@@ -12,6 +12,8 @@ void MediaSourceUpdater::Describe(Type<MediaSourceUpdater>& type) {
   RequireService<TovrikInitializer>(type);
 }
 
+bool MediaSourceUpdater::EnableLogging() const { return _config.EnableServiceLogging; }
+
 Task<> MediaSourceUpdater::InitializeAsync() {
   if (!_attribution) return {};
   AddDisposer(_attribution->Attribution().Subscribe([this](const std::optional<AttributionInfo>& info) {

@@ -13,6 +13,8 @@ class MediaSourceUpdater final : public Service {
   MediaSourceUpdater(IAttribution* attribution, TovrikConfig& config) : _attribution(attribution), _config(config) {}
   static void Describe(Type<MediaSourceUpdater>& type);
   std::string LogTag() const override { return "Tovrik"; }
+  /// As the section "Tovrik" says.
+  bool EnableLogging() const override;
 
  private:
   Task<> InitializeAsync() override;

@@ -24,6 +24,8 @@ void TovrikInitializer::Describe(Type<TovrikInitializer>& type) {
   RequireService<ConfigService, ProfileService>(type);
 }
 
+bool TovrikInitializer::EnableLogging() const { return _config.EnableServiceLogging; }
+
 std::string TovrikInitializer::UserId() const {
   std::string id = TovrikManager::Platform() ? TovrikManager::ClientId() : std::string();
   return id.empty() ? Host::Current().DeviceId() : id;

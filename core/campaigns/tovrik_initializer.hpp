@@ -25,6 +25,8 @@ class TovrikInitializer final : public Service, public UserInfo::IUserIdProvider
       : _profile(profile), _config(config), _container(container), _moq(moq) {}
   static void Describe(Type<TovrikInitializer>& type);
   std::string LogTag() const override { return "Tovrik"; }
+  /// As the section "Tovrik" says.
+  bool EnableLogging() const override;
 
   /// The SDK's client id, or the device's own before the SDK knows one.
   std::string UserId() const override;

@@ -119,6 +119,8 @@ void TovrikService::Describe(Type<TovrikService>& type) {
                  DeepLinkCampaignsService, SocialService, TovrikCampaigns, Wallet>(type);
 }
 
+bool TovrikService::EnableLogging() const { return _config.EnableServiceLogging; }
+
 void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format("[TovrikService]: {}", message)); }
 
 // Start and the app's signals

@@ -51,6 +51,8 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
                 DeepLinkCampaignsService* deepLinks);
   static void Describe(Type<TovrikService>& type);
   std::string LogTag() const override { return "Tovrik"; }
+  /// As the section "Tovrik" says.
+  bool EnableLogging() const override;
 
   bool AnyCampaignInProgress() const override { return !_currentCampaigns.empty(); }
   bool SessionStarted() const override { return _sessionStarted; }

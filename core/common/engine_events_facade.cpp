@@ -1,5 +1,8 @@
 #include "core/common/engine_events_facade.hpp"
 
+#include "core/services/service.hpp"
+#include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
 #include "engine/describe/type.hpp"
 #include "engine/host/host.hpp"
 
@@ -18,13 +21,26 @@ EngineEventsFacade::EngineEventsFacade() {
   _subscriptions += host.OnQuitting().Subscribe([this] { Fire(AppQuit); });
 }
 
+void DescribeEnum(Enum<EngineEventType>& values) {
+  values.Add(FocusLost, "FocusLost").Add(FocusGain, "FocusGain").Add(Paused, "Paused").Add(Resumed, "Resumed");
+  values.Add(AppQuit, "AppQuit");
+}
+
 void EngineEventsFacade::Describe(Type<EngineEventsFacade>& type) { type.Bases<IEngineEventsFacade>(); }
 
 Disposable EngineEventsFacade::DisableEvents(std::initializer_list<EngineEventType> types) {
-  for (const EngineEventType type : types) ++_disabledEvents[type];
-  return Disposable([this, held = std::vector(types)] {
-    for (const EngineEventType type : held) --_disabledEvents[type];
-  });
+  Change("Disabled", types, +1);
+  return Disposable([this, held = std::vector(types)] { Change("Enabled", held, -1); });
+}
+
+void EngineEventsFacade::Change(std::string_view what, std::span<const EngineEventType> types, int step) {
+  std::string counts;
+  for (const EngineEventType type : types) {
+    counts += fmt::format("{} ({}); ", NameOf(type), _disabledEvents[type] += step);
+  }
+  if (CoreLoggingBuilt() && Host::Current().Platform() != RuntimePlatform::Editor) {
+    Log::Info(fmt::format("[{}][EngineEventsFacade]: {} {}", Time::FrameCount(), what, counts));
+  }
 }
 
 void EngineEventsFacade::Fire(EngineEventType type) {

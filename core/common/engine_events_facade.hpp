@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
+#include <string_view>
 
 #include "engine/describe/type_fwd.hpp"
 #include "engine/reactive/subject.hpp"
@@ -9,6 +11,7 @@
 namespace Kelvane::Core {
 
 enum class EngineEventType { FocusLost, FocusGain, Paused, Resumed, AppQuit };
+void DescribeEnum(Enum<EngineEventType>& values);
 
 /// The app's focus, pause and quit events as one stream, from which types can be left out for a while.
 class IEngineEventsFacade {
@@ -33,6 +36,8 @@ class EngineEventsFacade final : public IEngineEventsFacade {
 
  private:
   void Fire(EngineEventType type);
+  /// Moves each type's count by the step; builds with core logging write the counts, outside editor runs.
+  void Change(std::string_view what, std::span<const EngineEventType> types, int step);
 
   Subject<EngineEventType> _onEventFired;
   std::map<EngineEventType, int> _disabledEvents;

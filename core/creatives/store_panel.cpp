@@ -9,12 +9,14 @@
 #include "core/localization/localizer.hpp"
 #include "core/panels/error_panel.hpp"
 #include "core/panels/panel_interface.hpp"
+#include "core/panels/recycled_containers.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/async/time.hpp"
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/scene/node_pool.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
@@ -174,13 +176,13 @@ void StoreItem::SetupTitle(const std::string& key) {
   if (!_tittleText) return;
   _tittleText->GetNode().SetActive(!key.empty());
   // Shown as written when it is no key of the game's texts.
-  _tittleText->SetText(_localizer->TryTranslate(key).value_or(key));
+  _tittleText->SetText(_localizer->TextOrKey(key));
 }
 
 void StoreItem::SetupBadge(const std::string& key) {
   if (!_badge) return;
   _badge->SetActive(!key.empty());
-  if (_badgeText) _badgeText->SetText(_localizer->TryTranslate(key).value_or(key));
+  if (_badgeText) _badgeText->SetText(_localizer->TextOrKey(key));
 }
 
 void StoreItem::RememberTemplate() {
@@ -290,7 +292,9 @@ void StorePanel::Describe(Type<StorePanel>& type) {
 }
 
 void StorePanel::Construct(PriceList& prices, CommonConfig& commonConfig, CommonProfile& commonProfile,
-                           AudioService& audio, ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel) {
+                           AudioService& audio, ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel,
+                           RecycledContainerManager& containerManager) {
+  _containerManager = &containerManager;
   _prices = &prices;
   _commonConfig = &commonConfig;
   _commonProfile = &commonProfile;
@@ -379,6 +383,10 @@ void StorePanel::Initialize() {
     KeepWhileShown(list->CellWillRecycle().Subscribe([](const std::pair<Node*, int>& cell) {
       if (auto* item = cell.first->GetComponent<StoreItem>()) item->PrepareToReuse();
     }));
+    list->SetRowPools([manager = _containerManager](const std::string& address) -> NodePool* {
+      RecycledContainer* rows = manager->Get(NameOf(RecycledContainerNames::Store));
+      return rows ? &rows->PoolOf(Asset<Template>(address)) : nullptr;
+    });
     list->SetSource(this);
     list->ReloadData(0);
     StartAtTop().Forget();

@@ -28,6 +28,7 @@ class CommonProfile;
 class ErrorPanel;
 class ILocalizer;
 class PriceList;
+class RecycledContainerManager;
 template <class TPanel>
 class IPanelOf;
 
@@ -150,7 +151,7 @@ class StorePanel final : public CreativePanel, public IRecyclingListSource {
 
   static void Describe(Type<StorePanel>& type);
   void Construct(PriceList& prices, CommonConfig& commonConfig, CommonProfile& commonProfile, AudioService& audio,
-                 ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel);
+                 ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel, RecycledContainerManager& containerManager);
 
   bool CloseAfterPurchase() const override { return _closeAfterPurchase; }
   void SetErrorState() override;
@@ -194,6 +195,8 @@ class StorePanel final : public CreativePanel, public IRecyclingListSource {
   AudioService* _audioService = nullptr;
   ILocalizer* _localizer = nullptr;
   IPanelOf<ErrorPanel>* _errorPanel = nullptr;
+  /// Its rows rest in the container named "Store", when a template has made one.
+  RecycledContainerManager* _containerManager = nullptr;
   std::optional<ProductDef> _currentProduct;
   int _createdItems = 0;
   std::vector<ProductDef> _productsToShow;

@@ -7,9 +7,9 @@
 #include "core/audio/audio_service.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
-#include "core/device/application_helper.hpp"
 #include "core/device/native_service.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/navigation/application_helper.hpp"
 #include "engine/async/waits.hpp"
 
 namespace Kelvane::Core {
@@ -31,6 +31,10 @@ void MemoryService::Describe(Type<MemoryService>& type) {
 }
 
 Task<> MemoryService::CheckFreeMemoryAlert() {
+  if (_config.FreeMemoryAlertCount == 0) {
+    // The check is off: an alert that is up goes.
+    if (ErrorPanel* panel = _errorPanel.GetPanel()) co_await panel->HideAsync();
+  }
   for (int missing = MissingMegabytes(); missing > 0; missing = MissingMegabytes()) {
     if (!std::exchange(_inProgress, true)) _analytics.LogEvent(MemoryAlertEvent());
     co_await ShowAlert(missing);
@@ -53,7 +57,7 @@ Task<> MemoryService::ShowAlert(int missingMegabytes) {
   const Task<ErrorPanelResult> answer = panel->ShowAndWaitForResult(ErrorPanel::ErrorModel{
       .Type = ErrorPanel::ErrorType::Failed,
       .TitleKey = "popup.not.enough.space.title",
-      .DescriptionKey = _localizer.TryTranslate(DescriptionKey, missingMegabytes, "Mb").value_or(DescriptionKey),
+      .DescriptionKey = _localizer.TextOrKey(DescriptionKey, missingMegabytes, "Mb"),
       .ActionButtonEnabled = true,
       .ActionButtonKey = "popup.not.enough.space.button",
       .CloseButtonEnabled = false,

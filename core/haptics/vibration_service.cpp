@@ -46,11 +46,13 @@ float VibrationService::GetDuration(HapticType type) const {
   return Host::Current().Haptics().SecondsOf(ToNativeType(type)) * 1000;
 }
 
+void VibrationService::SetEnabled(bool enabled) {
+  _hapticsActive = enabled;
+  Host::Current().Haptics().SetEnabled(enabled);
+}
+
 Task<> VibrationService::InitializeAsync() {
-  AddDisposer(_profile.Vibrations.Subscribe([this](bool allowed) {
-    _hapticsActive = allowed && Supported();
-    Host::Current().Haptics().SetEnabled(_hapticsActive);
-  }));
+  AddDisposer(_profile.Vibrations.Subscribe([this](bool allowed) { SetEnabled(allowed && Supported()); }));
   return {};
 }
 

@@ -33,6 +33,8 @@ class VibrationService final : public Service {
   static void Describe(Type<VibrationService>& type);
 
   bool Enabled() const { return _hapticsActive; }
+  /// Keeps the value and sets the haptics library's own switch to it.
+  void SetEnabled(bool enabled);
   bool Supported() const;
 
   void PerformHaptic(HapticType type) const { Vibrate(type); }

@@ -57,6 +57,9 @@ bool LevelProviderService::RemoveFromUpdated(const std::string& tag, int number)
 void LevelProviderService::ClearUpdatedLevels() { _loading.UpdatedLevelsPacks.clear(); }
 
 Task<std::optional<std::string>> LevelProviderService::ReadLevel(std::string tag, int index) {
+  // Beyond the track's last level there is nothing to wait for.
+  const auto track = _profile.LevelsInfo->find(tag);
+  if (track != _profile.LevelsInfo->end() && index > track->second.LevelsCount) co_return std::nullopt;
   auto text = co_await ReadSound(tag, index, false);
   if (!text && !_loading.WaitForTrack(tag).IsCompleted()) {
     co_await _loading.WaitForTrack(tag);

@@ -17,8 +17,4 @@ void LocalizedText::Construct(ILocalizer& localizer) {
   _localeChanges = localizer.OnLocaleChanged().Subscribe(show);
 }
 
-std::string TextOrKey(const ILocalizer& localizer, const std::string& key) {
-  return localizer.TryTranslate(key).value_or(key);
-}
-
 }  // namespace Kelvane::Core

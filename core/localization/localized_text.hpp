@@ -20,7 +20,4 @@ class LocalizedText final : public Component {
   Disposable _localeChanges;
 };
 
-/// The key's text, or the key itself when it has none, so that a ready text may stand in for a key.
-std::string TextOrKey(const ILocalizer& localizer, const std::string& key);
-
 }  // namespace Kelvane::Core

@@ -38,11 +38,23 @@ class ILocalizer {
     co_return Translate(key, arguments...);
   }
 
-  /// Nothing for a key whose text is missing or empty.
+  /// What `Translate` gives, a missing key's text included; nothing when that text is empty or the lookup throws.
   template <class... Arguments>
   std::optional<std::string> TryTranslate(const std::string& key, const Arguments&... arguments) const {
-    std::string text = HasTranslate(key) ? Translate(key, arguments...) : "";
+    std::string text;
+    try {
+      text = Translate(key, arguments...);
+    } catch (...) {
+      return std::nullopt;
+    }
     return text.empty() ? std::nullopt : std::optional(std::move(text));
+  }
+
+  /// The key's text, or the key itself when it has none, so that a ready text may stand in for a key.
+  template <class... Arguments>
+  std::string TextOrKey(const std::string& key, const Arguments&... arguments) const {
+    std::string text = HasTranslate(key) ? Translate(key, arguments...) : "";
+    return text.empty() ? key : text;
   }
 
   /// "2/5", starting again at every multiple of the target; "free" for a target of 0.

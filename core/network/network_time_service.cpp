@@ -1,6 +1,7 @@
 #include "core/network/network_time_service.hpp"
 
 #include "engine/async/time.hpp"
+#include "engine/host/runtime_platform.hpp"
 
 namespace Kelvane::Core {
 
@@ -21,7 +22,8 @@ void NetworkTimeService::OnTovrikSync(const std::optional<Tovrik::ContextSyncTim
   if (sync && sync->LocalTimeMillis != 0 && sync->RemoteTimeMillis != 0) {
     _delta = std::chrono::milliseconds(sync->RemoteTimeMillis - sync->LocalTimeMillis);
   }
-  _isProtected.Set(_delta.has_value());
+  // The editor has no server to ask, and its clock counts as the server's.
+  _isProtected.Set(_delta.has_value() || IsEditor(Host::Current().Platform()));
 }
 
 }  // namespace Kelvane::Core

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/localization/localized_text.hpp"
+#include "core/localization/localizer.hpp"
 #include "core/network/network_service.hpp"
 #include "engine/base/log.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -68,14 +68,14 @@ void ErrorPanel::SetActionButtonText(std::string text) { _actionButtonLabel->Set
 void ErrorPanel::Initialize() {
   PopupOf::Initialize();
   const std::string& titleKey = Model.TitleKey.empty() ? _defaultTitleKey : Model.TitleKey;
-  if (!titleKey.empty()) SetTitleText(TextOrKey(*_localizer, titleKey));
-  if (!Model.DescriptionKey.empty()) SetDescriptionText(TextOrKey(*_localizer, Model.DescriptionKey));
+  if (!titleKey.empty()) SetTitleText(_localizer->TextOrKey(titleKey));
+  if (!Model.DescriptionKey.empty()) SetDescriptionText(_localizer->TextOrKey(Model.DescriptionKey));
   if (_noInternetPicture) _noInternetPicture->SetActive(Model.Type == ErrorType::NoInternet);
   if (_failedPicture) _failedPicture->SetActive(Model.Type != ErrorType::NoInternet);
 
   _actionButton->GetNode().SetActive(Model.ActionButtonEnabled);
   if (Model.ActionButtonEnabled) {
-    SetActionButtonText(TextOrKey(*_localizer, Model.ActionButtonKey));
+    SetActionButtonText(_localizer->TextOrKey(Model.ActionButtonKey));
     KeepWhileShown(_actionButton->OnClick().Subscribe([this] { OnAction(); }));
   }
   for (const Ref<Button>& button : CloseButtons) button->GetNode().SetActive(Model.CloseButtonEnabled);

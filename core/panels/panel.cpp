@@ -108,11 +108,19 @@ Task<> Panel::ShowCloseButtonsAfter(float showAfter, float appearTime) {
     Ref<Graphic> Graphic;
     float Alpha;
   };
+  // A panel that has not shown yet is inactive as a whole: what counts is whether the graphic is on in its button.
+  const auto isOnIn = [](const Node& node, const Node& button) {
+    for (const Node* step = &node; step; step = step->Parent()) {
+      if (!step->IsActiveSelf()) return false;
+      if (step == &button) return true;
+    }
+    return true;
+  };
   std::vector<Shown> graphics;
   for (const Ref<Button>& button : CloseButtons) {
     if (!button) continue;
     for (Graphic* graphic : button->GetNode().GetComponentsInChildren<Graphic>()) {
-      if (graphic->GetNode().IsActive()) graphics.push_back({Ref<Graphic>(*graphic), graphic->Tint.A});
+      if (isOnIn(graphic->GetNode(), button->GetNode())) graphics.push_back({Ref<Graphic>(*graphic), graphic->Tint.A});
     }
   }
   const auto present = [this, graphics](float share, bool interactable) {
@@ -128,10 +136,14 @@ Task<> Panel::ShowCloseButtonsAfter(float showAfter, float appearTime) {
     present(1, true);
   });
 
+  // The wait may begin before the panel shows; it ends early only once the panel, having shown, hides.
+  bool hasShown = false;
   for (float elapsed = 0; elapsed < showAfter + appearTime; elapsed += Time::Delta()) {
     present(elapsed > showAfter ? (elapsed - showAfter) / appearTime : 0, false);
     co_await NextFrame();
-    if (IsHiddenOrHiding(State().Value())) break;
+    const bool hidden = IsHiddenOrHiding(State().Value());
+    if (hidden && hasShown) break;
+    hasShown = hasShown || !hidden;
   }
 }
 

@@ -29,6 +29,12 @@ class PanelLoaderFromAssets : public PanelLoader {
 
 /// The path of a built-in template. Every asset is built in, so it is an address like any other.
 struct ResourceRef {
+  /// Null when there is no asset of that type at the path.
+  template <class T>
+  std::shared_ptr<const T> Load() const {
+    return Utilities::AssetReference(Path, {}).TryLoad<T>();
+  }
+
   std::string Path;
 };
 

@@ -34,7 +34,7 @@ void RefillObject::Describe(Type<RefillObject>& type) {
 
 void RefillObject::Construct(ILocalizer& localizer) {
   // Filled with its own placeholder, the key's text stays a pattern.
-  _prefixText = localizer.TryTranslate(_prefixText, "{0}").value_or(_prefixText);
+  _prefixText = localizer.TextOrKey(_prefixText, "{0}");
 }
 
 void RefillObject::Initialize(const RefillTarget& target, Vec2 startPosition, int instanceNumber) {

@@ -52,19 +52,28 @@ void Service::Dispose() {
 
 std::string Service::LogTag() const { return std::string(Reflect(*this).Type.Name()); }
 
+namespace {
+
+bool InEditor() { return Host::Exists() && Host::Current().Platform() == RuntimePlatform::Editor; }
+
+}  // namespace
+
+bool CoreLoggingBuilt() { return ENABLE_CORE_LOGGING; }
+
+bool Service::WritesInfoLines() { return CoreLoggingBuilt() || InEditor(); }
+
 void Service::VerboseLog(std::string_view message) const {
-  if (ENABLE_CORE_LOGGING && EnableVerboseLogging())
+  if (WritesInfoLines() && EnableVerboseLogging())
     Kelvane::Log::Info(fmt::format("[VERBOSE][{}]: {}", LogTag(), message));
 }
 
 void Service::Log(std::string_view message) const {
-  if (!ENABLE_CORE_LOGGING) return;
-  if (Host::Exists() && Host::Current().Platform() == RuntimePlatform::Editor && !EnableLogging()) return;
+  if (!WritesInfoLines() || (InEditor() && !EnableLogging())) return;
   Kelvane::Log::Info(Line("LOG", message));
 }
 
 void Service::LogWarning(std::string_view message) const {
-  if (ENABLE_CORE_LOGGING) Kelvane::Log::Warning(Line("WARNING", message));
+  if (WritesInfoLines()) Kelvane::Log::Warning(Line("WARNING", message));
 }
 
 void Service::LogError(std::string_view message) const { Kelvane::Log::Error(Line("ERROR", message)); }

@@ -24,6 +24,9 @@ constexpr bool IsDisabled(ServiceState state) {
   return state == ServiceState::Disabled || state == ServiceState::Failed;
 }
 
+/// The build has the framework's info and warning lines (build option `ENABLE_CORE_LOGGING`).
+bool CoreLoggingBuilt();
+
 /// Takes the exceptions that services want in crash reports.
 class ICrashHandler {
  public:
@@ -71,6 +74,8 @@ class Service : public Object {
     return nullptr;
   }
   virtual std::string LogTag() const;
+  /// The info, warning and verbose helpers write: in builds with `ENABLE_CORE_LOGGING` and in editor runs.
+  static bool WritesInfoLines();
 
  protected:
   virtual Task<> InitializeAsync() { return {}; }
@@ -83,7 +88,7 @@ class Service : public Object {
   void AddDisposer(Disposable disposable) { _disposers.Add(std::move(disposable)); }
   DisposableSet& Disposers() { return _disposers; }
 
-  /// These three write only in builds with `ENABLE_CORE_LOGGING`. Any thread may log.
+  /// These three write only where `WritesInfoLines`. Any thread may log.
   void VerboseLog(std::string_view message) const;
   void Log(std::string_view message) const;
   void Log(bool condition, std::string_view message) const {

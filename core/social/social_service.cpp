@@ -6,6 +6,7 @@
 #include "core/common/build_info.hpp"
 #include "core/common/user_info.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/navigation/application_helper.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/social/social_config.hpp"
 #include "engine/async/waits.hpp"
@@ -17,6 +18,13 @@
 #include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Core {
+
+class ConfigService;
+
+void SocialService::Describe(Type<SocialService>& type) {
+  type.Bases<Service>();
+  RequireService<ConfigService>(type);
+}
 namespace {
 
 constexpr std::string_view ProductName = "Zovavod";
@@ -165,7 +173,7 @@ Task<SocialService::RateResult> SocialService::OpenRateUsPopup() {
       if (link.empty()) {
         result = RateResult::InvalidStoreUrl;
       } else {
-        Host::Current().OpenUrl(link);
+        co_await ApplicationHelper::CallAndWaitForApplicationRestore([&link] { Host::Current().OpenUrl(link); });
       }
     } else {
       _profile.RateUsAccepted.Set(true);

@@ -43,7 +43,8 @@ class SocialService : public Service {
  public:
   using RateResult = RateReviewShownEvent::Result;
 
-  static void Describe(Type<SocialService>& type) { type.Bases<Service>(); }
+  static void Describe(Type<SocialService>& type);
+  std::string LogTag() const override { return "Social"; }
 
   SocialService(SocialConfig& config, AnalyticsService& analytics, CommonProfile& profile, ILocalizer& localizer,
                 UserInfo& userInfo, IShareSheet& shareSheet, IMailClient& mailClient, IReviewPrompt& reviewPrompt,

@@ -115,8 +115,7 @@ Task<StorePurchaseOutcome> PlaceholderStore::Purchase(ProductDef product, std::s
   if (product.Context) {
     const auto named = product.Context->find("title");
     if (named != product.Context->end()) {
-      if (const auto* key = std::get_if<std::string>(&named->second))
-        title = _localizer.TryTranslate(*key).value_or(*key);
+      if (const auto* key = std::get_if<std::string>(&named->second)) title = _localizer.TextOrKey(*key);
     }
   }
   // The sheet shows the price as the offer that asked for it does.

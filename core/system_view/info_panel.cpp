@@ -1,6 +1,6 @@
 #include "core/system_view/info_panel.hpp"
 
-#include "core/localization/localized_text.hpp"
+#include "core/localization/localizer.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/text.hpp"
 
@@ -25,7 +25,7 @@ void InfoPanel::Initialize() {
 void InfoPanel::ArgumentsUpdated() {
   const auto show = [this](const Ref<Text>& label, std::string& key, const std::string& given) {
     if (!given.empty()) key = given;
-    if (label && !key.empty()) label->SetText(TextOrKey(*_localizer, key));
+    if (label && !key.empty()) label->SetText(_localizer->TextOrKey(key));
   };
   show(_title, _titleKey, Arguments().TitleKey);
   show(_message, _messageKey, Arguments().MessageKey);

@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+#include "engine/async/work_in_flight.hpp"
+#include "engine/async/worker.hpp"
+
 namespace Kelvane {
 
 TimeSpan SystemClock::Elapsed() const {
@@ -17,6 +20,11 @@ TimeSpan SystemClock::UtcOffset() const {
   std::tm local{};
   localtime_r(&now, &local);
   return std::chrono::seconds(local.tm_gmtoff);
+}
+
+void ManualClock::Advance(TimeSpan span) {
+  if (OffFrameWorkWaits) WorkInFlight::Settle();
+  _elapsed += span;
 }
 
 }  // namespace Kelvane

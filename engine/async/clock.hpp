@@ -36,7 +36,8 @@ class ManualClock final : public IClock {
 
   explicit ManualClock(DateTime utc = DateTime::FromUnix(std::chrono::days(20'000))) { SetUtc(utc); }
 
-  void Advance(TimeSpan span) { _elapsed += span; }
+  /// While `OffFrameWorkWaits` is set, first waits for the work in flight to end, which so takes no time on this clock.
+  void Advance(TimeSpan span);
   /// Moves the date alone, as a player does in the phone's settings.
   void SetUtc(DateTime utc) { _unixAtStart = utc - DateTime::FromUnix({}) - _elapsed; }
 

@@ -14,6 +14,10 @@
 namespace Kelvane::Detail {
 namespace {
 
+/// Set as the workers end: work begun is then abandoned.
+std::atomic<bool> quitting = false;
+thread_local const std::atomic<bool>* abandonedWork = nullptr;
+
 /// A phone's spare cores, leaving the main thread and the graphics driver theirs.
 constexpr unsigned MostWorkers = 2;
 
@@ -48,6 +52,7 @@ class Workers {
       _stopping = true;
       _jobs.clear();
     }
+    quitting = true;
     _arrived.notify_all();
     for (std::thread& thread : _threads) thread.join();
   }
@@ -90,6 +95,10 @@ class Workers {
 
 }  // namespace
 
+AbandonedWith::AbandonedWith(const std::atomic<bool>& abandoned) : _outer(std::exchange(abandonedWork, &abandoned)) {}
+
+AbandonedWith::~AbandonedWith() { abandonedWork = _outer; }
+
 bool AtWorkerThreadEnd(std::function<void()> cleanup) {
   Cleanups& cleanups = ThreadCleanups();
   const std::scoped_lock lock(cleanups.Mutex);
@@ -105,3 +114,9 @@ void RunOnWorker(std::function<void()> job) {
 }
 
 }  // namespace Kelvane::Detail
+
+namespace Kelvane {
+
+bool WorkIsAbandoned() { return Detail::quitting || (Detail::abandonedWork && *Detail::abandonedWork); }
+
+}  // namespace Kelvane

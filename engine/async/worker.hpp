@@ -20,6 +20,18 @@ void RunOnWorker(std::function<void()> job);
 /// Returns true, so that a file's static can register it.
 bool AtWorkerThreadEnd(std::function<void()> cleanup);
 
+/// While it lives, this thread's work is abandoned once `abandoned` is set.
+class AbandonedWith {
+ public:
+  explicit AbandonedWith(const std::atomic<bool>& abandoned);
+  AbandonedWith(const AbandonedWith&) = delete;
+  AbandonedWith& operator=(const AbandonedWith&) = delete;
+  ~AbandonedWith();
+
+ private:
+  const std::atomic<bool>* _outer;
+};
+
 /// What a job hands back across threads; `Done` says when the rest may be read.
 template <class T>
 struct WorkOutcome {
@@ -32,8 +44,14 @@ struct WorkOutcome {
 
 }  // namespace Detail
 
-/// While set, `OffFrame` does its work on the main thread in the update after it was asked, so that a run whose clock
-/// moves only when told goes the same way every time. A game on a real clock leaves it unset.
+/// Whether nobody waits any more for the work that this thread is doing, or the game is quitting, so that long work
+/// such as a picture's decoding may stop early with a failure.
+bool WorkIsAbandoned();
+
+/// While set, work off the frame takes no time on the game's clock, so that a run whose clock moves only when told goes
+/// the same way every time: `OffFrame` does its work on the main thread in the update after it was asked, and a
+/// `ManualClock` moves on only once the rest of the `WorkInFlight`, downloads and pictures, has ended. A game on a real
+/// clock leaves it unset.
 inline bool OffFrameWorkWaits = false;
 
 /// Runs `work` on a worker thread and ends in a later frame's update, on the main thread, with what it gave or threw.
@@ -44,6 +62,7 @@ Task<T> OffFrame(std::function<T()> work, CancellationToken token = {}) {
   auto outcome = std::make_shared<Detail::WorkOutcome<T>>();
   const auto job = [work = std::move(work), outcome] {
     if (!outcome->Abandoned) {
+      const Detail::AbandonedWith abandoned(outcome->Abandoned);
       try {
         outcome->Value.emplace(work());
       } catch (...) {

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/async/waits.hpp"
+#include "engine/async/work_in_flight.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/shared_library.hpp"
 
@@ -42,7 +43,7 @@ const CurlLibrary& Curl() {
 /// One transfer. Destroying it breaks the transfer off.
 class Download {
  public:
-  explicit Download(const HttpRequest& request) : _sizeCap(request.SizeCap) {
+  explicit Download(const HttpRequest& request) : _sizeCap(request.SizeCap), _inFlight(request.Url) {
     CURL* easy = _easy.get();
     Curl().curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
     Curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -89,6 +90,7 @@ class Download {
     _response = Conclude(message ? message->data.result : CURLE_ABORTED_BY_CALLBACK);
     Curl().curl_multi_remove_handle(multi.get(), _easy.get());
     _done = true;
+    _inFlight.End();
   }
 
   HttpResponse Conclude(CURLcode code) {
@@ -110,6 +112,7 @@ class Download {
   HttpResponse _response;
   std::atomic<float> _progress = 0;
   std::atomic<bool> _done = false;
+  WorkInFlight _inFlight;
   std::jthread _thread;
 };
 

@@ -22,10 +22,29 @@ struct State {
   bool PointerSeen = false;
   bool SecondaryHeld = false;
   bool SecondaryPressed = false;
+  std::optional<int> OverlayFinger;
+  bool OverlayPressed = false;
 };
 
 State state;
 Subject<InputEvent> events;
+OverlayHit overlayHit = nullptr;
+
+/// A press that the overlay takes, and what follows it with the same finger.
+bool RecordOverlay(const PointerEvent& event) {
+  if (event.Phase == PointerPhase::Down) {
+    if (state.OverlayFinger || !overlayHit || !overlayHit(event.Position) || state.HeldFinger) return false;
+    state.OverlayFinger = event.Finger;
+    state.OverlayPressed = true;
+  } else if (state.OverlayFinger != event.Finger) {
+    return false;
+  } else if (event.Phase == PointerPhase::Up) {
+    state.OverlayFinger.reset();
+  }
+  state.Position = event.Position;
+  state.PointerSeen = true;
+  return true;
+}
 
 bool RecordSecondary(const PointerEvent& event) {
   state.Position = event.Position;
@@ -37,6 +56,7 @@ bool RecordSecondary(const PointerEvent& event) {
 
 bool RecordPointer(const PointerEvent& event) {
   if (event.Secondary) return RecordSecondary(event);
+  if (RecordOverlay(event)) return false;
   if (event.Phase == PointerPhase::Down) state.Fingers.insert(event.Finger);
   if (event.Phase == PointerPhase::Up) state.Fingers.erase(event.Finger);
   if (state.HeldFinger && state.HeldFinger != event.Finger) return false;
@@ -79,6 +99,12 @@ bool IsSecondaryHeld() { return state.SecondaryHeld; }
 
 bool WasSecondaryPressed() { return state.SecondaryPressed; }
 
+void SetOverlayHit(OverlayHit hit) { overlayHit = hit; }
+
+bool IsOverlayHeld() { return state.OverlayFinger.has_value(); }
+
+bool WasOverlayPressed() { return state.OverlayPressed; }
+
 int TouchCount() { return static_cast<int>(state.Fingers.size()); }
 
 Observable<InputEvent> OnEvent() { return events; }
@@ -88,6 +114,7 @@ void BeginFrame() {
   state.ReleasedKeys.clear();
   state.PointerPressed = false;
   state.SecondaryPressed = false;
+  state.OverlayPressed = false;
 }
 
 bool Record(const InputEvent& event) {
@@ -99,6 +126,7 @@ bool Record(const InputEvent& event) {
     state.Fingers.clear();
     state.HeldFinger.reset();
     state.SecondaryHeld = false;
+    state.OverlayFinger.reset();
   }
   return true;
 }

@@ -27,6 +27,14 @@ bool WasPointerPressed();
 bool IsSecondaryHeld();
 bool WasSecondaryPressed();
 
+/// What draws over the whole game, as a development build's tool windows, says whether it takes a press that starts
+/// on a pixel. Such a press is the overlay's alone: the game sees neither it nor its movements and release, and only
+/// the overlay reads it, below. None takes any until one is given.
+using OverlayHit = bool (*)(Vec2 pixel);
+void SetOverlayHit(OverlayHit hit);
+bool IsOverlayHeld();
+bool WasOverlayPressed();
+
 /// How many fingers are down, the followed one included.
 int TouchCount();
 

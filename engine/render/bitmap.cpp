@@ -10,6 +10,7 @@
 
 #include "engine/async/worker.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/render/jpeg.hpp"
 #include "engine/render/picture_limits.hpp"
 
 namespace Kelvane {
@@ -37,18 +38,18 @@ Bitmap::Bitmap(IVec2 size, PixelFormat format, std::uint8_t fill) : _size(size),
   _bytes.assign(RowLength() * size.y, fill);
 }
 
-Bitmap Bitmap::Decode(std::string_view bytes) {
+Bitmap Bitmap::Decode(std::string_view bytes, IVec2 shownAt) {
   // Whatever the picture comes from, its size is checked before its decoder allocates anything, and it goes to the
   // decoder of the kind that was checked, not to one that guesses the kind again.
   if (const std::optional<std::string> fault = PictureLimits::Fault(bytes))
     throw Error(fmt::format("The picture cannot be read: {}", *fault));
+  // Its own decoder bounds its work and can shrink it as it goes.
+  if (PictureLimits::IsJpeg(bytes)) return Jpeg::Decode(bytes, shownAt);
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const auto close = [source] { SDL_RWclose(source); };
   SDL_Surface* loaded = nullptr;
   if (PictureLimits::IsPng(bytes)) {
     loaded = IMG_LoadPNG_RW(source);
-  } else if (PictureLimits::IsJpeg(bytes)) {
-    loaded = IMG_LoadJPG_RW(source);
   } else if (PictureLimits::IsSvg(bytes)) {
     // At the size that was checked, whatever else the document says.
     const auto [width, height] = *PictureLimits::SvgSizeOf(bytes);

@@ -1,6 +1,7 @@
 #include "engine/render/picture_limits.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -118,6 +119,26 @@ std::optional<double> Pixels(std::string_view text) {
   return std::nullopt;
 }
 
+/// How many of the elements that the decoder draws the document holds, and how many numbers after its root tag.
+std::pair<long long, long long> SvgDrawing(std::string_view bytes) {
+  constexpr std::string_view Shapes[]{"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
+  const auto isNamePart = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':';
+  };
+  long long shapes = 0, numbers = 0;
+  for (size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1)) {
+    const std::string_view rest = bytes.substr(at + 1);
+    for (const std::string_view shape : Shapes)
+      if (rest.starts_with(shape) && (rest.size() == shape.size() || !isNamePart(rest[shape.size()]))) ++shapes;
+  }
+  const size_t root = bytes.find('>', bytes.find("<svg"));
+  for (size_t at = root == std::string_view::npos ? bytes.size() : root; at < bytes.size(); ++at)
+    if (std::isdigit(static_cast<unsigned char>(bytes[at])) &&
+        !std::isdigit(static_cast<unsigned char>(bytes[at - 1])) && bytes[at - 1] != '.')
+      ++numbers;
+  return {shapes, numbers};
+}
+
 }  // namespace
 
 bool PictureLimits::IsPng(std::string_view bytes) { return bytes.starts_with(PngSignature); }
@@ -185,6 +206,13 @@ std::optional<std::string> PictureLimits::Fault(std::string_view bytes) {
   const auto [width, height] = *size;
   if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide || width * height > MaxPixels)
     return fmt::format("the picture is {} by {} pixels, beyond {} by {}", width, height, MaxSide, MaxSide);
+  if (IsSvg(bytes)) {
+    const auto [shapes, numbers] = SvgDrawing(bytes);
+    if (shapes * width * height > MostSvgShapePixels || numbers * height > MostSvgNumberRows)
+      return fmt::format(
+          "the drawing of {} shapes and {} numbers over {} by {} pixels is more work than a picture may be", shapes,
+          numbers, width, height);
+  }
   return std::nullopt;
 }
 

@@ -14,6 +14,10 @@ struct PictureLimits {
   static constexpr size_t MaxBytes = 8 << 20;
   static constexpr int MaxSide = 4096;
   static constexpr long long MaxPixels = 4096LL * 4096;
+  /// An SVG document's drawing costs about each shape's pass over the pixels and each of its numbers' pass over the
+  /// rows: its shapes times its pixels, and its numbers times its rows, may be no more than these.
+  static constexpr long long MostSvgShapePixels = 1LL << 27;
+  static constexpr long long MostSvgNumberRows = 1LL << 24;
 
   /// Why the bytes may not be decoded, or nothing when they may.
   static std::optional<std::string> Fault(std::string_view bytes);

@@ -17,14 +17,14 @@ Task<Bitmap> DecodeOffFrame(std::filesystem::path file, IVec2 shownAt, Cancellat
         if (!bytes)
           throw IoError(fmt::format("{} does not read, or holds more than {} bytes", file.filename().string(),
                                     PictureLimits::MaxBytes));
-        return Bitmap::ShrunkToFit(Bitmap::Decode(*bytes), shownAt);
+        return Bitmap::ShrunkToFit(Bitmap::Decode(*bytes, shownAt), shownAt);
       },
       std::move(token));
 }
 
 Task<Bitmap> DecodeOffFrame(std::shared_ptr<const std::string> bytes, IVec2 shownAt, CancellationToken token) {
   return OffFrame<Bitmap>(
-      [bytes = std::move(bytes), shownAt] { return Bitmap::ShrunkToFit(Bitmap::Decode(*bytes), shownAt); },
+      [bytes = std::move(bytes), shownAt] { return Bitmap::ShrunkToFit(Bitmap::Decode(*bytes, shownAt), shownAt); },
       std::move(token));
 }
 

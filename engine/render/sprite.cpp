@@ -1,7 +1,13 @@
 #include "engine/render/sprite.hpp"
 
+#include <atomic>
+#include <exception>
+#include <optional>
+
 #include "engine/assets/assets.hpp"
 #include "engine/async/time.hpp"
+#include "engine/async/work_in_flight.hpp"
+#include "engine/async/worker.hpp"
 #include "engine/base/fingerprint.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
@@ -18,6 +24,25 @@ std::int64_t turnsFrame = -1;
 int turnsTaken = 0;
 
 }  // namespace
+
+/// A decoding on a worker, taken by whichever comes first: the worker, or the main thread that needs the picture now.
+struct Sprite::Preparation {
+  explicit Preparation(const std::string& address) : InFlight(address) {}
+
+  std::atomic<bool> Taken = false;
+  /// The sprite is gone, so a decoding begun may stop.
+  std::atomic<bool> Abandoned = false;
+  std::atomic<bool> Done = false;
+  std::optional<Bitmap> Value;
+  std::exception_ptr Failure;
+  WorkInFlight InFlight;
+};
+
+Sprite::~Sprite() {
+  if (!_preparing) return;
+  _preparing->Abandoned = true;
+  if (!_preparing->Taken.exchange(true)) _preparing->InFlight.End();
+}
 
 bool Sprite::ReadFile(Assets& assets) const {
   for (const char* extension : {".webp", ".svg", ".png"}) {
@@ -74,7 +99,14 @@ const Texture& Sprite::Picture() const {
   }
   if (_picture) return *_picture;
   try {
-    return Make(_preparing.valid() ? _preparing.get() : Prepare(_address, _encoded, _isBaked));
+    const std::shared_ptr<Preparation> preparing = std::exchange(_preparing, nullptr);
+    if (!preparing || !preparing->Taken.exchange(true)) {
+      if (preparing) preparing->InFlight.End();
+      return Make(Prepare(_address, _encoded, _isBaked));
+    }
+    preparing->Done.wait(false);
+    if (preparing->Failure) std::rethrow_exception(preparing->Failure);
+    return Make(std::move(*preparing->Value));
   } catch (const Error&) {
     _picture = std::make_shared<Texture>(Bitmap(IVec2{1}));
     throw;
@@ -94,11 +126,23 @@ bool Sprite::TakeTurn() {
 
 const Texture* Sprite::TryPicture() const {
   if (_portrait || _picture || WaitsForPictures) return &Picture();
-  if (!_preparing.valid()) {
-    _preparing = std::async(std::launch::async, &Sprite::Prepare, _address, _encoded, _isBaked);
+  if (!_preparing) {
+    _preparing = std::make_shared<Preparation>(_address);
+    Detail::RunOnWorker([preparing = _preparing, address = _address, encoded = _encoded, isBaked = _isBaked] {
+      if (preparing->Taken.exchange(true)) return;
+      const Detail::AbandonedWith abandoned(preparing->Abandoned);
+      try {
+        preparing->Value.emplace(Prepare(address, encoded, isBaked));
+      } catch (...) {
+        preparing->Failure = std::current_exception();
+      }
+      preparing->Done = true;
+      preparing->Done.notify_all();
+      preparing->InFlight.End();
+    });
     return nullptr;
   }
-  if (_preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !TakeTurn()) return nullptr;
+  if (!_preparing->Done || !TakeTurn()) return nullptr;
   return &Picture();
 }
 

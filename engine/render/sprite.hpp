@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +22,10 @@ class Sprite {
   Sprite() = default;
   /// A picture made at run time, such as a capture of the screen.
   explicit Sprite(std::shared_ptr<Texture> picture) : _picture(std::move(picture)) {}
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+  /// A decoding not yet begun is dropped.
+  ~Sprite();
 
   const Texture& Picture() const;
   /// The picture once it is made, else null: its file is then read and decoded away from the main thread, and a few
@@ -38,6 +41,8 @@ class Sprite {
  private:
   /// Of the first of the kinds of picture file at its address; false if there is none.
   bool ReadFile(Assets& assets) const;
+  struct Preparation;
+
   /// Reads and decodes the file; it touches nothing of the sprite, so it may run on any thread.
   static Bitmap Prepare(const std::string& address, const std::string& encoded, bool isBaked);
   const Texture& Make(Bitmap pixels) const;
@@ -46,7 +51,7 @@ class Sprite {
   mutable std::string _encoded;
   /// The build left the file's picture decoded, which is read when it is first needed.
   mutable bool _isBaked = false;
-  mutable std::future<Bitmap> _preparing;
+  mutable std::shared_ptr<Preparation> _preparing;
   mutable std::shared_ptr<Texture> _picture;
   std::shared_ptr<Portrait> _portrait;
 };

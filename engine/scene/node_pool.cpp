@@ -26,13 +26,16 @@ Node& NodePool::Get(Scope* owner) {
   return instance;
 }
 
-void NodePool::Release(Node& instance) {
+void NodePool::Release(Node& instance, FunctionRef<void()> despawn) {
   if (std::erase(_spawned, Ref<Node>(instance)) == 0 && instance.IsAlive()) {
     throw ArgumentError(fmt::format("{} was released twice, or to the wrong pool", instance.Path()));
   }
+  despawn();
   instance.SetActive(false);
   instance.GetScope().End();
   if (!instance.IsAlive() || !_parent) return;
+  std::erase_if(_resting, [](const Ref<Node>& node) { return !node; });
+  if (RestingCount() >= _mostResting) return instance.Destroy();
   if (instance.Parent() != _parent.Get()) instance.SetParent(*_parent);
   _resting.emplace_back(instance);
 }

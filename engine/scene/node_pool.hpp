@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include "engine/base/function_ref.hpp"
 #include "engine/scene/template.hpp"
 
 namespace Kelvane {
@@ -25,8 +27,12 @@ class NodePool {
     return Get(owner).RequireComponent<T>();
   }
 
-  /// Deactivates the instance and ends its spawn. It may be called from the spawn's own code.
-  void Release(Node& instance);
+  /// Deactivates the instance and ends its spawn; destroys it instead when the pool already keeps as many resting as it
+  /// may. It may be called from the spawn's own code. An instance that is not one of its spawns is refused before
+  /// `despawn`, which runs first, is called.
+  void Release(Node& instance, FunctionRef<void()> despawn = [] {});
+  /// At most this many rest in the pool; none are destroyed when it is set.
+  void KeepAtMost(int count) { _mostResting = count; }
 
   int RestingCount() const { return static_cast<int>(_resting.size()); }
 
@@ -36,6 +42,7 @@ class NodePool {
   Container* _container;
   std::vector<Ref<Node>> _resting;
   std::vector<Ref<Node>> _spawned;
+  int _mostResting = std::numeric_limits<int>::max();
 };
 
 }  // namespace Kelvane

@@ -54,6 +54,7 @@ Scene& World::LoadScene(std::string_view address) {
 
 Scene& World::CreateScene(std::string name) {
   Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
+  _active = nullptr;
   scene.GetScope().Finally([this, &scene] { Discard(scene); });
   scene.Root().SetActive(true);
   return scene;
@@ -72,7 +73,7 @@ Task<> World::UnloadAllScenes() {
 
 Scene& World::ActiveScene() const {
   if (_scenes.empty()) throw NullReferenceError("No scene is loaded");
-  return *_scenes.back();
+  return _active ? *_active : *_scenes.back();
 }
 
 void World::Schedule(Component& component) {
@@ -135,6 +136,7 @@ void World::FreeUnheld() {
 }
 
 void World::Discard(Scene& scene) {
+  if (_active == &scene) _active = nullptr;
   if (scene._container) scene._container->Dispose();
   // Its root, and what it put into other scenes' trees.
   std::vector<Node*> owned;

@@ -34,8 +34,10 @@ class World {
 
   /// In the order they were loaded.
   const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
-  /// The newest one.
+  /// The newest one, unless another has been made active since it loaded.
   Scene& ActiveScene() const;
+  /// Until the next scene loads or this one unloads.
+  void SetActiveScene(Scene& scene) { _active = &scene; }
 
  private:
   friend class Component;
@@ -57,6 +59,7 @@ class World {
 
   ComponentRegistry _registry;
   std::vector<std::unique_ptr<Scene>> _scenes;
+  Scene* _active = nullptr;
   std::vector<Unloading> _unloading;
   std::vector<Component*> _unstarted;
   /// Those that want each update, in the order they started.

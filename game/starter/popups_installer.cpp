@@ -200,7 +200,7 @@ constexpr LookedPanel LookedPanels[] = {
                            Core::Ids::ErrorPanelId),
     Look<Core::Panel>("templates/popups/inter_inform", "templates/popups/space/inter_inform", System,
                       Core::TovrikConfig::InterInformPanel),
-    Look<Core::Panel>("templates/ads/inter_loader", "templates/popups/space/inter_loader", Overlay,
+    Look<Core::Panel>("templates/ads/inter_loader", "templates/popups/space/inter_loader", System,
                       Core::TovrikConfig::InterLoaderPanel),
     Look<Core::TextureCreativePanel>("templates/creatives/image_creative", "templates/popups/space/image_creative",
                                      Game, Core::TovrikConfig::ImageCreativePanel),

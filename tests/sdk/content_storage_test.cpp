@@ -69,6 +69,10 @@ TEST_F(TextureStorageTest, ADownloadIsKeptOnTheDeviceAndSharedInMemoryUntilItsLa
 
 TEST_F(TextureStorageTest, FailuresAreCodesAndLeaveNothingToServeLater) {
   _server.Serve("/broken.png", "not a picture");
+  // Pictures of kinds that the engine decodes, but not from a download.
+  _server.Serve("/drawing.png", R"(<svg width="3" height="2"><rect width="3" height="1" fill="red"/></svg>)");
+  _server.Serve("/lossless.png",
+                std::string("RIFF\0\0\0\0WEBPVP8L\0\0\0\0\x2F\x01\x40\x00\x00", 25) + std::string(16, '\0'));
   // More than a picture may have: cut off as it comes, not taken whole and then refused.
   const std::string huge = Png(3) + std::string(PictureLimits::MaxBytes, '\0');
   _server.Serve("/huge.png", huge);
@@ -82,6 +86,8 @@ TEST_F(TextureStorageTest, FailuresAreCodesAndLeaveNothingToServeLater) {
   const std::vector<Case> cases = {
       {_server.Url("/missing.png"), StorageResultCode::ProtocolError, "Can't load content from "},
       {_server.Url("/broken.png"), StorageResultCode::DataProcessingError, "Can't load content from "},
+      {_server.Url("/drawing.png"), StorageResultCode::DataProcessingError, "neither a PNG nor a JPEG"},
+      {_server.Url("/lossless.png"), StorageResultCode::DataProcessingError, "neither a PNG nor a JPEG"},
       {"ftp://example.org/a.png", StorageResultCode::ProtocolError, "only https"},
       {"http://example.org/a.png", StorageResultCode::ProtocolError, "only https"},
       {"file:///etc/passwd", StorageResultCode::ConnectionError, "the game's content has no such file"},

@@ -6,6 +6,8 @@
 
 #include <httplib.h>
 
+#include "engine/async/work_in_flight.hpp"
+
 namespace Kelvane {
 
 struct LoopbackServer::State {
@@ -30,6 +32,7 @@ struct LoopbackServer::State {
   std::map<std::string, std::string> Bodies;
   std::atomic<bool> Stopping = false;
   std::jthread Thread;
+  Disposable Unanswered;
 };
 
 LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
@@ -37,6 +40,9 @@ LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
   _state->Port = _state->Server.bind_to_any_port("127.0.0.1");
   _state->Thread = std::jthread([this] { _state->Server.listen_after_bind(); });
   while (!_state->Server.is_running()) std::this_thread::yield();
+  // A manual clock waits for every other request to be answered.
+  _state->Unanswered =
+      WorkInFlight::LeaveUnawaited([stall = Url("/stall")](std::string_view url) { return url == stall; });
 }
 
 LoopbackServer::~LoopbackServer() {

@@ -6,7 +6,8 @@
 namespace Kelvane {
 
 /// A real HTTP server on 127.0.0.1. It answers what it was told to serve and 404 otherwise; "/stall" never answers,
-/// a path that begins with "/slow" answers half a second late, and "/cut" breaks off in the middle of its body.
+/// a path that begins with "/slow" answers half a second late, and "/cut" breaks off in the middle of its body. A
+/// manual clock waits for each answer but the stalled one's.
 class LoopbackServer {
  public:
   LoopbackServer();

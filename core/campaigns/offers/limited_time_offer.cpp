@@ -81,7 +81,8 @@ Task<> LimitedTimeOffer::ProcessCampaignResult(CampaignResult result) {
 
 std::string LimitedTimeOffer::GetFormattedTitle() {
   const std::string label = Offer() ? Offer()->BadgeCreative.LabelText : "";
-  if (!_localizer || label.empty()) return LimitedTimeOfferDynamic::GetFormattedTitle();
+  if (!_localizer || label.empty() || !_localizer->HasTranslate(label))
+    return LimitedTimeOfferDynamic::GetFormattedTitle();
   const std::optional<std::string> translated = _localizer->TryTranslate(label);
   return translated ? *translated : LimitedTimeOfferDynamic::GetFormattedTitle();
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/tweens.hpp"
 #include "engine/async/time.hpp"
 #include "engine/describe/enum_info.hpp"
+#include "engine/scene/node_pool.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/controls/scroll_feel.hpp"
 
@@ -64,6 +65,12 @@ void RecyclingList::ReloadData(float normalizedPosition) {
 }
 
 Node& RecyclingList::Dequeue(const std::string& templateAddress) {
+  if (NodePool* pool = _rowPools ? _rowPools(templateAddress) : nullptr) {
+    Node& row = pool->Get(&GetNode().GetScope());
+    row.SetParent(_content->GetNode());
+    _pooled[&row] = templateAddress;
+    return row;
+  }
   auto& resting = _resting[templateAddress];
   while (!resting.empty()) {
     const Ref<Node> view = resting.back();
@@ -236,6 +243,12 @@ void RecyclingList::Refresh() {
 
 void RecyclingList::Recycle(int dataIndex, Node& view) {
   _cellWillRecycle.OnNext({&view, dataIndex});
+  if (const auto lent = _pooled.find(&view); lent != _pooled.end()) {
+    NodePool* pool = _rowPools ? _rowPools(lent->second) : nullptr;
+    _pooled.erase(lent);
+    pool ? pool->Release(view) : view.Destroy();
+    return;
+  }
   view.SetActive(false);
   const auto made = _templates.find(&view);
   if (made != _templates.end()) _resting[made->second].emplace_back(view);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace Kelvane {
 
 class Container;
+class NodePool;
 class RecyclingList;
 
 enum class ListAxis { Vertical, Horizontal };
@@ -50,6 +52,9 @@ class RecyclingList final : public CanvasElement, public IDragHandler {
   Node& Dequeue(const std::string& templateAddress);
   /// New rows are injected from the container, as the nodes of a scene are; none by default.
   void SetInjector(Container* container) { _injector = container; }
+  /// Where the rows of a template rest between uses, when this gives a pool for it (one whose rows were made ahead,
+  /// say); else the list keeps its own. It is asked each time, so a pool may go before the list does.
+  void SetRowPools(std::function<NodePool*(const std::string& templateAddress)> pools) { _rowPools = std::move(pools); }
   /// Before a row goes back to its pool, with the index it showed.
   Observable<std::pair<Node*, int>> CellWillRecycle() const { return _cellWillRecycle; }
 
@@ -122,6 +127,9 @@ class RecyclingList final : public CanvasElement, public IDragHandler {
   std::unordered_map<const Node*, std::string> _templates;
   Container* _injector = nullptr;
   std::unordered_map<std::string, std::vector<Ref<Node>>> _resting;
+  std::function<NodePool*(const std::string&)> _rowPools;
+  /// The rows that a pool lent, by their template.
+  std::unordered_map<const Node*, std::string> _pooled;
   Subject<std::pair<Node*, int>> _cellWillRecycle;
   Tween _jump;
 };

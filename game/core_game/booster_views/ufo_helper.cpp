@@ -74,9 +74,9 @@ void UfoHelper::GenerateNewPath() {
   const Vec3 outward = glm::normalize(glm::cross(ground.TopRight - ground.TopLeft, Axis::Up)) * _ufo.GetSize().z;
   const Vec3 start = (ground.TopLeft + ground.TopRight) / 2.f + outward * 2.f;
   const Vec3 end = (near.BottomLeft + near.BottomRight) / 2.f * Vec3(1, 0, 1) - outward * 4.f;
-  _ufoTrajectory.Path.Clear();
-  _ufoTrajectory.Path.AddPoint(start, start);
-  _ufoTrajectory.Path.AddPoint(end, end);
+  _ufoTrajectory.Clear();
+  _ufoTrajectory.AddPoint(start, start);
+  _ufoTrajectory.AddPoint(end, end);
 }
 
 Task<> UfoHelper::Deliver(Movables animals) {

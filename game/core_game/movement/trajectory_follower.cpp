@@ -1,9 +1,13 @@
 #include "game/core_game/movement/trajectory_follower.hpp"
 
 #include "engine/async/time.hpp"
-#include "engine/scene/node.hpp"
+#include "engine/scene/roster.hpp"
 
 namespace Kelvane::Zovavod {
+
+Vec3 BezierPathTrajectory::GetPointInSegment(int segment, float share) const {
+  return Path.GetSegment(segment).GetPoint(std::clamp(share, 0.0f, 1.0f));
+}
 
 void TrajectoryFollower::Describe(Type<TrajectoryFollower>& type) {
   type.Bases<Component>();
@@ -11,11 +15,15 @@ void TrajectoryFollower::Describe(Type<TrajectoryFollower>& type) {
   type.Field("_time", &TrajectoryFollower::_time);
 }
 
+void TrajectoryFollower::OnEnable() { Roster<TrajectoryFollower>::Join(*this); }
+
+void TrajectoryFollower::OnDisable() { Roster<TrajectoryFollower>::Leave(*this); }
+
 void TrajectoryFollower::ContinueMove() {
-  const BezierPath& path = _bezierPathTrajectory->Path;
-  if (_currentSegmentIndex >= path.SegmentsCount()) return;
+  const BezierPathTrajectory& trajectory = *_bezierPathTrajectory;
+  if (_currentSegmentIndex >= trajectory.GetSegmentsCount()) return;
   _isMoving = true;
-  _segmentTime = _time * path.GetSegment(_currentSegmentIndex).Length() / path.Length();
+  _segmentTime = _time * trajectory.GetSegmentLength(_currentSegmentIndex) / trajectory.GetLength();
 }
 
 void TrajectoryFollower::Reset() {
@@ -28,7 +36,7 @@ void TrajectoryFollower::Update() {
   if (!_isMoving) return;
   _elapsedTime += Time::UnscaledDelta();
   const float share = _elapsedTime < _segmentTime ? _elapsedTime / _segmentTime : 1;
-  GetNode().SetPosition(_bezierPathTrajectory->Path.GetSegment(_currentSegmentIndex).GetPoint(share));
+  GetNode().SetPosition(_bezierPathTrajectory->GetPointInSegment(_currentSegmentIndex, share));
   if (share < 1) return;
   _isMoving = false;
   _elapsedTime = 0;

@@ -32,8 +32,7 @@ LevelObject& LevelObjectPools::Get(PropType kind, Scope& owner) {
 }
 
 void LevelObjectPools::Release(PropType kind, LevelObject& object) {
-  object.OnDespawned();
-  _pools.at(kind).Release(object.GetNode());
+  _pools.at(kind).Release(object.GetNode(), [&object] { object.OnDespawned(); });
 }
 
 }  // namespace Kelvane::Zovavod

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <fmt/format.h>
-
 #include "engine/base/errors.hpp"
 #include "engine/describe/enum_info.hpp"
 #include "game/data/levels/grid.hpp"
@@ -31,7 +29,7 @@ std::optional<Direction> FindDirection(Vec3 vector) {
 
 Direction ToDirection(Vec3 vector) {
   if (const auto direction = FindDirection(vector)) return *direction;
-  throw ArgumentError(fmt::format("No direction for vector: ({}, {}, {})!", vector.x, vector.y, vector.z));
+  throw ArgumentError("Direction not found");
 }
 
 Vec3 DirectionToEulerAngles(Direction direction) {

@@ -87,7 +87,14 @@ Task<> UIRegularHomePage::PlayProgressAndHandedOverCampaign(HomePageShow show) {
   if (_zovavodArgs->TovrikSpotName.empty()) co_return;
   // Back from the space league to a new area.
   if (_zovavodArgs->TovrikSpotName == "spaceMissionFinished") co_await ShowNewLocationEffect();
-  co_await _tovrik->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams).UnlessCanceled();
+  co_await _tovrik
+      ->RequestCampaign(_zovavodArgs->TovrikSpotName, _zovavodArgs->TovrikParams, nullptr, _cancellationToken.Token())
+      .UnlessCanceled();
+}
+
+void UIRegularHomePage::ApplyInteractable(bool isInteractable, bool wasInteractable) {
+  UIBaseHomePage::ApplyInteractable(isInteractable, wasInteractable);
+  TryShowTleButton();
 }
 
 void UIRegularHomePage::OnShowed() {

@@ -27,6 +27,8 @@ class UIRegularHomePage final : public UIAreaHomePage {
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
   Task<> Initialize() override;
+  /// Also shows the modes button of a mode that has become available since.
+  void ApplyInteractable(bool isInteractable, bool wasInteractable) override;
   void OnShowed() override;
   void ShowSavedProgress() override;
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "engine/animation/tweens.hpp"
 #include "engine/async/waits.hpp"
@@ -20,6 +19,7 @@
 #include "game/audio/audio_service_wrapper.hpp"
 #include "game/haptics/zovavod_haptic.hpp"
 #include "game/meta/common/ui_progress_bar.hpp"
+#include "game/ui/text/timer_formatter.hpp"
 
 namespace Kelvane::Zovavod {
 
@@ -142,8 +142,7 @@ void RewardsProgressBarTimerPanel::Describe(Type<RewardsProgressBarTimerPanel>& 
 }
 
 void RewardsProgressBarTimerPanel::SetTimerText(int64_t seconds) {
-  if (_localizer)
-    _timerText->SetText(Core::CountdownText(std::chrono::seconds(std::max<int64_t>(seconds, 0)), *_localizer));
+  if (_localizer) _timerText->SetText(TimerFormatter::MakeTimerText(*_localizer, seconds));
 }
 
 void RewardsProgressBarTimerPanel::SetTimerState(RewardsProgressBarTimerPanelState state) {

@@ -208,6 +208,7 @@ void ZovavodPassRewardClaimerView::Initialize() {
   if (!_rewardsPool && !_rewardItemTemplate.empty()) {
     _rewardsPool = std::make_unique<NodePool>(_rewardItemTemplate, _contentRoot ? *_contentRoot : GetNode());
     _rewardsPool->Prewarm(6);
+    _rewardsPool->KeepAtMost(12);
   }
 }
 

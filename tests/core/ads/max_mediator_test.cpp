@@ -3,6 +3,8 @@
 #include "core/ads/ad_loading.hpp"
 #include "core/ads/banner_filter.hpp"
 #include "core/ads/max_mediator_config.hpp"
+#include "core/attribution/ad_revenue.hpp"
+#include "core/attribution/attribution_config.hpp"
 #include "core/common/build_info.hpp"
 #include "core/common/user_info.hpp"
 #include "core/config/common_config.hpp"
@@ -55,10 +57,10 @@ class FakeSdk final : public IMediationSdk, public IHeaderBidding {
   void DestroyBanner(const std::string&) override {}
   void ShowDebugger() override {}
 
-  void Initialize(const std::string&) override {}
-  void UseMediation() override {}
-  void SetLogging(bool) override {}
-  void SetTestMode(bool) override {}
+  void Initialize(const std::string&) override { ++PrebidSetUps; }
+  void UseMediation() override { ++PrebidSetUps; }
+  void SetLogging(bool) override { ++PrebidSetUps; }
+  void SetTestMode(bool) override { ++PrebidSetUps; }
   void RequestBanner(int width, int height, const std::string& slot, Callbacks callbacks) override {
     Calls.push_back(fmt::format("bid banner {}x{} {}", width, height, slot));
     callbacks.Succeeded("bid");
@@ -90,6 +92,8 @@ class FakeSdk final : public IMediationSdk, public IHeaderBidding {
   std::set<AdFormat> Ready;
   std::vector<std::string> Calls;
   int Initializations = 0;
+  /// Calls that set the header bidding up.
+  int PrebidSetUps = 0;
   bool Muted = false;
   bool Consent = false;
   bool Verbose = false;
@@ -166,6 +170,7 @@ TEST_F(MaxMediatorTest, StartsWhenTheNetworkComesAndThenPreloadsBothFormats) {
   EXPECT_EQ(_mediator->State().Value(), MaxMediator::MediatorState::Initializing);
   EXPECT_THAT(_sdk.TakeCalls(), ElementsAre("bid video 320x480 slot-iv", "extra iv error", "bid banner 320x50 slot-bn",
                                             "extra bn response"));
+  EXPECT_GT(_sdk.PrebidSetUps, 0);
 
   _sdk.Start("FR");
   EXPECT_EQ(_mediator->State().Value(), MaxMediator::MediatorState::Working);
@@ -373,6 +378,7 @@ TEST_F(MaxMediatorTest, InTheEditorAsksForNoPreBidsLeavesTheBannerAloneAndKeepsQ
   _sdk.Start();
   EXPECT_EQ(_mediator->State().Value(), MaxMediator::MediatorState::Working);
   EXPECT_THAT(_sdk.TakeCalls(), ElementsAre("load rewarded rv", "load inter iv"));
+  EXPECT_EQ(_sdk.PrebidSetUps, 0);
   EXPECT_FALSE(_sdk.Verbose);
   _mediator->RefreshBanner();
   _wallet->NonConsumables.Change(NonConsumableType::NoAds, true);
@@ -383,6 +389,39 @@ TEST_F(MaxMediatorTest, InTheEditorAsksForNoPreBidsLeavesTheBannerAloneAndKeepsQ
                                                      _sdk, _tovrikConfig);
   logging->Load().Forget();
   EXPECT_EQ(_sdk.Verbose, BuildInfo::IsDevelopment());
+}
+
+TEST_F(MaxMediatorTest, AFilterThatKeepsTheBannerHiddenIsNamedWhereTheMediatorLogs) {
+  TemporaryFolder data;
+  Host editor({.DataFolder = data.Path(), .Editor = true});
+  std::vector<std::string> lines;
+  const Disposable hook = Log::AddHook([&](LogChannel, std::string_view line) { lines.emplace_back(line); });
+  _config.EnableLogging = true;
+  _mediator->IsBannerRequired().Set(true);
+  StartWorking();
+  _filter.Allowed = false;
+  _mediator->RefreshBanner();
+  EXPECT_THAT(lines,
+              testing::Contains(testing::HasSubstr("[MaxMediator]: The banner filter test keeps the banner hidden")));
+}
+
+TEST_F(MaxMediatorTest, TheAdQualityLibraryWritesToTheLogEverywhereButInAProductionRelease) {
+  AttributionConfig attribution;
+  attribution.IronSourceAdQualityGPS = "key";
+  DesktopAdQualitySdk quality;
+  const auto levelIn = [&](BuildType type, Environment environment) {
+    BuildInfo build;
+    build.Type = type;
+    build.Environment = environment;
+    const Disposable built = BuildInfo::Override(build);
+    IronSourceAdRevenue revenue(_sdk, attribution, _config, _userInfo, quality);
+    revenue.Load().Forget();
+    RunFrames(1);
+    return ReadJournal("ad-quality").back().at("log_level").get<std::string>();
+  };
+  EXPECT_EQ(levelIn(BuildType::Release, Environment::Production), "none");
+  EXPECT_EQ(levelIn(BuildType::Release, Environment::Staging), "info");
+  EXPECT_EQ(levelIn(BuildType::Development, Environment::Production), "info");
 }
 
 TEST_F(MaxMediatorTest, TheBannerFollowsTheWishTheHoldsAndTheFilter) {

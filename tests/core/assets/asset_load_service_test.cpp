@@ -21,14 +21,18 @@ struct DistantCatalog final : IAssetCatalog {
   std::optional<int64_t> GetDownloadSizeSync(const std::string&) override { return 1; }
   Task<> Download(std::string key, std::function<void(float)> progress) override {
     ++Downloads;
-    progress(0.5f);
-    co_await NextFrame();
+    for (const float step : Steps) {
+      progress(step);
+      co_await NextFrame();
+    }
     if (key == "broken") throw Error("gone");
   }
   Task<std::optional<std::vector<std::string>>> CheckForUpdates() override { co_return std::nullopt; }
   Task<bool> Update(std::vector<std::string>) override { co_return false; }
 
   int Downloads = 0;
+  /// The fractions reported, one a frame.
+  std::vector<float> Steps = {0.5f};
 };
 
 class AssetLoadServiceTest : public SceneTest {
@@ -56,6 +60,25 @@ TEST_F(AssetLoadServiceTest, OneLoadServesTheModuleAndIsDroppedWithIt) {
   EXPECT_EQ(_catalog.Downloads, 2);
 }
 
+TEST_F(AssetLoadServiceTest, ASecondLoadOfAKeyWhoseFirstStillRunsReportsTheRunningLoadsProgress) {
+  _assets.Provide("numbers.json", "[1]");
+  _catalog.Steps = {0.25f, 0.5f, 0.75f};
+  const auto load = [&](std::vector<float>& reports) {
+    return _service.LoadAsync<Numbers>(Utilities::AssetReference("numbers"), HandleBehavior::ClearOnModuleChange,
+                                       [&reports](float done) { reports.push_back(done); });
+  };
+  std::vector<float> first, second, third;
+  const auto running = load(first), following = load(second);
+  RunFrames(4);
+  EXPECT_THAT(first, ElementsAre(0.25f, 0.5f, 0.75f, 1.0f));
+  // It starts from what the running load has reached, and the running load reports the end.
+  EXPECT_THAT(second, ElementsAre(0.5f, 0.75f));
+  EXPECT_EQ(following.Result(), running.Result());
+  load(third).Forget();
+  EXPECT_THAT(third, ElementsAre(1.0f));
+  EXPECT_EQ(_catalog.Downloads, 1);
+}
+
 TEST_F(AssetLoadServiceTest, DownloadFailuresAreResults) {
   std::vector<float> reports;
   const auto several = _service.TryDownloadAsync(std::vector<std::string>{"fine", "broken"},
@@ -63,6 +86,12 @@ TEST_F(AssetLoadServiceTest, DownloadFailuresAreResults) {
   RunSeconds(2);
   EXPECT_EQ(several.Result(), DownloadResult::UnknownError);
   EXPECT_THAT(reports, ElementsAre(0.25f, 0.5f, 0.75f, 0.5f));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Failed to download addressable: gone")));
+
+  // A reference's content is its address's.
+  const auto referenced = _service.TryDownloadAsync(Utilities::AssetReference("broken"));
+  RunSeconds(1);
+  EXPECT_EQ(referenced.Result(), DownloadResult::UnknownError);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Failed to download addressable: gone")));
 
   _host.SetNetworkReachable(false);

@@ -4,8 +4,10 @@
 
 #include "core/analytics/analytics_profile.hpp"
 #include "core/analytics/analytics_service.hpp"
+#include "core/attribution/media_source_updater.hpp"
 #include "core/campaigns/profile_cleaner_service.hpp"
 #include "core/campaigns/tovrik_campaigns.hpp"
+#include "core/campaigns/tovrik_initializer.hpp"
 #include "core/campaigns/tovrik_server_time.hpp"
 #include "core/common/engine_events_facade.hpp"
 #include "core/common/user_info.hpp"
@@ -160,6 +162,17 @@ class TovrikServiceTest : public HostTest {
                          _wallet, _history,     _network,    _facade, _analytics, _campaigns,
                          _blur,   _networkTime, _navigation, _steps,  _steps,     &_deepLinks};
 };
+
+TEST_F(TovrikServiceTest, TheSectionsServiceLoggingSwitchesTheLoggingOfTheRunnerAndItsSiblings) {
+  TovrikInitializer initializer(_profile, _config, _app, nullptr);
+  MediaSourceUpdater updater(nullptr, _config);
+  const auto switches = [&] {
+    return std::vector<bool>{_service.EnableLogging(), initializer.EnableLogging(), updater.EnableLogging()};
+  };
+  EXPECT_EQ(switches(), std::vector<bool>(3, false));
+  _config.EnableServiceLogging = true;
+  EXPECT_EQ(switches(), std::vector<bool>(3, true));
+}
 
 TEST_F(TovrikServiceTest, ASpotWithoutACampaignAnswersNoneAndAsksNothingAfter) {
   StartSession();

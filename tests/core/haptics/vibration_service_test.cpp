@@ -31,6 +31,24 @@ TEST_F(VibrationTest, PlaysOnlyWhileThePlayerAllowsIt) {
   EXPECT_EQ(played[1].second, RoundToInt(vibrations.GetDuration(HapticType::Warning)));
 }
 
+TEST_F(VibrationTest, WritingEnabledKeepsItAndSwitchesTheLibraryWithIt) {
+  CommonProfile profile;
+  VibrationService vibrations(profile);
+  vibrations.Load().Forget();
+  ASSERT_TRUE(vibrations.Enabled());
+
+  vibrations.SetEnabled(false);
+  EXPECT_FALSE(vibrations.Enabled());
+  _host.Haptics().Play(HapticPreset::Success, 0.1f);
+  vibrations.SetEnabled(true);
+  EXPECT_TRUE(vibrations.Enabled());
+  _host.Haptics().Play(HapticPreset::Warning, 0.1f);
+
+  const auto played = ReadJournal("haptics");
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0]["preset"], "Warning");
+}
+
 class HapticTest : public SceneTest {
  protected:
   HapticTest() {

@@ -100,6 +100,18 @@ TEST_F(LevelServices, AFirstStartOfflineUnpacksThePlayersPackAndLeavesTheRestZip
   EXPECT_EQ(Read(0).Result, LoadLevelResult::Failed);
 }
 
+TEST_F(LevelServices, ALevelAfterTheLastFailsAtOnceWhileTheTracksLoadRuns) {
+  _config.LevelsLink = _server.Url("/slow/{0}/{1}");
+  const Task<> load = _provider.PrepareLevels("repeat");
+  ASSERT_FALSE(_loading.WaitForTrack("repeat").IsCompleted());
+  const auto beyond = _provider.GetLevel<MarkedLevel>("repeat", 61);
+  RunFrames(1);
+  ASSERT_TRUE(beyond.IsCompleted());
+  EXPECT_EQ(beyond.Result().Result, LoadLevelResult::Failed);
+  Await(_loading.WaitForTrack("repeat"));
+  TakeErrors();
+}
+
 TEST_F(LevelServices, AChangedPackReplacesTheCachedOneOnceAndMoreLevelsExtendTheTrack) {
   Load();
   ServeManifest({{1, 50}, {51, 70}});

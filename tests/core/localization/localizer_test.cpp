@@ -76,10 +76,33 @@ TEST_F(LocalizerTest, AKeyGivenInTwoDocumentsKeepsItsFirstTextAndNamesBoth) {
 }
 
 TEST_F(LocalizerTest, AMissingKeyIsNoErrorAndGivesTheTablesTextForIt) {
-  EXPECT_EQ(_localizer.TryTranslate("no.such.key"), std::nullopt);
   EXPECT_EQ(_localizer.Translate("no.such.key"), StringTables::MissingTranslation("no.such.key"));
   EXPECT_NE(_localizer.Translate("no.such.key"), "");
+  EXPECT_EQ(_localizer.TryTranslate("no.such.key"), StringTables::MissingTranslation("no.such.key"));
+  EXPECT_EQ(_localizer.TextOrKey("no.such.key"), "no.such.key");
+  EXPECT_EQ(_localizer.TextOrKey("button.buy"), _localizer.Translate("button.buy"));
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+/// A localiser whose every lookup fails.
+class BrokenLocalizer final : public ILocalizer {
+ public:
+  bool HasTranslate(const std::string&) const override { return true; }
+  std::string TranslateWith(const std::string&, std::span<const FormatArgument>) const override {
+    throw Error("the tables are gone");
+  }
+  std::string TranslateTime(TimeSpan, bool) const override { return ""; }
+  Observable<> OnLocaleChanged() const override { return {}; }
+  std::string LanguageCode() const override { return "en"; }
+};
+
+TEST_F(LocalizerTest, ATryOfAKeyWithAnEmptyTextOrALookupThatThrowsGivesNothing) {
+  _assets.Provide("texts/en/test_empty.json", R"({"test.empty": ""})");
+  StringTables tables;
+  StringTableLocalizer localizer(tables);
+  EXPECT_EQ(localizer.TryTranslate("test.empty"), std::nullopt);
+  EXPECT_EQ(localizer.TextOrKey("test.empty"), "test.empty");
+  EXPECT_EQ(BrokenLocalizer().TryTranslate("button.buy", 3), std::nullopt);
 }
 
 TEST_F(LocalizerTest, AnAsynchronousTranslationArrivesWithTheNextFrame) {

@@ -119,6 +119,29 @@ TEST_F(PanelsTest, CloseButtonsAndBackKeyWaitForTheirTime) {
   EXPECT_FALSE(popup);
 }
 
+TEST_F(PanelsTest, CloseButtonsAskedToWaitBeforeThePanelShowsStayHiddenThenFadeIn) {
+  const auto popup = Load(BindInfoPanel());
+  ASSERT_FALSE(popup->CloseButtons.empty());
+  const std::vector<Graphic*> graphics = popup->CloseButtons[0]->GetNode().GetComponentsInChildren<Graphic>();
+  ASSERT_FALSE(graphics.empty());
+  std::vector<float> alphas;
+  for (const Graphic* graphic : graphics) alphas.push_back(graphic->Tint.A);
+  popup->ShowCloseButtonsAfter(1).Forget();
+  Drive("wait 0.1");
+  popup->Show();
+  Drive("wait 0.6");
+  for (const Graphic* graphic : graphics) EXPECT_EQ(graphic->Tint.A, 0);
+  EXPECT_FALSE(popup->CloseButtons[0]->Interactable);
+  Drive("wait 0.5");
+  const size_t opaque = std::ranges::max_element(alphas) - alphas.begin();
+  ASSERT_GT(alphas[opaque], 0);
+  EXPECT_GT(graphics[opaque]->Tint.A, 0);
+  EXPECT_LT(graphics[opaque]->Tint.A, alphas[opaque]);
+  Drive("wait 0.5");
+  for (size_t index = 0; index < graphics.size(); ++index) EXPECT_EQ(graphics[index]->Tint.A, alphas[index]);
+  EXPECT_TRUE(popup->CloseButtons[0]->Interactable);
+}
+
 TEST_F(PanelsTest, CloseButtonsFadeBackToTheAlphaOfEachOfTheirGraphics) {
   const auto popup = Load(BindInfoPanel());
   popup->Show();

@@ -87,12 +87,15 @@ class Talkative final : public Service {
   static void Describe(Type<Talkative>& type) { type.Bases<Service>(); }
   std::string LogTag() const override { return "Talk"; }
   bool Logging = false;
+  bool Verbose = false;
   using Service::Log;
   using Service::LogError;
   using Service::LogWarning;
+  using Service::VerboseLog;
 
  private:
   bool EnableLogging() const override { return Logging; }
+  bool EnableVerboseLogging() const override { return Verbose; }
 };
 
 TEST_F(ServiceTest, TheMainThreadIsTheOneThatCollectedAndOnlyItsLinesCarryTheFrame) {
@@ -123,17 +126,26 @@ TEST_F(ServiceTest, InAnEditorRunAServiceWritesItsLinesOnlyWithLoggingOnAndOnlyW
       Kelvane::Log::AddHook([&](Kelvane::LogChannel, std::string_view line) { lines.emplace_back(line); });
   Talkative talk;
   talk.Log("on a phone");
-  if (lines.empty()) GTEST_SKIP() << "services write info and warning lines only in builds with core logging";
-  talk.Log(false, "not so");
-  talk.LogWarning(false, "not so");
+  // Off the editor, only a build with core logging writes them.
+  EXPECT_EQ(lines.size(), Service::WritesInfoLines() ? 1u : 0u);
+  lines.clear();
   {
     TemporaryFolder folder;
     Host editor({.DataFolder = folder.Path(), .Editor = true});
+    EXPECT_TRUE(Service::WritesInfoLines());
     talk.Log("in the editor, quiet");
     talk.Logging = true;
+    talk.Log(false, "not so");
+    talk.LogWarning(false, "not so");
     talk.Log(true, "in the editor, on");
+    talk.LogWarning("in the editor, a warning");
+    talk.Verbose = true;
+    talk.VerboseLog("in the editor, verbose");
   }
-  EXPECT_THAT(lines, ElementsAre(HasSubstr("[LOG][Talk]: on a phone"), HasSubstr("[LOG][Talk]: in the editor, on")));
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("[LOG][Talk]: in the editor, on"),
+                                 HasSubstr("[WARNING][Talk]: in the editor, a warning"),
+                                 HasSubstr("[VERBOSE][Talk]: in the editor, verbose")));
+  TakeWarnings();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
+#include "core/panels/recycled_containers.hpp"
 #include "core/wallet/wallet.hpp"
-#include "core/widgets/recycled_containers.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "tests/support/game_test.hpp"

@@ -5,6 +5,7 @@
 
 #include "engine/async/scope.hpp"
 #include "engine/host/files.hpp"
+#include "engine/render/picture_limits.hpp"
 #include "engine/render/picture_loading.hpp"
 #include "tests/support/host_test.hpp"
 
@@ -106,6 +107,13 @@ TEST_F(WorkerTest, APictureComesShrunkToTheSizeItIsShownAtWithItsShape) {
   Task<Bitmap> missing = DecodeOffFrame(folder.Path() / "missing.png", IVec2(10));
   RunUntilCompleted(missing);
   EXPECT_THROW(missing.Result(), IoError);
+
+  // A file larger than any picture is not read whole before it is refused.
+  Files::WriteAtomically(folder.Path() / "large.png",
+                         *Files::ReadText(folder.Path() / "wide.png") + std::string(PictureLimits::MaxBytes, '\0'));
+  Task<Bitmap> large = DecodeOffFrame(folder.Path() / "large.png", IVec2(10));
+  RunUntilCompleted(large);
+  EXPECT_THAT([&] { large.Result(); }, testing::ThrowsMessage<IoError>(testing::HasSubstr("large.png does not read")));
 }
 
 }  // namespace

@@ -40,6 +40,14 @@ TEST_F(HttpTest, TellsFailuresApart) {
   EXPECT_EQ(Get({_server.Url("/file")}).Result, HttpResult::ConnectionError);
 }
 
+TEST_F(HttpTest, OnAManualClockAnAnswerComesInTheNextFrameHoweverLateItIs) {
+  _server.Serve("/slow/file", "late");
+  const auto task = Http::Get({_server.Url("/slow/file")});
+  RunFrames();
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.Result().Body, "late");
+}
+
 TEST_F(HttpTest, CancellationBreaksOffAStalledRequest) {
   CancellationSource source;
   const auto task = Http::Get({_server.Url("/stall")}, source.Token());

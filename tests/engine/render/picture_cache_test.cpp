@@ -12,6 +12,7 @@
 #include "engine/host/window.hpp"
 #include "engine/render/gpu/render_target.hpp"
 #include "engine/render/sprite.hpp"
+#include "tests/support/host_test.hpp"
 
 namespace Kelvane {
 namespace {
@@ -78,6 +79,22 @@ TEST(PictureCache, AStreamedPictureIsReadAwayFromTheMainThreadAndFewAreMadeInAFr
   Sprite::WaitsForPictures = false;
   ASSERT_NE(waited, nullptr);
   EXPECT_EQ(waited->Size(), (IVec2{3, 2}));
+}
+
+class StreamedPicture : public HostTest {};
+
+TEST_F(StreamedPicture, OnAManualClockIsMadeInTheNextFrameHoweverLongItsDecodingTakes) {
+  const TemporaryFolder folder;
+  const Window window({.Offscreen = true});
+  Files::WriteAtomically(folder.Path() / "sprites/large.svg",
+                         R"(<svg width="4096" height="4096"><circle cx="2048" cy="2048" r="2000" fill="red"/></svg>)");
+  Assets assets(folder.Path());
+  const auto sprite = Sprite::Load(assets, "sprites/large");
+  EXPECT_EQ(sprite->TryPicture(), nullptr);
+  RunFrames();
+  const Texture* made = sprite->TryPicture();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Size(), (IVec2{4096, 4096}));
 }
 
 }  // namespace

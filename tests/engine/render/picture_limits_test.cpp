@@ -1,5 +1,6 @@
 #include "engine/render/picture_limits.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/errors.hpp"
@@ -91,6 +92,59 @@ TEST(PictureLimits, TakesSmallPicturesOfTheKindsTheEngineDecodes) {
   }
 }
 
+/// The header of a WebP file: its container, then the chunk of that kind with the size as the kind writes it.
+std::string Webp(std::string_view chunk, std::string header) {
+  std::string bytes = std::string("RIFF\0\0\0\0WEBP", 12) + std::string(chunk) + std::string(4, '\0');
+  return bytes + header + std::string(16, '\0');
+}
+
+/// An SVG document of that size holding `shapes` rectangles.
+std::string SvgOf(int side, int shapes) {
+  std::string document = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", side);
+  for (int shape = 0; shape < shapes; ++shape) document += fmt::format(R"(<rect width="{0}" height="{0}"/>)", side);
+  return document + "</svg>";
+}
+
+TEST(PictureLimits, EachSideOfEachKindMayReachTheLimitAndNoFurtherAndAnSvgsDrawingIsBounded) {
+  const auto webp = [](int width, int height) {
+    const int w = width - 1, h = height - 1;
+    return Webp("VP8X", std::string("\0\0\0\0", 4) +
+                            std::string{char(w), char(w >> 8), char(w >> 16), char(h), char(h >> 8), char(h >> 16)});
+  };
+  const auto svg = [](std::string width, std::string height) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"/>)", width, height);
+  };
+  const int most = PictureLimits::MaxSide;
+  const std::pair<std::string, std::string> sides[] = {
+      {PngClaiming(most, 1), PngClaiming(most + 1, 1)},
+      {PngClaiming(1, most), PngClaiming(1, most + 1)},
+      {Jpeg(most, 1), Jpeg(most + 1, 1)},
+      {Jpeg(1, most), Jpeg(1, most + 1)},
+      {webp(most, 1), webp(most + 1, 1)},
+      {webp(1, most), webp(1, most + 1)},
+      {svg("4096", "1"), svg("4097", "1")},
+      {svg("1", "4096"), svg("1", "4097")},
+      // At 96 pixels to the inch, as the decoder draws them: 3073 points are 4097.3 pixels.
+      {svg("3072pt", "1"), svg("3073pt", "1")},
+      {svg("1", "3072pt"), svg("1", "3073pt")},
+  };
+  for (const auto& [within, beyond] : sides) {
+    EXPECT_EQ(PictureLimits::Fault(within), std::nullopt) << within.substr(0, 40);
+    EXPECT_THAT(PictureLimits::Fault(beyond).value_or(""), testing::HasSubstr("beyond 4096 by 4096"))
+        << beyond.substr(0, 40);
+  }
+
+  // Each shape is a pass over the pixels, and each number of a path over the rows.
+  const int fullShapes = static_cast<int>(PictureLimits::MostSvgShapePixels / (1024 * 1024));
+  EXPECT_EQ(PictureLimits::Fault(SvgOf(1024, fullShapes)), std::nullopt);
+  EXPECT_THAT(PictureLimits::Fault(SvgOf(1024, fullShapes + 1)).value_or(""), testing::HasSubstr("more work"));
+  std::string path = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024"><path d="M0 0)";
+  for (long long number = 2; number < PictureLimits::MostSvgNumberRows / 1024; number += 2) path += " L1 1";
+  EXPECT_EQ(PictureLimits::Fault(path + R"("/></svg>)"), std::nullopt);
+  EXPECT_THAT(PictureLimits::Fault(path + R"( L1 1"/></svg>)").value_or(""), testing::HasSubstr("more work"));
+  EXPECT_EQ(Bitmap::Decode(SvgOf(64, 3)).Size(), IVec2(64, 64));
+}
+
 TEST(PictureLimits, EveryDecodeIsHeldToThemBeforeItAllocates) {
   // As the game's own sprites, a creative's pictures and the news's cached ones are decoded.
   TemporaryFolder folder;
@@ -116,12 +170,6 @@ TEST(PictureLimits, EveryDecodeIsHeldToThemBeforeItAllocates) {
   EXPECT_LE(drawn.Size().x, 41);
   EXPECT_LE(drawn.Size().y, 21);
   EXPECT_EQ(Bitmap::Decode(Png({3, 5})).Size(), IVec2(3, 5));
-}
-
-/// The header of a WebP file: its container, then the chunk of that kind with the size as the kind writes it.
-std::string Webp(std::string_view chunk, std::string header) {
-  std::string bytes = std::string("RIFF\0\0\0\0WEBP", 12) + std::string(chunk) + std::string(4, '\0');
-  return bytes + header + std::string(16, '\0');
 }
 
 TEST(PictureLimits, ReadsTheSizeOfEachKindOfPictureFromItsHeader) {

@@ -110,6 +110,10 @@ TEST_F(LifetimeTest, ASpawnReleasedFromItsOwnCodeEndsWhenThatCodeWaitsAndDoesNot
   first.RunThenWait([&] { pool.Release(first.GetNode()); }).Forget();
   EXPECT_THAT(trace, ElementsAre("goes on", "guard", "subscription"));
   EXPECT_THROW(pool.Release(first.GetNode()), ArgumentError);
+  // A second release is refused before the despawn that comes with it runs again.
+  int despawns = 0;
+  EXPECT_THROW(pool.Release(first.GetNode(), [&despawns] { ++despawns; }), ArgumentError);
+  EXPECT_EQ(despawns, 0);
 
   trace.clear();
   auto& second = pool.Get<Farewell>();
@@ -117,6 +121,19 @@ TEST_F(LifetimeTest, ASpawnReleasedFromItsOwnCodeEndsWhenThatCodeWaitsAndDoesNot
   second.RunThenWait([] {}).Forget();
   RunFrames();
   EXPECT_THAT(trace, ElementsAre("goes on", "resumed", "guard"));
+}
+
+TEST_F(LifetimeTest, APoolKeepsAtMostItsCountOfRestingInstancesAndDestroysTheRest) {
+  NodePool pool("popup", _scene.Root());
+  pool.KeepAtMost(2);
+  std::vector<Node*> spawned;
+  for (int i = 0; i < 4; ++i) spawned.push_back(&pool.Get());
+  std::vector<Ref<Node>> kept(spawned.begin(), spawned.end());
+  for (Node* node : spawned) pool.Release(*node);
+  RunFrames();
+  EXPECT_EQ(pool.RestingCount(), 2);
+  EXPECT_EQ(std::ranges::count_if(kept, [](const Ref<Node>& node) { return bool(node); }), 2);
+  EXPECT_EQ(&pool.Get(), kept[1].Get()) << "the last kept one comes back first";
 }
 
 }  // namespace

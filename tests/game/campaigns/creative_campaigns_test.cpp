@@ -6,6 +6,7 @@
 #include "core/profile/common_profile.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/controls/recycling_list.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/inspection.hpp"
 #include "game/campaigns/applied_rewards_provider.hpp"
@@ -201,6 +202,29 @@ TEST_F(CreativeCampaignsTest, TheStoreListsWhatItCanShowInTheCampaignsOrder) {
   Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\nwait 2");
   ASSERT_TRUE(request.IsCompleted());
   EXPECT_EQ(request.Result(), CampaignResult::Applied);
+}
+
+TEST_F(CreativeCampaignsTest, TheStoresRowsAreMadeAheadAndGoBackToRestBetweenUses) {
+  const Task<CampaignResult> request = Request("shop_spot");
+  Drive("until StorePanel/Close\nwait 1");
+  TakeErrors();
+  const Node* panel = Inspection::FindVisible("StorePanel");
+  ASSERT_NE(panel, nullptr);
+  const Node& resting = *panel->Find("Rows");
+  const Node& shown = *panel->Find("Body/List/Content");
+  const auto active = [](const Node& parent) {
+    return std::ranges::count_if(parent.Children(), [](const auto& child) { return child->IsActiveSelf(); });
+  };
+  // The three rows in view came from the seven made with the panel, and none was made for them.
+  EXPECT_EQ(active(shown), 3);
+  EXPECT_EQ(shown.Children().size(), 3u);
+  EXPECT_EQ(resting.Children().size(), 4u);
+  EXPECT_EQ(active(resting), 0);
+
+  auto& list = panel->Find("Body/List")->RequireComponent<RecyclingList>();
+  list.ReloadData();
+  EXPECT_EQ(shown.Children().size() + resting.Children().size(), 7u) << "a reload takes the same rows again";
+  TakeErrors();
 }
 
 TEST_F(CreativeCampaignsTest, EveryFailedPurchaseInTheStoreShowsTheErrorPanelAlsoAfterARetry) {

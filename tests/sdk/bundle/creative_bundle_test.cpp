@@ -302,6 +302,11 @@ TEST_F(BundleStorageTest, OnlyACreativeForAPanelIsKeptAndTheShippedOnesServeAsDe
   }
   EXPECT_TRUE(_scene.Root().Find("Tovrik SDK") == nullptr);
 
+  // A download of more than 16 MB is cut off as it comes.
+  _server.Serve("/large.zip", std::string((16 << 20) + 1, 'x'));
+  EXPECT_EQ(Load(*storage, _server.Url("/large.zip")).Code(), StorageResultCode::DataProcessingError);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The response is too large")));
+
   Files::WriteAtomically(_content.Path() / "single_offer.json", std::string(Offer));
   BundleLocalStorage shipped(_content.Path());
   const BundleHandle fallback = shipped.GetFromStreamingAssets("https://cdn/x/single_offer_v3.zip");

@@ -78,6 +78,11 @@ TEST_F(GuiTest, TheCheckerTranslatesOnCheckAndItsListGoesOnFromWhatItsFieldHolds
   EXPECT_EQ(page.Translation(), localizer.Translate("button.free.short"));
   Tap("Next Language");
   EXPECT_EQ(page.Translation(), localizer.Translate("button.free.short"));
+  // A key without a text shows what the localiser gives for it.
+  Type("Key", "");
+  Type("Key", "no.such.key");
+  Tap("Check");
+  EXPECT_EQ(page.Translation(), Core::StringTables::MissingTranslation("no.such.key"));
 
   // Every language's text of the key is drawn by every font, so the list stays as typed.
   Type("Missing", "日 ");

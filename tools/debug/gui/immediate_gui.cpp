@@ -131,6 +131,17 @@ void SetUpClipboard(ImGuiIO& io) {
   };
 }
 
+/// Whether a window that took input in the last frame covers the pixel, so that a press there is the window's alone.
+bool CoversPress(Vec2 pixel) {
+  const ImGuiContext* context = ImGui::GetCurrentContext();
+  if (!context) return false;
+  const Vec2 point = Vec2(pixel.x, float(Screen::Size().y) - pixel.y) / PixelsPerUnit();
+  return std::ranges::any_of(context->Windows, [point](const ImGuiWindow* window) {
+    return window->Active && !window->Hidden && !(window->Flags & ImGuiWindowFlags_NoInputs) &&
+           window->Rect().Contains({point.x, point.y});
+  });
+}
+
 }  // namespace
 
 struct ImmediateGui::Painter {
@@ -161,9 +172,13 @@ ImmediateGui::ImmediateGui() : _context(ImGui::CreateContext()) {
   SetUpStyle(ImGui::GetStyle());
   _painter.reset(new Painter{Texture(BuildFont(*io.Fonts))});
   _input = Input::OnEvent().Subscribe([this](const InputEvent& event) { TakeIn(event); });
+  Input::SetOverlayHit(CoversPress);
 }
 
-ImmediateGui::~ImmediateGui() { ImGui::DestroyContext(_context); }
+ImmediateGui::~ImmediateGui() {
+  Input::SetOverlayHit(nullptr);
+  ImGui::DestroyContext(_context);
+}
 
 Disposable ImmediateGui::Add(std::function<void()> draw) {
   return _pass.Subscribe([draw = std::move(draw)] {
@@ -220,7 +235,8 @@ void ImmediateGui::FeedInput() {
   io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
   io.MousePos = {pointer.x, size.y - pointer.y};
   // A press that ends within its own frame still counts as down for that frame.
-  io.MouseDown[0] = Input::IsPointerHeld() || Input::WasPointerPressed();
+  io.MouseDown[0] =
+      Input::IsPointerHeld() || Input::WasPointerPressed() || Input::IsOverlayHeld() || Input::WasOverlayPressed();
   for (const auto& [key, name] : KeyNames) io.KeysDown[key] = Input::IsKeyHeld(name) || Input::WasKeyPressed(name);
   io.KeyCtrl = Input::IsKeyHeld("left ctrl") || Input::IsKeyHeld("right ctrl");
   io.KeyShift = Input::IsKeyHeld("left shift") || Input::IsKeyHeld("right shift");

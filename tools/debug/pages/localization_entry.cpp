@@ -53,9 +53,7 @@ void LocalizationEntry::DrawChecker() {
   if (Button("Close")) _checker = {};
 }
 
-void LocalizationEntry::Translate() {
-  _translation = _key.empty() ? "" : _localizer.HasTranslate(_key) ? _localizer.Translate(_key) : "No such key";
-}
+void LocalizationEntry::Translate() { _translation = _key.empty() ? "" : _localizer.Translate(_key); }
 
 std::string LocalizationEntry::CheckAsset(std::string_view translate, std::string currentList,
                                           std::string_view assetKey, const Font& asset) {

@@ -4,7 +4,8 @@
 
 namespace Kelvane::Tools {
 
-/// The buttons of the designers' components in the scenes that are loaded: each bounds changer's "Normalize Scale".
+/// The buttons of the designers' components in the scenes that are loaded: each bounds changer's "Normalize Scale" and
+/// each trajectory follower's "Continue Move".
 class SceneEntry final : public IDebugEntry {
  public:
   std::string Name() const override { return "Scene"; }

@@ -56,7 +56,11 @@ Observable<> TleButton::Clicked() {
 
 RectTransform& TleButton::CenterPoint() const { return GetNode().RequireComponent<RectTransform>(); }
 
-void TleButton::SetVisible(bool isVisible) { GetNode().SetActive(isVisible); }
+void TleButton::SetVisible(bool isVisible) {
+  GetNode().SetActive(isVisible);
+  // The bubble may stand beside the button, drawn over what follows it, so it does not go with the button by itself.
+  if (!isVisible && _bubbleMessage && _isBubbleShowing) HideBubble().Forget();
+}
 
 void TleButton::SetText(std::string text) {
   if (_text) _text->SetText(std::move(text));

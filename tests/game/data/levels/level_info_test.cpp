@@ -85,6 +85,28 @@ TEST(Grid, EveryCornerBelongsToItsCellDespiteRounding) {
   }
 }
 
+TEST(FieldGeometry, AVectorIsADirectionOnlyWhenItIsOneOfTheFourUnitVectors) {
+  for (const auto direction : {Direction::Left, Direction::Up, Direction::Right, Direction::Down})
+    EXPECT_EQ(ToDirection(ToVector3(direction)), direction);
+  for (const Vec3 vector : {Vec3(0), Vec3(1, 0, 1), Vec3(0, 1, 0), Vec3(2, 0, 0)})
+    EXPECT_THAT([&] { ToDirection(vector); }, testing::ThrowsMessage<ArgumentError>("Direction not found"));
+}
+
+TEST(Path, ItsLengthAddsTheSquaresOfItsStretchesLeavingOutTheOneFromTheCurrentPoint) {
+  const std::vector<Vec3> corners{{0, 0, 0}, {3, 0, 0}, {3, 0, 4}, {0, 0, 4}};
+  const std::tuple<int, Vec3, float> cases[] = {
+      // From the position to the current point, then each stretch after the next one.
+      {0, {-2, 0, 0}, 4 + 16 + 9},
+      {1, {0, 0, 0}, 9 + 9},
+      {2, {3, 0, 1}, 9},
+      {3, {0, 0, 0}, 0},
+  };
+  for (const auto& [current, position, length] : cases) {
+    const Path path{.Points = corners, .CurrentIndex = current};
+    EXPECT_FLOAT_EQ(path.GetPathLength(position), length) << current;
+  }
+}
+
 TEST(FieldGeometry, TurnsDirectionsAndCrossesLines) {
   EXPECT_EQ(Rotate(Direction::Up, Direction::Left), Direction::Down);
   EXPECT_EQ(Rotate(Direction::Right, Direction::Left), Direction::Up);

@@ -1,4 +1,4 @@
-#include "core/widgets/recycled_containers.hpp"
+#include "core/panels/recycled_containers.hpp"
 
 namespace Kelvane::Core {
 

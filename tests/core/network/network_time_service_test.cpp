@@ -1,0 +1,35 @@
+#include "core/network/network_time_service.hpp"
+
+#include "engine/reactive/subject.hpp"
+#include "tests/support/host_test.hpp"
+
+namespace Kelvane::Core {
+namespace {
+
+struct SyncSource final : IServerTimeSource {
+  Observable<std::optional<Tovrik::ContextSyncTime>> OnSync() const override { return Syncs; }
+  Subject<std::optional<Tovrik::ContextSyncTime>> Syncs;
+};
+
+using NetworkTimeServiceTest = HostTest;
+
+TEST_F(NetworkTimeServiceTest, OnAPhoneOnlyASyncWithBothTimesProtectsTheTimeAndInTheEditorEverySyncDoes) {
+  const auto protectedAfter = [](const std::optional<Tovrik::ContextSyncTime>& sync) {
+    SyncSource source;
+    NetworkTimeService time(&source);
+    time.Load().Forget();
+    source.Syncs.OnNext(sync);
+    return time.IsNetworkTimeProtected().Value();
+  };
+  const Tovrik::ContextSyncTime both{.LocalTimeMillis = 1000, .RemoteTimeMillis = 5000};
+  EXPECT_TRUE(protectedAfter(both));
+  EXPECT_FALSE(protectedAfter(std::nullopt));
+  EXPECT_FALSE(protectedAfter(Tovrik::ContextSyncTime{.LocalTimeMillis = 1000}));
+
+  TemporaryFolder folder;
+  Host editor({.DataFolder = folder.Path(), .Editor = true});
+  EXPECT_TRUE(protectedAfter(std::nullopt));
+}
+
+}  // namespace
+}  // namespace Kelvane::Core
