@@ -41,6 +41,8 @@ void TransactionsTracker::OnWalletChanged(const Wallet::Changes& changes) {
   std::vector<Tovrik::BonusInfo> income;
   std::vector<Tovrik::BonusInfo> expense;
   for (const TransactionRecord& record : changes.Records) {
+    // A balance's first value is no income: only what was paid is reported.
+    if (record.Opening) continue;
     const WalletTransactionData* settings = record.TransactionData;
     if (record.Change >= 1 && (!settings || settings->TrackIncome))
       income.push_back({record.Currency, record.Change, record.Final});

@@ -5,7 +5,6 @@
 namespace Kelvane::Core {
 namespace {
 
-constexpr double SecondsInADay = 24 * 60 * 60;
 /// A terabyte.
 constexpr double MostMegabytes = 1024 * 1024;
 
@@ -54,17 +53,17 @@ void CommonConfig::Describe(Type<CommonConfig>& type) {
   type.Field("NewsFeedInteractAlert", &Self::NewsFeedInteractAlert).Remote(NewsFeedInteractAlertFeature);
   // Seconds and megabytes: the ranges only keep out what no designer means, a negative or beyond a day or all memory.
   type.Field("NewsFeedImpressionDelay", &Self::NewsFeedImpressionDelay)
-      .Range(0, SecondsInADay)
+      .Range(0, MostSettingSeconds)
       .Remote(NewsFeedImpressionDelayFeature);
   type.Field("NewsFeedCreativeLoadTimeout", &Self::NewsFeedCreativeLoadTimeout)
-      .Range(0, SecondsInADay)
+      .Range(0, MostSettingSeconds)
       .Remote(NewsFeedCreativeLoadTimeoutFeature);
   type.Field("NewsFeedStorageHandlerLimit", &Self::NewsFeedStorageHandlerLimit);
   type.Field("LevelsLink", &Self::LevelsLink).Remote(LevelsLinkFeature);
   type.Field("LevelsPackSize", &Self::LevelsPackSize);
   type.Field("LevelsLoadTimeout", &Self::LevelsLoadTimeout);
   type.Field("GoogleConsentTimeout", &Self::GoogleConsentTimeout)
-      .Range(0, SecondsInADay)
+      .Range(0, MostSettingSeconds)
       .Remote(GoogleConsentTimeoutFeature);
   type.Field("FreeMemoryAlertCount", &Self::FreeMemoryAlertCount)
       .Range(0, MostMegabytes)

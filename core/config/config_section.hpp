@@ -6,6 +6,10 @@
 
 namespace Kelvane::Core {
 
+/// The longest time in seconds that a setting may give for a wait, a delay or a timeout. A setting from outside is held
+/// only to what no designer means, a negative time or one beyond a day; a sound value of its own stands.
+inline constexpr double MostSettingSeconds = 24 * 60 * 60;
+
 /// Base of a group of settings, read from "Configs/<Name>.json". Fields marked `Remote` take remote values.
 class ConfigSection {
  public:

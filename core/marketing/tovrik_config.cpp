@@ -34,15 +34,16 @@ void TovrikConfig::Describe(Type<TovrikConfig>& type) {
   type.Field("CampaignParam", &Self::CampaignParam);
   type.Field("CampaignTypeParam", &Self::CampaignTypeParam);
   type.Field("TovrikCreativesLoadingTimeout", &Self::TovrikCreativesLoadingTimeout)
-      .Range(0, 120)
+      .Range(0, MostSettingSeconds)
       .Remote(TovrikCreativesLoadingTimeoutFeature);
   type.Field("ForceSyncOnFocusAfter", &Self::ForceSyncOnFocusAfter)
-      .Range(0, 24 * 60 * 60)
+      .Range(0, MostSettingSeconds)
       .Remote(ForceSyncOnFocusAfterFeature);
-  type.Field("RewardTimeout", &Self::RewardTimeout).Range(0, 60).Remote(RewardTimeoutFeature);
+  type.Field("RewardTimeout", &Self::RewardTimeout).Range(0, MostSettingSeconds).Remote(RewardTimeoutFeature);
   type.Field("VisibleCloseBannerButton", &Self::VisibleCloseBannerButton).Remote(VisibleCloseBannerButtonFeature);
   type.Field("BannerBackgroundAdditionalHeight", &Self::BannerBackgroundAdditionalHeight)
-      .Range(0, 200)
+      // Canvas units: beyond any screen's height.
+      .Range(0, 10'000)
       .Remote(BannerBackgroundAdditionalHeightFeature);
   type.Field("LimitedTimeOfferAlertEnabled", &Self::LimitedTimeOfferAlertEnabled)
       .Remote(LimitedTimeOfferAlertEnabledFeature);

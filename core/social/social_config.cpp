@@ -15,7 +15,9 @@ void SocialConfig::Describe(Type<SocialConfig>& type) {
   type.Bases<ConfigSection>();
   type.Field("RateUsSupportEnabled", &Self::RateUsSupportEnabled).Remote("rate_support_enabled");
   type.Field("RateUsCustomPopup", &Self::RateUsCustomPopup).Remote("custom_rate_popup");
-  type.Field("RateUsCloseShowDelay", &Self::RateUsCloseShowDelay).Range(0, 60).Remote("rate_close_delay");
+  type.Field("RateUsCloseShowDelay", &Self::RateUsCloseShowDelay)
+      .Range(0, MostSettingSeconds)
+      .Remote("rate_close_delay");
   type.Field("RateUsLinkAndroid", &Self::RateUsLinkAndroid);
   type.Field("RateUsLinkIOS", &Self::RateUsLinkIOS);
   type.Field("RateUsIdIOS", &Self::RateUsIdIOS);

@@ -73,7 +73,7 @@ ReactiveProperty<int>& CurrencyWalletHandler::Access(const WalletId& currency) {
     const CurrencySettings* settings = _config.GetCurrencySettings(currency);
     const int start = remote.value_or(settings ? settings->Default : 0);
     _profile.Wallet.Set(currency, ReactiveProperty(start));
-    SendChanges(currency, start);
+    SendChanges(currency, start, /*opening=*/true);
   }
   return *_profile.Wallet.Find(currency);
 }
@@ -91,10 +91,10 @@ std::optional<int> CurrencyWalletHandler::TryGetRemoteValue(const std::string& c
   return static_cast<int>(*value);
 }
 
-void CurrencyWalletHandler::SendChanges(const WalletId& currency, int value) {
+void CurrencyWalletHandler::SendChanges(const WalletId& currency, int value, bool opening) {
   if (value == 0) return;
   _changed.OnNext({_config.GetCurrencySettings(currency), currency, value,
-                   SaturatingAdd(GetCached(currency), Access(currency).Value())});
+                   SaturatingAdd(GetCached(currency), Access(currency).Value()), opening});
 }
 
 }  // namespace Kelvane::Core

@@ -36,7 +36,7 @@ class CurrencyWalletHandler final : public CachingWalletHandler {
  private:
   ReactiveProperty<int>& Access(const WalletId& currency);
   std::optional<int> TryGetRemoteValue(const std::string& currency) const;
-  void SendChanges(const WalletId& currency, int value);
+  void SendChanges(const WalletId& currency, int value, bool opening = false);
 
   IRemoteConfig* _remote;
   bool _remoteReady = false;

@@ -17,6 +17,8 @@ struct TransactionRecord {
   int Change;
   /// The holding's value afterwards, cached changes included.
   int Final;
+  /// The first value of a balance that had none, which nothing paid.
+  bool Opening = false;
 };
 
 /// Keeps one kind of holding in the common profile and reports each change. It ignores ids of other kinds.

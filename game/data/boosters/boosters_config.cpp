@@ -25,7 +25,9 @@ void BoostersConfig::Describe(Type<BoostersConfig>& type) {
       .Range(0, 100)
       .Remote("clock_lto_show");
   type.Field("ClockTimeAddPercent", &BoostersConfig::ClockTimeAddPercent).Range(0, 100).Remote("clock_time_added");
-  type.Field("ClockShakeRepeatTime", &BoostersConfig::ClockShakeRepeatTime).Range(0, 600).Remote("clock_lto_repeat");
+  type.Field("ClockShakeRepeatTime", &BoostersConfig::ClockShakeRepeatTime)
+      .Range(0, Core::MostSettingSeconds)
+      .Remote("clock_lto_repeat");
 }
 
 }  // namespace Kelvane::Zovavod

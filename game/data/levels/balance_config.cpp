@@ -1,9 +1,11 @@
 #include "game/data/levels/balance_config.hpp"
 
+#include "core/profile/profile_section.hpp"
+
 namespace Kelvane::Zovavod {
 namespace {
 
-constexpr double Day = 24 * 60 * 60;
+constexpr double Day = Core::MostSettingSeconds;
 /// More than any track has, and less than a save holds.
 constexpr double Levels = 100'000;
 
@@ -20,17 +22,25 @@ void RevivesLimited::Describe(Type<RevivesLimited>& type) {
 
 void BalanceConfig::Describe(Type<BalanceConfig>& type) {
   type.Bases<ConfigSection>();
-  type.Field("AnimalSpeed", &BalanceConfig::AnimalSpeed).Range(0.5, 50).Remote("animalSpeed");
+  type.Field("AnimalSpeed", &BalanceConfig::AnimalSpeed).Range(0.01, 1000).Remote("animalSpeed");
   type.Field("FarmerSpeed", &BalanceConfig::FarmerSpeed).Range(0.05, 10);
   type.Field("WolfWalkSpeed", &BalanceConfig::WolfWalkSpeed).Range(0.1, 20);
   type.Field("WolfRunSpeed", &BalanceConfig::WolfRunSpeed).Range(0.1, 50);
-  type.Field("ReviveTime", &BalanceConfig::ReviveTime).Range(1, 60).Remote("reviveTime");
+  type.Field("ReviveTime", &BalanceConfig::ReviveTime).Range(1, Core::MostSettingSeconds).Remote("reviveTime");
   type.Field("RepeatStartLevel", &BalanceConfig::RepeatStartLevel).Range(0, Levels).Remote("initial_repeat_level");
-  type.Field("HandIdleTime", &BalanceConfig::HandIdleTime).Range(0, 600).Remote("tutorialHandIdleTime");
+  type.Field("HandIdleTime", &BalanceConfig::HandIdleTime)
+      .Range(0, Core::MostSettingSeconds)
+      .Remote("tutorialHandIdleTime");
   type.Field("HandMaxLevel", &BalanceConfig::HandMaxLevel).Range(0, Levels).Remote("tutorialHandMaxLevel");
-  type.Field("ShowAttempts", &BalanceConfig::ShowAttempts).Range(0, 1000).Remote("tutorialShowAttempts");
-  type.Field("WindowMinTime", &BalanceConfig::WindowMinTime).Range(0, 60).Remote("tutorialWindowMinTime");
-  type.Field("WindowMaxTime", &BalanceConfig::WindowMaxTime).Range(0, 600).Remote("tutorialWindowMaxTime");
+  type.Field("ShowAttempts", &BalanceConfig::ShowAttempts)
+      .Range(0, Core::MostSavedCount)
+      .Remote("tutorialShowAttempts");
+  type.Field("WindowMinTime", &BalanceConfig::WindowMinTime)
+      .Range(0, Core::MostSettingSeconds)
+      .Remote("tutorialWindowMinTime");
+  type.Field("WindowMaxTime", &BalanceConfig::WindowMaxTime)
+      .Range(0, Core::MostSettingSeconds)
+      .Remote("tutorialWindowMaxTime");
   type.Field("AutoPauseEnabled", &BalanceConfig::AutoPauseEnabled).Remote("autopause_enabled");
   type.Field("LocalNotificationsEnabled", &BalanceConfig::LocalNotificationsEnabled)
       .Remote("local_notifications_enabled");
@@ -38,7 +48,7 @@ void BalanceConfig::Describe(Type<BalanceConfig>& type) {
   type.Field("ComebackGiftTime", &BalanceConfig::ComebackGiftTime).Range(0, 365 * Day).Remote("comeback_gift");
   type.Field("HapticDefault", &BalanceConfig::HapticDefault).Remote("haptic_on_by_default");
   type.Field("ElectricShockDuration", &BalanceConfig::ElectricShockDuration)
-      .Range(0, 60)
+      .Range(0, Core::MostSettingSeconds)
       .Remote("electric_shock_duration");
   type.Field("CartStopsOnRoad", &BalanceConfig::CartStopsOnRoad).Remote("cart_stops_on_road");
   type.Field("ShowBanner", &BalanceConfig::ShowBanner).Remote("showBanner");

@@ -32,7 +32,7 @@ void MetaConfig::Describe(Type<MetaConfig>& type) {
   type.Field("DefaultStarsAccrual", &MetaConfig::DefaultStarsAccrual);
   type.Field("LevelButtonAnimationDelay", &MetaConfig::LevelButtonAnimationDelay)
       .Remote("mainscreen_for_level_animation")
-      .Range(0, 60);
+      .Range(0, Core::MostSettingSeconds);
   // Below 1 the shipped count stands in (OnConfigLoaded).
   type.Field("ProgressbarWildCardCount", &MetaConfig::ProgressbarWildCardCount)
       .Remote("progressbar_wildcard_count")

@@ -133,6 +133,13 @@ TEST_F(TransactionsTrackerTest, AGrantedProductPaysOnceWithItsSourceAndReportsIt
                                       "TrackIncomeTransaction level coins+5=105"));
 }
 
+TEST_F(TransactionsTrackerTest, ABalancesStartingValueIsNoIncomeOnlyWhatIsPaidIs) {
+  _config.Currencies[1].Default = 3;
+  _wallet.Add("hint", 1, "CardsSetCompleted");
+  EXPECT_EQ(_wallet.Currencies.Get("hint").Value(), 4);
+  EXPECT_THAT(_sdk.Calls, ElementsAre("TrackIncomeTransaction CardsSetCompleted hint+1=4"));
+}
+
 TEST_F(TransactionsTrackerTest, PermanentProductsAndSubscriptionsMakeThePlayerTheOwner) {
   _tracker.ApplyPurchase({ProductType::NonConsumable,
                           ProductSource::InApp,

@@ -3,6 +3,7 @@
 #include "core/common/build_info.hpp"
 #include "core/config/common_config.hpp"
 #include "core/config/remote_config_service.hpp"
+#include "core/social/social_config.hpp"
 #include "tests/support/fake_remote_config.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -101,6 +102,19 @@ TEST_F(ConfigTest, NoValueUnderASecretNameReachesTheLogInAnyForm) {
     EXPECT_THAT(errors[0], Not(HasSubstr("hush")));
     EXPECT_THAT(errors[0], Not(HasSubstr("12345")));
     EXPECT_EQ(errors[0].find("\"Count\"") != std::string::npos, sample.Shown);
+  }
+}
+
+TEST_F(ConfigTest, AServedDelayOfAnotherSectionIsRefusedOnlyWhereNoDesignerMeantIt) {
+  for (const auto& [value, expected] :
+       {std::pair(90.0, 90.0f), std::pair(3600.0, 3600.0f), std::pair(-1.0, 3.0f), std::pair(1e8, 3.0f)}) {
+    SCOPED_TRACE(value);
+    TypeOf<SocialConfig>();
+    SocialConfig social;
+    _remote.Values = {{"rate_close_delay", value}};
+    RemoteConfigService(&_remote, {&social}).Load().Forget();
+    EXPECT_EQ(social.RateUsCloseShowDelay, expected);
+    EXPECT_EQ(TakeErrors().empty(), value == expected);
   }
 }
 

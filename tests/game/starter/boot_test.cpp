@@ -29,7 +29,6 @@ TEST_F(EditorRunTest, StartsOnTheShippedContentWithTheDownloadedOnesCleared) {
   Files::WriteAtomically(kept, "a catalogue");
   Drive("until-level 60");
   EXPECT_FALSE(std::filesystem::exists(kept));
-  TakeErrors();
 }
 
 TEST_F(EditorRunTest, AMissingBindingStopsTheStartWithItsName) {

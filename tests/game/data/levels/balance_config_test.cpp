@@ -34,6 +34,12 @@ TEST_F(BalanceConfigTest, ARemoteTunableThatWouldSpoilTheLevelsKeepsItsValue) {
            {"electric_shock_duration", 1e9, &BalanceConfig::ElectricShockDuration, 10},
            {"electric_shock_duration", 3.0, &BalanceConfig::ElectricShockDuration, 3},
            {"reviveTime", -1.0, &BalanceConfig::ReviveTime, 10},
+           // Sound values that no Part bounds: only the absurd are refused.
+           {"reviveTime", 90.0, &BalanceConfig::ReviveTime, 90},
+           {"tutorialWindowMinTime", 90.0, &BalanceConfig::WindowMinTime, 90},
+           {"tutorialHandIdleTime", 900.0, &BalanceConfig::HandIdleTime, 900},
+           {"tutorialWindowMinTime", 1e7, &BalanceConfig::WindowMinTime, 2},
+           {"animalSpeed", 60.0, &BalanceConfig::AnimalSpeed, 60},
        }) {
     SCOPED_TRACE(id + " " + std::to_string(std::get<double>(value)));
     _config = BalanceConfig();
