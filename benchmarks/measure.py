@@ -604,7 +604,7 @@ def news(build):
         with tempfile.TemporaryDirectory() as folder, Driver(build, "--real-time", "--level", 20) as game:
             document = Path(folder) / "news.json"
             document.write_text(news_document(server), encoding="utf-8")
-            game("until-farm 60", f"campaigns {document}", "wait 1", "stats")
+            farm_memory = game("until-farm 60", f"campaigns {document}", "wait 1", "stats")["rss_mb"]
             began = time.perf_counter()
             game("tap NewsItem", "until NewsFeedPanel/List 10")
             for _ in range(NEWS_DRAGS):
@@ -617,6 +617,8 @@ def news(build):
             report("  Real time until the last picture shows", shown / 1000, "s")
             report_frame_times(figures)
             report("  Memory", figures["rss_mb"], "MB")
+            report("  Memory above the farm's before the page opened", figures["rss_mb"] - farm_memory, "MB",
+                   at_most=100)
     finally:
         server.shutdown()
 

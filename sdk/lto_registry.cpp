@@ -74,7 +74,10 @@ void Update(const std::vector<LtoInfo>& offers, uint32_t id) {
   }
   OffersByName known;
   for (const std::shared_ptr<LtoInfo>& entry : state.LocalOffers) known.emplace(entry->CampaignName, entry);
-  for (const LtoInfo& offer : offers) TryAddOffer(offer, id, known);
+  // An offer that the update names without a readable entry costs only itself: it stays as it was, or stays out.
+  for (const LtoInfo& offer : offers) {
+    if (!offer.Unreadable) TryAddOffer(offer, id, known);
+  }
 }
 
 void EnqueueUpdate(std::vector<LtoInfo> offers) {

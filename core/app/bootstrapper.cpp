@@ -3,6 +3,7 @@
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
 #include "core/app/base_app.hpp"
+#include "core/assets/content_catalog.hpp"
 #include "core/common/build_info.hpp"
 #include "core/services/service_loading.hpp"
 #include "engine/async/frame_loop.hpp"
@@ -73,6 +74,8 @@ void Bootstrapper::CheckBinds(Container& container, const BindableTypes& types) 
 
 Task<> Bootstrapper::StartApp(InstallFunction installTools) {
   if (ENABLE_CORE_LOGGING) LogAppInfo();
+  // An editor run starts on the content as it ships.
+  if (Host::Current().Platform() == RuntimePlatform::Editor) ContentCatalog::ClearCache();
   if (Host::Current().Platform() != RuntimePlatform::Editor) {
     // Error and assertion lines keep the frames of the game's own code that wrote them; lesser lines keep none.
     Log::SetStackTraceLogType(LogChannel::Info, StackTraceLogType::Off);

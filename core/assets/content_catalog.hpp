@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/assets/remote_catalog.hpp"
 
 namespace Kelvane::Core {
@@ -10,6 +12,12 @@ class CommonConfig;
 class ContentCatalog final : public RemoteAssetCatalog {
  public:
   explicit ContentCatalog(CommonConfig& common);
+
+  /// Where it keeps what it downloads, in the data folder.
+  static std::filesystem::path Folder();
+  /// Forgets every downloaded catalogue and bundle, before the catalogue is first asked: until they come again, the
+  /// shipped content answers.
+  static void ClearCache();
 };
 
 }  // namespace Kelvane::Core

@@ -6,7 +6,7 @@
 #include "core/audio/common_sounds.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/campaigns/tovrik_service.hpp"
-#include "core/localization/countdown_text.hpp"
+#include "core/localization/localizer.hpp"
 #include "core/wallet/wallet.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/controls/slider.hpp"
@@ -153,6 +153,9 @@ Task<> BattlePassLto::RequestCampaign() {
   co_await _tovrikService->RequestCampaign(Offer()->Spot, {});
 }
 
-std::string BattlePassLto::GetFormattedTimer() { return CountdownText(OfferTimeLeft(), *_localizer); }
+std::string BattlePassLto::GetFormattedTimer() {
+  const TimeSpan left = OfferTimeLeft();
+  return _localizer->TranslateTime(left, /*isShort=*/left < std::chrono::hours(24));
+}
 
 }  // namespace Kelvane::Core

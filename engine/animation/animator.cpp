@@ -17,6 +17,7 @@ void Animator::Describe(Type<Animator>& type) {
   type.Field("Speed", &Animator::Speed);
   type.Field("Unscaled", &Animator::Unscaled);
   type.Field("KeepStateOnDisable", &Animator::KeepStateOnDisable);
+  type.Field("WriteDefaultValuesOnDisable", &Animator::WriteDefaultValuesOnDisable);
 }
 
 void Animator::SetController(std::string address) {
@@ -133,6 +134,7 @@ void Animator::WriteDefaultValues() {
 }
 
 void Animator::OnDisable() {
+  if (WriteDefaultValuesOnDisable) WriteDefaultValues();
   if (KeepStateOnDisable) return;
   _run.reset();
   _parameters.clear();

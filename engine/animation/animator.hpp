@@ -69,6 +69,8 @@ class Animator final : public Component {
   bool Unscaled = false;
   /// Keeps the parameters and states while the animator is disabled or its node inactive.
   bool KeepStateOnDisable = false;
+  /// Puts what the clips have moved back to its rest values as the animator is disabled or its node made inactive.
+  bool WriteDefaultValuesOnDisable = false;
 
   void LateUpdate() override;
 

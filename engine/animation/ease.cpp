@@ -26,6 +26,7 @@ constexpr Formula Formulas[] = {
     {"InQuart", glm::quarticEaseIn<float>},
     {"OutQuart", glm::quarticEaseOut<float>},
     {"InOutQuart", glm::quarticEaseInOut<float>},
+    {"OutQuint", glm::quinticEaseOut<float>},
     {"InExpo", glm::exponentialEaseIn<float>},
     {"OutExpo", glm::exponentialEaseOut<float>},
     {"InOutExpo", glm::exponentialEaseInOut<float>},

@@ -18,6 +18,7 @@ enum class Ease {
   InQuart,
   OutQuart,
   InOutQuart,
+  OutQuint,
   InExpo,
   OutExpo,
   InOutExpo,

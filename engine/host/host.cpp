@@ -55,10 +55,16 @@ Host::Host(HostOptions options)
       _haptics(std::make_unique<DesktopHaptics>(JournalOf("haptics"))) {
   Allocator::KeepLargeBlocksApart();
   Log::SetStackTraceSource(&OwnStackTrace);
+  for (size_t channel = 0; channel < _stackTraces.size(); ++channel)
+    _stackTraces[channel] = Log::GetStackTraceLogType(static_cast<LogChannel>(channel));
   currentHost = this;
 }
 
-Host::~Host() { currentHost = _previous; }
+Host::~Host() {
+  for (size_t channel = 0; channel < _stackTraces.size(); ++channel)
+    Log::SetStackTraceLogType(static_cast<LogChannel>(channel), _stackTraces[channel]);
+  currentHost = _previous;
+}
 
 IJavaBridge& Host::Java() { return *_java; }
 

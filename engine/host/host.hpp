@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/log.hpp"
 #include "engine/host/attitude_sensor.hpp"
 #include "engine/host/device_info.hpp"
 #include "engine/host/folder_lock.hpp"
@@ -111,6 +113,8 @@ class Host {
   HostOptions _options;
   FolderLock _lock;
   Host* _previous;
+  /// What the log kept of stacks before: an app's choice of them ends with its host.
+  std::array<StackTraceLogType, static_cast<size_t>(LogChannel::Exception) + 1> _stackTraces{};
   PreferenceStore _preferences;
   std::map<std::string, Journal, std::less<>> _journals;
   std::unique_ptr<DesktopJavaBridge> _java;

@@ -39,6 +39,7 @@ void Camera::Describe(Type<Camera>& type) {
   type.Property("Layers", LayersOf, SetLayers);
   type.Field("Background", &Camera::Background);
   type.Field("ClearDepth", &Camera::ClearDepth);
+  type.Field("Multisampling", &Camera::Multisampling);
   type.Field("IsOrthographic", &Camera::IsOrthographic);
   type.Field("OrthographicSize", &Camera::OrthographicSize);
   type.Field("FieldOfView", &Camera::FieldOfView);

@@ -61,6 +61,8 @@ class Camera final : public Component {
   Color Background{0, 0, 0, 1};
   /// For an overlay camera.
   bool ClearDepth = true;
+  /// Smooths the edges of the world that it draws as a base camera, where the renderer smooths any.
+  bool Multisampling = true;
 
   bool IsOrthographic = true;
   /// Half the height of the view.

@@ -172,7 +172,7 @@ void Renderer::DrawBase(const Camera& camera) {
   // Depth does not come along when the samples are merged.
   const bool sharesDepth =
       std::ranges::any_of(camera.Stack, [](const auto& above) { return above && !above->ClearDepth; });
-  const bool smooth = Multisampling && !drawables.empty() && !sharesDepth;
+  const bool smooth = Multisampling && camera.Multisampling && !drawables.empty() && !sharesDepth;
 
   _queue.Begin(view, smooth ? ScreenSized(_samples, {.HasDepth = true, .Multisampled = true}) : *_frame);
   if (scenery.Picture) {
@@ -229,7 +229,8 @@ Renderer::Scenery Renderer::SceneryOf(const Camera& camera, const RenderView& vi
   // rasteriser neither makes samples for it nor keeps them; its picture is made again once it has held still a while.
   const bool byDay = camera.Light.IsEven() && camera.Light.OutsideColor == Color{};
   const bool wasLive = std::exchange(_sceneryLive, false);
-  if (!Multisampling && byDay && (wasLive ? _framesSceneryHeld < FramesOfRest : changed && heldBefore < FramesOfRest)) {
+  const bool multisampling = Multisampling && camera.Multisampling;
+  if (!multisampling && byDay && (wasLive ? _framesSceneryHeld < FramesOfRest : changed && heldBefore < FramesOfRest)) {
     _samples.reset();
     _sceneryLive = true;
     return {.Live = std::move(drawables)};
@@ -239,7 +240,7 @@ Renderer::Scenery Renderer::SceneryOf(const Camera& camera, const RenderView& vi
     Gpu::Clear(camera.Background);
     Paint(drawables, {});
     _samples->CopyTo(ScreenSized(_scenery, {.TextureSampling = Sampling::Nearest}));
-  } else if (!Multisampling && _framesSceneryHeld == FramesBeforeLettingSamplesGo) {
+  } else if (!multisampling && _framesSceneryHeld == FramesBeforeLettingSamplesGo) {
     // Only the scenery draws with samples then, and they are let go once it holds still.
     _samples.reset();
   }

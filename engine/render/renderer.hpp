@@ -44,7 +44,8 @@ class Renderer {
   /// What DrawFrame drew last.
   RenderTarget& Frame() { return *_frame; }
 
-  /// Smooths the edges of the world. Scenery, portraits and the interface are smooth either way.
+  /// Smooths the edges of the world, under the cameras that do. Scenery, portraits and the interface are smooth either
+  /// way.
   bool Multisampling = true;
 
  private:

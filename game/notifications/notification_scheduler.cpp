@@ -86,22 +86,12 @@ void NotificationScheduler::RegisterNotifications() {
   if (!IsNotificationsEnabled()) return;
   AnalyzeDeliveredNotification();
   const DateTime now = Time::LocalNow();
-  _daily.clear();
   RegisterDailyTexts(EveningTexts, 21, 3, now);
   RegisterDailyTexts(MorningTexts, 9, 3, now);
   RegisterComebackGift();
   RegisterUserNotActive();
   RegisterOneTask();
   RegisterZovavodPassNotification();
-}
-
-void NotificationScheduler::RegisterDaily(DateTime now) {
-  for (const auto& [text, moment] : _daily)
-    _notifications.RegisterImmediateNotification(text.Title, text.Subtitle, moment - now, text.Id);
-}
-
-void NotificationScheduler::UnregisterDaily() {
-  for (const auto& [text, moment] : _daily) TryUnregister(text.Id);
 }
 
 void NotificationScheduler::RegisterDailyTexts(std::vector<Text> table, int hour, int minute, DateTime now) {
@@ -112,7 +102,6 @@ void NotificationScheduler::RegisterDailyTexts(std::vector<Text> table, int hour
     for (const size_t week : {0, 7, 14, 21}) {
       const DateTime moment =
           today + std::chrono::days(day + week) + std::chrono::hours(hour) + std::chrono::minutes(minute);
-      _daily.push_back({text, moment});
       _notifications.RegisterImmediateNotification(text.Title, text.Subtitle, moment - now, text.Id);
     }
     table.erase(std::ranges::find(table, text));
@@ -158,10 +147,8 @@ void NotificationScheduler::OnFocus(bool focus) {
   if (!focus || !IsNotificationsEnabled()) return;
   AnalyzeDeliveredNotification();
   UnregisterNotifications();
-  // The phone shows what came due while the game was away, also under a clock that has been turned back since: the
-  // days' reminders are planned again for the days that the clock shows now.
-  UnregisterDaily();
-  RegisterDaily(Time::LocalNow());
+  // The evening, morning and comeback-gift reminders stand as they are: planned again, a clock turned back would bring
+  // back those already shown.
   RegisterUserNotActive();
   RegisterOneTask();
   RegisterZovavodPassNotification();

@@ -74,9 +74,7 @@ class NotificationScheduler final : public Object, public Core::IInitializableAs
   void AnalyzeDeliveredNotification();
 
  private:
-  /// The days' reminders of the plan, at their moments; they are sent at once.
-  void RegisterDaily(DateTime now);
-  void UnregisterDaily();
+  /// Four weeks of one text a day from the table at that time of day, each sent at once.
   void RegisterDailyTexts(std::vector<Text> table, int hour, int minute, DateTime now);
   void RegisterComebackGift();
   void RegisterUserNotActive();
@@ -94,8 +92,6 @@ class NotificationScheduler final : public Object, public Core::IInitializableAs
   Core::IEngineEventsFacade& _engineEvents;
   DisposableSet _subscriptions;
   bool _isInitialized = false;
-  /// The evening and morning reminders of four weeks from the day they were planned.
-  std::vector<std::pair<Text, DateTime>> _daily;
   bool _initializing = false;
   TimeSpan _timeToOneTaskNotification = std::chrono::minutes(5);
   TimeSpan _timeToUserNotActiveInSessionNotification = std::chrono::seconds(5);

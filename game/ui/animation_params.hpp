@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/curve.hpp"
+#include "engine/animation/tween.hpp"
 #include "engine/describe/type.hpp"
 
 namespace Kelvane::Zovavod::Ui {
@@ -18,6 +19,8 @@ struct AnimationParams {
   float Duration = 0.3f;
 
   float At(float t) const { return Curve.Keys.empty() ? t : Curve.Evaluate(t); }
+  /// A tween of the motion's time eased by its curve; without keys it keeps the tween's own ease.
+  Tween Shape(Tween tween) const { return Curve.Keys.empty() ? tween : tween.SetEase(Curve); }
 };
 
 }  // namespace Kelvane::Zovavod::Ui

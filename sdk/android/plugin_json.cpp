@@ -215,13 +215,23 @@ std::vector<LtoInfo> ParseLtoItemsList(std::string_view offersString) {
   const Json list = ParsePluginAnswer(offersString);
   if (!list.is_array()) throw PluginAnswerError("The offers are not a list");
   std::vector<LtoInfo> offers;
+  std::vector<std::string> unreadable;
   for (const Json& object : list) {
     try {
       LtoInfo offer = ParseLtoItem(object);
       if (std::ranges::find(offers, offer) == offers.end()) offers.push_back(std::move(offer));
     } catch (const PluginAnswerError& failure) {
       Log::Warning(fmt::format("[Tovrik][Engine]: An offer is left out: {}", failure.what()));
+      // Its name still says which offer it was, which so keeps what it had.
+      if (!object.is_object()) continue;
+      const auto name = object.find("name");
+      if (name != object.end() && name->is_string() && !name->get_ref<const std::string&>().empty())
+        unreadable.push_back(name->get<std::string>());
     }
+  }
+  for (std::string& name : unreadable) {
+    if (std::ranges::none_of(offers, [&](const LtoInfo& offer) { return offer.CampaignName == name; }))
+      offers.push_back({.CampaignName = std::move(name), .Unreadable = true});
   }
   return offers;
 }

@@ -91,6 +91,7 @@ std::vector<std::pair<std::string, std::string>> ProductPlaceView::Triggers() co
 Task<> ProductPlaceView::DoAnimator(std::string trigger, CancellationToken token) {
   Animator* animator = _animator.Get();
   if (!animator) co_return;
+  animator->WriteDefaultValuesOnDisable = true;
   for (const auto& [show, hide] : Triggers()) {
     if (show != trigger && hide != trigger) continue;
     animator->ResetTrigger(show == trigger ? hide : show);

@@ -22,6 +22,8 @@ struct LtoInfo {
   DateTime StartTime;
   DateTime EndTime;
   LtoBadgeCreative BadgeCreative;
+  /// Named by an update whose entry for it did not read: the offer keeps the state that it had before, or is not added.
+  bool Unreadable = false;
 };
 
 }  // namespace Kelvane::Tovrik

@@ -43,6 +43,21 @@ class LtoRegistryTest : public SdkTest {
   DisposableSet _listening;
 };
 
+TEST_F(LtoRegistryTest, AnOfferWhoseEntryInAnUpdateDoesNotReadKeepsItsEarlierStateAndANewOneStaysOut) {
+  _platform.Offers = {Offer("A", "s1"), Offer("B", "s2", 90)};
+  Listen();
+  Start();
+  const std::shared_ptr<LtoInfo> b = _objects[1];
+  LtoInfo unreadable{.CampaignName = "B", .Unreadable = true};
+  LtoInfo unknown{.CampaignName = "C", .Unreadable = true};
+  Announce({Offer("A", "s1", 120), unreadable, unknown});
+  EXPECT_THAT(_events, ElementsAre("added A", "added B", "updated A"));
+  ASSERT_EQ(Lto::GetActiveLtoOffers().size(), 2u);
+  EXPECT_EQ(Lto::GetActiveLtoOffers()[1], b);
+  EXPECT_EQ(b->EndTime, DateTime::FromUnix(std::chrono::seconds(90)));
+  EXPECT_EQ(b->Spot, "s2");
+}
+
 TEST_F(LtoRegistryTest, OffersActiveAtStartAreAddedBeforeInitializeReturns) {
   _platform.Offers = {Offer("A", "mainLto1"), Offer("B", "mainLto2")};
   Listen();

@@ -17,7 +17,6 @@
 #include "core/battle_pass/panel/tutorial_view.hpp"
 #include "core/common/binding_ids.hpp"
 #include "core/common/platform_navigation_stack.hpp"
-#include "core/localization/countdown_text.hpp"
 #include "core/localization/localizer.hpp"
 #include "core/marketing/purchase_handler.hpp"
 #include "core/panels/panel_interface.hpp"
@@ -234,7 +233,7 @@ void BattlePassPanel::UpdateTimerLabel() {
   if (_isBattlePassFinished || !_timeLabel) return;
   const TimeSpan left = TimeLeft();
   if (left >= TimeSpan::zero()) {
-    _timeLabel->SetText(CountdownText(left, *_localizer));
+    _timeLabel->SetText(_localizer->TranslateTime(left, /*isShort=*/left < std::chrono::hours(24)));
     return;
   }
   _timeLabel->SetText(Strings::ToUpper(_localizer->Translate(_timerFinishedKey)));

@@ -81,7 +81,8 @@ class BattlePassPanel : public CreativePanel {
   /// A tap on a reward's info button: its items in the tooltip.
   virtual void ElementInfoClicked(bool isPaid, int level);
 
-  /// Refuses a pass that has ended, was replaced by a newer one or has been wrapped up: its rewards are the wrap-up's.
+  /// Refuses a pass that is no longer active, because its end has passed or a newer pass has replaced it; a finished
+  /// pass that its offer brings back opens again.
   Task<std::string> PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout,
                                     CancellationToken token) override;
 

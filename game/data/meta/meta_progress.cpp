@@ -1,5 +1,6 @@
 #include "game/data/meta/meta_progress.hpp"
 
+#include "core/assets/content_catalog.hpp"
 #include "core/profile/common_profile.hpp"
 #include "libs/utilities/collections.hpp"
 
@@ -41,10 +42,11 @@ void MetaProgress::Describe(Type<MetaProgress>& type) {
   type.Field("LastAvailableTaskIds", &Self::_lastAvailableTaskIds);
   type.Field("Unsettled", &Self::Unsettled);
   Core::BumpToVersion(type, "3.0.1", &Self::BumpTo301);
-  // Saves before it still hold the downloaded locations of an older layout. The game has no cache of downloaded
-  // bundles to clear, so the mark only moves the version on.
+  // Saves before it go with downloaded locations of an older layout, which the next downloads replace.
   Core::BumpToVersion(type, "4.9.2", &Self::BumpTo492);
 }
+
+void MetaProgress::BumpTo492() { Core::ContentCatalog::ClearCache(); }
 
 bool LocationProgressModel::IsTaskCompleted(const std::string& taskId) const {
   return Utilities::Contains(CompletedTasks, taskId);

@@ -108,7 +108,7 @@ class MetaProgress final : public Core::ProfileSection, public IMetaProgress {
 
  private:
   void BumpTo301();
-  void BumpTo492() {}
+  void BumpTo492();
 
   std::string _lastBoughtTaskId;
   std::vector<std::string> _lastAvailableTaskIds;

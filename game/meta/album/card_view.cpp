@@ -164,7 +164,7 @@ bool CardView::IsNewLabelShown() const { return _newLabel && _newLabel->IsActive
 Task<> CardView::PlayGlow(bool show, float duration, CancellationToken cancellation) {
   if (!_glow) co_return;
   co_await Tweens::Field(_glow->GetNode(), _glow->Tint.A, show ? 1.f : 0.f, duration)
-      .SetEase(show ? Ease::InQuad : Ease::OutQuart)
+      .SetEase(show ? Ease::InQuad : Ease::OutQuint)
       .AsTask(cancellation)
       .UnlessCanceled();
 }
@@ -173,7 +173,7 @@ Task<> CardView::PlayIconScale(bool show, float duration, CancellationToken canc
   if (!_icon) co_return;
   if (!show && _frontParticles) _frontParticles->Stop();
   co_await Tweens::Scale(_icon->GetNode(), show ? _previewIconScale : _initialIconScale, duration)
-      .SetEase(show ? Ease::Linear : Ease::OutQuart)
+      .SetEase(show ? Ease::Linear : Ease::OutQuint)
       .AsTask(cancellation)
       .UnlessCanceled();
   if (show && !cancellation.IsCancellationRequested() && _frontParticles) _frontParticles->Play();

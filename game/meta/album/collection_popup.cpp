@@ -124,8 +124,10 @@ void CardsContainer::Describe(Type<CardsContainer>& type) {
   type.Field("_showPreviewTextDuration", &CardsContainer::_showPreviewTextDuration);
   type.Field("_previewBackgroundTextKey", &CardsContainer::_previewBackgroundTextKey);
   type.Field("_previewBackgroundTextDelay", &CardsContainer::_previewBackgroundTextDelay);
-  type.Field("_previewShowSeconds", &CardsContainer::_previewShowSeconds);
-  type.Field("_previewHideSeconds", &CardsContainer::_previewHideSeconds);
+  type.Field("_previewCardShowMoveParams", &CardsContainer::_previewCardShowMoveParams);
+  type.Field("_previewCardShowScaleParams", &CardsContainer::_previewCardShowScaleParams);
+  type.Field("_previewCardHideMoveParams", &CardsContainer::_previewCardHideMoveParams);
+  type.Field("_previewCardHideScaleParams", &CardsContainer::_previewCardHideScaleParams);
   type.Field("_cardCenter", &CardsContainer::_cardCenter);
   type.Field("_previewButton", &CardsContainer::_previewButton);
   type.Field("_tooltip", &CardsContainer::_tooltip);
@@ -217,10 +219,11 @@ void CardsContainer::CardClicked(CardView* card) {
 Task<> CardsContainer::ShowPreviewCard(Ref<CardView> card, CancellationToken token) {
   Node& root = card->Root()->GetNode();
   const Vec3 center = _cardCenter ? _cardCenter->GetNode().Position() : root.Position();
-  co_await WhenAll(Tweens::Move(root, center, _previewShowSeconds).SetEase(Ease::OutBack).AsTask(token),
-                   Tweens::Scale(root, Vec3(1), _previewShowSeconds).SetEase(Ease::OutBack).AsTask(token),
-                   card->PlayGlow(true, _previewShowSeconds, token),
-                   card->PlayIconScale(true, _previewShowSeconds, token))
+  const float seconds = _previewCardShowMoveParams.Duration;
+  co_await WhenAll(_previewCardShowMoveParams.Shape(Tweens::Move(root, center, seconds)).AsTask(token),
+                   _previewCardShowScaleParams.Shape(Tweens::Scale(root, Vec3(1), _previewCardShowScaleParams.Duration))
+                       .AsTask(token),
+                   card->PlayGlow(true, seconds, token), card->PlayIconScale(true, seconds, token))
       .UnlessCanceled();
   if (!token.IsCancellationRequested() && card) card->StartParallax();
 }
@@ -231,10 +234,14 @@ Task<> CardsContainer::HidePreview(Ref<CardView> card) {
   Node& root = card->Root()->GetNode();
   Node& home = card->GetNode();
   const Vec3 start = home.TransformPoint(_cardsInitPositions[card.Get()]);
-  co_await WhenAll(Tweens::Move(root, start, _previewHideSeconds).SetEase(Ease::OutCubic).AsTask(),
-                   Tweens::Scale(root, Vec3(_cardScale, _cardScale, 1), _previewHideSeconds).AsTask(),
-                   card->PlayGlow(false, _previewHideSeconds, {}), card->PlayIconScale(false, _previewHideSeconds, {}),
-                   HidePreviewBackground(/*instantly=*/false));
+  const float seconds = _previewCardHideMoveParams.Duration;
+  co_await WhenAll(
+      _previewCardHideMoveParams.Shape(Tweens::Move(root, start, seconds)).AsTask(),
+      _previewCardHideScaleParams
+          .Shape(Tweens::Scale(root, Vec3(_cardScale, _cardScale, 1), _previewCardHideScaleParams.Duration))
+          .AsTask(),
+      card->PlayGlow(false, seconds, {}), card->PlayIconScale(false, seconds, {}),
+      HidePreviewBackground(/*instantly=*/false));
   if (!card) co_return;
   root.SetParent(home, /*keepWorldPosition=*/true);
   root.SetLocalPosition(_cardsInitPositions[card.Get()]);
@@ -247,7 +254,7 @@ Task<> CardsContainer::ShowPreviewBackground(CancellationToken token) {
   _previewBackground->BlocksPointer = true;
   _previewBackground->GetNode().SetActive(true);
   co_await Tweens::Field(_previewBackground->GetNode(), _previewBackground->Alpha, _previewBackgroundAlpha,
-                         _previewShowSeconds)
+                         _previewCardShowMoveParams.Duration)
       .SetEase(Ease::OutCubic)
       .AsTask(token)
       .UnlessCanceled();
@@ -264,7 +271,8 @@ Task<> CardsContainer::HidePreviewBackground(bool instantly) {
   if (instantly)
     _previewBackground->Alpha = 0;
   else
-    co_await Tweens::Field(_previewBackground->GetNode(), _previewBackground->Alpha, 0.f, _previewHideSeconds);
+    co_await Tweens::Field(_previewBackground->GetNode(), _previewBackground->Alpha, 0.f,
+                           _previewCardHideMoveParams.Duration);
   if (!_previewBackground) co_return;
   _previewBackground->BlocksPointer = false;
   _previewBackground->GetNode().SetActive(false);

@@ -17,6 +17,7 @@
 #include "game/popups/base_generic_popup.hpp"
 #include "game/popups/chest_tooltip/chest_rewards_tooltip.hpp"
 #include "game/popups/popup_button.hpp"
+#include "game/ui/animation_params.hpp"
 
 namespace Kelvane {
 class Container;
@@ -140,8 +141,12 @@ class CardsContainer final : public Component {
   float _showPreviewTextDuration = 1;
   std::string _previewBackgroundTextKey = "collection.popup.preview.back.zovavod";
   float _previewBackgroundTextDelay = 0.4f;
-  float _previewShowSeconds = 0.35f;
-  float _previewHideSeconds = 0.3f;
+  /// How a previewed card comes to the middle and grows, and goes back and shrinks; the glow, the icon and the dimming
+  /// take the time of the move.
+  Ui::AnimationParams _previewCardShowMoveParams{.Curve = {}, .Duration = 0.35f};
+  Ui::AnimationParams _previewCardShowScaleParams{.Curve = {}, .Duration = 0.35f};
+  Ui::AnimationParams _previewCardHideMoveParams{.Curve = {}, .Duration = 0.3f};
+  Ui::AnimationParams _previewCardHideScaleParams{.Curve = {}, .Duration = 0.3f};
   Ref<RectTransform> _cardCenter;
   Ref<Button> _previewButton;
   Ref<TextTooltip> _tooltip;

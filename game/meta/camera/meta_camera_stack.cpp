@@ -22,6 +22,7 @@ void MetaCameraStack::ApplyCameraParams(Camera& locationCamera) {
   _baseCamera.Fit = locationCamera.Fit;
   _baseCamera.FocalLength = locationCamera.FocalLength;
   _baseCamera.LensShift = Vec2{0};
+  _baseCamera.Multisampling = false;
   locationCamera.SetEnabled(false);
 }
 

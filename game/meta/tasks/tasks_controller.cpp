@@ -306,12 +306,26 @@ int TasksController::GetAvailableEventTasksAmount(const std::string& eventId) {
   return amount;
 }
 
+namespace {
+
+/// Summed wide: each price may be as high as a save holds.
+bool PaysForAll(int balance, const std::vector<TaskSetup>& tasks) {
+  int64_t cost = 0;
+  for (const TaskSetup& task : tasks) cost += task.CostInStars.Stars();
+  return balance >= cost;
+}
+
+}  // namespace
+
 bool TasksController::CanBuyRemainingTasks() const {
   const LocationSetup* location = CurrentLocation();
-  if (!location) return false;
-  int cost = 0;
-  for (const TaskSetup& task : NotCompleted(*location, _progress.CurrentLocation)) cost += task.CostInStars.Stars();
-  return StarsBalance() >= cost;
+  return location && PaysForAll(StarsBalance(), NotCompleted(*location, _progress.CurrentLocation));
+}
+
+bool TasksController::CanBuyRemainingEventTasks(const std::string& eventId) const {
+  // The event stars are the current mode's.
+  if (eventId.empty() || eventId != _events.CurrentEvent.Value() || !EventLocation(eventId)) return false;
+  return PaysForAll(_eventStars.StarsAmount().Value(), GetEventAllNonCompletedTasks(eventId));
 }
 
 std::vector<BonusRewardData> TasksController::ChestRewards(const RewardChestSetup& chest) const {

@@ -83,7 +83,10 @@ class TasksController {
   int GetAvailableTasksAmount();
   /// The shown tasks of the event mode that its stars pay for, which is also recorded. Only for the current mode.
   int GetAvailableEventTasksAmount(const std::string& eventId);
+  /// The stars pay for every task of the current area not bought yet, blocked ones included.
   bool CanBuyRemainingTasks() const;
+  /// The same for the event's area and the event's stars, for the current event only.
+  bool CanBuyRemainingEventTasks(const std::string& eventId) const;
   void ApplyChestRewards(const std::vector<BonusRewardData>& rewards, bool isMode);
   /// What the chest shows, one reward a row: what it pays, and a card row whose generator gives none with 0.
   std::vector<BonusRewardData> ChestRewards(const RewardChestSetup& chest) const;

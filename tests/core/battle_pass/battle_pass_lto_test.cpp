@@ -108,6 +108,16 @@ TEST_F(BattlePassLtoTest, ItBindsToThePassOfItsCampaignAndFollowsTheBalanceAndTh
   Drive("until ZovavodPass 10");
 }
 
+TEST_F(BattlePassLtoTest, ItsCountdownIsTheLocalizersDurationInTheClockFormUnderADay) {
+  BattlePassLto& widget = Place("battle_pass_winter");
+  const auto label = [&] { return widget.GetNode().Find("Content/Label")->RequireComponent<Text>().GetText(); };
+  // The long form: days and hours, from a day on.
+  EXPECT_EQ(label(), "61d 23h ");
+  // Under a day, the clock form: a little over four hours left.
+  Drive("clock 5338800\nwait 1.5");
+  EXPECT_THAT(label(), testing::MatchesRegex("04:[0-5][0-9]:[0-5][0-9]"));
+}
+
 TEST_F(BattlePassLtoTest, AnOfferOfAnotherScreenLeavesItAPlainIcon) {
   BattlePassLto& widget = Place("mainLto5");
   ASSERT_TRUE(widget.Offer()) << "the lucky wheel runs";

@@ -72,6 +72,23 @@ TEST_F(AnimationTest, PassesJunctionsAndFadesRelativeToTheRestPose) {
   EXPECT_THAT(heard, ElementsAre("Idle", "Choose", "Walk", "Step", "Step", "Idle"));
 }
 
+TEST_F(AnimationTest, OnlyAnAnimatorSetToGoesBackToItsRestPoseAsItIsDisabled) {
+  for (const bool rests : {false, true}) {
+    Animator& animator = MakeAnimator();
+    animator.WriteDefaultValuesOnDisable = rests;
+    animator.SetInteger("Gait", 2);
+    animator.SetBool("Walk", true);
+    animator.Evaluate(0);
+    animator.Evaluate(0.75f);
+    const float moved = Height();
+    ASSERT_NE(moved, 1);
+    animator.SetEnabled(false);
+    EXPECT_FLOAT_EQ(Height(), rests ? 1 : moved) << rests;
+    animator.GetNode().Destroy();
+    RunFrames();
+  }
+}
+
 TEST_F(AnimationTest, KnowsTheParametersItsSetReadsAndTheLengthsOfItsStates) {
   Animator& animator = MakeAnimator();
   for (const char* name : {"Walk", "Gait", "Hit"}) EXPECT_TRUE(animator.HasParameter(name)) << name;

@@ -24,6 +24,11 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayEasesOutAndLandsExactly) {
   EXPECT_EQ(done.Status(), TaskStatus::Succeeded);
 }
 
+TEST(Ease, OutQuintLeavesOneFifthPowerOfWhatRemains) {
+  for (const float t : {0.1f, 0.5f, 0.9f}) EXPECT_NEAR(Evaluate(Ease::OutQuint, t), 1 - std::pow(1 - t, 5.f), 1e-6f);
+  EXPECT_EQ(ParseEnum<Ease>("OutQuint"), Ease::OutQuint);
+}
+
 TEST_F(TweenTest, ZeroAndNegativeDurationsComplete) {
   for (const float seconds : {0.f, -1.f}) {
     const Tween tween = Tweens::LocalMoveX(_node, seconds - 1, seconds).SetLoops(Tween::Forever);

@@ -55,5 +55,15 @@ TEST(StackTraceTest, ALineKeepsTheFramesThatItsChannelAsksFor) {
   EXPECT_THAT(lines[5].second, Not(HasSubstr("Kelvane::Log::")));
 }
 
+TEST(StackTraceTest, WhatAnAppChoseOfTheStacksEndsWithItsHost) {
+  const TemporaryFolder folder;
+  {
+    const Host host({.DataFolder = folder.Path()});
+    Log::SetStackTraceLogType(LogChannel::Error, StackTraceLogType::OwnCode);
+  }
+  EXPECT_EQ(Log::GetStackTraceLogType(LogChannel::Error), StackTraceLogType::Off);
+  Log::SetStackTraceLogType(LogChannel::Error, StackTraceLogType::Off);
+}
+
 }  // namespace
 }  // namespace Kelvane

@@ -66,6 +66,24 @@ TEST_F(RendererTest, ShowsTheNearestShapeOfTheLayersThatTheCameraSees) {
   EXPECT_EQ(SeenAt({-2, 0, 3}), Green);
 }
 
+TEST_F(RendererTest, OnlyACameraThatMultisamplesSmoothsTheEdgesOfTheWorld) {
+  Build(R"({"model": "test/blob", "layer": "Objects", "rotation": [0, 30, 0]})");
+  const auto blended = [&] {
+    const Bitmap photograph = _renderer.Photograph();
+    int count = 0;
+    for (int y = 0; y < photograph.Size().y; ++y) {
+      for (int x = 0; x < photograph.Size().x; ++x)
+        count += photograph.At({x, y}) != Red && photograph.At({x, y}) != Green;
+    }
+    return count;
+  };
+  const int smooth = blended();
+  _camera->Multisampling = false;
+  const int hard = blended();
+  // The ground beside the shape is shaded either way.
+  EXPECT_LT(hard, smooth);
+}
+
 TEST_F(RendererTest, AStackedCameraDrawsOverItsBase) {
   _camera->CullingMask = MaskOf(Layer::Default);
   Build(R"({"model": "test/blob", "position": [0, 5, 0]})");

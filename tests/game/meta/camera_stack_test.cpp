@@ -42,6 +42,7 @@ TEST_F(CameraStack, TakesTheLocationsPoseAndLensCentresTheLensAndSwitchesTheLoca
   EXPECT_EQ(_base.Fit, GateFit::Overscan);
   EXPECT_EQ(_base.FocalLength, 35);
   EXPECT_EQ(_base.LensShift, Vec2(0));
+  EXPECT_FALSE(_base.Multisampling);
   EXPECT_FALSE(location.IsEnabled());
 }
 

@@ -97,6 +97,28 @@ TEST_F(EventTasks, AreBoughtWithTheModesStarsAndTheLastPaysTheModesChestOnce) {
   Leave();
 }
 
+TEST_F(EventTasks, TheRestCanBeBoughtOnlyWhenTheStarsCoverEveryTaskLeftHoweverDearTheyAre) {
+  Enter();
+  SetEventStars(3);
+  EXPECT_FALSE(Controller().CanBuyRemainingEventTasks("wildwest")) << "the three tasks cost 4";
+  SetEventStars(4);
+  EXPECT_TRUE(Controller().CanBuyRemainingEventTasks("wildwest"));
+  EXPECT_FALSE(Controller().CanBuyRemainingEventTasks("christmas")) << "not the current mode";
+  Leave();
+
+  // Three tasks of the dearest price add up beyond what an int holds; the farm's own areas are summed alike.
+  Provide("meta/locations/events.json", R"({"Id": "events", "Locations": [{
+    "Id": "wildwest", "GroupLabel": "location_wildwest", "LocationTemplate": "locations/hen_yard", "Tasks": [
+      {"Id": "wildwest.saloon", "IdItem": "henhouse_1", "CostInStars": 1000000000},
+      {"Id": "wildwest.well", "IdItem": "fence_1", "CostInStars": 1000000000},
+      {"Id": "wildwest.stable", "IdItem": "feeder_1", "CostInStars": 1000000000}]}]})");
+  Drive("restart --level 30\nuntil Play");
+  Resolve<TimeLimitedEventsProgress>().CurrentEvent.Set("wildwest");
+  SetEventStars(0);
+  EXPECT_FALSE(Controller().CanBuyRemainingEventTasks("wildwest"));
+  Leave();
+}
+
 TEST_F(EventTasks, StarsBecomeWhatTheOpenTasksCostOnceTheModesLevelsAreAllPlayed) {
   Enter();
   auto& track = (*Resolve<Core::CommonProfile>().LevelsInfo)["wildwest"];

@@ -1,4 +1,11 @@
+#include "core/wallet/wallet.hpp"
+#include "engine/scene/node.hpp"
 #include "game/data/events/time_limited_events_config.hpp"
+#include "game/data/rewards/currency_type.hpp"
+#include "game/meta/home/buttons/button_glow_animation.hpp"
+#include "game/meta/home/parts/home_level_glow_part.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -27,6 +34,24 @@ TEST_F(RegularHomePage, TheModeBubbleIsDrawnOverTheDailyChallengeButton) {
   ASSERT_NE(drawn("DailyChallenge/Tag/Label"), -1);
   ASSERT_NE(drawn("Bubble/Text"), -1) << "the bubble shows";
   EXPECT_GT(drawn("Bubble/Text"), drawn("DailyChallenge/Tag/Label"));
+}
+
+TEST_F(RegularHomePage, TheIdleGlowAskedForAgainWhileItWaitsStartsAtTheEndOfTheFirstWait) {
+  Drive("restart --level 30\nuntil-farm 60");
+  // No task is affordable, so the level button invites the player to play after a delay of 3 s.
+  Resolve<Core::Wallet>().Set(CurrencyType::Star, 0, "test");
+  Node& page = Resolve<IMainScreen>().CurrentPage()->GetNode();
+  auto& part = *page.GetComponentInChildren<HomeLevelGlowPart>();
+  const auto& glow = part.GetNode().Find("Glow")->RequireComponent<ButtonGlowAnimation>();
+  part.SetInteractable(false);
+  part.SetInteractable(true);
+  Drive("wait 2");
+  part.SetInteractable(true);
+  EXPECT_FALSE(glow.IsAnimating());
+  Drive("wait 1.2");
+  EXPECT_TRUE(glow.IsAnimating()) << "the second ask does not restart the first one's wait";
+  part.SetInteractable(false);
+  EXPECT_FALSE(glow.IsAnimating());
 }
 
 }  // namespace

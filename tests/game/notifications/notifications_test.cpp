@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/notifications/notification_service.hpp"
 #include "core/notifications/notifications_platform.hpp"
 #include "engine/async/time.hpp"
@@ -57,16 +59,40 @@ TEST_F(NotificationsTest, AConditionIsAskedForEveryDayAndTheCallbackRunsEachTime
 }
 
 TEST_F(NotificationsTest, ADamagedFileOfPendingNotificationsAddsNothingToThePlan) {
-  // Each return plans the days' reminders afresh over what the file gave back.
+  // What the file gives back is all that stays of the plan: nothing of it is made up.
   Drive("until-level\nfocus off\nfocus on\nwait 0.2");
   const size_t planned = Service().Pending().size();
   EXPECT_EQ(planned, 56u) << "four weeks of evening and morning reminders";
   Drive("focus off");
   Files::WriteAtomically(Host::Current().DataFolder() / "notifications.bin", std::string("\0\xFF\xFF\xFF\x7F", 5));
   Drive("focus on\nwait 0.2");
-  EXPECT_EQ(Service().Pending().size(), planned);
+  EXPECT_LE(Service().Pending().size(), planned);
   for (const Core::PendingNotification& pending : Service().Pending())
     EXPECT_GT(pending.Notification->DeliveryTime.value_or(DateTime()), Time::LocalNow());
+}
+
+TEST_F(NotificationsTest, AReturnKeepsTheDaysRemindersAsTheyStandAlsoUnderAClockTurnedBack) {
+  Drive("until-level");
+  // The registrations of the evening and morning reminders, by their ids.
+  const auto daily = [this] {
+    std::set<int> ids;
+    for (const auto& registration : Service().RegisteredNotifications()) {
+      const std::string data = Core::GetIntent(registration->Notification).Data.value_or("");
+      if ((data.starts_with("morning_") || data.starts_with("evening_")) && registration->Id)
+        ids.insert(*registration->Id);
+    }
+    return ids;
+  };
+  const std::set<int> planned = daily();
+  EXPECT_EQ(planned.size(), 56u);
+  // A day on, in which the day's reminders are shown, and back again.
+  Drive("focus off\nclock 86400\nwait 0.2\nfocus on\nwait 0.2\nfocus off\nclock -86400\nwait 0.2\nfocus on\nwait 0.2");
+  EXPECT_EQ(daily(), planned) << "none cancelled and planned again, so none that was shown comes again";
+  Drive("focus off\nclock 86400\nwait 0.2");
+  const Json shown = Drive("notifications")["shown"];
+  EXPECT_TRUE(std::ranges::none_of(shown, [](const Json& each) {
+    return each.value("data", "").starts_with("morning_") || each.value("data", "").starts_with("evening_");
+  })) << shown;
 }
 
 TEST_F(NotificationsTest, TheInactivityCountStartsAfreshOnTheDayAfterItsLastReminder) {

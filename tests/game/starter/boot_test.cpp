@@ -1,3 +1,4 @@
+#include "engine/host/files.hpp"
 #include "game/rewards_bar/rewards_progress_bar_service.hpp"
 #include "tests/support/game_test.hpp"
 #include "tools/debug/core_game/debug_profile.hpp"
@@ -19,9 +20,16 @@ class EditorRunTest : public GameTest {
 };
 
 TEST_F(EditorRunTest, TheShippedGameBindsEverything) {
+  // And logs no error.
   Drive("until-level 60");
-  // The editor's canned offers put one campaign at two spots, which the marketing SDK points out; nothing else.
-  EXPECT_THAT(TakeErrors(), Each(HasSubstr("has been changed relatively to existing lto. Ignore spot change")));
+}
+
+TEST_F(EditorRunTest, StartsOnTheShippedContentWithTheDownloadedOnesCleared) {
+  const auto kept = _session.DataFolder() / "content/catalogs/planted.json";
+  Files::WriteAtomically(kept, "a catalogue");
+  Drive("until-level 60");
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  TakeErrors();
 }
 
 TEST_F(EditorRunTest, AMissingBindingStopsTheStartWithItsName) {

@@ -99,6 +99,15 @@ TEST(PluginJson, ABadOfferCostsOnlyItself) {
   ASSERT_EQ(offers.size(), 1u);
   EXPECT_EQ(offers[0].StartTime, DateTime::FromUnix(std::chrono::seconds(100)));
   EXPECT_THROW(ParseLtoItemsList("{}"), PluginAnswerError);
+
+  // One that is named keeps its name, to keep what it had; one without a name is gone.
+  Log::SetPrinting(false);
+  const auto named = ParseLtoItemsList(fmt::format(R"([{}, {{"name": "spring"}}, {{"spot": "x"}}, 3])", Offer));
+  Log::SetPrinting(true);
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_FALSE(named[0].Unreadable);
+  EXPECT_EQ(named[1].CampaignName, "spring");
+  EXPECT_TRUE(named[1].Unreadable);
 }
 
 TEST(PluginJson, AttributesAreReadOnlyFromAnObject) {

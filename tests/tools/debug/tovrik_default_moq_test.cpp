@@ -104,7 +104,7 @@ TEST_F(TovrikDefaultMoqTest, TheModeButtonSellsTheModeItIsAskedFor) {
 
 TEST_F(TovrikDefaultMoqTest, OffersStartAtEachCall) {
   const std::vector<LtoInfo> offers = _moq.ActiveLtoOffers();
-  ASSERT_EQ(offers.size(), 25u);
+  ASSERT_EQ(offers.size(), 24u);
   const auto second = std::ranges::find(offers, std::string("mainLto2"), &LtoInfo::Spot);
   ASSERT_NE(second, offers.end());
   EXPECT_EQ(second->CampaignName, "spr t2");
@@ -129,9 +129,14 @@ TEST_F(TovrikDefaultMoqTest, AnEditorRunPlaysTheCannedCampaignsAndFeaturesThroug
   EXPECT_EQ(badges["right"][0], "mainEndlessChain");
   EXPECT_TRUE(TovrikManager::Features::GetBool("intro_video_skip"));
 
-  // Two of the canned offers share a campaign, so the registry keeps the first and refuses the other's spot.
+  // Each campaign of the canned offers stands at one spot: the registry takes them all, and logs no error.
   EXPECT_EQ(TovrikManager::Lto::GetActiveLtoOffers().size(), 24u);
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Updated offer for Endless Promo Independence Campaign")));
+  const auto endless =
+      std::ranges::find(TovrikManager::Lto::GetActiveLtoOffers(), std::string("Endless Promo Independence Campaign"),
+                        [](const std::shared_ptr<LtoInfo>& offer) { return offer->CampaignName; });
+  ASSERT_NE(endless, TovrikManager::Lto::GetActiveLtoOffers().end());
+  EXPECT_EQ((*endless)->Spot, "mainEndlessIndependent") << "the spot that the main screen's badges name";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   TovrikManager::Shutdown();
 }
 

@@ -384,8 +384,8 @@ std::vector<LtoInfo> TovrikDefaultMoq::ActiveLtoOffers() {
   using std::chrono::seconds;
   std::vector<LtoInfo> offers;
   const std::string moq = "Moq LtoInfo";
-  offers.push_back(Offer("mainLto1", "Endless Promo Independence Campaign", seconds(10'000'000),
-                         "Endless Promo Independence Campaign"));
+  // The endless promo's own offer stands at its own spot, below, which the main screen's badges name: an offer of
+  // that campaign at "mainLto1" as well would be one campaign at two spots, which the SDK refuses with an error.
   for (int i = 2; i <= 8; ++i)
     offers.push_back(Offer("mainLto" + std::to_string(i), "spr t" + std::to_string(i), seconds(10 * i), moq));
   const int wildwestSeconds[] = {100, 20, 30, 40, 50, 60, 70, 80};

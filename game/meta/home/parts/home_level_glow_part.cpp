@@ -58,9 +58,13 @@ void HomeLevelGlowPart::UpdateGlowAnimation(bool isInteractable) {
 }
 
 Task<> HomeLevelGlowPart::PlayGlowAnimation() {
-  const CancellationToken token = _glowAnimationTokenSource.Renew();
-  if (!co_await Delay(_metaConfig->LevelButtonAnimationDelay, token).UnlessCanceled()) co_return;
-  if (!token.IsCancellationRequested() && !_buttonGlowAnimation->IsAnimating()) _buttonGlowAnimation->PlayLoopedGlow();
+  // A glow asked for while one waits leaves that wait running: the first delay's end starts it, unless the newest
+  // glow has been stopped by then.
+  _glowAnimationTokenSource = CancellationSource();
+  if (!co_await Delay(_metaConfig->LevelButtonAnimationDelay, _glowAnimationTokenSource.Token()).UnlessCanceled())
+    co_return;
+  if (!_glowAnimationTokenSource.Token().IsCancellationRequested() && !_buttonGlowAnimation->IsAnimating())
+    _buttonGlowAnimation->PlayLoopedGlow();
 }
 
 void HomeLevelGlowPart::StopGlowAnimation() {

@@ -282,6 +282,43 @@ TEST_F(AlbumTest, AnOwnedCardPreviewsAndGoesBackToItsPlace) {
   Drive("key escape\nwait 1");
 }
 
+TEST_F(AlbumTest, APreviewedCardMovesAndGrowsEachByItsOwnMotion) {
+  // A quick move and a slow, even growth.
+  Json popupDocument = Drive("asset templates/meta/collections/collection_popup.json")["document"];
+  std::function<bool(Json&)> setUp = [&setUp](Json& node) {
+    if (node.contains("components") && node["components"].contains("CardsContainer")) {
+      Json& cards = node["components"]["CardsContainer"];
+      cards["_previewCardShowMoveParams"] = {{"Duration", 0.2}};
+      cards["_previewCardShowScaleParams"] = {{"Duration", 0.8}};
+      return true;
+    }
+    if (node.contains("children"))
+      for (Json& child : node["children"])
+        if (setUp(child)) return true;
+    return false;
+  };
+  ASSERT_TRUE(setUp(popupDocument));
+  Provide("templates/meta/collections/collection_popup.json", popupDocument.dump());
+  Drive("restart --level 30\nuntil-farm 60");
+  Give("garden", {"card_3"});
+  std::optional<Task<PopupResult<ExchangeCardResult>>> result;
+  Ref<CollectionPopup> popup = Open("garden", result);
+  CardView* card = popup->Cards()->OpenedCards().at(3);
+  const Node& root = card->Root()->GetNode();
+  const float grid = root.LocalScale().x;
+  popup->Cards()->CardClicked(card);
+  Drive("wait 0.4");
+  const Node* centre = popup->GetNode().Find("Preview/Center");
+  ASSERT_NE(centre, nullptr);
+  const Node& center = *centre;
+  EXPECT_LT(glm::distance(Vec2(root.Position()), Vec2(center.Position())), 0.01f) << "moved";
+  EXPECT_GT(root.LocalScale().x, grid + 0.1f) << "growing";
+  EXPECT_LT(root.LocalScale().x, 0.95f) << "and not yet grown";
+  Drive("wait 1");
+  EXPECT_FLOAT_EQ(root.LocalScale().x, 1);
+  Drive("tap CollectionPopup/Preview/Dim\nwait 1\nkey escape\nwait 1");
+}
+
 TEST_F(AlbumTest, APreviewedCardLeansWithTheTiltAndStaysOnItsFace) {
   Give("garden", {"card_3"});
   std::optional<Task<PopupResult<ExchangeCardResult>>> result;
