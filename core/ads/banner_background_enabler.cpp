@@ -9,6 +9,9 @@
 #include "core/wallet/wallet.hpp"
 
 namespace Kelvane::Core {
+
+// The requirement names a service that starts first; its declaration is enough.
+class TovrikService;
 namespace {
 
 constexpr const char* BannerCloseButtonSpot = "banner_close_button";
@@ -26,7 +29,7 @@ BannerBackgroundEnabler::BannerBackgroundEnabler(IAdsMediator& adsMediator,
 
 void BannerBackgroundEnabler::Describe(Type<BannerBackgroundEnabler>& type) {
   type.Bases<Service>();
-  RequireService<Wallet, ConfigService>(type);
+  RequireService<Wallet, ConfigService, TovrikService>(type);
   RequireServiceIfBound<IAdsMediator>(type);
 }
 

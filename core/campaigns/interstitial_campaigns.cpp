@@ -177,7 +177,8 @@ Task<CampaignResult> InterstitialCampaigns::ShowIterVideoAd(std::string placemen
   const AdShowResult show = co_await _mediator->ShowInterVideoAsync(placement, std::move(callbacks));
   if (show.Displayed && show.Impression) {
     TovrikManager::TrackAdsImpression(CampaignType::Interstitial, *show.Impression);
-  } else if (!show.Displayed) {
+  } else {
+    // Displayed without an impression counts as not shown.
     TovrikManager::TrackImpressionFailFor(CampaignType::Interstitial,
                                           fmt::format("FailType={}. Error: {}", NameOf(show.State), show.Error));
   }

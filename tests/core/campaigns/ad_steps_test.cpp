@@ -60,6 +60,8 @@ class FakeAds final : public IAdsMediator {
   }
   AdShowResult Outcome{.State = AdShowState::Showed, .Displayed = true};
   int DisplayedCalls = 1;
+  /// Whether a display comes with its impression.
+  bool Impressions = true;
   std::vector<std::string> Shown;
   int BannerHolds = 0;
 
@@ -74,7 +76,7 @@ class FakeAds final : public IAdsMediator {
     for (int call = 0; call < DisplayedCalls; ++call)
       if (callbacks.Displayed) callbacks.Displayed(Impression());
     AdShowResult result = Outcome;
-    if (result.Displayed) result.Impression = Impression();
+    if (result.Displayed && Impressions) result.Impression = Impression();
     return FromResult(result);
   }
 
@@ -287,6 +289,16 @@ TEST_F(AdStepsTest, AnInterstitialReadyPlaysAtOnceAndOneThatLoadsLaterPlaysWhenI
   EXPECT_EQ(_ads.BannerHolds, 0);
   EXPECT_FALSE(EventSystem::Current().IsLocked());
 
+  // One that says it was displayed but gives no impression is reported as failed to show.
+  _ads.Outcome = {.State = AdShowState::Showed, .Displayed = true};
+  _ads.Impressions = false;
+  Calls();
+  const Task<CampaignResult> unseen =
+      interstitials->ShowInterCampaign("levelOpened", Inter(Tovrik::SplashscreenType::No), {});
+  ASSERT_TRUE(RunUntil([&unseen] { return unseen.IsCompleted(); }, 5));
+  EXPECT_THAT(Calls(), ElementsAre("trackImpressionFail 2 FailType=Showed. Error: "));
+  _ads.Impressions = true;
+
   // Whoever owns no-ads sees none, and offline with nothing loaded there is none to see.
   Resolve<Wallet>().NonConsumables.Change("noads", true);
   EXPECT_EQ(interstitials->ShowInterCampaign("levelOpened", Inter(Tovrik::SplashscreenType::No), {}).Result(), None);
@@ -295,7 +307,7 @@ TEST_F(AdStepsTest, AnInterstitialReadyPlaysAtOnceAndOneThatLoadsLaterPlaysWhenI
   Drive("offline on\nwait 1.1");
   EXPECT_EQ(interstitials->ShowInterCampaign("levelOpened", Inter(Tovrik::SplashscreenType::No), {}).Result(),
             NoInternet);
-  EXPECT_EQ(_ads.Shown.size(), 3);
+  EXPECT_EQ(_ads.Shown.size(), 4);
 }
 
 TEST_F(AdStepsTest, ALoaderStaysItsLeastTimeAndACountdownCountsToTheAd) {

@@ -1,3 +1,5 @@
+#include "core/ads/banner_background_enabler.hpp"
+#include "core/campaigns/tovrik_service.hpp"
 #include "core/common/binding_ids.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
 #include "core/marketing/tovrik_config.hpp"
@@ -48,6 +50,10 @@ TEST_F(CoreBindingsTest, TheFrameworksPanelsStandOnTheLayersOfTheirTable) {
       {std::string(Ids::ProgressChestId), system},
   };
   EXPECT_EQ(layers, expected);
+}
+
+TEST_F(CoreBindingsTest, TheBannerBackgroundStartsOnceTheCampaignRunnerHas) {
+  EXPECT_NE(Resolve<BannerBackgroundEnabler>().Dependency<TovrikService>(), nullptr);
 }
 
 }  // namespace
