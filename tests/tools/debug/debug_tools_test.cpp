@@ -105,6 +105,8 @@ TEST_F(DebugTools, ThreeHeldFingersOrTheVersionLabelOpenItToo) {
   Drive("until Pause\ntap Version");
   EXPECT_TRUE(Resolve<DebugMenu>().IsOpen());
   Resolve<DebugMenu>().Close();
+  // Fingers that come once the menu has gone: a press on a window still drawn would be the window's.
+  Drive("wait 0.1");
   for (const int finger : {0, 1, 2}) _session.Game().Push(PointerEvent{PointerPhase::Down, {5, 600}, finger});
   Drive("wait 1.4");
   EXPECT_FALSE(Resolve<DebugMenu>().IsOpen());
