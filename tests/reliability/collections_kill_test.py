@@ -184,6 +184,10 @@ def claim_in_album(game, finished):
         close_set(game)
 
 
+# How many more rounds a run that has not yet killed inside a payout by its last kill may take to aim there.
+EXTRA_INSIDE_ROUNDS = 16
+
+
 class PayoutKiller(threading.Thread):
     """Kills the game inside a payout: once the wallet's draft shows after the record's, between the record's write
     and the wallet's; or at the deadline."""
@@ -307,7 +311,11 @@ def main():
         intros_failing = chests_paid = 0
         # The areas finished at the player's last whole start.
         areas_before = None
-        for kill in range(options.kills + 1):
+        # A kill inside a payout is a race with the game's writes: a run that has had none by its last kill goes on
+        # aiming there, a bounded number of times more.
+        last = options.kills + EXTRA_INSIDE_ROUNDS
+        for kill in range(last + 1):
+            extra = kill >= options.kills
             # A kill between a payout's record and the wallet's write leaves the record for this start to settle.
             left = {"progress": read(data, "CollectionsProgress"), "hint": balance(data, "hint", None)}
             unsettled = left["progress"].get("Unsettled", {})
@@ -315,7 +323,7 @@ def main():
             in_chest += bool(farm.read(data, "MetaProgress").get("Unsettled", {}).get("Chest"))
             first_start = hints_before is None
             # A third of the rounds finish an area; some of them while the wallet cannot be written.
-            chest_round = tokens_given and kill % 3 == 0 and left["progress"].get("IsIntroFlowDone")
+            chest_round = not extra and tokens_given and kill % 3 == 0 and left["progress"].get("IsIntroFlowDone")
             if chest_round:
                 earned += give_all_but_the_last_task(data, ledger)
             game = Driver.headless(options.driver, data, "--seed", str(kill), "--level", str(LEVEL))
@@ -365,7 +373,7 @@ def main():
                 tokens_given = True
                 continue
             claims = max(claims, len(finished))
-            if kill == options.kills:
+            if extra and (inside or kill == last):
                 game.ask("quit")
                 game.end()
                 break
@@ -375,16 +383,16 @@ def main():
                 fresh_player(data)
                 hints_before, players, tokens_given, earned, areas_before = None, players + 1, False, None, None
                 continue
-            if kill % 4 == 3:
+            if not extra and kill % 4 == 3:
                 # The wallet in one such round, the collections' own save, which holds the claims' records, in the next.
                 block(wallet_draft if kill % 8 == 3 else progress_draft)
                 failing += 1
             killed += 1
             # Some rounds claim in the album, and the kill comes while its popups may show; in others it comes while
             # the album's bar fills, takes the tokens and shows the wild card.
-            album = not chest_round and kill % 4 == 1 and not set(ALBUM_CLAIMS) <= set(finished)
+            album = not extra and not chest_round and kill % 4 == 1 and not set(ALBUM_CLAIMS) <= set(finished)
             # In others the kill is aimed inside the claims' payouts.
-            inside_payout = not chest_round and kill % 4 == 2
+            inside_payout = not chest_round and (kill % 4 == 2 or extra)
             # Past half of the kills, the first such round of a run that has had none fills the bar.
             bar = not chest_round and not album and not inside_payout and (
                 chance.random() < 0.35 or not bars and 2 * kill >= options.kills)
