@@ -5,6 +5,9 @@
 #include "tests/support/level_sketch.hpp"
 
 namespace Kelvane::Zovavod {
+
+void PrintTo(Vector2i point, std::ostream* out) { *out << '(' << point.X << ", " << point.Y << ')'; }
+
 namespace {
 
 using testing::ElementsAre;
@@ -33,6 +36,28 @@ TEST_F(PathFinderTest, ARoadHugsThePaddockAndKeepsOnlyItsCorners) {
   EXPECT_THAT(PointsOf(_roads.GetPoints(Grid::CellToWorld({10, 7}), 4)),
               ElementsAre(Vector2i{11, 7}, Vector2i{11, 9}, Vector2i{-1, 9}, Vector2i{-1, 2}, Vector2i{-12, 2}));
   EXPECT_THAT(PointsOf(_roads.GetPoints(Grid::CellToWorld({0, 2}), 2)), ElementsAre(Vector2i{-12, 2}));
+}
+
+TEST_F(PathFinderTest, OfEquallyShortRoadsTheOneWhoseFirstStepComesFirstInTheOrderLeftRightDownUpIsTaken) {
+  // A paddock that stands evenly about the finish's column, and a start above its middle.
+  LevelInfo level{.PaddockFullRect = PaddockRect{{0, 5}, {9, -2}}, .LevelSize = {20, 30}};
+  level.OnDeserialized();
+  _roads.CalculateData(level);
+  EXPECT_THAT(PointsOf(_roads.GetPoints(Grid::CellToWorld({11, 2}), 2)),
+              ElementsAre(Vector2i{11, 7}, Vector2i{-1, 7}, Vector2i{-1, 2}, Vector2i{-12, 2}));
+}
+
+TEST_F(PathFinderTest, ALongBodyLeavingThePaddockGoesStraightOnUntilAllButTwoOfItsCellsAreOut) {
+  // Out of the paddock's right side, with the run behind the head still in it, the body may not turn down yet.
+  const std::pair<int, std::vector<Vector2i>> cases[]{
+      {2, {{-1, -1}, {-1, 2}, {-12, 2}}},
+      {3, {{-1, -1}, {-1, 2}, {-12, 2}}},
+      {4, {{5, -2}, {4, -2}, {4, -1}, {-1, -1}, {-1, 2}, {-12, 2}}},
+      {6, {{5, -4}, {4, -4}, {4, -1}, {-1, -1}, {-1, 2}, {-12, 2}}},
+  };
+  for (const auto& [length, corners] : cases) {
+    EXPECT_EQ(PointsOf(_roads.GetPoints(Grid::CellToWorld({5, -1}), length)), corners) << length;
+  }
 }
 
 TEST_F(PathFinderTest, TheFinishStaysWithinReachAndOffTheRingRoad) {
