@@ -14,6 +14,7 @@
 #include "game/core_game/movement/path_finder.hpp"
 #include "game/core_game/movement/trajectory_follower.hpp"
 #include "game/core_game/rules/level_stack.hpp"
+#include "game/core_game/scene/camera_helpers.hpp"
 #include "game/core_game/scene/level_fitters.hpp"
 #include "game/core_game/scene/spawner.hpp"
 #include "game/data/boosters/boosters_profile.hpp"
@@ -27,7 +28,6 @@ constexpr float ShortestLegSeconds = 0.5f;
 constexpr float LongestLegSeconds = 1.5f;
 /// From the stack to where the flight ends, in screen widths.
 constexpr Vec2 ExitOffset = Vec2(150, -150) / 1080.f;
-constexpr float ClosedRayWidth = 0.15f;
 
 /// Figures look along their own -Z.
 Quat Facing(Vec3 way) { return LookRotation(-way); }
@@ -43,7 +43,9 @@ void Ufo::Describe(Type<Ufo>& type) {
   type.Field("_trajectoryFollower", &Ufo::_trajectoryFollower);
   type.Field("_ufoMeshRenderer", &Ufo::_ufoMeshRenderer);
   type.Field("_ufoCirclesAnimator", &Ufo::_ufoCirclesAnimator);
+  type.Field("_onBecameVisibleHandler", &Ufo::_onBecameVisibleHandler);
   type.Field("_lightRayHandle", &Ufo::_lightRayHandle);
+  type.Field("_lightPathBottomAnchor", &Ufo::_lightPathBottomAnchor);
   type.Field("_speedCurve", &Ufo::_speedCurve);
   type.Field("_shortSpeedCurve", &Ufo::_shortSpeedCurve);
   type.Field("_inAnimationCurve", &Ufo::_inAnimationCurve);
@@ -55,6 +57,7 @@ void Ufo::Describe(Type<Ufo>& type) {
   type.Field("_turnSpeed", &Ufo::_turnSpeed);
   type.Field("_lightRayAppearTime", &Ufo::_lightRayAppearTime);
   type.Field("_lightRayDisappearDelay", &Ufo::_lightRayDisappearDelay);
+  type.Field("_lightRayHiddenPosition", &Ufo::_lightRayHiddenPosition);
 }
 
 void Ufo::Construct(ShaderLightController& lightController, ITimeOfTheDayManager& timeOfDay, Core::AudioService& audio,
@@ -68,6 +71,14 @@ void Ufo::Construct(ShaderLightController& lightController, ITimeOfTheDayManager
   _pathFinder = &pathFinder;
   _boosters = &boosters;
   _cameraProvider = &cameraProvider;
+  _lightRayRadiusOriginalScale = _lightRayHandle->LocalScale();
+}
+
+void Ufo::Start() {
+  // Out of sight on its way out, it has nothing more to show: the leg ends where it was going.
+  _leftView = _onBecameVisibleHandler->OnBecameInvisibleEvent().Subscribe([this] {
+    if (_animalsToCollect.empty() && IsFlying()) _leg.Complete();
+  });
 }
 
 bool Ufo::IsFlying() const { return GetNode().IsActiveSelf(); }
@@ -127,6 +138,8 @@ void Ufo::Reset() {
   }
   GetNode().SetActive(false);
   GetNode().SetLocalScale(Vec3(1));
+  Tweens::KillAll(*_lightRayHandle);
+  _lightRayHandle->SetLocalPosition({0, _lightRayHiddenPosition, 0});
   _lightRayHandle->SetLocalScale(Vec3(0));
   _trajectoryFollower->Reset();
   _animalsToCollect.clear();
@@ -151,11 +164,12 @@ Task<> Ufo::FlyLeg(CancellationToken token) {
   const float seconds = std::clamp(FirstLegSeconds * share, ShortestLegSeconds, LongestLegSeconds);
   const Curve* scaleCurve = _animalsToCollect.empty() ? &_outAnimationCurve : isFirst ? &_inAnimationCurve : nullptr;
 
-  co_await Tweens::Rotate(GetNode(), Facing(Target() - origin), _turnSpeed).AsTask(token);
   const auto show = [this, origin, scaleCurve](float progress) { ShowLeg(origin, progress, scaleCurve); };
-  co_await Tweens::Value(GetNode(), 0.f, 1.f, seconds, show)
-      .SetEase(share < 1 ? _shortSpeedCurve : _speedCurve)
-      .AsTask(token);
+  _leg = Tweens::Sequence(GetNode())
+             .Append(Tweens::Rotate(GetNode(), Facing(Target() - origin), _turnSpeed))
+             .Append(
+                 Tweens::Value(GetNode(), 0.f, 1.f, seconds, show).SetEase(share < 1 ? _shortSpeedCurve : _speedCurve));
+  co_await _leg.AsTask(token);
 }
 
 void Ufo::ShowLeg(Vec3 origin, float progress, const Curve* scaleCurve) {
@@ -175,13 +189,18 @@ Task<> Ufo::Lift(CancellationToken token) {
   AbductionOf(*_spawner, *animal).UfoCollect(_ufoMeshRenderer->GetNode().Position(), _collectionAnimationTime);
   _audio->PlaySound(BoosterSounds::HintAmbient).Forget();
 
+  // The ray comes down closed, opens on the ground, closes from its full width, whenever its opening ended, and goes
+  // back up.
   Node& ray = *_lightRayHandle;
-  ray.SetLocalScale({ClosedRayWidth, 0, ClosedRayWidth});
+  const float openFor = std::max(_lightRayAppearTime - _lightRayDisappearDelay, 0.f);
   co_await Tweens::Sequence(ray)
-      .Append(Tweens::Scale(ray, Vec3(1), _lightRayAppearTime).SetEase(Ease::OutCubic))
-      .AppendCallback([this] { _ufoCirclesAnimator->Play(); })
-      .AppendInterval(_lightRayDisappearDelay)
-      .Append(Tweens::Scale(ray, Vec3(0), _lightRayAppearTime).SetEase(Ease::InCubic))
+      .Append(Tweens::Move(ray, _lightPathBottomAnchor->Position(), _lightRayAppearTime))
+      .Insert(_lightRayDisappearDelay, Tweens::Scale(ray, _lightRayRadiusOriginalScale, openFor))
+      .InsertCallback(_lightRayDisappearDelay + openFor, [this] { _ufoCirclesAnimator->Play(); })
+      .Append(Tweens::Value(ray, _lightRayRadiusOriginalScale, Vec3(0), _lightRayAppearTime,
+                            [&ray](Vec3 scale) { ray.SetLocalScale(scale); }))
+      .Insert(_lightRayAppearTime + _lightRayDisappearDelay,
+              Tweens::LocalMove(ray, {0, _lightRayHiddenPosition / 2, 0}, _lightRayAppearTime))
       .AsTask(token);
 }
 

@@ -18,6 +18,7 @@ namespace Kelvane::Zovavod {
 class BoostersProfile;
 class ICameraProvider;
 class ILevelStack;
+class OnBecameVisibleHandler;
 class PathFinder;
 class ITimeOfTheDayManager;
 class ShaderLightController;
@@ -46,6 +47,8 @@ class Ufo final : public Component {
   /// Hides it and drops what it was doing.
   void Reset();
 
+  void Start() override;
+
  private:
   Vec3 Target() const;
   void DropLostTargets();
@@ -59,8 +62,12 @@ class Ufo final : public Component {
   Ref<TrajectoryFollower> _trajectoryFollower;
   Ref<ModelRenderer> _ufoMeshRenderer;
   Ref<ParticleSystem> _ufoCirclesAnimator;
-  /// Hangs from the saucer, and reaches the ground at its full scale.
+  /// Tells when the saucer has flown out of sight.
+  Ref<OnBecameVisibleHandler> _onBecameVisibleHandler;
+  /// Stands on the ground and reaches up to the saucer at its set-up scale. It waits in the saucer, at the hidden height.
   Ref<Node> _lightRayHandle;
+  /// Where the ray comes down to.
+  Ref<Node> _lightPathBottomAnchor;
   /// The eases of a leg at least as long as the first, and of a shorter one.
   Curve _speedCurve;
   Curve _shortSpeedCurve;
@@ -74,6 +81,8 @@ class Ufo final : public Component {
   float _turnSpeed = 0.25f;
   float _lightRayAppearTime = 0.5f;
   float _lightRayDisappearDelay = 0.5f;
+  /// The ray's local height while it is hidden.
+  float _lightRayHiddenPosition = -2;
 
   ShaderLightController* _lightController = nullptr;
   ITimeOfTheDayManager* _timeOfDay = nullptr;
@@ -86,9 +95,13 @@ class Ufo final : public Component {
 
   Movables _animalsToCollect;
   Movables _collectedAnimals;
+  Vec3 _lightRayRadiusOriginalScale{1};
   Vec3 _lastPoint{0};
   float _distanceToFirstTarget = 0;
   CancellationSource _flight;
+  /// The leg being flown.
+  Tween _leg;
+  Disposable _leftView;
   Subject<Movables> _collectionCompleted;
 };
 

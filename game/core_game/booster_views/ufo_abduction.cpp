@@ -13,7 +13,6 @@ namespace {
 
 /// Until the ray has opened.
 constexpr float LiftDelay = 0.8f;
-constexpr Vec3 LiftSpin{0, 540, 0};
 
 }  // namespace
 
@@ -30,8 +29,7 @@ void UfoAbduction::UfoCollect(Vec3 collectionPoint, float duration) {
 
   _sequence = Tweens::Sequence(visual)
                   .Append(Tweens::Move(visual, collectionPoint, duration))
-                  .Join(Tweens::Scale(visual, 0.f, duration).SetEase(Ease::InCubic))
-                  .Join(Tweens::LocalRotateBy(visual, LiftSpin, duration).SetEase(Ease::InQuad))
+                  .Join(Tweens::Scale(visual, 0.f, duration).SetEase(Ease::OutCubic))
                   .SetDelay(LiftDelay)
                   .OnComplete([this, movable] {
                     movable->IsActive = false;

@@ -4,6 +4,7 @@
 #include "engine/animation/tweens.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/inspection.hpp"
+#include "game/core_game/booster_views/ufo.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
 #include "game/core_game/hud/booster_visual.hpp"
 #include "game/core_game/hud/level_stack_view.hpp"
@@ -160,6 +161,19 @@ TEST_F(Boosters, TheHintLightsTheWholeFieldUntilItEndsAndANewLevelPutsTheLightOu
   light.SetLevelInfo(*Resolve<ILevelState>().CurrentLevel());
   Drive("wait 0.1");
   EXPECT_EQ(pointLight(), 0);
+}
+
+TEST_F(Boosters, ASaucerThatFliesOutOfSightWithItsLoadEndsItsLegThere) {
+  Tap("Hint");
+  const auto isAboard = [](const auto& animal) { return animal->State() == ElementState::Hinted && !animal->IsActive; };
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::count_if(Field(), isAboard) == 2; }));
+  Drive("wait 0.3");
+  ASSERT_TRUE(Resolve<Ufo>().IsFlying());
+  // On its way to the stack, the view turns away from it.
+  Node& camera = Camera::Main()->GetNode();
+  camera.SetPosition(camera.Position() + Vec3(1000, 0, 0));
+  Drive("wait 0.4");
+  EXPECT_FALSE(Resolve<Ufo>().IsFlying());
 }
 
 TEST_F(Boosters, TheShuffleSurvivesAPauseAndAQuit) {
