@@ -56,7 +56,6 @@ void EventsContentController::Describe(Type<EventsContentController>& type) {
   type.Field("_delayAfterPurchaseFx", &EventsContentController::_delayAfterPurchaseFx);
   type.Field("_viewportRect", &EventsContentController::_viewportRect);
   type.Field("_fxRoot", &EventsContentController::_fxRoot);
-  type.Field("_viewDetectThreshold", &EventsContentController::_viewDetectThreshold);
   type.Field("_itemBackToDefaultHeight", &EventsContentController::_itemBackToDefaultHeight);
   type.Field("_itemEventHeight", &EventsContentController::_itemEventHeight);
 }
@@ -538,10 +537,7 @@ void EventsContentController::CheckCellToShowVisibility(Node& cell, const std::s
   if (cell.Name() != eventId || !cell.IsActive()) return;
   const RectTransform* viewport = _viewportRect ? _viewportRect.Get() : (_scroller ? &_scroller->GetRect() : nullptr);
   if (!viewport) return;
-  const Rect view = viewport->ScreenBounds();
-  const Rect row = cell.RequireComponent<RectTransform>().ScreenBounds();
-  const float slack = (1 - _viewDetectThreshold) * row.Size().y;
-  if (row.Min.y + slack < view.Min.y || row.Max.y - slack > view.Max.y) return;
+  if (!IsCellSeen(cell.RequireComponent<RectTransform>().ScreenBounds(), viewport->ScreenBounds())) return;
   _itemsDisposables.erase(eventId);
   const auto found = std::ranges::find(_eventsToShow, eventId);
   if (found == _eventsToShow.end()) return;

@@ -46,6 +46,10 @@ class EventsContentController final : public ContentController {
   static constexpr const char* ModeButtonSpecialSpot = "mode_button_special";
 
   static void Describe(Type<EventsContentController>& type);
+  /// A new mode is seen once its cell is wholly in view, as an album row is.
+  static bool IsCellSeen(const Rect& cell, const Rect& viewport) {
+    return cell.Min.y >= viewport.Min.y && cell.Max.y <= viewport.Max.y;
+  }
   void Construct(TovrikServiceWrapper& tovrik, Core::PriceList& prices, PopupsController& popups,
                  Core::BlurController& blur, IFlyingElementsAnimator& flyingElements,
                  AreasEventsStateService& areasEventsState, PurchasesRewardClaimer& rewardClaimer,
@@ -120,7 +124,6 @@ class EventsContentController final : public ContentController {
   float _delayAfterPurchaseFx = 0.65f;
   Ref<RectTransform> _viewportRect;
   Ref<Node> _fxRoot;
-  float _viewDetectThreshold = 0.9f;
   float _itemBackToDefaultHeight = 200;
   float _itemEventHeight = 420;
 

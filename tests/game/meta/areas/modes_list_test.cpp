@@ -14,6 +14,7 @@
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/meta/areas/areas_events_state_service.hpp"
 #include "game/meta/areas/event_items.hpp"
+#include "game/meta/areas/events_content_controller.hpp"
 #include "game/meta/areas/ui_areas_page.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -199,6 +200,15 @@ TEST(AreasPage, TheFirstShowChoosesTheModesFromTheirLevel) {
   for (const auto& [passed, level, tab] :
        {std::tuple{0, 0, AreasTabType::Modes}, {18, 20, AreasTabType::Areas}, {19, 20, AreasTabType::Modes}})
     EXPECT_EQ(UIBaseAreasPage::AutoTab(passed, level), tab) << passed << " " << level;
+}
+
+TEST(AreasPage, ANewModeIsSeenOnceItsWholeCellIsInView) {
+  const Rect view{{0, 100}, {540, 1000}};
+  const std::pair<Rect, bool> cases[]{
+      {{{20, 100}, {520, 520}}, true},   {{{20, 580}, {520, 1000}}, true},   {{{20, 80}, {520, 500}}, false},
+      {{{20, 600}, {520, 1020}}, false}, {{{20, 1100}, {520, 1520}}, false},
+  };
+  for (const auto& [cell, seen] : cases) EXPECT_EQ(EventsContentController::IsCellSeen(cell, view), seen) << cell.Min.y;
 }
 
 TEST(AreasPage, TheCurrentGameIsNamedInItsColour) {
