@@ -99,7 +99,9 @@ Disposable BorrowWildCardBadge(IMainScreen& mainScreen, Node& place, Core::Walle
   });
 }
 
-void ExchangeMessageBubble::Bind(Ref<CanvasGroup> bubble, Ref<Node> activated, const BalanceConfig& balance) {
+void ExchangeMessageBubble::Bind(Ref<CanvasGroup> bubble, Ref<Node> activated, const BalanceConfig& balance,
+                                 bool hidesOnMove) {
+  _hidesOnMove = hidesOnMove;
   _bubble = std::move(bubble);
   _activated = std::move(activated);
   _balance = &balance;
@@ -118,11 +120,14 @@ void ExchangeMessageBubble::Show() {
 
 Task<> ExchangeMessageBubble::Run() {
   const CancellationToken token = _run.Token();
+  _pointer = Input::PointerPosition();
   while (_time < _balance->WindowMaxTime) {
     co_await NextFrame();
     if (token.IsCancellationRequested() || !_shown) co_return;
     // A tap anywhere puts the bubble away once it has been read for a while.
-    if (Input::WasPointerPressed()) OnTap();
+    const Vec2 pointer = Input::PointerPosition();
+    const bool hasMoved = pointer != std::exchange(_pointer, pointer) && Input::HasPointer();
+    if (Input::WasPointerPressed() || (_hidesOnMove && hasMoved)) OnTap();
     if (!_shown) co_return;
     _time += Time::UnscaledDelta();
   }
@@ -240,7 +245,7 @@ void ExchangeCardsPopup::Initialize() {
       std::make_unique<ExchangeCardsSelection>(*_wallet, *_playerProgress, *_commonConfig, *_collectionsConfig);
   _ticked.clear();
   if (_tooltip) _tooltip->Initialize();
-  _message.Bind(_lockedBubble, {}, *_balanceConfig);
+  _message.Bind(_lockedBubble, {}, *_balanceConfig, /*hidesOnMove=*/true);
   _lockedBubbleText->SetText(_localizer->Translate(_lockedBubbleKey));
   _disposables += _selection->ChangeSelected().Subscribe([this](const auto& selected) { ChangeSelected(selected); });
   KeepWhileShown(_exchangeButtonLocked->RequireComponent<Button>().OnClick().Subscribe([this] { _message.Show(); }));

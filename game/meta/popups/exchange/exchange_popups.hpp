@@ -50,10 +50,11 @@ class UIProgressBar;
 Disposable BorrowWildCardBadge(IMainScreen& mainScreen, Node& place, Core::Wallet& wallet,
                                std::function<void(int)>* setCount);
 
-/// A bubble that shows for the configured longest time, and that a tap hides once it has been up for the shortest.
+/// A bubble that shows for the configured longest time, and that a tap hides once it has been up for the shortest; or
+/// also, where it is bound so, a pointer moving.
 class ExchangeMessageBubble {
  public:
-  void Bind(Ref<CanvasGroup> bubble, Ref<Node> activated, const BalanceConfig& balance);
+  void Bind(Ref<CanvasGroup> bubble, Ref<Node> activated, const BalanceConfig& balance, bool hidesOnMove = false);
   /// A second show while it is up gives it a fresh time.
   void Show();
   void Hide();
@@ -66,8 +67,10 @@ class ExchangeMessageBubble {
   Ref<CanvasGroup> _bubble;
   Ref<Node> _activated;
   const BalanceConfig* _balance = nullptr;
+  bool _hidesOnMove = false;
   bool _shown = false;
   float _time = 0;
+  Vec2 _pointer{0};
   CancellationSource _run;
 };
 

@@ -138,6 +138,20 @@ TEST_F(ExchangePopups, TheBubbleForTheLastCardStandsBesideTheCard) {
   }
 }
 
+TEST_F(ExchangePopups, WithNoCardTickedTheLockedButtonSaysSoUntilAPointerMovesOverThePopupAfterTwoSeconds) {
+  auto closed = Resolve<PopupsController>().ShowExchangeCardsPopup();
+  const std::string bubble = "ExchangeCardsPopup/Body/Buttons/Bubble/Text";
+  const auto shown = [&] { return Drive("visible " + bubble)["visible"].get<bool>(); };
+  Drive("until ExchangeCardsPopup/Body/Buttons/Locked\ntap ExchangeCardsPopup/Body/Buttons/Locked\nwait 0.5");
+  EXPECT_TRUE(shown());
+  // The other button moves the pointer and presses nothing that the interface takes.
+  Drive("right-swipe 100 300 300 320\nwait 0.1");
+  EXPECT_TRUE(shown()) << "a move before two seconds leaves it";
+  Drive("wait 2\nright-swipe 300 320 100 300\nwait 0.1");
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(closed.IsCompleted());
+}
+
 TEST_F(ExchangePopups, OnlyTheExchangeButtonChoosesTheTickedCardsInTickOrder) {
   auto& popups = Resolve<PopupsController>();
   auto closed = popups.ShowExchangeCardsPopup();
