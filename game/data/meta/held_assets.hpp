@@ -3,8 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/async/task.hpp"
 #include "engine/render/sprite.hpp"
 #include "libs/utilities/asset_reference.hpp"
+
+namespace Kelvane {
+class Template;
+}
 
 namespace Kelvane::Zovavod {
 
@@ -18,6 +23,8 @@ class IHeldAssets {
   /// reference.
   virtual std::shared_ptr<const Sprite> LoadSpriteSync(const Utilities::AssetReference& reference,
                                                        std::vector<Utilities::AssetReference>* loaded) = 0;
+  /// As that, for a template, and not at once; no record gets the reference.
+  virtual Task<std::shared_ptr<const Template>> LoadTemplate(Utilities::AssetReference reference) = 0;
   /// Lets go of the oldest hold of the reference's key.
   virtual void TryUnload(const Utilities::AssetReference& reference) = 0;
 };

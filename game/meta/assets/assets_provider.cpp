@@ -6,6 +6,7 @@
 #include "engine/async/waits.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
+#include "engine/scene/template.hpp"
 #include "game/popups/popups_controller.hpp"
 
 namespace Kelvane::Zovavod {
@@ -56,6 +57,10 @@ void AssetsProvider::LogError(const std::string& text, const std::exception_ptr&
   } catch (const std::exception& failure) {
     Log::Warning(fmt::format("{}: {}", note, failure.what()));
   }
+}
+
+Task<std::shared_ptr<const Template>> AssetsProvider::LoadTemplate(Utilities::AssetReference reference) {
+  return Load<Template>(std::move(reference));
 }
 
 void AssetsProvider::TryUnload(const Utilities::AssetReference& reference) {

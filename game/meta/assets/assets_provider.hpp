@@ -113,6 +113,7 @@ class AssetsProvider final : public Object, public IHeldAssets {
                                                std::vector<Utilities::AssetReference>* loaded) override {
     return LoadSync<Sprite>(reference, loaded);
   }
+  Task<std::shared_ptr<const Template>> LoadTemplate(Utilities::AssetReference reference) override;
   void TryUnload(const Utilities::AssetReference& reference) override;
   /// How many holds the key has.
   size_t HoldsOf(const std::string& key) const;

@@ -8,6 +8,7 @@
 #include "engine/scene/template.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
+#include "game/data/meta/held_assets.hpp"
 
 namespace Kelvane::Zovavod {
 namespace {
@@ -15,10 +16,11 @@ namespace {
 /// Keeps a burst of one sound from stacking.
 constexpr float SoundBlock = 0.05f;
 
-/// The template is held by the last element, so that it goes when the flight's last view does.
-Task<> Remove(Ref<Node> element, float delay, std::shared_ptr<const Template> /*held*/) {
+/// The last element lets go of the template, so that it goes when the flight's last view does.
+Task<> Remove(Ref<Node> element, float delay, std::function<void()> release) {
   co_await Delay(delay);
   if (Node* node = element.Get()) node->Destroy();
+  if (release) release();
 }
 
 Task<> Arrive(Task<> move, Ref<Node> element, float destroyDelay, std::function<void()> onItemFlied) {
@@ -35,8 +37,13 @@ void Reskin(Node& element, const std::string& icon) {
 }  // namespace
 
 FlyingElementsAnimator::FlyingElementsAnimator(const FlyAnimationConfigsContainer& configsContainer,
-                                               MetaAudioServiceWrapper& metaAudioService)
-    : _configsContainer(configsContainer), _metaAudioService(metaAudioService) {}
+                                               MetaAudioServiceWrapper& metaAudioService, IHeldAssets* assetsProvider)
+    : _configsContainer(configsContainer), _metaAudioService(metaAudioService), _assetsProvider(assetsProvider) {}
+
+Task<std::shared_ptr<const Template>> FlyingElementsAnimator::LoadView(const Utilities::AssetReference& reference) {
+  if (!_assetsProvider) co_return reference.TryLoad<Template>();
+  co_return co_await _assetsProvider->LoadTemplate(reference);
+}
 
 Task<> FlyingElementsAnimator::PlayFly(Ref<Node> parent, FlyingElementType type, Vec3 from, Vec3 to, int count,
                                        std::function<void()> onItemFlied, Ref<Node> followTarget, std::string icon) {
@@ -48,7 +55,7 @@ Task<> FlyingElementsAnimator::PlayFly(Ref<Node> parent, FlyingElementType type,
   const int lastIndex = count - 1;
   const float spacing = std::min(config.NextDelay, config.Duration) / float(count);
 
-  const std::shared_ptr<const Template> view = config.ViewTemplate.TryLoad<Template>();
+  const std::shared_ptr<const Template> view = co_await LoadView(config.ViewTemplate);
   if (!view) {
     if (onItemFlied) onItemFlied();
     co_return;
@@ -68,7 +75,10 @@ Task<> FlyingElementsAnimator::PlayFly(Ref<Node> parent, FlyingElementType type,
     } else {
       co_await move;
       if (onItemFlied) onItemFlied();
-      Remove(element, config.DestroyDelay, view).Forget();
+      IHeldAssets* const held = _assetsProvider;
+      Remove(element, config.DestroyDelay, [held, view, reference = config.ViewTemplate] {
+        if (held) held->TryUnload(reference);
+      }).Forget();
     }
   }
 }

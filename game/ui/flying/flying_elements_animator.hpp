@@ -15,6 +15,7 @@ class Template;
 
 namespace Kelvane::Zovavod {
 
+class IHeldAssets;
 class MetaAudioServiceWrapper;
 
 /// Flies small views from one point of the screen to another. Positions are in the world.
@@ -32,11 +33,12 @@ class IFlyingElementsAnimator {
   virtual Task<> Move(Ref<Node> view, Vec3 from, Vec3 to, FlyConfig config, Ref<Node> followTarget) = 0;
 };
 
-/// Keeps no state of its own: each flight carries its config, its template and its views.
+/// Keeps no state of its own: each flight carries its config, its template and its views. Where the farm's content is
+/// held, each flight loads its template there and lets go of it after its last view.
 class FlyingElementsAnimator final : public IFlyingElementsAnimator {
  public:
   FlyingElementsAnimator(const FlyAnimationConfigsContainer& configsContainer,
-                         MetaAudioServiceWrapper& metaAudioService);
+                         MetaAudioServiceWrapper& metaAudioService, IHeldAssets* assetsProvider = nullptr);
 
   Task<> PlayFly(Ref<Node> parent, FlyingElementType type, Vec3 from, Vec3 to, int count,
                  std::function<void()> onItemFlied, Ref<Node> followTarget, std::string icon) override;
@@ -45,8 +47,11 @@ class FlyingElementsAnimator final : public IFlyingElementsAnimator {
  private:
   Task<> PlayEndSound(std::string key, float delay);
 
+  Task<std::shared_ptr<const Template>> LoadView(const Utilities::AssetReference& reference);
+
   const FlyAnimationConfigsContainer& _configsContainer;
   MetaAudioServiceWrapper& _metaAudioService;
+  IHeldAssets* _assetsProvider;
 };
 
 }  // namespace Kelvane::Zovavod

@@ -3,6 +3,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/template.hpp"
 #include "game/audio/meta_audio_service_wrapper.hpp"
+#include "game/data/meta/held_assets.hpp"
 #include "game/ui/components.hpp"
 #include "game/ui/flying/flying_elements_animator.hpp"
 #include "tests/support/interface_test.hpp"
@@ -78,6 +79,38 @@ TEST_F(FlyingElementsTest, OneStarStartsAtTheStartArrivesOnceAndGoesAfterItsDela
   EXPECT_EQ(_parent.Children().size(), 1u);
   RunSeconds(0.2f);
   EXPECT_TRUE(_parent.Children().empty());
+}
+
+/// Holds what it loads, by key.
+class CountedHolds final : public IHeldAssets {
+ public:
+  std::shared_ptr<const Sprite> LoadSpriteSync(const Utilities::AssetReference&,
+                                               std::vector<Utilities::AssetReference>*) override {
+    return nullptr;
+  }
+  Task<std::shared_ptr<const Template>> LoadTemplate(Utilities::AssetReference reference) override {
+    ++Holds[reference.Address];
+    co_return reference.TryLoad<Template>();
+  }
+  void TryUnload(const Utilities::AssetReference& reference) override { --Holds[reference.Address]; }
+
+  std::map<std::string, int> Holds;
+};
+
+TEST_F(FlyingElementsTest, WhereTheFarmsContentIsHeldAFlightHoldsItsViewOnceUntilItsLastElementHasGone) {
+  CountedHolds holds;
+  FlyingElementsAnimator animator{_configs, _wrapper, &holds};
+  FlyConfig config = Straight();
+  config.DestroyDelay = 0.5f;
+  Animator({config});
+  const Task<> flight = animator.PlayFly(_parent, config.Type, {}, {0, 100, 0}, 3, {}, {}, {});
+  EXPECT_EQ(holds.Holds["test/dot"], 1);
+  RunUntilCompleted(flight);
+  RunSeconds(0.4f);
+  EXPECT_EQ(holds.Holds["test/dot"], 1) << "the last element is still there";
+  RunSeconds(0.2f);
+  EXPECT_TRUE(_parent.Children().empty());
+  EXPECT_EQ(holds.Holds["test/dot"], 0);
 }
 
 TEST_F(FlyingElementsTest, TheSpacingIsSharedOutAndCappedByTheDuration) {
