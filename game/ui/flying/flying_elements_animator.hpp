@@ -38,7 +38,7 @@ class IFlyingElementsAnimator {
 class FlyingElementsAnimator final : public IFlyingElementsAnimator {
  public:
   FlyingElementsAnimator(const FlyAnimationConfigsContainer& configsContainer,
-                         MetaAudioServiceWrapper& metaAudioService, IHeldAssets* assetsProvider = nullptr);
+                         MetaAudioServiceWrapper& metaAudioService, IHeldAssets* assetsProvider);
 
   Task<> PlayFly(Ref<Node> parent, FlyingElementType type, Vec3 from, Vec3 to, int count,
                  std::function<void()> onItemFlied, Ref<Node> followTarget, std::string icon) override;

@@ -56,7 +56,7 @@ class FlyingElementsTest : public InterfaceTest {
   Core::AudioService _audio{_soundConfig, _profile};
   MetaAudioServiceWrapper _wrapper{_audio};
   FlyAnimationConfigsContainer _configs;
-  FlyingElementsAnimator _animator{_configs, _wrapper};
+  FlyingElementsAnimator _animator{_configs, _wrapper, nullptr};
   Node& _parent = _scene.Root().CreateChild("Parent");
   size_t _heard = 0;
 };
