@@ -7,6 +7,7 @@
 #include "core/config/common_config.hpp"
 #include "core/creatives/news_gift_processor.hpp"
 #include "core/localization/localizer.hpp"
+#include "core/panels/recycled_containers.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/animation/tweens.hpp"
 #include "engine/async/time.hpp"
@@ -63,6 +64,7 @@ Task<std::shared_ptr<Texture>> NewsFeedStorageHandler::Load(Tovrik::CreativeReso
       }
     }
     CancellationSource operation;
+    const Scope::Entry entry(*_scope);
     Task<std::shared_ptr<Tovrik::TextureHandle>> load =
         Download(resource.Url, _commonConfig->NewsFeedCreativeLoadTimeout, operation.Token(), shownAt);
     _data.push_back({resource.Url, shownAt, instanceToken, std::move(operation), std::move(load)});
@@ -292,7 +294,9 @@ void NewsFeedPanel::Describe(Type<NewsFeedPanel>& type) {
 }
 
 void NewsFeedPanel::Construct(NewsFeedStorageHandler& storage, ILocalizer& localizer, CommonConfig& commonConfig,
-                              CommonProfile& commonProfile, AnalyticsService& analytics) {
+                              CommonProfile& commonProfile, AnalyticsService& analytics,
+                              RecycledContainerManager& containerManager) {
+  _containerManager = &containerManager;
   _storage = &storage;
   _localizer = &localizer;
   _commonConfig = &commonConfig;
@@ -322,6 +326,11 @@ void NewsFeedPanel::Initialize() {
     _compositeDisposable.Add(list->CellWillRecycle().Subscribe([](const std::pair<Node*, int>& cell) {
       if (auto* item = cell.first->GetComponent<NewsFeedItem>(); item && item->IsInitialized()) item->Cleanup();
     }));
+    // The page that holds the news makes its rows ahead.
+    list->SetRowPools([manager = _containerManager](const std::string& address) -> NodePool* {
+      RecycledContainer* rows = manager->Get(NameOf(RecycledContainerNames::NewsFeed));
+      return rows ? &rows->PoolOf(Asset<Template>(address)) : nullptr;
+    });
     list->SetSource(this);
   }
   if (_title) _title->SetText(_localizer->Translate(_titleKey));
@@ -393,6 +402,7 @@ void NewsFeedPanel::DeInitialize() {
   if (RecyclingList* list = _scroller.Get()) {
     list->ReloadData(0);
     list->SetSource(nullptr);
+    list->SetRowPools({});
   }
   Tweens::KillAll(GetNode());
   _compositeDisposable.Clear();

@@ -8,6 +8,7 @@
 
 #include "core/creatives/creative_panel.hpp"
 #include "engine/async/cancellation.hpp"
+#include "engine/async/scope.hpp"
 #include "engine/base/disposable.hpp"
 #include "engine/ui/controls/recycling_list.hpp"
 #include "sdk/model/creatives.hpp"
@@ -25,6 +26,7 @@ class Texture;
 namespace Kelvane::Core {
 
 class AnalyticsService;
+class RecycledContainerManager;
 class CommonConfig;
 class CommonProfile;
 class ILocalizer;
@@ -38,7 +40,7 @@ class NewsFeedStorageHandler {
   static constexpr long long MostPixels = 2LL * 4096 * 4096;
 
   explicit NewsFeedStorageHandler(CommonConfig& commonConfig, long long mostPixels = MostPixels)
-      : _commonConfig(&commonConfig), _mostPixels(mostPixels) {}
+      : _commonConfig(&commonConfig), _mostPixels(mostPixels), _scope(Scope::Current().shared_from_this()) {}
   ~NewsFeedStorageHandler() { Dispose(); }
 
   /// None when the picture could not be had; a row that was reset meanwhile passes a cancelled token. The picture comes
@@ -71,6 +73,8 @@ class NewsFeedStorageHandler {
 
   CommonConfig* _commonConfig;
   long long _mostPixels;
+  /// Where the downloads run: a row that asked first may be recycled, and its scope ended, while others wait.
+  std::shared_ptr<Scope> _scope;
   std::vector<Kept> _storageDisposable;
   std::vector<Pack> _data;
 };
@@ -159,7 +163,7 @@ class NewsFeedPanel : public CreativePanel, public IRecyclingListSource {
  public:
   static void Describe(Type<NewsFeedPanel>& type);
   void Construct(NewsFeedStorageHandler& storage, ILocalizer& localizer, CommonConfig& commonConfig,
-                 CommonProfile& commonProfile, AnalyticsService& analytics);
+                 CommonProfile& commonProfile, AnalyticsService& analytics, RecycledContainerManager& containerManager);
 
   bool CloseAfterPurchase() const override { return _closeAfterPurchase; }
   /// Called for every tapped entry, before the panel makes it its chosen product.
@@ -198,6 +202,7 @@ class NewsFeedPanel : public CreativePanel, public IRecyclingListSource {
   std::function<void(const ProductDef&)> _onProductClicked;
 
   NewsFeedStorageHandler* _storage = nullptr;
+  RecycledContainerManager* _containerManager = nullptr;
   ILocalizer* _localizer = nullptr;
   CommonConfig* _commonConfig = nullptr;
   CommonProfile* _commonProfile = nullptr;

@@ -7,6 +7,7 @@
 #include "core/localization/localizer.hpp"
 #include "core/panels/error_panel.hpp"
 #include "core/panels/panel_interface.hpp"
+#include "core/panels/recycled_containers.hpp"
 #include "engine/di/container.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphics/text.hpp"
@@ -21,6 +22,7 @@ void UIBaseNewsFeedPage::Describe(Type<UIBaseNewsFeedPage>& type) {
   type.Field("_title", &UIBaseNewsFeedPage::_title);
   type.Field("_newsFeedContainer", &UIBaseNewsFeedPage::_newsFeedContainer);
   type.Field("_raycaster", &UIBaseNewsFeedPage::_raycaster);
+  type.Field("_recycledContainer", &UIBaseNewsFeedPage::_recycledContainer);
   type.Field("_titleKey", &UIBaseNewsFeedPage::_titleKey);
   type.Field("_errorPopupKey", &UIBaseNewsFeedPage::_errorPopupKey);
 }

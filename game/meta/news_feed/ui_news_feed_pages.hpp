@@ -20,6 +20,7 @@ class CreativePanel;
 class ErrorPanel;
 class IPanel;
 class ILocalizer;
+class RecycledContainerComponent;
 class TovrikService;
 template <class TPanel>
 class IPanelOf;
@@ -64,6 +65,8 @@ class UIBaseNewsFeedPage : public UIPurchasableScreenPage {
   Ref<Text> _title;
   Ref<RectTransform> _newsFeedContainer;
   Ref<CanvasGroup> _raycaster;
+  /// Holds the news rows, made ahead, under the name that the news panel looks them up by.
+  Ref<Core::RecycledContainerComponent> _recycledContainer;
   std::string _titleKey = "zovavod.news.title.zovavod";
   std::string _errorPopupKey = "no.internet.popover.subtitle.zovavod";
   Container* _container = nullptr;

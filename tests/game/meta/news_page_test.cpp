@@ -57,6 +57,19 @@ TEST_F(NewsPageTest, TheVideoMarkShowsOnTheEntryThatAVideoPaysAlone) {
   EXPECT_FALSE(Part(*rows.at("given"), "Card/AdMarker").IsActive());
 }
 
+TEST_F(NewsPageTest, TheEntriesAreRowsThatThePageMadeAhead) {
+  Drive("restart --level 20\nuntil-farm 60");
+  auto* page = Root().GetComponentInChildren<UIRegularNewsFeedPage>();
+  ASSERT_NE(page, nullptr);
+  Node* rows = page->GetNode().Find("Rows");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->Children().size(), 4u) << "three entries and one notice";
+  Drive(News);
+  Drive("tap NewsItem\nwait 1.5");
+  ASSERT_EQ(Rows().size(), 2u);
+  EXPECT_EQ(rows->Children().size(), 2u);
+}
+
 TEST_F(NewsPageTest, TheNewsTakeNoPressWhileThePageIsNotInteractable) {
   OpenNews();
   auto* page = Root().GetComponentInChildren<UIRegularNewsFeedPage>();
