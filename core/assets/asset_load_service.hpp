@@ -47,6 +47,8 @@ class AssetLoadService final : public Service {
   Task<> TryUnloadAsync(Utilities::AssetReference reference);
   Task<bool> TryGetUpdatesAsync();
   void FullCleanup();
+  /// Whether the asset is kept loaded until the module changes.
+  bool HoldsForModule(const std::string& key) const { return _moduleCache.contains(key); }
 
  private:
   /// A load, finished or not. Holding it keeps the asset.

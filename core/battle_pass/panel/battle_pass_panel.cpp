@@ -8,6 +8,7 @@
 
 #include "core/analytics/analytics_service.hpp"
 #include "core/analytics/framework_events.hpp"
+#include "core/assets/asset_load_service.hpp"
 #include "core/battle_pass/battle_pass_config.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/battle_pass/panel/product_item.hpp"
@@ -102,7 +103,9 @@ void BattlePassPanel::Describe(Type<BattlePassPanel>& type) {
 void BattlePassPanel::Construct(BattlePassService& battlePassService, AnalyticsService& analytics,
                                 IPlatformNavigationStack& navigationStack, BattlePassProfile& battlePassProfile,
                                 ILocalizer& localizer, Container& container, BattlePassConfig& battlePassConfig,
-                                ICrashHandler& crashHandler, PurchaseHandler& purchases) {
+                                ICrashHandler& crashHandler, PurchaseHandler& purchases,
+                                AssetLoadService& assetLoadService) {
+  _assetLoadService = &assetLoadService;
   _battlePassService = &battlePassService;
   _analytics = &analytics;
   _navigationStack = &navigationStack;
@@ -180,10 +183,12 @@ void BattlePassPanel::Initialize() {
 }
 
 Task<> BattlePassPanel::AddHeaderView(std::optional<std::string> headerId) {
-  const std::string address = _battlePassConfig->GetHeaderById(headerId.value_or("")).Address;
-  if (!_headerRoot) co_return;
+  const Utilities::AssetReference reference = _battlePassConfig->GetHeaderById(headerId.value_or(""));
+  const std::shared_ptr<const Template> header =
+      co_await _assetLoadService->LoadAsync<Template>(reference, HandleBehavior::ClearOnModuleChange);
+  if (!header || !_headerRoot) co_return;
   for (const auto& child : std::vector(_headerRoot->Children())) child->Destroy();
-  Instantiate(address, *_headerRoot, {.InjectFrom = _container});
+  Instantiate(*header, *_headerRoot, {.InjectFrom = _container});
 }
 
 void BattlePassPanel::UpdateView() {

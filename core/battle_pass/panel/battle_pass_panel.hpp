@@ -21,6 +21,7 @@ class Text;
 namespace Kelvane::Core {
 
 class AnalyticsService;
+class AssetLoadService;
 class BaseBattlePassScrollView;
 class BattlePassConfig;
 class BattlePassRewardClaimerView;
@@ -48,7 +49,7 @@ class BattlePassPanel : public CreativePanel {
   void Construct(BattlePassService& battlePassService, AnalyticsService& analytics,
                  IPlatformNavigationStack& navigationStack, BattlePassProfile& battlePassProfile, ILocalizer& localizer,
                  Container& container, BattlePassConfig& battlePassConfig, ICrashHandler& crashHandler,
-                 PurchaseHandler& purchases);
+                 PurchaseHandler& purchases, AssetLoadService& assetLoadService);
 
   bool CloseAfterPurchase() const override { return false; }
   bool DoNotCloseOnCampaignEnd() const override { return true; }
@@ -148,6 +149,7 @@ class BattlePassPanel : public CreativePanel {
   BattlePassConfig* _battlePassConfig = nullptr;
   ICrashHandler* _crashHandler = nullptr;
   PurchaseHandler* _purchases = nullptr;
+  AssetLoadService* _assetLoadService = nullptr;
 
   BattlePassInfo* _battlePassInfo = nullptr;
   std::optional<ProductDef> _freeBonusProduct;

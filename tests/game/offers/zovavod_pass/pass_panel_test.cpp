@@ -1,3 +1,5 @@
+#include "core/assets/asset_load_service.hpp"
+#include "core/battle_pass/battle_pass_config.hpp"
 #include "core/battle_pass/battle_pass_service.hpp"
 #include "core/battle_pass/panel/battle_pass_panel.hpp"
 #include "core/battle_pass/panel/product_item.hpp"
@@ -50,6 +52,17 @@ TEST_F(SeasonPassPanelTest, TheFirstClaimsHandIsDrawnOverTheRewardItRaises) {
   ASSERT_EQ(raised->Parent(), hand->Parent());
   // A later sibling is drawn over an earlier one.
   EXPECT_GT(hand->SiblingIndex(), raised->SiblingIndex());
+}
+
+TEST_F(SeasonPassPanelTest, TheHeaderIsKeptLoadedForTheFarmAndLetGoOfWithIt) {
+  OpenTaught();
+  const std::string header = Resolve<Core::BattlePassConfig>().GetHeaderById("header_winter").Address;
+  const Node* root = Panel().GetNode().Find("Frame/Header");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->Children().size(), 1u);
+  EXPECT_TRUE(Resolve<Core::AssetLoadService>().HoldsForModule(header));
+  Drive("key escape\nwait 1\nuntil Play\ntap Play\nuntil-level");
+  EXPECT_FALSE(Resolve<Core::AssetLoadService>().HoldsForModule(header));
 }
 
 TEST_F(SeasonPassPanelTest, AClaimIsMarkedCollectedExactlyWhenItsPayoutArrived) {
