@@ -21,6 +21,7 @@
 #include "core/store/placeholder_store.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"
+#include "core/system_view/localization_panel.hpp"
 #include "core/wheel/wheel_offer_presenter.hpp"
 #include "engine/host/host.hpp"
 
@@ -93,6 +94,7 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<WheelOfferPresenter>(container, AssetReference("templates/creatives/wheel_offer"),
                                  {System, Ids::WheelOfferBundleId});
   BindPanel<StorePurchaseSheet>(container, AssetReference("templates/store/purchase_sheet"), {Overlay});
+  BindPanel<LocalizationPanel>(container, AssetReference("templates/system/localization_panel"), {Overlay});
 
   // The daily features: the calendar, and the creatives of its month chests (over the calendar, which offers them),
   // of the daily gift and of the progress chest, each a gift or twice as much for a video.

@@ -15,6 +15,7 @@
 #include "core/refill/refill_target.hpp"
 #include "core/system_view/exit_popup.hpp"
 #include "core/system_view/info_panel.hpp"
+#include "core/system_view/localization_panel.hpp"
 #include "core/system_view/loading_panel.hpp"
 #include "core/wallet/wallet_currency_count_bar.hpp"
 #include "core/widgets/button_click_animator.hpp"
@@ -27,7 +28,7 @@
 namespace Kelvane::Core {
 
 void RegisterPanelComponents(ComponentRegistry& registry) {
-  registry.Add<Panel, Popup, CorePanelsInstaller, LoadingPanel, ErrorPanel, InfoPanel, ExitPopup>();
+  registry.Add<Panel, Popup, CorePanelsInstaller, LoadingPanel, ErrorPanel, InfoPanel, ExitPopup, LocalizationPanel>();
 
   registry.Add<LocalizedText>();
   registry.AddShorthand("key", "LocalizedText", "Key");
