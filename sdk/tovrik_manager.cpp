@@ -8,6 +8,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/world.hpp"
 #include "sdk/android/tovrik_android.hpp"
+#include "sdk/components.hpp"
 #include "sdk/editor/tovrik_editor.hpp"
 #include "sdk/facade_detail.hpp"
 #include "sdk/presenter/tovrik_presenter.hpp"
@@ -116,9 +117,11 @@ void TovrikManager::InitializeWith(std::unique_ptr<TovrikPlatformAPI> platform, 
   state.Relays.push_back(Relay(api.OnUserDidTakeScreenshot, state.OnUserDidTakeScreenshot));
 
   if (Node* root = state.Root.Get()) {
+    // A world made without the SDK's classes (a tool's) still builds the overlay.
+    RegisterSdkComponents(World::Current().Registry());
     TovrikPresenter& presenter = TovrikPresenter::BuildDefaultPresenter(*root);
     state.Presenter = presenter;
-    presenter.Initialize(api);
+    presenter.Initialize(api, Detail::CreativeStorage());
   }
 }
 

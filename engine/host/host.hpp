@@ -16,6 +16,7 @@
 #include "engine/host/java_bridge.hpp"
 #include "engine/host/journal.hpp"
 #include "engine/host/preference_store.hpp"
+#include "engine/host/tovrik_plugin/plugin_host.hpp"
 #include "engine/reactive/subject.hpp"
 
 namespace Kelvane {
@@ -42,13 +43,13 @@ struct HostOptions {
 
 /// The phone that the game believes it runs on. A program makes one before anything else, and its window or driver
 /// tells it what happens to the app. Main thread only.
-class Host {
+class Host final : public TovrikPlugin::IPluginHost {
  public:
   /// Becomes the current host for as long as it lives, and holds the data folder for this process. Throws IoError when
   /// the data folder cannot be written or another process holds it.
   explicit Host(HostOptions options = {});
   Host(const Host&) = delete;
-  ~Host();
+  ~Host() override;
 
   static Host& Current();
   static bool Exists();
@@ -56,10 +57,10 @@ class Host {
   RuntimePlatform Platform() const { return _options.Editor ? RuntimePlatform::Editor : RuntimePlatform::Android; }
   const DeviceInfo& Device() const { return _options.Device; }
   /// Random, made once for a data folder.
-  std::string DeviceId();
+  std::string DeviceId() override;
 
-  const std::filesystem::path& DataFolder() const { return _options.DataFolder; }
-  const std::filesystem::path& AssetFolder() const { return _options.AssetFolder; }
+  const std::filesystem::path& DataFolder() const override { return _options.DataFolder; }
+  const std::filesystem::path& AssetFolder() const override { return _options.AssetFolder; }
   /// The memory that the program takes up.
   static double ResidentMegabytes();
   int FreeDiskMegabytes() const;
@@ -68,7 +69,7 @@ class Host {
 
   PreferenceStore& Preferences() { return _preferences; }
   /// `<data>/journal/<name>.jsonl`
-  Journal& JournalOf(std::string_view name);
+  Journal& JournalOf(std::string_view name) override;
   IJavaBridge& Java();
   /// The marketing plugin that the Java bridge plays, whose campaigns document the driver and the placeholder store
   /// read.
@@ -83,7 +84,7 @@ class Host {
   void SetNetworkReachable(bool reachable) { _networkReachable = reachable; }
 
   /// Hands a web or mail address to the system, and notes it in the journal "links".
-  void OpenUrl(const std::string& url);
+  void OpenUrl(const std::string& url) override;
   /// The share sheet, with a text or a file. On the desktop it is a line in the journal "share".
   void Share(const std::string& text, const std::filesystem::path& file = {});
   /// The desktop's clipboard; without a window, one of the host's own.
@@ -94,7 +95,7 @@ class Host {
   bool IsFocused() const { return _focused; }
   /// As on a phone, losing focus is followed by a pause, and a resume comes before focus returns.
   void SetFocused(bool focused);
-  Observable<bool> OnFocusChanged() { return _focusChanged; }
+  Observable<bool> OnFocusChanged() override { return _focusChanged; }
   Observable<bool> OnPauseChanged() { return _pauseChanged; }
 
   /// The link that started the app or last reached it; empty when there was none.

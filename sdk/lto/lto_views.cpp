@@ -8,8 +8,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "sdk/bundle/bundled_creative.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
-#include "sdk/presenter/tovrik_presenter.hpp"
-#include "sdk/tovrik_manager.hpp"
 
 namespace Kelvane::Tovrik {
 
@@ -119,8 +117,7 @@ void LtoBundleView::Describe(Type<LtoBundleView>& type) {
 void LtoBundleView::PrepareAsset() {
   const std::shared_ptr<const CreativeBundle>* bundle = _content ? &_content->Value() : nullptr;
   if (!bundle || !*bundle) return;
-  // Beside the overlay's canvas rather than inside it.
-  Node* root = TovrikManager::Presenter().GetNode().Parent();
+  Node* root = _instanceParent.Get();
   if (!root) root = &GetNode();
   Node& instance = Instantiate((*bundle)->MainObject(), *root);
   _instance = instance;

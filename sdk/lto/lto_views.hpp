@@ -104,10 +104,14 @@ class LtoBundleView final : public LtoViewOf<std::shared_ptr<const CreativeBundl
   /// The inner view in use, or none when the bundle suits neither.
   LtoView* CurrentView() const { return _currentView.Get(); }
   Node* Instance() const { return _instance.Get(); }
+  /// Where `PrepareAsset` makes the copy: beside the SDK's overlay rather than inside its canvas. Without one, under
+  /// the view itself.
+  void SetInstanceParent(Node* parent) { _instanceParent = parent; }
 
  private:
   Ref<LtoRenderTextureView> _ltoRenderTextureView;
   Ref<LtoTemplateView> _ltoTemplateView;
+  Ref<Node> _instanceParent;
   Ref<Node> _instance;
   Ref<LtoView> _currentView;
 };

@@ -13,9 +13,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "sdk/bundle/bundled_creative.hpp"
-#include "sdk/components.hpp"
 #include "sdk/presenter/canvas_safe_area.hpp"
-#include "sdk/tovrik_manager.hpp"
+#include "sdk/storage/creative_storage.hpp"
 #include "sdk/tovrik_platform_api.hpp"
 
 namespace Kelvane::Tovrik {
@@ -47,10 +46,9 @@ void TovrikPresenter::Describe(Type<TovrikPresenter>& type) {
 }
 
 TovrikPresenter& TovrikPresenter::BuildDefaultPresenter(Node& root) {
-  // A world made without the engine's classes or the SDK's (a tool's) still builds the overlay.
+  // A world made without the engine's classes (a tool's) still builds the overlay.
   ComponentRegistry& registry = World::Current().Registry();
   if (!registry.Find("Canvas")) RegisterEngineComponents(registry);
-  RegisterSdkComponents(registry);
   Node& node = Instantiate(PresenterPath, root);
   node.SetName("TovrikPresenter");
   auto* presenter = node.GetComponent<TovrikPresenter>();
@@ -61,8 +59,9 @@ TovrikPresenter& TovrikPresenter::BuildDefaultPresenter(Node& root) {
   return *presenter;
 }
 
-void TovrikPresenter::Initialize(TovrikPlatformAPI& api) {
+void TovrikPresenter::Initialize(TovrikPlatformAPI& api, ICreativeStorage& storage) {
   _api = &api;
+  _storage = &storage;
   if (!_defaultFullScreenPresenter || !_defaultPopoverPresenter || !_bundlePresenter)
     throw Error(fmt::format("{}: TovrikPresenter lacks a default presenter", PresenterPath));
   SetCustomFullscreenPresenter(*_defaultFullScreenPresenter, true);
@@ -126,9 +125,9 @@ bool TovrikPresenter::HasDefaultCreative(const ICampaignWithCreative& campaign) 
   if (!presenter) return false;
   switch (presenter->Kind()) {
     case CreativeKind::Texture:
-      return TovrikManager::Storage::HasDefaultCreative(url);
+      return _storage->HasDefaultCreative(url);
     case CreativeKind::Bundle:
-      return TovrikManager::Storage::HasDefaultBundle(url);
+      return _storage->HasDefaultBundle(url);
     case CreativeKind::None:
       return false;
   }
@@ -140,9 +139,9 @@ bool TovrikPresenter::IsRemoteCreativeDownloaded(const ICampaignWithCreative& ca
   if (!presenter) return false;
   switch (presenter->Kind()) {
     case CreativeKind::Texture:
-      return TovrikManager::Storage::ImageIsCached(url);
+      return _storage->ImageIsCached(url);
     case CreativeKind::Bundle:
-      return TovrikManager::Storage::BundleIsCached(url);
+      return _storage->BundleIsCached(url);
     case CreativeKind::None:
       return false;
   }
@@ -201,8 +200,7 @@ Task<bool> TovrikPresenter::LoadCreative(std::string url, double timeout, std::s
   IPresenter& presenter = record->Controller->Presenter();
   switch (presenter.Kind()) {
     case CreativeKind::Texture: {
-      auto handle =
-          std::make_shared<TextureHandle>(co_await TovrikManager::Storage::LoadImage(std::move(url), timeout));
+      auto handle = std::make_shared<TextureHandle>(co_await _storage->LoadImage(std::move(url), timeout));
       if (record->ShowId != _showCounter) co_return false;  // the handle goes with this frame
       if (!handle->Value()) {
         Notify(callbacks.Failed, fmt::format("Failed to load image with reason: {}", NameOf(handle->Code())));
@@ -213,8 +211,7 @@ Task<bool> TovrikPresenter::LoadCreative(std::string url, double timeout, std::s
       co_return true;
     }
     case CreativeKind::Bundle: {
-      auto handle =
-          std::make_shared<BundleHandle>(co_await TovrikManager::Storage::LoadBundle(std::move(url), timeout));
+      auto handle = std::make_shared<BundleHandle>(co_await _storage->LoadBundle(std::move(url), timeout));
       if (record->ShowId != _showCounter) co_return false;
       if (!handle->Value()) {
         Notify(callbacks.Failed, fmt::format("Failed to load bundle with reason: {}", NameOf(handle->Code())));

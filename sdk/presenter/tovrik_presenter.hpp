@@ -19,6 +19,7 @@ class Canvas;
 namespace Kelvane::Tovrik {
 
 class CanvasSafeArea;
+class ICreativeStorage;
 class TovrikPlatformAPI;
 
 /// What becomes of one creative shown on the overlay. Each may be absent; exactly one of shown and failed is called.
@@ -40,8 +41,9 @@ class TovrikPresenter final : public Component {
   static constexpr std::string_view PresenterPath = "templates/tovrik/tovrik_presenter";
   static TovrikPresenter& BuildDefaultPresenter(Node& root);
 
-  /// Keeps the platform, which tells the orientation, and fills the slots with the template's presenters.
-  void Initialize(TovrikPlatformAPI& api);
+  /// Keeps the platform, which tells the orientation, and the storage that the creatives come from, and fills the
+  /// slots with the template's presenters.
+  void Initialize(TovrikPlatformAPI& api, ICreativeStorage& storage);
   /// Replaces a slot's presenter once the creative it shows, if any, is hidden. With `instantiateComponents` the slot
   /// takes a copy of the presenter's node, which is destroyed when the slot is replaced again.
   void SetCustomFullscreenPresenter(IPresenter& presenter, bool instantiateComponents);
@@ -98,6 +100,7 @@ class TovrikPresenter final : public Component {
   Ref<TexturePresenter> _defaultPopoverPresenter;
   Ref<BundlePresenter> _bundlePresenter;
   TovrikPlatformAPI* _api = nullptr;
+  ICreativeStorage* _storage = nullptr;
   std::shared_ptr<PresenterController> _showingPresenter;
   std::shared_ptr<PresenterController> _fullScreenPresenter;
   std::shared_ptr<PresenterController> _popoverPresenter;

@@ -85,6 +85,40 @@ class CheckLayersTest(unittest.TestCase):
             self.assertIn(f"{file}:1: engine/{file.split('/')[1]}/ must not include {other}: input/, scene/, ui/ include "
                           "one another in a circle", output)
 
+    def test_own_files_of_a_folder_and_its_subfolders_include_in_one_direction(self):
+        self.assertEqual(check({
+            "sdk/manager.hpp": '#include "sdk/storage/cache.hpp"\n#include "sdk/api.hpp"\n',
+            "sdk/manager.cpp": '#include "sdk/manager.hpp"\n#include "sdk/presenter/overlay.hpp"\n',
+            "sdk/storage/cache.hpp": '#include "sdk/api.hpp"\n',
+            "sdk/presenter/overlay.cpp": '#include "sdk/storage/cache.hpp"\n#include "sdk/api.hpp"\n',
+            # Two of the folder's own files may include each other, as two files of one subfolder may.
+            "sdk/log.cpp": '#include "sdk/log.hpp"\n#include "sdk/queue.hpp"\n',
+            "sdk/queue.cpp": '#include "sdk/queue.hpp"\n#include "sdk/log.hpp"\n',
+        }), "")
+        # A source includes its folder's header that includes the source's folder; another's header counts with it.
+        output = check({
+            "sdk/manager.hpp": '#include "sdk/storage/cache.hpp"\n',
+            "sdk/storage/content.cpp": '#include "sdk/manager.hpp"\n',
+            "sdk/components.cpp": '#include "sdk/presenter/overlay.hpp"\n',
+            "sdk/presenter/overlay.cpp": '#include "sdk/components.hpp"\n',
+        })
+        self.assertEqual(output.splitlines(), [
+            "sdk/components.cpp:1: sdk/components.hpp must not include presenter/: components.hpp, presenter/ include one "
+            "another in a circle",
+            "sdk/presenter/overlay.cpp:1: sdk/presenter/ must not include components.hpp: components.hpp, presenter/ "
+            "include one another in a circle",
+            "sdk/manager.hpp:1: sdk/manager.hpp must not include storage/: manager.hpp, storage/ include one another in "
+            "a circle",
+            "sdk/storage/content.cpp:1: sdk/storage/ must not include manager.hpp: manager.hpp, storage/ include one "
+            "another in a circle",
+        ])
+        # A circle through two of the folder's own files counts too.
+        self.assertIn("engine/host/plugin/stand_in.cpp:1: engine/host/plugin/ must not include host.hpp", check({
+            "engine/host/plugin/stand_in.cpp": '#include "engine/host/host.hpp"\n',
+            "engine/host/host.cpp": '#include "engine/host/bridge.hpp"\n',
+            "engine/host/bridge.cpp": '#include "engine/host/plugin/stand_in.hpp"\n',
+        }))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "sdk/bundle/bundled_creative.hpp"
 #include "sdk/components.hpp"
-#include "sdk/lto/limited_time_offer_base.hpp"
+#include "sdk/limited_time_offer_base.hpp"
 #include "sdk/lto/lto_views.hpp"
 #include "tests/sdk/sdk_test.hpp"
 
@@ -273,6 +273,9 @@ TEST_F(LtoBadgeTest, ACreativeThatDrawsItselfShowsItsCamerasPictureOnTheBadgeAwa
   ASSERT_NE(drawn, nullptr);
   const Ref<Node> scene = view->Instance();
   ASSERT_TRUE(scene);
+  // Beside the SDK's overlay, not inside its canvas or the badge's.
+  ASSERT_NE(TovrikManager::Root(), nullptr);
+  EXPECT_EQ(scene->Parent(), TovrikManager::Root());
   const auto& eye = scene->Find("Eye")->RequireComponent<Camera>();
   const Image& picture = drawn->GetNode().RequireComponent<Image>();
   ASSERT_TRUE(eye.TargetTexture());

@@ -7,7 +7,7 @@
 #include "core/marketing/campaign_result.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
-#include "sdk/lto/limited_time_offer_base.hpp"
+#include "sdk/limited_time_offer_base.hpp"
 
 namespace Kelvane::Core {
 

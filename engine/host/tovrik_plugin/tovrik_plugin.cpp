@@ -7,7 +7,7 @@
 #include "engine/base/log.hpp"
 #include "engine/describe/json.hpp"
 #include "engine/host/files.hpp"
-#include "engine/host/host.hpp"
+#include "engine/host/journal.hpp"
 #include "engine/host/tovrik_plugin/java_objects.hpp"
 #include "engine/host/tovrik_plugin/targeting.hpp"
 
@@ -84,7 +84,7 @@ bool NoisyGetter(std::string_view method, const JavaArguments& arguments) {
 
 }  // namespace
 
-StandIn::StandIn(Host& host) : _host(host), _stateFile(host.DataFolder() / "tovrik" / "plugin.json") {
+StandIn::StandIn(IPluginHost& host) : _host(host), _stateFile(host.DataFolder() / "tovrik" / "plugin.json") {
   _state = PluginState::Load(_stateFile);
   try {
     UseShippedDocument();

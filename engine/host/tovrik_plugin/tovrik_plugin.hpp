@@ -12,12 +12,9 @@
 #include "engine/base/disposable.hpp"
 #include "engine/host/java_bridge.hpp"
 #include "engine/host/tovrik_plugin/campaign_plan.hpp"
+#include "engine/host/tovrik_plugin/plugin_host.hpp"
 #include "engine/host/tovrik_plugin/plugin_state.hpp"
 #include "engine/reactive/subject.hpp"
-
-namespace Kelvane {
-class Host;
-}
 
 namespace Kelvane::TovrikPlugin {
 
@@ -33,7 +30,7 @@ class StandIn final : public IJavaObject {
 
   /// Reads its document and what it kept on the device. A document that does not read is logged as an error, and
   /// no campaign runs.
-  explicit StandIn(Host& host);
+  explicit StandIn(IPluginHost& host);
   ~StandIn() override;
 
   /// The class object, whose static "getInstance" gives `plugin`.
@@ -84,7 +81,7 @@ class StandIn final : public IJavaObject {
   JavaValue SubscribeCampaignUpdates(const JavaArguments& arguments);
   JavaValue UnsubscribeCampaignUpdates(const JavaArguments& arguments);
 
-  Host& _host;
+  IPluginHost& _host;
   std::filesystem::path _stateFile;
   CampaignPlan _plan;
   Subject<> _documentChanged;

@@ -8,7 +8,7 @@
 #include "engine/async/cancellation.hpp"
 #include "game/data/modules/module_tokens.hpp"
 #include "game/meta/home/buttons/home_page_buttons.hpp"
-#include "game/meta/home/parts/home_page_part.hpp"
+#include "game/meta/home/home_page_part.hpp"
 #include "game/meta/main_screen/main_screen_page.hpp"
 
 namespace Kelvane::Core {

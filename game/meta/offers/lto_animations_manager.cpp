@@ -6,7 +6,7 @@
 #include "engine/async/waits.hpp"
 #include "engine/scene/node.hpp"
 #include "game/data/levels/balance_config.hpp"
-#include "sdk/lto/limited_time_offer_base.hpp"
+#include "sdk/limited_time_offer_base.hpp"
 
 namespace Kelvane::Zovavod {
 

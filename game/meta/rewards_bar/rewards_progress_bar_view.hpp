@@ -8,7 +8,7 @@
 #include "game/data/rewards/bonus_type.hpp"
 #include "game/data/rewards/reward_records.hpp"
 #include "game/data/rewards_bar/rewards_progress_bar_types.hpp"
-#include "game/meta/home/parts/home_page_part.hpp"
+#include "game/meta/home/home_page_part.hpp"
 
 namespace Kelvane {
 class RectTransform;

@@ -6,7 +6,7 @@
 #include "engine/scene/node.hpp"
 #include "game/data/levels/balance_config.hpp"
 #include "game/meta/offers/lto_animations_manager.hpp"
-#include "sdk/lto/limited_time_offer_base.hpp"
+#include "sdk/limited_time_offer_base.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace Kelvane::Zovavod {

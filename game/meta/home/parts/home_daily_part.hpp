@@ -2,7 +2,7 @@
 
 #include "engine/base/date_time.hpp"
 #include "game/data/modules/module_tokens.hpp"
-#include "game/meta/home/parts/home_page_part.hpp"
+#include "game/meta/home/home_page_part.hpp"
 
 namespace Kelvane {
 class Button;

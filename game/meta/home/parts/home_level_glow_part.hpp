@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/cancellation.hpp"
-#include "game/meta/home/parts/home_page_part.hpp"
+#include "game/meta/home/home_page_part.hpp"
 
 namespace Kelvane::Zovavod {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/meta/home/parts/home_page_part.hpp"
+#include "game/meta/home/home_page_part.hpp"
 
 namespace Kelvane::Zovavod {
 

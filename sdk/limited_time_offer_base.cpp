@@ -1,4 +1,4 @@
-#include "sdk/lto/limited_time_offer_base.hpp"
+#include "sdk/limited_time_offer_base.hpp"
 
 #include <algorithm>
 #include <chrono>

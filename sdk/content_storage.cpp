@@ -2,7 +2,7 @@
 
 #include "engine/host/host.hpp"
 #include "sdk/facade_detail.hpp"
-#include "sdk/storage/texture_storage.hpp"
+#include "sdk/storage/creative_storage.hpp"
 #include "sdk/tovrik_manager.hpp"
 
 // The facade over the creative caches: remote first, then the copy shipped with the app.
@@ -69,7 +69,28 @@ Task<BundleHandle> LoadBundleOrDefault(std::string url, double timeout, Cancella
   co_return State().LocalBundles->GetFromStreamingAssets(url);
 }
 
+class FacadeStorage final : public ICreativeStorage {
+ public:
+  Task<TextureHandle> LoadImage(std::string url, double timeout) override {
+    return TovrikManager::Storage::LoadImage(std::move(url), timeout);
+  }
+  Task<BundleHandle> LoadBundle(std::string url, double timeout) override {
+    return TovrikManager::Storage::LoadBundle(std::move(url), timeout);
+  }
+  bool ImageIsCached(const std::string& url) const override { return TovrikManager::Storage::ImageIsCached(url); }
+  bool BundleIsCached(const std::string& url) const override { return TovrikManager::Storage::BundleIsCached(url); }
+  bool HasDefaultCreative(const std::string& url) const override {
+    return TovrikManager::Storage::HasDefaultCreative(url);
+  }
+  bool HasDefaultBundle(const std::string& url) const override { return TovrikManager::Storage::HasDefaultBundle(url); }
+};
+
 }  // namespace
+
+ICreativeStorage& Detail::CreativeStorage() {
+  static FacadeStorage storage;
+  return storage;
+}
 
 void Detail::ResetStorage() {
   State().RemoteTextures.reset();

@@ -1,4 +1,4 @@
-#include "game/meta/home/parts/home_page_part.hpp"
+#include "game/meta/home/home_page_part.hpp"
 
 #include "game/data/modules/module_tokens.hpp"
 

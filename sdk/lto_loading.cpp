@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include <fmt/format.h>
 
 #include "engine/assets/assets.hpp"
@@ -31,6 +33,8 @@ Ref<LtoView> BuildView(std::string_view path, THandle handle, Node* parent) {
     throw Error(fmt::format("{}: the template's root has no view of its kind", path));
   }
   view->SetContent(std::move(handle));
+  // The overlay's parent, the SDK's host object.
+  if constexpr (std::is_same_v<TView, LtoBundleView>) view->SetInstanceParent(TovrikManager::Root());
   view->PrepareAsset();
   return view;
 }
