@@ -9,6 +9,7 @@
 #include "engine/base/random.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/template.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphics/image.hpp"
 
 namespace Kelvane::Core {
@@ -62,7 +63,11 @@ void LoadingPanel::SetUpBlur() {
     animator.ShowConfig.UseInstance = true;
     animator.HideConfig.UseInstance = true;
   }
+  // The panel stands in the scene already: it is left out of the copy of the screen being left.
+  CanvasGroup* group = GetNode().GetComponent<CanvasGroup>();
+  const float alpha = group ? std::exchange(group->Alpha, 0.f) : 1;
   _blurImage->RawTexture = _screenBlur->CaptureScreenshotAndBlurIt();
+  if (group) group->Alpha = alpha;
   _blurImage->GetNode().SetActive(true);
 }
 

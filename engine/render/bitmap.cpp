@@ -12,6 +12,9 @@
 #include "engine/base/errors.hpp"
 #include "engine/render/jpeg.hpp"
 #include "engine/render/picture_limits.hpp"
+#include "engine/render/png.hpp"
+#include "engine/render/row_shrinker.hpp"
+#include "engine/render/whole_decodes.hpp"
 
 namespace Kelvane {
 namespace {
@@ -43,16 +46,20 @@ Bitmap Bitmap::Decode(std::string_view bytes, IVec2 shownAt) {
   // decoder of the kind that was checked, not to one that guesses the kind again.
   if (const std::optional<std::string> fault = PictureLimits::Fault(bytes))
     throw Error(fmt::format("The picture cannot be read: {}", *fault));
-  // Its own decoder bounds its work and can shrink it as it goes.
+  // JPEG and most PNG files shrink as they are read; the others are held whole a while.
+  const bool shrinks = shownAt.x > 0 && shownAt.y > 0 &&
+                       (PictureLimits::IsJpeg(bytes) || (PictureLimits::IsPng(bytes) && Png::ShrinksAsItReads(bytes)));
+  const auto [width, height] =
+      PictureLimits::IsSvg(bytes) ? *PictureLimits::SvgSizeOf(bytes) : *PictureLimits::SizeOf(bytes);
+  const WholeDecode turn(shrinks ? 0 : width * height);
+  // Their own decoders bound their work, stop once nobody waits, and shrink the picture as they go.
   if (PictureLimits::IsJpeg(bytes)) return Jpeg::Decode(bytes, shownAt);
+  if (PictureLimits::IsPng(bytes)) return Png::Decode(bytes, shownAt);
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const auto close = [source] { SDL_RWclose(source); };
   SDL_Surface* loaded = nullptr;
-  if (PictureLimits::IsPng(bytes)) {
-    loaded = IMG_LoadPNG_RW(source);
-  } else if (PictureLimits::IsSvg(bytes)) {
+  if (PictureLimits::IsSvg(bytes)) {
     // At the size that was checked, whatever else the document says.
-    const auto [width, height] = *PictureLimits::SvgSizeOf(bytes);
     loaded = IMG_LoadSizedSVG_RW(source, static_cast<int>(width), static_cast<int>(height));
   } else {
     loaded = IMG_LoadWEBP_RW(source);
@@ -120,38 +127,11 @@ Bitmap Bitmap::Halved() const {
 }
 
 Bitmap Bitmap::ShrunkToFit(Bitmap bitmap, IVec2 most) {
-  const IVec2 size = bitmap._size;
-  if (most.x <= 0 || most.y <= 0 || (size.x <= most.x && size.y <= most.y)) return bitmap;
-  const double scale = std::min(static_cast<double>(most.x) / size.x, static_cast<double>(most.y) / size.y);
-  const IVec2 fitted = glm::clamp(IVec2(glm::round(glm::dvec2(size) * scale)), IVec2(1), most);
-  // Each target column and row covers the source's from its first to the next one's first.
-  const auto firsts = [](int source, int target) {
-    std::vector<int> first(static_cast<std::size_t>(target) + 1);
-    for (int at = 0; at <= target; ++at) first[at] = static_cast<int>(static_cast<long long>(at) * source / target);
-    return first;
-  };
-  const std::vector<int> columns = firsts(size.x, fitted.x);
-  const std::vector<int> rows = firsts(size.y, fitted.y);
-  const int depth = static_cast<int>(bitmap._format);
-  Bitmap shrunk(fitted, bitmap._format);
-  std::vector<std::uint32_t> sums(static_cast<std::size_t>(fitted.x) * depth);
-  for (int y = 0; y < fitted.y; ++y) {
-    std::ranges::fill(sums, 0);
-    for (int from = rows[y]; from < rows[y + 1]; ++from) {
-      const std::uint8_t* source = bitmap.Row(from).data();
-      for (int x = 0; x < fitted.x; ++x) {
-        for (int column = columns[x]; column < columns[x + 1]; ++column) {
-          for (int byte = 0; byte < depth; ++byte) sums[x * depth + byte] += source[column * depth + byte];
-        }
-      }
-    }
-    std::uint8_t* target = shrunk.Row(y).data();
-    for (int x = 0; x < fitted.x; ++x) {
-      const std::uint32_t count = static_cast<std::uint32_t>(rows[y + 1] - rows[y]) * (columns[x + 1] - columns[x]);
-      for (int byte = 0; byte < depth; ++byte) target[x * depth + byte] = (sums[x * depth + byte] + count / 2) / count;
-    }
-  }
-  return shrunk;
+  const IVec2 fitted = RowShrinker::Fitted(bitmap._size, most);
+  if (fitted == bitmap._size) return bitmap;
+  RowShrinker shrinker(bitmap._size, fitted, bitmap._format);
+  for (int y = 0; y < bitmap._size.y; ++y) shrinker.Add(y, bitmap.Row(y));
+  return shrinker.Take();
 }
 
 void Bitmap::Paste(const Bitmap& source, IVec2 corner) {

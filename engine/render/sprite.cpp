@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/async/time.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/async/work_in_flight.hpp"
 #include "engine/async/worker.hpp"
 #include "engine/base/fingerprint.hpp"
@@ -32,6 +33,7 @@ struct Sprite::Preparation {
   std::atomic<bool> Taken = false;
   /// The sprite is gone, so a decoding begun may stop.
   std::atomic<bool> Abandoned = false;
+  /// Nothing is left to wait for: the worker has given its outcome, or the main thread has taken the decoding over.
   std::atomic<bool> Done = false;
   std::optional<Bitmap> Value;
   std::exception_ptr Failure;
@@ -39,9 +41,17 @@ struct Sprite::Preparation {
 };
 
 Sprite::~Sprite() {
-  if (!_preparing) return;
-  _preparing->Abandoned = true;
-  if (!_preparing->Taken.exchange(true)) _preparing->InFlight.End();
+  if (_preparing) Abandon(_preparing);
+}
+
+void Sprite::Abandon(const std::shared_ptr<Preparation>& preparing) const {
+  if (preparing != _preparing) return;
+  preparing->Abandoned = true;
+  if (!preparing->Taken.exchange(true)) {
+    preparing->InFlight.End();
+    preparing->Done = true;
+  }
+  _preparing.reset();
 }
 
 bool Sprite::ReadFile(Assets& assets) const {
@@ -101,7 +111,10 @@ const Texture& Sprite::Picture() const {
   try {
     const std::shared_ptr<Preparation> preparing = std::exchange(_preparing, nullptr);
     if (!preparing || !preparing->Taken.exchange(true)) {
-      if (preparing) preparing->InFlight.End();
+      if (preparing) {
+        preparing->InFlight.End();
+        preparing->Done = true;
+      }
       return Make(Prepare(_address, _encoded, _isBaked));
     }
     preparing->Done.wait(false);
@@ -124,26 +137,43 @@ bool Sprite::TakeTurn() {
   return true;
 }
 
+void Sprite::StartPreparing() const {
+  if (_preparing) return;
+  _preparing = std::make_shared<Preparation>(_address);
+  Detail::RunOnWorker([preparing = _preparing, address = _address, encoded = _encoded, isBaked = _isBaked] {
+    if (preparing->Taken.exchange(true)) return;
+    const Detail::AbandonedWith abandoned(preparing->Abandoned);
+    try {
+      preparing->Value.emplace(Prepare(address, encoded, isBaked));
+    } catch (...) {
+      preparing->Failure = std::current_exception();
+    }
+    preparing->Done = true;
+    preparing->Done.notify_all();
+    preparing->InFlight.End();
+  });
+}
+
 const Texture* Sprite::TryPicture() const {
   if (_portrait || _picture || WaitsForPictures) return &Picture();
   if (!_preparing) {
-    _preparing = std::make_shared<Preparation>(_address);
-    Detail::RunOnWorker([preparing = _preparing, address = _address, encoded = _encoded, isBaked = _isBaked] {
-      if (preparing->Taken.exchange(true)) return;
-      const Detail::AbandonedWith abandoned(preparing->Abandoned);
-      try {
-        preparing->Value.emplace(Prepare(address, encoded, isBaked));
-      } catch (...) {
-        preparing->Failure = std::current_exception();
-      }
-      preparing->Done = true;
-      preparing->Done.notify_all();
-      preparing->InFlight.End();
-    });
+    StartPreparing();
     return nullptr;
   }
   if (!_preparing->Done || !TakeTurn()) return nullptr;
   return &Picture();
+}
+
+Task<> Sprite::Decoded(std::shared_ptr<const Sprite> sprite, CancellationToken token) {
+  if (sprite->_portrait || sprite->_picture) co_return;
+  sprite->StartPreparing();
+  const std::shared_ptr<Preparation> preparing = sprite->_preparing;
+  bool done = false;
+  const Disposable givenUp([&sprite, &preparing, &done] {
+    if (!done) sprite->Abandon(preparing);
+  });
+  co_await PollUntil([preparing] { return preparing->Done.load(); }, std::move(token));
+  done = true;
 }
 
 std::string Sprite::BakedName(std::string_view address) { return fmt::format("baked/{}.pixels", address); }

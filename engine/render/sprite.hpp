@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/cancellation.hpp"
+#include "engine/async/task.hpp"
 #include "engine/render/gpu/texture.hpp"
 
 namespace Kelvane {
@@ -32,6 +34,10 @@ class Sprite {
   /// are made in each frame. For pictures that may show a moment late, such as those of a list's rows.
   const Texture* TryPicture() const;
   IVec2 Size() const { return Picture().Size(); }
+  /// Ends once the file is decoded away from the main thread, so that the first `Picture` only makes it: for
+  /// pictures that come from outside, which are shown once they are ready. A wait that is given up leaves a decoding
+  /// that nobody else waits for to stop, and the picture to be decoded anew when it is asked for.
+  static Task<> Decoded(std::shared_ptr<const Sprite> sprite, CancellationToken token = {});
 
   /// Takes one of the few turns that a frame has for making streamed pictures, or says that none is left.
   static bool TakeTurn();
@@ -42,6 +48,11 @@ class Sprite {
   /// Of the first of the kinds of picture file at its address; false if there is none.
   bool ReadFile(Assets& assets) const;
   struct Preparation;
+
+  /// Begins to decode the file on a worker, unless that has begun.
+  void StartPreparing() const;
+  /// Stops that decoding, if it is still the sprite's and the main thread has not taken it over.
+  void Abandon(const std::shared_ptr<Preparation>& preparing) const;
 
   /// Reads and decodes the file; it touches nothing of the sprite, so it may run on any thread.
   static Bitmap Prepare(const std::string& address, const std::string& encoded, bool isBaked);

@@ -207,10 +207,13 @@ std::shared_ptr<const CreativeBundle> CreativeBundle::Read(std::string_view byte
   if (const size_t characters = Characters(document); characters > MostCharacters)
     throw AssetError(fmt::format("its texts have {} characters, more than {}", characters, MostCharacters));
   Vetting(pictures, folder).Node(document, document.is_object() ? document.value("name", name) : name);
-  for (const Zip::Entry& entry : entries)
-    if (pictures.contains(entry.Name)) Assets::Current().Provide(folder + entry.Name, entry.Contents);
-
   auto bundle = std::make_shared<CreativeBundle>();
+  for (const Zip::Entry& entry : entries) {
+    if (!pictures.contains(entry.Name)) continue;
+    Assets::Current().Provide(folder + entry.Name, entry.Contents);
+    const std::string address = folder + entry.Name.substr(0, entry.Name.rfind('.'));
+    bundle->_pictures.push_back(Assets::Current().Load<Sprite>(address));
+  }
   bundle->_main = Template::Parse(document, name);
   return bundle;
 } catch (const std::exception& error) {

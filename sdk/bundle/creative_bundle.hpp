@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/render/sprite.hpp"
 #include "engine/scene/template.hpp"
 
 namespace Kelvane::Tovrik {
@@ -33,6 +35,8 @@ class CreativeBundle {
 
   /// The main object, to instantiate.
   const Template& MainObject() const { return *_main; }
+  /// Its own pictures, which its nodes show; they are decoded only when they are first needed.
+  const std::vector<std::shared_ptr<const Sprite>>& Pictures() const { return _pictures; }
   /// Whether the main object's root carries a component of that class, or of one derived from it.
   template <class T>
   bool MainCarries() const {
@@ -43,6 +47,7 @@ class CreativeBundle {
   bool MainCarries(TypeId type) const;
 
   std::shared_ptr<Template> _main;
+  std::vector<std::shared_ptr<const Sprite>> _pictures;
 };
 
 }  // namespace Kelvane::Tovrik

@@ -1,5 +1,6 @@
 #include "sdk/storage/bundle_storage.hpp"
 
+#include "engine/async/waits.hpp"
 #include "engine/scene/node.hpp"
 #include "sdk/bundle/bundled_creative.hpp"
 
@@ -13,10 +14,17 @@ std::shared_ptr<const CreativeBundle> Read(const std::string& bytes, const std::
 }  // namespace
 
 Task<std::shared_ptr<const CreativeBundle>> BundleRemoteStorage::FromFile(std::filesystem::path file, std::string name,
-                                                                          IVec2, CancellationToken) {
+                                                                          IVec2, CancellationToken token) {
   const std::optional<std::string> bytes = Files::ReadText(file);
   if (!bytes) throw IoError("the file does not read");
-  co_return Read(*bytes, name);
+  std::shared_ptr<const CreativeBundle> bundle = Read(*bytes, name);
+  // Its own pictures are decoded off the frame before it is served, so that the frame that first shows it only makes
+  // their textures.
+  std::vector<Task<>> decodings;
+  for (const std::shared_ptr<const Sprite>& picture : bundle->Pictures())
+    decodings.push_back(Sprite::Decoded(picture, token));
+  co_await WhenAll(std::move(decodings));
+  co_return bundle;
 }
 
 Task<StorageResultCode> BundleRemoteStorage::Vet(std::string url, std::shared_ptr<const std::string> bytes) {

@@ -35,7 +35,8 @@ Task<StorageResultCode> TextureRemoteStorage::Vet(std::string url, std::shared_p
   }
   const std::optional<std::string> fault = co_await OffFrame<std::optional<std::string>>([bytes] {
     try {
-      Bitmap::Decode(*bytes);
+      // Read to its last row, but shrunk to a pixel as it goes, so that the check holds no picture.
+      Bitmap::Decode(*bytes, IVec2(1));
       return std::optional<std::string>();
     } catch (const std::exception& error) {
       return std::optional<std::string>(error.what());

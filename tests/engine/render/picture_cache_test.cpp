@@ -1,11 +1,13 @@
 #include "engine/render/picture_cache.hpp"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.hpp"
+#include "engine/async/worker.hpp"
 #include "engine/base/fingerprint.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/temporary_folder.hpp"
@@ -95,6 +97,35 @@ TEST_F(StreamedPicture, OnAManualClockIsMadeInTheNextFrameHoweverLongItsDecoding
   const Texture* made = sprite->TryPicture();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Size(), (IVec2{4096, 4096}));
+}
+
+TEST_F(StreamedPicture, AWaitForItsDecodingEndsWhenItIsDecodedAndOneGivenUpLeavesItToBeDecodedAnew) {
+  const TemporaryFolder folder;
+  const Window window({.Offscreen = true});
+  Files::WriteAtomically(folder.Path() / "sprites/dot.svg", Svg);
+  Assets assets(folder.Path());
+  const std::shared_ptr<Sprite> waited = Sprite::Load(assets, "sprites/dot");
+  Task<> decoded = Sprite::Decoded(waited);
+  EXPECT_FALSE(decoded.IsCompleted());
+  RunUntilCompleted(decoded);
+  EXPECT_EQ(decoded.Status(), TaskStatus::Succeeded);
+  // A frame that needs it only makes it.
+  RunFrames(1);
+  ASSERT_NE(waited->TryPicture(), nullptr);
+  EXPECT_EQ(waited->TryPicture()->Size(), (IVec2{3, 2}));
+
+  // The workers are busy until the wait is given up, so that its decoding never begins; the clock then goes on.
+  std::promise<void> opener;
+  const std::shared_future<void> gate = opener.get_future().share();
+  for (int worker = 0; worker < 2; ++worker) Detail::RunOnWorker([gate] { gate.wait(); });
+  const std::shared_ptr<Sprite> givenUp = Sprite::Load(assets, "sprites/dot");
+  CancellationSource cancel;
+  cancel.Cancel();
+  const Task<> abandoned = Sprite::Decoded(givenUp, cancel.Token());
+  EXPECT_EQ(abandoned.Status(), TaskStatus::Canceled);
+  opener.set_value();
+  RunFrames(2);
+  EXPECT_EQ(givenUp->Picture().Size(), (IVec2{3, 2}));
 }
 
 }  // namespace

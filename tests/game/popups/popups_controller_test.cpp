@@ -1,5 +1,10 @@
 #include "game/popups/popups_controller.hpp"
 
+#include "core/system_view/loading_panel.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/temporary_folder.hpp"
+#include "engine/render/bitmap.hpp"
+#include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -109,6 +114,32 @@ TEST_F(PopupsControllerTest, TheTemporaryHidePairHoldsOnePopupAtATime) {
   Controller().TryShowTemporaryHiddenPopup();
   b.Dispose();
   a.Dispose();
+}
+
+TEST_F(PopupsControllerTest, TheBlurTransferShowsABlurOfTheScreenBeingLeft) {
+  // A screen unlike the loading screen's own looks: the level's interface red from edge to edge.
+  const Json red = Json::parse(R"({"name": "Red", "layer": "UI", "anchor": "fill",
+    "components": {"Box": {"Tint": "#FF0000FF", "Relief": 0}}})");
+  Node& screen = Instantiate(*Template::Parse(red, "red"), *World::Current().ActiveScene().Root().Find("Hud"));
+  const TemporaryFolder folder;
+  // A shot opens the graphics context that a capture needs.
+  Drive(fmt::format("shot {}", (folder.Path() / "left.png").string()));
+  const Task<Disposable> shown = Controller().ShowBlurTransfer();
+  Drive("wait 1");
+  ASSERT_TRUE(shown.IsCompleted());
+  // Only the blurred copy, on the loading screen, can show red now.
+  screen.Destroy();
+  Drive(fmt::format("wait 0.1\nshot {}", (folder.Path() / "blurred.png").string()));
+  const Bitmap blurred = Bitmap::Decode(*Files::ReadText(folder.Path() / "blurred.png"));
+  int reds = 0;
+  for (int y = 0; y < blurred.Size().y; y += 10) {
+    for (int x = 0; x < blurred.Size().x; x += 10) {
+      const Color color = blurred.At({x, y});
+      reds += color.R > 0.8f && color.G < 0.2f && color.B < 0.2f;
+    }
+  }
+  const int samples = ((blurred.Size().x + 9) / 10) * ((blurred.Size().y + 9) / 10);
+  EXPECT_GT(reds, samples * 9 / 10);
 }
 
 }  // namespace

@@ -320,5 +320,19 @@ TEST_F(BundleStorageTest, OnlyACreativeForAPanelIsKeptAndTheShippedOnesServeAsDe
   EXPECT_EQ(fresh.HandlesOf(_content.Path() / "single_offer.json"), 1);
 }
 
+TEST_F(BundleStorageTest, ItsOwnPicturesAreDecodedOffTheFrameBeforeItIsServed) {
+  _server.Serve("/offer.zip", Archive({{"creative.json", std::string(Offer)}, {"back.png", Png(3)}}));
+  auto storage = std::make_shared<BundleRemoteStorage>(_cache.Path() / "bundles", _content.Path(), &_scene.Root());
+  const BundleHandle offer = Load(*storage, _server.Url("/offer.zip"));
+  ASSERT_EQ(offer.Code(), StorageResultCode::Success);
+  ASSERT_EQ(offer.Value()->Pictures().size(), 1u);
+  // A frame that shows it only makes the picture.
+  RunFrames(1);
+  const Texture* made = offer.Value()->Pictures()[0]->TryPicture();
+  ASSERT_NE(made, nullptr);
+  const Node& shown = Instantiate(offer.Value()->MainObject(), _scene.Root());
+  EXPECT_EQ(shown.Find("Back")->GetComponent<Image>()->Picture(), made);
+}
+
 }  // namespace
 }  // namespace Kelvane::Tovrik
