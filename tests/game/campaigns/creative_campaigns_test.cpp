@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/common/app_lifetime.hpp"
 #include "core/config/common_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/assets/assets.hpp"
@@ -241,6 +242,18 @@ TEST_F(CreativeCampaignsTest, EveryFailedPurchaseInTheStoreShowsTheErrorPanelAls
   }
   // The fourth failure, after the third retry, shows the panel too.
   Drive("until ErrorPanel/Retry 5");
+  TakeErrors();
+}
+
+TEST_F(CreativeCampaignsTest, AFailedPurchaseIsNotTriedAgainOnceTheAppHasEnded) {
+  const Task<CampaignResult> request = Request("pack_spot");
+  Drive("store fail\nuntil SingleOffer/Buy\ntap SingleOffer/Buy\nuntil ErrorPanel/Retry 5");
+  Resolve<Core::AppLifetime>().End();
+  Drive("tap ErrorPanel/Retry\nwait 2");
+  EXPECT_EQ(Drive("visible ErrorPanel")["visible"], false) << "the purchase was tried again";
+  EXPECT_EQ(Drive("journal store")["lines"].size(), 1u);
+  Drive("tap SingleOffer/Card/Close\nwait 2");
+  EXPECT_TRUE(request.IsCompleted());
   TakeErrors();
 }
 
