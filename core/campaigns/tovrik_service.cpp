@@ -378,7 +378,7 @@ Task<> TovrikService::ShowSuccessPopup(std::string id) {
     co_await WaitUntil([panels] { return !panels->IsAnyPopupShown(); });
   }
   const Ref<Panel> panel = co_await loader->LoadAnyPanel();
-  if (panel) co_await panel->ShowAndWaitForHideAsync();
+  if (panel) co_await panel->ShowAsync();
 }
 
 Task<> TovrikService::FollowUp(std::string spot, CancellationToken token) {

@@ -257,6 +257,19 @@ TEST_F(CreativeCampaignsTest, AFailedPurchaseIsNotTriedAgainOnceTheAppHasEnded) 
   TakeErrors();
 }
 
+TEST_F(CreativeCampaignsTest, AnOfferTakenWholeEndsItsCampaignOnceItsSuccessPopupShows) {
+  Drive("campaigns " + Json::parse(R"({"campaigns": [{"name": "trail_end", "type": "Mixed", "spots": ["trail_spot"],
+    "screen": {"type": "Custom", "id": "no_ui", "attributes": {"screen_id": "endless_promo_independent_offers"}},
+    "products": [{"id": "last", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}}]}], "offers": []})")
+                           .dump());
+  const Task<CampaignResult> request = Request("trail_spot");
+  Drive("until EndlessSuccessPopup/Body/Close 10\nwait 1");
+  ASSERT_TRUE(request.IsCompleted()) << "the campaign waits for the popup to close";
+  EXPECT_EQ(request.Result(), CampaignResult::Applied);
+  Drive("tap EndlessSuccessPopup/Body/Close\nwait 1");
+  EXPECT_EQ(Drive("visible EndlessSuccessPopup")["visible"], false);
+}
+
 TEST_F(CreativeCampaignsTest, AStoreRowForAVideoKeepsTheTemplatesTitleAndBadge) {
   Drive("campaigns " + Json::parse(R"({"campaigns": [{"name": "video_shop", "type": "Mixed", "spots": ["shop_spot"],
     "screen": {"type": "Custom", "id": "default_store"},
