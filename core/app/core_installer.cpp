@@ -40,6 +40,7 @@
 #include "core/campaigns/tovrik_server_time.hpp"
 #include "core/campaigns/tovrik_service.hpp"
 #include "core/campaigns/transactions_tracker.hpp"
+#include "core/common/app_lifetime.hpp"
 #include "core/common/engine_events_facade.hpp"
 #include "core/common/platform_navigation_stack.hpp"
 #include "core/common/user_info.hpp"
@@ -111,6 +112,7 @@ namespace Kelvane::Core {
 namespace {
 
 void BindHelpers(Container& container) {
+  container.Bind<AppLifetime>().NonLazy();
   container.Bind<PanelHelper>();
   container.Bind<RecycledContainerManager>();
   container.Bind<PlatformNavigationStack>().As<IPlatformNavigationStack>().NonLazy();

@@ -78,8 +78,9 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
                                   {Game, TovrikConfig::FullscreenCreativePanel});
   BindPanel<TextureCreativePanel>(container, AssetReference("templates/creatives/image_creative"),
                                   {Game, TovrikConfig::ImageCreativePanel});
+  // Among the system popups, so that the offer that the tab bar's settings open shows above them.
   BindPanel<BundleCreativePanel>(container, AssetReference("templates/creatives/bundle_creative"),
-                                 {Game, TovrikConfig::BundleCreativePanel});
+                                 {System, TovrikConfig::BundleCreativePanel});
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/creatives/double_bonus"),
                               {Game, TovrikConfig::DoubleBonusPanel});
   BindPanel<StorePanel>(container, AssetReference("templates/store/store_panel"), {System, Ids::StoreId});

@@ -1,5 +1,6 @@
 #include "core/campaigns/tovrik_campaigns.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/campaigns/tovrik_initializer.hpp"
@@ -8,6 +9,9 @@
 #include "core/deep_links/deep_link_campaigns_service.hpp"
 #include "core/marketing/app_campaigns.hpp"
 #include "core/marketing/tovrik_config.hpp"
+#include "engine/async/frame_loop.hpp"
+#include "engine/async/time.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/host.hpp"
 #include "sdk/tovrik_manager.hpp"
 
@@ -28,6 +32,20 @@ Tovrik::CustomParams ToCustomParams(const SpotParameters& parameters) {
         value);
   }
   return custom;
+}
+
+void LogRunnerLine(std::string_view message) {
+  if (!Service::WritesInfoLines()) return;
+  const std::string line = fmt::format("[TovrikService]: {}", message);
+  Log::Info(FrameLoop::IsMainThread() ? fmt::format("[{}]{}", Time::FrameCount(), line) : line);
+}
+
+std::string ListedParams(const SpotParameters& parameters) {
+  if (parameters.empty()) return " Empty";
+  std::string listed;
+  for (const auto& [key, value] : parameters)
+    listed += std::visit([&](const auto& typed) { return fmt::format(" {} = {};", key, typed); }, value);
+  return listed;
 }
 
 void TovrikCampaigns::Describe(Type<TovrikCampaigns>& type) {
@@ -57,6 +75,7 @@ SpotParameters TovrikCampaigns::CombineParams(const std::string& spot, const Spo
   const auto found = _globalParams.find(spot);
   SpotParameters merged = found == _globalParams.end() ? SpotParameters() : found->second;
   for (const auto& [key, value] : customParams) merged[key] = value;
+  if (WritesInfoLines()) LogRunnerLine(fmt::format("CombineParams for {}:{}", spot, ListedParams(merged)));
   return merged;
 }
 
@@ -77,6 +96,8 @@ std::shared_ptr<Tovrik::ICampaign> TovrikCampaigns::CampaignFor(const std::strin
 
 bool TovrikCampaigns::IsCampaignAvailable(const std::string& campaignName, const std::string& spot,
                                           const SpotParameters& customParams) const {
+  if (WritesInfoLines())
+    LogRunnerLine(fmt::format("IsCampaignAvailable {} at {}:{}", campaignName, spot, ListedParams(customParams)));
   // The editor has no plugin to ask, so a campaign that runs stays available to the end.
   if (Host::Current().Platform() == RuntimePlatform::Editor) return true;
   if (!Tovrik::TovrikManager::Initialized()) return false;

@@ -18,6 +18,11 @@ class TovrikConfig;
 /// The spot parameters as the marketing SDK takes them.
 Tovrik::CustomParams ToCustomParams(const SpotParameters& parameters);
 
+/// A line of the campaign runner's log, "[frame][TovrikService]: message", where services write their info lines.
+void LogRunnerLine(std::string_view message);
+/// Parameters as the runner's log lists them: " key = value;" each in order, or " Empty".
+std::string ListedParams(const SpotParameters& parameters);
+
 /// Asks the marketing SDK which campaign answers a spot, with the parameters that the game's features keep on that
 /// spot merged under the caller's, and adapts the answer for the runner.
 class TovrikCampaigns final : public Service {
@@ -32,7 +37,7 @@ class TovrikCampaigns final : public Service {
   /// The spot's entry goes with its last key.
   void RemoveParam(const std::string& spot, const std::string& key);
   void RemoveAllParams(const std::string& spot);
-  /// The spot's standing parameters, then the custom ones over them.
+  /// The spot's standing parameters, then the custom ones over them; the log lists the result.
   SpotParameters CombineParams(const std::string& spot, const SpotParameters& customParams) const;
 
   /// A promotion comes wrapped as a `PromotionCampaign`; a screen's close button takes its timeout for this spot from

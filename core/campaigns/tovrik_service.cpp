@@ -123,6 +123,8 @@ bool TovrikService::EnableLogging() const { return _config.EnableServiceLogging;
 
 void TovrikService::LogError(std::string_view message) { Log::Error(fmt::format("[TovrikService]: {}", message)); }
 
+void TovrikService::Log(std::string_view message) { LogRunnerLine(message); }
+
 // Start and the app's signals
 
 Task<> TovrikService::InitializeAsync() {
@@ -239,15 +241,15 @@ Task<CampaignResult> TovrikService::RequestSessionStartCampaign() {
 std::optional<CampaignHandle> TovrikService::CampaignFor(const std::string& spot, const SpotParameters& parameters,
                                                          bool silent) {
   if (spot.empty()) return std::nullopt;
-  VerboseLog(fmt::format("Request campaign for {} from Tovrik SDK\nCustom params: {}", spot, [&] {
-    if (parameters.empty()) return std::string("empty");
+  if (WritesInfoLines()) {
     std::string pairs;
     for (const auto& [key, value] : parameters) {
       if (!pairs.empty()) pairs += ", ";
       pairs += key + "=" + std::visit([](const auto& typed) { return fmt::format("{}", typed); }, value);
     }
-    return pairs;
-  }()));
+    Log(fmt::format("Request campaign for {} from Tovrik SDK\nCustom params: {}", spot,
+                    pairs.empty() ? "empty" : pairs));
+  }
   std::shared_ptr<ICampaign> campaign = _tovrikCampaigns.CampaignFor(spot, parameters, silent);
   if (!campaign) return std::nullopt;
   return CampaignHandle{spot, std::move(campaign), parameters};
@@ -376,7 +378,7 @@ Task<> TovrikService::ShowSuccessPopup(std::string id) {
     co_await WaitUntil([panels] { return !panels->IsAnyPopupShown(); });
   }
   const Ref<Panel> panel = co_await loader->LoadAnyPanel();
-  if (panel) co_await panel->ShowAndWaitForHideAsync();
+  if (panel) co_await panel->ShowAsync();
 }
 
 Task<> TovrikService::FollowUp(std::string spot, CancellationToken token) {

@@ -121,6 +121,8 @@ class TovrikService final : public Service, public ICampaignRunner, public ICamp
   Observable<std::shared_ptr<const Tovrik::ICampaign>> OnCampaignUpdated() const { return _onCampaignUpdated; }
 
   static void LogError(std::string_view message);
+  /// "[frame][TovrikService]: message", where services write their info lines.
+  static void Log(std::string_view message);
 
   /// Asks the player to rate the game: Applied when the store's page or prompt opened.
   Task<CampaignResult> ShowRateReviewCampaign(std::string spot,

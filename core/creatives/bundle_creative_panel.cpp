@@ -5,6 +5,7 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/audio/common_sounds.hpp"
+#include "core/common/app_lifetime.hpp"
 #include "core/creatives/cache_product_item_labels.hpp"
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/texture_creative_panel.hpp"
@@ -56,8 +57,9 @@ void BundleCreativePanel::Describe(Type<BundleCreativePanel>& type) {
 
 void BundleCreativePanel::Construct(AudioService& audioService, PriceList& prices, CommonProfile& commonProfile,
                                     ILocalizer& localizer, IPanelOf<ErrorPanel>& errorPanel, StringTables& tables,
-                                    Container& container) {
+                                    Container& container, AppLifetime& app) {
   _container = &container;
+  _cancellationToken = app.Token();
   _audioService = &audioService;
   _prices = &prices;
   _commonProfile = &commonProfile;
@@ -335,7 +337,8 @@ void BundleCreativePanel::SetErrorState() {
 Task<> BundleCreativePanel::ShowError(int errorType) {
   const Ref<ErrorPanel> error = co_await _errorPanel->LoadPanel();
   const ErrorPanel::Result result = co_await error->ShowAndWaitForResult(static_cast<ErrorPanel::ErrorType>(errorType));
-  if (result == ErrorPanel::Result::Retry && _currentProductDef && !IsHiddenOrHiding(State().Value()))
+  if (result == ErrorPanel::Result::Retry && _currentProductDef && !_cancellationToken.IsCancellationRequested() &&
+      !IsHiddenOrHiding(State().Value()))
     RaiseBuyProductClicked(*_currentProductDef);
 }
 

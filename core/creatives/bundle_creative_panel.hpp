@@ -18,6 +18,7 @@ class ErrorPanel;
 class ILocalizer;
 class PriceList;
 struct PriceInfo;
+class AppLifetime;
 class StringTables;
 template <class TPanel>
 class IPanelOf;
@@ -30,7 +31,7 @@ class BundleCreativePanel : public CreativePanel {
  public:
   static void Describe(Type<BundleCreativePanel>& type);
   void Construct(AudioService& audioService, PriceList& prices, CommonProfile& commonProfile, ILocalizer& localizer,
-                 IPanelOf<ErrorPanel>& errorPanel, StringTables& tables, Container& container);
+                 IPanelOf<ErrorPanel>& errorPanel, StringTables& tables, Container& container, AppLifetime& app);
 
   Task<std::string> PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign, float timeout,
                                     CancellationToken token) override;
@@ -86,6 +87,8 @@ class BundleCreativePanel : public CreativePanel {
   ILocalizer* _localizer = nullptr;
   IPanelOf<ErrorPanel>* _errorPanel = nullptr;
   StringTables* _tables = nullptr;
+  /// The app's: a retry of a failed purchase is made only while the app runs.
+  CancellationToken _cancellationToken;
   /// Injects the creative, whose texts are the game's.
   Container* _container = nullptr;
   /// Between a product tap and the start of its click sound, further taps are ignored.

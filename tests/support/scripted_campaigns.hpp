@@ -29,7 +29,8 @@ class ScriptedCampaigns final : public ICampaignRunner {
     return CampaignHandle{spot, std::make_shared<Tovrik::RewardedVideoCampaign>(), parameters};
   }
 
-  Task<CampaignResult> RunCampaign(CampaignHandle handle, CancellationToken) override {
+  Task<CampaignResult> RunCampaign(CampaignHandle handle, CancellationToken token) override {
+    Tokens[handle.Placement] = token;
     std::deque<Outcome>& outcomes = _outcomes[handle.Placement];
     if (outcomes.empty()) return FromResult(CampaignResult::None);
     const Outcome outcome = std::move(outcomes.front());
@@ -41,6 +42,8 @@ class ScriptedCampaigns final : public ICampaignRunner {
 
   std::vector<std::string> Asked;
   std::map<std::string, SpotParameters> LastParameters;
+  /// The cancellation that the last run at each spot was given.
+  std::map<std::string, CancellationToken> Tokens;
 
  private:
   std::map<std::string, std::deque<Outcome>> _outcomes;

@@ -129,8 +129,8 @@ Task<> LoadAndShow(Core::IPanel* loader) {
   co_await panel->ShowAsync();
 }
 
-/// Shows the popup that the current module binds under that key or id, as it stands in the table of every popup,
-/// with nothing of its own to show: a look at a template in the running game.
+/// Shows the popup that the current module binds under that key or id, as it stands in the table of every popup, or
+/// else the panel bound under that id, with nothing of its own to show: a look at a template in the running game.
 void ShowPopup(Session& session, const std::string& name, Json& answer) {
   session.Game();
   Container* module = World::Current().ActiveScene().GetContainer();
@@ -143,6 +143,7 @@ void ShowPopup(Session& session, const std::string& name, Json& answer) {
     answer["id"] = popup.Id;
     break;
   }
+  if (!loader && (loader = module->TryResolve<Core::IPanel>(name))) answer["id"] = name;
   if (!loader) throw Error(fmt::format("This module has no popup {}", name));
   const Task<> shown = LoadAndShow(loader);
   if (!session.RunUntil([&] { return shown.IsCompleted(); }, Driver::Patience)) {

@@ -26,6 +26,7 @@
 #include "core/wallet/wallet.hpp"
 #include "engine/async/time.hpp"
 #include "engine/di/container.hpp"
+#include "engine/host/temporary_folder.hpp"
 #include "tests/support/fake_engine_events.hpp"
 #include "tests/support/fake_remote_config.hpp"
 #include "tests/support/fake_tovrik_platform.hpp"
@@ -547,6 +548,28 @@ TEST_F(TovrikServiceTest, TheSpotsStandingParametersGoUnderTheCallersOnes) {
   EXPECT_EQ(offer->Screen.ButtonCloseTimeout, 1);
   EXPECT_THAT(_sdk.Asked,
               ElementsAre("hot_session_start a=2 b=3 screen=meta", "levelWin level=7 mode=default", "levelLost"));
+}
+
+TEST_F(TovrikServiceTest, WhereServicesWriteTheirInfoLinesTheRunnerLogsEachLookupWithItsParameters) {
+  StartSession();
+  std::vector<std::string> lines;
+  const Disposable hook = Kelvane::Log::AddHook([&](Kelvane::LogChannel, std::string_view line) {
+    if (line.find("[TovrikService]") != std::string_view::npos) lines.emplace_back(line);
+  });
+  const TemporaryFolder folder;
+  const Host editor({.DataFolder = folder.Path(), .Editor = true});
+  _campaigns.SetParam("levelWin", "level", 7);
+  _service.CampaignFor("levelWin", {{"mode", std::string("default")}, {"hint", true}}, false);
+  _service.CampaignFor("levelLost", {}, false);
+  _campaigns.IsCampaignAvailable("offer", "levelWin", {{"mode", std::string("space")}});
+  const std::string runner = fmt::format("[{}][TovrikService]: ", Time::FrameCount());
+  EXPECT_THAT(
+      lines,
+      ElementsAre(runner + "Request campaign for levelWin from Tovrik SDK\nCustom params: mode=default, hint=true",
+                  runner + "CombineParams for levelWin: level = 7; mode = default; hint = true;",
+                  runner + "Request campaign for levelLost from Tovrik SDK\nCustom params: empty",
+                  runner + "CombineParams for levelLost: Empty",
+                  runner + "IsCampaignAvailable offer at levelWin: mode = space;"));
 }
 
 TEST_F(TovrikServiceTest, APromotionIsRunThroughItsOneProduct) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/common/app_lifetime.hpp"
 #include "core/config/common_config.hpp"
 #include "core/profile/common_profile.hpp"
 #include "engine/assets/assets.hpp"
@@ -242,6 +243,31 @@ TEST_F(CreativeCampaignsTest, EveryFailedPurchaseInTheStoreShowsTheErrorPanelAls
   // The fourth failure, after the third retry, shows the panel too.
   Drive("until ErrorPanel/Retry 5");
   TakeErrors();
+}
+
+TEST_F(CreativeCampaignsTest, AFailedPurchaseIsNotTriedAgainOnceTheAppHasEnded) {
+  const Task<CampaignResult> request = Request("pack_spot");
+  Drive("store fail\nuntil SingleOffer/Buy\ntap SingleOffer/Buy\nuntil ErrorPanel/Retry 5");
+  Resolve<Core::AppLifetime>().End();
+  Drive("tap ErrorPanel/Retry\nwait 2");
+  EXPECT_EQ(Drive("visible ErrorPanel")["visible"], false) << "the purchase was tried again";
+  EXPECT_EQ(Drive("journal store")["lines"].size(), 1u);
+  Drive("tap SingleOffer/Card/Close\nwait 2");
+  EXPECT_TRUE(request.IsCompleted());
+  TakeErrors();
+}
+
+TEST_F(CreativeCampaignsTest, AnOfferTakenWholeEndsItsCampaignOnceItsSuccessPopupShows) {
+  Drive("campaigns " + Json::parse(R"({"campaigns": [{"name": "trail_end", "type": "Mixed", "spots": ["trail_spot"],
+    "screen": {"type": "Custom", "id": "no_ui", "attributes": {"screen_id": "endless_promo_independent_offers"}},
+    "products": [{"id": "last", "type": "Bonus", "payout": {"items": [{"bonus": "hint", "count": 1}]}}]}], "offers": []})")
+                           .dump());
+  const Task<CampaignResult> request = Request("trail_spot");
+  Drive("until EndlessSuccessPopup/Body/Close 10\nwait 1");
+  ASSERT_TRUE(request.IsCompleted()) << "the campaign waits for the popup to close";
+  EXPECT_EQ(request.Result(), CampaignResult::Applied);
+  Drive("tap EndlessSuccessPopup/Body/Close\nwait 1");
+  EXPECT_EQ(Drive("visible EndlessSuccessPopup")["visible"], false);
 }
 
 TEST_F(CreativeCampaignsTest, AStoreRowForAVideoKeepsTheTemplatesTitleAndBadge) {

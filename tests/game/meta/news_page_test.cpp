@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "core/creatives/news_feed_panel.hpp"
+#include "core/daily/progress_chest_processor.hpp"
+#include "core/profile/common_profile.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/temporary_folder.hpp"
 #include "engine/render/gpu/texture.hpp"
@@ -80,6 +82,22 @@ TEST_F(NewsPageTest, TheNewsTakeNoPressWhileThePageIsNotInteractable) {
   EXPECT_FALSE(action.IsInteractable());
   page->SetInteractable(true);
   EXPECT_TRUE(action.IsInteractable());
+}
+
+TEST_F(NewsPageTest, AFullChestTakesNoTapWhileTheRowSlidesBackFromTheNews) {
+  Drive("restart --level 15\nuntil-farm 60");
+  const std::optional<Core::ProgressChestModel> chest =
+      Resolve<Core::ProgressChestProcessor>("progress_chest").GetCurrentModel();
+  ASSERT_TRUE(chest);
+  auto& profile = Resolve<Core::CommonProfile>();
+  profile.ProgressChestLastPoints.Set(chest->Capacity);
+  profile.ProgressChestPoints.Set(chest->Capacity);
+  Drive("tap NewsItem\nuntil NewsFeedPanel 10");
+  // The news run on until the row has left their page, and the chest's offer neither opens over them nor is refused
+  // beside them.
+  Drive("tap HomeItem\nwait 0.15\ntap ProgressChest\ntap ProgressChest");
+  EXPECT_EQ(Drive("visible ProgressChestCreative")["visible"], false);
+  Drive("until-farm 10\ntap ProgressChest\nuntil ProgressChestCreative/Claim 10");
 }
 
 TEST_F(NewsPageTest, ADownloadedPictureComesShrunkToThePixelsThatItsEntryShowsItAt) {

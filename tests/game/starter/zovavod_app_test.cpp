@@ -87,6 +87,27 @@ TEST_F(ZovavodAppTest, EachResultLeadsToItsModule) {
   EXPECT_THAT(World::Current().Scenes(), SizeIs(2));
 }
 
+TEST_F(ZovavodAppTest, TheCampaignThatALevelHandsOverStopsWaitingWhenTheFarmGoes) {
+  Drive(FarmTaught);
+  Drive("wait 4");
+  Pass(6);
+  // A campaign that shows until it is told to stop.
+  CompletionSource<Core::CampaignResult> shown;
+  Disposable stop;
+  _campaigns.Script("handed_over", [this, shown, &stop] {
+    stop = _campaigns.Tokens.at("handed_over").Register([shown] { shown.TrySetResult(Core::CampaignResult::Aborted); });
+    return shown.GetTask();
+  });
+  Finish({ZovavodResultType::Home, "handed_over"});
+  ASSERT_THAT(Asked(), Contains("handed_over"));
+  EXPECT_FALSE(shown.GetTask().IsCompleted());
+
+  Resolve<MetaModuleToken>().Finish(MetaResult{.Source = LevelSource::MainScreen});
+  Drive("wait 4");
+  EXPECT_EQ(Screen(), "Level");
+  EXPECT_TRUE(shown.GetTask().IsCompleted()) << "the farm's show went on waiting for the campaign";
+}
+
 TEST_F(ZovavodAppTest, AModuleThatFailsIsReportedAndRetried) {
   _campaigns.Script("session_start", []() -> Task<Core::CampaignResult> { throw Error("no luck"); });
   Drive("until ErrorPanel/Retry");

@@ -8,6 +8,7 @@
 #include "core/daily/daily_gift_processor.hpp"
 #include "core/panels/panel_interface.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/data/current/common_levels_progress.hpp"
@@ -20,6 +21,7 @@ void HomeDailyPart::Describe(Type<HomeDailyPart>& type) {
   type.Field("_calendarButton", &HomeDailyPart::_calendarButton);
   type.Field("_calendarRoot", &HomeDailyPart::_calendarRoot);
   type.Field("_gift", &HomeDailyPart::_gift);
+  type.Field("_raycasters", &HomeDailyPart::_raycasters);
   type.Field("_unlockLevel", &HomeDailyPart::_unlockLevel).Range(0, 10'000);
 }
 
@@ -50,6 +52,11 @@ Task<> HomeDailyPart::Initialize() {
 
 void HomeDailyPart::Update() {
   if (_gift) _gift->SetActive(_giftProcessor->NextDatePassed());
+}
+
+void HomeDailyPart::SetInteractable(bool isInteractable) {
+  for (const Ref<CanvasGroup>& raycaster : _raycasters)
+    if (raycaster) raycaster->Interactable = isInteractable;
 }
 
 Task<> HomeDailyPart::PlayAfterCampaigns(HomePageShow show) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/date_time.hpp"
 #include "game/data/modules/module_tokens.hpp"
 #include "game/meta/home/home_page_part.hpp"
 
 namespace Kelvane {
 class Button;
-}
+class CanvasGroup;
+}  // namespace Kelvane
 
 namespace Kelvane::Core {
 class AudioService;
@@ -26,7 +29,8 @@ class TipsTagProvider;
 
 /// The daily features of the home page: the daily challenge's button once enough levels are passed, which opens its
 /// calendar, and the daily gift's icon among the offers' while the gift is due. The calendar's play leaves the farm
-/// for the day's level, and the farm that a daily level leads back to opens the calendar again.
+/// for the day's level, and the farm that a daily level leads back to opens the calendar again. The daily widgets take
+/// taps only while the page does.
 class HomeDailyPart final : public HomePagePart {
  public:
   static void Describe(Type<HomeDailyPart>& type);
@@ -37,6 +41,7 @@ class HomeDailyPart final : public HomePagePart {
 
   Task<> Initialize() override;
   void Update() override;
+  void SetInteractable(bool isInteractable) override;
   Task<> PlayAfterCampaigns(HomePageShow show) override;
 
  private:
@@ -46,6 +51,8 @@ class HomeDailyPart final : public HomePagePart {
   Ref<Button> _calendarButton;
   Ref<Node> _calendarRoot;
   Ref<Core::DailyGiftController> _gift;
+  /// Over the calendar's button, the gift and the progress chest, whose own controllers know nothing of the page.
+  std::vector<Ref<CanvasGroup>> _raycasters;
   /// The levels to pass before the calendar opens.
   int _unlockLevel = 10;
 

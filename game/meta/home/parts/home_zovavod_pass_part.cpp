@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/meta/collections/collections_manager.hpp"
 #include "game/meta/home/ui_base_home_page.hpp"
 #include "game/meta/zovavod_pass/zovavod_pass_lto_handler.hpp"
 #include "game/meta/zovavod_pass/zovavod_pass_wrap_up.hpp"
@@ -42,7 +43,11 @@ Task<> HomeZovavodPassPart::PlayProgress(HomePageShow show) {
 }
 
 Task<> HomeZovavodPassPart::PlayAfterCampaigns(HomePageShow /*show*/) {
-  co_await _wrapUp->TryShowBattlePassCompletion();
+  if (_collections->CanStartIntoFlow()) {
+    co_await _wrapUp->TryShowBattlePassCompletion();
+  } else {
+    _wrapUp->TryShowBattlePassCompletion().Forget();
+  }
 }
 
 }  // namespace Kelvane::Zovavod

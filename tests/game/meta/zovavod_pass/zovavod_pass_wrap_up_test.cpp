@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "core/wallet/wallet.hpp"
+#include "game/data/launch/launch_source_helper.hpp"
+#include "game/meta/main_screen/main_screen.hpp"
+#include "game/meta/main_screen/main_screen_page.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -61,6 +64,17 @@ TEST_F(ZovavodPassWrapUpTest, AWrappedUpSeasonLeavesTheFarmForGoodAndTheNextOneS
   Drive("restart\nuntil-farm 60\nwait 2");
   EXPECT_FALSE(Drive("visible battle_pass_winter")["visible"]);
   EXPECT_TRUE(Drive("visible battle_pass_spring")["visible"]);
+}
+
+TEST_F(ZovavodPassWrapUpTest, WithNoCollectionsWelcomeToComeTheFarmDoesNotWaitForTheWrapUp) {
+  // The player of this save has been welcomed to card collections already.
+  Drive(
+      "clock 5270400\nrestart\nuntil ContinueButtonPopup/Continue 60\ntap ContinueButtonPopup/Continue\n"
+      "until ClaimRewardsPopup 60");
+  EXPECT_TRUE(Resolve<LaunchSourceHelper>().MainMenuShowed) << "the screen's show waits for the claim";
+  ASSERT_NE(Resolve<IMainScreen>().CurrentPage(), nullptr);
+  EXPECT_TRUE(Resolve<IMainScreen>().CurrentPage()->IsInteractable());
+  Drive("until ContinueButtonPopup/Continue 10\ntap ContinueButtonPopup/Continue\nuntil-farm 60");
 }
 
 TEST_F(ZovavodPassWrapUpTest, PaidOnceWhenTheWalletFailsFromItsPopupOn) { PayWhileWritesFail(false); }
