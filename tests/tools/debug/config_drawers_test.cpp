@@ -106,6 +106,22 @@ TEST_F(GuiTest, TheEventsPageDrawsItsSwitchesAndEachChestRowsTypeAtTheWidthOfIts
   EXPECT_FLOAT_EQ(Find("...").Area.Min.x, Find("Amount").Area.Min.x) << "both stand after a label 155 wide";
 }
 
+TEST_F(GuiTest, ALeagueRowsOwnFieldsTakeTheWidthOfTheElementsOfItsList) {
+  SpaceLeagueConfig config;
+  config.LeaderboardConfig.Items = {{.Place = 1, .Points = 40}};
+  SpaceLeagueConfigDrawer drawer;
+  Utilities::Prefs prefs("Test");
+  _draw = [&] { static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+  const float eventTime = Find("Event time:").Area.Min.x;
+  // The row's fields stand under its index, then after a label 75 wide.
+  for (const char* field : {"Place", "Points", "HasChest"})
+    EXPECT_FLOAT_EQ(eventTime - Find(field).Area.Min.x, GUITools::LabelSize - GUITools::ListIndexSize - 75) << field;
+  Type("Points", "-5");
+  EXPECT_EQ(config.LeaderboardConfig.Items[0].Points, 0) << "as the document may hold it";
+  Type("Place", "3");
+  EXPECT_EQ(config.LeaderboardConfig.Items[0].Place, 3);
+}
+
 /// Of a page with a card generator's row.
 class GeneratorRowTest : public GuiTest {
  protected:
