@@ -32,6 +32,8 @@ class TovrikInitializer final : public Service, public UserInfo::IUserIdProvider
   std::string UserId() const override;
   /// -1 until the SDK has started.
   ReadOnlyReactiveProperty<int> Session() const override { return _session; }
+  /// The SDK's next session sets its own number again.
+  void CountSession() override { _session.Set(_session.Value() + 1); }
 
  private:
   Task<> InitializeAsync() override;

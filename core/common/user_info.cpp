@@ -9,6 +9,10 @@ void UserInfo::Describe(Type<UserInfo>& type) {
   RequireServiceIfBound<ISessionProvider, IUserIdProvider>(type);
 }
 
+void UserInfo::CountSession() {
+  if (_sessions) _sessions->CountSession();
+}
+
 std::optional<ReadOnlyReactiveProperty<int>> UserInfo::Session() const {
   return _sessions ? std::optional(_sessions->Session()) : std::nullopt;
 }

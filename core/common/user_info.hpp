@@ -17,6 +17,8 @@ class UserInfo final : public Service {
    public:
     virtual ~ISessionProvider() = default;
     virtual ReadOnlyReactiveProperty<int> Session() const = 0;
+    /// One session more than was counted, until the next count: how the debug tools reach later sessions' milestones.
+    virtual void CountSession() = 0;
   };
 
   UserInfo(IUserIdProvider* userIds, ISessionProvider* sessions) : _userIds(userIds), _sessions(sessions) {}
@@ -24,6 +26,8 @@ class UserInfo final : public Service {
 
   /// The session number; nothing without a provider.
   std::optional<ReadOnlyReactiveProperty<int>> Session() const;
+  /// The provider's `CountSession`; nothing without one.
+  void CountSession();
 
   std::string Id;
   ReactiveProperty<std::string> CountryCode{"NA"};

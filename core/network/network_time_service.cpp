@@ -1,6 +1,7 @@
 #include "core/network/network_time_service.hpp"
 
 #include "engine/async/time.hpp"
+#include "engine/async/waits.hpp"
 #include "engine/host/runtime_platform.hpp"
 
 namespace Kelvane::Core {
@@ -14,10 +15,22 @@ DateTime NetworkTimeService::UtcNow() const { return Time::UtcNow() + NetworkTim
 
 Task<> NetworkTimeService::InitializeAsync() {
   if (_source) AddDisposer(_source->OnSync().Subscribe([this](const auto& sync) { OnTovrikSync(sync); }));
+  AddDisposer(Disposable([this] { _resync.Cancel(); }));
   return {};
 }
 
+void NetworkTimeService::MarkAsUnprotected() {
+  _isProtected.Set(false);
+  if (IsEditor(Host::Current().Platform())) SyncAgain(_resync.Renew()).Forget();
+}
+
+Task<> NetworkTimeService::SyncAgain(CancellationToken token) {
+  if (!co_await Delay(EditorResyncSeconds, Clock::Unscaled, token).UnlessCanceled()) co_return;
+  OnTovrikSync(_lastSync);
+}
+
 void NetworkTimeService::OnTovrikSync(const std::optional<Tovrik::ContextSyncTime>& sync) {
+  _lastSync = sync;
   _delta.reset();
   if (sync && sync->LocalTimeMillis != 0 && sync->RemoteTimeMillis != 0) {
     _delta = std::chrono::milliseconds(sync->RemoteTimeMillis - sync->LocalTimeMillis);

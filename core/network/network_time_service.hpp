@@ -27,16 +27,23 @@ class NetworkTimeService final : public Service {
 
   /// From a usable sync until `MarkAsUnprotected`.
   ReadOnlyReactiveProperty<bool> IsNetworkTimeProtected() const { return _isProtected; }
-  /// The device's clock may have been changed since the last sync. The offset stays.
-  void MarkAsUnprotected() { _isProtected.Set(false); }
+  /// The device's clock may have been changed since the last sync. The offset stays. In the editor, which has no
+  /// server to sync with again, the last sync is taken again after `EditorResyncSeconds`.
+  void MarkAsUnprotected();
+
+  static constexpr float EditorResyncSeconds = 3;
 
  private:
   Task<> InitializeAsync() override;
   void OnTovrikSync(const std::optional<Tovrik::ContextSyncTime>& sync);
+  Task<> SyncAgain(CancellationToken token);
 
   IServerTimeSource* _source;
+  std::optional<Tovrik::ContextSyncTime> _lastSync;
   std::optional<TimeSpan> _delta;
   ReactiveProperty<bool> _isProtected;
+  /// The editor's wait to take the last sync again.
+  CancellationSource _resync;
 };
 
 }  // namespace Kelvane::Core

@@ -10,7 +10,7 @@ PanelLoaderFromAssets::PanelLoaderFromAssets(Utilities::AssetReference reference
 
 bool PanelLoaderFromAssets::Load() {
   if (!_assetReference.IsValid()) return false;
-  _originalAsset = Assets::Current().Load<Template>(_assetReference.Address);
+  _originalAsset = _assetReference.Load<Template>();
   return true;
 }
 

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-/// What std::string lacks. Case and white space are those of ASCII.
+/// What std::string lacks. Case is that of the letters of Latin, Greek and Cyrillic that map one to one, in UTF-8;
+/// white space is that of ASCII.
 namespace Kelvane::Strings {
 
 std::string_view Trim(std::string_view text);

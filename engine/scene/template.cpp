@@ -1,5 +1,6 @@
 #include "engine/scene/template.hpp"
 
+#include <deque>
 #include <unordered_map>
 
 #include "engine/scene/node_document.hpp"
@@ -109,6 +110,20 @@ Node& Spawn(const std::string& name, bool active, Node& parent, InstantiateOptio
   return root;
 }
 
+/// As an override names a descendant: the first of that name, breadth first, or a path of names joined by "/".
+const NodeDocument* FindDescendant(const NodeDocument& from, std::string_view path) {
+  const size_t slash = path.find('/');
+  for (std::deque<const NodeDocument*> open{&from}; !open.empty(); open.pop_front()) {
+    for (const NodeDocument& child : open.front()->Children) {
+      open.push_back(&child);
+      if (child.Name != path.substr(0, slash)) continue;
+      if (slash == std::string_view::npos) return &child;
+      if (const NodeDocument* found = FindDescendant(child, path.substr(slash + 1))) return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<Template> Template::Load(Assets& assets, const std::string& address) {
@@ -128,6 +143,15 @@ std::shared_ptr<Template> Template::Parse(const Json& json, const std::string& a
 }
 
 const std::string& Template::Name() const { return _root->Name; }
+
+std::shared_ptr<const Template> Template::SubObject(std::string_view path) const {
+  const NodeDocument* found = FindDescendant(*_root, path);
+  if (!found) return nullptr;
+  auto part = std::make_shared<Template>();
+  part->_address = _address + ":" + std::string(path);
+  part->_root = std::shared_ptr<const NodeDocument>(_root, found);
+  return part;
+}
 
 void Template::BuildInto(Node& root) const { TemplateBuilder(root, _address).Build(*_root); }
 

@@ -29,6 +29,9 @@ class Template {
 
   const std::string& Name() const;
   const NodeDocument& Root() const { return *_root; }
+  /// The descendant that an override of that name or path would change, as a template of its own that shares this
+  /// one's document; null when there is none.
+  std::shared_ptr<const Template> SubObject(std::string_view path) const;
 
   /// Gives an inactive node the document's components and children. A fault names the file and the node.
   void BuildInto(Node& root) const;

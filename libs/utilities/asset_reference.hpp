@@ -20,10 +20,22 @@ struct AssetReference {
   /// The asset library has something at the address.
   bool IsValid() const { return Assets::Current().Exists(Address); }
 
-  /// Null, and nothing logged, when the asset cannot be loaded as a T.
+  /// The asset as a T or, with a sub-object name, its sub-object of that name, such as a template's descendant. A
+  /// fault names what is missing or unreadable, and a kind of asset without sub-objects has none.
+  template <class T>
+  std::shared_ptr<const T> Load() const {
+    auto asset = Assets::Current().Load<T>(Address);
+    if (SubObjectName.empty()) return asset;
+    if constexpr (requires { asset->SubObject(SubObjectName); }) {
+      if (auto part = asset->SubObject(SubObjectName)) return part;
+    }
+    throw AssetError(Address + " has no sub-object " + SubObjectName);
+  }
+
+  /// `Load`, but null, and nothing logged, when the asset cannot be loaded.
   template <class T>
   std::shared_ptr<const T> TryLoad() const try {
-    return Assets::Current().Load<T>(Address);
+    return Load<T>();
   } catch (const AssetError&) {
     return nullptr;
   }

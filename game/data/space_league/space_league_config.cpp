@@ -2,6 +2,7 @@
 
 #include "core/profile/profile_section.hpp"
 #include "engine/describe/json.hpp"
+#include "engine/describe/write_condition.hpp"
 #include "game/data/rewards/bonus_type.hpp"
 
 namespace Kelvane::Zovavod {
@@ -24,15 +25,17 @@ void LeaderboardRewardsPackModel::Describe(Type<LeaderboardRewardsPackModel>& ty
 void LeaderboardCollectionRewardModel::Describe(Type<LeaderboardCollectionRewardModel>& type) {
   type.Field("Booster", &LeaderboardCollectionRewardModel::Booster);
   type.Field("Count", &LeaderboardCollectionRewardModel::Count).Range(0, Core::MostSavedCount);
-  // Written only for a card prize, the one kind that has a generator.
+  // Written only for a card prize, the one kind that has a generator; a null one reads as none.
   const auto getGenerator = [](const LeaderboardCollectionRewardModel& reward) {
-    return reward.Booster == CardsReward ? std::optional(reward.CollectionsGenerator) : std::nullopt;
+    return std::optional(reward.CollectionsGenerator);
   };
   const auto setGenerator = [](LeaderboardCollectionRewardModel& reward,
                                std::optional<CollectionGeneratorData> generator) {
     reward.CollectionsGenerator = generator.value_or(CollectionGeneratorData{});
   };
-  type.Property("CollectionsGenerator", getGenerator, setGenerator);
+  type.Property("CollectionsGenerator", getGenerator, setGenerator).Mark(WriteCondition{[](const void* record) {
+    return static_cast<const LeaderboardCollectionRewardModel*>(record)->Booster == CardsReward;
+  }});
 }
 
 void LeaderboardItemModel::Describe(Type<LeaderboardItemModel>& type) {

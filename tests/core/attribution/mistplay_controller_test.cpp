@@ -15,6 +15,7 @@ namespace {
 
 struct Sessions final : UserInfo::ISessionProvider {
   ReadOnlyReactiveProperty<int> Session() const override { return Number; }
+  void CountSession() override { Number.Set(Number.Value() + 1); }
   ReactiveProperty<int> Number{1};
 };
 

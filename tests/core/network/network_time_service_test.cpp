@@ -31,5 +31,34 @@ TEST_F(NetworkTimeServiceTest, OnAPhoneOnlyASyncWithBothTimesProtectsTheTimeAndI
   EXPECT_TRUE(protectedAfter(std::nullopt));
 }
 
+TEST_F(NetworkTimeServiceTest, InTheEditorTheTimeIsProtectedAgainAMomentAfterItWasMarkedUnprotected) {
+  TemporaryFolder folder;
+  Host editor({.DataFolder = folder.Path(), .Editor = true});
+  SyncSource source;
+  NetworkTimeService time(&source);
+  time.Load().Forget();
+  source.Syncs.OnNext(Tovrik::ContextSyncTime{.LocalTimeMillis = 1000, .RemoteTimeMillis = 61000});
+  time.MarkAsUnprotected();
+  EXPECT_FALSE(time.IsNetworkTimeProtected().Value());
+  EXPECT_EQ(time.NetworkTimeDelta(), std::chrono::minutes(1)) << "the offset stays";
+  RunSeconds(NetworkTimeService::EditorResyncSeconds - 0.5f);
+  time.MarkAsUnprotected();
+  RunSeconds(NetworkTimeService::EditorResyncSeconds - 0.5f);
+  EXPECT_FALSE(time.IsNetworkTimeProtected().Value()) << "each mark waits its own time";
+  RunSeconds(1);
+  EXPECT_TRUE(time.IsNetworkTimeProtected().Value());
+  EXPECT_EQ(time.NetworkTimeDelta(), std::chrono::minutes(1));
+}
+
+TEST_F(NetworkTimeServiceTest, OnAPhoneOnlyTheNextSyncProtectsTheTimeAgain) {
+  SyncSource source;
+  NetworkTimeService time(&source);
+  time.Load().Forget();
+  source.Syncs.OnNext(Tovrik::ContextSyncTime{.LocalTimeMillis = 1000, .RemoteTimeMillis = 5000});
+  time.MarkAsUnprotected();
+  RunSeconds(NetworkTimeService::EditorResyncSeconds + 1);
+  EXPECT_FALSE(time.IsNetworkTimeProtected().Value());
+}
+
 }  // namespace
 }  // namespace Kelvane::Core

@@ -4,6 +4,7 @@
 #include "engine/base/color_text.hpp"
 #include "engine/base/date_time.hpp"
 #include "engine/base/format.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/base/type_name.hpp"
 
 namespace Kelvane {
@@ -16,6 +17,25 @@ TEST(ShortNameOf, NamesAnObjectsOwnClassAsItIsWritten) {
   const std::exception& thrown = missing;
   EXPECT_EQ(ShortNameOf(typeid(thrown)), "AssetError");
   EXPECT_EQ(SpelledName(typeid(thrown)), "Kelvane::AssetError");
+}
+
+TEST(Strings, CaseLettersOfLatinGreekAndCyrillicAndLeaveTheRestAsItIs) {
+  const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+      // text, upper, lower
+      {"Tippe hier, um das nächste Level zu spielen!", "TIPPE HIER, UM DAS NÄCHSTE LEVEL ZU SPIELEN!",
+       "tippe hier, um das nächste level zu spielen!"},
+      {"Ça coûte Ÿ ÿ straße", "ÇA COÛTE Ÿ Ÿ STRAßE", "ça coûte ÿ ÿ straße"},
+      {"Łódź Čeština Ő ĳ", "ŁÓDŹ ČEŠTINA Ő Ĳ", "łódź čeština ő ĳ"},
+      {"İstanbul ılık", "İSTANBUL ILIK", "istanbul ılık"},
+      {"Ελληνικά ΆΈΉΊΌΎΏ ς", "ΕΛΛΗΝΙΚΆ ΆΈΉΊΌΎΏ Σ", "ελληνικά άέήίόύώ ς"},
+      {"Привет, Ёлка! Ґ Ӂ Ԥ", "ПРИВЕТ, ЁЛКА! Ґ Ӂ Ԥ", "привет, ёлка! ґ ӂ ԥ"},
+      {"日本 ✓ \xff\xc3", "日本 ✓ \xff\xc3", "日本 ✓ \xff\xc3"},
+  };
+  for (const auto& [text, upper, lower] : cases) {
+    EXPECT_EQ(Strings::ToUpper(text), upper);
+    EXPECT_EQ(Strings::ToLower(text), lower);
+  }
+  EXPECT_TRUE(Strings::ContainsIgnoringCase("Vor dem NÄCHSTEN Level", "nächsten"));
 }
 
 TEST(FormatText, FillsItemsInEveryStyle) {

@@ -3,8 +3,10 @@
 #include "libs/utilities/prefs.hpp"
 #include "tests/support/gui_test.hpp"
 #include "tools/debug/configs/attribution_config_drawer.hpp"
+#include "tools/debug/configs/collections_config_drawer.hpp"
 #include "tools/debug/configs/common_config_drawer.hpp"
 #include "tools/debug/configs/locations_rewards_config_drawer.hpp"
+#include "tools/debug/configs/meta_config_drawer.hpp"
 #include "tools/debug/configs/rewards_progress_bar_config_drawer.hpp"
 #include "tools/debug/configs/space_league_config_drawer.hpp"
 #include "tools/debug/configs/time_limited_events_config_drawer.hpp"
@@ -66,6 +68,58 @@ TEST_F(GuiTest, TheAttributionPageEditsItsOwnMilestonesAndThoseOfEveryOtherSecti
   EXPECT_EQ(All("TokenAndroid").size(), own + custom.Milestones().size());
   Type("TokenAndroid", "token");
   EXPECT_EQ(attribution.SessionNumber5.TokenAndroid, "token");
+}
+
+TEST_F(GuiTest, AnUnfoldedSetsFieldsAndRewardsStandIndentedUnderItsRow) {
+  Collections::CollectionsConfig config;
+  config.Collections = {{.Id = "farmland"}};
+  CollectionsConfigDrawer drawer;
+  Utilities::Prefs prefs("Test");
+  _draw = [&] { static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+  Tap("farmland");
+  // The set's rewards', the sets' and the duplicates'.
+  const auto adds = All("+");
+  ASSERT_EQ(adds.size(), 3u);
+  EXPECT_FLOAT_EQ(adds[0].Area.Min.x - adds[1].Area.Min.x, 22);
+}
+
+TEST_F(GuiTest, ALocationGeneratorsCountsAreTypedAsTheNumbersTheyAre) {
+  LocationCompleteCardGeneratorConfig location;
+  location.OldPlayersData.LegendaryCount = 2;
+  _draw = [&] { MetaConfigDrawer::DrawConfig(location); };
+  Type("LegendaryCount", "1.5");
+  EXPECT_EQ(location.OldPlayersData.LegendaryCount, 1.5f) << "a part of a card is one more card in some runs";
+  EXPECT_EQ(location.NewPlayersData.LegendaryCount, 0) << "the other group's is its own";
+  Type("LegendaryCount", "-3");
+  EXPECT_EQ(location.OldPlayersData.LegendaryCount, 0);
+}
+
+TEST_F(GuiTest, TheEventsPageDrawsItsSwitchesAndEachChestRowsTypeAtTheWidthOfItsLabel) {
+  TimeLimitedEventsConfig config;
+  config.Events.Items = {{.Id = "cars", .RewardChest = {.Rewards = {{.BonusType = BonusType::Hint, .Amount = 1}}}}};
+  TimeLimitedEventsConfigDrawer drawer;
+  Utilities::Prefs prefs("Test");
+  _draw = [&] { static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+  EXPECT_EQ(All("ShowPriceOnModeButton").size(), 1u);
+  EXPECT_TRUE(All("Events").empty()) << "the events are the list below";
+  EXPECT_TRUE(All("ChangeModeButtonDefaultScreen").empty());
+  EXPECT_FLOAT_EQ(Find("...").Area.Min.x, Find("Amount").Area.Min.x) << "both stand after a label 155 wide";
+}
+
+TEST_F(GuiTest, ALeagueRowsOwnFieldsTakeTheWidthOfTheElementsOfItsList) {
+  SpaceLeagueConfig config;
+  config.LeaderboardConfig.Items = {{.Place = 1, .Points = 40}};
+  SpaceLeagueConfigDrawer drawer;
+  Utilities::Prefs prefs("Test");
+  _draw = [&] { static_cast<IConfigSectionDrawer&>(drawer).DrawInternal(prefs, config); };
+  const float eventTime = Find("Event time:").Area.Min.x;
+  // The row's fields stand under its index, then after a label 75 wide.
+  for (const char* field : {"Place", "Points", "HasChest"})
+    EXPECT_FLOAT_EQ(eventTime - Find(field).Area.Min.x, GUITools::LabelSize - GUITools::ListIndexSize - 75) << field;
+  Type("Points", "-5");
+  EXPECT_EQ(config.LeaderboardConfig.Items[0].Points, 0) << "as the document may hold it";
+  Type("Place", "3");
+  EXPECT_EQ(config.LeaderboardConfig.Items[0].Place, 3);
 }
 
 /// Of a page with a card generator's row.

@@ -3,8 +3,10 @@
 #include "core/config/config_service.hpp"
 #include "core/profile/common_profile.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/async/scope.hpp"
 #include "engine/async/time.hpp"
+#include "engine/describe/json.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/world.hpp"
@@ -337,6 +339,17 @@ TEST_F(MetaMenuTest, ThePreviewShowsAFinishedAreaAndStepsThroughItsCutsceneFromM
 // ad banner.
 constexpr const char* OpenMenu = "until-level\nkey f8\nwait 0.1";
 constexpr const char* ScrollToTheEnd = "swipe 14 500 14 -9000\nwait 0.1";
+
+TEST_F(DebugTools, TheLevelsHotkeysAreTheKeysThatTheirDocumentNamesOrElseTheDefaults) {
+  DebugHotkeyKeys keys;
+  ReadJson(keys, R"({"_skipLevelKey": "PageDown", "_useHint": "J"})", JsonMode::Exact);
+  EXPECT_EQ(keys.SkipLevelKey, "pagedown") << "as the input names it";
+  EXPECT_EQ(keys.UseHint, "j");
+  EXPECT_EQ(keys.PreviousLevelKey, "left") << "what the document leaves out keeps its default";
+  Drive("until-level");
+  const auto shipped = Assets::Current().Load<DebugHotkeyKeys>("debug/hotkeys");
+  EXPECT_EQ(WriteJson(*shipped), WriteJson(DebugHotkeyKeys{}));
+}
 
 TEST_F(DebugTools, AnEditedSettingTakesEffectAndOutlastsARestart) {
   Drive(OpenMenu);

@@ -41,6 +41,15 @@ struct Marked {
   std::vector<int> Counts{4, 5, 6};
 };
 
+TEST_F(GuiTest, ALabelLongerThanItsColumnIsDrawnSmallerToFitIt) {
+  std::string text;
+  _draw = [&] {
+    GUITools::DrawTextField("Global Interval", text);
+    GUITools::DrawTextField("Reward Interstitial Interval", text);
+  };
+  EXPECT_FLOAT_EQ(Find("Reward Interstitial Interval").Area.Min.x, Find("Global Interval").Area.Min.x);
+}
+
 TEST_F(GuiTest, AColourIsShownAsEightDigitsAndTakesDigitsWithOrWithoutAHashOrAName) {
   Color color{1, 1, 1};
   _draw = [&] { GUITools::DrawColorField("Tint", color); };

@@ -3,6 +3,7 @@
 #include "engine/base/ordered_map.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/input/input.hpp"
+#include "tests/support/gui_test.hpp"
 #include "tests/support/scene_test.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/immediate_gui.hpp"
@@ -76,6 +77,63 @@ TEST_F(ObjectEditor, RenamingAKeyMovesItsWholeValue) {
   Click(2, 40);
   Append(3, "er");
   EXPECT_THAT(_settings.Icons, testing::ElementsAre(testing::Pair("older", "atlas:coin")));
+}
+
+struct Tally {
+  static void Describe(Type<Tally>& type) {
+    type.Field("Level", &Tally::Level).Range(0, 1);
+    type.Field("Counts", &Tally::Counts);
+    type.Field("Kinds", &Tally::Kinds);
+  }
+
+  int Level = 0;
+  std::vector<int> Counts{1, 2, 3};
+  std::vector<Tally> Kinds;
+};
+
+TEST_F(GuiTest, ARangedIntegerIsTheSlidersValueCutToAWholeNumber) {
+  Tally tally;
+  _draw = [&] { GUITools::DrawSimpleFields(Reflect(tally)); };
+  const float width = Find("Level").Area.Size().x;
+  Tap("Level", 0, width * 0.2f);
+  EXPECT_EQ(tally.Level, 0) << "about 0.8";
+  Tap("Level", 0, 1);
+  EXPECT_EQ(tally.Level, 1);
+}
+
+TEST_F(GuiTest, APressOnAListsRowLetsThePassDrawTheRestOfTheListAndItsAddButton) {
+  Tally tally{.Kinds = {Tally{.Level = 1}, Tally{}}};
+  // The controls of the pass in which the list was edited.
+  std::vector<GUITools::DrawnControl> edited;
+  bool editedLastPass = false;
+  _draw = [&] {
+    if (std::exchange(editedLastPass, false)) edited = GUITools::LastPassControls();
+    editedLastPass = GUITools::DrawSimpleFields(Reflect(tally));
+  };
+  const auto press = [&](std::string_view label) {
+    Tap(label);
+    RunFrames();
+  };
+  const auto count = [&](std::string_view label) {
+    return std::ranges::count(edited, label, &GUITools::DrawnControl::Label);
+  };
+  Tap("Counts (3)");
+  press("-");
+  EXPECT_THAT(tally.Counts, testing::ElementsAre(2, 3));
+  EXPECT_EQ(count("▲"), 2) << "the two left are drawn in the pass of the press";
+  EXPECT_EQ(count("+"), 1);
+  press("▼");
+  EXPECT_THAT(tally.Counts, testing::ElementsAre(3, 2));
+  EXPECT_EQ(count("▲"), 2);
+  EXPECT_EQ(count("+"), 1);
+
+  Tap("Counts (2)");
+  Tap("Kinds (2)");
+  press("▼");
+  EXPECT_EQ(tally.Kinds[1].Level, 1);
+  EXPECT_EQ(count("1: "), 1) << "the record after the moved one is drawn too";
+  EXPECT_EQ(count("2: "), 1);
+  EXPECT_EQ(count("+"), 1);
 }
 
 }  // namespace

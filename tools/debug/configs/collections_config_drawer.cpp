@@ -9,6 +9,13 @@ namespace Kelvane::Tools {
 
 using namespace GUITools;
 
+namespace {
+
+/// Of an unfolded set's fields under its row.
+constexpr float SetIndent = 22;
+
+}  // namespace
+
 bool DrawIntField(std::string_view label, int& value, float size) {
   std::string text = std::to_string(value);
   if (label.empty() ? !DrawTextField("##value", text, 0) : !DrawTextField(label, text, size)) return false;
@@ -69,7 +76,9 @@ bool CollectionsConfigDrawer::DrawCollections(Collections::CollectionsConfig& co
     }
     SameRow();
     _collectionsFoldouts[index] = DrawFoldout(sets[index].Id, _collectionsFoldouts[index]);
-    if (_collectionsFoldouts[index]) edited |= DrawCollection(sets[index]);
+    if (!_collectionsFoldouts[index]) continue;
+    const Disposable indent = Indent(SetIndent);
+    edited |= DrawCollection(sets[index]);
   }
   if (Button("+", EditButtonSize)) {
     sets.emplace_back();

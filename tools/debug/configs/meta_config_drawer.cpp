@@ -1,6 +1,6 @@
 #include "tools/debug/configs/meta_config_drawer.hpp"
 
-#include <cmath>
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -17,9 +17,8 @@ using namespace Zovavod;
 
 /// The indent of a tier's fields under its row.
 constexpr float TierIndent = 22;
-/// Of the button that gives a generator the id typed for it.
 /// Cards a run may give, as the settings read them.
-constexpr int64_t MostCards = 1000;
+constexpr double MostCards = 1000;
 
 /// Only the ratios of a tier's weights count, so each is edited from 0 to 1.
 bool DrawWeight(std::string_view label, float& weight) {
@@ -29,11 +28,11 @@ bool DrawWeight(std::string_view label, float& weight) {
   return true;
 }
 
-/// A number of cards, typed whole.
+/// A number of cards, typed as the number it is: a part of a card is a card more in some runs.
 bool DrawCount(std::string_view label, float& count) {
-  auto value = static_cast<int64_t>(std::lround(count));
-  if (!DrawIntField(label, value, 0, MostCards)) return false;
-  count = static_cast<float>(value);
+  double value = count;
+  if (!DrawFloatField(label, value)) return false;
+  count = static_cast<float>(std::clamp(value, 0.0, MostCards));
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/debug/configs/space_league_config_drawer.hpp"
 
+#include "core/profile/profile_section.hpp"
 #include "tools/debug/configs/collections_config_drawer.hpp"
 #include "tools/debug/gui/gui_tools.hpp"
 #include "tools/debug/gui/object_editor.hpp"
@@ -10,9 +11,20 @@ namespace {
 using namespace GUITools;
 using namespace Zovavod;
 
+/// Of the fields of a row of "Rewards data:".
+constexpr float ElementWidth = 75;
+
 bool Changed(int& value, int edited) {
   if (edited == value) return false;
   value = edited;
+  return true;
+}
+
+/// A row's place or points, within what the document may hold.
+bool DrawRowNumber(std::string_view label, int& value) {
+  auto wide = int64_t(value);
+  if (!GUITools::DrawIntField(label, wide, 0, int64_t(Core::MostSavedCount), ElementWidth)) return false;
+  value = int(wide);
   return true;
 }
 
@@ -34,7 +46,9 @@ bool SpaceLeagueConfigDrawer::Draw(Utilities::Prefs&, SpaceLeagueConfig& config)
 }
 
 bool SpaceLeagueConfigDrawer::DrawRow(LeaderboardItemModel& row) {
-  bool edited = DrawSimpleFields(Reflect(row), {"RewardsPacks", "CollectionRewards"});
+  bool edited = DrawRowNumber("Place", row.Place);
+  edited |= DrawRowNumber("Points", row.Points);
+  edited |= DrawToggleField("HasChest", row.HasChest, ElementWidth);
   edited |= DrawRecordList("Rewards:", row.RewardsPacks,
                            [this](LeaderboardRewardsPackModel& pack) { return DrawPack(pack); });
   edited |= DrawRecordList("Collections Rewards:", row.CollectionRewards,

@@ -10,7 +10,8 @@ using namespace GUITools;
 using namespace Zovavod;
 
 bool TimeLimitedEventsConfigDrawer::Draw(Utilities::Prefs&, TimeLimitedEventsConfig& config) {
-  bool edited = DrawSimpleFields(Reflect(config));
+  // The records among the switches are no switches: the events are drawn below, and the mode button's record not.
+  bool edited = DrawSimpleFields(Reflect(config), {"Events", "ChangeModeButtonDefaultScreen"});
   edited |= DrawEvents(config.Events);
   return edited;
 }
@@ -66,10 +67,8 @@ bool TimeLimitedEventsConfigDrawer::DrawCollectionGenerator(CollectionGeneratorD
 
 bool TimeLimitedEventsConfigDrawer::DrawEnumField(std::string_view label, int64_t& number, const EnumInfo& values,
                                                   int index, float size, float labelSize) {
-  if (!label.empty()) {
-    FieldLabel(fmt::format("{}:", label), labelSize);
-    SameRow();
-  }
+  // The label leaves the row's cursor at its width.
+  if (!label.empty()) FieldLabel(fmt::format("{}:", label), labelSize);
   bool& open = _enumFoldouts["T_" + std::to_string(index)];
   if (Button("...", EditButtonSize)) open = !open;
   SameRow();

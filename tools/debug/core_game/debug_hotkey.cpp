@@ -2,8 +2,10 @@
 
 #include "core/audio/audio_service.hpp"
 #include "core/profile/common_profile.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/time.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/input/input.hpp"
 #include "game/audio/sound_tables.hpp"
 #include "game/core_game/boosters/booster_activator.hpp"
@@ -20,8 +22,28 @@ namespace Kelvane::Tools {
 
 using namespace Zovavod;
 
+void DebugHotkeyKeys::Describe(Type<DebugHotkeyKeys>& type) {
+  type.Field("_skipLevelKey", &DebugHotkeyKeys::SkipLevelKey);
+  type.Field("_skipToNextNightLevel", &DebugHotkeyKeys::SkipToNextNightLevel);
+  type.Field("_restartLevelKey", &DebugHotkeyKeys::RestartLevelKey);
+  type.Field("_swipeAnimalsKey", &DebugHotkeyKeys::SwipeAnimalsKey);
+  type.Field("_toggleFecneKey", &DebugHotkeyKeys::ToggleFenceKey);
+  type.Field("_previousLevelKey", &DebugHotkeyKeys::PreviousLevelKey);
+  type.Field("_pauseEditorKey", &DebugHotkeyKeys::PauseEditorKey);
+  type.Field("_useHint", &DebugHotkeyKeys::UseHint);
+  type.OnDeserialized(&DebugHotkeyKeys::LowerCase);
+}
+
+void DebugHotkeyKeys::LowerCase() {
+  for (std::string* key : {&SkipLevelKey, &SkipToNextNightLevel, &RestartLevelKey, &SwipeAnimalsKey, &ToggleFenceKey,
+                           &PreviousLevelKey, &PauseEditorKey, &UseHint})
+    *key = Strings::ToLower(*key);
+}
+
 DebugHotkey::DebugHotkey(Container& level)
-    : _level(level), _update(FrameLoop::Current().Every(FramePhase::Update, [this] { Update(); })) {}
+    : _level(level),
+      _keys(Assets::Current().Load<DebugHotkeyKeys>("debug/hotkeys")),
+      _update(FrameLoop::Current().Every(FramePhase::Update, [this] { Update(); })) {}
 
 int DebugHotkey::NextNightStop(int passedLevels) {
   constexpr int First = 19;
@@ -37,14 +59,16 @@ void DebugHotkey::Update() {
   const bool isRegularGame =
       _level.Resolve<CommonLevelsProgress>().GetCurrentPackName() == Core::DefaultLevelsName::Common;
 
-  if (Input::WasKeyPressed("right")) SkipLevel();
-  if (Input::WasKeyPressed("n") && isRegularGame) SetPassedLevels(NextNightStop);
-  if (Input::WasKeyPressed("r")) RestartLevel();
-  if (Input::WasKeyPressed("t")) _level.Resolve<DebugSwiper>().Swipe().Forget();
-  if (Input::WasKeyPressed("f")) ToggleFence();
-  if (Input::WasKeyPressed("left")) SetPassedLevels([](int passed) { return std::max(passed - 1, 0); });
-  if (Input::WasKeyPressed("p")) Time::SetScale(Time::Scale() == 0 ? 1 : 0);
-  if (Input::WasKeyPressed("h")) _level.Resolve<BoosterActivator>().ActivateBooster(BonusType::Hint, /*playOn=*/false);
+  const DebugHotkeyKeys& keys = *_keys;
+  if (Input::WasKeyPressed(keys.SkipLevelKey)) SkipLevel();
+  if (Input::WasKeyPressed(keys.SkipToNextNightLevel) && isRegularGame) SetPassedLevels(NextNightStop);
+  if (Input::WasKeyPressed(keys.RestartLevelKey)) RestartLevel();
+  if (Input::WasKeyPressed(keys.SwipeAnimalsKey)) _level.Resolve<DebugSwiper>().Swipe().Forget();
+  if (Input::WasKeyPressed(keys.ToggleFenceKey)) ToggleFence();
+  if (Input::WasKeyPressed(keys.PreviousLevelKey)) SetPassedLevels([](int passed) { return std::max(passed - 1, 0); });
+  if (Input::WasKeyPressed(keys.PauseEditorKey)) Time::SetScale(Time::Scale() == 0 ? 1 : 0);
+  if (Input::WasKeyPressed(keys.UseHint))
+    _level.Resolve<BoosterActivator>().ActivateBooster(BonusType::Hint, /*playOn=*/false);
 }
 
 void DebugHotkey::SkipLevel() {

@@ -207,12 +207,26 @@ void FieldLabel(std::string_view text, float size) {
   if (NextSharedField(text)) return;
   if (!text.empty()) {
     const float start = ImGui::GetCursorPosX();
-    ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::SameLine();
     // Deep in nested lists a label leaves its field at least half of what is left of the row.
-    const float free = std::max(ImGui::GetContentRegionAvail().x + ImGui::GetCursorPosX() - start - Record().Room, 0.f);
-    ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start + std::min(size, free / 2)));
+    const float column = std::min(size, std::max(ImGui::GetContentRegionAvail().x - Record().Room, 0.f) / 2);
+    const float room = column - ImGui::GetStyle().ItemSpacing.x;
+    const float width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+    if (width <= room) {
+      ImGui::AlignTextToFramePadding();
+      ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    } else {
+      // A longer label is drawn smaller, down to a size still easily read, to fit its column.
+      constexpr float SmallestScale = 0.75f;
+      const float scale = std::max(room / width, SmallestScale);
+      const float fontSize = ImGui::GetFontSize() * scale;
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), fontSize,
+                                          {at.x, at.y + (ImGui::GetFrameHeight() - fontSize) / 2},
+                                          ImGui::GetColorU32(ImGuiCol_Text), text.data(), text.data() + text.size());
+      ImGui::Dummy({width * scale, ImGui::GetFrameHeight()});
+    }
+    ImGui::SameLine();
+    ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start + column));
   }
   const float room = Record().Room;
   ImGui::SetNextItemWidth(room > 0 ? -(room + ImGui::GetStyle().ItemSpacing.x) : -FLT_MIN);

@@ -71,8 +71,9 @@ bool DrawInteger(const Item& item) {
   const int64_t most = INT64_MAX >> (63 - bits);
   return Edit<int64_t>(item.Value, [&](int64_t& value) {
     if (!item.Field.Limits) return DrawIntField(item.Label, value, type.IsUnsigned ? 0 : -most - 1, most);
+    // The slider's two decimals are cut off, not rounded: 0.8 of a range from 0 to 1 is still 0.
     auto slid = double(value);
-    const bool changed = DrawSliderField(item.Label, slid, item.Field.Limits->Min, item.Field.Limits->Max, 0);
+    const bool changed = DrawSliderField(item.Label, slid, item.Field.Limits->Min, item.Field.Limits->Max);
     value = int64_t(slid);
     return changed;
   });
@@ -168,24 +169,34 @@ std::string TitleOf(const Json& element, size_t index) {
   return fmt::format("{}: {}", index + 1, element.is_object() && name != element.end() ? name->get<std::string>() : "");
 }
 
-/// A record's row: "-", "▲" and "▼", then the record under its title. True when the list was rearranged.
-bool DrawRecordRow(Json& list, size_t index) {
+/// What a press on a list row's buttons did to the list.
+enum class RowEdit { None, Removed, Moved };
+
+/// A record's row: "-", "▲" and "▼", then the record under its title. A removed record is not drawn; a moved one is,
+/// before it moves.
+RowEdit DrawRecordRow(const Item& list, size_t index, bool& changed) {
+  Json& entries = list.Value;
   const bool remove = Button("-", EditButtonSize);
   SameRow();
   const bool up = ArrowButton("▲", /*up=*/true, index > 0, EditButtonSize);
   SameRow();
-  const bool down = ArrowButton("▼", /*up=*/false, index + 1 < list.size(), EditButtonSize);
-  if (remove) list.erase(index);
-  if (up || down) std::swap(list[index], list[up ? index - 1 : index + 1]);
-  return remove || up || down;
+  const bool down = ArrowButton("▼", /*up=*/false, index + 1 < entries.size(), EditButtonSize);
+  if (remove) {
+    entries.erase(index);
+    return RowEdit::Removed;
+  }
+  SameRow();
+  changed |= DrawItem({TitleOf(entries[index], index), list.Type.As<ListType>().Element(), list.Field, entries[index]});
+  if (!up && !down) return RowEdit::None;
+  std::swap(entries[index], entries[up ? index - 1 : index + 1]);
+  return RowEdit::Moved;
 }
 
-/// A plain value's row: "-", "{n}:", the value under the member's label for its entries, then "▲" and "▼". True when
-/// the list was rearranged.
-bool DrawValueRow(const Item& list, size_t index, bool& changed) {
+/// A plain value's row: "-", "{n}:", the value under the member's label for its entries, then "▲" and "▼".
+RowEdit DrawValueRow(const Item& list, size_t index, bool& changed) {
   if (Button("-", EditButtonSize)) {
     list.Value.erase(index);
-    return true;
+    return RowEdit::Removed;
   }
   SameRow();
   IndexLabel(index);
@@ -200,29 +211,29 @@ bool DrawValueRow(const Item& list, size_t index, bool& changed) {
   const bool up = ArrowButton("▲", /*up=*/true, index > 0, EditButtonSize);
   SameRow();
   const bool down = ArrowButton("▼", /*up=*/false, index + 1 < list.Value.size(), EditButtonSize);
-  if (up || down) std::swap(list.Value[index], list.Value[up ? index - 1 : index + 1]);
-  return up || down;
+  if (!up && !down) return RowEdit::None;
+  std::swap(list.Value[index], list.Value[up ? index - 1 : index + 1]);
+  return RowEdit::Moved;
 }
 
+/// Every row is drawn in the pass of a press too: the entry after a removed one takes its place and is drawn in it.
 bool DrawList(const Item& item) {
   const Disposable branch = BeginBranch(fmt::format("{} ({})", item.Label, item.Value.size()));
   if (!branch) return false;
   const ValueType& element = item.Type.As<ListType>().Element();
   bool changed = false;
-  for (size_t index = 0; index < item.Value.size(); ++index) {
+  for (size_t index = 0; index < item.Value.size();) {
     const Disposable id = BeginId(std::to_string(index));
-    Json& value = item.Value[index];
-    if (!value.is_structured() || IsKnownValue(element)) {
-      if (DrawValueRow(item, index, changed)) return true;
-      continue;
-    }
-    if (DrawRecordRow(item.Value, index)) return true;
-    SameRow();
-    changed |= DrawItem({TitleOf(value, index), element, item.Field, value});
+    const bool plain = !item.Value[index].is_structured() || IsKnownValue(element);
+    const RowEdit edit = plain ? DrawValueRow(item, index, changed) : DrawRecordRow(item, index, changed);
+    changed |= edit != RowEdit::None;
+    if (edit != RowEdit::Removed) ++index;
   }
-  if (!Button("+", EditButtonSize)) return changed;
-  item.Value.push_back(BlankOf(element));
-  return true;
+  if (Button("+", EditButtonSize)) {
+    item.Value.push_back(BlankOf(element));
+    changed = true;
+  }
+  return changed;
 }
 
 bool DrawMap(const Item& item) {

@@ -55,9 +55,16 @@ void AttributionEntry::DrawFoldout(Utilities::Prefs& prefs, std::string_view key
 DebugEntryResult AttributionEntry::Draw(Utilities::Prefs& prefs) {
   DrawReadOnlyField("Support new events", _profile.AdjustSupportNewEvents ? "Yes" : "No");
 
-  // The session number is the marketing SDK's to count; it is shown as it stands.
-  const auto session = _user.Session();
-  DrawReadOnlyField("Current Session", session ? std::to_string(session->Value()) : "-");
+  // The marketing SDK counts the sessions; the buttons count more until it counts its next one.
+  if (const auto session = _user.Session()) {
+    const Disposable id = BeginId("session");
+    DrawReadOnlyField("Current Session", std::to_string(session->Value()));
+    if (const int pressed = StepButtons(); pressed >= 0) {
+      for (int step = 0; step < Steps[pressed]; ++step) _user.CountSession();
+    }
+  } else {
+    DrawReadOnlyField("Current Session", "-");
+  }
 
   {
     const Disposable id = BeginId("seconds");

@@ -12,6 +12,8 @@ namespace {
 using namespace GUITools;
 
 constexpr int VisibleRows = 5;
+constexpr float SearchLabelWidth = 100;
+constexpr float SaveButtonWidth = 100;
 
 }  // namespace
 
@@ -20,12 +22,12 @@ ProfileMoqDebugEntry::ProfileMoqDebugEntry(Core::ProfileService& profiles)
       _repository(Host::Current().DataFolder() / "core_profiles_moq", Core::ProfileService::ProfilesDirectory()) {}
 
 DebugEntryResult ProfileMoqDebugEntry::Draw(Utilities::Prefs&) {
-  DrawTextField("Search", _searchInput, ShortLabelSize);
+  DrawTextField("Search", _searchInput, SearchLabelWidth);
   // The page opens ready for a search.
   if (std::exchange(_shouldAutoFocusOnSearch, false)) FocusLastControl();
   const bool loaded = DrawList();
 
-  const bool save = Button("Save", ShortLabelSize);
+  const bool save = Button("Save", SaveButtonWidth);
   SameRow();
   DrawTextField("", _saveName);
   if (save) {

@@ -42,8 +42,9 @@ void DrawIntegerPreference(std::string_view label, std::string_view key, Utiliti
 Core::SpotValue TovrikEntry::ParseValue(const std::string& text) {
   if (const auto integer = Strings::Parse<int>(text)) return *integer;
   if (const auto number = Strings::Parse<double>(text)) return *number;
-  if (text == "true" || text == "True") return true;
-  if (text == "false" || text == "False") return false;
+  const std::string_view word = Strings::Trim(text);
+  if (Strings::EqualsIgnoringCase(word, "true")) return true;
+  if (Strings::EqualsIgnoringCase(word, "false")) return false;
   return text;
 }
 

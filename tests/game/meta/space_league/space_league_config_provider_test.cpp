@@ -212,7 +212,7 @@ TEST(SpaceLeagueConfig, RefusesADocumentWhoseRoundsLastUnderASecondAndKeepsTheBo
                                          .CollectionsGenerator = {"collection_generator_general", 3}};
   LeaderboardCollectionRewardModel tokens{
       .Booster = "collection_duplicate", .Count = 5, .CollectionsGenerator = {"x", 1}};
-  EXPECT_TRUE(Json::parse(WriteJson(tokens, JsonMode::Config)).value("CollectionsGenerator", Json()).is_null());
+  EXPECT_FALSE(Json::parse(WriteJson(tokens, JsonMode::Config)).contains("CollectionsGenerator"));
   LeaderboardCollectionRewardModel read;
   ReadJson(
       read,
