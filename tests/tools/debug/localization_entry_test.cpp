@@ -20,7 +20,7 @@ TEST_F(GuiTest, TheLanguagePageStepsTheLanguageAndOpensTheCheckerOverTheGameUnti
   Tovrik::FakeTovrikPlatform& sdk = Tovrik::FakeTovrikPlatform::Install();
   Core::StringTables tables;
   Core::StringTableLocalizer localizer(tables);
-  LocalizationEntry page(tables, localizer, _scene.Root().RequireComponent<ImmediateGui>());
+  LocalizationEntry page(tables, localizer, _scene.Root().RequireComponent<ImmediateGui>(), nullptr);
   Utilities::Prefs prefs("Test");
   std::vector<DebugEntryResult> results;
   _draw = [&] { results.push_back(page.Draw(prefs)); };
@@ -38,7 +38,7 @@ TEST_F(GuiTest, TheLanguagePageStepsTheLanguageAndOpensTheCheckerOverTheGameUnti
   EXPECT_THAT(sdk.Calls, ElementsAre("TweakUserLocale " + page.CurrentLocale(), "ResetAndForceUpdate"));
 
   results.clear();
-  Tap("Open Localization Checker");
+  Tap("Open Symbols Checker");
   EXPECT_THAT(results, Contains(DebugEntryResult::Close));
   // The menu has closed; the checker stays until its own button closes it.
   _draw = [] {};
@@ -67,10 +67,10 @@ TEST_F(GuiTest, TheCheckerTranslatesOnCheckAndItsListGoesOnFromWhatItsFieldHolds
   Tovrik::FakeTovrikPlatform::Install();
   Core::StringTables tables;
   Core::StringTableLocalizer localizer(tables);
-  LocalizationEntry page(tables, localizer, _scene.Root().RequireComponent<ImmediateGui>());
+  LocalizationEntry page(tables, localizer, _scene.Root().RequireComponent<ImmediateGui>(), nullptr);
   Utilities::Prefs prefs("Test");
   _draw = [&] { page.Draw(prefs); };
-  Tap("Open Localization Checker");
+  Tap("Open Symbols Checker");
   _draw = [] {};
   Type("Key", "button.free.short");
   EXPECT_EQ(page.Translation(), "");

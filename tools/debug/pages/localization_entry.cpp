@@ -2,6 +2,8 @@
 
 #include "core/localization/localizer.hpp"
 #include "core/localization/string_tables.hpp"
+#include "core/panels/panel_interface.hpp"
+#include "core/system_view/localization_panel.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/ui/text/font.hpp"
@@ -15,11 +17,24 @@ namespace Kelvane::Tools {
 
 using namespace GUITools;
 
+namespace {
+
+Task<> ShowPanel(Core::IPanelOf<Core::LocalizationPanel>& loader) {
+  const Ref<Core::LocalizationPanel> panel = co_await loader.LoadPanel();
+  panel->Show();
+}
+
+}  // namespace
+
 DebugEntryResult LocalizationEntry::Draw(Utilities::Prefs&) {
   DebugEntryResult result = DebugEntryResult::Nothing;
   const Disposable section = BeginSection("Localization");
   if (_currentLocale.empty()) _currentLocale = _tables.SelectedLocale.Value().Code;
   if (Button("Open Localization Checker")) {
+    if (_localizationPanel) ShowPanel(*_localizationPanel).Forget();
+    result = DebugEntryResult::Close;
+  }
+  if (Button("Open Symbols Checker")) {
     if (!_checker) _checker = _gui.Add([this] { DrawChecker(); });
     result = DebugEntryResult::Close;
   }

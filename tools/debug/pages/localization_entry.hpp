@@ -9,19 +9,24 @@ class Font;
 
 namespace Kelvane::Core {
 class ILocalizer;
+class LocalizationPanel;
 class StringTables;
+template <class TPanel>
+class IPanelOf;
 }  // namespace Kelvane::Core
 
 namespace Kelvane::Tools {
 
 class ImmediateGui;
 
-/// Steps through the languages, tells the marketing SDK the player's language, and opens the checker: a window of its
-/// own over the game, which steps through the languages too and shows what a key translates to.
+/// Steps through the languages, tells the marketing SDK the player's language, and opens the testers' language panel
+/// and the symbols checker: a window of its own over the game, which steps through the languages too, shows what a key
+/// translates to and lists the characters of its texts that the fonts cannot draw.
 class LocalizationEntry final : public IDebugEntry {
  public:
-  LocalizationEntry(Core::StringTables& tables, Core::ILocalizer& localizer, ImmediateGui& gui)
-      : _tables(tables), _localizer(localizer), _gui(gui) {}
+  LocalizationEntry(Core::StringTables& tables, Core::ILocalizer& localizer, ImmediateGui& gui,
+                    Core::IPanelOf<Core::LocalizationPanel>* localizationPanel)
+      : _tables(tables), _localizer(localizer), _gui(gui), _localizationPanel(localizationPanel) {}
 
   std::string Name() const override { return "Localization"; }
   float SortingWeight() const override { return 0.4f; }
@@ -49,6 +54,7 @@ class LocalizationEntry final : public IDebugEntry {
   Core::StringTables& _tables;
   Core::ILocalizer& _localizer;
   ImmediateGui& _gui;
+  Core::IPanelOf<Core::LocalizationPanel>* _localizationPanel;
   std::string _currentLocale;
   Disposable _checker;
   std::string _key;
