@@ -25,6 +25,7 @@
 #include "core/consent/consent_platform.hpp"
 #include "core/consent/gdpr_panel.hpp"
 #include "core/creatives/bundle_creative_panel.hpp"
+#include "core/creatives/cache_product_item_labels.hpp"
 #include "core/creatives/dynamic_labels_container.hpp"
 #include "core/creatives/email_popup.hpp"
 #include "core/creatives/store_panel.hpp"
@@ -58,7 +59,8 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<AppMetricaActivator>();
   registry.Add<GdprPanel, NativeGdprPanel, ConsentFormPopup>();
   registry.Add<RatePopup, SupportPopup, ContactUsAlertPanel, ReviewPromptPopup, EmailPopup>();
-  registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer>();
+  registry.Add<TextureCreativePanel, DoubleBonusPanel, BundleCreativePanel, DynamicLabelsContainer,
+               CacheProductItemLabels>();
   registry.Add<StorePurchaseSheet, StorePanel, StoreItem, StoreOfferElement>();
   registry.Add<EndlessPromoProgressPanel, EndlessPromoTooltipItem, EndlessPromoChainPresenter,
                EndlessPromoIndependencePresenter, SuccessPopup>();

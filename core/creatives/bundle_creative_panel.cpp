@@ -68,6 +68,14 @@ void BundleCreativePanel::Construct(AudioService& audioService, PriceList& price
   _tables = &tables;
 }
 
+std::string BundleCreativePanel::Build(Node& creative) const {
+  // The framework's own step, as the tools that pack creatives give it to each, and then any other the creative has.
+  creative.GetOrAddComponent<CacheProductItemLabels>().Construct(*_tables);
+  for (Tovrik::CreativeBuildProcessor* step : creative.GetComponents<Tovrik::CreativeBuildProcessor>())
+    if (std::string refused = step->ProcessCreative(); !refused.empty()) return refused;
+  return {};
+}
+
 Task<std::string> BundleCreativePanel::PrepareCreative(std::shared_ptr<const Tovrik::ICampaignWithCreative> campaign,
                                                        float timeout, CancellationToken token) {
   const auto [url, empty] = CreativeUrl(*campaign);
@@ -93,7 +101,7 @@ Task<std::string> BundleCreativePanel::PrepareCreative(std::shared_ptr<const Tov
       _instance = nullptr;
       co_return "CreativeControls not found in downloaded AssetBundle";
     }
-    const std::string refused = CacheProductItemLabels(*_tables).ProcessCreative(instance);
+    const std::string refused = Build(instance);
     if (refused.empty()) break;
     instance.Destroy();
     _instance = nullptr;

@@ -69,6 +69,8 @@ class BundleCreativePanel : public CreativePanel {
   DisposableSet _compositeDisposable;
 
  private:
+  /// Runs the build steps on the creative's root; why the first that refuses it does, else nothing.
+  std::string Build(Node& creative) const;
   void AddPayoutItems();
   Text* TimerText() const;
   Task<> ShowError(int errorType);

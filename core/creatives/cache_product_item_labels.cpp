@@ -42,7 +42,12 @@ std::string Unfillable(const Node& root, const Text& text, const std::string& pa
 
 }  // namespace
 
-std::string CacheProductItemLabels::ProcessCreative(Node& root) const {
+void CacheProductItemLabels::Describe(Type<CacheProductItemLabels>& type) {
+  type.Bases<Tovrik::CreativeBuildProcessor>();
+}
+
+std::string CacheProductItemLabels::ProcessCreative() {
+  Node& root = GetNode();
   if (root.GetComponent<Tovrik::CreativeControls>()) {
     Log::Info(
         "Please use CreativeControls from Zestro namespace because CreativeControls from Kelvane namespace is "
@@ -74,7 +79,7 @@ std::string CacheProductItemLabels::ProcessCreative(Node& root) const {
   }
   if (incomplete) return Refusal(root, root, "Field Amount or Label in ProductItem is null");
 
-  const std::string& culture = _tables.SelectedLocale.Value().Code;
+  const std::string& culture = _tables->SelectedLocale.Value().Code;
   for (const Tovrik::ItemInfo& info : templates) {
     Tovrik::ProductItemView& view = *info.ItemView;
     auto* own = dynamic_cast<ProductItemView*>(&view);
@@ -97,11 +102,11 @@ std::string CacheProductItemLabels::ProcessCreative(Node& root) const {
 }
 
 std::string CacheProductItemLabels::PatternFor(const std::string& key) const {
-  const Locale* locale = _tables.LocaleOf(key);
+  const Locale* locale = _tables->LocaleOf(key);
   if (!locale) return key;
-  const StringTables::PluralTable& plurals = _tables.PluralsOf(*locale);
+  const StringTables::PluralTable& plurals = _tables->PluralsOf(*locale);
   if (const auto plural = plurals.find(key); plural != plurals.end()) return PatternOf(plural->second);
-  return _tables.TableOf(*locale).at(key);
+  return _tables->TableOf(*locale).at(key);
 }
 
 }  // namespace Kelvane::Core

@@ -148,6 +148,12 @@ void Canvas::LateUpdate() {
   if (IsRoot()) LayOut();
 }
 
+void Canvas::ForceUpdateCanvases() {
+  const std::vector<Canvas*> canvases = Roster<Canvas>::All();
+  for (Canvas* canvas : canvases)
+    if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) canvas->LayOut();
+}
+
 void Canvas::LayOut() {
   Fit();
   RebuildLayout(GetNode());

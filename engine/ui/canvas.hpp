@@ -24,6 +24,9 @@ class Canvas final : public Overlay {
 
   /// The canvases that are drawn, from back to front.
   static std::vector<Canvas*> InDrawOrder();
+  /// Lays every root canvas out now, as each does in its late update: after a change that must show laid out before
+  /// the frame ends.
+  static void ForceUpdateCanvases();
 
   bool IsRoot() const { return &Root() == this; }
   const Canvas& Root() const;

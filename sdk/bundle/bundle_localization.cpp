@@ -30,4 +30,6 @@ void BundleLocalizationCache::Describe(Type<BundleLocalizationCache>& type) {
   type.Field("LocalizeReferences", &BundleLocalizationCache::LocalizeReferences);
 }
 
+void CreativeBuildProcessor::Describe(Type<CreativeBuildProcessor>& type) { type.Bases<Component>(); }
+
 }  // namespace Kelvane::Tovrik

@@ -30,12 +30,13 @@ class BundleLocalizationCache final : public Component {
   std::vector<std::string> LocalizeReferences;
 };
 
-/// A step that builds a creative before it is shown or packed, run on the creative's root. Nothing when the creative
-/// may be shown; otherwise why not, naming the node at fault.
-class CreativeBuildProcessor {
+/// A step that builds a creative before it is shown or packed: a component on the creative's root, which works on the
+/// node it stands on. Nothing when the creative may be shown; otherwise why not, naming the node at fault.
+class CreativeBuildProcessor : public Component {
  public:
-  virtual ~CreativeBuildProcessor() = default;
-  virtual std::string ProcessCreative(Node& root) const = 0;
+  static void Describe(Type<CreativeBuildProcessor>& type);
+
+  virtual std::string ProcessCreative() = 0;
 };
 
 }  // namespace Kelvane::Tovrik

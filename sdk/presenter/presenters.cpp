@@ -5,6 +5,7 @@
 #include "engine/render/gpu/texture.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/template.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/image.hpp"
@@ -64,12 +65,15 @@ void BasePresenter::Awake() { _group = &GetNode().GetOrAddComponent<CanvasGroup>
 Task<> BasePresenter::Show(CampaignScreen screen) {
   PrepareForShow(screen);
   GetNode().SetActive(true);
+  // Laid out before the first faded frame, not at the end of it.
+  Canvas::ForceUpdateCanvases();
   if (_fadeTaskToken) _fadeTaskToken->Cancel();
   _fadeTaskToken.emplace();
   co_await FadePresenter(0, 1, _appearTime, _fadeTaskToken->Token());
   if (_fadeTaskToken) co_return;
   _closeButtonToken.emplace();
   ShowCloseButton(screen.ButtonCloseTimeout, _closeButtonToken->Token()).Forget();
+  ShowPostprocessor();
 }
 
 Task<> BasePresenter::Hide() {

@@ -100,6 +100,8 @@ class BasePresenter : public Component, public IPresenter {
   virtual std::vector<Graphic*> OpacityParts() const = 0;
   virtual void PrepareForShow(const CampaignScreen& screen);
   virtual void PrepareForHide();
+  /// Once it has faded in, unless a later show or hide took over meanwhile.
+  virtual void ShowPostprocessor() {}
   /// Once it has faded out and gone inactive.
   virtual void HidePostprocessor() {}
 

@@ -13,6 +13,24 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A presenter of a game's own, put in a slot in place of the template's, which counts the fade-ins it saw to the end.
+class CountingPresenter final : public BasePresenter {
+ public:
+  static void Describe(Type<CountingPresenter>& type) { type.Bases<BasePresenter>(); }
+
+  CreativeKind Kind() const override { return CreativeKind::None; }
+  void SetCreative(Creative) override {}
+
+  int FadedIn = 0;
+
+ protected:
+  Button* CloseButton() const override { return nullptr; }
+  std::vector<Button*> ItemsButtons() const override { return {}; }
+  std::vector<Graphic*> ColoredParts() const override { return {}; }
+  std::vector<Graphic*> OpacityParts() const override { return {}; }
+  void ShowPostprocessor() override { ++FadedIn; }
+};
+
 /// A picture presenter built in code, as the overlay's template would hold it: a close button with its picture, one
 /// item button, one coloured and one translucent part.
 class PresentersTest : public InterfaceTest {
@@ -123,6 +141,35 @@ TEST_F(PresentersTest, WithoutADelayTheCloseButtonIsUsableAsTheFadeInEnds) {
   RunSeconds(0.3f);
   Click("Buy");
   EXPECT_THAT(_heard, ElementsAre(0));
+}
+
+TEST_F(PresentersTest, AShowIsLaidOutBeforeItsFirstFrameAndEndsInItsHookOnlyWhenNothingTookOver) {
+  _world.Registry().Add<CountingPresenter>();
+  Node& node = Show(R"({"name": "Custom", "active": false, "anchor": "fill", "components": {"CountingPresenter": {}},
+    "children": [{"name": "Row", "anchor": "fill", "components": {"RowLayout": {}},
+                  "children": [{"name": "A", "size": 100}, {"name": "B", "size": 100}]}]})");
+  auto& presenter = *node.GetComponent<CountingPresenter>();
+  const auto centre = [&](std::string_view name) { return Inspection::BoundsOf(*node.Find(name)).Center().x; };
+
+  const Task<> show = presenter.Show(ScreenClosingAfter(0));
+  // No frame has run, and the row already stands side by side.
+  EXPECT_FLOAT_EQ(centre("Row/B") - centre("Row/A"), 100);
+  EXPECT_EQ(presenter.FadedIn, 0);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(show.IsCompleted());
+  EXPECT_EQ(presenter.FadedIn, 1);
+
+  // A hide during the fade-in takes the hook from it; of two shows, only the later one ends in it.
+  presenter.Show(ScreenClosingAfter(0)).Forget();
+  RunFrames(2);
+  presenter.Hide().Forget();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(node.IsActiveSelf());
+  presenter.Show(ScreenClosingAfter(0)).Forget();
+  RunFrames(2);
+  presenter.Show(ScreenClosingAfter(0)).Forget();
+  RunSeconds(0.5f);
+  EXPECT_EQ(presenter.FadedIn, 2);
 }
 
 }  // namespace

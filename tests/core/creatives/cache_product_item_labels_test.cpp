@@ -58,7 +58,9 @@ class CacheProductItemLabelsTest : public SceneTest {
   /// The creative read as a bundle, built into the scene, and the failure of its build step.
   std::pair<Node*, std::string> Build(const std::string& document) {
     Node& root = Instantiate(Tovrik::CreativeBundle::Read(document, "offer")->MainObject(), _scene.Root());
-    return {&root, CacheProductItemLabels(_tables).ProcessCreative(root)};
+    auto& step = root.AddComponent<CacheProductItemLabels>();
+    step.Construct(_tables);
+    return {&root, step.ProcessCreative()};
   }
 
   /// The amount's and the label's texts of a hint item made for that amount.
