@@ -42,6 +42,8 @@ class Portrait {
   static void PaintPending(DrawQueue& queue);
 
   const Texture& Picture();
+  /// The picture's, which is square, whether it is painted yet or not.
+  IVec2 Size() const { return IVec2(_document.Pixels); }
 
  private:
   void Paint(DrawQueue& queue);

@@ -13,6 +13,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/render/picture_cache.hpp"
+#include "engine/render/picture_limits.hpp"
 #include "engine/render/portrait.hpp"
 
 namespace Kelvane {
@@ -59,6 +60,9 @@ bool Sprite::ReadFile(Assets& assets) const {
     if (!assets.HasFile(_address + extension)) continue;
     _encoded = assets.ReadFile(_address + extension);
     _isBaked = assets.HasFile(Sprite::BakedName(_address));
+    const auto size =
+        PictureLimits::IsSvg(_encoded) ? PictureLimits::SvgSizeOf(_encoded) : PictureLimits::SizeOf(_encoded);
+    if (size) _size = IVec2(size->first, size->second);
     return true;
   }
   return false;
@@ -124,6 +128,12 @@ const Texture& Sprite::Picture() const {
     _picture = std::make_shared<Texture>(Bitmap(IVec2{1}));
     throw;
   }
+}
+
+IVec2 Sprite::Size() const {
+  if (_portrait) return _portrait->Size();
+  if (_picture || !_size) return Picture().Size();
+  return *_size;
 }
 
 bool Sprite::TakeTurn() {

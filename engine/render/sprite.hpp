@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,9 @@ class Sprite {
   /// The picture once it is made, else null: its file is then read and decoded away from the main thread, and a few
   /// are made in each frame. For pictures that may show a moment late, such as those of a list's rows.
   const Texture* TryPicture() const;
-  IVec2 Size() const { return Picture().Size(); }
+  /// The picture's pixels, as its file's header or its portrait's document gives them, so that a picture not yet made
+  /// can be laid out without making it.
+  IVec2 Size() const;
   /// Ends once the file is decoded away from the main thread, so that the first `Picture` only makes it: for
   /// pictures that come from outside, which are shown once they are ready. A wait that is given up leaves a decoding
   /// that nobody else waits for to stop, and the picture to be decoded anew when it is asked for.
@@ -64,6 +67,8 @@ class Sprite {
   mutable bool _isBaked = false;
   mutable std::shared_ptr<Preparation> _preparing;
   mutable std::shared_ptr<Texture> _picture;
+  /// What the file's header says, or nothing when it does not read.
+  mutable std::optional<IVec2> _size;
   std::shared_ptr<Portrait> _portrait;
 };
 

@@ -45,7 +45,10 @@ void CollectionItemDecor::SetupDescription(const std::string& textMaterial, cons
 void CollectionItemDecor::SetIcon(const std::string& sprite) {
   if (!_collectionImage) return;
   _collectionImage->GetNode().SetActive(!sprite.empty());
-  if (!sprite.empty()) _collectionImage->SetSprite(sprite);
+  if (sprite.empty()) return;
+  _collectionImage->SetSprite(sprite);
+  // As large as its picture, which a streamed image has not made yet: its size comes from its file or document.
+  _collectionImage->GetNode().RequireComponent<RectTransform>().SetSize(Vec2(Asset<Sprite>(sprite)->Size()));
 }
 
 void CollectionItemDecor::SetCollectionBackground(const std::string& sprite) {

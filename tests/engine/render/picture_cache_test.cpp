@@ -53,6 +53,21 @@ TEST(PictureCache, ASpriteUsesItsBakedPictureOnlyWhileItFitsTheFile) {
   EXPECT_EQ(drawn(), (IVec2{3, 2}));
 }
 
+TEST(PictureCache, ASpritesSizeComesFromItsFileWithoutMakingItsPicture) {
+  const TemporaryFolder folder;
+  const Window window({.Offscreen = true});
+  Files::WriteAtomically(folder.Path() / "sprites/dot.svg", Svg);
+  Bitmap(IVec2{5, 7}).SavePng(folder.Path() / "sprites/wide.png");
+  Assets assets(folder.Path());
+  for (const auto& [address, size] : {std::pair("sprites/dot", IVec2{3, 2}), std::pair("sprites/wide", IVec2{5, 7})}) {
+    SCOPED_TRACE(address);
+    const auto sprite = Sprite::Load(assets, address);
+    EXPECT_EQ(sprite->Size(), size);
+    // A streamed picture is then still to be read and decoded.
+    EXPECT_EQ(sprite->TryPicture(), nullptr);
+  }
+}
+
 TEST(PictureCache, AStreamedPictureIsReadAwayFromTheMainThreadAndFewAreMadeInAFrame) {
   const TemporaryFolder folder;
   const Window window({.Offscreen = true});

@@ -495,6 +495,21 @@ TEST_F(AlbumTest, TheAlbumsHintsOpenAtTheirButtonsAndStayInsideItsColumn) {
   }
 }
 
+TEST_F(AlbumTest, ATilesIconIsAsLargeAsItsPicture) {
+  // The first set's icon painted smaller than the others.
+  Provide("sprites/collections/farmland/icon.json", R"({"Model": "models/cards/farmland/icon", "Pixels": 150})");
+  Drive("restart --level 30\nuntil-farm 60");
+  UIBaseCollectionsPage* page = OpenAlbum();
+  ASSERT_TRUE(page);
+  Drive("wait 1");
+  const auto iconOf = [page](const std::string& set) {
+    UICollectionItem* tile = page->Content()->TryGetVisibleItem(set);
+    return tile ? tile->GetNode().Find("Content/Art/Icon")->RequireComponent<RectTransform>().Size() : Vec2(0);
+  };
+  EXPECT_EQ(iconOf("farmland"), Vec2(150));
+  EXPECT_EQ(iconOf("harvest"), Vec2(230));
+}
+
 TEST_F(AlbumTest, TilesTakeTheirPicturesThroughTheCacheWhichLetsGoOfThem) {
   // A player with more open sets than the album loads the pictures of at first.
   Drive("restart --level 100\nuntil-farm 60");
