@@ -8,6 +8,7 @@
 #include "game/data/events/time_limited_events_progress.hpp"
 #include "game/data/space_league/space_league_progress.hpp"
 #include "game/offers/promo_panels.hpp"
+#include "game/offers/system_skins.hpp"
 #include "game/starter/popups_installer.hpp"
 #include "tests/support/level_test.hpp"
 
@@ -25,6 +26,18 @@ class SystemPopupsLookTest : public LevelTest {
     const std::string picture = popup->GetNode().Find("Picture/Icon")->RequireComponent<Image>().SpriteAddress();
     loader.UnloadPanel();
     return picture;
+  }
+  /// The error panel and the rate popup are the game's: the error's OK button and the rate popup's fading close.
+  bool HaveTheGamesSkin() {
+    auto& errors = Resolve<Core::IPanel>(Core::Ids::ErrorPanelId);
+    auto& rate = Resolve<Core::IPanel>(Core::Ids::RateId);
+    const Ref<Core::Panel> error = errors.LoadAnyPanel().Result();
+    const Ref<Core::Panel> request = rate.LoadAnyPanel().Result();
+    const bool skinned = error->GetNode().GetComponent<Error::CustomErrorPanel>() && error->GetNode().Find("Body/Ok") &&
+                         request->GetNode().GetComponent<Rate::ZovavodRatePopup>();
+    errors.UnloadPanel();
+    rate.UnloadPanel();
+    return skinned;
   }
   bool IsSpacePromo() {
     auto& loader = Resolve<Core::IPanelOf<PromoNoAdsPanel>>("no_ads_screen_promo");
@@ -55,6 +68,15 @@ TEST_F(SystemPopupsLookTest, TheSystemPopupsAndPromosTakeTheSpaceLookInSpaceOuts
   space.IsSpaceModeOn.Set(false);
   EXPECT_EQ(ExitPicture(), "sprites/figures/pig");
   EXPECT_FALSE(IsSpacePromo());
+}
+
+TEST_F(SystemPopupsLookTest, TheErrorPanelAndTheRatePopupKeepTheGamesSkinInEitherLook) {
+  auto& space = Resolve<SpaceLeagueProgress>();
+  EXPECT_TRUE(HaveTheGamesSkin());
+  space.IsSpaceModeOn.Set(true);
+  EXPECT_TRUE(HaveTheGamesSkin()) << "in the space league";
+  space.IsSpaceModeOn.Set(false);
+  EXPECT_TRUE(HaveTheGamesSkin()) << "back from it";
 }
 
 TEST_F(SystemPopupsLookTest, APopupThatIsUpStaysInItsLookUntilItHides) {
