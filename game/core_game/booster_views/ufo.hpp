@@ -64,7 +64,8 @@ class Ufo final : public Component {
   Ref<ParticleSystem> _ufoCirclesAnimator;
   /// Tells when the saucer has flown out of sight.
   Ref<OnBecameVisibleHandler> _onBecameVisibleHandler;
-  /// Stands on the ground and reaches up to the saucer at its set-up scale. It waits in the saucer, at the hidden height.
+  /// Stands on the ground and reaches up to the saucer at its set-up scale. It waits in the saucer, at the hidden
+  /// height.
   Ref<Node> _lightRayHandle;
   /// Where the ray comes down to.
   Ref<Node> _lightPathBottomAnchor;
