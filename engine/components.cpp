@@ -11,6 +11,7 @@
 #include "engine/render/spot_light.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/tilemap.hpp"
+#include "engine/render/video_player.hpp"
 #include "engine/scene/box_collider.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_context.hpp"
@@ -22,7 +23,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<SceneContext, BoxCollider>();
   registry.Add<Animator, SkeletonAnimation, BoneFollower, TimelinePlayer>();
 
-  registry.Add<Camera, ModelRenderer, ParticleSystem, SpotLight, SpriteRenderer, Tilemap>();
+  registry.Add<Camera, ModelRenderer, ParticleSystem, SpotLight, SpriteRenderer, Tilemap, VideoPlayer>();
   registry.Add<AudioSource>();
   registry.AddShorthand("model", "ModelRenderer", "Model");
   registry.AddShorthand("skin", "ModelRenderer", "Skin");

@@ -6,6 +6,7 @@
 #include "sdk/bundle/bundled_creative.hpp"
 #include "sdk/bundle/creative_bundle.hpp"
 #include "sdk/bundle/product_places.hpp"
+#include "sdk/bundle/render_texture_color_cleaner.hpp"
 #include "sdk/lto/lto_views.hpp"
 #include "sdk/presenter/canvas_safe_area.hpp"
 #include "sdk/presenter/presenters.hpp"
@@ -25,7 +26,7 @@ void RegisterSdkComponents(ComponentRegistry& registry) {
   registry.AddAs<Zestro::BundledCreative>("Zestro.BundledCreative");
   registry.AddAs<Zestro::CreativeControls>("Zestro.CreativeControls");
   registry.AddAs<Zestro::UniversalElementsContainer>("Zestro.UniversalElementsContainer");
-  registry.Add<ArcLayoutGroup>();
+  registry.Add<ArcLayoutGroup, RenderTextureColorCleaner>();
   registry.AddAs<BundledTemplate>("Tovrik.BundledTemplate");
   registry.AddAs<BundledCreative>("Tovrik.BundledCreative");
   registry.AddAs<CreativeControls>("Tovrik.CreativeControls");
@@ -36,9 +37,9 @@ void RegisterSdkComponents(ComponentRegistry& registry) {
   registry.AddAs<BundleLocalizationCache>("Tovrik.BundleLocalizationCache");
   for (const char* name :
        {"Zestro.BundledTemplate", "Zestro.BundledCreative", "Zestro.CreativeControls",
-        "Zestro.UniversalElementsContainer", "ArcLayoutGroup", "Tovrik.BundledTemplate", "Tovrik.BundledCreative",
-        "Tovrik.CreativeControls", "Tovrik.ProductItemView", "Tovrik.ProductPlaceView", "Tovrik.ProductsContainer",
-        "Tovrik.BundleLocalization", "Tovrik.BundleLocalizationCache"})
+        "Zestro.UniversalElementsContainer", "ArcLayoutGroup", "RenderTextureColorCleaner", "Tovrik.BundledTemplate",
+        "Tovrik.BundledCreative", "Tovrik.CreativeControls", "Tovrik.ProductItemView", "Tovrik.ProductPlaceView",
+        "Tovrik.ProductsContainer", "Tovrik.BundleLocalization", "Tovrik.BundleLocalizationCache"})
     CreativeBundle::Allow(name);
 }
 

@@ -49,6 +49,18 @@ void ClearDepth() {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+KeptTarget::KeptTarget() {
+  const DriverCall call;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_framebuffer);
+  glGetIntegerv(GL_VIEWPORT, _viewport);
+}
+
+KeptTarget::~KeptTarget() {
+  const DriverCall call;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(_framebuffer));
+  glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
+}
+
 void Finish() {
   const DriverCall call;
   glFinish();

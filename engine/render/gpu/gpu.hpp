@@ -46,6 +46,19 @@ bool IsSoftware();
 /// Counts since they were last reset.
 DrawStatistics& Statistics();
 
+/// The target that draws go to at its making, the window or a picture, which it binds again as it ends.
+class KeptTarget {
+ public:
+  KeptTarget();
+  KeptTarget(const KeptTarget&) = delete;
+  KeptTarget& operator=(const KeptTarget&) = delete;
+  ~KeptTarget();
+
+ private:
+  int _framebuffer = 0;
+  int _viewport[4] = {};
+};
+
 /// Books its lifetime as driver time; one made inside another's lifetime books nothing more.
 class DriverCall {
  public:

@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include "engine/assets/assets.hpp"
+#include "engine/async/work_in_flight.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/md5.hpp"
 #include "engine/host/zip.hpp"
 #include "tests/support/host_test.hpp"
 #include "tests/support/loopback_server.hpp"
+#include "tests/support/worker_hold.hpp"
 
 namespace Kelvane {
 namespace {
@@ -340,6 +342,53 @@ TEST_F(RemoteCatalogTest, ABundleOfTooManyFilesIsRefusedAndTwoDownloadsOfOneOfMa
   EXPECT_EQ(Read("sprites/many/temp_temp_1.json"), "its namesake");
   EXPECT_EQ(Read("sprites/many/z.json"), "z");
   EXPECT_EQ(Read("sprites/many/temp_z.json"), "z's draft's namesake");
+  EXPECT_THAT(Files::List(_cache.Path() / "staging"), IsEmpty());
+}
+
+TEST_F(RemoteCatalogTest, ABundleIsSwappedForOneDownloadAtATimeAndTheShippedFilesAreReadWhileItIs) {
+  _server.Serve("/orchard.zip", _orchard);
+  ServeCatalog({Entry("orchard", "/orchard.zip", _orchard, {"location_orchard"}, {})});
+  auto catalog = Open();
+  TakeUpdates(*catalog);
+  ASSERT_EQ(Fails(*catalog, "location_orchard"), "");
+  ASSERT_EQ(Read("locations/orchard.json"), "downloaded orchard");
+  const std::string newer = Archive({{"locations/orchard.json", "newer orchard"}});
+  _server.Serve("/newer.zip", newer);
+  ServeCatalog({Entry("orchard", "/newer.zip", newer, {"location_orchard"}, {})});
+  TakeUpdates(*catalog);
+
+  // Two downloads of the newer form at once, on the workers, whose jobs are held one step at a time.
+  OffFrameWorkWaits = false;
+  const Disposable restore([] { OffFrameWorkWaits = true; });
+  WorkerHold unpacking;
+  Task<> first = catalog->Download("location_orchard", {});
+  Task<> second = catalog->Download("location_orchard", {});
+  // Both come and wait to be unpacked.
+  for (int frame = 0; frame < 10; ++frame) {
+    RunFrames(1);
+    WorkInFlight::Settle();
+  }
+  WorkerHold swapping;
+  unpacking.Release();
+  ASSERT_TRUE(swapping.WaitUntilHeld());
+  RunFrames(3);
+  // The first swap waits for a worker, and the old folder is no longer read.
+  EXPECT_EQ(Read("locations/orchard.json"), "shipped orchard");
+
+  WorkerHold swappingAgain;
+  swapping.Release();
+  ASSERT_TRUE(swappingAgain.WaitUntilHeld());
+  RunFrames(3);
+  ASSERT_TRUE(first.IsCompleted());
+  EXPECT_NO_THROW(first.Result());
+  // The second began only once the first had ended, and its swap waits as the first's did.
+  EXPECT_FALSE(second.IsCompleted());
+  EXPECT_EQ(Read("locations/orchard.json"), "shipped orchard");
+
+  swappingAgain.Release();
+  RunUntilCompleted(second);
+  EXPECT_NO_THROW(second.Result());
+  EXPECT_EQ(Read("locations/orchard.json"), "newer orchard");
   EXPECT_THAT(Files::List(_cache.Path() / "staging"), IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/picture_limits.hpp"
 #include "engine/render/picture_loading.hpp"
 #include "tests/support/host_test.hpp"
+#include "tests/support/worker_hold.hpp"
 
 namespace Kelvane {
 namespace {
@@ -16,18 +17,6 @@ class WorkerTest : public HostTest {
  protected:
   WorkerTest() { OffFrameWorkWaits = false; }
   ~WorkerTest() override { OffFrameWorkWaits = true; }
-
-  /// Holds every worker until `Open`, so that the work asked after waits its turn.
-  void Close() {
-    for (int worker = 0; worker < 2; ++worker) {
-      Detail::RunOnWorker([gate = _gate] { gate->wait(); });
-    }
-  }
-  void Open() { _opener.set_value(); }
-
-  std::promise<void> _opener;
-  std::shared_ptr<std::shared_future<void>> _gate =
-      std::make_shared<std::shared_future<void>>(_opener.get_future().share());
 };
 
 TEST_F(WorkerTest, TheWorkRunsOffTheMainThreadAndItsOutcomeArrivesInALaterFrame) {
@@ -41,7 +30,7 @@ TEST_F(WorkerTest, TheWorkRunsOffTheMainThreadAndItsOutcomeArrivesInALaterFrame)
 }
 
 TEST_F(WorkerTest, WorkWhoseWaiterIsGoneBeforeItBeginsNeverRunsAndGivesNothing) {
-  Close();
+  WorkerHold hold;
   auto ran = std::make_shared<std::atomic<int>>(0);
   CancellationSource cancel;
   Task<int> canceled = OffFrame<int>([ran] { return ++*ran; }, cancel.Token());
@@ -58,7 +47,7 @@ TEST_F(WorkerTest, WorkWhoseWaiterIsGoneBeforeItBeginsNeverRunsAndGivesNothing) 
   RunUntilCompleted(canceled);
   EXPECT_EQ(canceled.Status(), TaskStatus::Canceled);
 
-  Open();
+  hold.Release();
   Task<int> after = OffFrame<int>([] { return 7; });
   RunUntilCompleted(after);
   RunFrames(2);
