@@ -35,7 +35,7 @@ class CreativeBundle {
 
   /// The main object, to instantiate.
   const Template& MainObject() const { return *_main; }
-  /// Its own pictures, which its nodes show; they are decoded only when they are first needed.
+  /// Its own pictures, which its nodes show. A downloaded bundle is served once they are decoded.
   const std::vector<std::shared_ptr<const Sprite>>& Pictures() const { return _pictures; }
   /// Whether the main object's root carries a component of that class, or of one derived from it.
   template <class T>
