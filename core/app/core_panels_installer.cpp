@@ -73,16 +73,16 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
   BindPanel<AdsCountdownPanel>(container, _adsCountdown, {Overlay, TovrikConfig::InterCountdownPanel});
   BindPanel<Panel>(container, _rewardLoaderPanel, {Overlay, TovrikConfig::RewardLoaderPanel});
 
-  // The creative panels of campaigns, under the screen ids that the runner asks for.
+  // The creative panels of campaigns, under the screen ids that the runner asks for, among the system popups: an offer
+  // that a system panel opens, such as the tab bar's settings, shows above it.
   BindPanel<TextureCreativePanel>(container, AssetReference("templates/creatives/fullscreen_creative"),
-                                  {Game, TovrikConfig::FullscreenCreativePanel});
+                                  {System, TovrikConfig::FullscreenCreativePanel});
   BindPanel<TextureCreativePanel>(container, AssetReference("templates/creatives/image_creative"),
-                                  {Game, TovrikConfig::ImageCreativePanel});
-  // Among the system popups, so that the offer that the tab bar's settings open shows above them.
+                                  {System, TovrikConfig::ImageCreativePanel});
   BindPanel<BundleCreativePanel>(container, AssetReference("templates/creatives/bundle_creative"),
                                  {System, TovrikConfig::BundleCreativePanel});
   BindPanel<DoubleBonusPanel>(container, AssetReference("templates/creatives/double_bonus"),
-                              {Game, TovrikConfig::DoubleBonusPanel});
+                              {System, TovrikConfig::DoubleBonusPanel});
   BindPanel<StorePanel>(container, AssetReference("templates/store/store_panel"), {System, Ids::StoreId});
   BindPanel<EndlessPromoChainPresenter>(container, AssetReference("templates/creatives/endless_chain"),
                                         {System, Ids::EndlessPromoChainBundleId});

@@ -203,7 +203,7 @@ constexpr LookedPanel LookedPanels[] = {
     Look<Core::Panel>("templates/ads/inter_loader", "templates/popups/space/inter_loader", System,
                       Core::TovrikConfig::InterLoaderPanel),
     Look<Core::TextureCreativePanel>("templates/creatives/image_creative", "templates/popups/space/image_creative",
-                                     Game, Core::TovrikConfig::ImageCreativePanel),
+                                     System, Core::TovrikConfig::ImageCreativePanel),
     Look<PromoBoostersPanel>("templates/promos/boosters", "templates/popups/space/boosters_promo", Game,
                              "boosters_screen_promo"),
     Look<PromoNoAdsPanel>("templates/promos/no_ads", "templates/popups/space/no_ads_promo", Game,
