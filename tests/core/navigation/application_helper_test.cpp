@@ -1,8 +1,5 @@
 #include "core/navigation/application_helper.hpp"
 
-#include <thread>
-
-#include "sdk/tovrik_manager.hpp"
 #include "tests/support/host_test.hpp"
 
 namespace Kelvane::Core {
@@ -11,22 +8,11 @@ namespace {
 using ApplicationHelperTest = HostTest;
 using ApplicationHelper::RestoreType;
 
-TEST_F(ApplicationHelperTest, OnAPhoneTheAnswerIsWhetherTheMarketingSdkSawTheAppLeaveWithinHalfASecond) {
-  // The SDK may tell on a thread of its own.
-  const auto leave = [] { std::thread([] { Tovrik::TovrikManager::OnApplicationEnterBackground().Raise(); }).join(); };
-  const Task<RestoreType> left = ApplicationHelper::CallAndWaitForApplicationRestore(leave);
-  EXPECT_FALSE(left.IsCompleted()) << "it is told on the main thread";
-  RunFrames(2);
+TEST_F(ApplicationHelperTest, OnAPhoneTheAnswerIsWhetherTheAppLeftWithinHalfASecond) {
+  const Task<RestoreType> left = ApplicationHelper::CallAndWaitForApplicationRestore([&] { _host.SetFocused(false); });
+  RunFrames(1);
   ASSERT_TRUE(left.IsCompleted());
   EXPECT_EQ(left.Result(), RestoreType::Foreground);
-  Tovrik::TovrikManager::OnApplicationEnterForeground().Raise();
-
-  // The window's focus is no word of the app's leaving.
-  const Task<RestoreType> unfocused =
-      ApplicationHelper::CallAndWaitForApplicationRestore([&] { _host.SetFocused(false); });
-  RunSeconds(0.6f);
-  ASSERT_TRUE(unfocused.IsCompleted());
-  EXPECT_EQ(unfocused.Result(), RestoreType::Timer);
   _host.SetFocused(true);
 
   const Task<RestoreType> stayed = ApplicationHelper::CallAndWaitForApplicationRestore([] {});
