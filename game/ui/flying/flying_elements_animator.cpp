@@ -40,7 +40,7 @@ FlyingElementsAnimator::FlyingElementsAnimator(const FlyAnimationConfigsContaine
                                                MetaAudioServiceWrapper& metaAudioService, IHeldAssets* assetsProvider)
     : _configsContainer(configsContainer), _metaAudioService(metaAudioService), _assetsProvider(assetsProvider) {}
 
-Task<std::shared_ptr<const Template>> FlyingElementsAnimator::LoadView(const Utilities::AssetReference& reference) {
+Task<std::shared_ptr<const Template>> FlyingElementsAnimator::LoadView(Utilities::AssetReference reference) {
   if (!_assetsProvider) co_return reference.TryLoad<Template>();
   co_return co_await _assetsProvider->LoadTemplate(reference);
 }

@@ -47,7 +47,7 @@ class FlyingElementsAnimator final : public IFlyingElementsAnimator {
  private:
   Task<> PlayEndSound(std::string key, float delay);
 
-  Task<std::shared_ptr<const Template>> LoadView(const Utilities::AssetReference& reference);
+  Task<std::shared_ptr<const Template>> LoadView(Utilities::AssetReference reference);
 
   const FlyAnimationConfigsContainer& _configsContainer;
   MetaAudioServiceWrapper& _metaAudioService;

@@ -8,8 +8,8 @@
 namespace Kelvane::Core {
 namespace {
 
-Task<> Open(IPanelOf<LocalizationPanel>& loader) {
-  const Ref<LocalizationPanel> panel = co_await loader.LoadPanel();
+Task<> Open(IPanelOf<LocalizationPanel>* loader) {
+  const Ref<LocalizationPanel> panel = co_await loader->LoadPanel();
   panel->Show();
 }
 
@@ -18,7 +18,7 @@ class LocalizationPanelTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     Drive("restart --level 10\nuntil-farm 60");
-    Open(Resolve<IPanelOf<LocalizationPanel>>()).Forget();
+    Open(&Resolve<IPanelOf<LocalizationPanel>>()).Forget();
     Drive("until LocalizationPanel/Body/Check");
   }
   std::string Text(std::string_view path) {

@@ -19,8 +19,8 @@ using namespace GUITools;
 
 namespace {
 
-Task<> ShowPanel(Core::IPanelOf<Core::LocalizationPanel>& loader) {
-  const Ref<Core::LocalizationPanel> panel = co_await loader.LoadPanel();
+Task<> ShowPanel(Core::IPanelOf<Core::LocalizationPanel>* loader) {
+  const Ref<Core::LocalizationPanel> panel = co_await loader->LoadPanel();
   panel->Show();
 }
 
@@ -31,7 +31,7 @@ DebugEntryResult LocalizationEntry::Draw(Utilities::Prefs&) {
   const Disposable section = BeginSection("Localization");
   if (_currentLocale.empty()) _currentLocale = _tables.SelectedLocale.Value().Code;
   if (Button("Open Localization Checker")) {
-    if (_localizationPanel) ShowPanel(*_localizationPanel).Forget();
+    if (_localizationPanel) ShowPanel(_localizationPanel).Forget();
     result = DebugEntryResult::Close;
   }
   if (Button("Open Symbols Checker")) {
