@@ -87,9 +87,10 @@ class WindowOpening {
   std::unique_ptr<Window> Take();
 
  private:
-  std::thread _opener;
   std::unique_ptr<Window> _window;
   std::exception_ptr _failure;
+  /// Last, so that what it writes is made before it starts.
+  std::thread _opener;
 };
 
 }  // namespace Kelvane
