@@ -15,7 +15,6 @@ DateTime NetworkTimeService::UtcNow() const { return Time::UtcNow() + NetworkTim
 
 Task<> NetworkTimeService::InitializeAsync() {
   if (_source) AddDisposer(_source->OnSync().Subscribe([this](const auto& sync) { OnTovrikSync(sync); }));
-  AddDisposer(Disposable([this] { _resync.Cancel(); }));
   return {};
 }
 

@@ -18,6 +18,8 @@ class IServerTimeSource {
 class NetworkTimeService final : public Service {
  public:
   explicit NetworkTimeService(IServerTimeSource* source) : _source(source) {}
+  /// Before the service's own disposers run, which come after its members have gone.
+  ~NetworkTimeService() override { _resync.Cancel(); }
   static void Describe(Type<NetworkTimeService>& type);
 
   DateTime UtcNow() const;
