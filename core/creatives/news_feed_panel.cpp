@@ -327,10 +327,7 @@ void NewsFeedPanel::Initialize() {
       if (auto* item = cell.first->GetComponent<NewsFeedItem>(); item && item->IsInitialized()) item->Cleanup();
     }));
     // The page that holds the news makes its rows ahead.
-    list->SetRowPools([manager = _containerManager](const std::string& address) -> NodePool* {
-      RecycledContainer* rows = manager->Get(NameOf(RecycledContainerNames::NewsFeed));
-      return rows ? &rows->PoolOf(Asset<Template>(address)) : nullptr;
-    });
+    list->SetRowPools(_containerManager->RowPools(RecycledContainerNames::NewsFeed));
     list->SetSource(this);
   }
   if (_title) _title->SetText(_localizer->Translate(_titleKey));

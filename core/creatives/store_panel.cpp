@@ -383,10 +383,7 @@ void StorePanel::Initialize() {
     KeepWhileShown(list->CellWillRecycle().Subscribe([](const std::pair<Node*, int>& cell) {
       if (auto* item = cell.first->GetComponent<StoreItem>()) item->PrepareToReuse();
     }));
-    list->SetRowPools([manager = _containerManager](const std::string& address) -> NodePool* {
-      RecycledContainer* rows = manager->Get(NameOf(RecycledContainerNames::Store));
-      return rows ? &rows->PoolOf(Asset<Template>(address)) : nullptr;
-    });
+    list->SetRowPools(_containerManager->RowPools(RecycledContainerNames::Store));
     list->SetSource(this);
     list->ReloadData(0);
     StartAtTop().Forget();

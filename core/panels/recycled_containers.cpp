@@ -18,6 +18,13 @@ RecycledContainer* RecycledContainerManager::Get(const std::string& id) {
   return container == _containers.end() ? nullptr : &container->second;
 }
 
+std::function<NodePool*(const std::string&)> RecycledContainerManager::RowPools(RecycledContainerNames name) {
+  return [this, id = NameOf(name)](const std::string& address) -> NodePool* {
+    RecycledContainer* rows = Get(id);
+    return rows ? &rows->PoolOf(Asset<Template>(address)) : nullptr;
+  };
+}
+
 void DescribeEnum(Enum<RecycledContainerNames>& values) {
   using enum RecycledContainerNames;
   values.Add(Custom, "Custom").Add(NewsFeed, "NewsFeed").Add(Store, "Store");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ class RecycledContainer {
   std::map<std::string, NodePool> _pools;
 };
 
+enum class RecycledContainerNames { Custom, NewsFeed, Store };
+void DescribeEnum(Enum<RecycledContainerNames>& values);
+
 /// The app's recycled containers, by id.
 class RecycledContainerManager {
  public:
@@ -29,13 +33,12 @@ class RecycledContainerManager {
   void CreateCellViews(const std::string& id, const Asset<Template>& cell, int count);
   RecycledContainer* Get(const std::string& id);
   void Remove(const std::string& id) { _containers.erase(id); }
+  /// For a list's rows: the pool of a template's rows in the named container, while it is there.
+  std::function<NodePool*(const std::string& templateAddress)> RowPools(RecycledContainerNames name);
 
  private:
   std::map<std::string, RecycledContainer> _containers;
 };
-
-enum class RecycledContainerNames { Custom, NewsFeed, Store };
-void DescribeEnum(Enum<RecycledContainerNames>& values);
 
 /// Makes its node a recycled container, with cells made ahead, for as long as it lives.
 class RecycledContainerComponent final : public Component {
