@@ -55,6 +55,9 @@ NEWS_PATIENCE_SECONDS = 120
 BUNDLE_FILES = 16000
 BUNDLE_FILE_BYTES = 512
 BUNDLE_PATIENCE_SECONDS = 300
+# A served area whose dust, shown as a task is built, is a picture near the limits: many shapes over its whole size.
+SERVED_PICTURE_SIDE = 1024
+SERVED_PICTURE_SHAPES = 120
 
 
 def report(what, value, unit="", at_most=None, at_least=None):
@@ -718,6 +721,35 @@ def bundle(build):
         server.shutdown()
 
 
+def served(build):
+    """A task of an area built, whose dust picture a downloaded bundle gives, large and slow to decode, on a clock that
+    keeps time: the picture is decoded when the dust first shows, off the frame."""
+    side = SERVED_PICTURE_SIDE
+    shapes = "".join(f'<rect width="{side}" height="{side}" fill="#{2 * shape:02x}8040" opacity="0.05"/>'
+                     for shape in range(SERVED_PICTURE_SHAPES))
+    packed = io.BytesIO()
+    with zipfile.ZipFile(packed, "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.writestr("locations/hen_yard.json", (Path(build) / "assets/locations/hen_yard.json").read_text())
+        archive.writestr("sprites/world/puff.svg", f'<svg width="{side}" height="{side}">{shapes}</svg>')
+    server = BundleServer(packed.getvalue(), ["location_hen_yard"])
+    server.released.set()
+    try:
+        with tempfile.TemporaryDirectory(dir=build) as folder, tempfile.TemporaryDirectory() as data:
+            program = program_with_catalogue(build, folder, server.url("/catalog.json"))
+            # The first start downloads the area; the next reads its files from the device.
+            with Driver(program, "--real-time", "--level", 24, "--data-dir", data) as game:
+                game("until-farm 60", "wait 2")
+            with Driver(program, "--real-time", "--data-dir", data) as game:
+                game("until-farm 60", "tap Area", "until LocationTasksPopup/Close 10", "wait 1", "stats")
+                figures = game("tap TaskRow/Buy", "wait 4", "stats")
+                print(f"A task of a served area built, whose dust is an SVG of {SERVED_PICTURE_SHAPES} shapes of "
+                      f"{side}² pixels, over {figures['frames']} frames:")
+                report_frame_times(figures)
+                assert not game.errors(), game.errors()
+    finally:
+        server.shutdown()
+
+
 # Each part with what it measures.
 PARTS = {
     start: "the first frame of a first and a later start, against the floor's",
@@ -734,6 +766,7 @@ PARTS = {
     offers: "the farm as hundreds of offers come in (only when named)",
     news: "the news page as 40 pictures of 4096² come in, dragged over them",
     bundle: "a bundle of 16,000 files downloaded and unpacked behind the farm",
+    served: "a task built in an area whose slow dust picture a downloaded bundle gives",
 }
 
 

@@ -156,6 +156,13 @@ std::string Assets::ReadFile(std::string_view name) const {
   return std::move(*content);
 }
 
+bool Assets::IsDownloaded(std::string_view name) const {
+  if (_provided.contains(name) || !StaysInsideByName(name)) return false;
+  const std::vector<fs::path> roots = Roots();
+  const fs::path* root = RootOf(roots, name);
+  return root && *root != _root;
+}
+
 fs::path Assets::PathOf(std::string_view name) const {
   if (!StaysInsideByName(name)) RefuseOutside(name);
   const std::vector<fs::path> roots = Roots();

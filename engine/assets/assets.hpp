@@ -53,6 +53,8 @@ class Assets {
   /// link does not exist, and reading it fails naming it.
   bool HasFile(std::string_view name) const;
   std::string ReadFile(std::string_view name) const;
+  /// Whether the file that `ReadFile` reads for the name comes from a downloaded folder, and so from outside the game.
+  bool IsDownloaded(std::string_view name) const;
   std::filesystem::path PathOf(std::string_view name) const;
 
   /// True when a file of any extension has this address.

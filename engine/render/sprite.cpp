@@ -59,6 +59,7 @@ bool Sprite::ReadFile(Assets& assets) const {
   for (const char* extension : {".webp", ".svg", ".png"}) {
     if (!assets.HasFile(_address + extension)) continue;
     _encoded = assets.ReadFile(_address + extension);
+    _isDownloaded = assets.IsDownloaded(_address + extension);
     _isBaked = assets.HasFile(Sprite::BakedName(_address));
     const auto size =
         PictureLimits::IsSvg(_encoded) ? PictureLimits::SvgSizeOf(_encoded) : PictureLimits::SizeOf(_encoded);
@@ -102,6 +103,7 @@ const Texture& Sprite::Make(Bitmap pixels) const {
   // The file is read again for a new context.
   _picture->LetPixelsGoOnceUploaded();
   _encoded.clear();
+  _blank.reset();
   return *_picture;
 }
 
@@ -112,6 +114,16 @@ const Texture& Sprite::Picture() const {
     ReadFile(Assets::Current());
   }
   if (_picture) return *_picture;
+  if (_isDownloaded && !WaitsForPictures) {
+    StartPreparing();
+    if (_preparing->Done) return MakeNow();
+    if (!_blank) _blank = std::make_shared<Texture>(Bitmap(IVec2{1}));
+    return *_blank;
+  }
+  return MakeNow();
+}
+
+const Texture& Sprite::MakeNow() const {
   try {
     const std::shared_ptr<Preparation> preparing = std::exchange(_preparing, nullptr);
     if (!preparing || !preparing->Taken.exchange(true)) {
@@ -171,7 +183,7 @@ const Texture* Sprite::TryPicture() const {
     return nullptr;
   }
   if (!_preparing->Done || !TakeTurn()) return nullptr;
-  return &Picture();
+  return &MakeNow();
 }
 
 Task<> Sprite::Decoded(std::shared_ptr<const Sprite> sprite, CancellationToken token) {

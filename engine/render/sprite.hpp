@@ -15,7 +15,8 @@ class Assets;
 class Portrait;
 
 /// A picture by its address: a PNG, WebP or SVG file, or a `Portrait` document, whose address may end in "#" and the
-/// number of a skin. Files are decoded, and portraits painted, only when they are first needed.
+/// number of a skin. Files are decoded, and portraits painted, only when they are first needed. A downloaded file comes
+/// from outside and may take long to decode, so it is always decoded away from the main thread.
 class Sprite {
  public:
   static std::shared_ptr<Sprite> Load(Assets& assets, const std::string& address);
@@ -30,6 +31,8 @@ class Sprite {
   /// A decoding not yet begun is dropped.
   ~Sprite();
 
+  /// The game's own file is decoded now if it has not been. A downloaded one is drawn blank, one transparent pixel,
+  /// until its decoding on a worker has ended; unless `WaitsForPictures`.
   const Texture& Picture() const;
   /// The picture once it is made, else null: its file is then read and decoded away from the main thread, and a few
   /// are made in each frame. For pictures that may show a moment late, such as those of a list's rows.
@@ -59,12 +62,17 @@ class Sprite {
 
   /// Reads and decodes the file; it touches nothing of the sprite, so it may run on any thread.
   static Bitmap Prepare(const std::string& address, const std::string& encoded, bool isBaked);
+  /// Makes the picture from the decoding on a worker, waiting for it if that has begun, or from a decoding now.
+  const Texture& MakeNow() const;
   const Texture& Make(Bitmap pixels) const;
 
   std::string _address;
   mutable std::string _encoded;
   /// The build left the file's picture decoded, which is read when it is first needed.
   mutable bool _isBaked = false;
+  mutable bool _isDownloaded = false;
+  /// What a downloaded picture draws until it is made.
+  mutable std::shared_ptr<Texture> _blank;
   mutable std::shared_ptr<Preparation> _preparing;
   mutable std::shared_ptr<Texture> _picture;
   /// What the file's header says, or nothing when it does not read.

@@ -15,6 +15,7 @@
 #include "engine/render/gpu/render_target.hpp"
 #include "engine/render/sprite.hpp"
 #include "tests/support/host_test.hpp"
+#include "tests/support/worker_hold.hpp"
 
 namespace Kelvane {
 namespace {
@@ -141,6 +142,28 @@ TEST_F(StreamedPicture, AWaitForItsDecodingEndsWhenItIsDecodedAndOneGivenUpLeave
   opener.set_value();
   RunFrames(2);
   EXPECT_EQ(givenUp->Picture().Size(), (IVec2{3, 2}));
+}
+
+TEST_F(StreamedPicture, ADownloadedOneIsDecodedOnAWorkerAndDrawnBlankUntilThenWhereTheGamesOwnIsMadeAtOnce) {
+  const TemporaryFolder shipped;
+  const TemporaryFolder downloaded;
+  const Window window({.Offscreen = true});
+  Files::WriteAtomically(shipped.Path() / "sprites/own.svg", Svg);
+  Files::WriteAtomically(downloaded.Path() / "sprites/served.svg", Svg);
+  Assets assets(shipped.Path());
+  assets.SetDownloadedFolders({downloaded.Path()});
+  const auto own = Sprite::Load(assets, "sprites/own");
+  const auto served = Sprite::Load(assets, "sprites/served");
+
+  WorkerHold hold;
+  ASSERT_TRUE(hold.WaitUntilHeld());
+  EXPECT_EQ(own->Picture().Size(), (IVec2{3, 2}));
+  EXPECT_EQ(served->Picture().Size(), (IVec2{1, 1}));
+  EXPECT_EQ(served->Size(), (IVec2{3, 2}));
+  EXPECT_EQ(served->Picture().Size(), (IVec2{1, 1}));
+  hold.Release();
+  RunFrames(1);
+  EXPECT_EQ(served->Picture().Size(), (IVec2{3, 2}));
 }
 
 }  // namespace
