@@ -56,10 +56,11 @@ Task<DownloadResult> AssetLoadService::TryDownloadAsync(std::vector<std::string>
 }
 
 Task<> AssetLoadService::TryUnloadAsync(Utilities::AssetReference reference) {
-  const auto cached = _moduleCache.find(reference.Address);
+  const std::string key = reference.ToString();
+  const auto cached = _moduleCache.find(key);
   if (cached == _moduleCache.end()) co_return;
   co_await Task<>(cached->second.Load);
-  _moduleCache.erase(reference.Address);
+  _moduleCache.erase(key);
 }
 
 Task<bool> AssetLoadService::TryGetUpdatesAsync() {
@@ -79,8 +80,9 @@ void AssetLoadService::Terminate() {
   Service::Terminate();
 }
 
-AssetLoadService::Handle AssetLoadService::Load(const std::string& key, HandleBehavior behavior,
+AssetLoadService::Handle AssetLoadService::Load(const Utilities::AssetReference& reference, HandleBehavior behavior,
                                                 const Progress& progress, std::function<std::any()> read) {
+  const std::string key = reference.ToString();
   if (const auto cached = _moduleCache.find(key); cached != _moduleCache.end()) {
     if (!progress) return cached->second.Load;
     if (!cached->second.Load.IsCompleted()) return Follow(cached->second, progress);
@@ -89,7 +91,7 @@ AssetLoadService::Handle AssetLoadService::Load(const std::string& key, HandleBe
   }
   const auto done = std::make_shared<float>(0.0f);
   const Handle handle = Fetch(
-      key,
+      reference.Address,
       [done, progress](float fraction) {
         *done = fraction;
         if (progress) progress(fraction);

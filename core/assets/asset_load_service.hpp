@@ -32,8 +32,7 @@ class AssetLoadService final : public Service {
   template <class T>
   Task<std::shared_ptr<const T>> LoadAsync(Utilities::AssetReference reference, HandleBehavior behavior,
                                            Progress progress = {}) {
-    const Handle handle =
-        Load(reference.Address, behavior, progress, [reference] { return std::any(reference.TryLoad<T>()); });
+    const Handle handle = Load(reference, behavior, progress, [reference] { return std::any(reference.TryLoad<T>()); });
     co_return std::any_cast<std::shared_ptr<const T>>(co_await handle);
   }
 
@@ -47,7 +46,8 @@ class AssetLoadService final : public Service {
   Task<> TryUnloadAsync(Utilities::AssetReference reference);
   Task<bool> TryGetUpdatesAsync();
   void FullCleanup();
-  /// Whether the asset is kept loaded until the module changes.
+  /// Whether the asset, or the sub-object that the text form of a reference names, is kept loaded until the module
+  /// changes.
   bool HoldsForModule(const std::string& key) const { return _moduleCache.contains(key); }
 
  private:
@@ -60,7 +60,9 @@ class AssetLoadService final : public Service {
   };
 
   void Terminate() override;
-  Handle Load(const std::string& key, HandleBehavior behavior, const Progress& progress,
+  /// Kept under the reference's text form, so that two sub-objects of one asset are two loads; what is downloaded is
+  /// the asset's.
+  Handle Load(const Utilities::AssetReference& reference, HandleBehavior behavior, const Progress& progress,
               std::function<std::any()> read);
   Handle Fetch(std::string key, Progress progress, std::function<std::any()> read);
   /// Waits for a running load, reporting each frame the fraction that it has reached when that has grown.

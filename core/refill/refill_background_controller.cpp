@@ -12,7 +12,7 @@ namespace Kelvane::Core {
 void RefillBackgroundController::ShowBackground(int sortingOrder) {
   if (_commonConfig.RefillBackground.IsEmpty()) return;
   if (!_background) {
-    Node& node = Instantiate(_commonConfig.RefillBackground.Address, _parent);
+    Node& node = Instantiate(*_commonConfig.RefillBackground.Load<Template>(), _parent);
     _background = node.RequireComponent<CanvasGroup>();
     auto& canvas = node.AddComponent<Canvas>();
     canvas.OverrideSorting = true;

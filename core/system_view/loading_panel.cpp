@@ -54,7 +54,7 @@ void LoadingPanel::Initialize() {
 }
 
 void LoadingPanel::SetUpHint() {
-  _hintObject = Instantiate(_hint->Ref.Address, *_hintRoot, {.InjectFrom = _container});
+  _hintObject = Instantiate(*_hint->Ref.Load<Template>(), *_hintRoot, {.InjectFrom = _container});
   _initializeTime = Time::Real();
 }
 

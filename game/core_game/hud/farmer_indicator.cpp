@@ -70,7 +70,7 @@ void FarmerIndicator::SetUp(Container& container, const std::string& event) {
   if (!hasFarmer) return;
   if (!_bar) {
     const Utilities::AssetReference& look = _byEvent.contains(event) ? _byEvent.at(event) : _default;
-    _bar = Instantiate(look.Address, GetNode(), {.InjectFrom = &container}).RequireComponent<ProgressBar>();
+    _bar = Instantiate(*look.Load<Template>(), GetNode(), {.InjectFrom = &container}).RequireComponent<ProgressBar>();
   }
   Show({_hits});
 }

@@ -32,7 +32,7 @@ void GameLtoController::Initialize() {
                                             : _levelsProgress->IsSpaceLeague() ? _spaceLtos
                                                                                : _regularLtos;
   if (_offers) _offers->Destroy();
-  if (!offers.IsEmpty()) _offers = Instantiate(offers.Address, _root->GetNode(), {.InjectFrom = _container});
+  if (!offers.IsEmpty()) _offers = Instantiate(*offers.Load<Template>(), _root->GetNode(), {.InjectFrom = _container});
 
   const bool tablet = Core::DeviceTypeChecker::IsTablet();
   _root->SetAnchoredPosition({_root->AnchoredPosition().x, tablet ? _tabletYOffset : 0});

@@ -16,7 +16,7 @@ namespace {
 constexpr auto ForThisModule = Core::HandleBehavior::ClearOnModuleChange;
 
 void ReportMissing(const Utilities::AssetReference& reference) {
-  Log::Error(fmt::format("\"{}\" cannot be loaded, so the regular look is used", reference.Address));
+  Log::Error(fmt::format("\"{}\" cannot be loaded, so the regular look is used", reference.ToString()));
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Task<std::shared_ptr<const T>> CoreGameViewController::Load(FieldLook look,
                                                             Utilities::AssetReference FieldLook::* part) {
   if (auto asset = co_await _assets.LoadAsync<T>(look.*part, ForThisModule)) co_return asset;
   ReportMissing(look.*part);
-  co_return Assets::Current().Load<T>((_materials.Regular.*part).Address);
+  co_return (_materials.Regular.*part).Load<T>();
 }
 
 Task<> CoreGameViewController::InitializeAsync() {

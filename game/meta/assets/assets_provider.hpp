@@ -144,7 +144,8 @@ class AssetsProvider final : public Object, public IHeldAssets {
   void Dispose() { _userInfoDisposable.Dispose(); }
 
  private:
-  /// Loads one asset and holds it, or logs why not; `started` runs once the load has begun.
+  /// Loads one asset, or the sub-object that the reference names, and holds it under the asset's key, or logs why
+  /// not; `started` runs once the load has begun.
   template <class T>
   std::shared_ptr<const T> Start(const Utilities::AssetReference& reference,
                                  std::vector<Utilities::AssetReference>* loaded, std::string_view failure,
@@ -153,13 +154,13 @@ class AssetsProvider final : public Object, public IHeldAssets {
     std::shared_ptr<const T> asset;
     std::exception_ptr error;
     try {
-      asset = Assets::Current().Load<T>(key);
+      asset = reference.Load<T>();
     } catch (const std::exception&) {
       error = std::current_exception();
     }
     if (started) started();
     if (!asset) {
-      LogError(fmt::format("{}{}'", failure, key), error);
+      LogError(fmt::format("{}{}'", failure, reference.ToString()), error);
       return nullptr;
     }
     _handles[key].push_back(asset);

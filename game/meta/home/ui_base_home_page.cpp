@@ -142,6 +142,7 @@ void UIBaseHomePage::Hide() {
 
 void UIBaseHomePage::ApplyInteractable(bool isInteractable, bool /*wasInteractable*/) {
   if (isInteractable && _isShown) _eventsListener->OnHomePageShown();
+  ApplyOwnInteractable(isInteractable);
   for (const Ref<HomePagePart>& part : _parts)
     if (part) part->SetInteractable(isInteractable);
 }

@@ -71,6 +71,8 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   void DeInitialize() override;
   void Show(bool isTransient) override;
   void Hide() override;
+  /// Raises HOME_SHOW when the page becomes interactable while shown, then lets the skin's page act, then tells the
+  /// parts.
   void ApplyInteractable(bool isInteractable, bool wasInteractable) override;
   /// The slide-in and, at the first show, the parts' arrival with input and the back key blocked, then the parts'
   /// progress and the campaign that the level handed over, and the parts' steps after the campaigns.
@@ -104,6 +106,9 @@ class UIBaseHomePage : public UIPurchasableScreenPage {
   virtual void RequestHomeOpenedCampaign();
   virtual void OnResumedInternal();
   virtual void OnFocusGainInternal() {}
+  /// What the skin's page does itself as it becomes interactable or not, before its parts, the level button's glow
+  /// among them, are told.
+  virtual void ApplyOwnInteractable(bool /*isInteractable*/) {}
   /// At the first show, before the parts arrive.
   virtual Task<> PlayBeforeArrival(HomePageShow) { co_return; }
   /// Once the parts have arrived, before input comes back.

@@ -92,10 +92,7 @@ Task<> UIRegularHomePage::PlayProgressAndHandedOverCampaign(HomePageShow show) {
       .UnlessCanceled();
 }
 
-void UIRegularHomePage::ApplyInteractable(bool isInteractable, bool wasInteractable) {
-  UIBaseHomePage::ApplyInteractable(isInteractable, wasInteractable);
-  TryShowTleButton();
-}
+void UIRegularHomePage::ApplyOwnInteractable(bool /*isInteractable*/) { TryShowTleButton(); }
 
 void UIRegularHomePage::OnShowed() {
   UIBaseHomePage::OnShowed();

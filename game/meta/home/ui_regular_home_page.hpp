@@ -27,8 +27,6 @@ class UIRegularHomePage final : public UIAreaHomePage {
 
   MainScreenPageSkinType SkinType() const override { return MainScreenPageSkinType::Regular; }
   Task<> Initialize() override;
-  /// Also shows the modes button of a mode that has become available since.
-  void ApplyInteractable(bool isInteractable, bool wasInteractable) override;
   void OnShowed() override;
   void ShowSavedProgress() override;
 
@@ -44,6 +42,8 @@ class UIRegularHomePage final : public UIAreaHomePage {
   Task<bool> ShowGoToSpaceLeaguePopup();
 
  protected:
+  /// Shows the modes button of a mode that has become available since, before the level button's glow is updated.
+  void ApplyOwnInteractable(bool isInteractable) override;
   std::tuple<int, int, int> GetTasksProgress() const override;
   int AvailableTasksCount() const override;
   Task<> PlayProgressAndHandedOverCampaign(HomePageShow show) override;

@@ -60,6 +60,25 @@ TEST_F(AssetLoadServiceTest, OneLoadServesTheModuleAndIsDroppedWithIt) {
   EXPECT_EQ(_catalog.Downloads, 2);
 }
 
+TEST_F(AssetLoadServiceTest, EachSubObjectOfOneTemplateIsALoadOfItsOwnAndIsLetGoOfAlone) {
+  _assets.Provide("looks.json", R"({"name": "Looks", "children": [{"name": "Day"}, {"name": "Night"}]})");
+  const auto load = [&](std::string subObject) {
+    return _service.LoadAsync<Template>(Utilities::AssetReference("looks", std::move(subObject)),
+                                        HandleBehavior::ClearOnModuleChange);
+  };
+  const auto day = load("Day"), night = load("Night"), whole = load("");
+  RunFrames();
+  EXPECT_EQ(day.Result()->Name(), "Day");
+  EXPECT_EQ(night.Result()->Name(), "Night");
+  EXPECT_EQ(whole.Result()->Name(), "Looks");
+
+  _service.TryUnloadAsync(Utilities::AssetReference("looks", "Night")).Forget();
+  RunFrames();
+  EXPECT_FALSE(_service.HoldsForModule("looks:Night"));
+  EXPECT_TRUE(_service.HoldsForModule("looks:Day"));
+  EXPECT_TRUE(_service.HoldsForModule("looks"));
+}
+
 TEST_F(AssetLoadServiceTest, ASecondLoadOfAKeyWhoseFirstStillRunsReportsTheRunningLoadsProgress) {
   _assets.Provide("numbers.json", "[1]");
   _catalog.Steps = {0.25f, 0.5f, 0.75f};

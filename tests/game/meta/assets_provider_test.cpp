@@ -6,6 +6,7 @@
 #include "engine/async/waits.hpp"
 #include "engine/host/temporary_folder.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/scene/template.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace Kelvane::Zovavod {
@@ -105,6 +106,20 @@ TEST_F(AssetsProviderTest, EveryKindOfLoadHoldsWhatLoadedAndLeavesTheLimitOfRequ
   for (int unload = 0; unload < 4; ++unload) assets.TryUnload(_scroll);
   EXPECT_EQ(assets.HoldsOf("sprites/battle_pass/horseshoe"), 0);
   TakeErrors();
+}
+
+TEST_F(AssetsProviderTest, AReferenceToASubObjectLoadsThatPartAndHoldsItsDocument) {
+  Provide("test/looks.json", R"({"name": "Looks", "children": [{"name": "Day"}, {"name": "Night"}]})");
+  AssetsProvider& assets = Provider();
+  const auto night = assets.LoadSync<Template>(Utilities::AssetReference("test/looks", "Night"));
+  ASSERT_NE(night, nullptr);
+  EXPECT_EQ(night->Name(), "Night");
+  EXPECT_EQ(assets.HoldsOf("test/looks"), 1);
+  assets.TryUnload(Utilities::AssetReference("test/looks", "Night"));
+  EXPECT_EQ(assets.HoldsOf("test/looks"), 0);
+
+  EXPECT_EQ(assets.LoadSync<Template>(Utilities::AssetReference("test/looks", "Dusk")), nullptr);
+  EXPECT_EQ(assets.HoldsOf("test/looks"), 0);
 }
 
 TEST_F(AssetsProviderTest, TheCacheTestThatBlocksWaitsForItsAnswerAndAKeyThatNoCatalogueKnowsIsNotCached) {

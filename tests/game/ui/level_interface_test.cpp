@@ -1,5 +1,7 @@
 #include "core/audio/audio_config.hpp"
 #include "core/wallet/wallet.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/host.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/inspection.hpp"
@@ -83,6 +85,38 @@ TEST_F(LevelInterfaceTest, HudStaysHiddenWhenNoAnimalStandsInThePaddockAsTheLeve
   setStates(ElementState::Idle);
   Drive("wait 3");
   EXPECT_FALSE(Visible("Pause"));
+}
+
+// Each names one look of a document that holds several.
+TEST_F(LevelInterfaceTest, TheFarmersBarAndTheOffersBuildTheLookThatTheirReferenceNamesInsideADocument) {
+  Drive(fmt::format("restart --level {}\nuntil Play", LevelNumber));
+  Provide("test/hud_looks.json", R"({"name": "HudLooks", "children": [
+    {"extends": "templates/hud/farmer_meter", "name": "ChosenFarmerMeter"},
+    {"extends": "templates/hud/offers", "name": "ChosenOffers"}]})");
+  const std::string name = "templates/hud/hud.json";
+  std::string hud = Files::ReadText(Host::Current().AssetFolder() / name).value();
+  const auto repoint = [&hud](std::string_view from, std::string_view to) {
+    ASSERT_NE(hud.find(from), std::string::npos) << from;
+    hud.replace(hud.find(from), from.size(), to);
+  };
+  repoint(R"("_default": "templates/hud/farmer_meter")", R"("_default": "test/hud_looks:ChosenFarmerMeter")");
+  repoint(R"("_regularLtos": "templates/hud/offers")", R"("_regularLtos": "test/hud_looks:ChosenOffers")");
+  Provide(name, hud);
+  LevelInfo level = SketchLevel({"aaa.AAA", "aaa.AAA", "FF....."});
+  level.AiHits = 3;
+  Open(level);
+  Drive("until Pause");
+
+  struct Case {
+    std::string_view Place, Built;
+  };
+  for (const Case each : {Case{"FarmerIndicator", "ChosenFarmerMeter"}, Case{"Offers/Strip", "ChosenOffers"}}) {
+    SCOPED_TRACE(each.Place);
+    const Node* place = Visible(each.Place);
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->Children().size(), 1u);
+    EXPECT_EQ(place->Children().front()->Name(), each.Built);
+  }
 }
 
 TEST_F(LevelInterfaceTest, BackKeyPausesAndContinuesEvenWhenTheContinueCampaignFails) {

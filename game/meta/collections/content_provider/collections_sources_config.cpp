@@ -116,7 +116,7 @@ bool CollectionsSourcesConfig::TryGetSourceDataById(std::string_view id,
     _tried[index] = true;
     const Utilities::AssetReference& reference = _sources[index].Source;
     try {
-      if (!reference.IsEmpty()) _loaded[index] = Assets::Current().Load<CollectionSource>(reference.Address);
+      if (!reference.IsEmpty()) _loaded[index] = reference.Load<CollectionSource>();
     } catch (const std::exception& error) {
       Log::Error(fmt::format("[Collections] set {}: {}", _sources[index].Id, error.what()));
     }
