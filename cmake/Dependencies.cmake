@@ -6,7 +6,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer libjpeg libpng glesv2 freetype2 harfbuzz libzip libcrypto libcurl)
+  sdl2 SDL2_image SDL2_mixer libjpeg libpng libwebp glesv2 freetype2 harfbuzz libzip libcrypto libcurl)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui stb freetype2)
 
 # SDL2_mixer asks for feature macros that the compiler already sets, to other values, in the precompiled header.

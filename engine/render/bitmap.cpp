@@ -14,6 +14,8 @@
 #include "engine/render/picture_limits.hpp"
 #include "engine/render/png.hpp"
 #include "engine/render/row_shrinker.hpp"
+#include "engine/render/svg.hpp"
+#include "engine/render/webp.hpp"
 #include "engine/render/whole_decodes.hpp"
 
 namespace Kelvane {
@@ -46,38 +48,18 @@ Bitmap Bitmap::Decode(std::string_view bytes, IVec2 shownAt) {
   // decoder of the kind that was checked, not to one that guesses the kind again.
   if (const std::optional<std::string> fault = PictureLimits::Fault(bytes))
     throw Error(fmt::format("The picture cannot be read: {}", *fault));
-  // JPEG and most PNG files shrink as they are read; the others are held whole a while.
+  // JPEG, most PNG and lossy WebP files shrink as they are read; the others are held whole a while.
   const bool shrinks = shownAt.x > 0 && shownAt.y > 0 &&
-                       (PictureLimits::IsJpeg(bytes) || (PictureLimits::IsPng(bytes) && Png::ShrinksAsItReads(bytes)));
+                       (PictureLimits::IsJpeg(bytes) || (PictureLimits::IsPng(bytes) && Png::ShrinksAsItReads(bytes)) ||
+                        (PictureLimits::IsWebp(bytes) && Webp::ShrinksAsItReads(bytes)));
   const auto [width, height] =
       PictureLimits::IsSvg(bytes) ? *PictureLimits::SvgSizeOf(bytes) : *PictureLimits::SizeOf(bytes);
   const WholeDecode turn(shrinks ? 0 : width * height);
-  // Their own decoders bound their work, stop once nobody waits, and shrink the picture as they go.
+  // Their own decoders bound their work, stop once nobody waits, and shrink the picture as they go where they can.
   if (PictureLimits::IsJpeg(bytes)) return Jpeg::Decode(bytes, shownAt);
   if (PictureLimits::IsPng(bytes)) return Png::Decode(bytes, shownAt);
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const auto close = [source] { SDL_RWclose(source); };
-  SDL_Surface* loaded = nullptr;
-  if (PictureLimits::IsSvg(bytes)) {
-    // At the size that was checked, whatever else the document says.
-    loaded = IMG_LoadSizedSVG_RW(source, static_cast<int>(width), static_cast<int>(height));
-  } else {
-    loaded = IMG_LoadWEBP_RW(source);
-  }
-  close();
-  const auto decoded = Own(loaded);
-  const auto straight = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  Bitmap bitmap({straight->w, straight->h});
-  for (int y = 0; y < straight->h; ++y) {
-    const std::uint8_t* source = RowOf(*straight, y);
-    const auto row = bitmap.Row(y);
-    for (std::size_t red = 0; red < row.size(); red += 4) {
-      const std::uint8_t alpha = source[red + 3];
-      for (std::size_t channel = red; channel < red + 3; ++channel) row[channel] = source[channel] * alpha / 255;
-      row[red + 3] = alpha;
-    }
-  }
-  return bitmap;
+  if (PictureLimits::IsWebp(bytes)) return Webp::Decode(bytes, shownAt);
+  return Svg::Decode(bytes);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -21,9 +21,10 @@ class Bitmap {
   /// Every byte is `fill`.
   explicit Bitmap(IVec2 size, PixelFormat format = PixelFormat::Rgba, std::uint8_t fill = 0);
 
-  /// Reads PNG, JPEG, WebP or SVG within `PictureLimits`; an SVG comes at the size that it states, a PNG shrunk to fit
-  /// `shownAt` (see `Png::Decode`), and a JPEG may come smaller, no less than what fits `shownAt` (see `Jpeg::Decode`).
-  /// Those that are held whole on the way take turns (see `WholeDecode`). Throws for anything else.
+  /// Reads PNG, JPEG, WebP or SVG within `PictureLimits`; an SVG comes at the size that it states (see `Svg::Decode`),
+  /// a PNG or WebP shrunk to fit `shownAt` (see `Png::Decode`, `Webp::Decode`), and a JPEG may come smaller, no less
+  /// than what fits `shownAt` (see `Jpeg::Decode`). Those that are held whole on the way take turns (see
+  /// `WholeDecode`). Throws for anything else, and once `WorkIsAbandoned`.
   static Bitmap Decode(std::string_view bytes, IVec2 shownAt = IVec2(0));
   void SavePng(const std::filesystem::path& file) const;
 

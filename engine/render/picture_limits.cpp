@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/svg_root.hpp"
+
 namespace Kelvane {
 namespace {
 
@@ -64,13 +66,9 @@ uint32_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
   return value;
 }
 
-bool IsWebp(std::string_view bytes) {
-  return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
-}
-
 /// The size in the first chunk after "RIFF….WEBP": an extended, a lossy or a lossless picture's header.
 std::optional<Size> WebpSize(std::string_view bytes) {
-  if (bytes.size() < 30 || !IsWebp(bytes)) return std::nullopt;
+  if (bytes.size() < 30 || !PictureLimits::IsWebp(bytes)) return std::nullopt;
   const std::string_view chunk = bytes.substr(12, 4);
   if (chunk == "VP8X") return Size{LittleEndian(bytes, 24, 3) + 1LL, LittleEndian(bytes, 27, 3) + 1LL};
   if (chunk == "VP8 ") return Size{LittleEndian(bytes, 26, 2) & 0x3FFF, LittleEndian(bytes, 28, 2) & 0x3FFF};
@@ -81,46 +79,9 @@ std::optional<Size> WebpSize(std::string_view bytes) {
   return std::nullopt;
 }
 
-/// The value of an attribute of an element's opening tag, or nothing.
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
-  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-    const bool starts =
-        at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n' || tag[at - 1] == '\r');
-    size_t next = at + name.size();
-    while (next < tag.size() && (tag[next] == ' ' || tag[next] == '\t' || tag[next] == '\n' || tag[next] == '\r'))
-      ++next;
-    if (!starts || next >= tag.size() || tag[next] != '=') continue;
-    ++next;
-    while (next < tag.size() && (tag[next] == ' ' || tag[next] == '\t' || tag[next] == '\n' || tag[next] == '\r'))
-      ++next;
-    if (next >= tag.size() || (tag[next] != '"' && tag[next] != '\'')) return std::nullopt;
-    const size_t end = tag.find(tag[next], next + 1);
-    if (end == std::string_view::npos) return std::nullopt;
-    return tag.substr(next + 1, end - next - 1);
-  }
-  return std::nullopt;
-}
+}  // namespace
 
-/// A length in pixels at 96 to the inch, as the decoder converts it; relative units give nothing.
-std::optional<double> Pixels(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  double value = 0;
-  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-  const std::string_view unit(rest, text.data() + text.size() - rest);
-  constexpr double Dpi = 96;
-  if (unit.empty() || unit == "px") return value;
-  if (unit == "pt") return value * Dpi / 72;
-  if (unit == "pc") return value * Dpi / 6;
-  if (unit == "mm") return value * Dpi / 25.4;
-  if (unit == "cm") return value * Dpi / 2.54;
-  if (unit == "in") return value * Dpi;
-  return std::nullopt;
-}
-
-/// How many of the elements that the decoder draws the document holds, and how many numbers after its root tag.
-std::pair<long long, long long> SvgDrawing(std::string_view bytes) {
+PictureLimits::SvgWork PictureLimits::SvgWorkOf(std::string_view bytes) {
   constexpr std::string_view Shapes[]{"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
   const auto isNamePart = [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':';
@@ -136,14 +97,16 @@ std::pair<long long, long long> SvgDrawing(std::string_view bytes) {
     if (std::isdigit(static_cast<unsigned char>(bytes[at])) &&
         !std::isdigit(static_cast<unsigned char>(bytes[at - 1])) && bytes[at - 1] != '.')
       ++numbers;
-  return {shapes, numbers};
+  return {.Shapes = shapes, .Numbers = numbers};
 }
-
-}  // namespace
 
 bool PictureLimits::IsPng(std::string_view bytes) { return bytes.starts_with(PngSignature); }
 
 bool PictureLimits::IsJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
+
+bool PictureLimits::IsWebp(std::string_view bytes) {
+  return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
+}
 
 bool PictureLimits::IsSvg(std::string_view bytes) {
   return !IsPng(bytes) && !IsJpeg(bytes) && !IsWebp(bytes) &&
@@ -165,27 +128,17 @@ std::optional<std::pair<long long, long long>> PictureLimits::SizeOf(std::string
 
 std::optional<std::pair<long long, long long>> PictureLimits::SvgSizeOf(std::string_view bytes) {
   if (!IsSvg(bytes)) return std::nullopt;
-  const size_t start = bytes.find("<svg");
-  const size_t end = bytes.find('>', start);
-  if (end == std::string_view::npos) return std::nullopt;
-  const std::string_view tag = bytes.substr(start, end - start);
+  const std::optional<SvgRoot> root = SvgRoot::Of(bytes);
+  if (!root) return std::nullopt;
   std::optional<double> width, height;
-  if (const auto text = Attribute(tag, "width")) width = Pixels(*text);
-  if (const auto text = Attribute(tag, "height")) height = Pixels(*text);
+  if (const auto text = root->Attribute("width")) width = SvgRoot::Pixels(*text);
+  if (const auto text = root->Attribute("height")) height = SvgRoot::Pixels(*text);
   if (!width || !height) {
     // Without a size of its own the document is as large as its view box.
-    const auto box = Attribute(tag, "viewBox");
+    const auto box = root->ViewBox();
     if (!box) return std::nullopt;
-    double values[4];
-    std::string_view rest = *box;
-    for (double& value : values) {
-      while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
-      const auto [next, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-      if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-      rest.remove_prefix(next - rest.data());
-    }
-    if (!width) width = values[2];
-    if (!height) height = values[3];
+    if (!width) width = (*box)[2];
+    if (!height) height = (*box)[3];
   }
   // Far beyond the limits is as good as any larger number.
   const auto whole = [](double value) { return static_cast<long long>(std::ceil(std::clamp(value, -1.0, 1e12))); };
@@ -207,7 +160,7 @@ std::optional<std::string> PictureLimits::Fault(std::string_view bytes) {
   if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide || width * height > MaxPixels)
     return fmt::format("the picture is {} by {} pixels, beyond {} by {}", width, height, MaxSide, MaxSide);
   if (IsSvg(bytes)) {
-    const auto [shapes, numbers] = SvgDrawing(bytes);
+    const auto [shapes, numbers] = SvgWorkOf(bytes);
     if (shapes * width * height > MostSvgShapePixels || numbers * height > MostSvgNumberRows)
       return fmt::format(
           "the drawing of {} shapes and {} numbers over {} by {} pixels is more work than a picture may be", shapes,

@@ -26,8 +26,14 @@ struct PictureLimits {
   /// The pixels that an SVG document's root element asks for: its width and height, or its view box's without them;
   /// nothing when they do not read.
   static std::optional<std::pair<long long, long long>> SvgSizeOf(std::string_view bytes);
+  /// What an SVG document's drawing costs: the elements that the decoder draws, and the numbers after its root tag.
+  struct SvgWork {
+    long long Shapes = 0, Numbers = 0;
+  };
+  static SvgWork SvgWorkOf(std::string_view bytes);
   static bool IsPng(std::string_view bytes);
   static bool IsJpeg(std::string_view bytes);
+  static bool IsWebp(std::string_view bytes);
   static bool IsSvg(std::string_view bytes);
 };
 
