@@ -27,7 +27,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 [[maybe_unused]] const bool cleansUp = Detail::AtWorkerThreadEnd(SDL_TLSCleanup);
 
 Surface Own(SDL_Surface* surface) {
-  if (!surface) throw Error(fmt::format("The picture cannot be read: {}", SDL_GetError()));
+  if (!surface) RefusePicture(SDL_GetError());
   return {surface, SDL_FreeSurface};
 }
 
@@ -38,6 +38,8 @@ std::uint8_t* RowOf(SDL_Surface& surface, int y) {
 
 }  // namespace
 
+void RefusePicture(std::string_view why) { throw Error(fmt::format("The picture cannot be read: {}", why)); }
+
 Bitmap::Bitmap(IVec2 size, PixelFormat format, std::uint8_t fill) : _size(size), _format(format) {
   if (size.x < 0 || size.y < 0) throw ArgumentError("A bitmap cannot have a negative size");
   _bytes.assign(RowLength() * size.y, fill);
@@ -46,8 +48,7 @@ Bitmap::Bitmap(IVec2 size, PixelFormat format, std::uint8_t fill) : _size(size),
 Bitmap Bitmap::Decode(std::string_view bytes, IVec2 shownAt) {
   // Whatever the picture comes from, its size is checked before its decoder allocates anything, and it goes to the
   // decoder of the kind that was checked, not to one that guesses the kind again.
-  if (const std::optional<std::string> fault = PictureLimits::Fault(bytes))
-    throw Error(fmt::format("The picture cannot be read: {}", *fault));
+  if (const std::optional<std::string> fault = PictureLimits::Fault(bytes)) RefusePicture(*fault);
   // JPEG, most PNG and lossy WebP files shrink as they are read; the others are held whole a while.
   const bool shrinks = shownAt.x > 0 && shownAt.y > 0 &&
                        (PictureLimits::IsJpeg(bytes) || (PictureLimits::IsPng(bytes) && Png::ShrinksAsItReads(bytes)) ||

@@ -10,6 +10,11 @@
 
 namespace Kelvane {
 
+/// Why a decoding that nobody waits for any more stops, as its decoder says it.
+inline constexpr const char* AbandonedDecoding = "the decoding was abandoned";
+/// Throws the Error of a picture that does not read, saying why.
+[[noreturn]] void RefusePicture(std::string_view why);
+
 /// The value is the number of bytes in a pixel.
 enum class PixelFormat { Grey = 1, Rgba = 4 };
 

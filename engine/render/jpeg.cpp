@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include <fmt/format.h>
 #include <jpeglib.h>
 
 #include "engine/async/worker.hpp"
-#include "engine/base/errors.hpp"
 
 namespace Kelvane::Jpeg {
 namespace {
@@ -36,7 +34,7 @@ struct Failure {
 void Check(j_common_ptr info) {
   const auto& decompress = *reinterpret_cast<j_decompress_ptr>(info);
   if (decompress.input_scan_number > MostScans) Stop(info, "the picture has too many scans");
-  if (WorkIsAbandoned()) Stop(info, "the decoding was abandoned");
+  if (WorkIsAbandoned()) Stop(info, AbandonedDecoding);
 }
 
 /// How much the decoder may shrink the picture: 1, 2, 4 or 8.
@@ -92,7 +90,7 @@ Bitmap Decode(std::string_view bytes, IVec2 shownAt) {
   Bitmap bitmap;
   const bool decoded = DecodeInto(info, failure, bytes, shownAt, bitmap);
   jpeg_destroy_decompress(&info);
-  if (!decoded) throw Error(fmt::format("The picture cannot be read: {}", failure.Message));
+  if (!decoded) RefusePicture(failure.Message);
   return bitmap;
 }
 

@@ -5,12 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include <fmt/format.h>
 #include <png.h>
 
 #include "engine/async/worker.hpp"
 #include "engine/base/disposable.hpp"
-#include "engine/base/errors.hpp"
 #include "engine/render/picture_limits.hpp"
 #include "engine/render/row_shrinker.hpp"
 
@@ -77,7 +75,7 @@ bool DecodeInto(png_structp png, png_infop info, Reading& reading, IVec2 shownAt
   for (int pass = 0; pass < passes; ++pass) {
     // The file's top row comes first.
     for (int y = size.y - 1; y >= 0; --y) {
-      if (WorkIsAbandoned()) png_error(png, "the decoding was abandoned");
+      if (WorkIsAbandoned()) png_error(png, AbandonedDecoding);
       if (!reading.Shrinker) {
         png_read_row(png, reading.Whole.Row(y).data(), nullptr);
         continue;
@@ -98,13 +96,13 @@ Bitmap Decode(std::string_view bytes, IVec2 shownAt) {
   Reading reading{.Bytes = bytes};
   // Warnings of damaged chunks are the picture's, which shows what it can.
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, Fail, [](png_structp, png_const_charp) {});
-  if (!png) throw Error("The picture cannot be read: out of memory");
+  if (!png) RefusePicture("out of memory");
   png_infop info = nullptr;
   const Disposable destroyed([&] { png_destroy_read_struct(&png, &info, nullptr); });
   info = png_create_info_struct(png);
-  if (!info) throw Error("The picture cannot be read: out of memory");
+  if (!info) RefusePicture("out of memory");
   const bool decoded = DecodeInto(png, info, reading, shownAt);
-  if (!decoded) throw Error(fmt::format("The picture cannot be read: {}", reading.Message));
+  if (!decoded) RefusePicture(reading.Message);
   return reading.Shrinker ? reading.Shrinker->Take() : std::move(reading.Whole);
 }
 

@@ -12,7 +12,6 @@
 #include <fmt/format.h>
 
 #include "engine/async/worker.hpp"
-#include "engine/base/errors.hpp"
 #include "engine/render/picture_limits.hpp"
 #include "engine/render/svg_root.hpp"
 
@@ -27,17 +26,15 @@ constexpr long long ShapePixelsPerReading = 4'000;
 constexpr long long ReadingShare = 20;
 constexpr int LeastBandRows = 64;
 
-[[noreturn]] void Fail(std::string_view why) { throw Error(fmt::format("The picture cannot be read: {}", why)); }
-
 /// The document drawn at most `size` with its shape kept, as the decoder sizes it.
 Surface Drawn(std::string_view document, IVec2 size) {
   SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
   SDL_Surface* loaded = IMG_LoadSizedSVG_RW(source, size.x, size.y);
   SDL_RWclose(source);
-  if (!loaded) Fail(SDL_GetError());
+  if (!loaded) RefusePicture(SDL_GetError());
   Surface drawn(loaded, SDL_FreeSurface);
   Surface straight(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!straight) Fail(SDL_GetError());
+  if (!straight) RefusePicture(SDL_GetError());
   return straight;
 }
 
@@ -121,12 +118,12 @@ Bitmap Decode(std::string_view bytes) { return Decode(bytes, BandRowsFor(bytes))
 
 Bitmap Decode(std::string_view bytes, int bandRows) {
   const auto size = PictureLimits::SvgSizeOf(bytes);
-  if (!size) Fail("the picture's header does not read");
+  if (!size) RefusePicture("the picture's header does not read");
   // At the size that was checked, whatever else the document says.
   const IVec2 asked(static_cast<int>(size->first), static_cast<int>(size->second));
   const std::optional<Placing> placing = bandRows < asked.y ? PlacingOf(bytes, asked) : std::nullopt;
   if (!placing) {
-    if (WorkIsAbandoned()) Fail("the decoding was abandoned");
+    if (WorkIsAbandoned()) RefusePicture(AbandonedDecoding);
     const Surface whole = Drawn(bytes, asked);
     Bitmap bitmap({whole->w, whole->h});
     Paste(*whole, whole->h, bitmap, whole->h - 1);
@@ -134,7 +131,7 @@ Bitmap Decode(std::string_view bytes, int bandRows) {
   }
   Bitmap bitmap(placing->Size);
   for (int top = 0; top < placing->Size.y; top += bandRows) {
-    if (WorkIsAbandoned()) Fail("the decoding was abandoned");
+    if (WorkIsAbandoned()) RefusePicture(AbandonedDecoding);
     const int rows = std::min(bandRows, placing->Size.y - top);
     const Surface band = Drawn(BandOf(bytes, *placing, top, rows), {placing->Size.x, rows});
     Paste(*band, rows, bitmap, placing->Size.y - 1 - top);

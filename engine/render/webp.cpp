@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <fmt/format.h>
 #include <webp/decode.h>
 
 #include "engine/async/worker.hpp"
 #include "engine/base/disposable.hpp"
-#include "engine/base/errors.hpp"
 #include "engine/render/picture_limits.hpp"
 #include "engine/render/row_shrinker.hpp"
 
@@ -32,14 +30,12 @@ const char* Why(VP8StatusCode status) {
   }
 }
 
-[[noreturn]] void Fail(std::string_view why) { throw Error(fmt::format("The picture cannot be read: {}", why)); }
-
 const std::uint8_t* DataOf(std::string_view bytes) { return reinterpret_cast<const std::uint8_t*>(bytes.data()); }
 
 WebPBitstreamFeatures FeaturesOf(std::string_view bytes) {
   WebPBitstreamFeatures features{};
   if (const VP8StatusCode status = WebPGetFeatures(DataOf(bytes), bytes.size(), &features); status != VP8_STATUS_OK)
-    Fail(Why(status));
+    RefusePicture(Why(status));
   return features;
 }
 
@@ -47,13 +43,13 @@ WebPBitstreamFeatures FeaturesOf(std::string_view bytes) {
 
 Bitmap Decode(std::string_view bytes, IVec2 shownAt) {
   WebPDecoderConfig config;
-  if (!WebPInitDecoderConfig(&config)) Fail("the decoder does not match its header");
+  if (!WebPInitDecoderConfig(&config)) RefusePicture("the decoder does not match its header");
   config.input = FeaturesOf(bytes);
-  if (config.input.has_animation) Fail("it is an animation");
+  if (config.input.has_animation) RefusePicture("it is an animation");
   const IVec2 size(config.input.width, config.input.height);
   // The size that was held to the limits is the one that is decoded.
   const auto checked = PictureLimits::SizeOf(bytes);
-  if (!checked || IVec2(checked->first, checked->second) != size) Fail("its size does not match its header");
+  if (!checked || IVec2(checked->first, checked->second) != size) RefusePicture("its size does not match its header");
   const bool shrinks = config.input.format == Lossy && !config.input.has_alpha;
   const IVec2 fitted = RowShrinker::Fitted(size, shownAt);
   Bitmap bitmap(shrinks ? fitted : size);
@@ -71,15 +67,15 @@ Bitmap Decode(std::string_view bytes, IVec2 shownAt) {
   config.output.u.RGBA.stride = bitmap.Size().x * 4;
   config.output.u.RGBA.size = bitmap.Bytes().size();
   WebPIDecoder* decoder = WebPIDecode(nullptr, 0, &config);
-  if (!decoder) Fail("out of memory");
+  if (!decoder) RefusePicture("out of memory");
   const Disposable deleted([decoder] { WebPIDelete(decoder); });
   // The decoder reads as far as it is given, and keeps where it stopped.
   for (std::size_t given = 0;;) {
-    if (WorkIsAbandoned()) Fail("the decoding was abandoned");
+    if (WorkIsAbandoned()) RefusePicture(AbandonedDecoding);
     given = std::min(given + ChunkBytes, bytes.size());
     const VP8StatusCode status = WebPIUpdate(decoder, DataOf(bytes), given);
     if (status == VP8_STATUS_OK) break;
-    if (status != VP8_STATUS_SUSPENDED || given == bytes.size()) Fail(Why(status));
+    if (status != VP8_STATUS_SUSPENDED || given == bytes.size()) RefusePicture(Why(status));
   }
   return Bitmap::ShrunkToFit(std::move(bitmap), shownAt);
 }

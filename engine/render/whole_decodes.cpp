@@ -7,7 +7,7 @@
 
 #include "engine/async/frame_loop.hpp"
 #include "engine/async/worker.hpp"
-#include "engine/base/errors.hpp"
+#include "engine/render/bitmap.hpp"
 
 namespace Kelvane {
 namespace {
@@ -26,7 +26,7 @@ WholeDecode::WholeDecode(long long pixels) {
   const long long turn = std::min(pixels, MostPixels);
   std::unique_lock waiting(lock);
   while (held + turn > MostPixels) {
-    if (WorkIsAbandoned()) throw Error("The picture cannot be read: the decoding was abandoned");
+    if (WorkIsAbandoned()) RefusePicture(AbandonedDecoding);
     released.wait_for(waiting, AbandonedCheck);
   }
   held += turn;

@@ -4,6 +4,7 @@
 
 #include "engine/async/worker.hpp"
 #include "engine/base/errors.hpp"
+#include "tests/support/picture_bytes.hpp"
 
 namespace Kelvane {
 namespace {
@@ -22,13 +23,6 @@ constexpr std::string_view Progressive =
     "000000000000000000000000000030ffda0008010100013f2105555fffda000c030100020003000000107b8fffc4001511010100000000"
     "000000000000000000000061ffda0008010301013f10a28fffc40014110100000000000000000000000000000010ffda0008010201013f"
     "103fffc4001510010100000000000000000000000000000061ffda0008010100013f10820820820820ffd9";
-
-std::string FromHex(std::string_view hex) {
-  std::string bytes;
-  for (size_t at = 0; at + 1 < hex.size(); at += 2)
-    bytes += static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
-  return bytes;
-}
 
 /// The file with its first scan of AC coefficients repeated until it has `scans` scans; each repeat makes the
 /// decoder pass over every block again.

@@ -8,6 +8,7 @@
 
 #include "engine/async/worker.hpp"
 #include "engine/base/errors.hpp"
+#include "tests/support/picture_bytes.hpp"
 
 namespace Kelvane {
 namespace {
@@ -22,14 +23,6 @@ constexpr std::string_view Drawing =
     R"svg(<circle cx="30" cy="20" r="13.3" fill="#e04020" fill-opacity="0.7"/>)svg"
     R"svg(<path d="M-5 30 C 10 5, 40 45, 70 12 L 60 40 Z" fill="none" stroke="#40a040" stroke-width="3"/>)svg"
     R"svg(<ellipse cx="44" cy="9" rx="7" ry="3.5" fill="#ffffff"/></svg>)svg";
-
-/// The most that a channel of one differs from the other's.
-int MostApart(const Bitmap& one, const Bitmap& other) {
-  int most = 0;
-  for (size_t at = 0; at < one.Bytes().size(); ++at)
-    most = std::max(most, std::abs(one.Bytes()[at] - other.Bytes()[at]));
-  return most;
-}
 
 TEST(Svg, DrawsInBandsWhatItDrawsWhole) {
   const std::pair<const char*, std::string> documents[]{

@@ -8,6 +8,7 @@
 #include "engine/async/worker.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/render/row_shrinker.hpp"
+#include "tests/support/picture_bytes.hpp"
 
 namespace Kelvane {
 namespace {
@@ -30,13 +31,6 @@ constexpr std::string_view LossyWithAlpha =
     "02005650382052000000b003009d012a1000080000c01225a80274ba01f8012c03f807e005dffdd807f000606b17a50000fefd9b1bf3f387"
     "73ffbb32b23174fdc71604347ff5a39ffad1cfff1988de84e7f20723a5478f7cdf000000";
 
-std::string FromHex(std::string_view hex) {
-  std::string bytes;
-  for (size_t at = 0; at + 1 < hex.size(); at += 2)
-    bytes += static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
-  return bytes;
-}
-
 std::string LittleEndian(std::uint32_t value, int bytes) {
   std::string text;
   for (int at = 0; at < bytes; ++at) text += static_cast<char>(value >> (8 * at));
@@ -51,14 +45,6 @@ std::string Padded() {
                              LittleEndian(23, 3) + "ZZZZ" + LittleEndian(3 * Webp::ChunkBytes, 4) +
                              std::string(3 * Webp::ChunkBytes, 'z') + picture;
   return "RIFF" + LittleEndian(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WEBP" + chunks;
-}
-
-/// The most that a channel of one differs from the other's.
-int MostApart(const Bitmap& one, const Bitmap& other) {
-  int most = 0;
-  for (size_t at = 0; at < one.Bytes().size(); ++at)
-    most = std::max(most, std::abs(one.Bytes()[at] - other.Bytes()[at]));
-  return most;
 }
 
 TEST(Webp, DecodesLosslessAndLossyFilesPremultipliedWithTheirTopRowLast) {
